@@ -13,10 +13,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace {
 
 constexpr int16_t Number = formNumberOf("AreaOccupied");
+
+// Pi in full, as the worked pages name it.
+constexpr double Pi = std::numbers::pi;
 
 // Radians per degree as the area window converts its angles.
 constexpr double Radians = 0.017453292;
@@ -170,8 +174,9 @@ AreaOccupied::Trapezium AreaOccupied::trapezium(const AreaValues& v)
     r.area = singleResult((static_cast<double>(v.BaseLength) + v.TopLength) * 0.5 * v.FigureHeight);
     // Across, the figure runs from the leftmost of the base's start and the
     // top's start to the furthest of their ends: a flat angle a (30 or up to
-    // 170 degrees) sets the top far out.  It fits 280 units across, short of
-    // the example at x 530, and 175 up; the base starts `shift` units right
+    // 170 degrees) sets the top far out.  It fits 255 units across, so that
+    // the marks of its right-hand angles end short of the example at x 530,
+    // and 175 up; the base starts `shift` units right
     // of the anchor, so that a top leaning out left starts at the anchor.
     const double a = v.AngleA * Radians;
     const double h = v.FigureHeight;
@@ -179,7 +184,7 @@ AreaOccupied::Trapezium AreaOccupied::trapezium(const AreaValues& v)
     const double left = std::min(0.0, run);
     const double right = std::max(static_cast<double>(v.BaseLength), run + v.TopLength);
     const float k = mensuration::scaleWithin({{450, static_cast<double>(v.BaseLength) + v.TopLength + h},
-                                              {280, right - left},
+                                              {255, right - left},
                                               {175, h}})
                         .value_or(0.0f);
     r.shift = static_cast<float>(-k * left);
@@ -216,7 +221,6 @@ AreaOccupied::Triangle AreaOccupied::triangle(const AreaValues& v)
 
 AreaOccupied::Annulus AreaOccupied::annulus(const AreaValues& v)
 {
-    using mensuration::Pi;
     Annulus r;
     r.withinA = singleResult(static_cast<double>(v.OuterRadius) * v.OuterRadius * Pi);
     r.withinB = singleResult(static_cast<double>(v.InnerRadius) * v.InnerRadius * Pi);
@@ -235,10 +239,9 @@ AreaOccupied::Annulus AreaOccupied::annulus(const AreaValues& v)
 
 AreaOccupied::Cylinder AreaOccupied::cylinder(const AreaValues& v)
 {
-    using mensuration::Pi;
     Cylinder r;
     r.end = singleResult(static_cast<double>(v.CylinderRadius) * v.CylinderRadius * Pi);
-    r.curved = singleResult(static_cast<double>(v.CylinderRadius) * (2 * static_cast<double>(Pi)) * v.CylinderLength);
+    r.curved = singleResult(static_cast<double>(v.CylinderRadius) * (2 * Pi) * v.CylinderLength);
     r.total = !r.end ? failedWith(r.end)
               : !r.curved ? failedWith(r.curved)
                           : singleResult(static_cast<double>(*r.end) * 2 + *r.curved);

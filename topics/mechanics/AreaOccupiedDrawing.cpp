@@ -13,11 +13,15 @@
 #include "library/UnitText.h"
 #include "library/WorkedText.h"
 #include "library/WorkedStep.h"
+#include "library/WorkedRows.h"
+#include "platform/PictureBox.h"
+#include "library/QuarterTurns.h"
 
 #include <algorithm>
 #include <QPointF>
 #include <array>
 #include <cmath>
+#include <numbers>
 
 using namespace mensuration;
 using namespace worked;
@@ -44,13 +48,118 @@ QString inCm2(const WorkedResult& result)
     return worked::inUnit(result, QStringLiteral("cm") + Squared);
 }
 
-// The height carried into an area step "base x height (/ divisor)", with
-// the figures that step needs.
-QString carriedHeight(const WorkedResult& height, float base, double divisor, const WorkedResult& area)
+// The page's formats: a length in cm and an area in cm².
+const Format Cm = [](float centimetres) { return inCm(singleResult(centimetres)); };
+const Format Cm2 = [](float squareCentimetres) { return inCm2(singleResult(squareCentimetres)); };
+
+// The sine of an angle in whole degrees, in full: exact at whole quarter
+// turns, as a calculator gives it.
+double sineOf(double degrees)
 {
+    return quarterTurnSine(degrees).value_or(std::sin(degrees * (std::numbers::pi / 180)));
+}
+
+// The drawing's text of a worked result: its true value through `format`,
+// or the rule's word.
+QString shownResult(const StepTexts& step, const WorkedResult& result, const Format& format)
+{
+    return result && std::isfinite(step.trueResult) ? displayText(step.trueResult, format) : step.result;
+}
+
+// The steps "height = Sin(a) x side" and "Area = base x height (/ divisor)",
+// from the values as typed.
+struct HeightAndArea {
+    StepTexts height, area;
+};
+HeightAndArea heightAndArea(float angle, float side, float base, double divisor, const WorkedResult& height,
+                            const WorkedResult& area)
+{
+    const double a = typedValue(angle);
+    const double s = typedValue(side);
+    const double b = typedValue(base);
+    const double trueHeight = sineOf(a) * s;
+    HeightAndArea steps;
+    steps.height = workedStep({typed(a), typed(s)}, [](const double* v) { return sineOf(v[0]) * v[1]; }, height,
+                              trueHeight, Cm);
+    steps.area = workedStep({typed(b), trueHeight}, [divisor](const double* v) { return v[0] * v[1] / divisor; },
+                            area, b * trueHeight / divisor, Cm2);
     if (!height)
-        return height.failure;
-    return worked::factor(*height, base / divisor, worked::printedValue(area));
+        steps.area.operands[1] = height.failure;
+    return steps;
+}
+
+// "pi x r²" of a typed radius, worked with pi in full.
+StepTexts piSquared(float radius, const WorkedResult& area)
+{
+    const double r = typedValue(radius);
+    return workedStep({typed(r)}, [](const double* v) { return std::numbers::pi * v[0] * v[0]; }, area,
+                      std::numbers::pi * r * r, Cm2);
+}
+
+// One area worked on the page: its step and the window's result.
+struct WorkedArea {
+    const StepTexts& step;
+    const WorkedResult& result;
+};
+
+// The step "a + (b x times)", or "a - b" where `times` is 0, of two areas
+// worked on the page, each carried with the figures the step needs; an area
+// that could not be worked out is carried on as its word.
+StepTexts combined(const WorkedArea& a, const WorkedArea& b, double times, const WorkedResult& result)
+{
+    const Work work = times == 0 ? Work([](const double* v) { return difference(v[0], v[1]); })
+                                 : Work([times](const double* v) { return v[0] + v[1] * times; });
+    const std::array<double, 2> areas = {a.step.trueResult, b.step.trueResult};
+    StepTexts texts = workedStep({areas[0], areas[1]}, work, result, work(areas.data()), Cm2);
+    if (!a.result)
+        texts.operands[0] = a.result.failure;
+    if (!b.result)
+        texts.operands[1] = b.result.failure;
+    return texts;
+}
+
+// The first of `places` (top-left corners) where `text` stands clear of
+// the figure, or the first place where none is; the figure keeps it clear
+// of the texts placed after it.
+QPointF placeClear(clearplace::Figure& figure, const QString& text, const std::vector<QPointF>& places)
+{
+    // A point and a half of margin round the text.
+    const QSizeF size = clearplace::textSize(text) + QSizeF(3, 3);
+    std::vector<QPointF> corners;
+    for (const QPointF& place : places)
+        corners.push_back(place - QPointF(1.5, 1.5));
+    const QPointF at = clearplace::firstClearTopLeft(figure, corners, size, clearplace::pictureArea());
+    figure.taken.push_back(QRectF(at, size));
+    return at + QPointF(1.5, 1.5);
+}
+
+// The boxes of the texts printed on the picture so far (the window draws
+// unscaled, so the picture's logical units are drawing units): a corner
+// letter placed afterwards keeps clear of them.
+std::vector<QRectF> printedTexts()
+{
+    std::vector<QRectF> boxes;
+    if (!CurrentPicture)
+        return boxes;
+    for (const TextLogEntry& entry : CurrentPicture->textLog())
+        if (entry.visible && !entry.text.trimmed().isEmpty())
+            boxes.push_back(QRectF(entry.x, entry.y, entry.width, CurrentPicture->textHeight(entry.text)));
+    return boxes;
+}
+
+// The parallelogram's or trapezium's sides, its angles' marks and its
+// construction `lines`, for placing texts clear of them.
+template <class Corners, class Angles>
+clearplace::Figure quadrilateralFigure(const Corners& c, const Angles& angles, const std::vector<QLineF>& lines)
+{
+    clearplace::Figure figure;
+    for (std::size_t i = 0; i < 4; ++i) {
+        figure.lines.push_back({c[i], c[(i + 1) % 4]});
+        figure.marks.push_back({c[i], angles[i].radius});
+    }
+    for (const QLineF& line : lines)
+        figure.lines.push_back({line.p1(), line.p2()});
+    return figure;
 }
 
 // A text of the figure, bold at size code 8.
@@ -142,14 +251,10 @@ void AreaOccupied::DrawCornerLetters(const Corners& c, const std::array<CornerAn
     const double sideRun = angleA < 90 ? 11 / std::tan(angleA * RadiansPerDegree) : 0.0;
     const QPointF places[] = {c[0] + QPointF(std::clamp(sideRun + 2.5, 5.0, 20.0), -14), c[1] + QPointF(5, 3),
                               c[2] + QPointF(-15, 1), c[3] + QPointF(-15, -14)};
-    clearplace::Figure figure;
-    for (std::size_t i = 0; i < 4; ++i) {
-        figure.lines.push_back({c[i], c[(i + 1) % 4]});
-        figure.marks.push_back({c[i], angles[i].radius});
-    }
-    for (const QLineF& line : lines)
-        figure.lines.push_back({line.p1(), line.p2()});
+    clearplace::Figure figure = quadrilateralFigure(c, angles, lines);
     figure.taken = texts;
+    for (const QRectF& box : printedTexts())
+        figure.taken.push_back(box);
     const QSizeF size(10, 13);
     for (std::size_t i = 0; i < 4; ++i) {
         const QString letter(QChar(static_cast<char16_t>(u'a' + i)));
@@ -167,7 +272,13 @@ void AreaOccupied::DrawCornerLetters(const Corners& c, const std::array<CornerAn
         for (const double side : {1.0, -1.0})
             for (double distance = 10; distance <= 40; distance += 3)
                 candidates.push_back(c[i] + side * distance * bisector);
-        const QPointF at = clearplace::firstClear(figure, candidates, size);
+        // Where a thin figure leaves no room along the bisector, round the
+        // corner.
+        for (double distance = 14; distance <= 46; distance += 8)
+            for (int eighth = 0; eighth < 8; ++eighth)
+                candidates.push_back(c[i] + distance * QPointF(std::cos(eighth * std::numbers::pi / 4),
+                                                               std::sin(eighth * std::numbers::pi / 4)));
+        const QPointF at = clearplace::firstClear(figure, candidates, size, clearplace::pictureArea());
         figure.taken.push_back(clearplace::boxAbout(at, size));
         label(roundHalfEven(at.x() - 4), roundHalfEven(at.y() - 6), letter, angles[i].colour);
     }
@@ -182,9 +293,10 @@ void AreaOccupied::DrawParallelogramArea()
     const float B = r.drawnBase;
     const Corners corners = cornersOf(QPointF(250, 240), r.dx, r.dy, B, B);
     const auto& [p0, p1, p2, p3] = corners;
+    const HeightAndArea worked = heightAndArea(a, SideLength, BaseLength, 1, r.height, r.area);
 
     boldText(20, 110, QStringLiteral("base = ") + lengthText(BaseLength), DarkYellow);
-    boldText(20, 130, QStringLiteral("Area = ") + areaResult(r.area), DarkGrey);
+    boldText(20, 130, QStringLiteral("Area = ") + shownResult(worked.area, r.area, areaText), DarkGrey);
 
     // The angle marks; the arc for a starts at 1 degree, as a start of 0
     // draws a whole circle.
@@ -202,26 +314,17 @@ void AreaOccupied::DrawParallelogramArea()
     DrawLine(2, p2.x(), p2.y(), -1, p2.x(), 240, Magenta);
     DrawLine(2, p2.x(), 240, 0, 250 - p1.x(), 0, Magenta);
     PrintTextCentred(roundHalfEven(B / 2 + 250), 245, QStringLiteral("base"), DarkYellow, 8, 0);
-    DrawCornerLetters(corners, angles, Black, {},
-                      {textBox(210, heightLabelRow(p1.y()), QStringLiteral("height")),
-                       textBox(B / 2 + 250 - textWidth(QStringLiteral("base")) / 2, 245, QStringLiteral("base"))});
     // Under the base, and under angle b's mark where a flat figure brings
-    // the top-left corner down near the base.
-    label(250, roundHalfEven(std::max(260.0, p1.y() + angles[1].radius + 2)),
-          QStringLiteral("Area decreases as a rectangle becomes a rhomboid"), DarkGrey, false, 7);
-
-    // Parallelograms by other names.
-    DrawLine(0, 305, 380, 0, 50, -50, DarkGreen, QStringLiteral("B"));
-    DrawLine(0, 380, 380, 0, 75, -50, DarkCyan, QStringLiteral("B"));
-    slantedExample(475, 50, 45, DarkBlue);
-    slantedExample(575, 75, 75, Blue);
-    PrintTextCentred(330, 385, QStringLiteral("Square"), Black, 7, 0);
-    PrintTextCentred(420, 385, QStringLiteral("Rectangle"), Black, 7, 0);
-    PrintTextCentred(500, 385, QStringLiteral("Rhombus"), Black, 7, 0);
-    PrintTextCentred(612, 385, QStringLiteral("Rhomboid"), Black, 7, 0);
-
+    // the top-left corner down near the base; the corner letters keep clear
+    // of it and of the construction lines.
+    const QString decreases = QStringLiteral("Area decreases as a rectangle becomes a rhomboid");
+    const double decreasesRow = roundHalfEven(std::max(260.0, p1.y() + angles[1].radius + 2));
+    const std::vector<QLineF> construction = {{QPointF(250, 240), QPointF(250, p2.y())},
+                                              {p1, QPointF(250, p1.y())},
+                                              {p2, QPointF(p2.x(), 240)},
+                                              {QPointF(p2.x(), 240), QPointF(p2.x() + 250 - p1.x(), 240)}};
     boldText(20, 180, QStringLiteral("height = Sin(a)") + Times + QStringLiteral("slant height"), Blue);
-    boldText(20, 200, QStringLiteral("= ") + lengthResult(r.height), Blue);
+    boldText(20, 200, QStringLiteral("= ") + shownResult(worked.height, r.height, lengthText), Blue);
     label(20, 225, QStringLiteral("Height is also known as"), Blue, false, 7);
     label(20, 240, QStringLiteral("'vertical height'"), Blue, false, 7);
     boldText(20, 285, QStringLiteral("A quadrilateral with parallel opposite sides."), DarkRed);
@@ -238,13 +341,29 @@ void AreaOccupied::DrawParallelogramArea()
                   {485, 25, "y = Sin(a / 57.3) \u00D7 b"},
                   {485, 45, "Area = x \u00D7 y"}});
 
+    DrawCornerLetters(corners, angles, Black, construction,
+                      {textBox(210, heightLabelRow(p1.y()), QStringLiteral("height")),
+                       textBox(B / 2 + 250 - textWidth(QStringLiteral("base")) / 2, 245, QStringLiteral("base")),
+                       QRectF(250, decreasesRow, MarkupWidth(decreases, 7, false).value_or(0), 12)});
+    label(250, decreasesRow, decreases, DarkGrey, false, 7);
+
+    // Parallelograms by other names.
+    DrawLine(0, 305, 380, 0, 50, -50, DarkGreen, QStringLiteral("B"));
+    DrawLine(0, 380, 380, 0, 75, -50, DarkCyan, QStringLiteral("B"));
+    slantedExample(475, 50, 45, DarkBlue);
+    slantedExample(575, 75, 75, Blue);
+    PrintTextCentred(330, 385, QStringLiteral("Square"), Black, 7, 0);
+    PrintTextCentred(420, 385, QStringLiteral("Rectangle"), Black, 7, 0);
+    PrintTextCentred(500, 385, QStringLiteral("Rhombus"), Black, 7, 0);
+    PrintTextCentred(612, 385, QStringLiteral("Rhomboid"), Black, 7, 0);
+
     CalculationsPage page(*this, PageHeight);
     calcText(10, 25,
-             QStringLiteral("height = Sin(") + typedNumber(a) + QStringLiteral(")") + Times + typedNumber(SideLength)
-                 + QStringLiteral(" = ") + inCm(r.height));
+             QStringLiteral("height = Sin(") + worked.height.operands[0] + QStringLiteral(")") + Times
+                 + worked.height.operands[1] + QStringLiteral(" = ") + worked.height.result);
     calcText(10, 60,
-             QStringLiteral("Area = ") + typedNumber(BaseLength) + Times + carriedHeight(r.height, BaseLength, 1, r.area)
-                 + QStringLiteral(" = ") + inCm2(r.area));
+             QStringLiteral("Area = ") + worked.area.operands[0] + Times + worked.area.operands[1]
+                 + QStringLiteral(" = ") + worked.area.result);
 }
 
 // ---- Sub-topic 1: trapezium ------------------------------------------------------
@@ -283,24 +402,44 @@ void AreaOccupied::DrawTrapeziumArea()
 
     // The dotted rectangle around the figure: out to the top's end when the
     // top is the longer, else out to the base's end.
-    DrawLine(2, p1.x(), p1.y(), -1, x0, p1.y(), Cyan);
-    DrawLine(2, x0, 250, -1, x0, p1.y(), Cyan);
-    if (T >= B) {
-        DrawLine(2, p2.x(), p1.y(), -1, p2.x(), 250, Cyan);
-        DrawLine(2, p3.x(), p3.y(), -1, p2.x(), 250, Cyan);
-    } else {
-        DrawLine(2, p2.x(), p2.y(), -1, x0 + B, p1.y(), Cyan);
-        DrawLine(2, p3.x(), p3.y(), -1, x0 + B, p1.y(), Cyan);
-    }
+    const double right = T >= B ? p2.x() : x0 + B;
+    const std::vector<QLineF> dotted = {{p1, QPointF(x0, p1.y())},
+                                        {QPointF(x0, 250), QPointF(x0, p1.y())},
+                                        {T >= B ? QPointF(p2.x(), p1.y()) : p2, QPointF(right, T >= B ? 250 : p1.y())},
+                                        {p3, QPointF(right, T >= B ? 250 : p1.y())}};
+    for (const QLineF& line : dotted)
+        DrawLine(2, line.x1(), line.y1(), -1, line.x2(), line.y2(), Cyan);
 
-    PrintTextCentred(roundHalfEven(B / 2 + x0), roundHalfEven(p1.y() - 15), QStringLiteral("top"), DarkRed, 8, 0);
-    label(196, roundHalfEven(250 - (250 - p1.y()) / 2 - 10), QStringLiteral("height"), DarkYellow);
-    PrintTextCentred(roundHalfEven(B / 2 + x0), 255, QStringLiteral("base"), Blue, 8, 0);
-    DrawCornerLetters(corners, angles, DarkGrey, {},
-                      {textBox(B / 2 + x0 - textWidth(QStringLiteral("top")) / 2, roundHalfEven(p1.y() - 15),
-                               QStringLiteral("top")),
-                       textBox(196, roundHalfEven(250 - (250 - p1.y()) / 2 - 10), QStringLiteral("height")),
-                       textBox(B / 2 + x0 - textWidth(QStringLiteral("base")) / 2, 255, QStringLiteral("base"))});
+    // The names of the lengths: the top above the top, the height left of
+    // the figure, the base below it; each at its first place clear of the
+    // sides, the dotted rectangle, the angles' marks and the names before it.
+    clearplace::Figure figure = quadrilateralFigure(corners, angles, dotted);
+    const double middleRow = roundHalfEven(250 - (250 - p1.y()) / 2 - 10);
+    const double topMiddle = (p1.x() + p2.x()) / 2;
+    const double baseMiddle = B / 2 + x0;
+    const auto centredAt = [](double x, double y, const QString& text) { return QPointF(x - textWidth(text) / 2, y); };
+    const QString topName = QStringLiteral("top");
+    const QString heightName = QStringLiteral("height");
+    const QString baseName = QStringLiteral("base");
+    const QPointF topAt = placeClear(figure, topName,
+                                     {centredAt(baseMiddle, roundHalfEven(p1.y() - 15), topName),
+                                      centredAt(topMiddle, roundHalfEven(p1.y() - 15), topName),
+                                      centredAt(topMiddle, p1.y() - 18, topName),
+                                      centredAt(topMiddle, p1.y() - 28, topName),
+                                      centredAt(topMiddle, p1.y() - 42, topName)});
+    const QPointF heightAt = placeClear(figure, heightName,
+                                        {QPointF(196, middleRow), QPointF(x0 - 32 - textWidth(heightName), middleRow),
+                                         QPointF(x0 - 32 - textWidth(heightName), middleRow - 16)});
+    const QPointF baseAt = placeClear(figure, baseName,
+                                      {centredAt(baseMiddle, 255, baseName), centredAt(baseMiddle, 262, baseName),
+                                       centredAt(baseMiddle, 277, baseName), centredAt(baseMiddle, 284, baseName),
+                                       centredAt(baseMiddle, 296, baseName)});
+    label(roundHalfEven(topAt.x()), roundHalfEven(topAt.y()), topName, DarkRed);
+    label(roundHalfEven(heightAt.x()), roundHalfEven(heightAt.y()), heightName, DarkYellow);
+    label(roundHalfEven(baseAt.x()), roundHalfEven(baseAt.y()), baseName, Blue);
+    // The example right of the figure stays clear of its letters.
+    figure.taken.push_back(QRectF(530, 140, 200, 140));
+    DrawCornerLetters(corners, angles, DarkGrey, dotted, figure.taken);
 
     boldText(20, 310, QStringLiteral("A quadrilateral with one pair of parallel sides."), DarkCyan);
     boldText(20, 330, QStringLiteral("a + b = 180") + Degree + QStringLiteral(" c + d = 180") + Degree, DarkCyan);
@@ -336,28 +475,60 @@ void AreaOccupied::DrawTriangleArea()
     boldText(30, 40, QStringLiteral("base = ") + lengthText(BaseLength), DarkGreen);
     boldText(30, 60, QStringLiteral("side 1. = ") + lengthText(SideLength), DarkBlue);
     boldText(30, 80, QStringLiteral("angle ") + phi + QStringLiteral(" = ") + angleText(a), DarkRed);
-    boldText(30, 100, QStringLiteral("height = ") + lengthResult(r.height), DarkMagenta);
-    boldText(30, 120, QStringLiteral("Area = ") + areaResult(r.area), Red);
+    const HeightAndArea worked = heightAndArea(a, SideLength, BaseLength, 2, r.height, r.area);
+    boldText(30, 100, QStringLiteral("height = ") + shownResult(worked.height, r.height, lengthText), DarkMagenta);
+    boldText(30, 120, QStringLiteral("Area = ") + shownResult(worked.area, r.area, areaText), Red);
 
     // The middle of side 1 and its apex, as whole units along the side.
     const QPointF middle = endAtAngle(225, 260, roundHalfEven(r.drawnSide / 2), a);
-    int16_t width = 0;
-    // Left of the side and of the dotted box's left edge (x 225).
-    PrintTextRightAligned(roundHalfEven(std::min(middle.x() - 10, 221.0)), roundHalfEven(middle.y()),
-                          QStringLiteral("side 1."), DarkBlue, 8, width);
     const QPointF apex = endAtAngle(225, 260, roundHalfEven(r.drawnSide), a);
+    const QPointF corner(225, 260);
+    const QPointF baseEnd(225 + B, 260);
+    clearplace::Figure figure;
+    figure.lines = {{corner, apex}, {corner, baseEnd}, {apex, baseEnd}, {corner, QPointF(225, apex.y())},
+                    {QPointF(225, apex.y()), QPointF(225 + B, apex.y())}, {QPointF(225 + B, apex.y()), baseEnd}};
+    if (a > 1)
+        figure.marks = {{corner, 30}};
+    // Side 1 is named left of its middle and of the dotted box's left edge
+    // (x 225), on its middle's row or the first row above or below it clear
+    // of the rule under the values ("height = Sin(ø) x side 1.").
+    const QString heightRule = QStringLiteral("height = Sin(") + phi + QStringLiteral(")") + Times + QStringLiteral("side 1.");
+    const double baseX = roundHalfEven(B / 2 + 225 - 20);
+    figure.taken = {QRectF(20, 245, MarkupWidth(heightRule, 8, true).value_or(0), 13),
+                    textBox(baseX, 268, QStringLiteral("base"))};
+    const QString sideName = QStringLiteral("side 1.");
+    const double sideLeft = roundHalfEven(std::min(middle.x() - 10, 221.0)) - textWidth(sideName);
+    std::vector<QPointF> sidePlaces;
+    for (const double row : {0.0, -16.0, 16.0, -32.0, 32.0})
+        sidePlaces.push_back(QPointF(sideLeft, roundHalfEven(middle.y()) + row));
+    // Further left, clear of the angle's mark, on a row above or below the rule.
+    for (const double row : {-32.0, -48.0, 32.0})
+        sidePlaces.push_back(QPointF(std::min(sideLeft, 225 - 34 - textWidth(sideName)), roundHalfEven(middle.y()) + row));
+    const QPointF sideAt = placeClear(figure, sideName, sidePlaces);
+    label(roundHalfEven(sideAt.x()), roundHalfEven(sideAt.y()), sideName, DarkBlue);
 
     DrawLine(2, 225, 260, 0, B, -(260 - apex.y()), DarkGrey, QStringLiteral("B"));
     DrawLineAtAngle(0, 225, 260, roundHalfEven(r.drawnSide), a, DarkBlue, 0);
     DrawLine(0, 225, 260, 0, B, 0, DarkGreen);
     DrawLine(0, apex.x(), apex.y(), -1, 225 + B, 260, DarkYellow);
 
-    label(240, 245, phi, DarkRed);
     // An angle of a degree or less has no room for its mark: an arc from 1
     // degree would run the whole way round.
     if (a > 1)
         DrawCircle(0, 225, 260, 30, DarkRed, arcAngle(1), arcAngle(a));
-    label(roundHalfEven(B / 2 + 225 - 20), 268, QStringLiteral("base"), DarkGreen);
+    // The angle's name inside its corner, or where a narrow triangle leaves
+    // no room there, at the first place along the angle's bisector, or left
+    // of the corner, clear of the sides, the dotted box and the mark.
+    const QSizeF phiSize = clearplace::textSize(phi);
+    std::vector<QPointF> phiPlaces = {QPointF(240, 245)};
+    for (double along = 12; along <= 60; along += 4)
+        phiPlaces.push_back(endAtAngle(corner.x(), corner.y(), along, a / 2)
+                            - QPointF(phiSize.width() / 2, phiSize.height() / 2));
+    for (const QPointF outside : {QPointF(-14, -14), QPointF(-14, 2), QPointF(-28, -14), QPointF(-40, -7)})
+        phiPlaces.push_back(corner + outside);
+    const QPointF phiAt = clearplace::firstClearTopLeft(figure, phiPlaces, phiSize, clearplace::pictureArea());
+    label(roundHalfEven(phiAt.x()), roundHalfEven(phiAt.y()), phi, DarkRed);
+    label(baseX, 268, QStringLiteral("base"), DarkGreen);
     // A height too short to hold its name between its arrowheads is named
     // right of its dimension.
     const double heightHalf = (260 - apex.y() - 15) / 2;
@@ -384,7 +555,7 @@ void AreaOccupied::DrawTriangleArea()
     PrintTextCentred(370, 383, QStringLiteral("Isosceles"), Black, 7, 0);
     PrintTextCentred(490, 383, QStringLiteral("Equilateral"), Black, 7, 0);
 
-    boldText(20, 245, QStringLiteral("height = Sin(") + phi + QStringLiteral(")") + Times + QStringLiteral("side 1."),
+    boldText(20, 245, heightRule,
              DarkMagenta);
     fraction(20, 280, QStringLiteral("Area"), Red, true, QStringLiteral("base") + Times + QStringLiteral("height"),
              QStringLiteral("2"), true);
@@ -400,11 +571,10 @@ void AreaOccupied::DrawTriangleArea()
 
     CalculationsPage page(*this, PageHeight);
     calcText(10, 25,
-             QStringLiteral("height = Sin(") + typedNumber(a) + QStringLiteral(")") + Times + typedNumber(SideLength)
-                 + QStringLiteral(" = ") + inCm(r.height));
-    calcFraction(10, 60, QStringLiteral("Area"), true,
-                 typedNumber(BaseLength) + Times + carriedHeight(r.height, BaseLength, 2, r.area), QStringLiteral("2"),
-                 QStringLiteral(" = ") + inCm2(r.area));
+             QStringLiteral("height = Sin(") + worked.height.operands[0] + QStringLiteral(")") + Times
+                 + worked.height.operands[1] + QStringLiteral(" = ") + worked.height.result);
+    calcFraction(10, 60, QStringLiteral("Area"), true, worked.area.operands[0] + Times + worked.area.operands[1],
+                 QStringLiteral("2"), QStringLiteral(" = ") + worked.area.result);
 }
 
 // ---- Sub-topic 3: annulus ----------------------------------------------------------------
@@ -416,22 +586,44 @@ void AreaOccupied::DrawAnnulusArea()
 
     boldText(20, 40, QStringLiteral("Outer radius Ra = ") + lengthText(OuterRadius), Blue);
     boldText(20, 60, QStringLiteral("Inner radius Rb = ") + lengthText(InnerRadius), Red);
-    boldText(20, 80, QStringLiteral("Area within A = ") + areaResult(r.withinA), DarkGreen);
-    boldText(20, 100, QStringLiteral("Area within B = ") + areaResult(r.withinB), DarkCyan);
-    boldText(20, 120, QStringLiteral("Annulus area = ") + areaResult(r.ring), DarkGrey);
+    // Every area in cm² on the page; the two circles' areas carried into
+    // the ring's step with the figures it needs.
+    const StepTexts withinA = piSquared(OuterRadius, r.withinA);
+    const StepTexts withinB = piSquared(InnerRadius, r.withinB);
+    const StepTexts ring = combined({withinA, r.withinA}, {withinB, r.withinB}, 0, r.ring);
+    boldText(20, 80, QStringLiteral("Area within A = ") + shownResult(withinA, r.withinA, areaText), DarkGreen);
+    boldText(20, 100, QStringLiteral("Area within B = ") + shownResult(withinB, r.withinB, areaText), DarkCyan);
+    boldText(20, 120, QStringLiteral("Annulus area = ") + shownResult(ring, r.ring, areaText), DarkGrey);
 
     DrawCircle(-2, centre.x(), centre.y(), r.drawnOuter, Green);
     DrawCircle(-2, centre.x(), centre.y(), r.drawnInner, DarkCyan);
 
-    // Each radius as an arrow, named beside its head.
+    // Each radius as an arrow, named beside its head: where that place
+    // crosses a circle or an arrow (a small circle), at the first place clear
+    // of them along the arrow's direction, beyond its head or back inside.
     const double inner = roundHalfEven(r.drawnInner);
-    DrawLineAtAngle(0, 400, 125, inner, 40, Red, -1);
-    const QPointF innerEnd = endAtAngle(400, 125, inner, 40);
-    label(roundHalfEven(innerEnd.x() - 10), roundHalfEven(innerEnd.y() + 10), QStringLiteral("B"), Red);
     const double outer = roundHalfEven(r.drawnOuter);
+    DrawLineAtAngle(0, 400, 125, inner, 40, Red, -1);
     DrawLineAtAngle(0, 400, 125, outer, 145, Blue, -1);
-    const QPointF outerEnd = endAtAngle(400, 125, outer, 145);
-    label(roundHalfEven(outerEnd.x() + 1), roundHalfEven(outerEnd.y() + 10), QStringLiteral("A"), Blue);
+    clearplace::Figure figure;
+    figure.marks = {{centre, r.drawnOuter}, {centre, r.drawnInner}};
+    figure.lines = {{centre, endAtAngle(400, 125, inner, 40)}, {centre, endAtAngle(400, 125, outer, 145)}};
+    const auto nameRadius = [&figure, &centre](const QString& name, double length, double degrees, QPointF beside,
+                                               int32_t colour) {
+        const QSizeF size = clearplace::textSize(name);
+        const QPointF head = endAtAngle(centre.x(), centre.y(), length, degrees);
+        std::vector<QPointF> places = {head + beside};
+        for (double step = 6; step <= 60; step += 6)
+            for (const double along : {length + step, length - step})
+                if (along > 0)
+                    places.push_back(endAtAngle(centre.x(), centre.y(), along, degrees)
+                                     - QPointF(size.width() / 2, size.height() / 2));
+        const QPointF at = clearplace::firstClearTopLeft(figure, places, size, clearplace::pictureArea());
+        figure.taken.push_back(QRectF(at, size));
+        label(roundHalfEven(at.x()), roundHalfEven(at.y()), name, colour);
+    };
+    nameRadius(QStringLiteral("B"), inner, 40, QPointF(-10, 10), Red);
+    nameRadius(QStringLiteral("A"), outer, 145, QPointF(1, 10), Blue);
 
     boldText(20, 300, QStringLiteral("Area bounded by two concentric circles."), DarkGrey);
     boldText(20, 320, QStringLiteral("Area enclosed within A = pi") + Times + QStringLiteral("Ra") + Squared, DarkGreen);
@@ -445,26 +637,17 @@ void AreaOccupied::DrawAnnulusArea()
                   {520, 340, "Equation Editor.", true},
                   {520, 360, "(c \u00D7 a ^ 2) - (c \u00D7 b ^ 2)"}});
 
-    // Every area in cm²; the two circles' areas carried into the ring's
-    // step with the figures it needs.
     const QString pi = mensuration::piText();
     CalculationsPage page(*this, PageHeight);
     calcText(10, 25,
-             QStringLiteral("Area within A = ") + pi + Times + typedNumber(OuterRadius) + Squared + QStringLiteral(" = ")
-                 + inCm2(r.withinA));
+             QStringLiteral("Area within A = ") + pi + Times + withinA.operands[0] + Squared + QStringLiteral(" = ")
+                 + withinA.result);
     calcText(10, 50,
-             QStringLiteral("Area within B = ") + pi + Times + typedNumber(InnerRadius) + Squared + QStringLiteral(" = ")
-                 + inCm2(r.withinB));
-    QString ringStep;
-    if (r.withinA && r.withinB) {
-        const auto areas = worked::operands<2>(
-            {*r.withinA, *r.withinB}, [](const std::array<double, 2>& v) { return v[0] - v[1]; },
-            worked::printedValue(r.ring), 0.01);
-        ringStep = areas[0] + QStringLiteral(" - ") + areas[1];
-    } else {
-        ringStep = resultNumber(r.withinA) + QStringLiteral(" - ") + resultNumber(r.withinB);
-    }
-    calcText(10, 75, QStringLiteral("Annulus area = ") + ringStep + QStringLiteral(" = ") + inCm2(r.ring));
+             QStringLiteral("Area within B = ") + pi + Times + withinB.operands[0] + Squared + QStringLiteral(" = ")
+                 + withinB.result);
+    calcText(10, 75,
+             QStringLiteral("Annulus area = ") + ring.operands[0] + QStringLiteral(" - ") + ring.operands[1]
+                 + QStringLiteral(" = ") + ring.result);
 }
 
 // ---- Sub-topic 4: cylinder surface ---------------------------------------------------
@@ -479,9 +662,16 @@ void AreaOccupied::DrawCylinderSurfaceArea()
 
     boldText(20, 40, QStringLiteral("radius = ") + lengthText(CylinderRadius), Red);
     boldText(20, 60, QStringLiteral("length = ") + lengthText(CylinderLength), Blue);
-    boldText(20, 100, QStringLiteral("End Area = ") + areaResult(r.end), DarkCyan);
-    boldText(20, 120, QStringLiteral("Curved area = ") + areaResult(r.curved), DarkYellow);
-    boldText(20, 140, QStringLiteral("Total surface area = ") + areaResult(r.total), DarkBlue);
+    const StepTexts end = piSquared(CylinderRadius, r.end);
+    const double radius = typedValue(CylinderRadius);
+    const double length = typedValue(CylinderLength);
+    const StepTexts curved =
+        workedStep({typed(radius), typed(length)}, [](const double* v) { return 2 * std::numbers::pi * v[0] * v[1]; },
+                   r.curved, 2 * std::numbers::pi * radius * length, Cm2);
+    const StepTexts total = combined({curved, r.curved}, {end, r.end}, 2, r.total);
+    boldText(20, 100, QStringLiteral("End Area = ") + shownResult(end, r.end, areaText), DarkCyan);
+    boldText(20, 120, QStringLiteral("Curved area = ") + shownResult(curved, r.curved, areaText), DarkYellow);
+    boldText(20, 140, QStringLiteral("Total surface area = ") + shownResult(total, r.total, areaText), DarkBlue);
 
     // The body: the ends' ellipses swept up the length fill the band between
     // them, the base end and the outlined top end.
@@ -529,23 +719,13 @@ void AreaOccupied::DrawCylinderSurfaceArea()
     const QString pi = mensuration::piText();
     CalculationsPage page(*this, PageHeight);
     calcText(10, 25,
-             QStringLiteral("End Area = ") + pi + Times + typedNumber(CylinderRadius) + Squared + QStringLiteral(" = ")
-                 + inCm2(r.end));
+             QStringLiteral("End Area = ") + pi + Times + end.operands[0] + Squared + QStringLiteral(" = ") + end.result);
     calcText(10, 50,
-             QStringLiteral("Curved area = 2") + Times + pi + Times + typedNumber(CylinderRadius) + Times
-                 + typedNumber(CylinderLength) + QStringLiteral(" = ") + inCm2(r.curved));
-    QString curvedText = resultNumber(r.curved);
-    QString endText = resultNumber(r.end);
-    if (r.curved && r.end) {
-        const auto areas = worked::operands<2>(
-            {*r.curved, *r.end}, [](const std::array<double, 2>& v) { return v[0] + v[1] * 2; },
-            worked::printedValue(r.total), 0.01);
-        curvedText = areas[0];
-        endText = areas[1];
-    }
+             QStringLiteral("Curved area = 2") + Times + pi + Times + curved.operands[0] + Times + curved.operands[1]
+                 + QStringLiteral(" = ") + curved.result);
     calcText(10, 75,
-             QStringLiteral("Total surface area = ") + curvedText + QStringLiteral(" + (") + endText + Times
-                 + QStringLiteral("2) = ") + inCm2(r.total));
+             QStringLiteral("Total surface area = ") + total.operands[0] + QStringLiteral(" + (") + total.operands[1]
+                 + Times + QStringLiteral("2) = ") + total.result);
 }
 
 // ---- Sub-topic 5: pyramid net ---------------------------------------------------------
@@ -561,9 +741,17 @@ void AreaOccupied::DrawPyramidNet()
     // The height entered is the side triangles' own height: the pyramid's
     // slant height, not its vertical height.
     boldText(20, 50, QStringLiteral("slant height = ") + lengthText(FigureHeight), DarkRed);
-    boldText(20, 180, QStringLiteral("Area base = ") + areaResult(r.base), Red);
-    boldText(20, 200, QStringLiteral("Area of triangle a, b, c or d = ") + areaResult(r.triangle), DarkGreen);
-    boldText(20, 220, QStringLiteral("Surface area = ") + areaResult(r.surface), DarkMagenta);
+    const double side = typedValue(BaseLength);
+    const double height = typedValue(FigureHeight);
+    const StepTexts base =
+        workedStep({typed(side), typed(side)}, [](const double* v) { return v[0] * v[1]; }, r.base, side * side, Cm2);
+    const StepTexts triangle = workedStep({typed(side), typed(height)}, [](const double* v) { return v[0] / 2 * v[1]; },
+                                          r.triangle, side / 2 * height, Cm2);
+    const StepTexts surface = combined({base, r.base}, {triangle, r.triangle}, 4, r.surface);
+    boldText(20, 180, QStringLiteral("Area base = ") + shownResult(base, r.base, areaText), Red);
+    boldText(20, 200, QStringLiteral("Area of triangle a, b, c or d = ") + shownResult(triangle, r.triangle, areaText),
+             DarkGreen);
+    boldText(20, 220, QStringLiteral("Surface area = ") + shownResult(surface, r.surface, areaText), DarkMagenta);
 
     DrawLine(2, 400 - half, 160 - half, 0, D, D, Blue, QStringLiteral("B"));
 
@@ -588,10 +776,35 @@ void AreaOccupied::DrawPyramidNet()
         {{400 + half, 160 - half}, {400 + half, 160 + half}, {400 + half + E, 160},
          {flat ? 400 + half + E + 10 : 400 + half + E / 2, 155 - across}, "d"},
     };
+    // A name that its place leaves crossed (a long thin triangle) moves
+    // along the triangle's middle line towards its base, where it is wider,
+    // or out beyond the apex.
+    clearplace::Figure figure;
+    const QPointF square[] = {{400 - half, 160 - half}, {400 + half, 160 - half}, {400 + half, 160 + half},
+                              {400 - half, 160 + half}};
+    for (std::size_t i = 0; i < 4; ++i)
+        figure.lines.push_back({square[i], square[(i + 1) % 4]});
+    for (const Side& side : sides) {
+        figure.lines.push_back({side.corner1, side.apex});
+        figure.lines.push_back({side.corner2, side.apex});
+    }
     for (const Side& side : sides) {
         DrawLine(0, side.corner1.x(), side.corner1.y(), -1, side.apex.x(), side.apex.y(), Black);
         DrawLine(0, side.corner2.x(), side.corner2.y(), -1, side.apex.x(), side.apex.y(), Black);
-        PrintTextCentred(roundHalfEven(side.name.x()), roundHalfEven(side.name.y()), QString::fromUtf8(side.letter), Blue, 8, 0);
+        const QString letter = QString::fromUtf8(side.letter);
+        const QSizeF size = clearplace::textSize(letter);
+        const QPointF middle = (side.corner1 + side.corner2) / 2;
+        const QPointF outward = side.apex - middle;
+        const double length = std::hypot(outward.x(), outward.y());
+        std::vector<QPointF> centres = {side.name + QPointF(0, size.height() / 2)};
+        for (double t = 0.1; t < 0.65; t += 0.05)
+            centres.push_back(middle + t * outward);
+        if (length > 0)
+            for (double beyond = 10; beyond <= 30; beyond += 5)
+                centres.push_back(side.apex + outward * (beyond / length));
+        const QPointF centre = clearplace::firstClear(figure, centres, size, clearplace::pictureArea());
+        figure.taken.push_back(clearplace::boxAbout(centre, size));
+        PrintTextCentred(roundHalfEven(centre.x()), roundHalfEven(centre.y() - size.height() / 2), letter, Blue, 8, 0);
     }
 
     boldText(20, 330, QStringLiteral("Surface area = base area + individual triangle areas."), DarkMagenta);
@@ -607,21 +820,12 @@ void AreaOccupied::DrawPyramidNet()
 
     CalculationsPage page(*this, PageHeight);
     calcText(10, 15,
-             QStringLiteral("Area base = ") + typedNumber(BaseLength) + Times + typedNumber(BaseLength) + QStringLiteral(" = ")
-                 + inCm2(r.base));
+             QStringLiteral("Area base = ") + base.operands[0] + Times + base.operands[1] + QStringLiteral(" = ")
+                 + base.result);
     calcText(10, 40,
-             QStringLiteral("Area triangle a, b, c or d = (") + typedNumber(BaseLength) + QStringLiteral(" \u00F7 2)")
-                 + Times + typedNumber(FigureHeight) + QStringLiteral(" = ") + inCm2(r.triangle));
-    QString baseText = resultNumber(r.base);
-    QString triangleText = resultNumber(r.triangle);
-    if (r.base && r.triangle) {
-        const auto areas = worked::operands<2>(
-            {*r.base, *r.triangle}, [](const std::array<double, 2>& v) { return v[0] + v[1] * 4; },
-            worked::printedValue(r.surface), 0.01);
-        baseText = areas[0];
-        triangleText = areas[1];
-    }
+             QStringLiteral("Area triangle a, b, c or d = (") + triangle.operands[0] + QStringLiteral(" \u00F7 2)") + Times
+                 + triangle.operands[1] + QStringLiteral(" = ") + triangle.result);
     calcText(10, 65,
-             QStringLiteral("Surface area = ") + baseText + QStringLiteral(" + (") + triangleText + Times
-                 + QStringLiteral("4) = ") + inCm2(r.surface));
+             QStringLiteral("Surface area = ") + surface.operands[0] + QStringLiteral(" + (") + surface.operands[1]
+                 + Times + QStringLiteral("4) = ") + surface.result);
 }

@@ -13,12 +13,15 @@
 #include "library/UnitText.h"
 #include "library/WorkedText.h"
 #include "library/WorkedStep.h"
+#include "library/WorkedRows.h"
 
 #include <QPointF>
 #include <QSizeF>
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <cmath>
+#include <numbers>
 #include <utility>
 #include <vector>
 
@@ -94,6 +97,9 @@ struct GridDimension {
     double span;    // the length measured
     QString text;
     int32_t colour;
+    // Where the label stands instead, beside its dimension, when its own
+    // place is crossed by the figure (placeClearOf).
+    std::optional<QPointF> placed = {};
 
     bool fits() const
     {
@@ -101,6 +107,8 @@ struct GridDimension {
     }
     QPointF labelAt() const
     {
+        if (placed)
+            return *placed;
         const double width = labelWidth(text);
         if (horizontal)
             return {fits() ? x + whole(half - width / 2) + 2 : x + span + 5, y - 6};
@@ -111,9 +119,54 @@ struct GridDimension {
         const QPointF at = labelAt();
         clearGround(at.x(), at.y(), labelWidth(text));
     }
+    // Moves the label beside its dimension where its own place crosses the
+    // figure: the first place clear of it along the dimension's line.
+    void placeClearOf(clearplace::Figure& figure)
+    {
+        const QSizeF size(labelWidth(text) + 2, 13);
+        const QPointF own = labelAt();
+        std::vector<QPointF> corners = {own};
+        for (const double step : {14.0, -14.0, 28.0, -28.0, 42.0, -42.0}) {
+            if (horizontal)
+                corners.push_back(own + QPointF(step * 2, 0));
+            else
+                corners.push_back(own + QPointF(0, step));
+        }
+        if (!horizontal)
+            for (const double step : {0.0, 14.0, -14.0, 28.0, -28.0})
+                for (const double across : {labelWidth(text) / 2 + 6, -labelWidth(text) / 2 - 6})
+                    corners.push_back(own + QPointF(across, step));
+        else
+            for (const double up : {-14.0, 14.0})
+                corners.push_back(own + QPointF(0, up));
+        // Its own arrowheads, where it has them, as well.
+        clearplace::Figure around = figure;
+        const QPointF from(x, y);
+        const QPointF to = horizontal ? QPointF(x + span, y) : QPointF(x, y - span);
+        if (fits()) {
+            around.marks.push_back({from, 5});
+            around.marks.push_back({to, 5});
+        }
+        // Away from its own place, its own line runs through it too.
+        if (!clearplace::isClear(around, QRectF(own, size)))
+            around.lines.push_back({from, to});
+        const QPointF at = clearplace::isClear(around, QRectF(own, size))
+                               ? own
+                               : clearplace::firstClearTopLeft(around, corners, size, clearplace::pictureArea());
+        if (at != own)
+            placed = at;
+        figure.taken.push_back(QRectF(at, size));
+    }
     void draw() const
     {
-        if (!fits()) {
+        if (placed) {
+            // A span too short for its arrowheads shows the label alone.
+            if (fits() && horizontal)
+                DrawHorizontalDimension(x, y, whole(half), colour, QString(), -1, -1);
+            else if (fits())
+                DrawVerticalDimension(x, y, half, colour, centred ? -1 : 0, QString(), -1, -1);
+            label(whole(placed->x()), whole(placed->y()), text, colour);
+        } else if (!fits()) {
             const QPointF at = labelAt();
             label(whole(at.x()), whole(at.y()), text, colour);
         } else if (horizontal) {
@@ -282,9 +335,9 @@ void MotionForce::DrawVelocityTimeGraph()
     const QString p2Text = QStringLiteral("(") + x2Text + comma + y2Text + QStringLiteral(")");
     const double across = std::fabs(d.x());
     const double up = std::fabs(d.y());
-    const GridDimension acrossDimension{true, std::min(p1.x(), p2.x()), 290, double(whole(across / 2)), false,
+    GridDimension acrossDimension{true, std::min(p1.x(), p2.x()), 290, double(whole(across / 2)), false,
                                         across, numberText(static_cast<float>(across / Division)), DarkMagenta};
-    const GridDimension upDimension{false, 100, std::max(p1.y(), p2.y()), (up - 15) / 2, true, up,
+    GridDimension upDimension{false, 100, std::max(p1.y(), p2.y()), (up - 15) / 2, true, up,
                                     numberText(static_cast<float>(up / Division)), DarkMagenta};
 
     // The line through both points, drawn on a point-to-point length beyond
@@ -304,7 +357,25 @@ void MotionForce::DrawVelocityTimeGraph()
     for (const QPointF& p : {p1, p2}) {
         figure.lines.push_back({p, QPointF(p.x(), 290)});
         figure.lines.push_back({p, QPointF(100, p.y())});
+        // The point's dot.
+        figure.marks.push_back({p, 3});
     }
+    // The dimensions' lines and arrowheads: the points' labels keep clear
+    // of both, each dimension's label of the other's.
+    const auto dimensionFigure = [](double x1, double y1, double x2, double y2) {
+        clearplace::Figure part;
+        part.lines.push_back({QPointF(x1, y1), QPointF(x2, y2)});
+        part.marks = {{QPointF(x1, y1), 5}, {QPointF(x2, y2), 5}};
+        return part;
+    };
+    const clearplace::Figure acrossFigure = dimensionFigure(std::min(p1.x(), p2.x()), 290, std::max(p1.x(), p2.x()), 290);
+    const clearplace::Figure upFigure = dimensionFigure(100, std::max(p1.y(), p2.y()), 100, std::min(p1.y(), p2.y()));
+    const auto with = [](clearplace::Figure whole, const clearplace::Figure& part) {
+        whole.lines.insert(whole.lines.end(), part.lines.begin(), part.lines.end());
+        whole.marks.insert(whole.marks.end(), part.marks.begin(), part.marks.end());
+        return whole;
+    };
+    clearplace::Figure pointsFigure = with(with(figure, acrossFigure), upFigure);
     std::array<QPointF, 2> corners;
     for (std::size_t i = 0; i < 2; ++i) {
         const QPointF p = i == 0 ? p1 : p2;
@@ -316,9 +387,19 @@ void MotionForce::DrawVelocityTimeGraph()
                                      QPointF(whole(p.x() - 10) - width, p.y() + 4), QPointF(p.x() + 10, p.y() + 4),
                                      QPointF(whole(p.x() - 10) - width, p.y() - 28), QPointF(p.x() + 10, p.y() - 28)})
             centres.push_back(corner + half);
+        // Where the line, the journey and the projections leave none of
+        // those clear, further out round the point.
+        for (const double rows : {-41.0, 17.0, -54.0, 30.0})
+            for (const double out : {10.0, 30.0})
+                for (const double side : {-1.0, 1.0})
+                    centres.push_back(QPointF(side < 0 ? whole(p.x() - out) - width : p.x() + out, p.y() + rows) + half);
+        for (const double rows : {-15.0, 4.0, -28.0})
+            for (const double side : {-1.0, 1.0})
+                centres.push_back(QPointF(side < 0 ? whole(p.x() - 30) - width : p.x() + 30, p.y() + rows) + half);
         // Right of the velocity axis, where its scale stands.
-        const QPointF centre =
-            clearplace::firstClear(figure, centres, size, Grid.adjusted(0, -30, 60, 0));
+        const QPointF centre = clearplace::firstClear(pointsFigure, centres, size,
+                                                      Grid.adjusted(0, -30, 60, 0).intersected(clearplace::pictureArea()));
+        pointsFigure.taken.push_back(clearplace::boxAbout(centre, size));
         figure.taken.push_back(clearplace::boxAbout(centre, size));
         corners[i] = centre - half;
     }
@@ -326,6 +407,12 @@ void MotionForce::DrawVelocityTimeGraph()
     // The labels stand on cleared ground, the figure over it.
     clearGround(corners[0].x(), corners[0].y(), labelWidth(p1Text));
     clearGround(corners[1].x(), corners[1].y(), labelWidth(p2Text));
+    // The dimensions' labels clear of the figure and of the points' labels.
+    clearplace::Figure acrossClear = with(figure, upFigure);
+    acrossDimension.placeClearOf(acrossClear);
+    clearplace::Figure upClear = with(figure, acrossFigure);
+    upClear.taken = acrossClear.taken;
+    upDimension.placeClearOf(upClear);
     acrossDimension.clear();
     upDimension.clear();
 
@@ -365,15 +452,24 @@ void MotionForce::DrawVelocityTimeGraph()
     const bool falling = (static_cast<double>(GraphY2) - GraphY1) * (static_cast<double>(GraphX2) - GraphX1) < 0;
     const double dy = std::fabs(rise);
     const double dx = std::fabs(run);
+    const double degreesPerRadian = 180 / std::numbers::pi;
     WorkedResult angle;
     if (dx != 0)
-        angle = singleResult((falling ? -1 : 1) * std::atan(dy / dx) / RadiansPerDegree);
+        angle = singleResult((falling ? -1 : 1) * std::atan(dy / dx) * degreesPerRadian);
     else if (dy != 0)
         angle = limitResult(rise < 0 ? -90 : 90);
     else
         angle = quotientResult(dy, dx);
     assignResult(GradientAngle, angle);
-    const QString angleShown = Equals + resultText(angle, angleDegreesText);
+    // The angle worked in full from the differences, which print with the
+    // figures the step needs (0.975, not 0.98).
+    const Work inverseTangent = [degreesPerRadian](const double* v) { return std::atan(v[0] / v[1]) * degreesPerRadian; };
+    const StepTexts angleStep =
+        dx != 0 ? step({rise, run}, inverseTangent, (falling ? -1 : 1) * std::atan(dy / dx) * degreesPerRadian,
+                       angleDegreesText)
+                : failedStep({numberText(static_cast<float>(rise)), numberText(static_cast<float>(run))},
+                             resultText(angle, angleDegreesText));
+    const QString angleShown = Equals + angleStep.result;
 
     const QString minus = QStringLiteral(" - ");
     const QString name = QStringLiteral("Gradient of the line = tansup(-1)");
@@ -388,22 +484,24 @@ void MotionForce::DrawVelocityTimeGraph()
     const double velocitySum = (static_cast<double>(GraphY1) + GraphY2) * YScalePerDiv;
     const double time = std::fabs(static_cast<double>(GraphX2) - GraphX1) * XScalePerDiv;
     const WorkedResult distance = singleResult(0.5 * velocitySum * time);
-    const QString distanceShown = mensuration::lengthResult(distance);
+    // Worked in full from the values as typed, in the graph's units (cm/s
+    // and s), so the distance is in cm.
+    const double trueSum = (typedValue(GraphY1) + typedValue(GraphY2)) * typedValue(YScalePerDiv);
+    const double trueTime = std::fabs(difference(typedValue(GraphX2), typedValue(GraphX1))) * typedValue(XScalePerDiv);
+    const StepTexts distanceStep =
+        workedStep({trueSum, trueTime}, [](const double* v) { return 0.5 * v[0] * v[1]; }, distance,
+                   0.5 * trueSum * trueTime, [](float centimetres) { return numberText(centimetres) + QStringLiteral("cm"); });
+    const QString distanceShown =
+        distance ? displayText(distanceStep.trueResult, lengthText) : distance.failure;
     label(-20, 375, QStringLiteral("distance travelled = average velocity \u00D7 time = ") + distanceShown, DarkMagenta);
 
     CalculationsPage page(*this, 148);
     end = calcFraction(10, 30, name, false, y1First ? y1Text + minus + y2Text : y2Text + minus + y1Text,
                        x1First ? x1Text + minus + x2Text : x2Text + minus + x1Text);
-    end = calcFraction(end + 10, 30, QStringLiteral(" = tansup(-1)"), false,
-                       numberText(static_cast<float>(rise)), numberText(static_cast<float>(run)));
+    end = calcFraction(end + 10, 30, QStringLiteral(" = tansup(-1)"), false, angleStep.operands[0],
+                       angleStep.operands[1]);
     calcText(end + 10, 30, angleShown);
-    // Worked in the graph's units (cm/s and s), so the distance is in cm.
-    std::array<QString, 2> factors{numberText(static_cast<float>(velocitySum)), numberText(static_cast<float>(time))};
-    if (distance)
-        factors = worked::operands<2>({velocitySum, time},
-                                       [](const std::array<double, 2>& v) { return 0.5 * v[0] * v[1]; }, *distance,
-                                       0.01);
     calcText(10, 60,
-             QStringLiteral("distance travelled = (0.5 \u00D7 ") + factors[0] + QStringLiteral(") \u00D7 ") + factors[1]
-                 + Equals + worked::inUnit(distance, QStringLiteral("cm")));
+             QStringLiteral("distance travelled = (0.5 \u00D7 ") + distanceStep.operands[0] + QStringLiteral(") \u00D7 ")
+                 + distanceStep.operands[1] + Equals + distanceStep.result);
 }

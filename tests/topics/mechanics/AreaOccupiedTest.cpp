@@ -56,9 +56,8 @@ INSTANTIATE_TEST_SUITE_P(
         SubTopicDefaults{2, "Triangle Area.", {"base", "side 1.", "angle \u00F8"}, {"28cm", "14cm", " 60\u00B0"},
                          {"height = 12.12cm", "Area = 169.74cm\u00B2", "side 1.", "Right angle", "Equilateral"},
                          {"height = Sin(60) \u00D7 14 = 12.12cm", "28 \u00D7 12.124", "2", "= 169.74cm\u00B2"}},
-        // The worked lines name pi, worked as 3.1415927, so that a
-        // calculator's pi key gives the printed results; the example gives
-        // pi as 3.142.
+        // The worked lines name pi, worked in full, so that a calculator's
+        // pi key gives the printed results; the example gives pi as 3.142.
         SubTopicDefaults{3, "Annulus Area.", {"radius Ra", "radius Rb"}, {"33cm", "22cm"},
                          {"Area within A = 3421.19cm\u00B2", "Area within B = 1520.53cm\u00B2",
                           "Annulus area = 1900.66cm\u00B2", "pi (c) = 3.142"},
@@ -245,7 +244,19 @@ INSTANTIATE_TEST_SUITE_P(
         // The trapezium's area from the lengths as typed: 86279.855 is a
         // half, rounded away from zero.
         TypedCase{1, {{2, "9000"}, {0, "82.09"}, {1, "19"}}, {"Area = 8.63m\u00B2"},
-                  {"(82.09 + 9000) \u00D7 0.5 \u00D7 19 = 86279.86cm\u00B2"}}));
+                  {"(82.09 + 9000) \u00D7 0.5 \u00D7 19 = 86279.86cm\u00B2"}},
+        // Pi in full, not a single's 3.1415927, and every area worked on
+        // from its true value.
+        TypedCase{3, {{0, "9000"}}, {"Area within A = 25446.90m\u00B2"},
+                  {"Area within A = pi \u00D7 9000\u00B2 = 254469005cm\u00B2",
+                   "Annulus area = 254469005 - 1520.53 = 254467484cm\u00B2"}},
+        TypedCase{4, {{0, "7000"}, {1, "9000"}}, {"Total surface area = 70371.68m\u00B2"},
+                  {"End Area = pi \u00D7 7000\u00B2 = 153938040cm\u00B2",
+                   "Curved area = 2 \u00D7 pi \u00D7 7000 \u00D7 9000 = 395840674cm\u00B2",
+                   "Total surface area = 395840674 + (153938040 \u00D7 2) = 703716754cm\u00B2"}},
+        // The sine of a whole degree in full.
+        TypedCase{0, {{1, "9000"}, {2, "61"}}, {"= 78.72m"},
+                  {"height = Sin(61) \u00D7 9000 = 7871.58cm", "Area = 28 \u00D7 7871.5774 = 220404.17cm\u00B2"}}));
 
 // ---- Values that cannot be worked out -----------------------------------------
 

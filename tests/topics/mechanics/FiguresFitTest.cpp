@@ -347,6 +347,20 @@ TEST_F(MotionFiguresFit, PointLabelsClearOfLevelLines)
     }
 }
 
+// The points' labels and the differences' dimensions stand clear of the
+// line, the journey, the projections and each other: a steep line through
+// point 1, a point near the velocity axis, a short rise.
+TEST_F(MotionFiguresFit, VelocityGraphLabelsClearOfTheLines)
+{
+    for (const QList<QPair<int, QString>>& entries :
+         {QList<QPair<int, QString>>{{2, "5"}}, QList<QPair<int, QString>>{{2, "0.26"}},
+          QList<QPair<int, QString>>{{2, "0.439"}, {3, "59.5"}, {0, "2.1"}},
+          QList<QPair<int, QString>>{{3, "1"}, {1, "0.025"}}}) {
+        const QStringList found = findingsAfter(2, entries);
+        EXPECT_TRUE(found.isEmpty()) << entries.front().second.toStdString() << ": " << found.join(u'\n').toStdString();
+    }
+}
+
 // A length change too short to hold its name between its arrowheads is
 // named beside it, clear of the bars' end lines.
 TEST_F(MotionFiguresFit, ShortChangeNamesClearOfTheBarsLines)

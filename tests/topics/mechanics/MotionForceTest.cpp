@@ -188,6 +188,9 @@ INSTANTIATE_TEST_SUITE_P(
                       WorkedTypedCase{0, {{1, "5.179"}}, "5.179"},
                       WorkedTypedCase{0, {{3, "77"}}, "= -2.85m/s"},
                       WorkedTypedCase{2, {{3, "5.625"}}, "5.63"},
+                      // The line's angle worked from the differences with the
+                      // figures its step needs (0.975 / 3, not 0.98 / 3).
+                      WorkedTypedCase{2, {{3, "1"}, {1, "0.025"}}, "0.975"},
                       WorkedTypedCase{3, {{1, "1.215"}}, "1.215"},
                       WorkedTypedCase{4, {{0, "90"}}, "Distance covered = 18 \u00D7 5 = 90cm"},
                       WorkedTypedCase{4, {{4, "550"}}, "Momentum = 0.55 \u00D7 40 = 22kg m/s"},
