@@ -783,15 +783,19 @@ void ACpower::DrawPowerFactorCorrection()
         StepTexts itRow = failedStep({resultNumber(il), resultNumber(ic), resultNumber(ir)}, resultNumber(it));
         StepTexts phaseRow = failedStep({resultNumber(ic), resultNumber(il), resultNumber(ir)}, phaseText);
         StepTexts pfRow = failedStep({vNumber, resultNumber(ir), resultNumber(it)}, resultNumber(pf));
-        if (known(il, ic, ir, it, phase, pf) && std::isfinite(trueIt) && trueIt != 0) {
+        // Each row is worked wherever its own values are: a power factor
+        // out of range leaves the resultant and the angle worked.
+        const bool currentsKnown = known(il, ic, ir) && std::isfinite(trueIt) && trueIt != 0;
+        if (currentsKnown && it)
             itRow = step({trueIl, trueIc, trueIr}, [](const double* a) { return std::hypot(a[0] - a[1], a[2]); },
                          trueIt, restatedCurrent);
+        if (currentsKnown && phase)
             phaseRow = step({trueIc, trueIl, trueIr},
                             [](const double* a) { return std::atan((a[0] - a[1]) / a[2]) / RadiansPerDegree; },
                             truePhase, angleShown);
+        if (currentsKnown && it && pf)
             pfRow = step({typedTrue(v), trueIr, trueIt}, [](const double* a) { return a[0] * a[1] / (a[0] * a[2]); },
                          truePf);
-        }
         calcText(10, 25,
                  QStringLiteral("XL = ") + twoPi + xlRow.operands[0] + TimesSpaced + xlRow.operands[1]
                      + restatedTail(xlRow, resistanceText));

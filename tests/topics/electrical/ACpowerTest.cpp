@@ -267,7 +267,11 @@ INSTANTIATE_TEST_SUITE_P(
         TypedCase{3, {{1, zeroInSingle()}}, {"Angle =  90" + Degree, "Vrms = 28.12V", "React = 562.35mvar"}, {}},
         TypedCase{5, {{0, nearSingleMax()}}, {"Vrms = out of range", "Reactive Power = out of range"}, {}},
         TypedCase{6, {{2, zeroInSingle()}}, {"IR = undefined", "Resultant IT = undefined"}, {}},
-        TypedCase{6, {{0, nearSingleMax()}}, {"IR = 6E+35A", "= out of range"}, {"IR ="}}));
+        TypedCase{6, {{0, nearSingleMax()}}, {"IR = 6E+35A", "= out of range"}, {"IR ="}},
+        // A power factor out of range leaves the resultant worked from the
+        // currents' figures.
+        TypedCase{6, {{0, QStringLiteral("1") + QString(30, u'0')}, {2, QStringLiteral("1") + QString(30, u'0')}},
+                  {}, {"(1.27323954E+27 - 3.1415927E+26)\u00B2 + 1\u00B2", "= 9.590803E+26 = 9.590803E+26A"}}));
 
 // ---- Texts clear of each other at typed values ----------------------------------
 
