@@ -5,6 +5,7 @@
 #include "shell/ValueButtonForm.h"
 #include "shell/ValueButtons.h"
 
+#include <QLineF>
 #include <QPointF>
 #include <QRectF>
 #include <QString>
@@ -154,7 +155,10 @@ private:
     // The grey 40 x 40 object square centred on (x, y), its name clear of the
     // forces drawn from its centre to the tips and of the `taken` boxes;
     // returns the box of the square and its name.
-    QRectF drawObjectSquare(Int16 x, Int16 y, std::span<const QPointF> tips, std::span<const QRectF> taken = {});
+    // The object's square and its name, clear of the forces from its centre
+    // to the tips, of labels taken and of other lines drawn near it.
+    QRectF drawObjectSquare(Int16 x, Int16 y, std::span<const QPointF> tips, std::span<const QRectF> taken = {},
+                            std::span<const QLineF> others = {});
     // The five-force figures' shared texts and calculations page.
     struct ForceSums;
     void drawForceSumTexts(const ForceSums& sums);

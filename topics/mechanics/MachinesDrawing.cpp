@@ -889,8 +889,10 @@ void Machines::DrawSinglePulleyBlock()
 {
     setCaption(subTopicCaption());
     const float d = EffortMovement;
+    // The rope's end rises at most 90 (at the largest movement, 500), so
+    // that it stays under the velocity ratio's fraction.
     float m = 0;
-    if (const SingleStep s = quotientStep(150, static_cast<double>(d) + 250))
+    if (const SingleStep s = quotientStep(135, static_cast<double>(d) + 250))
         m = *s * d;
     // The pulley hangs at y 245 before the effort moves, so that the load
     // under it stays in the picture however little the effort moves.

@@ -330,7 +330,8 @@ double Machines::asTyped(float value)
 
 // ---- Shared figures ----------------------------------------------------------------------------
 
-QRectF Machines::drawObjectSquare(Int16 x, Int16 y, std::span<const QPointF> tips, std::span<const QRectF> taken)
+QRectF Machines::drawObjectSquare(Int16 x, Int16 y, std::span<const QPointF> tips, std::span<const QRectF> taken,
+                                  std::span<const QLineF> others)
 {
     DrawLine(0, x - 20, y - 20 / TextScaleY, 0, 40, 40 / TextScaleY, LightGrey, QStringLiteral("BF"));
     DrawLine(0, x - 20, y - 20 / TextScaleY, 0, 40, 40 / TextScaleY, DarkGrey, QStringLiteral("B"));
@@ -341,6 +342,11 @@ QRectF Machines::drawObjectSquare(Int16 x, Int16 y, std::span<const QPointF> tip
     figure.taken.assign(taken.begin(), taken.end());
     for (const QPointF& tip : tips)
         figure.lines.push_back({centre, tip});
+    // Other lines, with an arrowhead at their middles, that may pass by.
+    for (const QLineF& line : others) {
+        figure.lines.push_back({line.p1(), line.p2()});
+        figure.marks.push_back({line.center(), 9});
+    }
     const QString name = QStringLiteral("Object");
     const double w = textWidth(name, 8);
     const double halfSide = 20 / TextScaleY;
@@ -836,7 +842,10 @@ void Machines::DrawPolygonOfForces()
         names << name(i);
     const std::vector<QPointF> nameCorners = forceNameCorners(QPointF(250, 150), tips, s.angle, names, {}, polygon);
     std::vector<QRectF> namesTaken = nameBoxes(nameCorners, names);
-    namesTaken.push_back(drawObjectSquare(250, 150, tips, namesTaken));
+    std::vector<QLineF> sides;
+    for (const clearplace::Segment& side : polygon)
+        sides.emplace_back(side.from, side.to);
+    namesTaken.push_back(drawObjectSquare(250, 150, tips, namesTaken, sides));
     for (size_t i = 0; i < 5; ++i) {
         DrawVector(0, 250, 150, vectorLength(k * s.force[i]), s.angle[i], static_cast<int32_t>(i), -1, QString(), 0);
         PrintText(whole(nameCorners[i].x()), whole(nameCorners[i].y()), name(i), static_cast<int32_t>(i), 8, 0);

@@ -571,7 +571,13 @@ INSTANTIATE_TEST_SUITE_P(
         // stays inside the picture.
         TypedClearCase{11, {{0, QStringLiteral("1")}, {2, QStringLiteral("1")}, {1, QStringLiteral("1")}}},
         // Parallelogram: force B's name clear of the side parallel to it.
-        TypedClearCase{14, {{2, QStringLiteral("110")}, {3, QStringLiteral("212")}}}));
+        TypedClearCase{14, {{2, QStringLiteral("110")}, {3, QStringLiteral("212")}}},
+        // Single pulley block: the velocity ratio's fraction stays off the
+        // movement lines however far the effort moves.
+        TypedClearCase{7, {{0, QStringLiteral("500")}}},
+        // Polygon of forces: the object's name clear of the polygon's sides
+        // drawn after it.
+        TypedClearCase{17, {{0, QStringLiteral("50")}, {1, QStringLiteral("-130")}}}));
 
 TEST_F(MachinesTest, NotesFollowTheSubTopic)
 {
