@@ -1002,7 +1002,13 @@ void Machines::DrawMultiplePulleyBlock()
     label(10, 303, QStringLiteral("Mechanical Advantage abbreviated to (MA)"), Black);
     int16_t x = fraction(185, 100, QStringLiteral("MA"), DarkRed, true, QStringLiteral("No. Ropes \u00D7 Effort"),
                          QStringLiteral("Effort"), true);
-    label(x + 10, 100, Equals + advantageText, DarkRed, true);
+    // A result that is the rule's word has no room before the right-hand
+    // block's ropes: it goes under the fraction, its "=" under the fraction's.
+    if (advantage)
+        label(x + 10, 100, Equals + advantageText, DarkRed, true);
+    else
+        label(185 + MarkupWidth(QStringLiteral("MA"), TextSize, true).value_or(0), 116, Equals + advantageText,
+              DarkRed, true);
     label(350, 303, QStringLiteral("No. Pulleys = No. Ropes \u00F7 2 = ") + num(static_cast<float>(k)), Black);
     label(185, 130, QStringLiteral("Load = MA \u00D7 Effort = ") + loadText, DarkGrey, true);
     label(185, 155, QStringLiteral("check"), Black, true);

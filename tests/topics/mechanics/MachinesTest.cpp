@@ -531,6 +531,9 @@ TEST_P(MachinesTypedClearTest, TextsStayClear)
 INSTANTIATE_TEST_SUITE_P(
     TypedMixes, MachinesTypedClearTest,
     ::testing::Values(
+        // No effort: the pulley block's "= undefined" stands under its
+        // fraction, clear of the right-hand block's ropes.
+        TypedClearCase{8, {{1, QStringLiteral("0")}}},
         // Gearing: a small wheel's name, teeth and speed beside it where they
         // do not fit on its body; a long driven speed clear of the teeth.
         TypedClearCase{10, {{2, QStringLiteral("4300")}}},
