@@ -361,11 +361,8 @@ void ACtheory::DrawCombinedCurrents()
     // A part that could not be worked out prints its word in the rows
     // that carry it.
     const auto withParts = [&](StepTexts row) {
-        if (!ia)
-            row.operands[0] = ia.failure;
-        if (!ib)
-            row.operands[1] = ib.failure;
-        return row;
+        carryFailure(row, 0, ia);
+        return carryFailure(row, 1, ib);
     };
     const StepTexts combinedRow =
         withParts(workedStep({trueIa, trueIb}, [](const double* x) { return std::hypot(x[0], x[1]); }, combined,

@@ -90,20 +90,15 @@ void CircuitTheorems::DrawThevenin1()
     const StepTexts rthRow = trueRestatedStep({typed(r1Value), typed(r2Value)},
                                               [](const double* o) { return o[0] * o[1] / (o[0] + o[1]); }, rth,
                                               resistanceText);
-    // A value carried from a result that failed prints that result's word.
-    const auto carrying = [](StepTexts row, qsizetype index, const WorkedResult& carried) {
-        if (!carried && index < row.operands.size())
-            row.operands[index] = carried.failure;
-        return row;
-    };
     StepTexts vthRow = trueRestatedStep({voutValue, typed(iloadValue), rthValue},
                                         [](const double* o) { return worked::difference(o[0], o[1] * o[2]); }, vth,
                                         voltageText);
-    vthRow = carrying(carrying(vthRow, 0, vout), 2, rth);
-    const StepTexts loadRow = carrying(trueRestatedStep({vthValue, typed(iloadValue)},
-                                                        [](const double* o) { return o[0] / o[1]; }, load,
-                                                        signedResistance),
-                                       0, vth);
+    // A value carried from a result that failed prints that result's word.
+    carryFailure(vthRow, 0, vout);
+    carryFailure(vthRow, 2, rth);
+    StepTexts loadRow = trueRestatedStep({vthValue, typed(iloadValue)},
+                                         [](const double* o) { return o[0] / o[1]; }, load, signedResistance);
+    carryFailure(loadRow, 0, vth);
     const QString& b = voutRow.shown;
     const QString& c = rthRow.shown;
     const QString& e = vthRow.shown;

@@ -243,13 +243,6 @@ StepTexts trueStep(std::initializer_list<Operand> operands, const Work& work, co
     return result ? step(operands, work, truth, format) : resultStep(operands, work, result, format);
 }
 
-// An operand carried from a result that could not be worked out prints the
-// result's word.
-void keepWord(StepTexts& texts, qsizetype operand, const WorkedResult& carried)
-{
-    if (!carried && operand < texts.operands.size())
-        texts.operands[operand] = carried.failure;
-}
 
 // The true values of a series circuit's rows, from the typed values.
 struct SeriesTruth {
@@ -400,7 +393,7 @@ void Impedance::DrawRcSeriesImpedance()
                  restatedTail(xcRow, resistanceText));
     StepTexts zRow = trueStep({trueXc, typed(ResistorR)}, [](const double* x) { return std::hypot(x[0], x[1]); }, z,
                               std::hypot(trueXc, truth.ohms), restatedFormat(resistanceText));
-    keepWord(zRow, 0, xc);
+    carryFailure(zRow, 0, xc);
     PrintSquareRoot(10, 95, 8, QStringLiteral("Z = "), CalcColour, 0,
                     zRow.operands[0] + Squared + QStringLiteral(" + ") + zRow.operands[1] + Squared, 0);
     calcText(printEnd() + 10, 95, restatedTail(zRow, resistanceText));
@@ -457,7 +450,7 @@ void Impedance::DrawRlSeriesImpedance()
                          + restatedTail(xlRow, resistanceText));
     StepTexts zRow = trueStep({trueXl, typed(ResistorR)}, [](const double* x) { return std::hypot(x[0], x[1]); }, z,
                               std::hypot(trueXl, truth.ohms), restatedFormat(resistanceText));
-    keepWord(zRow, 0, xl);
+    carryFailure(zRow, 0, xl);
     PrintSquareRoot(10, 75, 8, QStringLiteral("Z"), CalcColour, -1,
                     zRow.operands[0] + Squared + QStringLiteral(" + ") + zRow.operands[1] + Squared, 0);
     calcText(printEnd() + 10, 75, restatedTail(zRow, resistanceText));
@@ -544,8 +537,8 @@ void Impedance::DrawRclSeriesImpedance()
     StepTexts zRow = trueStep({trueXl, trueXc, typed(ResistorR)},
                               [](const double* x) { return std::hypot(x[0] - x[1], x[2]); }, z,
                               std::hypot(trueXl - trueXc, truth.ohms), restatedFormat(resistanceText));
-    keepWord(zRow, 0, xl);
-    keepWord(zRow, 1, xc);
+    carryFailure(zRow, 0, xl);
+    carryFailure(zRow, 1, xc);
     PrintSquareRoot(10, 120, 8, QStringLiteral("Z"), CalcColour, -1,
                     QStringLiteral("(") + zRow.operands[0] + QStringLiteral(" - ") + zRow.operands[1]
                         + QStringLiteral(")") + Squared + QStringLiteral(" + ") + zRow.operands[2] + Squared,
@@ -680,11 +673,11 @@ void Impedance::drawTwoBranchParallel(const ParallelBranch& branch)
     const double reactance = x ? truth.reactance : std::numeric_limits<double>::infinity();
     const StepTexts irRow = branchCurrentRow(v, typedTrue(ResistorR), ir);
     StepTexts ixRow = branchCurrentRow(v, reactance, ix);
-    keepWord(ixRow, 1, x);
+    carryFailure(ixRow, 1, x);
     const StepTexts iRow =
         trueRestatedStep({carriedCurrent(irRow, ir), carriedCurrent(ixRow, ix)}, squareSum, i, currentText);
     StepTexts zRow = trueRestatedStep({typedTrue(ResistorR), reactance}, parallelOf, z, resistanceText);
-    keepWord(zRow, 1, x);
+    carryFailure(zRow, 1, x);
 
     CalculationsPage page(*this, 200);
     const int16_t* row = branch.rows;
@@ -813,9 +806,9 @@ void Impedance::DrawRclParallelImpedance()
     const StepTexts irRow = branchCurrentRow(v, typedTrue(ResistorR), ir);
     const double infinite = std::numeric_limits<double>::infinity();
     StepTexts icRow = branchCurrentRow(v, xc ? cTruth.reactance : infinite, ic);
-    keepWord(icRow, 1, xc);
+    carryFailure(icRow, 1, xc);
     StepTexts ilRow = branchCurrentRow(v, xl ? lTruth.reactance : infinite, il);
-    keepWord(ilRow, 1, xl);
+    carryFailure(ilRow, 1, xl);
     const StepTexts iRow = trueRestatedStep({carriedCurrent(irRow, ir), carriedCurrent(icRow, ic),
                                              carriedCurrent(ilRow, il)},
                                             [](const double* x) {

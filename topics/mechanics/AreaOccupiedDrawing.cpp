@@ -83,8 +83,7 @@ HeightAndArea heightAndArea(float angle, float side, float base, double divisor,
                               trueHeight, Cm);
     steps.area = workedStep({typed(b), trueHeight}, [divisor](const double* v) { return v[0] * v[1] / divisor; },
                             area, b * trueHeight / divisor, Cm2);
-    if (!height)
-        steps.area.operands[1] = height.failure;
+    carryFailure(steps.area, 1, height);
     return steps;
 }
 
@@ -111,11 +110,8 @@ StepTexts combined(const WorkedArea& a, const WorkedArea& b, double times, const
                                  : Work([times](const double* v) { return v[0] + v[1] * times; });
     const std::array<double, 2> areas = {a.step.trueResult, b.step.trueResult};
     StepTexts texts = workedStep({areas[0], areas[1]}, work, result, work(areas.data()), Cm2);
-    if (!a.result)
-        texts.operands[0] = a.result.failure;
-    if (!b.result)
-        texts.operands[1] = b.result.failure;
-    return texts;
+    carryFailure(texts, 0, a.result);
+    return carryFailure(texts, 1, b.result);
 }
 
 // The first of `places` (top-left corners) where `text` stands clear of

@@ -326,10 +326,8 @@ void MotionForce::DrawDensity()
     StepTexts densityRow =
         workedStep({trueMass, typed(typedVolume)}, quotientOf, density, trueMass / typedVolume, densityText);
     // A mass that could not be worked out is carried on as its word.
-    if (!mass) {
-        relativeRow.operands[0] = mass.failure;
-        densityRow.operands[0] = mass.failure;
-    }
+    carryFailure(relativeRow, 0, mass);
+    carryFailure(densityRow, 0, mass);
 
     label(30, 20, QStringLiteral("Volume = ") + mensuration::volumeText(volume), DarkGreen);
     label(30, 40, QStringLiteral("Substance = ") + decimalText(SubstanceDensity), DarkYellow);
@@ -406,12 +404,9 @@ void MotionForce::DrawMomentum()
                                            mass / 1000 * trueAcceleration / 100, forceText);
     // A speed or acceleration that could not be worked out is carried on
     // as its word.
-    if (!velocity) {
-        distanceStep.operands[0] = velocity.failure;
-        momentumStep.operands[1] = velocity.failure;
-    }
-    if (!acceleration)
-        forceStep.operands[1] = acceleration.failure;
+    carryFailure(distanceStep, 0, velocity);
+    carryFailure(momentumStep, 1, velocity);
+    carryFailure(forceStep, 1, acceleration);
     const QString& velocityShown = speedStep.result;
     const QString& momentumShown = momentumStep.result;
     const QString& accelerationShown = changeStep.result;
@@ -787,10 +782,8 @@ void MotionForce::DrawWorkEnergyPower()
     StepTexts requiredRow = trueRestatedStep({powerRow.trueResult, typed(typedValue(Efficiency))},
                                              [](const double* v) { return v[0] * 100 / v[1]; }, required, powerText);
     // A value that could not be worked out is carried on as its word.
-    if (!energy)
-        powerRow.operands[0] = energy.failure;
-    if (!power)
-        requiredRow.operands[0] = power.failure;
+    carryFailure(powerRow, 0, energy);
+    carryFailure(requiredRow, 0, power);
     const QString& energyShown = energyRow.result;
 
     DrawLine(12, 60, 170, -1, 500, 170, LightGrey);
