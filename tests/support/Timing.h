@@ -1,5 +1,8 @@
 #pragma once
 
+#include <algorithm>
+#include <chrono>
+
 // Time limits in the tests hold for the normal build; with the sanitizers on
 // its layers the program runs slower, so the limits are widened by
 // timingFactor(), a run-time value so that the tests' own code compiles the
@@ -10,6 +13,21 @@ double timingFactor();
 inline double timeLimit(double milliseconds)
 {
     return milliseconds * timingFactor();
+}
+
+// Milliseconds one run of `operation` takes: the fastest of a few runs, so
+// that the pauses of a busy machine do not count against the program.
+template <class Operation>
+double fastestMilliseconds(Operation&& operation, int runs = 5)
+{
+    double fastest = 1e9;
+    for (int run = 0; run < runs; ++run) {
+        const auto start = std::chrono::steady_clock::now();
+        operation();
+        const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
+        fastest = std::min(fastest, took.count());
+    }
+    return fastest;
 }
 
 // Whether the tours list every fault they find, not only a window's faults

@@ -21,7 +21,6 @@
 #include <QString>
 #include <QStringList>
 #include <algorithm>
-#include <chrono>
 #include <concepts>
 #include <cstdint>
 #include <initializer_list>
@@ -359,13 +358,7 @@ protected:
     // machine may be busy with other work.
     double bestRedrawMs(int runs = 5) const
     {
-        double best = 1e9;
-        for (int run = 0; run < runs; ++run) {
-            const auto start = std::chrono::steady_clock::now();
-            window->results();
-            best = std::min(best, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-        }
-        return best;
+        return fastestMilliseconds([this] { window->results(); }, runs);
     }
 
     // Each of the first `subTopics` sub-topics redraws within the limit (3 ms

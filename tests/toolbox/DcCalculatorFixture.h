@@ -11,6 +11,7 @@
 #include "shell/MDIForm1.h"
 #include "shell/ShellState.h"
 #include "support/QtPrinters.h"
+#include "support/Timing.h"
 
 #include <QElapsedTimer>
 #include <QList>
@@ -171,14 +172,7 @@ protected:
     template <class Fn>
     static double bestMilliseconds(Fn&& fn)
     {
-        double best = 1e9;
-        for (int run = 0; run < 5; ++run) {
-            QElapsedTimer timer;
-            timer.start();
-            fn();
-            best = std::min(best, timer.nsecsElapsed() / 1e6);
-        }
-        return best;
+        return fastestMilliseconds(fn);
     }
 
     Window* window = nullptr;

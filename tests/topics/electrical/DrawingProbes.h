@@ -3,10 +3,10 @@
 #include "platform/Form.h"
 #include "platform/PictureBox.h"
 #include "shell/LateBinding.h"
+#include "support/Timing.h"
 
 #include <QString>
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 
 // What the tests of the oscillator, flip-flop and logic interfacing windows
@@ -33,11 +33,5 @@ inline QString textAt(const Form* window, double x, double y, double scaleY = 1.
 // The fastest of a few redraws of the sub-topic shown, in milliseconds.
 inline double fastestRedrawMs(Form* window)
 {
-    double fastest = 1e9;
-    for (int run = 0; run < 5; ++run) {
-        const auto start = std::chrono::steady_clock::now();
-        shell::callByName(window, "results");
-        fastest = std::min(fastest, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-    }
-    return fastest;
+    return fastestMilliseconds([window] { shell::callByName(window, "results"); });
 }

@@ -548,14 +548,7 @@ TEST_F(OhmsLawTest, TheOtherWindowsSetUpLeavesThisWindowAsItWas)
 template <typename Operation>
 double bestOf(Operation operation)
 {
-    double best = 1e9;
-    for (int run = 0; run < 5; ++run) {
-        QElapsedTimer timer;
-        timer.start();
-        operation();
-        best = std::min(best, timer.nsecsElapsed() / 1e6);
-    }
-    return best;
+    return fastestMilliseconds(operation);
 }
 
 // A redraw stays within 5 ms beyond what filling the graph window's chart
