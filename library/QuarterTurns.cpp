@@ -1,7 +1,5 @@
 #include "library/QuarterTurns.h"
 
-#include "library/Primitives.h"
-
 #include <cmath>
 #include <numbers>
 
@@ -22,14 +20,19 @@ std::optional<double> quarterTurnCosine(double degrees)
     return quarterTurnSine(degrees + 90);
 }
 
+// The degree factor in full: the single's factor is short by 1.4E-10, which
+// leaves sin 30 a few units in the ninth figure below its half, and a value
+// worked from it rounds a half down (1.03 x sin 30 = 0.51).
+constexpr double ExactRadiansPerDegree = std::numbers::pi / 180;
+
 double sinDegrees(double degrees)
 {
-    return quarterTurnSine(degrees).value_or(std::sin(degrees * static_cast<double>(RadiansPerDegree)));
+    return quarterTurnSine(degrees).value_or(std::sin(degrees * ExactRadiansPerDegree));
 }
 
 double cosDegrees(double degrees)
 {
-    return quarterTurnCosine(degrees).value_or(std::cos(degrees * static_cast<double>(RadiansPerDegree)));
+    return quarterTurnCosine(degrees).value_or(std::cos(degrees * ExactRadiansPerDegree));
 }
 
 double atan2Degrees(double y, double x)

@@ -11,7 +11,7 @@
 std::optional<double> quarterTurnSine(double degrees);
 std::optional<double> quarterTurnCosine(double degrees);
 
-// Through the single-precision degree factor, exact at whole quarter turns.
+// Through the degree factor in double precision, exact at whole quarter turns.
 double sinDegrees(double degrees);
 double cosDegrees(double degrees);
 

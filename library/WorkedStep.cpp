@@ -337,6 +337,11 @@ QString displayText(double value, const Format& format)
     return displayTextOf(value, format, true);
 }
 
+QString exactText(double value, const Format& format)
+{
+    return displayTextOf(value, format, false);
+}
+
 QString agreeingNumber(const QString& candidate, double value, const QString& shown)
 {
     const auto parts = displayParts(shown);

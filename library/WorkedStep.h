@@ -118,6 +118,12 @@ double shownValue(double value, const Format& format = plainNumber);
 // decimal half (6.595 gives "6.60", not "6.59").
 QString displayText(double value, const Format& format = plainNumber);
 
+// The display text of a value worked in double precision from the typed
+// decimals: it rounds as it stands, halves away from zero, where
+// displayText would take a value just short of a half for a single's
+// rounding of that half (3.00884956E-10 is "300.88pF").
+QString exactText(double value, const Format& format = plainNumber);
+
 // The value with `figures` significant figures, halves away from zero, in
 // plain digits (exponent form below 1E-04 and from 1E+15 on), a negative
 // value in brackets as the display texts print it.

@@ -38,7 +38,9 @@ TEST(QuarterTurnsTest, OtherAnglesAreWorkedThroughTheDegreeFactor)
         EXPECT_NEAR(sinDegrees(degrees), std::sin(degrees * M_PI / 180), 1e-6);
         EXPECT_NEAR(cosDegrees(degrees), std::cos(degrees * M_PI / 180), 1e-6);
     }
-    EXPECT_EQ(sinDegrees(30), std::sin(30 * static_cast<double>(0.017453292f)));
+    EXPECT_EQ(sinDegrees(30), std::sin(30 * (M_PI / 180)));
+    // A product at a half rounds away from zero: 1.03 x sin 30 is 0.515.
+    EXPECT_EQ(std::round(1.03 * sinDegrees(30) * 100 + 1e-9), 52);
     // No angle at all: no quarter turn, and no crash.
     EXPECT_FALSE(quarterTurnSine(std::numeric_limits<double>::infinity()).has_value());
     EXPECT_FALSE(quarterTurnSine(std::numeric_limits<double>::quiet_NaN()).has_value());

@@ -144,6 +144,10 @@ TEST_F(WorkedStepLog, UnitsTypedValuesAndFailures)
     // Minutes and hours are sixty and 3600 seconds, not powers of ten.
     EXPECT_EQ(worked::displayText(90, timeText), QStringLiteral("1.50mins"));
     EXPECT_EQ(worked::displayText(5400.3, timeText), QStringLiteral("1.50hours"));
+    // A value worked from typed decimals rounds as it stands, just short of
+    // a half as it is (1360 / 4.52 pF).
+    EXPECT_EQ(worked::exactText(1360e-12 / 4.52, capacitanceText), QStringLiteral("300.88pF"));
+    EXPECT_EQ(worked::exactText(0.011045, powerText), QStringLiteral("11.05mW"));
     EXPECT_EQ(worked::restatedTail(1e25, timeText), QStringLiteral(" = 1E+25 = 2.777778E+21hours"));
     EXPECT_EQ(worked::restatedTail(3.18379164e29, voltageText), QStringLiteral(" = 3.183792E+29 = 3.183792E+26kV"));
     // A fifteen-figure result rounds to its own last figure, not a unit or

@@ -367,7 +367,7 @@ void Capacitance::DrawCapacitorValue()
     const WorkedResult picofarads = quotientResult(areaTimesK, spacing);
     const WorkedResult farads = spacing == 0 ? picofarads : singleResult(1e-12 * areaTimesK / spacing);
     const auto faradsText = [&] {
-        return farads && picofarads ? worked::displayText(1e-12 * areaTimesK / spacing, capacitanceText)
+        return farads && picofarads ? worked::exactText(1e-12 * areaTimesK / spacing, capacitanceText)
                                     : resultText(farads, capacitanceText);
     };
     label(20, 80, QStringLiteral("Capacitance = ") + faradsText(), DarkBlue, true);
@@ -433,8 +433,36 @@ void Capacitance::DrawCapacitorCharge()
     label(20, 40, QStringLiteral("Voltage across C = ") + voltageText(SupplyVoltage), Red, true);
     label(280, 20, QStringLiteral("Q (coulombs) = C ") + Times + QStringLiteral(" V"), DarkYellow, true);
 
+    // Every value is worked from the typed decimals; the window's singles
+    // tell only whether a result could be worked out at all.
     const WorkedResult charge = productResult(CapacitorC, SupplyVoltage);
-    label(280, 40, QStringLiteral("= ") + resultText(charge, chargeText), DarkYellow, true);
+    const double volts = SupplyVoltage;
+    WorkedResult power = quotientResult(volts * volts * CapacitorC, ChargeTime);
+    if (power)
+        power = singleResult(readBack(*power * 0.5f));
+    WorkedResult current = charge ? quotientResult(*charge, ChargeTime) : failedWith(charge);
+    if (current)
+        current = singleResult(readBack(*current));
+    const Operand typedC = typedTrue(CapacitorC);
+    const Operand typedV = typedTrue(SupplyVoltage);
+    const Operand typedT = typedTrue(ChargeTime);
+    const double trueCharge = typedC.value * typedV.value;
+    const StepTexts chargeStep
+        = trueStep({typedC, typedV}, [](const double* a) { return a[0] * a[1]; }, charge, chargeText);
+    const StepTexts powerStep = trueStep({typedC, typedV, typedT},
+                                         [](const double* a) { return 0.5 * a[0] * a[1] * a[1] / a[2]; }, power,
+                                         powerText);
+    StepTexts currentStep
+        = trueStep({Operand(trueCharge), typedT}, [](const double* a) { return a[0] / a[1]; }, current, currentText);
+    carryFailure(currentStep, 0, charge);
+    // The energy's text from the typed values' true product, rounded by the
+    // display rule (an exact half away from zero).
+    const WorkedResult energy = singleResult(volts * volts * static_cast<double>(CapacitorC * 0.5f));
+    const double trueEnergy = 0.5 * typedC.value * typedV.value * typedV.value;
+    const QString energyShown =
+        energy && std::isfinite(trueEnergy) ? exactText(trueEnergy, energyText) : resultText(energy, energyText);
+
+    label(280, 40, QStringLiteral("= ") + chargeStep.result, DarkYellow, true);
     label(280, 60, QStringLiteral("Also."), DarkMagenta);
     const int16_t end = fraction(280, 80, QStringLiteral("C"), DarkRed, true, QStringLiteral("Q"), QStringLiteral("V"), true);
     label(end + 10, 80, QStringLiteral(" = ") + capacitance, DarkRed, true);
@@ -443,60 +471,48 @@ void Capacitance::DrawCapacitorCharge()
     label(80, 140, QStringLiteral("w = .5 ") + Times + QStringLiteral(" C ") + Times + QStringLiteral(" V") + Squared,
           Blue, true);
     label(80, 160, QStringLiteral("Note .5 = Average charge."), Blue);
-    const double volts = SupplyVoltage;
-    const WorkedResult energy = singleResult(volts * volts * static_cast<double>(CapacitorC * 0.5f));
-    // The energy's text from the typed values' true product, rounded by the
-    // display rule (an exact half away from zero).
-    const double typedVolts = typedValue(SupplyVoltage);
-    const double trueEnergy = 0.5 * typedValue(CapacitorC) * typedVolts * typedVolts;
-    const QString energyShown =
-        energy && std::isfinite(trueEnergy) ? displayText(trueEnergy, energyText) : resultText(energy, energyText);
     label(80, 180, QStringLiteral("= ") + energyShown, Blue, true);
 
     // Average power and charging current over the charge time.
-    WorkedResult power = quotientResult(volts * volts * CapacitorC, ChargeTime);
-    if (power)
-        power = singleResult(readBack(*power * 0.5f));
-    WorkedResult current = charge ? quotientResult(*charge, ChargeTime) : failedWith(charge);
-    if (current)
-        current = singleResult(readBack(*current));
-    const QString powerShown = resultText(power, powerText);
-    const QString currentShown = resultText(current, currentText);
-
     label(220, 213, QStringLiteral("To find average Power during charge."), DarkGreen, true);
     const QString averagePower =
         QStringLiteral(".5 ") + Times + QStringLiteral(" C ") + Times + QStringLiteral(" V") + Squared;
     const int16_t powerEnd =
         fraction(220, 240, QStringLiteral("'P'ave"), DarkGreen, true, averagePower, QStringLiteral("t"), true);
     label(powerEnd + 10, 240, QStringLiteral("in Watts"), DarkGreen, true);
-    label(220, 260, QStringLiteral("= ") + powerShown, DarkGreen, true);
+    label(220, 260, QStringLiteral("= ") + powerStep.result, DarkGreen, true);
     label(320, 60, QStringLiteral("Period of Charge t = ") + timeText(ChargeTime), DarkMagenta, true);
     const int16_t currentEnd = fraction(320, 290, QStringLiteral("Charging Current I"), DarkBlue, true,
                                         QStringLiteral("Q"), QStringLiteral("t"), true);
-    label(currentEnd + 10, 290, QStringLiteral("= ") + currentShown, DarkBlue, true);
+    label(currentEnd + 10, 290, QStringLiteral("= ") + currentStep.result, DarkBlue, true);
 
     CalculationsPage page(*this, 234);
-    const QString c = typedNumber(CapacitorC);
-    const QString v = typedNumber(SupplyVoltage);
-    const QString q = resultNumber(charge);
+    const QString c = chargeStep.operands[0];
+    const QString v = chargeStep.operands[1];
     calcText(10, 15,
              QStringLiteral("Q = ") + c + QStringLiteral(" ") + Times + QStringLiteral(" ") + v + Equals
-                 + resultText(charge, chargeText));
+                 + chargeStep.result);
     // The check divides the charge by the voltage: it gives the capacitance
     // back, shown as entered, unless the charge itself could not be worked out.
+    StepTexts checkStep
+        = trueStep({Operand(trueCharge), typedV}, [](const double* a) { return a[0] / a[1]; }, charge);
+    carryFailure(checkStep, 0, charge);
     calcText(10, 37, QStringLiteral("Check."));
-    calcFraction(10, 65, QStringLiteral("C"), true, q, v,
-                 charge ? Equals + c + Equals + capacitance : Equals + charge.failure);
+    calcFraction(10, 65, QStringLiteral("C"), true, checkStep.operands[0], checkStep.operands[1],
+                 charge ? Equals + checkStep.result + Equals + capacitance : Equals + charge.failure);
     const QString volts2 = QStringLiteral(" (") + v + QStringLiteral(" ") + Times + QStringLiteral(" ") + v
                            + QStringLiteral(")");
     calcText(10, 100,
              QStringLiteral("Energy Stored = .5 ") + Times + QStringLiteral(" ") + c + QStringLiteral(" ") + Times
                  + volts2 + Equals + energyShown);
+    const QString powerVolts = QStringLiteral(" (") + powerStep.operands[1] + QStringLiteral(" ") + Times
+                               + QStringLiteral(" ") + powerStep.operands[1] + QStringLiteral(")");
     calcFraction(10, 135, QStringLiteral("Average Power"), true,
-                 QStringLiteral(".5 ") + Times + QStringLiteral(" ") + c + QStringLiteral(" ") + Times + volts2,
-                 typedNumber(ChargeTime), QStringLiteral("= ") + powerShown);
-    calcFraction(10, 170, QStringLiteral("Charging Current I"), true, q, typedNumber(ChargeTime),
-                 Equals + currentShown);
+                 QStringLiteral(".5 ") + Times + QStringLiteral(" ") + powerStep.operands[0] + QStringLiteral(" ")
+                     + Times + powerVolts,
+                 powerStep.operands[2], QStringLiteral("= ") + powerStep.result);
+    calcFraction(10, 170, QStringLiteral("Charging Current I"), true, currentStep.operands[0],
+                 currentStep.operands[1], Equals + currentStep.result);
 }
 
 // ---- Sub-topic 5: charging waveforms ------------------------------------------------------------
@@ -660,7 +676,7 @@ void Capacitance::DrawRcTimeConstant()
     // The time constant as the page works it, from R and C as typed.
     const double trueT = worked::typedValue(ohms) * worked::typedValue(farads);
     label(460, 70,
-          QStringLiteral("C,R Time constant ") + (time ? worked::displayText(trueT, timeText) : time.failure),
+          QStringLiteral("C,R Time constant ") + (time ? worked::exactText(trueT, timeText) : time.failure),
           DarkYellow, true);
     label(460, 85, QStringLiteral("Full Charge ") + resultText(fullCharge, timeText), Black, true);
     label(460, 100, QStringLiteral("VC @ 1 ") + Times + QStringLiteral(" t const = ") + resultText(singleResult(volts * ChargedAtOneT), voltageText),

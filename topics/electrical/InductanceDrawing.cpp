@@ -28,6 +28,10 @@ constexpr int WaveformPageHeight = 167; // sub-topics 3 and 4
 // The coils of sub-topics 3 and 4 bulge towards the current marker, their
 // labels stand clear of it on the right.
 constexpr int16_t LabelsRight = 0;
+// The leakage resistor of the time-constant figure; its body spans 8 either
+// side of its lead, and the coil's value beside it ends short of the body.
+constexpr int16_t LeakageResistorX = 350;
+constexpr int16_t LeakageValueEnd = LeakageResistorX - 8 - 3;
 
 const QString Times = QStringLiteral(" \u00D7 ");
 const QString Divide = QStringLiteral(" \u00F7 ");
@@ -189,7 +193,7 @@ void Inductance::DrawLeakageCycle(int16_t& p, const QString& resistorText)
     });
     DrawLine(2, 285, 88, 0, 65, 0, Black);
     DrawLine(2, 285, 142, 0, 65, 0, Black);
-    DrawResistorVertical(350, 88, QString(), DarkGrey, 0.0f);
+    DrawResistorVertical(LeakageResistorX, 88, QString(), DarkGrey, 0.0f);
     label(250, 150, QStringLiteral("Leakage path. R = ") + resistorText, DarkGrey);
     DrawCommands(p + 50, 155, QStringLiteral("C12 D25"));
     p = static_cast<int16_t>(p + 50);
@@ -292,10 +296,14 @@ void Inductance::DrawInducedVoltage()
     const CalculationsPage page(*this, FirstPageHeight);
     calcFraction(10, 25, QStringLiteral("E(volts) = ") + typedNumber(InductorL) + Times, false, worked,
                  typedNumber(TimeT), restatedTail(first, voltageText));
-    const QString inducedSize = induced ? first.result : induced.failure;
-    calcFraction(10, 60, QStringLiteral("L = ") + inducedSize + Divide, false, worked, typedNumber(TimeT),
-                 workedTail({first.trueResult, typed(larger), typed(smaller), typed(TimeT)},
-                            [](const double* a) { return a[0] / ((a[1] - a[2]) / a[3]); }, check, inductanceText));
+    // The check prints E with the figures that give L back.
+    StepTexts checkStep = resultStep({first.trueResult, typed(larger), typed(smaller), typed(TimeT)},
+                                     [](const double* a) { return a[0] / ((a[1] - a[2]) / a[3]); }, check,
+                                     restatedFormat(inductanceText));
+    carryFailure(checkStep, 0, induced);
+    calcFraction(10, 60, QStringLiteral("L = ") + checkStep.operands[0] + Divide, false,
+                 checkStep.operands[1] + QStringLiteral(" - ") + checkStep.operands[2], checkStep.operands[3],
+                 restatedTail(checkStep, inductanceText));
 }
 
 // ---- Sub-topic 2: the energy an inductor stores ----------------------------------------
@@ -378,6 +386,11 @@ void Inductance::DrawInductiveWaveforms()
     // After one time constant: 37% of the voltage and 63% of the current.
     const WorkedResult voltsAfter = productResult(volts, 0.37);
     const WorkedResult currentAfter = current ? productResult(*current, 0.63) : failedWith(current);
+    // 63% of the current worked from V and R as typed: a quotient carried
+    // rounded would need a dozen figures where 63% of it falls on a half.
+    const StepTexts after = trueRestatedStep({typedTrue(volts), typedTrue(ohms)},
+                                             [](const double* a) { return a[0] / a[1] * 0.63; }, currentAfter,
+                                             currentText);
     // The value column moves left together as far as its widest row needs
     // to end inside the picture.
     const QString column[7] = {
@@ -387,7 +400,7 @@ void Inductance::DrawInductiveWaveforms()
         QStringLiteral("IL = ") + resultText(current, currentText),
         QStringLiteral("L,R Time constant ") + resultText(timeConstant, timeText),
         QStringLiteral("VL @ 1") + Times + QStringLiteral("time const = ") + resultText(voltsAfter, voltageText),
-        QStringLiteral("IL @ 1") + Times + QStringLiteral("time const = ") + resultText(currentAfter, currentText)};
+        QStringLiteral("IL @ 1") + Times + QStringLiteral("time const = ") + after.shown};
     const int16_t columnX = FitRightEdge(
         500, WidestText({column[0], column[1], column[2], column[3], column[4], column[5], column[6]}, TextSize, true));
     label(columnX, 20, column[0], DarkBlue, true);
@@ -417,13 +430,10 @@ void Inductance::DrawInductiveWaveforms()
                          + QStringLiteral(".37")
                          + workedTail({typed(volts)}, [](const double* a) { return a[0] * 0.37; }, voltsAfter,
                                       voltageText));
-    // The current from its true value, with the figures its 63% needs.
-    const StepTexts after = resultStep({current ? static_cast<double>(volts) / ohms : 0.0},
-                                       [](const double* a) { return a[0] * 0.63; }, currentAfter,
-                                       restatedFormat(currentText));
-    const QString currentWorking = current ? after.operands[0] + Times + QStringLiteral(".63") : QString();
-    calcText(10, 90, QStringLiteral("IL @ 1") + Times + QStringLiteral("time constant = ") + currentWorking
-                         + restatedTail(after, currentText));
+    const QString currentWorking =
+        current ? after.operands[0] + Divide + after.operands[1] + Times + QStringLiteral(".63") : QString();
+    calcTextInside(10, 90, QStringLiteral("IL @ 1") + Times + QStringLiteral("time constant = ") + currentWorking
+                               + restatedTail(after, currentText));
 }
 
 // ---- Sub-topic 4: the RL time constant ----------------------------------------------------
@@ -440,7 +450,7 @@ void Inductance::DrawRlTimeConstant()
     DrawResistorVertical(280, 40, QStringLiteral("1"), DarkRed, ohms);
     label(500, 25, QStringLiteral("R1 = ") + resistanceText(ohms), DarkRed, true);
     label(500, 40, QStringLiteral("L = ") + inductanceText(InductorL), DarkMagenta, true);
-    DrawInductorVertical(280, 86, LabelsRight, QString(), 3, Red, InductorL);
+    DrawInductorVertical(280, 86, LabelsRight, QString(), 3, Red, InductorL, LeakageValueEnd);
 
     const WorkedResult current = quotientResult(volts, ohms);
     label(500, 55, QStringLiteral("IL = ") + resultText(current, currentText), Red, true);

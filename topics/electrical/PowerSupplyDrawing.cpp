@@ -230,17 +230,17 @@ void PowerSupply::DrawHalfWaveRectifier()
 
     CalculationsPage page(*this, CalcboxHeight);
     if (!current || !seriesDrop || !peak || !ripple) {
-        calcText(10, 30, QStringLiteral("Voltage drop Rs") + workedTail(seriesDrop, voltageText));
-        calcText(10, 60, QStringLiteral("Peak load Voltage") + workedTail(peak, voltageText));
-        calcText(10, 90, QStringLiteral("Peak Current") + workedTail(current, currentText));
-        calcText(10, 120, QStringLiteral("Ripple Voltage") + workedTail(ripple, voltageText));
+        calcTextInside(10, 30, QStringLiteral("Voltage drop Rs") + workedTail(seriesDrop, voltageText));
+        calcTextInside(10, 60, QStringLiteral("Peak load Voltage") + workedTail(peak, voltageText));
+        calcTextInside(10, 90, QStringLiteral("Peak Current") + workedTail(current, currentText));
+        calcTextInside(10, 120, QStringLiteral("Ripple Voltage") + workedTail(ripple, voltageText));
         return;
     }
     const QString times = QStringLiteral(" ") + Times + QStringLiteral(" ");
-    calcText(10, 30, QStringLiteral("Voltage drop Rs = ") + drop.operands[0] + times + drop.operands[1]
-                         + worked::restatedTail(drop));
-    calcText(10, 60, QStringLiteral("Peak load Voltage = ") + load.operands[0] + QStringLiteral(" - (") + load.operands[1]
-                         + QStringLiteral(" + 0.6)") + worked::restatedTail(load));
+    calcTextInside(10, 30, QStringLiteral("Voltage drop Rs = ") + drop.operands[0] + times + drop.operands[1]
+                               + worked::restatedTail(drop));
+    calcTextInside(10, 60, QStringLiteral("Peak load Voltage = ") + load.operands[0] + QStringLiteral(" - (") + load.operands[1]
+                               + QStringLiteral(" + 0.6)") + worked::restatedTail(load));
     calcFraction(10, 90, QStringLiteral("Peak Current"), true, peakCurrent.operands[0],
                  peakCurrent.operands[1] + QStringLiteral(" + ") + peakCurrent.operands[2],
                  worked::restatedTail(peakCurrent));
@@ -349,7 +349,7 @@ void PowerSupply::DrawFullWaveBridgeRectifier()
 
     CalculationsPage page(*this, CalcboxHeight);
     const QString times = QStringLiteral(" ") + Times + QStringLiteral(" ");
-    calcText(10, 25,
+    calcTextInside(10, 25,
              QStringLiteral("Vload = ") + loadStep.operands[0] + QStringLiteral(" - (2") + times
                  + QStringLiteral("0.6)") + worked::restatedTail(loadStep));
     calcFraction(10, 50, QStringLiteral("Iload"), true, currentStep.operands[0], currentStep.operands[1],
@@ -494,7 +494,7 @@ void PowerSupply::DrawZenerCharacteristics()
     const worked::StepTexts drop = worked::step(
         {worked::typed(CurveZenerVoltage)}, [](const double* v) { return static_cast<double>(CircuitSupply) - v[0]; },
         static_cast<double>(CircuitSupply) - CurveZenerVoltage, voltageText);
-    calcText(10, 25, QStringLiteral("Volts drop across R1 = 12 - ") + drop.operands[0] + QStringLiteral(" = ") + drop.result);
+    calcTextInside(10, 25, QStringLiteral("Volts drop across R1 = 12 - ") + drop.operands[0] + QStringLiteral(" = ") + drop.result);
 }
 
 // ---- Sub-topics 3 and 4: the zener shunt regulator ---------------------------------
@@ -537,8 +537,8 @@ void PowerSupply::DrawZenerRegulator()
     const worked::StepTexts dropStep = trueRestatedStep({typedTrue(InputVoltage), typedTrue(ZenerVoltage)},
                                                         [](const double* v) { return v[0] - v[1]; }, drop,
                                                         voltageText);
-    calcText(10, 25, QStringLiteral("Voltage dropped across R1 = ") + dropStep.operands[0] + QStringLiteral(" - ")
-                         + dropStep.operands[1] + worked::restatedTail(dropStep));
+    calcTextInside(10, 25, QStringLiteral("Voltage dropped across R1 = ") + dropStep.operands[0] + QStringLiteral(" - ")
+                               + dropStep.operands[1] + worked::restatedTail(dropStep));
     const worked::StepTexts currentStep = trueRestatedStep(
         {typedTrue(InputVoltage), typedTrue(ZenerVoltage), typedTrue(RegulatorSeriesResistance)},
         [](const double* v) { return (v[0] - v[1]) / v[2]; }, current, currentText);
@@ -609,8 +609,8 @@ void PowerSupply::DrawZenerSeriesResistor()
              QStringLiteral("ILoad + IZD1"), true);
 
     CalculationsPage page(*this, CalcboxHeight);
-    calcText(10, 25, QStringLiteral("Total current Iin = ") + totalStep.operands[0] + QStringLiteral(" + ")
-                         + totalStep.operands[1] + worked::restatedTail(totalStep));
+    calcTextInside(10, 25, QStringLiteral("Total current Iin = ") + totalStep.operands[0] + QStringLiteral(" + ")
+                               + totalStep.operands[1] + worked::restatedTail(totalStep));
     calcFraction(10, 50, QStringLiteral("Series R"), true,
                  resistorStep.operands[0] + QStringLiteral(" - ") + resistorStep.operands[1],
                  resistorStep.operands[2] + QStringLiteral(" + ") + resistorStep.operands[3],
@@ -687,10 +687,10 @@ void PowerSupply::DrawZenerCurrent()
     calcFraction(10, 25, QStringLiteral("R1"), true,
                  resistorStep.operands[0] + QStringLiteral(" - ") + resistorStep.operands[1], resistorStep.operands[2],
                  worked::restatedTail(resistorStep));
-    calcText(10, 50, QStringLiteral("Zener Current = ") + zenerStep.operands[0] + QStringLiteral(" - ")
-                         + zenerStep.operands[1] + worked::restatedTail(zenerStep));
-    calcText(10, 75, QStringLiteral("Zener Power = ") + powerStep.operands[0] + QStringLiteral(" ") + Times
-                         + QStringLiteral(" ") + powerStep.operands[1] + worked::restatedTail(powerStep));
+    calcTextInside(10, 50, QStringLiteral("Zener Current = ") + zenerStep.operands[0] + QStringLiteral(" - ")
+                               + zenerStep.operands[1] + worked::restatedTail(zenerStep));
+    calcTextInside(10, 75, QStringLiteral("Zener Power = ") + powerStep.operands[0] + QStringLiteral(" ") + Times
+                               + QStringLiteral(" ") + powerStep.operands[1] + worked::restatedTail(powerStep));
 }
 
 // ---- Sub-topic 6: the zener power rating over a range of loads ---------------------
@@ -837,7 +837,7 @@ void PowerSupply::DrawZenerPowerRating()
         --checkSize;
     const int16_t checkX = FitRightEdge(10, WidestText({checkRow}, checkSize, false));
     label(checkX, 150, checkRow, CalcColour, false, checkSize);
-    calcText(10, 180,
+    calcTextInside(10, 180,
              QStringLiteral("Power rating ZD1 = ") + ratingStep.operands[0] + QStringLiteral(" ") + Times
                  + QStringLiteral(" ") + ratingStep.operands[1] + QStringLiteral(" = ") + ratingStep.result);
 }
@@ -930,10 +930,10 @@ void PowerSupply::DrawTurnsRatio()
 
     CalculationsPage page(*this, CalcboxHeight);
     const QString spacedTimes = QStringLiteral(" ") + Times + QStringLiteral(" ");
-    calcText(10, 25,
+    calcTextInside(10, 25,
              QStringLiteral("Primary Turns = ") + primaryStep.operands[0] + spacedTimes + primaryStep.operands[1]
                  + QStringLiteral(" = ") + primaryText);
-    calcText(10, 50,
+    calcTextInside(10, 50,
              QStringLiteral("Secondary Turns Required = ") + secondaryStep.operands[0] + spacedTimes
                  + secondaryStep.operands[1] + QStringLiteral(" = ") + secondaryText);
 }

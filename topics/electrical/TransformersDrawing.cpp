@@ -225,7 +225,10 @@ void Transformers::DrawTransformerVoltagesAndCurrents()
                                                   + checkRow.operands[1]
                                             : QStringLiteral("V1 ") + Times + QStringLiteral(" I1");
     label(20, 285, QStringLiteral("Check"), DarkGrey);
-    label(10, 300, QStringLiteral("Power into primary winding = ") + inputFactors + Equals + checkRow.result, DarkGrey);
+    // The check row ends before the column's formula beside it, a size or
+    // two smaller where its numbers run long.
+    const QString checkText = QStringLiteral("Power into primary winding = ") + inputFactors + Equals + checkRow.result;
+    label(10, 300, checkText, DarkGrey, false, FitSizeBefore(10, {checkText}, column - 6, TextSize, false, 6));
 
     CalculationsPage page(*this, CalcboxHeight);
     calcFraction(10, 25, QStringLiteral("Transformation ratio"), true, ratioRow.operands[0], ratioRow.operands[1],

@@ -343,6 +343,12 @@ TEST_F(ACmeasurementTest, WholeQuarterTurnsGiveExactValues)
     }
 }
 
+// A sine worked to a half rounds it away from zero: 1.03 x sin 30 is 0.515.
+TEST_F(ACmeasurementTest, ASineProductAtAHalfRoundsAwayFromZero)
+{
+    checkTyped({3, {{1, "1.03"}, {2, "30"}}, {}, {"Va = 1.03 \u00D7 Sin 30 = 0.52"}});
+}
+
 // Every value button of every sub-topic with awkward entries: no crash, no
 // text that is not a number.
 TEST_F(ACmeasurementTest, AwkwardEntriesDrawOnlyNumbers)

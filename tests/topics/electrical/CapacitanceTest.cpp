@@ -473,6 +473,24 @@ TEST_F(CapacitanceTest, TimeZeroMarksTheStartOfTheCharge)
     EXPECT_TRUE(marked);
 }
 
+// Each result worked from the typed decimals, rounded as it stands: a half
+// away from zero, a value short of a half down, however small.
+TEST_F(CapacitanceTest, ResultsAreWorkedFromTheTypedValues)
+{
+    const TypedCase cases[] = {
+        {3, {{0, "170"}, {1, "4"}}, {"Capacitance = 300.88pF"}, {"= 300.88pF = 300.88pF"}},
+        {4, {{1, "47"}, {0, "1"}}, {"= 11.05mW"}, {"= 11.05mW"}},
+        {4, {{1, "2.47"}}, {"= 305.05\u00B5W"}, {"= 305.05\u00B5W"}},
+        {4, {{1, "150"}, {0, "0.00006539"}}, {"= 0.009809\u00B5C"}, {"Q = 6.539E-11 \u00D7 150 = 0.009809\u00B5C"}},
+        {4, {{0, "0.000015"}, {1, "3.1"}}, {}, {"= 0.0007208\u00B5W"}},
+        {4, {{2, "1" + QString(30, u'0')}, {0, "0.0000001"}}, {}, {"= 5E-36\u00B5W", "= 1E-36\u00B5A"}},
+    };
+    for (const TypedCase& c : cases) {
+        SCOPED_TRACE(c.subTopic);
+        checkTyped(c);
+    }
+}
+
 TEST_F(CapacitanceTest, NotesFollowTheSubTopic)
 {
     const QList<int> paragraphs = {4, 4, 4, 4, 2, 3, 4};

@@ -1,3 +1,4 @@
+#include "support/FitFindings.h"
 #include "support/Timing.h"
 #include "support/TopicWindowFixture.h"
 
@@ -152,7 +153,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {"IL = 200mA", "L,R Time constant 500" + Micro + "s", "VL @ 1 \u00D7 time const = 37V",
                    "IL @ 1 \u00D7 time const = 126mA", "Inductance Wave forms and Time Constant."},
                   {"VL @ 1 \u00D7 time constant = 100 \u00D7 .37 = 37 = 37V",
-                   "IL @ 1 \u00D7 time constant = 0.20 \u00D7 .63 = 0.126 = 126mA",
+                   "IL @ 1 \u00D7 time constant = 100 \u00F7 500 \u00D7 .63 = 0.126 = 126mA",
                    "= 0.0005 = 500" + Micro + "s"}},
         SetupCase{4,
                   "INDUCTANCE:   Calculating RL Time Constant.",
@@ -444,6 +445,37 @@ TEST_F(InductanceTest, NotesFillThreeParagraphsAtMost)
         EXPECT_TRUE(notes[3].isEmpty()) << sub;
     }
 }
+
+// The check prints E with the figures that give L back, and 63% of the
+// current is worked from V and R as typed.
+TEST_F(InductanceTest, StepsPrintTheOperandsTheirResultsAreWorkedFrom)
+{
+    const TypedCase cases[] = {
+        {1, {{1, "0.09"}, {0, "0.001482"}}, {}, {"L = 3.023 \u00F7", "= 0.001482 = 1.48mH"}},
+        {1, {{0, "0.001002"}}, {}, {"L = 1.202 \u00F7", "= 0.001002 = 1mH"}},
+        {3, {{0, "291"}, {1, "0.001"}, {2, "3600"}}, {"IL @ 1 \u00D7 time const = 50.93mA"},
+         {"IL @ 1 \u00D7 time constant = 291 \u00F7 3600 \u00D7 .63 = 0.05093 = 50.93mA"}},
+    };
+    for (const TypedCase& c : cases) {
+        SCOPED_TRACE(c.subTopic);
+        checkTyped(c);
+    }
+}
+
+// The coil's value ends before the leakage resistor beside it; a long row
+// of the page prints smaller.
+class InductanceTypedClearTest : public TypedClearTest<InductanceTest> {};
+
+TEST_P(InductanceTypedClearTest, TextsStayClear)
+{
+    checkTextsStayClear();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    TypedValues, InductanceTypedClearTest,
+    ::testing::Values(TypedClearCase{4, {{1, QStringLiteral("0.1001")}}},
+                      TypedClearCase{3, {{0, QStringLiteral("291")}, {1, QStringLiteral("0.001")},
+                                         {2, QStringLiteral("3600")}}}));
 
 TEST_F(InductanceTest, RedrawIsQuick)
 {

@@ -1,3 +1,4 @@
+#include "support/FitFindings.h"
 #include "support/TopicWindowFixture.h"
 
 #include "platform/PictureBox.h"
@@ -348,6 +349,18 @@ TEST_F(PowerSupplyTest, SetUpRestoresTheDefaults)
     EXPECT_FLOAT_EQ(window->InputVoltage, 100.0f);
     EXPECT_EQ(shownLabelCaptions(), QStringList({"100V", "5.10V", "72mA", "25mA"}));
 }
+
+// A row of long numbers prints smaller, inside the calculations page.
+class PowerSupplyTypedClearTest : public TypedClearTest<PowerSupplyTest> {};
+
+TEST_P(PowerSupplyTypedClearTest, TextsStayClear)
+{
+    checkTextsStayClear();
+}
+
+INSTANTIATE_TEST_SUITE_P(LongRows, PowerSupplyTypedClearTest,
+                         ::testing::Values(TypedClearCase{0, {{0, QStringLiteral("1.01")}, {2, QStringLiteral("50000")},
+                                                              {1, QStringLiteral("2")}}}));
 
 // A secondary above the primary is a step-up winding: 17 turns between
 // terminals at y 31 and 169; otherwise 7 turns between 72 and 128.

@@ -1,3 +1,4 @@
+#include "support/FitFindings.h"
 #include "support/TopicWindowFixture.h"
 
 #include "shell/ShellState.h"
@@ -198,6 +199,18 @@ INSTANTIATE_TEST_SUITE_P(
                   {"Current in lower winding = 0 - 0 = 0 = 0A"}}));
 
 // ---- Set-up and carried values ------------------------------------------------------
+
+// The input power's check row ends before the formula column beside it.
+class TransformersTypedClearTest : public TypedClearTest<TransformersTest> {};
+
+TEST_P(TransformersTypedClearTest, TextsStayClear)
+{
+    checkTextsStayClear();
+}
+
+INSTANTIATE_TEST_SUITE_P(LongRows, TransformersTypedClearTest,
+                         ::testing::Values(TypedClearCase{0, {{2, QStringLiteral("800")}, {3, QStringLiteral("3.04")},
+                                                              {0, QStringLiteral("19900")}}}));
 
 TEST_F(TransformersTest, EverySetUpStartsFromTheDefaults)
 {
