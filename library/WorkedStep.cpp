@@ -332,6 +332,15 @@ double shownValue(double value, const Format& format)
     return parts->value / unitFactor(value, *parts);
 }
 
+bool workedGives(double worked, const QString& shown)
+{
+    const auto parts = displayParts(shown);
+    if (!parts || !std::isfinite(worked))
+        return false;
+    const double digit = parts->digit / unitFactor(worked, *parts);
+    return roundedSteps(worked, digit) == std::round(parts->value / parts->digit);
+}
+
 QString displayText(double value, const Format& format)
 {
     return displayTextOf(value, format, true);

@@ -109,6 +109,11 @@ QString restatedTail(double value, const Format& format, const QString& lead = Q
 // rounded from the number as printed so that the two agree to the digit.
 QString shownOfRestated(const QString& number, const Format& format);
 
+// Whether a value worked from printed operands reads as the printed text
+// `shown` (a display text, its unit prefix read) to its last figure, halves
+// away from zero: how a step's printed operands give its printed result.
+bool workedGives(double worked, const QString& shown);
+
 // The value a display text of `value` reads as, in the value's own unit
 // ("49.78mV" reads as 0.04978): what a student takes on from a result.
 double shownValue(double value, const Format& format = plainNumber);

@@ -90,11 +90,31 @@ int16_t calcMarkup(Int16 x, Int16 y, const QString& text)
 int16_t calcFraction(Int16 x, Int16 y, const QString& name, bool withEquals, const QString& numerator,
                      const QString& denominator, const QString& value)
 {
+    // A row whose value would run past the page even at the value's
+    // smallest size prints whole at the largest size that ends inside it.
+    constexpr int16_t ValueSmallest = 6;
+    constexpr int16_t RowSmallest = 5;
+    constexpr int16_t Margin = 4;
+    const QString named = withEquals ? name + QStringLiteral(" = ") : name;
+    const auto rowFits = [&](int16_t fractionSize, int16_t valueSize) {
+        const int width = WidestText({named}, fractionSize, false)
+                          + FractionWidth(fractionSize, false, numerator, denominator).value_or(0) + 10
+                          + WidestText({value}, valueSize, false);
+        return width <= 30000 && FitRightEdge(x.value(), static_cast<int16_t>(width), Margin) == x.value();
+    };
+    int16_t size = TextSize;
+    if (!value.isEmpty() && x.ok() && !rowFits(TextSize, ValueSmallest)) {
+        size = TextSize - 1;
+        while (size > RowSmallest && !rowFits(size, size))
+            --size;
+    }
     int16_t end = 0;
-    if (!PrintFraction(x, y, TextSize, name, CalcColour, withEquals ? -1 : 0, numerator, denominator, end))
+    if (!PrintFraction(x, y, size, name, CalcColour, withEquals ? -1 : 0, numerator, denominator, end))
         return x.value();
     if (value.isEmpty())
         return end;
+    if (size != TextSize)
+        return label(endOf(end, 10), y, value, CalcColour, false, size);
     return calcTextInside(endOf(end, 10), y, value);
 }
 

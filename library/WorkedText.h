@@ -53,8 +53,9 @@ int16_t calcText(Int16 x, Int16 y, const QString& text);
 int16_t calcTextInside(Int16 x, Int16 y, const QString& text);
 int16_t calcMarkup(Int16 x, Int16 y, const QString& text);
 // The fraction, then `value` (when not empty) 10 units after its end, a
-// size smaller where it would run past the page; a fraction that could not
-// be printed is followed by nothing.
+// size smaller where it would run past the page, and the whole row smaller
+// where that is not enough; a fraction that could not be printed is
+// followed by nothing.
 int16_t calcFraction(Int16 x, Int16 y, const QString& name, bool withEquals, const QString& numerator,
                      const QString& denominator, const QString& value = QString());
 

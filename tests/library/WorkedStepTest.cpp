@@ -11,6 +11,7 @@
 
 #include <QRegularExpression>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -103,6 +104,20 @@ TEST(WorkedStep, PrintsTheTrueResultAndOperandsThatGiveIt)
             EXPECT_EQ(texts.operands.at(i).toStdString(), c.printed.at(static_cast<std::size_t>(i))) << c.name;
         EXPECT_TRUE(texts.holds) << c.name;
     }
+}
+
+// A worked value gives a printed text to its last figure, halves away from
+// zero, its unit prefix, sign and brackets read.
+TEST(WorkedGives, ReadsThePrintedTextToItsLastFigure)
+{
+    const std::pair<double, const char*> giving[] = {
+        {-121.585, "-121.59V"}, {-121.58499, "-121.58V"}, {0.0069949, "6.99mV"}, {-3.25, "(-3.25)"}};
+    for (const auto& [value, shown] : giving)
+        EXPECT_TRUE(worked::workedGives(value, QString::fromUtf8(shown))) << value << " " << shown;
+    // A half rounded towards zero, a figure off, no number at all.
+    const std::pair<double, const char*> notGiving[] = {{-121.585, "-121.58V"}, {0.00701, "6.99mV"}, {1, "undefined"}};
+    for (const auto& [value, shown] : notGiving)
+        EXPECT_FALSE(worked::workedGives(value, QString::fromUtf8(shown))) << value << " " << shown;
 }
 
 class WorkedStepLog : public PictureFixture {};

@@ -90,6 +90,32 @@ TEST_F(WorkedTextTest, CalculationsPageRowsArePlainInTheirColourWithTheValueAfte
     EXPECT_EQ(row->colour, value->colour);
 }
 
+// A row too long for the page even with its value at the smallest size
+// prints whole a size or more smaller, its value ending inside the page; a
+// short row keeps the full size.
+TEST_F(WorkedTextTest, ACalculationsRowTooLongForThePagePrintsWholeSmaller)
+{
+    const QString numerator = QStringLiteral("0.2326 \u00D7 3000 + 0.2326 \u00D7 1000 + 3000 \u00D7 1000 + 0.2326");
+    const QString value = QStringLiteral("= 12901678 = 12.90M");
+    picture->setScale(0, 0, 460, 405);
+    calcFraction(10, 30, QStringLiteral("Za"), true, numerator + QStringLiteral(" + 0.2326 \u00D7 3000"),
+                 QStringLiteral("0.2326"), value);
+    const TextLogEntry* shown = entryFor(*picture, value);
+    ASSERT_NE(shown, nullptr) << allPrintedTexts().join(u'|').toStdString();
+    EXPECT_LE(shown->x + shown->width, 456);
+    const TextLogEntry* above = entryFor(*picture, numerator + QStringLiteral(" + 0.2326 \u00D7 3000"));
+    ASSERT_NE(above, nullptr);
+    EXPECT_EQ(above->pointSize, shown->pointSize) << "the fraction and its value print at one size";
+
+    picture->cls();
+    calcFraction(10, 30, QStringLiteral("Za"), true, QStringLiteral("12"), QStringLiteral("6"), QStringLiteral("= 2"));
+    const TextLogEntry* whole = entryFor(*picture, QStringLiteral("12"));
+    ASSERT_NE(whole, nullptr);
+    const TextLogEntry* after = entryFor(*picture, QStringLiteral("= 2"));
+    ASSERT_NE(after, nullptr);
+    EXPECT_EQ(whole->pointSize, after->pointSize);
+}
+
 TEST_F(WorkedTextTest, APieceThatCannotBePrintedEndsWhereItBegan)
 {
     CurrentPicture = nullptr;

@@ -2,6 +2,7 @@
 
 #include "app/FitCheck.h"
 #include "app/WindowTour.h"
+#include "app/WorkedLineCheck.h"
 #include "platform/PictureBox.h"
 
 #include <QList>
@@ -63,5 +64,22 @@ protected:
         for (const auto& [button, typed] : c.entries)
             ASSERT_TRUE(this->enterValue(this->window, button, typed)) << button;
         EXPECT_EQ(shownFitFindings(this->window, this->window->formName(), c.subTopic), QStringList());
+    }
+
+    // The same values, after which every worked step the check reads gives
+    // its printed result, the true value.
+    void checkStepsHold()
+    {
+        const TypedClearCase& c = this->GetParam();
+        ASSERT_NE(this->open(c.subTopic), nullptr);
+        for (const auto& [button, typed] : c.entries)
+            ASSERT_TRUE(this->enterValue(this->window, button, typed)) << button;
+        const TourStop stop{this->window, this->window->formName(), QString(),
+                            static_cast<int16_t>(this->firstPosition() + c.subTopic), c.subTopic,
+                            QStringLiteral("entered")};
+        QStringList found;
+        for (const workedcheck::FalseStep& fault : workedcheck::checkStop(stop).falseSteps)
+            found << workedcheck::describe(fault);
+        EXPECT_EQ(found, QStringList());
     }
 };

@@ -64,6 +64,8 @@ private:
                   bool needleLeft, bool pivotDot);
     // Rm = V / FSD - Ra, kept in Multiplier when it can be worked out.
     WorkedResult multiplierResult();
-    // A horizontal resistor whose value may not be worked out.
-    void drawResistorResult(int16_t x, int16_t y, const QString& name, int32_t colour, const WorkedResult& value);
+    // A horizontal resistor whose value may not be worked out, the value
+    // kept between the drawing x's `left` and `right`.
+    void drawResistorResult(int16_t x, int16_t y, const QString& name, int32_t colour, const WorkedResult& value,
+                            int left, int right);
 };

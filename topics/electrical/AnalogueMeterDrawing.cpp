@@ -13,6 +13,7 @@
 #include "library/TextPrinting.h"
 #include "library/UnitText.h"
 #include "library/WorkedText.h"
+#include "topics/electrical/DimensionLabels.h"
 
 #include <QPointF>
 #include <QRectF>
@@ -155,15 +156,19 @@ WorkedResult AnalogueMeter::multiplierResult()
 }
 
 void AnalogueMeter::drawResistorResult(int16_t x, int16_t y, const QString& name, int32_t colour,
-                                       const WorkedResult& value)
+                                       const WorkedResult& value, int left, int right)
 {
-    if (value && *value >= 0) {
-        DrawResistor(x, y, name, colour, *value);
-        return;
-    }
-    // A negative value keeps its sign, a failed one shows its word.
+    // The resistor without its value, then the value centred under it but
+    // kept between the figures either side of it: moved, or a size smaller,
+    // where it would reach them.  A negative value keeps its sign, a failed
+    // one shows its word, and no resistance shows none.
     DrawResistor(x, y, name, colour, 0);
-    PrintTextCentred(x + 37, y + 7, value ? signedResistance(*value) : value.failure, colour, SymbolLabelSize, 0);
+    if (value && *value == 0)
+        return;
+    const QString text = value ? signedResistance(*value) : value.failure;
+    const float centred = x + 37 - MarkupWidth(text, SymbolLabelSize, false).value_or(0) / 2.0f;
+    const dimensions::LabelPlace place = dimensions::placeBetween(centred, text, left, right, SymbolLabelSize);
+    label(static_cast<int16_t>(place.x), y + 7, text, colour, false, place.sizeCode);
 }
 
 // ---- Sub-topic 0: the voltmeter ---------------------------------------------------
@@ -178,7 +183,8 @@ void AnalogueMeter::DrawVoltmeter()
     DrawLine(0, 468, 80, 0, 0, 70, DarkGrey);
     DrawDot(190, 75, DarkRed);
     DrawDot(468, 75, DarkRed);
-    drawResistorResult(220, 75, QStringLiteral("m"), DarkYellow, rm);
+    // Rm's value between the voltage range's left line and the movement.
+    drawResistorResult(220, 75, QStringLiteral("m"), DarkYellow, rm, 190, 360);
     DrawHorizontalDimension(190, 140, 138, DarkRed, QStringLiteral("Voltage range.") + voltageText(Voltage), -1, -1);
 
     // A four-range voltmeter for a 100 µA, 1 kOhm movement.
@@ -247,7 +253,8 @@ void AnalogueMeter::DrawAmmeter()
     DrawArrowRight(110, 65, DarkBlue, 7);
     label(70, 50, QStringLiteral("I"), DarkBlue, true);
     DrawCommands(120, 75, QStringLiteral("c0 d65 r50 br60 r50 u65"));
-    drawResistorResult(165, 140, QStringLiteral("s"), Red, rs);
+    // Rs's value between the branch's two sides.
+    drawResistorResult(165, 140, QStringLiteral("s"), Red, rs, 120, 280);
     label(150, 125, QStringLiteral("Is"), Red);
     DrawCommands(125, 80, QStringLiteral("c12 d50 r20 "));
     DrawArrowRight(145, 130, Red, 7);
@@ -325,7 +332,9 @@ void AnalogueMeter::DrawOhmmeter()
     DrawSmallDot(125, 147, Black);
     drawMovement({280, 82, 242, "r19", 250, 15, 230, 30, DarkMagenta, 283, 60, DarkBlue, 280, 99});
     DrawCommands(133, 87, QStringLiteral("c4 ne6 nf6 r40 br45 r20 br82 r30"));
-    drawResistorResult(160, 87, QStringLiteral("m"), DarkRed, rm);
+    // Rm's value between the RV1 voltage's dimension and the movement's circle
+    // (x 241 at the value's top).
+    drawResistorResult(160, 87, QStringLiteral("m"), DarkRed, rm, 155, 241);
     DrawDot(350, 86, DarkMagenta);
     DrawDot(350, 146, DarkMagenta);
     label(324, 105, QStringLiteral("Input"), Red); // clear of R?'s body

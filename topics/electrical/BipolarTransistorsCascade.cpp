@@ -81,6 +81,34 @@ QString signalText(const WorkedResult& result) { return resultText(result, volta
 QString equalsImpedance(const WorkedResult& result) { return QStringLiteral(" = ") + impedanceText(result); }
 QString equalsGain(const WorkedResult& result) { return QStringLiteral(" = ") + gainText(result); }
 
+// The gains as the circuit page prints them once, each serving two rows:
+// V2 = V1 x Av1 and V3 = V1 x Av1 x Av2 (V3 = V2 x Av2 prints its own
+// figures).  Each starts from the longer of its rows' texts and takes one
+// figure more at a time until both rows give their printed results from
+// the printed gains: the longer text may put V2's product on a decimal
+// half that rounds the other way.
+struct PrintedGains {
+    QString av1;
+    QString av2;
+};
+PrintedGains printedGains(double v1, double av1, double av2, const StepTexts& first, const StepTexts& second,
+                          const StepTexts& overall)
+{
+    const auto longer = [](const QString& a, const QString& b) { return a.size() >= b.size() ? a : b; };
+    PrintedGains gains{longer(first.operands[1], overall.operands[1]), longer(second.operands[1], overall.operands[2])};
+    const int av1Figures = significantFigures(gains.av1);
+    const int av2Figures = significantFigures(gains.av2);
+    const auto holds = [&](const PrintedGains& g) {
+        const double a1 = displayed(g.av1);
+        const double a2 = displayed(g.av2);
+        return workedGives(v1 * a1, first.result) && workedGives(v1 * a1 * a2, overall.result);
+    };
+    constexpr int MostFigures = 15;
+    for (int more = 1; !holds(gains) && std::max(av1Figures, av2Figures) + more <= MostFigures; ++more)
+        gains = {figuresText(av1, av1Figures + more), figuresText(av2, av2Figures + more)};
+    return gains;
+}
+
 // A heading of a page: bold and underlined.
 void pageHeading(Int16 x, Int16 y, const QString& text)
 {
@@ -316,9 +344,9 @@ void BipolarTransistors::DrawCascadedAmplifier()
         QString v2Text = signalText(v2);
         QString v3Text = signalText(v3);
         if (signalsWorked) {
-            const auto longer = [](const QString& a, const QString& b) { return a.size() >= b.size() ? a : b; };
-            av1Text = longer(first.operands[1], overall.operands[1]);
-            av2Text = longer(second.operands[1], overall.operands[2]);
+            const PrintedGains gains = printedGains(v1True, av1True, av2True, first, second, overall);
+            av1Text = gains.av1;
+            av2Text = gains.av2;
             v2Text = first.result;
             v3Text = overall.result;
         }

@@ -557,10 +557,11 @@ void ElectricalMachines::DrawDcMotor()
     const StepTexts rpmStep
         = speed ? workedStep({60, trueSpeed}, [](const double* v) { return v[0] * v[1]; }, rpm, trueRpm, decimalText)
                 : failedStep({QStringLiteral("60"), speed.failure}, rpm.failure);
-    label(58, 295,
-          QStringLiteral(" = ") + speedStep.result + QStringLiteral(" revs/sec or ") + rpmStep.result
-              + QStringLiteral(" rpm"),
-          DarkCyan);
+    // The speeds end before the supply's terminal dot (x 297 on), a size or
+    // more smaller where they would reach it.
+    const QString speedsText = QStringLiteral(" = ") + speedStep.result + QStringLiteral(" revs/sec or ")
+                               + rpmStep.result + QStringLiteral(" rpm");
+    label(58, 295, speedsText, DarkCyan, false, FitSizeBefore(58, {speedsText}, 294, TextSize, false, 5));
 
     CalculationsPage page(*this, CalcPageHeight);
     const StepTexts backEmfStep = restatedStep(

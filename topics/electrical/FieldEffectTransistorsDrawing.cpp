@@ -344,9 +344,15 @@ void FieldEffectTransistors::DrawAutomaticBiasing()
     const double sourceValue = *sourceVolts;
     const StepTexts difference = step({sourceValue, GateDrop}, [](const double* v) { return v[0] - v[1]; },
                                       sourceValue - static_cast<double>(GateDrop), restatedFormat(negatedVoltage));
-    calcText(10, 50, QStringLiteral("Gate to Source voltage = ") + difference.operands[0] + QStringLiteral(" - ")
-                         + difference.operands[1] + QStringLiteral(" = -(") + difference.result + QStringLiteral(") = ")
-                         + displayText(-difference.trueResult, voltageText));
+    // The voltage is read from the negative of the difference as printed,
+    // so that the two agree to the digit; a long row prints a size or two
+    // smaller.
+    const QString negative = difference.result.startsWith(QStringLiteral("(-"))
+                                 ? difference.result.mid(2).chopped(1)
+                                 : QStringLiteral("-") + difference.result;
+    calcTextInside(10, 50, QStringLiteral("Gate to Source voltage = ") + difference.operands[0] + QStringLiteral(" - ")
+                               + difference.operands[1] + QStringLiteral(" = -(") + difference.result
+                               + QStringLiteral(") = ") + shownOfRestated(negative, voltageText));
 }
 
 // ---- Sub-topics 4 and 5: transfer curves -------------------------------------------------

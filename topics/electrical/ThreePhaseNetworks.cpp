@@ -402,12 +402,12 @@ void ThreePhase::DrawPhasorOutput()
     {
         // Tall enough for the three resultant rows' results each on a line of its own.
         CalculationsPage page(*this, 350);
-        // XL carries the figures the impedance needs.
+        // R2 as typed, XL with the figures the impedance needs.
         const QString xlNumber = xl && z && *z != 0
                                      ? operandFor(xl, static_cast<double>(*xl) / *z, worked::number(z, resistanceText))
                                      : resultNumber(xl);
         rootRows(10, 25, QStringLiteral("R2 + XL"), CalcColour,
-                 numberText(ResistanceR2) + Squared + QStringLiteral(" + ") + xlNumber + Squared,
+                 typedNumber(ResistanceR2) + Squared + QStringLiteral(" + ") + xlNumber + Squared,
                  QStringLiteral(" = ") + resultText(z, resistanceText), 0, false);
         calcFraction(10, 55, QStringLiteral("Iry"), true, iryRow.operands[0], iryRow.operands[1],
                      QStringLiteral(" = ") + iryRow.result);
@@ -426,7 +426,7 @@ void ThreePhase::DrawPhasorOutput()
                                                       *angleY, angleText(*angleY))
                                     : resultNumber(xl);
         end = fraction(10, 145, QStringLiteral("IY") + Phi + QStringLiteral(" = tansup(-1)"), CalcColour, false,
-                       xlOverR, numberText(ResistanceR2));
+                       xlOverR, typedNumber(ResistanceR2));
         calcText(end + 5, 145, QStringLiteral("- 60 = ") + resultText(angleY, angleText));
         calcText(10, 175,
                  QStringLiteral("IB") + Phi + QStringLiteral(" = 180 - 30 - ") + resultNumber(angleY)

@@ -1,3 +1,4 @@
+#include "support/FitFindings.h"
 #include "support/TopicWindowFixture.h"
 
 #include "topics/electrical/AnalogueMeter.h"
@@ -199,5 +200,19 @@ INSTANTIATE_TEST_SUITE_P(
         TypedCase{1, {{2, "0.00005"}}, {"undefined"}, {"1000 = undefined"}},
         // An FSD of zero needs no shunt current: the shunt is a short circuit.
         TypedCase{1, {{1, zeroInSingle()}}, {}, {"1000 = 0 = 0R"}}));
+
+class AnalogueMeterTypedClearTest : public TypedClearTest<AnalogueMeterTest> {};
+
+TEST_P(AnalogueMeterTypedClearTest, TextsStayClear)
+{
+    checkTextsStayClear();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    TypedMixes, AnalogueMeterTypedClearTest,
+    ::testing::Values(
+        // A long multiplier stays between the RV1 voltage's dimension and
+        // the movement.
+        TypedClearCase{2, {{2, QStringLiteral("0.1")}}}));
 
 } // namespace

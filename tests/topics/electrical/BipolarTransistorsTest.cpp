@@ -1,5 +1,7 @@
 #include "topics/electrical/GraphWindowFixture.h"
 
+#include "support/FitFindings.h"
+
 #include "platform/CommandButton.h"
 #include "platform/Panel.h"
 #include "platform/PictureBox.h"
@@ -492,5 +494,20 @@ TEST_F(BipolarTransistorsTest, ReactanceChecksHoldAtTypedCutOffs)
 {
     checkTyped(TypedCase{9, {{0, "1"}}, {}, {"2 \u00D7 pi \u00D7 1 \u00D7 0.000171357 | = 928.79R"}});
 }
+
+class BipolarTransistorsTypedStepsTest : public TypedClearTest<BipolarTransistorsTest> {};
+
+TEST_P(BipolarTransistorsTypedStepsTest, StepsHold)
+{
+    checkStepsHold();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    TypedMixes, BipolarTransistorsTypedStepsTest,
+    ::testing::Values(
+        // Av1 printed once for V2 = V1 x Av1 and V3 = V1 x Av1 x Av2: the
+        // figures V3 needs put V2's product on a half that rounds the
+        // other way, so Av1 takes more.
+        TypedClearCase{8, {{0, QStringLiteral("0")}, {2, QStringLiteral("4875")}, {3, QStringLiteral("100000000000")}}}));
 
 } // namespace

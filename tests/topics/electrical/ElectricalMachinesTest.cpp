@@ -1,3 +1,4 @@
+#include "support/FitFindings.h"
 #include "support/TopicWindowFixture.h"
 
 #include "platform/PictureBox.h"
@@ -300,5 +301,19 @@ TEST_F(ElectricalMachinesTest, ValuesBeyondTheSingleRangeShowNoNumberThatIsNot)
         checkTyped(c);
     }
 }
+
+class ElectricalMachinesTypedClearTest : public TypedClearTest<ElectricalMachinesTest> {};
+
+TEST_P(ElectricalMachinesTypedClearTest, TextsStayClear)
+{
+    checkTextsStayClear();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    TypedMixes, ElectricalMachinesTypedClearTest,
+    ::testing::Values(
+        // Long speeds end before the supply's terminal dot.
+        TypedClearCase{3, {{1, QStringLiteral("0.001")}, {2, QStringLiteral("0.001")}, {0, QStringLiteral("66100")}}},
+        TypedClearCase{3, {{0, QStringLiteral("70000")}}}));
 
 } // namespace

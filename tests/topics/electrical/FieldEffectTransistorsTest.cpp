@@ -1,3 +1,4 @@
+#include "support/FitFindings.h"
 #include "support/TopicWindowFixture.h"
 
 #include "contents/FormNumbers.h"
@@ -260,9 +261,25 @@ TEST_F(FieldEffectTransistorsTest, GateToSourceDifferenceHoldsAtTypedMixes)
     const TypedCase cases[] = {
         TypedCase{3, {{0, "0"}}, {}, {"Gate to Source voltage = 0 - 0.0001 = -((-0.0001)) = 100\u00B5V"}},
         TypedCase{3, {{0, "0.0023"}, {1, "470"}}, {}, {"VRS = 0.0023 \u00D7 470 = 1.08 = 1.08V | Gate to Source voltage = 1.08 - 0.0001 = -(1.08) = -1.08V"}},
+        // The voltage reads the difference as printed: 1014.9999 is not the
+        // half 1015 a single would stand for.
+        TypedCase{3, {{0, "0.203"}}, {}, {"= -(1014.9999) = -1.01kV"}},
     };
     for (const TypedCase& c : cases)
         checkTyped(c);
 }
+
+class FieldEffectTransistorsTypedClearTest : public TypedClearTest<FieldEffectTransistorsTest> {};
+
+TEST_P(FieldEffectTransistorsTypedClearTest, TextsStayClear)
+{
+    checkTextsStayClear();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    TypedMixes, FieldEffectTransistorsTypedClearTest,
+    ::testing::Values(
+        // A long gate-to-source row keeps inside the page a size smaller.
+        TypedClearCase{3, {{1, QStringLiteral("111000")}, {0, QStringLiteral("0.9011")}}}));
 
 } // namespace

@@ -296,7 +296,24 @@ INSTANTIATE_TEST_SUITE_P(
         // A long capacitance before the B branch.
         TypedClearCase{6, {{4, QStringLiteral("0.00034567")}}},
         // A short IY's name clear of the axes.
-        TypedClearCase{6, {{2, QStringLiteral("1000")}, {3, QStringLiteral("0.00123")}}}));
+        TypedClearCase{6, {{2, QStringLiteral("1000")}, {3, QStringLiteral("0.00123")}}},
+        // A transformation row too long for the page prints whole smaller.
+        TypedClearCase{5, {{2, QStringLiteral("0.2326")}, {0, QStringLiteral("3000")}, {1, QStringLiteral("1000")}}},
+        TypedClearCase{5, {{1, QStringLiteral("100.1")}, {0, QStringLiteral("1000")}, {2, QStringLiteral("1000")}}}));
+
+class ThreePhaseTypedStepsTest : public TypedClearTest<ThreePhaseTest> {};
+
+TEST_P(ThreePhaseTypedStepsTest, StepsHold)
+{
+    checkStepsHold();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    TypedMixes, ThreePhaseTypedStepsTest,
+    ::testing::Values(
+        // R2 prints as typed in the impedance and the angle it gives.
+        TypedClearCase{6, {{2, QStringLiteral("0.101")}, {0, QStringLiteral("0")}, {3, QStringLiteral("0.001")}}},
+        TypedClearCase{6, {{2, QStringLiteral("0.102")}, {3, QStringLiteral("0.001")}}}));
 
 // ---- Results that cannot be worked out ------------------------------------------------
 
