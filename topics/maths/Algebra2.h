@@ -68,6 +68,10 @@ private:
     // calculations page in the page's colour, size 8.
     static int16_t printRow(int16_t x, int16_t y, int32_t colour, bool onPage, std::initializer_list<RowItem> items);
 
+    // The variables as typed (384.5, not the single nearest it).
+    double typedA() const;
+    double typedB() const;
+    double typedC() const;
     // The texts of a, b and c as the examples put them in: 2, 2.50, (-3).
     QString textA() const;
     QString textB() const;

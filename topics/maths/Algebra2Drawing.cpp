@@ -1,4 +1,5 @@
 #include "topics/maths/Algebra2.h"
+#include "library/WorkedRows.h"
 #include "library/WorkedStep.h"
 
 #include "library/DirectedLines.h"
@@ -28,12 +29,30 @@ void note(int16_t x, int16_t y, const QString& text)
     worked::label(x, y, text, NoteColour);
 }
 
-QString answerText(const WorkedResult& answer)
+// The answer worked from the values as typed, in double precision and
+// rounded halves away from zero (133056.225 prints 133056.23); `answer`,
+// the window's own, tells whether it could be worked out at all.
+QString answerText(const WorkedResult& answer, double trueAnswer)
 {
-    return QStringLiteral("= ") + resultNumber(answer);
+    return QStringLiteral("= ") + (answer ? worked::displayText(trueAnswer) : answer.failure);
 }
 
 } // namespace
+
+double Algebra2::typedA() const
+{
+    return worked::typedValue(VariableA);
+}
+
+double Algebra2::typedB() const
+{
+    return worked::typedValue(VariableB);
+}
+
+double Algebra2::typedC() const
+{
+    return worked::typedValue(VariableC);
+}
 
 QString Algebra2::textA() const
 {
@@ -122,7 +141,8 @@ int16_t Algebra2::printRow(int16_t x, int16_t y, int32_t colour, bool onPage, st
 void Algebra2::DrawAlgebraMultiplication()
 {
     drawPageFrame({40, 210, 9, 400, 220, 6, 3, 30, 60, 220, "a = 3 : b = 5 : c = 8", 150, 220});
-    const QString answer = answerText(multiplicationAnswer(VariableA, VariableB, VariableC));
+    const QString answer = answerText(multiplicationAnswer(VariableA, VariableB, VariableC),
+                                      -64 * typedA() * typedB() * typedC());
     row(120, 60, QStringLiteral("8a \u00D7 4b \u00D7 (-2c)"), 5);
     row(100, 90, QStringLiteral("= (8 \u00D7 a) \u00D7 (4 \u00D7 b) \u00D7 (-2 \u00D7 c)"), 12);
     row(100, 120, QStringLiteral("= -(8 \u00D7 4 \u00D7 2) \u00D7 a \u00D7 b \u00D7 c"), 4);
@@ -147,7 +167,7 @@ void Algebra2::DrawAlgebraDivision()
     drawPageFrame({40, 240, 3, 400, 250, 5, 3, 30, 50, 250, "a = 9 : b = 5 : c = 7", 150, 250});
     // The page works its answer from the values, as the drawing does: the
     // rounded texts it shows would give another last digit (2.46 for 2.47).
-    const QString answer = answerText(divisionAnswer(VariableA, VariableB));
+    const QString answer = answerText(divisionAnswer(VariableA, VariableB), 2 * typedA() * typedB());
     printRow(130, 60, 6, false, {{Join::First, QStringLiteral("2a\u00B2b\u00B2c"), QStringLiteral("abc")}});
     printRow(120, 100, 12, false,
              {{Join::FirstEquals, QStringLiteral("2(a \u00D7 a) \u00D7 (b \u00D7 b) \u00D7 c"),
@@ -174,7 +194,7 @@ void Algebra2::DrawAlgebraDivision()
 void Algebra2::DrawAlgebraMultiplicationAndDivision()
 {
     drawPageFrame({30, 210, 13, 400, 220, 12, 3, 20, 50, 230, "a = 3 : b = 4 : c = 5", 20, 270});
-    const QString answer = answerText(fractionProductAnswer(VariableA));
+    const QString answer = answerText(fractionProductAnswer(VariableA), 9 * typedA() * typedA() / 10);
     printRow(100, 50, 4, false,
              {{Join::First, QStringLiteral("3ab"), QStringLiteral("4c")},
               {Join::Times, QStringLiteral("6a\u00B2c"), QStringLiteral("5ab")}});
@@ -210,7 +230,8 @@ void Algebra2::DrawAlgebraMultiplicationAndDivision()
 void Algebra2::DrawFurtherAlgebraDivision()
 {
     drawPageFrame({40, 240, 14, 440, 250, 4, 2, 50, 60, 250, "a = 8 : b = 2", 120, 280});
-    const QString answer = answerText(fractionQuotientAnswer(VariableA, VariableB));
+    const QString answer = answerText(fractionQuotientAnswer(VariableA, VariableB),
+                                      (4.0 / 2) / (9 * typedA() * typedB() / 4));
     printRow(130, 60, 6, false,
              {{Join::First, QStringLiteral("4a\u00B2b"), QStringLiteral("2ab")},
               {Join::Divide, QStringLiteral("9(ab)\u00B2"), QStringLiteral("4b")}});

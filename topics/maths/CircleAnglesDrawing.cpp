@@ -664,7 +664,21 @@ void CircleAngles::DrawCircleTheorem()
             label(below.x(), below.y(), name, colour);
     };
     nameAngle(left, 0, a, QStringLiteral("a") + Degree, Red, {410, 138});
-    const QRectF bName = labelOutside(TheoremCentre, 100, 2.0 * a, QStringLiteral("b") + Degree, Blue, false);
+    // b outside the circle beside the apex, or further round or out where
+    // the tangent or a corner's letter stands there.
+    const QRectF bName = [&] {
+        const QString name = QStringLiteral("b") + Degree;
+        const QSizeF size = textSize(name, false);
+        clearplace::Figure outside = triangle;
+        for (int step = 0; step < 72; ++step)
+            outside.lines.push_back(
+                {circlePoint(TheoremCentre, 102, 5.0 * step), circlePoint(TheoremCentre, 102, 5.0 * (step + 1))});
+        for (const auto& [x, y, letter] : {std::tuple{385.0, 45.0, "A"}, std::tuple{385.0, 205.0, "B"}})
+            outside.taken.push_back(QRectF(QPointF(x, y), textSize(QString::fromLatin1(letter), true)));
+        const QPointF at = besideArc(TheoremCentre, 100, 2.0 * a - 30, 2.0 * a + 30, size, outside);
+        label(roundHalfEven(at.x()), roundHalfEven(at.y()), name, Blue);
+        return QRectF(at, size);
+    }();
     nameAngle(right, 180 - rest, 180, QStringLiteral("c") + Degree, DarkMagenta, {578, 138});
     // 'a left of the tangent, moved up it where b's name stands there (an
     // apex near A).

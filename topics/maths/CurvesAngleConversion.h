@@ -3,7 +3,9 @@
 #include "shell/ValueButtonForm.h"
 #include "shell/ValueButtons.h"
 
+#include <QPointF>
 #include <optional>
+#include <vector>
 
 // "Curves and Angle Conversion": the sine, cosine and tangent curves through
 // one cycle, two sine curves added into their resultant, and angles turned
@@ -57,8 +59,10 @@ private:
     void DrawRadiansToDegrees();
 
     // The shared pieces of the figures.
-    // The grid; the sine's marker height, if drawn, keeps "+y" clear of it.
-    void drawSineGrid(bool cosine, std::optional<double> markerHeight = std::nullopt);
+    // The grid; the sine's marker height, if drawn, keeps "+y" clear of it,
+    // and the angle marks and "-y" stand clear of the curve's points and of
+    // the marker.
+    void drawSineGrid(bool cosine, std::optional<double> markerHeight, const std::vector<QPointF>& curve);
     void drawWaveCurve(bool cosine);
     void drawConversionCircle(bool toRadians);
 };

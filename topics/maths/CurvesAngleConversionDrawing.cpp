@@ -16,6 +16,7 @@
 #include "platform/PictureBox.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <QPoint>
 #include <QPointF>
@@ -95,6 +96,53 @@ void angleMarks(std::initializer_list<QPoint> at)
         label(p.x(), p.y(), QString::fromUtf8(names[i++]) + Degree, Blue);
 }
 
+// The same, each mark beside its grid line where nothing of the figure runs
+// through it: where it stands, across the axis (at the height `across`
+// gives above or below it), a row further out, or a little to either side.
+void angleMarksClear(clearplace::Figure figure, const std::array<QPoint, 5>& at, double axisY,
+                     std::array<double, 2> across)
+{
+    const char* marks[] = {"0", "90", "180", "270", "360"};
+    for (std::size_t i = 0; i < at.size(); ++i) {
+        const QString text = QString::fromUtf8(marks[i]) + Degree;
+        // The box of the mark's ink: a unit in from its text's top and
+        // bottom, so that a curve leaving the axis beside it passes.
+        const QSizeF size(WidestText({text}, 8, false) + 2, 10);
+        const QPointF centre(size.width() / 2 - 1, 6);
+        const bool above = at[i].y() < axisY - 5;
+        const double otherSide = above ? across[1] : across[0];
+        // A row further out on either side, where a marker runs along the
+        // axis close by.
+        const double away = above ? -12 : 12;
+        std::vector<QPointF> centres;
+        for (const std::array<double, 2> rows : {std::array{at[i].y() + 0.0, otherSide},
+                                                  std::array{at[i].y() + away, otherSide - away}})
+            for (const double aside : {0.0, 8.0, -8.0, 16.0, -16.0})
+                for (const double y : rows)
+                    centres.push_back(QPointF(at[i].x() + aside, y) + centre);
+        const QPointF place = clearplace::firstClear(figure, centres, size) - centre;
+        figure.taken.emplace_back(place + centre - QPointF(size.width() / 2, size.height() / 2), size);
+        label(static_cast<int16_t>(roundHalfEven(place.x())), static_cast<int16_t>(roundHalfEven(place.y())), text,
+              Blue);
+    }
+}
+
+// The segments of a drawn polyline.
+void addSegments(clearplace::Figure& figure, const std::vector<QPointF>& points)
+{
+    for (std::size_t i = 1; i < points.size(); ++i)
+        figure.lines.push_back({points[i - 1], points[i]});
+}
+
+// The segments of an angle's marker (drawMarker).
+void addMarker(clearplace::Figure& figure, float originX, float originY, float angle, double height)
+{
+    const QPointF foot(originX + angle / 2, originY);
+    const QPointF top(foot.x(), originY - height);
+    figure.lines.push_back({foot, top});
+    figure.lines.push_back({top, QPointF(originX, top.y())});
+}
+
 } // namespace
 
 void CurvesAngleConversion::drawSubTopic(int subTopic)
@@ -113,7 +161,8 @@ void CurvesAngleConversion::drawSubTopic(int subTopic)
 
 // The sine and cosine share one grid, origin (100, 140); the angle labels
 // stand where each curve leaves room.
-void CurvesAngleConversion::drawSineGrid(bool cosine, std::optional<double> markerHeight)
+void CurvesAngleConversion::drawSineGrid(bool cosine, std::optional<double> markerHeight,
+                                         const std::vector<QPointF>& curve)
 {
     DrawLine(0, 100, 140, 0, 225, 0, DarkGrey);
     label(330, 133, QStringLiteral("x"), DarkGrey);
@@ -134,17 +183,34 @@ void CurvesAngleConversion::drawSineGrid(bool cosine, std::optional<double> mark
         }
     }
     label(cosine ? static_cast<int16_t>(96 - WidestText({up}, 8, false)) : 104, upY, up, DarkGrey);
-    label(104, 205, QStringLiteral("-y"), DarkGrey);
     DrawLine(3, 145, 140, 0, 0, -75, DarkGrey);
     DrawLine(3, 190, 65, 0, 0, 150, DarkGrey);
     DrawLine(3, 235, 140, 0, 0, 75, DarkGrey);
     DrawLine(3, 280, 140, 0, 0, 75, DarkGrey);
+    clearplace::Figure figure{{{QPointF(145, 140), QPointF(145, 65)},
+                               {QPointF(190, 65), QPointF(190, 215)},
+                               {QPointF(235, 140), QPointF(235, 215)},
+                               {QPointF(280, 140), QPointF(280, 215)}}};
+    addSegments(figure, curve);
+    if (markerHeight)
+        addMarker(figure, 100, 140, PhaseAngle, *markerHeight);
+    // "-y" right of the axis's foot, or left of it, or higher, where the
+    // curve or the marker runs there.
+    {
+        const QString down = QStringLiteral("-y");
+        const QSizeF size = clearplace::textSize(down);
+        const double left = 96 - size.width();
+        const QPointF at = clearplace::firstClearTopLeft(
+            figure, {QPointF(104, 205), QPointF(left, 205), QPointF(104, 195), QPointF(left, 195)}, size);
+        label(static_cast<int16_t>(roundHalfEven(at.x())), static_cast<int16_t>(roundHalfEven(at.y())), down,
+              DarkGrey);
+    }
     // The cosine's marker rises to its peak near 360 degrees: its "360"
     // stands past the end of the cycle.
     if (cosine)
-        angleMarks({{102, 140}, {122, 142}, {158, 142}, {204, 128}, {283, 128}});
+        angleMarksClear(figure, {{{102, 140}, {122, 142}, {158, 142}, {204, 128}, {283, 128}}}, 140, {128, 142});
     else
-        angleMarks({{102, 140}, {135, 140}, {158, 142}, {225, 128}, {270, 128}});
+        angleMarksClear(figure, {{{102, 140}, {135, 140}, {158, 142}, {225, 128}, {270, 128}}}, 140, {128, 142});
 }
 
 void CurvesAngleConversion::DrawSineCurve()
@@ -165,7 +231,16 @@ void CurvesAngleConversion::drawWaveCurve(bool cosine)
     const double ratio = cosine ? cosDegrees(PhaseAngle) : sinDegrees(PhaseAngle);
     const float y = static_cast<float>(PeakAmplitude * ratio);
     const auto scale = curveScale(cosine ? 100 : 150, cosine ? 100 : 88, PeakAmplitude, y);
-    drawSineGrid(cosine, scale ? std::optional<double>(y * *scale) : std::nullopt);
+    // The curve's points, worked out first so that the grid's texts stand
+    // clear of them.  The cosine starts at 4 degrees: its first step up
+    // from the origin is left out.
+    std::vector<QPointF> curve;
+    if (scale) {
+        const double peak = PeakAmplitude * *scale;
+        curve = cosine ? cyclePoints(100, 140, [&](int degrees) { return -cosDegrees(degrees) * peak; }, 0, 2)
+                       : cyclePoints(100, 140, [&](int degrees) { return -peak * sinDegrees(degrees); });
+    }
+    drawSineGrid(cosine, scale ? std::optional<double>(y * *scale) : std::nullopt, curve);
     const QString name = cosine ? QStringLiteral("Cos") : QStringLiteral("Sin");
     const int16_t column = cosine ? 400 : 350;
     label(column, 30, QStringLiteral("Peak amplitude = ") + lengthText(PeakAmplitude), Red, true);
@@ -178,14 +253,9 @@ void CurvesAngleConversion::drawWaveCurve(bool cosine)
     // (cosine) units over 1 + the ratio at the marked angle.  The sine's is
     // at most 88 units (its peak at 45 degrees), which keeps its rise under
     // the "+y" label and its trough above the notes; the cosine's never
-    // passes 100.  The cosine starts at 4 degrees: its first step up from
-    // the origin is left out.
+    // passes 100.
     if (scale) {
-        const double peak = PeakAmplitude * *scale;
-        if (cosine)
-            drawCycle(100, 140, DarkBlue, [&](int degrees) { return -cosDegrees(degrees) * peak; }, 0, 2);
-        else
-            drawCycle(100, 140, Red, [&](int degrees) { return -peak * sinDegrees(degrees); });
+        drawCycle(curve, cosine ? DarkBlue : Red);
         drawMarker(100, 140, PhaseAngle, y * *scale);
     }
     const QString rule = QStringLiteral("Instantaneous values of y = ") + name + QStringLiteral("(") + Phi
@@ -278,29 +348,11 @@ void CurvesAngleConversion::DrawCombinedSineCurves()
         drawCycle(curves[1], DarkMagenta);
         drawCycle(curves[2], DarkGreen);
         for (const std::vector<QPointF>& curve : curves)
-            for (size_t i = 1; i < curve.size(); ++i)
-                grid.lines.push_back({curve[i - 1], curve[i]});
+            addSegments(grid, curve);
     }
     // Each angle mark beside its grid line where no curve runs through it:
     // where it stands, across the axis, or a little to either side.
-    const char* marks[] = {"0", "90", "180", "270", "360"};
-    const QPoint at[] = {{45, 130}, {72, 131}, {110, 131}, {175, 118}, {220, 118}};
-    for (int i = 0; i < 5; ++i) {
-        const QString text = QString::fromUtf8(marks[i]) + Degree;
-        // The box of the mark's ink: a unit in from its text's top and
-        // bottom, so that a curve leaving the axis beside it passes.
-        const QSizeF size(WidestText({text}, 8, false) + 2, 10);
-        const QPointF centre(size.width() / 2 - 1, 6);
-        const double across = at[i].y() < 125 ? 131 : 118;
-        std::vector<QPointF> centres;
-        for (const double aside : {0.0, 8.0, -8.0, 16.0, -16.0})
-            for (const double y : {static_cast<double>(at[i].y()), across})
-                centres.push_back(QPointF(at[i].x() + aside, y) + centre);
-        const QPointF place = clearplace::firstClear(grid, centres, size) - centre;
-        grid.taken.emplace_back(place + centre - QPointF(size.width() / 2, size.height() / 2), size);
-        label(static_cast<int16_t>(roundHalfEven(place.x())), static_cast<int16_t>(roundHalfEven(place.y())), text,
-              Blue);
-    }
+    angleMarksClear(grid, {{{45, 130}, {72, 131}, {110, 131}, {175, 118}, {220, 118}}}, 130, {118, 131});
 
     label(350, 165, QStringLiteral("Instantaneous Amplitude a = Sin(") + Phi + QStringLiteral(")") + Times
                         + QStringLiteral("A"),

@@ -4,6 +4,7 @@
 #include "library/NumberFormat.h"
 #include "library/NumberText.h"
 #include "library/Rounding.h"
+#include "library/WorkedRows.h"
 #include "library/WorkedStep.h"
 #include "platform/RandomSource.h"
 #include "platform/Services.h"
@@ -524,18 +525,24 @@ DataAnalysis::Sampling DataAnalysis::sampling() const
     const int n = std::clamp(static_cast<int>(ValueCount), 0, 24);
     if (n == 0)
         return s;
-    float sum = 0;
+    double sum = 0;
     for (int i = 1; i <= n; ++i)
         sum += ShopSales[i];
-    s.mean = sum / static_cast<float>(n);
+    const double mean = sum / n;
     for (int i = 1; i <= n; ++i)
-        s.sumSquares += (ShopSales[i] - s.mean) * (ShopSales[i] - s.mean);
-    s.sd = std::sqrt(s.sumSquares / static_cast<float>(n));
+        s.trueSumSquares += (ShopSales[i] - mean) * (ShopSales[i] - mean);
+    s.trueSd = std::sqrt(s.trueSumSquares / n);
+    s.mean = static_cast<float>(mean);
+    s.sumSquares = static_cast<float>(s.trueSumSquares);
+    s.sd = static_cast<float>(s.trueSd);
     // Every shop selling the same leaves no spread to measure against.
-    s.defined = s.sd > 0;
+    s.defined = s.trueSd > 0;
     if (!s.defined)
         return s;
-    s.p = static_cast<float>(LeadingNumber(FormatNumber(Tolerance * std::sqrt(static_cast<float>(n)) / s.sd, 0)));
+    // P as printed, rounded from its true value halves away from zero, is
+    // the row the table is read at.
+    s.trueP = worked::typedValue(Tolerance) * std::sqrt(static_cast<double>(n)) / s.trueSd;
+    s.p = static_cast<float>(LeadingNumber(worked::displayText(s.trueP)));
     const double row = std::floor(10.0 * s.p);
     if (row >= 0 && row <= 30) {
         s.tail = Tail[static_cast<int>(row)];

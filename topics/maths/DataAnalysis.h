@@ -101,6 +101,9 @@ public:
     Correlation correlation() const;
     struct Sampling {
         float mean = 0, sumSquares = 0, sd = 0, p = 0, tail = 0;
+        // The same worked in double precision from the sales and the
+        // tolerance as typed: the worked rows print these.
+        double trueSumSquares = 0, trueSd = 0, trueP = 0;
         bool defined = true; // false when every shop sold the same
         QString probability; // such as "80.64%"; empty beyond the table
     };

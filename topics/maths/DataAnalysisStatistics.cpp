@@ -400,14 +400,29 @@ void DataAnalysis::DrawSampling()
     const QString probability = s.defined ? s.probability : QStringLiteral("undefined");
     label(10, 300, QStringLiteral("Probability (fractional area under curve) = ") + probability, LightBlue);
 
+    // The rows are worked from the true values, their operands printed with
+    // the figures that give the printed result (1 × 2.236 / 2.561 = 0.87,
+    // where 2.24 / 2.56 would give 0.88).
+    const worked::Format plain = [](float v) { return fmt(v); };
+    const double rootN = std::sqrt(static_cast<double>(n));
+    const worked::StepTexts sdStep =
+        n > 0 ? worked::step({worked::Operand(s.trueSumSquares, plain), worked::Operand(n, plain)},
+                             [](const double* v) { return std::sqrt(v[0] / v[1]); }, s.trueSd, plain)
+              : worked::failedStep({fmt(s.sumSquares), fmt(ValueCount)}, fmt(s.sd));
+    const worked::StepTexts pStep =
+        s.defined ? worked::step({worked::typed(Tolerance, plain), worked::Operand(rootN, plain),
+                                  worked::Operand(s.trueSd, plain)},
+                                 [](const double* v) { return v[0] * v[1] / v[2]; }, s.trueP, plain)
+                  : worked::failedStep({fmt(Tolerance), fmt(static_cast<float>(rootN)), fmt(s.sd)},
+                                       QStringLiteral("undefined"));
+
     CalculationsPage page(*this, 167);
-    PrintSquareRootFraction(10, 30, 8, QStringLiteral("Standard Deviation"), worked::CalcColour, -1, fmt(s.sumSquares),
-                            fmt(ValueCount), flag);
-    worked::calcText(worked::printEnd() + 10, 30, QStringLiteral(" = ") + fmt(s.sd));
+    PrintSquareRootFraction(10, 30, 8, QStringLiteral("Standard Deviation"), worked::CalcColour, -1,
+                            sdStep.operands[0], sdStep.operands[1], flag);
+    worked::calcText(worked::printEnd() + 10, 30, QStringLiteral(" = ") + sdStep.result);
     worked::calcFraction(10, 65, QStringLiteral("P"), true,
-                         fmt(Tolerance) + QStringLiteral(" ") + Times + QStringLiteral(" ")
-                             + fmt(std::sqrt(static_cast<float>(n))),
-                         fmt(s.sd), QStringLiteral(" = ") + (s.defined ? fmt(s.p) : QStringLiteral("undefined")));
+                         pStep.operands[0] + QStringLiteral(" ") + Times + QStringLiteral(" ") + pStep.operands[1],
+                         pStep.operands[2], QStringLiteral(" = ") + pStep.result);
     if (s.defined)
         worked::calcText(10, 95, QStringLiteral("Using table data for 'P' = 2 ") + Times + QStringLiteral(" ")
                                      + SignificantText(0.5f - s.tail, 4) + QStringLiteral(" ") + Times

@@ -490,9 +490,19 @@ void NumberSystems::DrawArithmeticSequence()
     const int pitch = std::min(80, 640 / (count + 1));
     // Each term is the first as typed plus whole differences, worked in
     // decimals (0.1 + 0.2 is 0.3), so every printed sum adds up exactly.
+    // Every term and their sum end at or above the last decimal place either
+    // typed value shows: worked to that place, -0.03 + 3 × 0.01 is 0, not
+    // the doubles' 1.7E-18.
     const double first = TypedDecimal(FirstTerm);
     const double difference = TypedDecimal(CommonDifference);
-    const auto termAt = [&](int k) { return first + (k - 1) * difference; };
+    const int lastPlace = std::min(worked::lastPlace(worked::typedNumber(FirstTerm)),
+                                   worked::lastPlace(worked::typedNumber(CommonDifference)));
+    const double places = std::pow(10.0, -lastPlace);
+    const auto toLastPlace = [places](double value) {
+        const double rounded = std::round(value * places) / places;
+        return std::isfinite(rounded) ? rounded : value;
+    };
+    const auto termAt = [&](int k) { return toLastPlace(first + (k - 1) * difference); };
     // Terms of many figures print a size or more smaller, so that each
     // ends before the next begins.
     QStringList terms;
@@ -505,7 +515,7 @@ void NumberSystems::DrawArithmeticSequence()
     int i = 1;
     for (; i <= count; ++i) {
         label(pitch * i + 10, 90, terms[i - 1], Red, false, termSize);
-        sum += termAt(i);
+        sum = toLastPlace(sum + termAt(i));
         if (i != count) {
             const StepTexts next = step({termAt(i), typed(difference)}, [](const double* v) { return v[0] + v[1]; },
                                         termAt(i + 1));

@@ -38,13 +38,17 @@ inline Paid failedWith(const Paid& cause)
 }
 
 // A paid amount as the display rule prints a number (12.50, 12, (-3.25)),
-// from its pennies in double precision: from 2^23 pounds on, a single is
-// whole and would drop the pence (9000184.38 printed as 9000184).
-inline QString paidNumberText(const Paid& amount, const QString& belowWholeSingles)
+// from its pennies in double precision, where that text holds every penny
+// of it; else in pounds and pence in full: the rule's seven figures drop
+// the pence of 353694.01 (printed 353694), and from 2^23 pounds on a single
+// is whole (9000184.38 printed as 9000184).
+inline QString paidNumberText(const Paid& amount, const QString& shown)
 {
-    constexpr double WholeSingles = 8388608.0; // 2^23
-    if (!amount || std::fabs(*amount) < WholeSingles)
-        return belowWholeSingles;
+    if (!amount)
+        return shown;
+    const double shownPennies = std::round(QString(shown).remove(u'(').remove(u')').toDouble() * 100);
+    if (std::fabs(shownPennies) == std::round(std::fabs(*amount) * 100))
+        return shown;
     QString text = QString::number(std::fabs(*amount), 'f', 2);
     if (text.endsWith(QLatin1String(".00")))
         text.chop(3);

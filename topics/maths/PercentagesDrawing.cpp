@@ -1,6 +1,7 @@
 #include "topics/maths/Percentages.h"
 #include "topics/maths/PaidAmounts.h"
 
+#include "library/WorkedRows.h"
 #include "library/WorkedStep.h"
 #include "library/DirectedLines.h"
 #include "library/DrawingState.h"
@@ -270,8 +271,21 @@ void Percentages::DrawPercentageChange()
     const float x = ChangePercent;
     const QString amountText = exactText(a);
     const QString percentText = exactText(x);
-    const float change = x / 100.0f * a;
-    const QString changeText = exactText(change);
+    // The change and the new amount are worked from the values as typed,
+    // in double precision: 5202 + 3022.362 is 8224.362, where the singles'
+    // sum would print 8224.361.
+    const worked::Format plainFormat = [](float v) { return numberOf(v); };
+    const worked::Format exactFormat = [](float v) { return exactText(v); };
+    const double trueChange = worked::typedValue(x) / 100 * worked::typedValue(a);
+    const WorkedResult change = singleResult(trueChange);
+    const worked::StepTexts changeStep =
+        worked::trueStep({worked::typedTrue(x, exactFormat), worked::typedTrue(a, plainFormat)},
+                         [](const double* v) { return v[0] / 100 * v[1]; }, change, exactFormat);
+    worked::StepTexts totalStep =
+        worked::trueStep({worked::typedTrue(a, plainFormat), worked::Operand(trueChange, exactFormat)},
+                         [](const double* v) { return v[0] + v[1]; },
+                         change ? singleResult(worked::typedValue(a) + trueChange) : change, plainFormat);
+    worked::carryFailure(totalStep, 1, change);
 
     DrawRule(60, Cyan);
     DrawRule(220, Cyan);
@@ -281,12 +295,12 @@ void Percentages::DrawPercentageChange()
                            QStringLiteral("100"), true, 10);
     value(end + 10, 80, Times + numberOf(a), DarkYellow);
     value(150, 120,
-          QStringLiteral("=  (") + percentText + Divide + QStringLiteral("100)") + Times + numberOf(a)
-              + QStringLiteral(" = ") + changeText,
+          QStringLiteral("=  (") + changeStep.operands[0] + Divide + QStringLiteral("100)") + Times
+              + changeStep.operands[1] + QStringLiteral(" = ") + changeStep.result,
           DarkBlue);
     value(150, 160,
-          QStringLiteral("= ") + numberOf(a) + QStringLiteral(" + ") + changeText + QStringLiteral(" = ")
-              + numberOf(singleResult(static_cast<double>(a) + change)),
+          QStringLiteral("= ") + totalStep.operands[0] + QStringLiteral(" + ") + totalStep.operands[1]
+              + QStringLiteral(" = ") + totalStep.result,
           Red);
     end = fraction(20, 260, QString(), DarkYellow, false, QStringLiteral("Percentage change"), QStringLiteral("100"),
                    true, 10);

@@ -223,16 +223,28 @@ void Ratio::DrawQuantityDivision()
     // The shares as printed add up to the quantity unless their rounding
     // to hundredths drops or adds a little: then the total is the sum as
     // printed, and a line says where the rest of the quantity went.
+    // The sum is worked in double precision from the shares as printed; in
+    // exponent form it is printed to as many figures as the shares, halves
+    // away from zero (9.9999997E+29 prints 1E+30, not the single's
+    // 9.999999E+29).
+    const auto printedValue = [](const QString& text) { return LeadingNumber(QString(text).remove(u'(').remove(u')')); };
     double printedSum = 0;
-    for (const QString& share : shareTexts)
-        printedSum += LeadingNumber(QString(share).remove(u'(').remove(u')'));
-    const double quantityShown = LeadingNumber(QString(q).remove(u'(').remove(u')'));
+    int figures = 1;
+    for (const QString& share : shareTexts) {
+        printedSum += printedValue(share);
+        figures = std::max(figures, worked::significantFigures(share));
+    }
+    const double quantityShown = printedValue(q);
     const bool allShown = shares[0] && shares[1] && shares[2];
+    constexpr double ExponentForm = 1e15;
+    const QString sumText = !allShown ? q
+                            : std::abs(printedSum) >= ExponentForm ? worked::figuresText(printedSum, figures)
+                                                                   : decimalText(static_cast<float>(printedSum));
     const double rest = std::round((quantityShown - printedSum) * 100) / 100;
-    const bool rounded = allShown && rest != 0 && std::isfinite(rest);
+    const bool rounded = allShown && sumText != q && rest != 0 && std::isfinite(rest);
     worked::calcText(10, 110, QStringLiteral("Total Quantity = ") + shareTexts[0] + QStringLiteral(" + ")
                                   + shareTexts[1] + QStringLiteral(" + ") + shareTexts[2] + QStringLiteral(" = ")
-                                  + (rounded ? decimalText(static_cast<float>(printedSum)) : q));
+                                  + (rounded ? sumText : q));
     if (rounded)
         worked::calcText(10, 135,
                          QStringLiteral("The ") + decimalText(static_cast<float>(std::fabs(rest)))

@@ -1,4 +1,5 @@
 #include "topics/maths/AlgebraWindowFixture.h"
+#include "topics/mechanics/WorkedSteps.h"
 
 #include "topics/maths/Algebra2.h"
 
@@ -193,5 +194,19 @@ TEST_F(Algebra2Test, RedrawsQuickly)
 {
     checkRedrawTimes(4);
 }
+
+// The answer is worked from the values as typed and its half rounds away
+// from zero: 9 × 384.50² / 10 = 133056.225 prints 133056.23.
+class Algebra2TypedStepsTest : public WorkedTypedTest<Algebra2Test> {};
+
+TEST_P(Algebra2TypedStepsTest, WorkedStepsHold)
+{
+    checkWorkedSteps();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Typed, Algebra2TypedStepsTest,
+    ::testing::Values(WorkedTypedCase{2, {{0, "384.5"}}, QStringLiteral("= 133056.23")},
+                      WorkedTypedCase{2, {{1, "0"}, {2, "0"}, {0, "273.5"}}, QStringLiteral("= 67322.03")}));
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "support/TopicWindowFixture.h"
+#include "support/FitFindings.h"
 
 #include "contents/FormNumbers.h"
 #include "editors/EditorWindows.h"
@@ -322,5 +323,17 @@ TEST_F(CircleAnglesTest, NotesFollowTheSubTopic)
     window->TheoryButton();
     EXPECT_EQ(TheoryText1, QStringLiteral("To calculate the sector area."));
 }
+
+// An apex near the tangent: b's name stands clear of it, further round.
+class CircleAnglesTypedClearTest : public TypedClearTest<CircleAnglesTest> {};
+
+TEST_P(CircleAnglesTypedClearTest, TextsStayClear)
+{
+    checkTextsStayClear();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Typed, CircleAnglesTypedClearTest,
+    ::testing::Values(TypedClearCase{9, {{0, "73.2"}}}, TypedClearCase{9, {{0, "74"}}}));
 
 } // namespace

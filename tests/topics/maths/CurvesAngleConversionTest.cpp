@@ -1,4 +1,5 @@
 #include "support/TopicWindowFixture.h"
+#include "support/FitFindings.h"
 
 #include "contents/FormNumbers.h"
 #include "library/DrawingState.h"
@@ -209,5 +210,19 @@ TEST_F(CurvesAngleConversionTest, NotesFollowTheSubTopic)
     EXPECT_TRUE(TheoryText2.contains(QStringLiteral("Cos")));
     EXPECT_TRUE(TheoryText3.isEmpty());
 }
+
+// The marker of the phase angle runs where an angle mark or "-y" stood: they
+// move clear of it.
+class CurvesAngleConversionTypedClearTest : public TypedClearTest<CurvesAngleConversionTest> {};
+
+TEST_P(CurvesAngleConversionTypedClearTest, TextsStayClear)
+{
+    checkTextsStayClear();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Typed, CurvesAngleConversionTypedClearTest,
+    ::testing::Values(TypedClearCase{2, {{0, "0.1"}, {1, "120"}}}, TypedClearCase{2, {{1, "264"}}},
+                      TypedClearCase{0, {{0, "0.1"}, {1, "241"}}}));
 
 } // namespace

@@ -535,6 +535,23 @@ TEST_F(DataAnalysisTest, SamplingLooksUpTheDisplayedP)
     EXPECT_TRUE(drawingHas(QStringLiteral("Probability (fractional area under curve) = undefined")));
 }
 
+// P is worked from the true deviation and root, printed with the figures
+// that give it: 1 × 2.236 / 2.561 = 0.87, where 2.24 / 2.56 would give 0.88.
+TEST_F(DataAnalysisTest, SamplingRowsHoldAsPrinted)
+{
+    ASSERT_NE(open(9), nullptr);
+    window->ValueCount = 5;
+    window->ShopSales = {0, 2, 3, 5, 7, 9};
+    window->Tolerance = 1;
+    EXPECT_FLOAT_EQ(window->sampling().p, 0.87f);
+    layoutRedraw();
+    const TourStop stop{window, window->formName(), QString(), firstPosition() + 9, 9, QStringLiteral("entered")};
+    QStringList found;
+    for (const workedcheck::FalseStep& fault : workedcheck::checkStop(stop).falseSteps)
+        found << workedcheck::describe(fault);
+    EXPECT_TRUE(found.isEmpty()) << found.join(QLatin1Char('\n')).toStdString();
+}
+
 TEST_F(DataAnalysisTest, ChartsMatchTheirLegendsAndHoldOnlyWorkedValues)
 {
     ASSERT_NE(open(11), nullptr);

@@ -1,4 +1,5 @@
 #include "support/TopicWindowFixture.h"
+#include "topics/mechanics/WorkedSteps.h"
 #include "app/WindowTour.h"
 #include "support/Timing.h"
 
@@ -583,5 +584,18 @@ INSTANTIATE_TEST_SUITE_P(EverySize, ColumnSumsAtEverySize, ::testing::ValuesIn(A
                              name.remove(QLatin1Char(' '));
                              return name.toStdString();
                          });
+
+// A sequence through zero reaches it exactly: (-0.01) + 0.01 = 0.
+class NumberSystemsTypedStepsTest : public WorkedTypedTest<NumberSystemsTest> {};
+
+TEST_P(NumberSystemsTypedStepsTest, WorkedStepsHold)
+{
+    checkWorkedSteps();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Typed, NumberSystemsTypedStepsTest,
+    ::testing::Values(WorkedTypedCase{10, {{1, "0.01"}, {0, "-0.03"}}, QStringLiteral("")},
+                      WorkedTypedCase{10, {{1, "0.1"}, {0, "-0.3"}}, QStringLiteral("")}));
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "support/FitFindings.h"
+#include "topics/mechanics/WorkedSteps.h"
 #include "topics/maths/NumberWindowFixture.h"
 
 #include "contents/FormNumbers.h"
@@ -364,5 +365,22 @@ TEST_P(PercentagesTypedClearTest, TextsStayClear)
 INSTANTIATE_TEST_SUITE_P(
     LongValues, PercentagesTypedClearTest,
     ::testing::Values(TypedClearCase{6, {{0, QStringLiteral("100000")}, {1, QStringLiteral("649.9")}, {2, QStringLiteral("0.08")}}}));
+
+// The change and the new amount are worked from the values as typed: the
+// sum prints 8224.362, not the singles' 8224.361.
+class PercentagesTypedStepsTest : public WorkedTypedTest<PercentagesTest> {};
+
+TEST_P(PercentagesTypedStepsTest, WorkedStepsHold)
+{
+    checkWorkedSteps();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Typed, PercentagesTypedStepsTest,
+    ::testing::Values(WorkedTypedCase{3, {{0, "5202"}, {1, "58.1"}}, QStringLiteral("")},
+                      WorkedTypedCase{3, {{1, "0.155"}, {0, "0.161"}}, QStringLiteral("")},
+                      WorkedTypedCase{3, {{1, "15.6"}, {0, "0.6"}}, QStringLiteral("")},
+                      WorkedTypedCase{3, {{1, "0.792"}}, QStringLiteral("")},
+                      WorkedTypedCase{3, {{0, "4.3"}}, QStringLiteral("")}));
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "topics/maths/NumberWindowFixture.h"
+#include "topics/mechanics/WorkedSteps.h"
 
 #include "app/WindowTour.h"
 #include "app/WorkedLineCheck.h"
@@ -316,5 +317,19 @@ TEST_F(PersonalFinanceTest, RedrawsQuickly)
 {
     checkRedrawTimes(6);
 }
+
+// An amount of more than seven figures is carried with its pence:
+// 184.38 + 353694.01 = 353878.39, not 184.38 + 353694.
+class PersonalFinanceTypedStepsTest : public WorkedTypedTest<PersonalFinanceTest> {};
+
+TEST_P(PersonalFinanceTypedStepsTest, WorkedStepsHold)
+{
+    checkWorkedSteps();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Typed, PersonalFinanceTypedStepsTest,
+    ::testing::Values(WorkedTypedCase{2, {{3, "0.4097"}}, QStringLiteral("Credit price = ")},
+                      WorkedTypedCase{5, {{1, "22.2"}, {0, "400000"}}, QStringLiteral("Tax @ ")}));
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "topics/maths/NumberWindowFixture.h"
+#include "topics/mechanics/WorkedSteps.h"
 
 #include "contents/FormNumbers.h"
 #include "topics/maths/Ratio.h"
@@ -164,5 +165,19 @@ TEST_F(RatioTest, RedrawsQuickly)
 {
     checkRedrawTimes(2);
 }
+
+// The total of the shares as printed, in exponent form, is their sum to the
+// figures printed (1E+30), not the single's 9.999999E+29.
+class RatioTypedStepsTest : public WorkedTypedTest<RatioTest> {};
+
+TEST_P(RatioTypedStepsTest, WorkedStepsHold)
+{
+    checkWorkedSteps();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Typed, RatioTypedStepsTest,
+    ::testing::Values(WorkedTypedCase{1, {{0, "1000000000000000000000000000000"}, {1, "0.124"}}, QStringLiteral("Total Quantity = ")},
+                      WorkedTypedCase{1, {{0, "1000000000000000000000000000000"}, {2, "0.29"}}, QStringLiteral("Total Quantity = ")}));
 
 } // namespace
