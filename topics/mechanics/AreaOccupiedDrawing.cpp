@@ -203,6 +203,37 @@ double heightLabelRow(double topY)
     return row > RuleTop - RowHeight && row < RuleTop + RowHeight ? RuleTop + RowHeight : row;
 }
 
+// The lines of a pyramid's net: the square of the side round (400, 160)
+// and a side triangle of the height out from each of its sides.
+std::vector<clearplace::Segment> pyramidNetLines(double side, double height)
+{
+    const double half = side / 2;
+    const QPointF square[] = {{400 - half, 160 - half}, {400 + half, 160 - half}, {400 + half, 160 + half},
+                              {400 - half, 160 + half}};
+    const QPointF apexes[] = {{400, 160 - half - height}, {400 + half + height, 160}, {400, 160 + half + height},
+                              {400 - half - height, 160}};
+    std::vector<clearplace::Segment> lines;
+    for (std::size_t i = 0; i < 4; ++i) {
+        const QPointF& corner = square[i];
+        const QPointF& next = square[(i + 1) % 4];
+        lines.push_back({corner, next});
+        lines.push_back({corner, apexes[i]});
+        lines.push_back({next, apexes[i]});
+    }
+    return lines;
+}
+
+// Whether a net of the side and height stands clear of the figure's texts,
+// with a margin of two units round each.
+bool netClearOf(const std::vector<QRectF>& texts, double side, double height)
+{
+    for (const clearplace::Segment& line : pyramidNetLines(side, height))
+        for (const QRectF& text : texts)
+            if (clearplace::crossesBox(line, text.adjusted(-2, -2, 2, 2)))
+                return false;
+    return true;
+}
+
 } // namespace
 
 // ---- The parallelogram's and the trapezium's corners ---------------------------------
@@ -354,12 +385,12 @@ void AreaOccupied::DrawParallelogramArea()
     PrintTextCentred(612, 385, QStringLiteral("Rhomboid"), Black, 7, 0);
 
     CalculationsPage page(*this, PageHeight);
-    calcText(10, 25,
-             QStringLiteral("height = Sin(") + worked.height.operands[0] + QStringLiteral(")") + Times
-                 + worked.height.operands[1] + QStringLiteral(" = ") + worked.height.result);
-    calcText(10, 60,
-             QStringLiteral("Area = ") + worked.area.operands[0] + Times + worked.area.operands[1]
-                 + QStringLiteral(" = ") + worked.area.result);
+    calcTextInside(10, 25,
+                   QStringLiteral("height = Sin(") + worked.height.operands[0] + QStringLiteral(")") + Times
+                       + worked.height.operands[1] + QStringLiteral(" = ") + worked.height.result);
+    calcTextInside(10, 60,
+                   QStringLiteral("Area = ") + worked.area.operands[0] + Times + worked.area.operands[1]
+                       + QStringLiteral(" = ") + worked.area.result);
 }
 
 // ---- Sub-topic 1: trapezium ------------------------------------------------------
@@ -408,8 +439,13 @@ void AreaOccupied::DrawTrapeziumArea()
 
     // The names of the lengths: the top above the top, the height left of
     // the figure, the base below it; each at its first place clear of the
-    // sides, the dotted rectangle, the angles' marks and the names before it.
+    // sides, the dotted rectangle, the angles' marks, the texts printed so
+    // far and the names before it.
     clearplace::Figure figure = quadrilateralFigure(corners, angles, dotted);
+    figure.taken = printedTexts();
+    // The example, printed right of the figure afterwards, stays clear of its
+    // names and letters.
+    figure.taken.push_back(QRectF(530, 140, 200, 140));
     const double middleRow = roundHalfEven(250 - (250 - p1.y()) / 2 - 10);
     const double topMiddle = (p1.x() + p2.x()) / 2;
     const double baseMiddle = B / 2 + x0;
@@ -423,9 +459,15 @@ void AreaOccupied::DrawTrapeziumArea()
                                       centredAt(topMiddle, p1.y() - 18, topName),
                                       centredAt(topMiddle, p1.y() - 28, topName),
                                       centredAt(topMiddle, p1.y() - 42, topName)});
+    // A flat figure leaves little room beside its height line: the name then
+    // stands right of it, above its top end, or left of the whole figure.
+    const double heightWidth = textWidth(heightName);
+    const double figureLeft = std::min<double>(x0, p1.x());
     const QPointF heightAt = placeClear(figure, heightName,
-                                        {QPointF(196, middleRow), QPointF(x0 - 32 - textWidth(heightName), middleRow),
-                                         QPointF(x0 - 32 - textWidth(heightName), middleRow - 16)});
+                                        {QPointF(196, middleRow), QPointF(x0 - 32 - heightWidth, middleRow),
+                                         QPointF(x0 - 32 - heightWidth, middleRow - 16), QPointF(x0 + 6, middleRow),
+                                         QPointF(x0 + 6, p1.y() - 16), QPointF(x0 - 6 - heightWidth, p1.y() - 16),
+                                         QPointF(figureLeft - 32 - heightWidth, middleRow)});
     const QPointF baseAt = placeClear(figure, baseName,
                                       {centredAt(baseMiddle, 255, baseName), centredAt(baseMiddle, 262, baseName),
                                        centredAt(baseMiddle, 277, baseName), centredAt(baseMiddle, 284, baseName),
@@ -433,8 +475,6 @@ void AreaOccupied::DrawTrapeziumArea()
     label(roundHalfEven(topAt.x()), roundHalfEven(topAt.y()), topName, DarkRed);
     label(roundHalfEven(heightAt.x()), roundHalfEven(heightAt.y()), heightName, DarkYellow);
     label(roundHalfEven(baseAt.x()), roundHalfEven(baseAt.y()), baseName, Blue);
-    // The example right of the figure stays clear of its letters.
-    figure.taken.push_back(QRectF(530, 140, 200, 140));
     DrawCornerLetters(corners, angles, DarkGrey, dotted, figure.taken);
 
     boldText(20, 310, QStringLiteral("A quadrilateral with one pair of parallel sides."), DarkCyan);
@@ -453,10 +493,10 @@ void AreaOccupied::DrawTrapeziumArea()
                   {530, 260, "Area = (x + b) \u00D7 0.5 \u00D7 y"}});
 
     CalculationsPage page(*this, PageHeight);
-    calcText(10, 25,
-             QStringLiteral("Area = (") + areaStep.operands[0] + QStringLiteral(" + ") + areaStep.operands[1]
-                 + QStringLiteral(")") + Times + QStringLiteral("0.5") + Times + areaStep.operands[2]
-                 + QStringLiteral(" = ") + areaStep.result);
+    calcTextInside(10, 25,
+                   QStringLiteral("Area = (") + areaStep.operands[0] + QStringLiteral(" + ") + areaStep.operands[1]
+                       + QStringLiteral(")") + Times + QStringLiteral("0.5") + Times + areaStep.operands[2]
+                       + QStringLiteral(" = ") + areaStep.result);
 }
 
 // ---- Sub-topic 2: triangle ------------------------------------------------------------
@@ -522,7 +562,7 @@ void AreaOccupied::DrawTriangleArea()
                             - QPointF(phiSize.width() / 2, phiSize.height() / 2));
     for (const QPointF outside : {QPointF(-14, -14), QPointF(-14, 2), QPointF(-28, -14), QPointF(-40, -7)})
         phiPlaces.push_back(corner + outside);
-    const QPointF phiAt = clearplace::firstClearTopLeft(figure, phiPlaces, phiSize, clearplace::pictureArea());
+    const QPointF phiAt = placeClear(figure, phi, phiPlaces);
     label(roundHalfEven(phiAt.x()), roundHalfEven(phiAt.y()), phi, DarkRed);
     label(baseX, 268, QStringLiteral("base"), DarkGreen);
     // A height too short to hold its name between its arrowheads is named
@@ -566,9 +606,9 @@ void AreaOccupied::DrawTriangleArea()
                   {485, 45, "Area = (x \u00D7 y) / 2"}});
 
     CalculationsPage page(*this, PageHeight);
-    calcText(10, 25,
-             QStringLiteral("height = Sin(") + worked.height.operands[0] + QStringLiteral(")") + Times
-                 + worked.height.operands[1] + QStringLiteral(" = ") + worked.height.result);
+    calcTextInside(10, 25,
+                   QStringLiteral("height = Sin(") + worked.height.operands[0] + QStringLiteral(")") + Times
+                       + worked.height.operands[1] + QStringLiteral(" = ") + worked.height.result);
     calcFraction(10, 60, QStringLiteral("Area"), true, worked.area.operands[0] + Times + worked.area.operands[1],
                  QStringLiteral("2"), QStringLiteral(" = ") + worked.area.result);
 }
@@ -635,15 +675,15 @@ void AreaOccupied::DrawAnnulusArea()
 
     const QString pi = mensuration::piText();
     CalculationsPage page(*this, PageHeight);
-    calcText(10, 25,
-             QStringLiteral("Area within A = ") + pi + Times + withinA.operands[0] + Squared + QStringLiteral(" = ")
-                 + withinA.result);
-    calcText(10, 50,
-             QStringLiteral("Area within B = ") + pi + Times + withinB.operands[0] + Squared + QStringLiteral(" = ")
-                 + withinB.result);
-    calcText(10, 75,
-             QStringLiteral("Annulus area = ") + ring.operands[0] + QStringLiteral(" - ") + ring.operands[1]
-                 + QStringLiteral(" = ") + ring.result);
+    calcTextInside(10, 25,
+                   QStringLiteral("Area within A = ") + pi + Times + withinA.operands[0] + Squared
+                       + QStringLiteral(" = ") + withinA.result);
+    calcTextInside(10, 50,
+                   QStringLiteral("Area within B = ") + pi + Times + withinB.operands[0] + Squared
+                       + QStringLiteral(" = ") + withinB.result);
+    calcTextInside(10, 75,
+                   QStringLiteral("Annulus area = ") + ring.operands[0] + QStringLiteral(" - ") + ring.operands[1]
+                       + QStringLiteral(" = ") + ring.result);
 }
 
 // ---- Sub-topic 4: cylinder surface ---------------------------------------------------
@@ -714,14 +754,15 @@ void AreaOccupied::DrawCylinderSurfaceArea()
 
     const QString pi = mensuration::piText();
     CalculationsPage page(*this, PageHeight);
-    calcText(10, 25,
-             QStringLiteral("End Area = ") + pi + Times + end.operands[0] + Squared + QStringLiteral(" = ") + end.result);
-    calcText(10, 50,
-             QStringLiteral("Curved area = 2") + Times + pi + Times + curved.operands[0] + Times + curved.operands[1]
-                 + QStringLiteral(" = ") + curved.result);
-    calcText(10, 75,
-             QStringLiteral("Total surface area = ") + total.operands[0] + QStringLiteral(" + (") + total.operands[1]
-                 + Times + QStringLiteral("2) = ") + total.result);
+    calcTextInside(10, 25,
+                   QStringLiteral("End Area = ") + pi + Times + end.operands[0] + Squared + QStringLiteral(" = ")
+                       + end.result);
+    calcTextInside(10, 50,
+                   QStringLiteral("Curved area = 2") + Times + pi + Times + curved.operands[0] + Times
+                       + curved.operands[1] + QStringLiteral(" = ") + curved.result);
+    calcTextInside(10, 75,
+                   QStringLiteral("Total surface area = ") + total.operands[0] + QStringLiteral(" + (")
+                       + total.operands[1] + Times + QStringLiteral("2) = ") + total.result);
 }
 
 // ---- Sub-topic 5: pyramid net ---------------------------------------------------------
@@ -729,9 +770,6 @@ void AreaOccupied::DrawCylinderSurfaceArea()
 void AreaOccupied::DrawPyramidNet()
 {
     const PyramidNet r = pyramidNet(*this);
-    const float D = r.drawnSide;
-    const float E = r.drawnHeight;
-    const float half = D / 2;
 
     boldText(20, 30, QStringLiteral("base side. = ") + lengthText(BaseLength), DarkBlue);
     // The height entered is the side triangles' own height: the pyramid's
@@ -749,6 +787,15 @@ void AreaOccupied::DrawPyramidNet()
              DarkGreen);
     boldText(20, 220, QStringLiteral("Surface area = ") + shownResult(surface, r.surface, areaText), DarkMagenta);
 
+    // The net shrinks round its centre, a twentieth at a time, until its
+    // lines stand clear of the values and results printed left of it.
+    const std::vector<QRectF> results = printedTexts();
+    float fit = 1;
+    while (fit > 0.2f && !netClearOf(results, r.drawnSide * fit, r.drawnHeight * fit))
+        fit -= 0.05f;
+    const float D = r.drawnSide * fit;
+    const float E = r.drawnHeight * fit;
+    const float half = D / 2;
     DrawLine(2, 400 - half, 160 - half, 0, D, D, Blue, QStringLiteral("B"));
 
     // Each side triangle: its base on a side of the square, its apex E out
@@ -776,14 +823,7 @@ void AreaOccupied::DrawPyramidNet()
     // along the triangle's middle line towards its base, where it is wider,
     // or out beyond the apex.
     clearplace::Figure figure;
-    const QPointF square[] = {{400 - half, 160 - half}, {400 + half, 160 - half}, {400 + half, 160 + half},
-                              {400 - half, 160 + half}};
-    for (std::size_t i = 0; i < 4; ++i)
-        figure.lines.push_back({square[i], square[(i + 1) % 4]});
-    for (const Side& side : sides) {
-        figure.lines.push_back({side.corner1, side.apex});
-        figure.lines.push_back({side.corner2, side.apex});
-    }
+    figure.lines = pyramidNetLines(D, E);
     for (const Side& side : sides) {
         DrawLine(0, side.corner1.x(), side.corner1.y(), -1, side.apex.x(), side.apex.y(), Black);
         DrawLine(0, side.corner2.x(), side.corner2.y(), -1, side.apex.x(), side.apex.y(), Black);
@@ -815,13 +855,14 @@ void AreaOccupied::DrawPyramidNet()
                   {550, 380, "b * b + b / 2 * a * 4"}});
 
     CalculationsPage page(*this, PageHeight);
-    calcText(10, 15,
-             QStringLiteral("Area base = ") + base.operands[0] + Times + base.operands[1] + QStringLiteral(" = ")
-                 + base.result);
-    calcText(10, 40,
-             QStringLiteral("Area triangle a, b, c or d = (") + triangle.operands[0] + QStringLiteral(" \u00F7 2)") + Times
-                 + triangle.operands[1] + QStringLiteral(" = ") + triangle.result);
-    calcText(10, 65,
-             QStringLiteral("Surface area = ") + surface.operands[0] + QStringLiteral(" + (") + surface.operands[1]
-                 + Times + QStringLiteral("4) = ") + surface.result);
+    calcTextInside(10, 15,
+                   QStringLiteral("Area base = ") + base.operands[0] + Times + base.operands[1] + QStringLiteral(" = ")
+                       + base.result);
+    calcTextInside(10, 40,
+                   QStringLiteral("Area triangle a, b, c or d = (") + triangle.operands[0]
+                       + QStringLiteral(" \u00F7 2)") + Times + triangle.operands[1] + QStringLiteral(" = ")
+                       + triangle.result);
+    calcTextInside(10, 65,
+                   QStringLiteral("Surface area = ") + surface.operands[0] + QStringLiteral(" + (")
+                       + surface.operands[1] + Times + QStringLiteral("4) = ") + surface.result);
 }

@@ -352,8 +352,11 @@ void Geometry::DrawRhombusCentre()
     // A steep rhombus is drawn with shorter sides, so that B stays under
     // the instructions.
     const float side = std::min(225.0f, 200 / std::sin(a * RadiansPerDegree));
-    const QPointF pointB = ray(pointA, side, a, Black, 0, QStringLiteral("B"));
+    const QPointF pointB = ray(pointA, side, a, Black);
     dot(pointB, Blue);
+    // B stands straight above its corner, as far from the side rising to it
+    // as from the top side leaving it, whatever the angle.
+    letterBeside(pointB, 90, QStringLiteral("B"), Black, false);
     const QPointF pointD = ray(pointA, side, 0, Black);
     dot(pointD, Blue);
     // D stands under the corner, clear of the side rising from it.

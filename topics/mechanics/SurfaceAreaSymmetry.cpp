@@ -145,6 +145,7 @@ SurfaceAreaSymmetry::Cone SurfaceAreaSymmetry::cone(const SurfaceValues& v)
     const std::optional<float> reach = mensuration::scaleWithin({{110, up + down}, {85, left}});
     r.sectorRadius = reach ? std::min(r.drawnSlant, *reach) : r.drawnSlant;
     r.sectorY = static_cast<float>(135 - r.sectorRadius * down);
+    r.sectorBottom = static_cast<float>(r.sectorY + r.sectorRadius * down);
     return r;
 }
 

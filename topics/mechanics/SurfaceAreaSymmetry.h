@@ -29,12 +29,12 @@ public:
     // Cone: the radius, the angle of the sector its curved surface forms when
     // laid flat (degrees), and the curved, base and total areas; the drawn
     // radius and slant height (their sum is 150 units); the sector's drawn
-    // radius and the height of its centre.
+    // radius, the height of its centre and of its lowest point.
     struct Cone {
         float radius = 0;
         WorkedResult sectorAngle, curved, base, total;
         float drawnRadius = 0, drawnSlant = 0;
-        float sectorRadius = 0, sectorY = 135;
+        float sectorRadius = 0, sectorY = 135, sectorBottom = 135;
     };
     static Cone cone(const SurfaceValues& v);
 

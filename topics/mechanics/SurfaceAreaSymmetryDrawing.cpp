@@ -123,9 +123,11 @@ void SurfaceAreaSymmetry::DrawConeSurfaceArea()
         DrawCircle(0, 120, y, laid, Blue, -arcAngle(0.0001), -arcAngle(angle), 1);
     if (angle > 1)
         DrawCircle(0, 120, y, laid * 0.3f, Red, arcAngle(1), arcAngle(angle), 1);
-    // The slant's value beside a dimension too short for it.
-    mensuration::fittedHorizontalDimension(120, y + 10, roundHalfEven(laid / 2), DarkGreen, lengthText(SlantHeight), 1,
-                                           1);
+    // The slant's dimension under the sector, clear of it and of its angle's
+    // mark however far round it turns; the value beside a dimension too
+    // short for it.
+    mensuration::fittedHorizontalDimension(120, r.sectorBottom + 10, roundHalfEven(laid / 2), DarkGreen,
+                                           lengthText(SlantHeight), 1, 1);
 
     const ConeSteps steps = coneSteps(r, SlantHeight);
     text(-25, 160, QStringLiteral("Sector angle = ") + steps.sector.result, Red);

@@ -6,6 +6,7 @@
 #include "platform/TextFit.h"
 #include "shell/LateBinding.h"
 #include "shell/ShellState.h"
+#include "support/FitFindings.h"
 #include "topics/mechanics/AreaOccupied.h"
 
 #include <cmath>
@@ -336,6 +337,36 @@ TEST(AreaWorkings, PyramidSurfaceCarriesItsDisplayedRounding)
     ASSERT_TRUE(r.surface);
     EXPECT_FLOAT_EQ(*r.surface, 10.19f);
 }
+
+// ---- Typed values leave every text clear ---------------------------------------
+
+// Values typed together, after which no text of the window is crossed, over
+// another or cut at the picture's edge.
+class AreaTypedClearTest : public TypedClearTest<AreaOccupiedTest> {};
+
+TEST_P(AreaTypedClearTest, TextsStayClear)
+{
+    checkTextsStayClear();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    TypedMixes, AreaTypedClearTest,
+    ::testing::Values(
+        // A short top: its name stays off the area printed above the figure.
+        TypedClearCase{1, {{3, QStringLiteral("37")}, {2, QStringLiteral("1")}}},
+        // A flat trapezium leaning left: "height" stays off the top corner's
+        // angle mark, and off the example on the right.
+        TypedClearCase{1, {{0, QStringLiteral("100")}, {3, QStringLiteral("200")}}},
+        TypedClearCase{1, {{3, QStringLiteral("200")}, {0, QStringLiteral("0.1")}, {2, QStringLiteral("30")}}},
+        // A thin triangle: the angle's sign stays off the dotted box's side.
+        TypedClearCase{2, {{1, QStringLiteral("700")}, {2, QStringLiteral("53.5")}, {0, QStringLiteral("62")}}},
+        // A wide cylinder: the total's worked row stays on the page.
+        TypedClearCase{4, {{0, QStringLiteral("483")}}},
+        // A wide, low pyramid net: the long results beside it stay off its
+        // left-hand triangle.
+        TypedClearCase{5, {{1, QStringLiteral("13")}, {0, QStringLiteral("157")}}},
+        TypedClearCase{5, {{0, QStringLiteral("401")}, {1, QStringLiteral("5")}}},
+        TypedClearCase{5, {{0, QStringLiteral("477")}, {1, QStringLiteral("5")}}}));
 
 TEST_F(AreaOccupiedTest, RedrawsQuickly)
 {

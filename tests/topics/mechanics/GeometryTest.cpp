@@ -208,4 +208,24 @@ TEST_F(GeometryTest, NotesFollowTheSubTopic)
     EXPECT_EQ(TheoryText3, QStringLiteral("Angles 'A will always equal C' and 'B will always equal D'."));
 }
 
+// The rhombus's corner letters stay clear of its sides at every whole angle,
+// at the default size and in a larger window, whose picture rounds the
+// corners to other pixels.
+TEST_F(GeometryTest, RhombusLettersClearAtEveryAngleAndWindowSize)
+{
+    const FitRecording recording;
+    ASSERT_NE(open(4), nullptr);
+    const QSize defaultSize = window->size();
+    for (const QSize grown : {QSize(0, 0), QSize(145, 97)}) {
+        for (int angle = 10; angle <= 90; ++angle) {
+            ASSERT_NE(open(4), nullptr);
+            window->resize(defaultSize + grown);
+            AppFixture::processEvents();
+            ASSERT_TRUE(enterValue(window, 0, QString::number(angle)));
+            for (const QString& finding : shownFitFindings(window, window->formName(), 4))
+                ADD_FAILURE() << angle << " degrees, window grown by " << grown.width() << ": " << finding.toStdString();
+        }
+    }
+}
+
 } // namespace

@@ -7,6 +7,7 @@
 #include "WorkedSteps.h"
 #include "shell/LateBinding.h"
 #include "shell/ShellState.h"
+#include "support/FitFindings.h"
 #include "topics/mechanics/SurfaceAreaSymmetry.h"
 
 namespace {
@@ -243,5 +244,20 @@ TEST_F(SurfaceAreaSymmetryTest, RedrawsQuickly)
 {
     checkRedrawTimes(6, 3);
 }
+
+// Values typed together, after which no text of the window is crossed, over
+// another or cut at the picture's edge.
+class SurfaceTypedClearTest : public TypedClearTest<SurfaceAreaSymmetryTest> {};
+
+TEST_P(SurfaceTypedClearTest, TextsStayClear)
+{
+    checkTextsStayClear();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    TypedMixes, SurfaceTypedClearTest,
+    // A sector turned nearly the whole way round: the slant's value stands
+    // under it, clear of the angle's mark.
+    ::testing::Values(TypedClearCase{0, {{0, QStringLiteral("100.5")}, {1, QStringLiteral("200")}}}));
 
 } // namespace
