@@ -162,6 +162,8 @@ private:
     // The five-force figures' shared texts and calculations page.
     struct ForceSums;
     void drawForceSumTexts(const ForceSums& sums);
+    // The notes under the five-force figures; returns their box.
+    QRectF drawForceNotes();
     void writeForceSumPage(const ForceSums& sums);
     ForceSums sumForces() const;
 };

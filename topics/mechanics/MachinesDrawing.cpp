@@ -85,13 +85,17 @@ Equilibrium equilibrium(float length, float d1, float d2)
 // A force's text on the drawing: its display text, after its number in
 // full where the display text rounds it ("0.5396 = 0.54N"), so that the
 // moments the drawing names from the forces work out from their true values.
-QString forceInFull(double newtons)
+// A difference of forces keeps every figure down to its forces' own double
+// error (`workedFrom`, the larger force): 1E+12 - 0.1 is 999999999999.9, not
+// 1000000000000.
+QString forceInFull(double newtons, double workedFrom = 0)
 {
     const QString shown = worked::displayText(newtons, signedForceText);
     if (!std::isfinite(static_cast<float>(newtons)) || worked::shownValue(newtons, signedForceText) == newtons)
         return shown;
+    const double error = 1e-15 * std::max(std::abs(newtons), std::abs(workedFrom));
     int figures = 1;
-    while (figures < 15 && std::abs(worked::rounded(newtons, figures) - newtons) > 1e-12 * std::abs(newtons))
+    while (figures < 15 && std::abs(worked::rounded(newtons, figures) - newtons) > error)
         ++figures;
     return worked::figuresText(newtons, figures) + Equals + shown;
 }
@@ -358,6 +362,7 @@ void Machines::DrawMomentsInEquilibrium()
     const double typedF1 = asTyped(f1);
     const double typedF2 = asTyped(f2);
     const double typedF3 = typedF2 - typedF1;
+    const double largestForce = std::max(std::abs(typedF1), std::abs(typedF2));
     const double metresD1 = asTyped(d1) / 100;
     const double metresD2 = asTyped(d2) / 100;
     const double metresL1 = asTyped(l1) / 100;
@@ -459,7 +464,7 @@ void Machines::DrawMomentsInEquilibrium()
     const double rowsWidth =
         std::max(boldWidth(QStringLiteral("F2 = F1 + F3")), 65.0) + 5
         + std::max({boldWidth(Equals + forceInFull(typedF1)), boldWidth(Equals + forceInFull(typedF2)),
-                    boldWidth(Equals + forceInFull(typedF3))});
+                    boldWidth(Equals + forceInFull(typedF3, largestForce))});
     const double loadRight = q + 5 + loadTextWidth + 10;
     const int16_t rowX = q - 14 < 20 + rowsWidth ? whole(std::max(20.0, loadRight)) : int16_t{20};
     const auto row = [rowX](Int16 y, const QString& formula, const QString& shown) {
@@ -469,7 +474,7 @@ void Machines::DrawMomentsInEquilibrium()
     };
     row(230, QStringLiteral("F1 = F2 - F3"), forceInFull(typedF1));
     row(245, QStringLiteral("F2 = F1 + F3"), forceInFull(typedF2));
-    row(260, QStringLiteral("F3 = F2 - F1"), forceInFull(typedF3));
+    row(260, QStringLiteral("F3 = F2 - F1"), forceInFull(typedF3, largestForce));
     label(20, 285, QStringLiteral("Clockwise Moment about pivot = F1 \u00D7 d1 + F2 \u00D7 d2 = ") + cw.result,
           DarkYellow, true);
     label(20, 300, QStringLiteral("Anti-Clockwise Moment = F3 \u00D7 (L1 - D1) = ") + acw.result, DarkBlue, true);
@@ -623,8 +628,9 @@ void Machines::sub3()
     label(x + 10, 280, Equals + resultText(advantage, decimalText), DarkYellow, true);
 
     CalculationsPage page(*this, 167);
+    // The mass as typed (1.002g, not 1g).
     calcFraction(10, 30, QStringLiteral("Downward Force of Load (Weight)"), true,
-                 num(Load) + QStringLiteral(" \u00D7 9.81"), QStringLiteral("1000"),
+                 typedNumber(Load) + QStringLiteral(" \u00D7 9.81"), QStringLiteral("1000"),
                  Equals + resultText(weight, forceText));
     // The weight and the distances carried into the effort's step, and the
     // weight and the effort into the advantage's, with the figures they need.
@@ -912,7 +918,17 @@ void Machines::DrawSinglePulleyBlock()
     DrawLine(12, 245, 155, -1, 245, pulleyY, Black);
     DrawCircle(12, 270, pulleyY, 26, Black, 3.1415927f, 6.2831855f);
     DrawLine(12, 296, pulleyY, -1, 296, ropeY, Black);
-    DrawForceArrow(295, effortY, Blue, QString(), QStringLiteral("Effort"), -1, 0);
+    DrawForceArrow(295, effortY, Blue, QString(), QString(), -1, 0);
+    // The effort's name under its arrow, lower down where the effort's
+    // movement line at y 153 runs through its place.
+    const QString effortName = QStringLiteral("Effort");
+    const QSizeF effortBox = clearplace::textSize(effortName);
+    std::vector<QPointF> effortPlaces;
+    for (int below = 0; below <= 60; below += 3)
+        effortPlaces.emplace_back(300, effortY + 48 + below);
+    const QPointF effortAt = clearplace::firstClearTopLeft(clearplace::Figure{{{{255, 153}, {355, 153}}}},
+                                                           effortPlaces, effortBox);
+    PrintText(300, whole(effortAt.y()), effortName, Black, 8, 0);
 
     // A movement shown between two extension lines with arrowheads.
     const auto movement = [](Int16 x, Int16 fromY, Int16 toY, int32_t colour, Int16 textX, Int16 textY,
@@ -955,8 +971,15 @@ void Machines::DrawMultiplePulleyBlock()
     // n x E / E: the number of ropes for any effort but 0.
     const WorkedResult advantage = quotientResult(static_cast<double>(n) * effort, effort);
     const WorkedResult load = advantage ? productResult(*advantage, effort) : failedWith(advantage);
+    // The load worked from the effort as typed, its number restating the
+    // force shown (a single's kN of 1E+31N would read 9.999999E+27kN).
+    const StepTexts loadStep =
+        load ? worked::restatedStep({static_cast<double>(n), worked::typed(effort)},
+                                    [](const double* v) { return v[0] * v[1]; },
+                                    static_cast<double>(n) * Machines::asTyped(effort), forceText)
+             : failedStep({resultNumber(advantage), num(effort)}, load.failure);
     const QString advantageText = resultText(advantage, decimalText);
-    const QString loadText = resultText(load, forceText);
+    const QString loadText = load ? loadStep.shown : loadStep.result;
     const QString effortText = forceText(effort);
     const int k = n / 2;
     const int x0 = k == 1 ? 118 : 120 - 5 * k;
@@ -1019,7 +1042,8 @@ void Machines::DrawMultiplePulleyBlock()
     CalculationsPage page(*this, 167);
     calcFraction(10, 30, QStringLiteral("MA"), true, num(static_cast<float>(n)) + Times + num(effort), num(effort),
                  Equals + advantageText);
-    calcText(10, 60, QStringLiteral("Load = ") + resultNumber(advantage) + Times + num(effort)
-                         + resultTail(load, forceText));
-    calcFraction(10, 90, QStringLiteral("MA"), true, resultNumber(load), num(effort), Equals + advantageText);
+    calcText(10, 60, QStringLiteral("Load = ") + loadStep.operands[0] + Times + loadStep.operands[1]
+                         + (load ? worked::restatedTail(loadStep) : Equals + loadStep.result));
+    calcFraction(10, 90, QStringLiteral("MA"), true, load ? loadStep.result : load.failure, num(effort),
+                 Equals + advantageText);
 }

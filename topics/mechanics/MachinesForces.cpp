@@ -23,6 +23,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <numbers>
 #include <span>
@@ -111,16 +112,16 @@ double trueCosine(double degrees)
     return quarterTurnCosine(degrees).value_or(std::cos(degrees * (std::numbers::pi / 180)));
 }
 
-// A component of a force to hundredths of a newton, worked from the force
-// as typed and rounded halves away from zero (5.179 x Cos 300 = 2.59, and
-// Sin 210 x 93.21 = -46.61): a single's own error below an exact half, or a
-// sine a hair short of one half, never rounds it down.
-float component(double trig, float force)
+// A component of a force to hundredths of a newton, worked from the angle
+// and the force as typed and rounded halves away from zero (5.179 x Cos 300
+// = 2.59, and Sin 210 x 93.21 = -46.61): a sine a hair short of one half
+// never rounds it down.
+double component(double trig, float force)
 {
     const double hundredths = trig * Machines::asTyped(force) * 100;
     if (!std::isfinite(hundredths))
-        return static_cast<float>(trig * force);
-    return static_cast<float>(std::round(hundredths * (1 + 1e-12)) / 100);
+        return trig * Machines::asTyped(force);
+    return std::round(hundredths * (1 + 1e-12)) / 100;
 }
 
 // A row of text at size code 7 or 8 is about this many drawing units high.
@@ -203,6 +204,49 @@ std::vector<QPointF> tipCorners(QPointF tip, float angle, double width)
     return corners;
 }
 
+// The two edges of a vector's arrowhead at `tip`, 9 units back at 20
+// degrees either side of a vector drawn at `angle` (the other way for a
+// vector of negative length).
+std::array<clearplace::Segment, 2> arrowheadEdges(QPointF tip, double angle, bool reversed = false)
+{
+    std::array<clearplace::Segment, 2> edges;
+    for (size_t i = 0; i < 2; ++i) {
+        const double a = (angle + (i == 0 ? 160.0 : 200.0) + (reversed ? 180 : 0)) * RadiansPerDegree;
+        edges[i] = {tip, tip + QPointF(9 * std::cos(a), -9 * std::sin(a) / TextScaleY)};
+    }
+    return edges;
+}
+
+// The lines a vector of a whole length and an angle is drawn with.
+using VectorLines = std::function<std::vector<clearplace::Segment>(int length, float angle)>;
+
+// The scale `k`, made smaller step by step while a line of one of the
+// vectors (force and angle) drawn at that scale runs through one of `texts`.
+float scaleClearOf(float k, std::span<const std::pair<double, float>> vectors, const VectorLines& linesOf,
+                   std::span<const QRectF> texts)
+{
+    const auto runsIntoTexts = [&](float scale) {
+        for (const auto& [force, angle] : vectors)
+            for (const clearplace::Segment& line : linesOf(vectorLength(scale * force), angle))
+                for (const QRectF& text : texts)
+                    if (clearplace::crossesBox(line, text))
+                        return true;
+        return false;
+    };
+    for (int step = 0; step < 40 && runsIntoTexts(k); ++step)
+        k *= 0.95f;
+    return k;
+}
+
+// A force drawn from the object square at (250, 150): its line and its
+// arrowhead's edges.
+std::vector<clearplace::Segment> forceOnObject(int length, float angle)
+{
+    const QPointF tip = tipOf(250, 150, length, angle);
+    const auto edges = arrowheadEdges(tip, angle, length < 0);
+    return {{QPointF(250, 150), tip}, edges[0], edges[1]};
+}
+
 // The corners of the names of forces drawn from the object square at
 // `origin` to `tips`: each at the first place about its tip clear of the
 // forces, the square, the names placed before it and the `taken` boxes.
@@ -214,8 +258,11 @@ std::vector<QPointF> forceNameCorners(QPointF origin, std::span<const QPointF> t
     forces.taken = std::move(taken);
     forces.lines = std::move(lines);
     forces.taken.push_back({origin.x() - 20, origin.y() - 20 / TextScaleY, 40, 40 / TextScaleY});
-    for (const QPointF& tip : tips)
-        forces.lines.push_back({origin, tip});
+    for (std::size_t i = 0; i < tips.size(); ++i) {
+        forces.lines.push_back({origin, tips[i]});
+        for (const clearplace::Segment& edge : arrowheadEdges(tips[i], angles[i]))
+            forces.lines.push_back(edge);
+    }
     std::vector<QPointF> corners;
     for (std::size_t i = 0; i < tips.size(); ++i) {
         const QString& name = names.at(static_cast<qsizetype>(i));
@@ -296,11 +343,12 @@ std::array<Reach, N> chainedCorners(const std::array<Reach, N>& forces)
 struct Machines::ForceSums {
     std::array<float, 5> force{};
     std::array<float, 5> angle{};
-    std::array<float, 5> hc{};
-    std::array<float, 5> vc{};
+    // The components to hundredths and their sums, in full.
+    std::array<double, 5> hc{};
+    std::array<double, 5> vc{};
     float total = 0; // sum of the magnitudes
-    float sumH = 0;
-    float sumV = 0;
+    double sumH = 0;
+    double sumV = 0;
     float resultant = 0;
     float theta = 0;
 };
@@ -312,13 +360,14 @@ Machines::ForceSums Machines::sumForces() const
         s.force[i] = ForceMagnitude[i];
         s.angle[i] = ForceAngle[i];
         // Exactly 0 along a whole number of right angles, at any force.
-        s.hc[i] = component(trueCosine(s.angle[i]), s.force[i]);
-        s.vc[i] = component(trueSine(s.angle[i]), s.force[i]);
+        const double angle = asTyped(s.angle[i]);
+        s.hc[i] = component(trueCosine(angle), s.force[i]);
+        s.vc[i] = component(trueSine(angle), s.force[i]);
         s.total += s.force[i];
         s.sumH += s.hc[i];
         s.sumV += s.vc[i];
     }
-    s.resultant = static_cast<float>(std::sqrt(static_cast<double>(s.sumH) * s.sumH + static_cast<double>(s.sumV) * s.sumV));
+    s.resultant = static_cast<float>(std::sqrt(s.sumH * s.sumH + s.sumV * s.sumV));
     s.theta = direction(s.sumH, s.sumV);
     return s;
 }
@@ -368,58 +417,118 @@ QRectF Machines::drawObjectSquare(Int16 x, Int16 y, std::span<const QPointF> tip
     return QRectF(x - 20, y - halfSide, 40, 2 * halfSide).united(QRectF(corner, QSizeF(w, RowHeight)));
 }
 
+QRectF Machines::drawForceNotes()
+{
+    const QStringList notes = {QStringLiteral("\u00B1 180\u00B0 to transfer push and pull forces."),
+                               QStringLiteral("Make unused forces = 0N : 0\u00B0")};
+    label(20, 280, notes[0], DarkGrey);
+    label(20, 295, notes[1], DarkGrey);
+    return {20, 280, WidestText(notes, TextSize, false) + 2.0, 15 + RowHeight};
+}
+
+namespace {
+
+// The rows of the sums under the five-force figures; the sums keep their
+// signs: a negative sum points the other way.
+QStringList forceSumLines(double sumH, double sumV)
+{
+    const auto signedForce = [](float newtons) { return signedForceText(newtons); };
+    return {QStringLiteral("SUM hc =  hc1 + hc2 + hc3 + hc4 + hc5 = ") + displayText(sumH, signedForce),
+            QStringLiteral("SUM vc =  vc1 + vc2 + vc3 + vc4 + vc5 = ") + displayText(sumV, signedForce)};
+}
+
+// The box of the sums, right-aligned at 670, and of the resultant and its
+// angle from 380, that drawForceSumTexts prints under the figures.
+QRectF forceSumTextsBox(double sumH, double sumV)
+{
+    const double left = std::min(380.0, 670.0 - WidestText(forceSumLines(sumH, sumV), 7, false)) - 4;
+    return {left, 236, 675 - left, 80};
+}
+
+} // namespace
+
 void Machines::drawForceSumTexts(const ForceSums& s)
 {
-    // The sums keep their signs: a negative sum points the other way.
-    PrintTextRightAligned(670, 240,
-                          QStringLiteral("SUM hc =  hc1 + hc2 + hc3 + hc4 + hc5 = ") + signedForceText(s.sumH), Black,
-                          7, 0);
-    PrintTextRightAligned(670, 255,
-                          QStringLiteral("SUM vc =  vc1 + vc2 + vc3 + vc4 + vc5 = ") + signedForceText(s.sumV), Black,
-                          7, 0);
+    const QStringList sums = forceSumLines(s.sumH, s.sumV);
+    PrintTextRightAligned(670, 240, sums[0], Black, 7, 0);
+    PrintTextRightAligned(670, 255, sums[1], Black, 7, 0);
     PrintSquareRoot(380, 275, 7, QStringLiteral("Resultant Force (R)"), Red, -1,
                     QStringLiteral("SUM hc") + Squared + QStringLiteral(" + ") + QStringLiteral(" SUM vc") + Squared, 0);
-    label(printEnd(), 275, Equals + forceText(s.resultant), Red, false, 7);
+    label(printEnd(), 275, Equals + displayText(s.resultant, forceText), Red, false, 7);
     const int16_t end = fraction(380, 295, QStringLiteral("Resultant Angle \u00F8 =  tansup(-1) "), Red, false,
                                  QStringLiteral("SUM vc"), QStringLiteral("SUM hc"), false, 7);
     label(end + 5, 295, Equals + directionText(s.sumH, s.sumV, s.theta), Red, false, 7);
 }
 
+namespace {
+
+// A component's worked row: "hc F1 = Cos(48) x 15 = 10.04", the angle and
+// the force as typed.
+QString componentRow(size_t i, bool horizontal, float angle, float force, double component)
+{
+    const Work work = horizontal ? Work([](const double* v) { return trueCosine(v[0]) * v[1]; })
+                                 : Work([](const double* v) { return trueSine(v[0]) * v[1]; });
+    const StepTexts t = step({typed(Machines::asTyped(angle)), typed(force)}, work, component);
+    return (horizontal ? QStringLiteral("hc F") : QStringLiteral("vc F")) + QString::number(i + 1)
+           + (horizontal ? QStringLiteral(" = Cos(") : QStringLiteral(" = Sin(")) + t.operands[0]
+           + QStringLiteral(") \u00D7 ") + t.operands[1] + Equals + t.result;
+}
+
+// The step of a sum of five components.
+StepTexts fiveTermSum(const std::array<double, 5>& terms, double sum)
+{
+    return step({terms[0], terms[1], terms[2], terms[3], terms[4]},
+                [](const double* v) { return v[0] + v[1] + v[2] + v[3] + v[4]; }, sum);
+}
+
+// "SUM hc = 0 + (-20) + ... = (-47.69)N".
+QString sumRow(const QString& name, const StepTexts& sum)
+{
+    QString text = QStringLiteral("SUM ") + name + Equals;
+    for (qsizetype i = 0; i < sum.operands.size(); ++i)
+        text += sum.operands[i] + (i + 1 < sum.operands.size() ? QStringLiteral(" + ") : Equals);
+    return text + sum.result + QStringLiteral("N");
+}
+
+} // namespace
+
 void Machines::writeForceSumPage(const ForceSums& s)
 {
     CalculationsPage page(*this, 247);
-    const auto row = [](Int16 x, Int16 y, const QString& text) { label(x, y, text, CalcColour, false, 7); };
-    QString hList;
-    QString vList;
     QStringList hRows;
     QStringList vRows;
     for (size_t i = 0; i < 5; ++i) {
-        const QString n = QString::number(i + 1);
-        // The force as typed (0.488, not 0.49), the component worked from it.
-        const QString force = worked::typedNumber(s.force[i]);
-        hRows << QStringLiteral("hc F") + n + QStringLiteral(" = Cos(") + num(s.angle[i]) + QStringLiteral(") \u00D7 ")
-                     + force + Equals + num(s.hc[i]);
-        vRows << QStringLiteral("vc F") + n + QStringLiteral(" = Sin(") + num(s.angle[i]) + QStringLiteral(") \u00D7 ")
-                     + force + Equals + num(s.vc[i]);
+        hRows << componentRow(i, true, s.angle[i], s.force[i], s.hc[i]);
+        vRows << componentRow(i, false, s.angle[i], s.force[i], s.vc[i]);
     }
-    // The second column starts clear of the widest row of the first.
-    const int16_t secondColumn = std::max<int16_t>(205, static_cast<int16_t>(20 + WidestText(hRows, 7, false) + 6));
-    for (size_t i = 0; i < 5; ++i) {
+    const StepTexts sumH = fiveTermSum(s.hc, s.sumH);
+    const StepTexts sumV = fiveTermSum(s.vc, s.sumV);
+    // The vertical components beside the horizontal ones, or under them
+    // where the two columns do not fit across the page; the page then grows
+    // to hold them.
+    const std::optional<QVector<int16_t>> columns =
+        FitColumns({20, 205}, {WidestText(hRows, 7, false), WidestText(vRows, 7, false)}, 6, 20,
+                   static_cast<int16_t>(drawingArea().right()));
+    const int16_t below = columns ? 0 : 100;
+    if (!columns)
+        CalculationsPage taller(*this, 247 + below);
+    const auto row = [](Int16 x, Int16 y, const QString& text) { label(x, y, text, CalcColour, false, 7); };
+    for (qsizetype i = 0; i < 5; ++i) {
         const Int16 y = static_cast<int>(20 * i + 15);
-        row(20, y, hRows.value(static_cast<qsizetype>(i)));
-        row(secondColumn, y, vRows.value(static_cast<qsizetype>(i)));
-        const QString joint = i < 4 ? QStringLiteral(" + ") : Equals;
-        hList += num(s.hc[i]) + joint;
-        vList += num(s.vc[i]) + joint;
+        row(20, y, hRows.value(i));
+        row(columns ? columns->at(1) : int16_t(20), y + (columns ? 0 : below), vRows.value(i));
     }
-    row(10, 135, QStringLiteral("SUM hc = ") + hList + num(s.sumH) + QStringLiteral("N"));
-    row(10, 155, QStringLiteral("SUM vc = ") + vList + num(s.sumV) + QStringLiteral("N"));
-    PrintSquareRoot(10, 185, 7, QStringLiteral("Resultant Force (R)"), CalcColour, -1,
-                    num(s.sumH) + Squared + QStringLiteral(" + ") + num(s.sumV) + Squared, 0);
-    row(printEnd() + 10, 185, Equals + forceText(s.resultant));
-    const int16_t end = fraction(10, 215, QStringLiteral("Resultant Angle \u00F8 = tansup(-1) "), CalcColour, false,
-                                 num(s.sumV), num(s.sumH), false, 7);
-    row(end + 5, 215, halfTurn(s.sumH, s.theta) + Equals + directionText(s.sumH, s.sumV, s.theta));
+    row(10, 135 + below, sumRow(QStringLiteral("hc"), sumH));
+    row(10, 155 + below, sumRow(QStringLiteral("vc"), sumV));
+    const StepTexts resultant = step({sumH.trueResult, sumV.trueResult},
+                                     [](const double* v) { return std::sqrt(v[0] * v[0] + v[1] * v[1]); },
+                                     std::sqrt(s.sumH * s.sumH + s.sumV * s.sumV), forceText);
+    PrintSquareRoot(10, 185 + below, 7, QStringLiteral("Resultant Force (R)"), CalcColour, -1,
+                    resultant.operands[0] + Squared + QStringLiteral(" + ") + resultant.operands[1] + Squared, 0);
+    row(printEnd() + 10, 185 + below, Equals + resultant.result);
+    const int16_t end = fraction(10, 215 + below, QStringLiteral("Resultant Angle \u00F8 = tansup(-1) "), CalcColour,
+                                 false, sumV.result, sumH.result, false, 7);
+    row(end + 5, 215 + below, halfTurn(s.sumH, s.theta) + Equals + directionText(s.sumH, s.sumV, s.theta));
 }
 
 // ---- Sub-topic 13: resolution of forces ----------------------------------------------------------
@@ -469,10 +578,13 @@ void Machines::DrawResolutionOfForces()
     label(end + 5, 295, Equals + directionText(hc, vc, theta), Red, false, 7);
 
     CalculationsPage page(*this, 148);
+    // The components as typed (0.103, not 0.10).
+    const QString hcText = typedNumber(hc);
+    const QString vcText = typedNumber(vc);
     PrintSquareRoot(10, 25, 7, QStringLiteral("Resultant Force (R)"), CalcColour, -1,
-                    num(hc) + Squared + QStringLiteral(" + ") + num(vc) + Squared, 0);
+                    hcText + Squared + QStringLiteral(" + ") + vcText + Squared, 0);
     label(printEnd() + 10, 25, Equals + forceText(resultant), CalcColour, false, 7);
-    end = fraction(10, 50, QStringLiteral("Resultant Angle \u00F8 = tansup(-1) "), CalcColour, false, num(vc), num(hc),
+    end = fraction(10, 50, QStringLiteral("Resultant Angle \u00F8 = tansup(-1) "), CalcColour, false, vcText, hcText,
                    false, 7);
     label(end + 5, 50, halfTurn(hc, theta) + Equals + directionText(hc, vc, theta), CalcColour, false, 7);
 }
@@ -638,15 +750,22 @@ void Machines::DrawTriangleOfForces()
         reaches[i - 1] = forceReach(ForceMagnitude[i], ForceAngle[i], name(i));
     const float nominal =
         scaleFor(400, static_cast<double>(ForceMagnitude[1]) + ForceMagnitude[2] + ForceMagnitude[3]);
-    const float k = std::min(fittedScale(nominal, QPointF(250, 150), reaches),
-                             fittedScale(nominal, QPointF(550, 180), chainedCorners(reaches), 290));
+    // The examples' texts at the bottom left and the note at the bottom
+    // right, which the forces on the object keep clear of.
+    const std::array<QRectF, 2> texts = {QRectF(10, 185, 200, 125), QRectF(450, 292, 230, 25)};
+    std::vector<std::pair<double, float>> vectors;
+    for (size_t i = 1; i <= 3; ++i)
+        vectors.emplace_back(ForceMagnitude[i], ForceAngle[i]);
+    const float k = scaleClearOf(std::min(fittedScale(nominal, QPointF(250, 150), reaches),
+                                          fittedScale(nominal, QPointF(550, 180), chainedCorners(reaches), 290)),
+                                 vectors, forceOnObject, texts);
     std::array<QPointF, 3> tips;
     for (size_t i = 1; i <= 3; ++i)
         tips[i - 1] = tipOf(250, 150, vectorLength(k * ForceMagnitude[i]), ForceAngle[i]);
     const std::array<float, 3> angles = {ForceAngle[1], ForceAngle[2], ForceAngle[3]};
     const QStringList names = {name(1), name(2), name(3)};
     const std::vector<QPointF> nameCorners =
-        forceNameCorners(QPointF(250, 150), tips, angles, names, {{10, 185, 200, 125}, {450, 292, 230, 25}});
+        forceNameCorners(QPointF(250, 150), tips, angles, names, {texts.begin(), texts.end()});
     drawObjectSquare(250, 150, tips, nameBoxes(nameCorners, names));
     for (size_t i = 1; i <= 3; ++i) {
         DrawVector(0, 250, 150, vectorLength(k * ForceMagnitude[i]), ForceAngle[i], static_cast<int32_t>(i), -1,
@@ -695,8 +814,7 @@ void Machines::DrawAdditionOfForces()
     const Int16 ox = Slider1->value() + 250;
     const Int16 oy = Slider2->value() + 150;
 
-    label(20, 280, QStringLiteral("\u00B1 180\u00B0 to transfer push and pull forces."), DarkGrey);
-    label(20, 295, QStringLiteral("Make unused forces = 0N : 0\u00B0"), DarkGrey);
+    const QRectF notes = drawForceNotes();
     label(350, 5, ComponentsKey, DarkGrey, false, 7);
     const char* axes[] = {"0\u00B0", "90\u00B0", "180\u00B0", "270\u00B0"};
     for (int i = 0; i < 4; ++i)
@@ -721,24 +839,22 @@ void Machines::DrawAdditionOfForces()
         return std::array<clearplace::Segment, 3>{
             {{origin, tip}, {tip, {origin.x(), tip.y()}}, {tip, {tip.x(), origin.y()}}}};
     };
-    const std::array<QRectF, 2> textsUnder = {QRectF(375, 236, 300, 80),  // the sums under the figure
-                                              QRectF(20, 280, 230, 28)}; // the notes at the bottom left
+    const std::array<QRectF, 2> textsUnder = {forceSumTextsBox(s.sumH, s.sumV), notes};
     // The scale, smaller where a force, the resultant or a projection would
     // run through the texts under the figure.
-    float k = fittedScale(scaleFor(600, static_cast<double>(s.total) + s.resultant), QPointF(250, 150), reaches);
-    const auto runsIntoTexts = [&](float scale) {
-        std::vector<std::pair<double, float>> vectors = {{s.resultant, s.theta}, {s.resultant, s.theta + 180}};
-        for (size_t i = 0; i < 5; ++i)
-            vectors.emplace_back(s.force[i], s.angle[i]);
-        for (const auto& [force, angle] : vectors)
-            for (const clearplace::Segment& line : vectorLines(vectorLength(scale * force), angle))
-                for (const QRectF& text : textsUnder)
-                    if (clearplace::crossesBox(line, text))
-                        return true;
-        return false;
+    std::vector<std::pair<double, float>> vectors = {{s.resultant, s.theta}, {s.resultant, s.theta + 180}};
+    for (size_t i = 0; i < 5; ++i)
+        vectors.emplace_back(s.force[i], s.angle[i]);
+    const auto linesWithArrowhead = [&](int length, float angle) {
+        const auto lines = vectorLines(length, angle);
+        std::vector<clearplace::Segment> all(lines.begin(), lines.end());
+        for (const clearplace::Segment& edge : arrowheadEdges(lines[0].to, angle, length < 0))
+            all.push_back(edge);
+        return all;
     };
-    for (int step = 0; step < 40 && runsIntoTexts(k); ++step)
-        k *= 0.95f;
+    const float k = scaleClearOf(
+        fittedScale(scaleFor(600, static_cast<double>(s.total) + s.resultant), QPointF(250, 150), reaches), vectors,
+        linesWithArrowhead, textsUnder);
     const int16_t resultantLength = vectorLength(s.resultant * k);
     DrawCircle(-3, ox, oy, 25, Yellow);
     // The figure's lines and labels, so that the resultant's label can keep
@@ -750,13 +866,8 @@ void Machines::DrawAdditionOfForces()
     const auto addVector = [&](int length, float angle) {
         for (const clearplace::Segment& line : vectorLines(length, angle))
             figure.lines.push_back(line);
-        // The arrowhead's edges, 9 units back from the tip at 20 degrees
-        // either side of the line.
-        const QPointF tip = tipOf(ox, oy, length, angle);
-        for (const double side : {160.0, 200.0}) {
-            const double a = (angle + side + (length < 0 ? 180 : 0)) * RadiansPerDegree;
-            figure.lines.push_back({tip, tip + QPointF(9 * std::cos(a), -9 * std::sin(a) / TextScaleY)});
-        }
+        for (const clearplace::Segment& edge : arrowheadEdges(tipOf(ox, oy, length, angle), angle, length < 0))
+            figure.lines.push_back(edge);
     };
     // The projections of a vector's tip onto the two axes.
     const auto project = [&](int length, float angle) {
@@ -812,8 +923,8 @@ void Machines::DrawPolygonOfForces()
     setCaption(subTopicCaption());
     const ForceSums s = sumForces();
 
-    label(20, 280, QStringLiteral("\u00B1 180\u00B0 to transfer push and pull forces."), DarkGrey);
-    label(20, 295, QStringLiteral("Make unused forces = 0N : 0\u00B0"), DarkGrey);
+    const QRectF notes = drawForceNotes();
+    const QRectF sumsBox = forceSumTextsBox(s.sumH, s.sumV);
     const auto name = [&s](size_t i) {
         return QStringLiteral("F") + QString::number(i + 1) + StandardText(s.force[i]) + QStringLiteral("N");
     };
@@ -821,8 +932,14 @@ void Machines::DrawPolygonOfForces()
     for (size_t i = 0; i < 5; ++i)
         reaches[i] = forceReach(s.force[i], s.angle[i], name(i));
     const float nominal = scaleFor(400, s.total);
-    const float k = std::min(fittedScale(nominal, QPointF(250, 150), reaches),
-                             fittedScale(nominal, QPointF(500, 100), chainedCorners(reaches), 232));
+    // The forces on the object keep off the sums and the notes under them.
+    std::vector<std::pair<double, float>> vectors;
+    for (size_t i = 0; i < 5; ++i)
+        vectors.emplace_back(s.force[i], s.angle[i]);
+    const std::array<QRectF, 2> textsUnder = {sumsBox, notes};
+    const float k = scaleClearOf(std::min(fittedScale(nominal, QPointF(250, 150), reaches),
+                                          fittedScale(nominal, QPointF(500, 100), chainedCorners(reaches), 232)),
+                                 vectors, forceOnObject, textsUnder);
     std::array<QPointF, 5> tips;
     for (size_t i = 0; i < 5; ++i)
         tips[i] = tipOf(250, 150, vectorLength(k * s.force[i]), s.angle[i]);
@@ -840,7 +957,8 @@ void Machines::DrawPolygonOfForces()
     QStringList names;
     for (size_t i = 0; i < 5; ++i)
         names << name(i);
-    const std::vector<QPointF> nameCorners = forceNameCorners(QPointF(250, 150), tips, s.angle, names, {}, polygon);
+    const std::vector<QPointF> nameCorners =
+        forceNameCorners(QPointF(250, 150), tips, s.angle, names, {sumsBox, notes}, polygon);
     std::vector<QRectF> namesTaken = nameBoxes(nameCorners, names);
     std::vector<QLineF> sides;
     for (const clearplace::Segment& side : polygon)
@@ -863,6 +981,7 @@ void Machines::DrawPolygonOfForces()
     // neither side nor the closing line runs through.
     clearplace::Figure figure;
     figure.taken = namesTaken;
+    figure.taken.insert(figure.taken.end(), {sumsBox, notes});
     for (size_t i = 0; i < 5; ++i) {
         figure.lines.push_back({corner[i], corner[i + 1]});
         // The arrowheads at each side's middle, and the forces on the object.

@@ -239,7 +239,9 @@ void Machines::DrawBeltDrive()
     const auto speed = [&belt](int16_t x, float r, const QString& text, int32_t colour) {
         const QSizeF size(MarkupWidth(text, 8, true).value_or(0) + 4, 14);
         std::vector<QPointF> places;
-        for (double y = std::min(150.0 - r - 30, 84.0); y >= 0; y -= 4)
+        // Never over the picture's top: a pulley that fills the height has
+        // its speed at the top.
+        for (double y = std::clamp(150.0 - r - 30, 2.0, 84.0); y >= 2; y -= 4)
             places.emplace_back(x, y + 7);
         const QPointF at = clearplace::firstClear(belt, places, size);
         belt.taken.push_back(clearplace::boxAbout(at, size));

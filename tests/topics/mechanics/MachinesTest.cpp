@@ -120,6 +120,19 @@ INSTANTIATE_TEST_SUITE_P(
         // The lever's advantage worked from the weight and the effort in
         // full, not from a weight rounded to 1.23N, at a far d1.
         WorkedTypedCase{3, {{2, "10"}, {1, "1000000000000000000000000000000"}}, "Mechanical Advantage"},
+        // A component worked from the angle as typed, printed as worked
+        // (Cos(1.001), not Cos(1)), at any force.
+        WorkedTypedCase{15, {{1, "0"}, {8, "100000000000"}, {0, "0"}, {9, "1.001"}}, "Sin(1.001) \u00D7 "},
+        WorkedTypedCase{15, {{0, "0"}, {2, "100000000000"}, {3, "0.101"}}, "Sin(0.101) \u00D7 "},
+        // The pulley block's load of 1E+31N restated in kN worked in full,
+        // not from a single's 9.999999E+27kN.
+        WorkedTypedCase{8, {{0, "10"}, {1, "1000000000000000000000000000000"}}, "= 1E+28kN"},
+        // The beam's F3 of 1E+12 - 0.1 printed in full on the drawing, so
+        // that F1 = F2 - F3 gives 0.1 back.
+        WorkedTypedCase{1, {{3, "0.1"}, {4, "1000000000000"}}, "F3 = "},
+        // The resolution's components and the lever's mass as typed.
+        WorkedTypedCase{13, {{1, "0.103"}, {0, "1"}}, "0.103"},
+        WorkedTypedCase{3, {{0, "1.002"}}, "1.002 \u00D7 9.81"},
         // No force at all has no direction: tan-1 (0 / 0) is undefined, not 0 degrees.
         WorkedTypedCase{13, {{0, "0"}, {1, "0"}}, "= undefined"},
         WorkedTypedCase{14, {{0, "0"}, {2, "0"}}, "= undefined"}));
@@ -580,7 +593,24 @@ INSTANTIATE_TEST_SUITE_P(
         TypedClearCase{7, {{0, QStringLiteral("500")}}},
         // Polygon of forces: the object's name clear of the polygon's sides
         // drawn after it.
-        TypedClearCase{17, {{0, QStringLiteral("50")}, {1, QStringLiteral("-130")}}}));
+        TypedClearCase{17, {{0, QStringLiteral("50")}, {1, QStringLiteral("-130")}}},
+        // Five forces: the vertical components under the horizontal ones
+        // where the two columns do not fit across the page.
+        TypedClearCase{17, {{4, QStringLiteral("115.5")}}},
+        // Force names and the forces themselves clear of the sums under the
+        // figure and of the notes beside it, however long.
+        TypedClearCase{17, {{6, QStringLiteral("635.5")}}},
+        TypedClearCase{17, {{0, QStringLiteral("0.1")}, {8, QStringLiteral("500")}}},
+        TypedClearCase{17, {{1, QStringLiteral("0.1")}, {0, QStringLiteral("0.1")}, {2, QStringLiteral("0.1")},
+                            {8, QStringLiteral("2000")}}},
+        TypedClearCase{15, {{6, QStringLiteral("200")}, {7, QStringLiteral("270")}}},
+        // Triangle of forces: the forces on the object keep off the examples.
+        TypedClearCase{16, {{3, QStringLiteral("200")}}},
+        // Belt drive: a pulley that fills the height has its speed at the top.
+        TypedClearCase{9, {{1, QStringLiteral("100")}, {2, QStringLiteral("0.01")}}},
+        TypedClearCase{9, {{2, QStringLiteral("100")}, {0, QStringLiteral("1")}, {1, QStringLiteral("0.01")}}},
+        // Single pulley block: the effort's name off the movement's line.
+        TypedClearCase{7, {{0, QStringLiteral("141")}}}));
 
 TEST_F(MachinesTest, NotesFollowTheSubTopic)
 {
