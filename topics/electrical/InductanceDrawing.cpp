@@ -257,21 +257,28 @@ void Inductance::DrawInducedVoltage()
     label(100, 100, QStringLiteral("Current I represents difference"), DarkBlue);
     label(100, 115, QStringLiteral("or change between I1 and I2."), DarkBlue);
 
-    label(500, 50, QStringLiteral("L = ") + inductanceText(InductorL), Red, true);
-    label(500, 70, QStringLiteral("I1 = ") + currentText(CurrentI1), DarkGreen, true);
-    label(500, 90, QStringLiteral("I2 = ") + currentText(CurrentI2), DarkYellow, true);
-    label(500, 110, QStringLiteral("t = ") + timeText(TimeT), DarkBlue, true);
-
     // E = (I1 - I2) / t x L, and the check L = E / ((I1 - I2) / t).  Equal
     // currents induce nothing and leave the check without a rate to divide by.
     const double change = static_cast<double>(CurrentI1) - CurrentI2;
     const WorkedResult rate = quotientResult(change, TimeT);
     const WorkedResult induced = rate ? productResult(*rate, InductorL) : failedWith(rate);
     const WorkedResult check = induced ? quotientResult(*induced, change / TimeT) : failedWith(induced);
-    label(500, 130, QStringLiteral("Induced Voltage = ") + resultText(induced, [](float e) {
-              return voltageText(std::abs(e));
-          }),
-          DarkMagenta, true);
+
+    // The column of values moves left together as far as its widest row
+    // needs to end inside the picture.
+    const QString column[5] = {QStringLiteral("L = ") + inductanceText(InductorL),
+                               QStringLiteral("I1 = ") + currentText(CurrentI1),
+                               QStringLiteral("I2 = ") + currentText(CurrentI2),
+                               QStringLiteral("t = ") + timeText(TimeT),
+                               QStringLiteral("Induced Voltage = ")
+                                   + resultText(induced, [](float e) { return voltageText(std::abs(e)); })};
+    const int16_t columnX
+        = FitRightEdge(500, WidestText({column[0], column[1], column[2], column[3], column[4]}, TextSize, true));
+    label(columnX, 50, column[0], Red, true);
+    label(columnX, 70, column[1], DarkGreen, true);
+    label(columnX, 90, column[2], DarkYellow, true);
+    label(columnX, 110, column[3], DarkBlue, true);
+    label(columnX, 130, column[4], DarkMagenta, true);
     label(50, 210, QStringLiteral("The unit of Inductance is the Henry, symbol L"), DarkRed, true);
 
     const bool firstLarger = CurrentI1 >= CurrentI2;

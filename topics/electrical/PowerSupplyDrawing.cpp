@@ -689,8 +689,13 @@ void PowerSupply::DrawZenerCurrent()
                  worked::restatedTail(resistorStep));
     calcTextInside(10, 50, QStringLiteral("Zener Current = ") + zenerStep.operands[0] + QStringLiteral(" - ")
                                + zenerStep.operands[1] + worked::restatedTail(zenerStep));
+    // A power is shown by its size: a negative one says so rather than
+    // setting the two equal.
+    const QString powerTail = powerStep.trueResult < 0 && !powerStep.shown.contains(u'-')
+                                  ? QStringLiteral(" = ") + powerStep.result + QStringLiteral(", size ") + powerStep.shown
+                                  : worked::restatedTail(powerStep);
     calcTextInside(10, 75, QStringLiteral("Zener Power = ") + powerStep.operands[0] + QStringLiteral(" ") + Times
-                               + QStringLiteral(" ") + powerStep.operands[1] + worked::restatedTail(powerStep));
+                               + QStringLiteral(" ") + powerStep.operands[1] + powerTail);
 }
 
 // ---- Sub-topic 6: the zener power rating over a range of loads ---------------------

@@ -474,6 +474,8 @@ TEST_P(InductanceTypedClearTest, TextsStayClear)
 INSTANTIATE_TEST_SUITE_P(
     TypedValues, InductanceTypedClearTest,
     ::testing::Values(TypedClearCase{4, {{1, QStringLiteral("0.1001")}}},
+                      TypedClearCase{1, {{2, QStringLiteral("0.001")}, {3, QStringLiteral("0.000001")},
+                                         {1, QStringLiteral("10")}, {0, QStringLiteral("1.1")}}},
                       TypedClearCase{3, {{0, QStringLiteral("291")}, {1, QStringLiteral("0.001")},
                                          {2, QStringLiteral("3600")}}}));
 

@@ -350,6 +350,13 @@ TEST_F(PowerSupplyTest, SetUpRestoresTheDefaults)
     EXPECT_EQ(shownLabelCaptions(), QStringList({"100V", "5.10V", "72mA", "25mA"}));
 }
 
+// A negative power is restated by its size, not set equal to it.
+TEST_F(PowerSupplyTest, ANegativeZenerPowerIsRestatedByItsSize)
+{
+    checkTyped({5, {{2, "0"}, {0, "1" + QString(30, u'0')}, {1, "1" + QString(30, u'0')}}, {},
+                {"= (-2.5E+28), size 2.5E+25kW"}});
+}
+
 // A row of long numbers prints smaller, inside the calculations page.
 class PowerSupplyTypedClearTest : public TypedClearTest<PowerSupplyTest> {};
 
