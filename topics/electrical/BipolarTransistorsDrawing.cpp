@@ -399,7 +399,10 @@ void BipolarTransistors::DrawAcCurrentGain()
     DrawLine(2, 250 - h, 100 - h, 0, 70, -35, Blue);
     DrawLine(2, 250 + h, 100 + h, 0, 70, -35, Blue);
     label(40, 150, QStringLiteral("Output Current mA"), Red);
-    label(280, 180, QStringLiteral("Output Voltage V"), DarkMagenta);
+    // The output voltage's name right of the swing's right guide (x 250 + h),
+    // which reaches it as IB grows.
+    label(static_cast<Int16>(std::max(280.0f, std::ceil(250 + h + 4))), 180, QStringLiteral("Output Voltage V"),
+          DarkMagenta);
     label(300, 30, QStringLiteral("Input Current ") + Micro + QStringLiteral("A"), Blue);
     // "Q point" between two curves beside the dot, clear of the load line
     // and of the swing's guides, which move apart as IB grows.

@@ -510,4 +510,17 @@ INSTANTIATE_TEST_SUITE_P(
         // other way, so Av1 takes more.
         TypedClearCase{8, {{0, QStringLiteral("0")}, {2, QStringLiteral("4875")}, {3, QStringLiteral("100000000000")}}}));
 
+class BipolarTransistorsTypedClearTest : public TypedClearTest<BipolarTransistorsTest> {};
+
+TEST_P(BipolarTransistorsTypedClearTest, TextsStayClear)
+{
+    checkTextsStayClear();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    TypedMixes, BipolarTransistorsTypedClearTest,
+    ::testing::Values(
+        // "Output Voltage V" right of the swing's guide as a large IB moves it.
+        TypedClearCase{3, {{0, QStringLiteral("0.00018")}}}));
+
 } // namespace
