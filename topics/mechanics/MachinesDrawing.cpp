@@ -82,6 +82,15 @@ Equilibrium equilibrium(float length, float d1, float d2)
     return e;
 }
 
+// A number with the fewest figures that give it within `error`.
+QString numberInFull(double value, double error)
+{
+    int figures = 1;
+    while (figures < 15 && std::abs(worked::rounded(value, figures) - value) > error)
+        ++figures;
+    return worked::figuresText(value, figures);
+}
+
 // A force's text on the drawing: its display text, after its number in
 // full where the display text rounds it ("0.5396 = 0.54N"), so that the
 // moments the drawing names from the forces work out from their true values.
@@ -93,11 +102,21 @@ QString forceInFull(double newtons, double workedFrom = 0)
     const QString shown = worked::displayText(newtons, signedForceText);
     if (!std::isfinite(static_cast<float>(newtons)) || worked::shownValue(newtons, signedForceText) == newtons)
         return shown;
-    const double error = 1e-15 * std::max(std::abs(newtons), std::abs(workedFrom));
-    int figures = 1;
-    while (figures < 15 && std::abs(worked::rounded(newtons, figures) - newtons) > error)
-        ++figures;
-    return worked::figuresText(newtons, figures) + Equals + shown;
+    return numberInFull(newtons, 1e-15 * std::max(std::abs(newtons), std::abs(workedFrom))) + Equals + shown;
+}
+
+// A distance's text on the drawing, as a force's: "1.001 = 1m" for a
+// typed 100.1cm, the number in metres, the unit the moments are worked in.
+// A distance shown in cm stays as it is: it names no value in metres.
+QString lengthInFull(double centimetres)
+{
+    const QString shown = worked::displayText(centimetres, lengthText);
+    if (!std::isfinite(static_cast<float>(centimetres)) || !shown.endsWith(QLatin1Char('m'))
+        || shown.endsWith(QStringLiteral("cm")) || shown.endsWith(QStringLiteral("mm"))
+        || shown.endsWith(QStringLiteral("km")) || worked::shownValue(centimetres, lengthText) == centimetres)
+        return shown;
+    const double metres = centimetres / 100;
+    return numberInFull(metres, 1e-15 * std::abs(metres)) + Equals + shown;
 }
 
 // Whether two moments balance: equal but for the rounding of their work.
@@ -353,8 +372,8 @@ void Machines::DrawMomentsInEquilibrium()
     const Equilibrium e = equilibrium(l1, d1, d2);
     // The beam is drawn to scale: the pivot and the load stand where the
     // distances put them (both at the beam's start when it has no length).
-    const QString d1Text = QStringLiteral("d1 = ") + lengthText(d1);
-    const QString d2Text = QStringLiteral("d2 = ") + lengthText(d2);
+    const QString d1Text = QStringLiteral("d1 = ") + lengthInFull(asTyped(d1));
+    const QString d2Text = QStringLiteral("d2 = ") + lengthInFull(asTyped(d2));
     const int16_t p = e.pivotX == 0 && e.loadX == 0 ? int16_t{65} : e.pivotX;
     const int16_t q = e.pivotX == 0 && e.loadX == 0 ? int16_t{65} : e.loadX;
     // The forces and the moments worked from the values as typed, in full,
@@ -750,13 +769,22 @@ void Machines::DrawInclinedPlane()
                   : failedStep({num(length), resultNumber(height)}, advantageText);
     x = calcFraction(10, 50, QStringLiteral("Mechanical Advantage "), true, byEffort.operands[0],
                      byEffort.operands[1], Equals + byEffort.result);
-    x = calcText(x + 20, 50, QStringLiteral("or"));
-    calcFraction(x + 20, 50, QString(), false, byHeight.operands[0], byHeight.operands[1], Equals + byHeight.result);
+    // "or Length / Height" beside the first quotient, or on the row under it
+    // where the two do not fit across the page together.
+    const QString orWord = QStringLiteral("or");
+    const QString byHeightValue = Equals + byHeight.result;
+    const double orWidth = 20 + MarkupWidth(orWord, TextSize, false).value_or(0) + 20
+                           + FractionWidth(TextSize, false, byHeight.operands[0], byHeight.operands[1]).value_or(0)
+                           + 10 + MarkupWidth(byHeightValue, TextSize, false).value_or(0);
+    const bool oneRow = x + orWidth <= clearplace::pictureArea().right();
+    const int16_t orY = oneRow ? 50 : 80;
+    x = calcText(oneRow ? x + 20 : 10, orY, orWord);
+    calcFraction(x + 20, orY, QString(), false, byHeight.operands[0], byHeight.operands[1], byHeightValue);
     // The advantage carried into the effort's step with the figures it needs.
     const std::array<QString, 2> effortOperands =
         advantage ? quotientOperands(Load, *advantage, effort)
                   : std::array<QString, 2>{num(Load), resultNumber(advantage)};
-    calcFraction(10, 80, QStringLiteral("Effort = ") + effortOperands[0] + QStringLiteral(" \u00D7"), false,
+    calcFraction(10, orY + 30, QStringLiteral("Effort = ") + effortOperands[0] + QStringLiteral(" \u00D7"), false,
                  QStringLiteral("1"), effortOperands[1], resultTail(effort, forceText));
 }
 

@@ -954,11 +954,19 @@ void Machines::DrawPolygonOfForces()
     for (size_t i = 0; i < 5; ++i)
         polygon.push_back({corner[i], corner[i + 1]});
     polygon.push_back({corner[5], start});
+    // The arrowheads half way along the sides.
+    std::vector<clearplace::Segment> withArrowheads = polygon;
+    for (size_t i = 0; i < 5; ++i) {
+        const int16_t half = vectorLength(s.force[i] * 0.5 * k);
+        for (const clearplace::Segment& edge :
+             arrowheadEdges(tipOf(corner[i].x(), corner[i].y(), half, s.angle[i]), s.angle[i], half < 0))
+            withArrowheads.push_back(edge);
+    }
     QStringList names;
     for (size_t i = 0; i < 5; ++i)
         names << name(i);
     const std::vector<QPointF> nameCorners =
-        forceNameCorners(QPointF(250, 150), tips, s.angle, names, {sumsBox, notes}, polygon);
+        forceNameCorners(QPointF(250, 150), tips, s.angle, names, {sumsBox, notes}, withArrowheads);
     std::vector<QRectF> namesTaken = nameBoxes(nameCorners, names);
     std::vector<QLineF> sides;
     for (const clearplace::Segment& side : polygon)

@@ -130,6 +130,10 @@ INSTANTIATE_TEST_SUITE_P(
         // The beam's F3 of 1E+12 - 0.1 printed in full on the drawing, so
         // that F1 = F2 - F3 gives 0.1 back.
         WorkedTypedCase{1, {{3, "0.1"}, {4, "1000000000000"}}, "F3 = "},
+        // The beam's d1 of 100.1cm named in full on the drawing ("1.001 =
+        // 1m"), so that its clockwise moment works out from it.
+        WorkedTypedCase{1, {{1, "100.1"}}, "= 77.21N m"},
+        WorkedTypedCase{1, {{1, "0.101"}}, "10 \u00D7 0.00101 + "},
         // The resolution's components and the lever's mass as typed.
         WorkedTypedCase{13, {{1, "0.103"}, {0, "1"}}, "0.103"},
         WorkedTypedCase{3, {{0, "1.002"}}, "1.002 \u00D7 9.81"},
@@ -601,6 +605,8 @@ INSTANTIATE_TEST_SUITE_P(
         // figure and of the notes beside it, however long.
         TypedClearCase{17, {{6, QStringLiteral("635.5")}}},
         TypedClearCase{17, {{0, QStringLiteral("0.1")}, {8, QStringLiteral("500")}}},
+        TypedClearCase{17, {{9, QStringLiteral("5.5")}, {4, QStringLiteral("603.1")}, {2, QStringLiteral("2627")},
+                            {7, QStringLiteral("1")}}},
         TypedClearCase{17, {{1, QStringLiteral("0.1")}, {0, QStringLiteral("0.1")}, {2, QStringLiteral("0.1")},
                             {8, QStringLiteral("2000")}}},
         TypedClearCase{15, {{6, QStringLiteral("200")}, {7, QStringLiteral("270")}}},
@@ -609,6 +615,9 @@ INSTANTIATE_TEST_SUITE_P(
         // Belt drive: a pulley that fills the height has its speed at the top.
         TypedClearCase{9, {{1, QStringLiteral("100")}, {2, QStringLiteral("0.01")}}},
         TypedClearCase{9, {{2, QStringLiteral("100")}, {0, QStringLiteral("1")}, {1, QStringLiteral("0.01")}}},
+        // Incline: the advantage worked from the height on its own row
+        // where both quotients do not fit across the page.
+        TypedClearCase{4, {{2, QStringLiteral("1")}, {1, QStringLiteral("0.1")}, {0, QStringLiteral("0.01")}}},
         // Single pulley block: the effort's name off the movement's line.
         TypedClearCase{7, {{0, QStringLiteral("141")}}}));
 
