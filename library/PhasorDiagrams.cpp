@@ -112,9 +112,23 @@ QRectF printedInk(QPointF corner, const LabelCell& cell, double rowHeight)
     return inkAt(corner, cell.ink.isEmpty() ? QRectF(0, 0, cell.width, rowHeight) : cell.ink);
 }
 
+// Whether a box is clear of a figure's lines and circles, leaving its
+// placed boxes aside.
+bool clearOfStrokes(const clearplace::Figure& figure, const QRectF& box)
+{
+    const auto crosses = [&](const clearplace::Segment& line) { return clearplace::crossesBox(line, box); };
+    const auto meets = [&](const clearplace::Mark& mark) { return clearplace::crossesMark(mark, box); };
+    return std::none_of(figure.lines.begin(), figure.lines.end(), crosses)
+           && std::none_of(figure.marks.begin(), figure.marks.end(), meets);
+}
+
 // The first of a text's top-left corners (drawing units, printed at whole
 // units) at which its letters at size code 8 stand inside the picture clear
-// of the figure; none when no corner is.
+// of the figure; none when no corner is.  A one-pixel line is drawn on the
+// pixel its point falls in, on a picture drawn larger than its design size
+// up to a unit from where it lies: the letters' rows keep a unit more from
+// the lines above and below them than from the boxes placed (across, the
+// measured letters already stand a unit inside their cell).
 std::optional<QPointF> firstClearCorner(const clearplace::Figure& figure, const QString& text,
                                         const std::vector<QPointF>& corners)
 {
@@ -123,10 +137,12 @@ std::optional<QPointF> firstClearCorner(const clearplace::Figure& figure, const 
         return std::nullopt;
     const QRectF ink = pic->textInk(text);
     const QRectF within(pic->scaleLeft(), pic->scaleTop(), pic->scaleWidth(), pic->scaleHeight());
+    constexpr double PixelSnap = 1;
     for (const QPointF& wanted : corners) {
         const QPointF corner(roundHalfEven(wanted.x()), roundHalfEven(wanted.y()));
         const QRectF box = inkAt(corner, ink);
-        if (within.contains(box) && clearplace::isClear(figure, box))
+        if (within.contains(box) && clearplace::isClear(figure, box)
+            && clearOfStrokes(figure, box.adjusted(0, -PixelSnap, 0, PixelSnap)))
             return corner;
     }
     return std::nullopt;

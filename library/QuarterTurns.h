@@ -15,6 +15,12 @@ std::optional<double> quarterTurnCosine(double degrees);
 double sinDegrees(double degrees);
 double cosDegrees(double degrees);
 
+// In double precision, as a calculator works them, exact at whole quarter
+// turns: for a worked value a page prints (Sin 30 is 0.5 to the last figure
+// a double holds, so 2.05 x Sin 30 rounds up to 1.03).
+double trueSinDegrees(double degrees);
+double trueCosDegrees(double degrees);
+
 // The direction of the point (x, y) in degrees, -180 to 180, 0 for the
 // origin; a direction along an axis comes out a whole number of degrees.
 double atan2Degrees(double y, double x);

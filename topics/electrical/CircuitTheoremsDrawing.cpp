@@ -339,14 +339,22 @@ void CircuitTheorems::DrawSuperposition2()
     const int r1Width = WidestText({r1Text}, 7, false);
     const bool r1Right = 380 + 11 + r1Width <= 415 - 2;
     label(r1Right ? 380 + 11 : 360 - 3 - r1Width, r1Right ? 53 + 26 : 53 + 12, r1Text, DarkGreen, false, 7);
-    // V2's value ends before the wire of its source at x 520, however long
-    // it prints: a gap of a few units, as a text's measured width is cut to
-    // whole units and the wire's stroke has its own width.
+    // Each source's value stands inside its loops, however long it prints:
+    // V1 between its source's wire (x 50) and the outline or R1's body in
+    // the circuit below (x 142); V2 between R1's body there (x 428) and its
+    // own source's wire (x 520), a gap of a few units from the wire, as a
+    // text's measured width is cut to whole units and the wire's stroke has
+    // its own width.
+    const QString v1Label = QStringLiteral("V1 = ") + p;
     const QString v2Label = QStringLiteral("V2 = ") + q;
-    constexpr int16_t WireGap = 5;
-    const int16_t v2LabelX = FitBefore(455, WidestText({v2Label}, TextSize, false), 520 - WireGap);
-    label(58, 100, QStringLiteral("V1 = ") + p, DarkCyan);
-    label(v2LabelX, 100, v2Label, DarkYellow);
+    constexpr int WireGap = 5;
+    const dimensions::LabelPlace v1Place = dimensions::placeBetween(58, v1Label, 50, 142 - WireGap);
+    const dimensions::LabelPlace v2Place = dimensions::placeBetween(455, v2Label, 428 + WireGap, 520 - WireGap);
+    const auto sourceLabel = [](const dimensions::LabelPlace& place, int16_t y, const QString& text, int32_t colour) {
+        label(static_cast<int16_t>(place.x), y, text, colour, false, place.sizeCode);
+    };
+    sourceLabel(v1Place, 100, v1Label, DarkCyan);
+    sourceLabel(v2Place, 100, v2Label, DarkYellow);
     drawGenerator(50, 80, 18, 8, DarkCyan);
     drawGenerator(520, 80, 18, 8, DarkCyan);
     mark(30, 55, QStringLiteral("+"));
@@ -368,7 +376,7 @@ void CircuitTheorems::DrawSuperposition2()
     DrawResistor(150, 180, QString(), DarkRed, Cable);
     DrawResistorVertical(150, 205, QStringLiteral("1"), DarkGreen, r1);
     DrawResistorVertical(220, 205, QStringLiteral("b"), Red, rb);
-    label(58, 245, QStringLiteral("V1 = ") + p, DarkCyan);
+    sourceLabel(v1Place, 245, v1Label, DarkCyan);
     drawGenerator(50, 220, 18, 8, DarkCyan);
     mark(30, 195, QStringLiteral("+"));
     mark(30, 230, QStringLiteral("-"));
@@ -380,7 +388,7 @@ void CircuitTheorems::DrawSuperposition2()
     DrawResistor(340, 180, QString(), DarkRed, Cable);
     DrawResistorVertical(420, 205, QStringLiteral("1"), DarkGreen, r1);
     DrawResistorVertical(340, 205, QStringLiteral("a"), Blue, ra);
-    label(v2LabelX, 245, v2Label, DarkYellow);
+    sourceLabel(v2Place, 245, v2Label, DarkYellow);
     drawGenerator(520, 220, 18, 8, DarkCyan);
 
     // Opposing or aiding: V2's polarity and the button that swaps it.

@@ -9,6 +9,7 @@
 #include "library/WorkedRows.h"
 #include "library/DirectedLines.h"
 #include "library/DrawingState.h"
+#include "library/Formulas.h"
 #include "library/SingleSteps.h"
 #include "library/NumberText.h"
 #include "library/PassiveSymbols.h"
@@ -422,7 +423,16 @@ void CircuitTheorems::DrawNorton()
     DrawResistorVertical(360, 230, QStringLiteral("n"), Black, rn);
     DrawCommands(480, 212, QStringLiteral("c0 r40 d20 bd50 d20 l40"));
     DrawResistorVertical(520, 230, QStringLiteral("load"), DarkGrey, rl);
-    DrawVerticalDimension(238, 300, 33, Red, -1, QStringLiteral("Isub(n) = ") + g, 0, -1);
+    // In's arrow, its value between the V(ef) row below the worked lines
+    // and the current source's circles (x 285) however long it prints.
+    constexpr int16_t VefX = -20;
+    const QString vefName = QStringLiteral("V(ef) = In ") + Times;
+    const QString vefAbove = QStringLiteral("Rn ") + Times + QStringLiteral(" Rload");
+    const QString vefBelow = QStringLiteral("Rn + Rload");
+    const int vefEnd = VefX + MarkupWidth(vefName, TextSize, false).value_or(0)
+                       + FractionWidth(TextSize, false, vefAbove, vefBelow).value_or(0);
+    constexpr int SourceLeft = 300 - 15;
+    dimensions::verticalBetween(238, 300, 33, Red, QStringLiteral("Isub(n) = ") + g, vefEnd, SourceLeft, 0, -1, true);
     label(320, 305, QStringLiteral("Norton equivalent circuit."), Black);
     DrawDot(446, 212, Magenta);
     DrawDot(446, 302, Magenta);
@@ -440,8 +450,7 @@ void CircuitTheorems::DrawNorton()
     label(fraction(-20, 210, QStringLiteral("In = I ") + Times, Red, false, QStringLiteral("R2"), QStringLiteral("R2 + R3")) + 10, 210, Equals + g, Red);
     label(fraction(300, 150, Th + QStringLiteral(" Vsub(TH) = Vin ") + Times, DarkCyan, false, QStringLiteral("R2"), QStringLiteral("R1 + R2")) + 10, 150, Equals + c, DarkCyan);
     label(fraction(300, 180, Th + QStringLiteral(" Rsub(TH) = "), DarkGrey, false, QStringLiteral("R1 ") + Times + QStringLiteral(" R2"), QStringLiteral("R1 + R2")) + 10, 180, QStringLiteral("+ R3 = ") + b, DarkGrey);
-    fraction(-20, 240, QStringLiteral("V(ef) = In ") + Times, DarkGrey, false,
-             QStringLiteral("Rn ") + Times + QStringLiteral(" Rload"), QStringLiteral("Rn + Rload"));
+    fraction(VefX, 240, vefName, DarkGrey, false, vefAbove, vefBelow);
     label(10, 265, Equals + h, DarkGrey);
     label(fraction(-20, 290, QStringLiteral("Iload"), DarkYellow, true, QStringLiteral("V(cd)"), QStringLiteral("Rload")) + 10, 290, Equals + j, DarkYellow);
 

@@ -1,5 +1,6 @@
 #include "topics/electrical/Impedance.h"
 
+#include "library/ClearPlace.h"
 #include "library/WorkedStep.h"
 
 #include "library/DirectedLines.h"
@@ -509,7 +510,15 @@ void Impedance::DrawRclSeriesImpedance()
         shrink = roomBelow / downLength;
     if (resultDrop * shrink + resultNameBelow > roomBelow)
         shrink = std::max(0.0, (roomBelow - resultNameBelow) / resultDrop);
-    DrawPhasorDiagram(50, static_cast<int16_t>(PhasorY), static_cast<float>(PhasorSize * shrink), valueOr0(xl),
+    // A long R keeps the resultant's tip, and its name right of it, left of
+    // the circuit's supply (x 215).
+    constexpr double OriginX = 50;
+    constexpr double CircuitLeft = 215;
+    const double roomRight = CircuitLeft - 2 - OriginX - 5 - clearplace::textSize(QStringLiteral("Z")).width();
+    const double rightLength = std::abs(static_cast<double>(ResistorR)) * fullScale;
+    if (rightLength * shrink > roomRight)
+        shrink = std::max(0.0, roomRight / rightLength);
+    DrawPhasorDiagram(static_cast<int16_t>(OriginX), static_cast<int16_t>(PhasorY), static_cast<float>(PhasorSize * shrink), valueOr0(xl),
                       valueOr0(xc), ResistorR, Red, DarkMagenta, DarkYellow, DarkRed, QStringLiteral("XL"),
                       QStringLiteral("Xc"), QStringLiteral("R"), QStringLiteral("Z"));
 

@@ -319,7 +319,9 @@ void RCLparallel::drawTwoBranchCircuit(const ReactiveBranch& branch)
         CalculationsPage page(*this, CalcPageHeight);
         PrintSquareRoot(10, 25, 8, QStringLiteral("Resultant I"), CalcColour, -1,
                         rootRow.operands[0] + Squared + QStringLiteral(" + ") + rootRow.operands[1] + Squared, 0);
-        calcText(printEnd() + 10, 25, restatedTail(rootRow, currentText));
+        // After a root of long currents the tail prints smaller rather
+        // than run past the page's edge.
+        calcTextInside(printEnd() + 10, 25, restatedTail(rootRow, currentText));
         // A lagging current's phase is the negative of the arctangent of the
         // currents' magnitudes.
         const QString opening = branch.inductive ? QStringLiteral("-(") : QString();
@@ -347,6 +349,36 @@ void RCLparallel::drawTwoBranchCircuit(const ReactiveBranch& branch)
 }
 
 // ---- Sub-topic 2: resistor, capacitor and inductor ---------------------------------
+
+namespace {
+
+constexpr int16_t PhasorY = 150; // the RCL diagram's origin
+
+// The size of the RCL phasor diagram: a resultant rising to the right ends,
+// with its name beside its tip, a row below the circuit's lower wire
+// wherever the diagram reaches under the circuit.
+float rclPhasorSize(float ic, float il, float ir)
+{
+    constexpr float Size = 200;
+    constexpr float OriginX = 75;
+    constexpr float CircuitLeft = 200;   // the supply's wave
+    constexpr float CircuitBottom = 101; // the lower wire and its dots
+    const float perSize = PhasorDiagramScale(1, ic, il, ir);
+    const float rise = ic - il;
+    if (!(rise > 0) || !(perSize > 0) || !(TextScaleY > 0))
+        return Size;
+    // Left of the circuit: the tip and the name right of it end before it.
+    const QSizeF name = clearplace::textSize(QStringLiteral("Resultant"));
+    const double across = perSize * std::abs(ir);
+    const double leftOfCircuit = across > 0 ? (CircuitLeft - OriginX - 5 - name.width()) / across : Size;
+    // Below it: the name's row starts 4 units above the tip and may move a
+    // row up; a couple of units keep it off the wire.
+    const double room = ((PhasorY - CircuitBottom) - 2 * name.height()) * TextScaleY - 4 - 2;
+    const double belowCircuit = room / (perSize * rise);
+    return static_cast<float>(std::clamp<double>(std::max(leftOfCircuit, belowCircuit), 0.0, Size));
+}
+
+} // namespace
 
 void RCLparallel::DrawRclParallelCircuit()
 {
@@ -410,8 +442,8 @@ void RCLparallel::DrawRclParallelCircuit()
     DrawSmallDot(320, 99, Black);
     DrawSmallDot(370, 43, Black);
     DrawSmallDot(370, 99, Black);
-    DrawPhasorDiagram(75, 150, 200, ic, il, ir, Red, DarkMagenta, Blue, DarkGreen, QStringLiteral("IC"),
-                      QStringLiteral("IL"), QStringLiteral("IR"), QStringLiteral("Resultant"));
+    DrawPhasorDiagram(75, PhasorY, rclPhasorSize(ic, il, ir), ic, il, ir, Red, DarkMagenta, Blue, DarkGreen,
+                      QStringLiteral("IC"), QStringLiteral("IL"), QStringLiteral("IR"), QStringLiteral("Resultant"));
 
     const QString larger = inductive ? QStringLiteral("IL") : QStringLiteral("IC");
     const QString smaller = inductive ? QStringLiteral("IC") : QStringLiteral("IL");
@@ -433,7 +465,9 @@ void RCLparallel::DrawRclParallelCircuit()
                         QStringLiteral("(") + rootRow.operands[0] + QStringLiteral(" - ") + rootRow.operands[1]
                             + QStringLiteral(" )") + Squared + QStringLiteral(" + ") + rootRow.operands[2] + Squared,
                         0);
-        calcText(printEnd() + 10, 25, restatedTail(rootRow, currentText));
+        // After a root of long currents the tail prints smaller rather
+        // than run past the page's edge.
+        calcTextInside(printEnd() + 10, 25, restatedTail(rootRow, currentText));
         const QString opening = inductive ? QStringLiteral("-(") : QString();
         const int16_t rowEnd = calcFraction(10, 50, QStringLiteral("Resultant ") + Phi + QStringLiteral(" = ") + opening + InverseTan,
                                             false, phaseRow.operands[0] + QStringLiteral(" - ") + phaseRow.operands[1],

@@ -1,3 +1,4 @@
+#include "support/FitFindings.h"
 #include "support/TopicWindowFixture.h"
 #include "support/Timing.h"
 
@@ -613,5 +614,22 @@ INSTANTIATE_TEST_SUITE_P(
                   {"= 10.13V"}},
         // The current's restated number reads as its display text.
         TypedCase{7, {{0, "1"}, {1, "0.01"}, {2, "7800"}}, {"Rs + RL | = 128.20"}, {"= 0.0001282 = 128.20"}}));
+
+// ---- Texts clear of the figure at typed values ----------------------------------------
+
+class CircuitTheoremsTypedClearTest : public TypedClearTest<CircuitTheoremsTest> {};
+
+TEST_P(CircuitTheoremsTypedClearTest, TextsStayClear)
+{
+    checkTextsStayClear();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Typed, CircuitTheoremsTypedClearTest,
+    ::testing::Values(
+        // Wide source voltages inside the equivalent circuits' loops.
+        TypedClearCase{1, {{0, "0.1001"}}}, TypedClearCase{1, {{0, "0.1"}, {1, "0.1001"}}},
+        // A long Norton current beside the current source.
+        TypedClearCase{6, {{0, "0.1"}, {1, "10000"}, {2, "10"}, {3, "100000"}}}));
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "support/FitFindings.h"
 #include "support/TopicWindowFixture.h"
+#include "app/WindowTour.h"
 
 #include "contents/FormNumbers.h"
 #include "platform/PictureBox.h"
@@ -229,16 +230,23 @@ TEST_F(ImpedanceTest, TrianglesMarkThePhaseAngleBetweenRAndZ)
 
 // ---- Texts clear of each other at typed values ----------------------------------------
 
-class ImpedanceTypedFitTest : public ImpedanceTest, public ::testing::WithParamInterface<TypedCase> {};
+class ImpedanceTypedFitTest : public ImpedanceTest, public ::testing::WithParamInterface<TypedCase> {
+protected:
+    // Types the case's values into its sub-topic and finds no fit finding.
+    void checkTextsStandClear()
+    {
+        const FitRecording recording;
+        const TypedCase& c = GetParam();
+        ASSERT_NE(open(c.subTopic), nullptr);
+        for (const auto& [button, typed] : c.entries)
+            ASSERT_TRUE(enterValue(window, button, typed));
+        EXPECT_EQ(shownFitFindings(window, QStringLiteral("Impedance"), c.subTopic), QStringList());
+    }
+};
 
 TEST_P(ImpedanceTypedFitTest, TextsStandClear)
 {
-    const FitRecording recording;
-    const TypedCase& c = GetParam();
-    ASSERT_NE(open(c.subTopic), nullptr);
-    for (const auto& [button, typed] : c.entries)
-        ASSERT_TRUE(enterValue(window, button, typed));
-    EXPECT_EQ(shownFitFindings(window, QStringLiteral("Impedance"), c.subTopic), QStringList());
+    checkTextsStandClear();
 }
 
 // The phasor diagram of the parallel circuit stands under the value rows:
@@ -254,7 +262,28 @@ INSTANTIATE_TEST_SUITE_P(
                       TypedCase{5, {{2, "0.00000438"}, {3, "0.0274"}, {0, "0.39"}, {1, "648"}}, {}, {}},
                       // The admittance after a root of long parts goes under
                       // the root's end, inside the calculations page.
-                      TypedCase{6, {{0, "6370"}, {2, "0.12"}}, {}, {}}));
+                      TypedCase{6, {{0, "6370"}, {2, "0.12"}}, {}, {}},
+                      // A long R keeps the resultant's name left of the
+                      // circuit's supply.
+                      TypedCase{2, {{2, "0.001"}, {0, "200"}}, {}, {}}));
+
+// Opened on a larger screen the picture is drawn larger than its design
+// size, its one-pixel lines on the enlarged pixels: a short reactive
+// phasor's name, moved beside the vertical, keeps clear of the line from the
+// resultant's tip or of the right-hand phasor as drawn.
+class ImpedanceTypedFitOnALargerScreenTest : public ImpedanceTypedFitTest {};
+
+TEST_P(ImpedanceTypedFitOnALargerScreenTest, TextsStandClear)
+{
+    setTourSize(mainWindow(), TourSize::Screen1024x768);
+    checkTextsStandClear();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ImpedanceTypedFitOnALargerScreenTest,
+    ::testing::Values(TypedCase{4, {{1, "20"}, {2, "0.39"}}, {}, {}}, TypedCase{4, {{0, "0.1"}, {1, "26"}}, {}, {}},
+                      TypedCase{3, {{1, "1.6"}}, {}, {}}, TypedCase{3, {{0, "0.1"}, {1, "1.6"}}, {}, {}},
+                      TypedCase{6, {{0, "1.6"}}, {}, {}}));
 
 // ---- Results that cannot be worked out ------------------------------------------------
 

@@ -1,3 +1,4 @@
+#include "support/FitFindings.h"
 #include "support/TopicWindowFixture.h"
 #include "support/Timing.h"
 
@@ -473,5 +474,26 @@ TEST_F(RCLparallelTest, RedrawIsFast)
         EXPECT_LT(best, timeLimit(5)) << "sub-topic " << subTopic;
     }
 }
+
+// ---- Texts clear of the figure at typed values ----------------------------------------
+
+// The phasor names stand clear of the circuit's strokes and of the other
+// phasors, however long or short a phasor the typed values give.
+class RCLparallelTypedClearTest : public TypedClearTest<RCLparallelTest> {};
+
+TEST_P(RCLparallelTypedClearTest, TextsStayClear)
+{
+    checkTextsStayClear();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Typed, RCLparallelTypedClearTest,
+    ::testing::Values(
+        // A short leading current beside a long in-phase one.
+        TypedClearCase{0, {{0, "0.0083"}}},
+        // A resultant rising towards the circuit's wires.
+        TypedClearCase{2, {{1, "0.001"}, {0, "0.1"}}}, TypedClearCase{2, {{1, "0.001"}, {0, "0.4"}, {2, "0.25"}}},
+        // A long resultant current in the calculations' first row.
+        TypedClearCase{2, {{1, "0.01001"}, {0, "0.0001001"}}}));
 
 } // namespace

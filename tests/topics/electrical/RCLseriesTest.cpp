@@ -509,6 +509,21 @@ INSTANTIATE_TEST_SUITE_P(
         TypedCase{5, {{0, nearSingleMax()}, {1, nearSingleMax()}}, {"Impedance Z = out of range"}, {}},
         TypedCase{6, {{0, zeroInSingle()}}, {"VR = 0V", "VL = 0V"}, {"= 0 = 0V"}}));
 
+// ---- Typed values worked in full ---------------------------------------------------
+// A side on a decimal half rounds away from zero, as a calculator working
+// the typed angle and voltage gives it.
+
+class RCLseriesTypedWorkedTest : public RCLseriesTest, public ::testing::WithParamInterface<TypedCase> {};
+
+TEST_P(RCLseriesTypedWorkedTest, PrintsTheTrueValues)
+{
+    checkTyped(GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, RCLseriesTypedWorkedTest,
+    ::testing::Values(TypedCase{6, {{1, "30"}, {0, "2.05"}}, {"VL = 1.03V"}, {"VL = Sin(30) \u00D7 2.05 | = 1.03 = 1.03V"}}));
+
 // ---- Redraw time -----------------------------------------------------------------
 
 template <typename Operation>
