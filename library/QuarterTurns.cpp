@@ -35,16 +35,6 @@ double cosDegrees(double degrees)
     return quarterTurnCosine(degrees).value_or(std::cos(degrees * ExactRadiansPerDegree));
 }
 
-double trueSinDegrees(double degrees)
-{
-    return quarterTurnSine(degrees).value_or(std::sin(degrees * (std::numbers::pi / 180)));
-}
-
-double trueCosDegrees(double degrees)
-{
-    return quarterTurnCosine(degrees).value_or(std::cos(degrees * (std::numbers::pi / 180)));
-}
-
 double atan2Degrees(double y, double x)
 {
     if (x == 0 && y == 0)

@@ -11,15 +11,11 @@
 std::optional<double> quarterTurnSine(double degrees);
 std::optional<double> quarterTurnCosine(double degrees);
 
-// Through the degree factor in double precision, exact at whole quarter turns.
+// In double precision, as a calculator works them, exact at whole quarter
+// turns: Sin 30 is 0.5 to the last figure a double holds, so a worked value
+// on a half rounds up (2.05 x Sin 30 = 1.03).
 double sinDegrees(double degrees);
 double cosDegrees(double degrees);
-
-// In double precision, as a calculator works them, exact at whole quarter
-// turns: for a worked value a page prints (Sin 30 is 0.5 to the last figure
-// a double holds, so 2.05 x Sin 30 rounds up to 1.03).
-double trueSinDegrees(double degrees);
-double trueCosDegrees(double degrees);
 
 // The direction of the point (x, y) in degrees, -180 to 180, 0 for the
 // origin; a direction along an axis comes out a whole number of degrees.

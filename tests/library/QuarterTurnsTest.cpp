@@ -26,23 +26,20 @@ TEST(QuarterTurnsTest, WholeQuarterTurnsAreExact)
         EXPECT_EQ(*quarterTurnCosine(c.degrees), c.cosine);
         EXPECT_EQ(sinDegrees(c.degrees), c.sine);
         EXPECT_EQ(cosDegrees(c.degrees), c.cosine);
-        EXPECT_EQ(trueSinDegrees(c.degrees), c.sine);
-        EXPECT_EQ(trueCosDegrees(c.degrees), c.cosine);
     }
 }
 
 // Worked in double precision: a product on a decimal half stays on it to the
-// last figures a double holds, where the single-precision factor falls a
-// millionth of a unit short.
-TEST(QuarterTurnsTest, TrueSinesAreWorkedInDoublePrecision)
+// last figures a double holds (a single-precision factor falls a millionth of
+// a unit short).
+TEST(QuarterTurnsTest, SinesAreWorkedInDoublePrecision)
 {
     for (double degrees : {30.0, 45.0, 89.9, -60.0, 1000.0}) {
         SCOPED_TRACE(degrees);
-        EXPECT_EQ(trueSinDegrees(degrees), std::sin(degrees * (M_PI / 180)));
-        EXPECT_EQ(trueCosDegrees(degrees), std::cos(degrees * (M_PI / 180)));
+        EXPECT_EQ(sinDegrees(degrees), std::sin(degrees * (M_PI / 180)));
+        EXPECT_EQ(cosDegrees(degrees), std::cos(degrees * (M_PI / 180)));
     }
-    EXPECT_NEAR(trueSinDegrees(30) * 2.05 * 100, 102.5, 1e-12);
-    EXPECT_GT(std::abs(sinDegrees(30) * 2.05 * 100 - 102.5), 1e-7);
+    EXPECT_NEAR(sinDegrees(30) * 2.05 * 100, 102.5, 1e-12);
 }
 
 TEST(QuarterTurnsTest, OtherAnglesAreWorkedThroughTheDegreeFactor)

@@ -327,8 +327,8 @@ void RCLseries::DrawSinCosVoltages()
     // The sides' texts from the typed angle and voltage in full.
     const double trueAngle = worked::typedValue(PhaseAngle);
     const double trueV = worked::typedValue(v);
-    const QString vrText = displayText(trueCosDegrees(trueAngle) * trueV, voltageText);
-    const QString vlText = displayText(trueSinDegrees(trueAngle) * trueV, voltageText);
+    const QString vrText = displayText(cosDegrees(trueAngle) * trueV, voltageText);
+    const QString vlText = displayText(sinDegrees(trueAngle) * trueV, voltageText);
     label(480, 80, QStringLiteral("VR = ") + vrText, Blue, true);
     DrawVerticalDimension(375, 85, 17, Blue, 0, vrText, 0, -1);
     label(480, 100, QStringLiteral("VL = ") + vlText, Red, true);
@@ -350,9 +350,9 @@ void RCLseries::DrawSinCosVoltages()
     CalculationsPage page(*this, 148);
     // Each side worked from the typed angle and voltage in full.
     const auto row = [&](int16_t y, const char* name, const char* function, bool sine) {
-        const worked::Work work = sine ? worked::Work([](const double* x) { return trueSinDegrees(x[0]) * x[1]; })
-                                       : worked::Work([](const double* x) { return trueCosDegrees(x[0]) * x[1]; });
-        const double truth = (sine ? trueSinDegrees(trueAngle) : trueCosDegrees(trueAngle)) * trueV;
+        const worked::Work work = sine ? worked::Work([](const double* x) { return sinDegrees(x[0]) * x[1]; })
+                                       : worked::Work([](const double* x) { return cosDegrees(x[0]) * x[1]; });
+        const double truth = (sine ? sinDegrees(trueAngle) : cosDegrees(trueAngle)) * trueV;
         // A side of more figures than a single holds is printed once, in
         // its display text: a plain number restating it would carry the
         // single's rounding.

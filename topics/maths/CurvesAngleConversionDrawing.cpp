@@ -71,12 +71,6 @@ void drawCycle(const std::vector<QPointF>& points, int32_t colour)
                  static_cast<float>(points[i].x()), static_cast<float>(points[i].y()), colour);
 }
 
-void drawCycle(float originX, float originY, int32_t colour, const std::function<double(int)>& sample,
-               double shift = 0, int from = 1)
-{
-    drawCycle(cyclePoints(originX, originY, sample, shift, from), colour);
-}
-
 // The marker of an angle on a curve: up (or down) to the curve at the angle
 // and across to the y axis, dotted.
 void drawMarker(float originX, float originY, float angle, double height)
