@@ -212,7 +212,10 @@ INSTANTIATE_TEST_SUITE_P(
                       WorkedTypedCase{9, {{1, "7.7"}}, "Power Required"},
                       // The change as typed, and the weight with the figures µ needs.
                       WorkedTypedCase{8, {{1, "0.165"}}, "0.165"},
-                      WorkedTypedCase{6, {{0, "57.5"}, {1, "1.33"}}, "1.33"}));
+                      WorkedTypedCase{6, {{0, "57.5"}, {1, "1.33"}}, "1.33"},
+                      // An acceleration printed with an exponent takes the
+                      // speed with the figures its last digit needs.
+                      WorkedTypedCase{0, {{3, "0"}, {1, "100000000000"}, {2, "0.1002"}}, "0 - 0.1002"}));
 
 class MotionForceUnworkableTest : public MotionForceTest, public ::testing::WithParamInterface<TypedCase> {};
 
