@@ -104,4 +104,28 @@ QPointF firstClearTopLeft(const Figure& figure, const std::vector<QPointF>& topL
     return firstClear(figure, centres, size, within) - half;
 }
 
+std::vector<QPointF> topLeftsNear(QPointF point, QSizeF size, double reach, double step)
+{
+    std::vector<std::pair<double, QPointF>> near;
+    if (!(step > 0) || !(reach >= 0))
+        return {};
+    const int steps = static_cast<int>(std::ceil((reach + std::max(size.width(), size.height())) / step));
+    for (int row = -steps; row <= steps; ++row) {
+        for (int column = -steps; column <= steps; ++column) {
+            const QRectF box(point + QPointF(column * step - size.width() / 2, row * step - size.height() / 2), size);
+            const double dx = std::max({box.left() - point.x(), point.x() - box.right(), 0.0});
+            const double dy = std::max({box.top() - point.y(), point.y() - box.bottom(), 0.0});
+            const double distance = std::hypot(dx, dy);
+            if (distance > 0 && distance <= reach)
+                near.emplace_back(distance, box.topLeft());
+        }
+    }
+    std::stable_sort(near.begin(), near.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<QPointF> topLefts;
+    topLefts.reserve(near.size());
+    for (const auto& [distance, topLeft] : near)
+        topLefts.push_back(topLeft);
+    return topLefts;
+}
+
 } // namespace clearplace

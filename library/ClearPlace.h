@@ -51,4 +51,10 @@ QRectF pictureArea();
 QPointF firstClearTopLeft(const Figure& figure, const std::vector<QPointF>& topLefts, QSizeF size,
                           const QRectF& within = QRectF());
 
+// Top lefts of boxes of the size round a point, the nearest to it first:
+// every `step` units out to `reach` units from the point, none covering
+// it.  Candidates for a label that must stay by its point wherever the
+// figure leaves room.
+std::vector<QPointF> topLeftsNear(QPointF point, QSizeF size, double reach, double step = 4);
+
 } // namespace clearplace

@@ -504,17 +504,39 @@ std::array<QString, N> operands(std::array<double, N> values, Step step, double 
     return texts;
 }
 
+// The length of the exponent ("E-12") a printed number carries at `at`,
+// with its value; 0 where none stands there.
+inline qsizetype exponentAt(const QString& text, qsizetype at, int* exponent = nullptr)
+{
+    if (at >= text.size() || (text.at(at) != QLatin1Char('E') && text.at(at) != QLatin1Char('e')))
+        return 0;
+    qsizetype end = at + 1;
+    if (end < text.size() && (text.at(end) == QLatin1Char('-') || text.at(end) == QLatin1Char('+')))
+        ++end;
+    const qsizetype digits = end;
+    while (end < text.size() && text.at(end).isDigit())
+        ++end;
+    if (end == digits)
+        return 0;
+    if (exponent)
+        *exponent = text.mid(at + 1, end - at - 1).toInt();
+    return end - at;
+}
+
 // The size of one unit in the last digit of a printed number ("67.728N m"
-// gives 0.001, "(-2.85)" 0.01, "40" 1).
+// gives 0.001, "(-2.85)" 0.01, "40" 1, "1.002E-12" 1E-15).
 inline double lastDigit(const QString& text)
 {
     const qsizetype point = text.indexOf(QLatin1Char('.'));
+    qsizetype end = point < 0 ? 0 : point + 1;
     if (point < 0)
-        return 1;
-    qsizetype end = point + 1;
+        while (end < text.size() && !text.at(end).isDigit())
+            ++end;
     while (end < text.size() && text.at(end).isDigit())
         ++end;
-    return std::pow(10.0, -static_cast<double>(end - point - 1));
+    int exponent = 0;
+    exponentAt(text, end, &exponent);
+    return std::pow(10.0, exponent - (point < 0 ? 0.0 : static_cast<double>(end - point - 1)));
 }
 
 // The same in the unit the text's unit prefix stands before: "10kg m/s"
@@ -525,6 +547,7 @@ inline double lastDigitInBase(const QString& text)
     while (at < text.size() && (text.at(at).isDigit() || text.at(at) == QLatin1Char('.')
                                 || text.at(at) == QLatin1Char('-') || text.at(at) == QLatin1Char('(')))
         ++at;
+    at += exponentAt(text, at);
     double scale = 1;
     if (at + 1 < text.size() && text.at(at + 1).isLetter()) {
         switch (text.at(at).unicode()) {

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 // A text placed by its top left goes to the first candidate whose box is
 // clear of the figure's lines and texts and inside the area given, or to
 // the first candidate when none is.
@@ -23,4 +26,30 @@ TEST(FirstClearTopLeft, TakesTheFirstClearCornerOrTheFirst)
     };
     for (const auto& c : cases)
         EXPECT_EQ(clearplace::firstClearTopLeft(figure, c.topLefts, size, area), c.at) << c.what;
+}
+
+// Places round a point come nearest first, none covering the point, none
+// further than the reach.
+TEST(TopLeftsNear, ComeNearestFirstAndLeaveThePointUncovered)
+{
+    const QPointF point(100, 100);
+    const QSizeF size(20, 10);
+    const std::vector<QPointF> topLefts = clearplace::topLeftsNear(point, size, 30);
+    ASSERT_FALSE(topLefts.empty());
+    double previous = 0;
+    for (const QPointF& topLeft : topLefts) {
+        const QRectF box(topLeft, size);
+        EXPECT_FALSE(box.contains(point)) << topLeft.x() << ", " << topLeft.y();
+        const double dx = std::max({box.left() - point.x(), point.x() - box.right(), 0.0});
+        const double dy = std::max({box.top() - point.y(), point.y() - box.bottom(), 0.0});
+        const double distance = std::hypot(dx, dy);
+        EXPECT_LE(distance, 30);
+        EXPECT_GE(distance, previous);
+        previous = distance;
+    }
+    // A figure round the point leaves only the place far below it clear.
+    const clearplace::Figure figure{{}, {}, {QRectF(40, 40, 120, 80)}};
+    const QPointF at = clearplace::firstClearTopLeft(figure, topLefts, size);
+    EXPECT_GE(at.y(), 120);
+    EXPECT_TRUE(clearplace::topLeftsNear(point, size, 30, 0).empty());
 }

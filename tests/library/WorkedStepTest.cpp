@@ -286,3 +286,29 @@ TEST(WorkedCarryFailure, FailedOperandPrintsItsWord)
     worked::carryFailure(row, 5, WorkedResult{std::nullopt, undefinedText()});
     EXPECT_EQ(row.operands, (QVector<QString>{QStringLiteral("12"), outOfRangeText()}));
 }
+
+// The last printed digit of a result, its exponent counted: an operand
+// printed short ("0.10" for 0.1002) must not pass for one that gives
+// "1.002E-12".
+TEST(WorkedLastDigit, CountsTheExponent)
+{
+    const struct {
+        const char* text;
+        double digit;
+        double inBase;
+    } cases[] = {
+        {"67.728N m", 0.001, 0.001},
+        {"(-2.85)", 0.01, 0.01},
+        {"40", 1, 1},
+        {"20cm", 1, 0.01},
+        {"-1.002E-12cm/s\u00B2", 1e-15, 1e-17},
+        {"2E-07", 1e-7, 1e-7},
+        {"9.81E+24kN", 1e22, 1e25},
+        {"4.40m", 0.01, 0.01},
+    };
+    for (const auto& c : cases) {
+        const QString text = QString::fromUtf8(c.text);
+        EXPECT_NEAR(worked::lastDigit(text) / c.digit, 1, 1e-9) << c.text;
+        EXPECT_NEAR(worked::lastDigitInBase(text) / c.inBase, 1, 1e-9) << c.text;
+    }
+}

@@ -1,5 +1,6 @@
 #include "topics/mechanics/MotionForce.h"
 
+#include "library/ClearPlace.h"
 #include "library/DirectedLines.h"
 #include "library/DrawingState.h"
 #include "library/Mensuration.h"
@@ -660,6 +661,37 @@ void MotionForce::DrawStress()
 
 // ---- Sub-topic 8: strain -----------------------------------------------------------------------------
 
+namespace {
+
+// A vertical dimension at x from `bottom` up to `top`, arrowheads at both
+// ends, its label centred on the line in a gap: at the middle where that is
+// clear of the figure, else at the nearest height along the line that is.
+void slidingVerticalDimension(float x, float bottom, float top, int32_t colour, const QString& text,
+                              const clearplace::Figure& figure)
+{
+    const QSizeF size = clearplace::textSize(text);
+    const double middle = (bottom + top) / 2 - size.height() / 2;
+    // The label keeps clear of the arrowheads, 7 units long.
+    const double highest = top + 8;
+    const double lowest = bottom - 8 - size.height();
+    std::vector<QPointF> topLefts = {QPointF(x - size.width() / 2, middle)};
+    for (double step = 2; middle - step >= highest || middle + step <= lowest; step += 2)
+        for (const double y : {middle - step, middle + step})
+            if (y >= highest && y <= lowest)
+                topLefts.push_back(QPointF(x - size.width() / 2, y));
+    const QSizeF box(size.width() + 2, size.height());
+    const QPointF at = clearplace::firstClearTopLeft(figure, topLefts, box) + QPointF(1, 0);
+    const double gapTop = std::clamp(at.y() - 1, double(top), double(bottom));
+    const double gapBottom = std::clamp(at.y() + size.height(), double(top), double(bottom));
+    DrawLine(0, x, bottom, -1, x, static_cast<float>(gapBottom), colour);
+    DrawLine(0, x, static_cast<float>(gapTop), -1, x, top, colour);
+    DrawArrowUp(x, top, colour, 7);
+    DrawArrowDown(x, bottom, colour, 7);
+    label(whole(at.x()), whole(at.y()), text, colour);
+}
+
+} // namespace
+
 void MotionForce::DrawStrain()
 {
     setCaption(subTopicCaption());
@@ -671,6 +703,14 @@ void MotionForce::DrawStrain()
     // Each panel draws the two lengths together K units long; with no length
     // at all there is nothing to draw to scale.
     const auto panelScale = [this](float k) { return mensuration::fitScale(k, OriginalLength, LengthChange); };
+    // The shear panel's force, its name and arrow left of the panel, where
+    // the compression panel's labels reach.
+    const QString shearForceName = QStringLiteral("sf");
+    const float shearLength = whole(panelScale(100).value_or(0) * OriginalLength);
+    const QPointF shearForceAt(360 - 28, whole(155 - shearLength));
+    clearplace::Figure shearForce;
+    shearForce.lines.push_back({QPointF(360 - 25, 170 - shearLength), QPointF(360 - 2, 170 - shearLength)});
+    shearForce.taken.push_back(QRectF(shearForceAt, clearplace::textSize(shearForceName)));
     if (const auto s = panelScale(200)) {
         const float length = whole(*s * OriginalLength);
         const float e = *s * LengthChange;
@@ -700,21 +740,28 @@ void MotionForce::DrawStrain()
         DrawLine(0, x0 + 13, 50, -1, x0 + 108, 50, Black);
         DrawLine(0, x0, 50 + length - e, -1, x0 + 10, 50 + length, DarkGreen, QStringLiteral("BF"));
         yb = whole(50 + length);
+        const QString compression = QStringLiteral("compression");
         DrawVerticalDimension(x0 + 55, yb, e / 2 - 8, DarkGreen, -1,
-                              shortChange ? QString() : QStringLiteral("compression"), -1, -1);
+                              shortChange ? QString() : compression, -1, -1);
+        const QSizeF compressionSize = clearplace::textSize(compression);
+        const QRectF changeLabel =
+            shortChange ? QRectF(QPointF(whole(x0 + 30), whole(yb + 4)), compressionSize)
+                        : QRectF(QPointF(x0 + 55 - compressionSize.width() / 2, yb - e / 2 - 5), compressionSize);
         if (shortChange)
-            label(whole(x0 + 30), whole(yb + 4), QStringLiteral("compression"), DarkGreen);
+            label(whole(x0 + 30), whole(yb + 4), compression, DarkGreen);
         DrawLine(0, x0 + 13, yb - e, -1, x0 + 63, yb - e, LightGrey);
         DrawLine(0, x0 + 13, yb, -1, x0 + 108, yb, LightGrey);
-        // The length stands clear of the compression's label; where the two
-        // labels come level (a compression of nearly the whole length) the
-        // length's label stands right of its line instead of across it.
-        const bool level = std::fabs(length - e) < 28;
-        DrawVerticalDimension(x0 + 100, yb, length / 2 - 8, DarkYellow, level ? 0 : -1, original, -1, -1);
+        // The length's label stands on its line clear of the compression's
+        // top line and label, and of the shear force's name and arrow.
+        clearplace::Figure around = shearForce;
+        around.lines.push_back({QPointF(x0 + 13, yb - e), QPointF(x0 + 63, yb - e)});
+        around.lines.push_back({QPointF(x0 + 55, yb), QPointF(x0 + 55, yb - e)});
+        around.taken.push_back(changeLabel);
+        slidingVerticalDimension(x0 + 100, yb, yb - length + 1, DarkYellow, original, around);
         DrawVerticalDimension(x0 + 5, yb + 52, 18, DarkMagenta, -1, QStringLiteral("Compression force"), 0, -1);
     }
     if (const auto s = panelScale(100)) {
-        const float length = whole(*s * OriginalLength);
+        const float length = shearLength;
         const float e = *s * LengthChange;
         const float x0 = 360;
         const float top = 170 - length;
@@ -723,7 +770,7 @@ void MotionForce::DrawStrain()
         DrawLine(0, x0 + e, top, -1, x0, 170, DarkCyan);
         DrawLine(0, x0 + e, top, -1, x0 + e + 150, top, DarkCyan);
         DrawLine(0, x0 + e + 150, top, -1, x0 + 150, 170, DarkCyan);
-        label(whole(x0 - 28), whole(155 - length), QStringLiteral("sf"), DarkBlue);
+        label(whole(shearForceAt.x()), whole(shearForceAt.y()), shearForceName, DarkBlue);
         DrawLine(0, x0 - 25, top, -1, x0 - 5, top, DarkBlue);
         DrawArrowRight(whole(x0 - 2), whole(top), DarkBlue, 7);
         label(whole(e / 2 + (x0 - 3)), whole(125 - length), QStringLiteral("d"), DarkRed);

@@ -3,6 +3,7 @@
 #include "library/ClearPlace.h"
 #include "library/DirectedLines.h"
 #include "library/DrawingState.h"
+#include "library/Formulas.h"
 #include "library/Mensuration.h"
 #include "library/NumberText.h"
 #include "library/PenCommands.h"
@@ -150,12 +151,44 @@ struct GridDimension {
         // Away from its own place, its own line runs through it too.
         if (!clearplace::isClear(around, QRectF(own, size)))
             around.lines.push_back({from, to});
+        // Where none of those is clear, the nearest clear place round the
+        // dimension's middle.
+        const QPointF middle = horizontal ? QPointF(x + span / 2, y) : QPointF(x, y - span / 2);
+        const std::vector<QPointF> near = clearplace::topLeftsNear(middle, size, 70);
+        corners.insert(corners.end(), near.begin(), near.end());
         const QPointF at = clearplace::isClear(around, QRectF(own, size))
                                ? own
                                : clearplace::firstClearTopLeft(around, corners, size, clearplace::pictureArea());
         if (at != own)
             placed = at;
         figure.taken.push_back(QRectF(at, size));
+    }
+    // Whether its line and arrowheads stay clear of the texts.
+    bool clearOf(const std::vector<QRectF>& texts) const
+    {
+        clearplace::Figure own;
+        addTo(own);
+        for (const QRectF& box : texts) {
+            for (const clearplace::Segment& segment : own.lines)
+                if (clearplace::crossesBox(segment, box))
+                    return false;
+            for (const clearplace::Mark& mark : own.marks)
+                if (clearplace::crossesMark(mark, box))
+                    return false;
+        }
+        return true;
+    }
+    // Its line and, where it has them, its arrowheads, for other labels to
+    // keep clear of.
+    void addTo(clearplace::Figure& figure) const
+    {
+        const QPointF from(x, y);
+        const QPointF to = horizontal ? QPointF(x + span, y) : QPointF(x, y - span);
+        if (!fits())
+            return;
+        figure.lines.push_back({from, to});
+        figure.marks.push_back({from, 5});
+        figure.marks.push_back({to, 5});
     }
     void draw() const
     {
@@ -177,6 +210,68 @@ struct GridDimension {
     }
 };
 
+// An arc as the pen draws it (degrees anticlockwise from the right, y
+// down the picture) in short straight pieces, for labels to keep clear of.
+std::vector<clearplace::Segment> arcPieces(QPointF centre, double radius, double from, double to)
+{
+    std::vector<clearplace::Segment> pieces;
+    const int count = std::max(1, static_cast<int>(std::ceil(std::fabs(to - from) / 3)));
+    const auto pointAt = [&](int k) {
+        const double degrees = from + (to - from) * k / count;
+        return centre + radius * QPointF(cosDegrees(degrees), -sinDegrees(degrees));
+    };
+    for (int k = 0; k < count; ++k)
+        pieces.push_back({pointAt(k), pointAt(k + 1)});
+    return pieces;
+}
+
+// A figure with the lines, circles and texts of a part of it added.
+clearplace::Figure joined(clearplace::Figure figure, const clearplace::Figure& part)
+{
+    figure.lines.insert(figure.lines.end(), part.lines.begin(), part.lines.end());
+    figure.marks.insert(figure.marks.end(), part.marks.begin(), part.marks.end());
+    figure.taken.insert(figure.taken.end(), part.taken.begin(), part.taken.end());
+    return figure;
+}
+
+// The axes' texts, each with the x it starts from, or ends at when
+// rightAligned, and its row.
+struct AxisText {
+    QString text;
+    double x, y;
+    bool rightAligned;
+    int32_t colour;
+    QRectF box() const
+    {
+        const QSizeF size = clearplace::textSize(text);
+        return {QPointF(rightAligned ? x - size.width() : x, y), size};
+    }
+};
+
+std::array<AxisText, 4> axisTexts(const QString& unitLabel, float xScalePerDiv, float yScalePerDiv)
+{
+    const QString times = QStringLiteral("\u00D7");
+    const QString perDivision = QStringLiteral("/div");
+    return {{{unitLabel, 45, 3, true, DarkRed},
+             {QStringLiteral("time/s"), 510, 310, false, DarkBlue},
+             {times + plainText(yScalePerDiv) + perDivision, 45, 150, true, DarkRed},
+             {times + plainText(xScalePerDiv) + perDivision, 350, 310, true, DarkBlue}}};
+}
+
+// The axes and their texts, for labels on the grid to keep clear of.
+clearplace::Figure axesFigure(const QString& unitLabel, float xScalePerDiv, float yScalePerDiv)
+{
+    clearplace::Figure axes;
+    axes.lines = {{QPointF(50, 5), QPointF(50, 309)}, {QPointF(50, 308), QPointF(566, 308)}};
+    for (const AxisText& t : axisTexts(unitLabel, xScalePerDiv, yScalePerDiv))
+        axes.taken.push_back(t.box());
+    // The formulas under the graph, their numerators reaching up to here.
+    constexpr double FormulasTop = 328;
+    const QRectF area = clearplace::pictureArea();
+    axes.taken.push_back(QRectF(QPointF(area.left(), FormulasTop), QPointF(area.right(), std::max(area.bottom(), FormulasTop))));
+    return axes;
+}
+
 } // namespace
 
 void MotionForce::DrawMotionGraphAxes(const QString& unitLabel)
@@ -197,12 +292,12 @@ void MotionForce::DrawMotionGraphAxes(const QString& unitLabel)
     DrawLine(0, 50, 308, 0, 510, 0, DarkBlue);
     DrawArrowRight(560, 308, DarkBlue, 6);
     DrawArrowUp(50, 5, DarkRed, 8);
-    PrintTextRightAligned(45, 3, unitLabel, DarkRed, 8, 0);
-    label(510, 310, QStringLiteral("time/s"), DarkBlue);
-    const QString times = QStringLiteral("\u00D7");
-    const QString perDivision = QStringLiteral("/div");
-    PrintTextRightAligned(45, 150, times + plainText(YScalePerDiv) + perDivision, DarkRed, 8, 0);
-    PrintTextRightAligned(350, 310, times + plainText(XScalePerDiv) + perDivision, DarkBlue, 8, 0);
+    for (const AxisText& t : axisTexts(unitLabel, XScalePerDiv, YScalePerDiv)) {
+        if (t.rightAligned)
+            PrintTextRightAligned(whole(t.x), whole(t.y), t.text, t.colour, 8, 0);
+        else
+            label(whole(t.x), whole(t.y), t.text, t.colour);
+    }
 }
 
 // ---- Sub-topic 1: displacement / time graph ----------------------------------------------------
@@ -210,7 +305,8 @@ void MotionForce::DrawMotionGraphAxes(const QString& unitLabel)
 void MotionForce::DrawDisplacementTimeGraph()
 {
     setCaption(subTopicCaption());
-    DrawMotionGraphAxes(QStringLiteral("s/cm"));
+    const QString unitLabel = QStringLiteral("s/cm");
+    DrawMotionGraphAxes(unitLabel);
 
     GradientAngle = onCircle(GradientAngle);
     const float angle = GradientAngle;
@@ -251,39 +347,111 @@ void MotionForce::DrawDisplacementTimeGraph()
         d = {e2x, int16_t(e2y - 10), whole((e1x - e2x) / 2.0), int16_t(e1x + 10), e1y, (e1y - e2y) / 2.0f - 8};
     const int run = std::abs(e1x - e2x);
     const int rise = std::abs(e1y - e2y);
-    const GridDimension runDimension{true, double(d.runX), double(d.runY), double(d.runHalf), false, double(run),
+    GridDimension runDimension{true, double(d.runX), double(d.runY), double(d.runHalf), false, double(run),
                                      numberText(static_cast<float>(run / Division)), Blue};
-    const GridDimension riseDimension{false, double(d.riseX), double(d.riseBottom), d.riseHalf, false, double(rise),
+    GridDimension riseDimension{false, double(d.riseX), double(d.riseBottom), d.riseHalf, false, double(rise),
                                       numberText(static_cast<float>(rise / Division)), Blue};
+    // A dimension that would run into the axes' texts or the formulas
+    // stands on the far side of the rise and run instead: the run beyond
+    // the line's other end, the rise beyond its other end.
+    const clearplace::Figure axes = axesFigure(unitLabel, XScalePerDiv, YScalePerDiv);
+    const std::vector<QRectF>& axesTexts = axes.taken;
+    if (!runDimension.clearOf(axesTexts)) {
+        GridDimension other = runDimension;
+        other.y = e1y - (d.runY - e2y);
+        if (other.clearOf(axesTexts))
+            runDimension = other;
+    }
+    if (!riseDimension.clearOf(axesTexts)) {
+        GridDimension other = riseDimension;
+        other.x = e2x - (d.riseX - e1x);
+        if (other.clearOf(axesTexts))
+            riseDimension = other;
+    }
+
+    // The object's path A-B-C-D: three arcs and a line.
+    struct PathArc {
+        double x, y, radius, from, to;
+    };
+    const PathArc pathArcs[] = {{40, 210, 98, 280, 340}, {395, 307, 270, 90, 160}, {398, 217, 180, 43, 90}};
+    const QPointF pathLineFrom(143, 210);
+    const QPointF pathLineTo(130, 250);
+
+    // What the labels keep clear of: the path, the axes and their texts,
+    // the line with its pivot, the dotted rise and run, and the dimensions.
+    clearplace::Figure path = axes;
+    for (const PathArc& a : pathArcs)
+        for (const clearplace::Segment& piece : arcPieces(QPointF(a.x, a.y), a.radius, a.from, a.to))
+            path.lines.push_back(piece);
+    path.lines.push_back({pathLineFrom, pathLineTo});
+    const auto line = clippedSegment(at - 75 * along, at + 75 * along, Grid);
+    clearplace::Figure moving;
+    if (line)
+        moving.lines.push_back({line->first, line->second});
+    moving.marks.push_back({at, 3});
+    // Rise and run, dotted: down (or up) from the first end to the second
+    // end's height, then across to the second end.
+    const QPointF corner(e1x, e2y);
+    moving.lines.push_back({QPointF(e1x, e1y), corner});
+    moving.lines.push_back({QPointF(e2x, e2y), corner});
+    clearplace::Figure runLine;
+    runDimension.addTo(runLine);
+    clearplace::Figure riseLine;
+    riseDimension.addTo(riseLine);
+    const clearplace::Figure fixedAndLine = joined(path, moving);
+    moving = joined(joined(moving, runLine), riseLine);
+    clearplace::Figure figure = joined(path, moving);
+
+    // The path's letters and name where they stand when the line, the rise,
+    // the run and the dimensions leave them clear, else at the nearest place
+    // clear of those and of the path.
+    const auto placeLabel = [&figure, &moving](QPointF own, QSizeF size) {
+        clearplace::Figure others = moving;
+        others.taken = figure.taken;
+        const QPointF where = clearplace::isClear(others, QRectF(own, size))
+                                  ? own
+                                  : clearplace::firstClearTopLeft(
+                                        figure, clearplace::topLeftsNear(own + QPointF(size.width(), size.height()) / 2, size, 40),
+                                        size, Grid);
+        figure.taken.push_back(QRectF(where, size));
+        return where;
+    };
+    const QString pathLabel = QStringLiteral("Object path.");
+    const QPointF pathLabelAt = placeLabel(QPointF(359, 55), QSizeF(labelWidth(pathLabel) + 2, 13)) + QPointF(1, 0);
+    const char* const letters[] = {"A", "B", "C", "D"};
+    const QPointF letterOwn[] = {{65, 280}, {150, 220}, {385, 20}, {505, 80}};
+    std::array<QPointF, 4> letterAt;
+    for (int i = 0; i < 4; ++i)
+        letterAt[i] = placeLabel(letterOwn[i] - QPointF(1, 0),
+                                 QSizeF(labelWidth(QString::fromLatin1(letters[i]), true) + 2, 13))
+                      + QPointF(1, 0);
+    // Each dimension's label clear of all that and of the other dimension.
+    clearplace::Figure forRun = joined(fixedAndLine, riseLine);
+    forRun.taken = figure.taken;
+    runDimension.placeClearOf(forRun);
+    clearplace::Figure forRise = joined(fixedAndLine, runLine);
+    forRise.taken = forRun.taken;
+    riseDimension.placeClearOf(forRise);
 
     // The labels stand on cleared ground, the figure over it.
-    const QString pathLabel = QStringLiteral("Object path.");
-    clearGround(360, 55, labelWidth(pathLabel));
-    const char* const letters[] = {"A", "B", "C", "D"};
-    const int16_t letterX[] = {65, 150, 385, 505};
-    const int16_t letterY[] = {280, 220, 20, 80};
+    clearGround(pathLabelAt.x(), pathLabelAt.y(), labelWidth(pathLabel));
     for (int i = 0; i < 4; ++i)
-        clearGround(letterX[i], letterY[i], labelWidth(QString::fromLatin1(letters[i]), true));
+        clearGround(letterAt[i].x(), letterAt[i].y(), labelWidth(QString::fromLatin1(letters[i]), true));
     runDimension.clear();
     riseDimension.clear();
 
-    // The object's path A-B-C-D.
-    DrawCircle(0, 40, 210, 98, Red, mensuration::arcAngle(280), mensuration::arcAngle(340));
-    DrawLine(0, 143, 210, 0, -13, 40, Red);
-    DrawCircle(0, 395, 307, 270, Red, mensuration::arcAngle(90), mensuration::arcAngle(160));
-    DrawCircle(0, 398, 217, 180, Red, mensuration::arcAngle(43), mensuration::arcAngle(90));
-    label(360, 55, pathLabel, Red);
+    for (const PathArc& a : pathArcs)
+        DrawCircle(0, a.x, a.y, a.radius, Red, mensuration::arcAngle(a.from), mensuration::arcAngle(a.to));
+    DrawLine(0, pathLineFrom.x(), pathLineFrom.y(), -1, pathLineTo.x(), pathLineTo.y(), Red);
+    label(whole(pathLabelAt.x()), whole(pathLabelAt.y()), pathLabel, Red);
     for (int i = 0; i < 4; ++i)
-        label(letterX[i], letterY[i], QString::fromLatin1(letters[i]), DarkMagenta, true);
+        label(whole(letterAt[i].x()), whole(letterAt[i].y()), QString::fromLatin1(letters[i]), DarkMagenta, true);
 
-    // Rise and run, dotted: down (or up) from the first end to the second
-    // end's height, then across to the second end.
-    const double riseEnd = e1y + 2 * (pivot.y() - e1y);
-    DrawLine(2, e1x, e1y, -1, e1x, riseEnd, DarkGrey);
-    DrawLine(2, e2x, e2y, -1, e1x, riseEnd, DarkGrey);
+    DrawLine(2, e1x, e1y, -1, corner.x(), corner.y(), DarkGrey);
+    DrawLine(2, e2x, e2y, -1, corner.x(), corner.y(), DarkGrey);
 
     // The line, 75 units either side of the pivot or to the grid's edge.
-    if (const auto line = clippedSegment(at - 75 * along, at + 75 * along, Grid))
+    if (line)
         DrawLine(0, static_cast<float>(line->first.x()), static_cast<float>(line->first.y()), -1,
                  static_cast<float>(line->second.x()), static_cast<float>(line->second.y()), DarkBlue);
     DrawSmallDot(px, py, DarkBlue);
@@ -321,7 +489,8 @@ void MotionForce::DrawDisplacementTimeGraph()
 void MotionForce::DrawVelocityTimeGraph()
 {
     setCaption(subTopicCaption());
-    DrawMotionGraphAxes(QStringLiteral("v cm/s"));
+    const QString unitLabel = QStringLiteral("v cm/s");
+    DrawMotionGraphAxes(unitLabel);
 
     const QString x1Text = decimalText(GraphX1);
     const QString y1Text = decimalText(GraphY1);
@@ -370,12 +539,9 @@ void MotionForce::DrawVelocityTimeGraph()
     };
     const clearplace::Figure acrossFigure = dimensionFigure(std::min(p1.x(), p2.x()), 290, std::max(p1.x(), p2.x()), 290);
     const clearplace::Figure upFigure = dimensionFigure(100, std::max(p1.y(), p2.y()), 100, std::min(p1.y(), p2.y()));
-    const auto with = [](clearplace::Figure whole, const clearplace::Figure& part) {
-        whole.lines.insert(whole.lines.end(), part.lines.begin(), part.lines.end());
-        whole.marks.insert(whole.marks.end(), part.marks.begin(), part.marks.end());
-        return whole;
-    };
-    clearplace::Figure pointsFigure = with(with(figure, acrossFigure), upFigure);
+    const clearplace::Figure axes = axesFigure(unitLabel, XScalePerDiv, YScalePerDiv);
+    figure = joined(figure, axes);
+    clearplace::Figure pointsFigure = joined(joined(figure, acrossFigure), upFigure);
     std::array<QPointF, 2> corners;
     for (std::size_t i = 0; i < 2; ++i) {
         const QPointF p = i == 0 ? p1 : p2;
@@ -396,6 +562,9 @@ void MotionForce::DrawVelocityTimeGraph()
         for (const double rows : {-15.0, 4.0, -28.0})
             for (const double side : {-1.0, 1.0})
                 centres.push_back(QPointF(side < 0 ? whole(p.x() - 30) - width : p.x() + 30, p.y() + rows) + half);
+        // Where none of those is clear, the nearest clear place round it.
+        for (const QPointF& topLeft : clearplace::topLeftsNear(p, size, 90))
+            centres.push_back(topLeft + QPointF(1, 0) + half);
         // Right of the velocity axis, where its scale stands.
         const QPointF centre = clearplace::firstClear(pointsFigure, centres, size,
                                                       Grid.adjusted(0, -30, 60, 0).intersected(clearplace::pictureArea()));
@@ -408,9 +577,9 @@ void MotionForce::DrawVelocityTimeGraph()
     clearGround(corners[0].x(), corners[0].y(), labelWidth(p1Text));
     clearGround(corners[1].x(), corners[1].y(), labelWidth(p2Text));
     // The dimensions' labels clear of the figure and of the points' labels.
-    clearplace::Figure acrossClear = with(figure, upFigure);
+    clearplace::Figure acrossClear = joined(figure, upFigure);
     acrossDimension.placeClearOf(acrossClear);
-    clearplace::Figure upClear = with(figure, acrossFigure);
+    clearplace::Figure upClear = joined(figure, acrossFigure);
     upClear.taken = acrossClear.taken;
     upDimension.placeClearOf(upClear);
     acrossDimension.clear();
@@ -498,10 +667,19 @@ void MotionForce::DrawVelocityTimeGraph()
     CalculationsPage page(*this, 148);
     end = calcFraction(10, 30, name, false, y1First ? y1Text + minus + y2Text : y2Text + minus + y1Text,
                        x1First ? x1Text + minus + x2Text : x2Text + minus + x1Text);
-    end = calcFraction(end + 10, 30, QStringLiteral(" = tansup(-1)"), false, angleStep.operands[0],
-                       angleStep.operands[1]);
-    calcText(end + 10, 30, angleShown);
-    calcText(10, 60,
+    // The angle worked from the differences follows on the same row where
+    // it ends inside the page, else on a row of its own under the first
+    // " = ".
+    const QString inverse = QStringLiteral(" = tansup(-1)");
+    const double angleWidth = labelWidth(inverse) + FractionWidth(worked::TextSize, false, angleStep.operands[0],
+                                                                  angleStep.operands[1]).value_or(0)
+                              + 10 + labelWidth(angleShown);
+    const bool ownRow = end + 10 + angleWidth > clearplace::pictureArea().right() - 4;
+    const int16_t angleX = ownRow ? whole(10 + labelWidth(QStringLiteral("Gradient of the line"))) : end + 10;
+    const int16_t angleY = ownRow ? 75 : 30;
+    end = calcFraction(angleX, angleY, inverse, false, angleStep.operands[0], angleStep.operands[1]);
+    calcText(end + 10, angleY, angleShown);
+    calcText(10, angleY + 30,
              QStringLiteral("distance travelled = (0.5 \u00D7 ") + distanceStep.operands[0] + QStringLiteral(") \u00D7 ")
                  + distanceStep.operands[1] + Equals + distanceStep.result);
 }

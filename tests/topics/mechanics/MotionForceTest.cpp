@@ -1,3 +1,4 @@
+#include "support/FitFindings.h"
 #include "support/TopicWindowFixture.h"
 #include "support/Timing.h"
 
@@ -212,7 +213,10 @@ INSTANTIATE_TEST_SUITE_P(
                       WorkedTypedCase{9, {{1, "7.7"}}, "Power Required"},
                       // The change as typed, and the weight with the figures µ needs.
                       WorkedTypedCase{8, {{1, "0.165"}}, "0.165"},
-                      WorkedTypedCase{6, {{0, "57.5"}, {1, "1.33"}}, "1.33"}));
+                      WorkedTypedCase{6, {{0, "57.5"}, {1, "1.33"}}, "1.33"},
+                      // An acceleration printed with an exponent takes the
+                      // speed with the figures its last digit needs.
+                      WorkedTypedCase{0, {{3, "0"}, {1, "100000000000"}, {2, "0.1002"}}, "0 - 0.1002"}));
 
 class MotionForceUnworkableTest : public MotionForceTest, public ::testing::WithParamInterface<TypedCase> {};
 
@@ -309,6 +313,37 @@ TEST_F(MotionForceTest, DimensionsOfNothingShowTheirLabelAlone)
     EXPECT_TRUE(picture().contains(QStringLiteral("0"))) << drawing().toStdString();
     EXPECT_TRUE(picture().contains(QStringLiteral("4.10")));
 }
+
+// ---- Texts clear of the figures at typed values --------------------------------------------------
+
+class MotionForceTypedClearTest : public TypedClearTest<MotionForceTest> {};
+
+TEST_P(MotionForceTypedClearTest, TextsStayClear)
+{
+    checkTextsStayClear();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, MotionForceTypedClearTest,
+    ::testing::Values(
+        // The displacement graph: a line cut short by the grid's edge keeps
+        // its rise and run square, and their labels keep clear of the path,
+        // the letters, the axes' texts and the formulas under the graph.
+        TypedClearCase{1, {{0, "0.32"}}}, TypedClearCase{1, {{0, "6"}}},
+        TypedClearCase{1, {{0, "2.1"}}}, TypedClearCase{1, {{1, "0.5"}, {0, "7.1"}}},
+        TypedClearCase{1, {{0, "276.5"}, {1, "0.654"}}}, TypedClearCase{1, {{1, "0.1"}, {0, "0.33"}}},
+        TypedClearCase{1, {{0, "640"}, {1, "3.2"}}}, TypedClearCase{1, {{0, "26.9"}, {1, "3"}}},
+        TypedClearCase{1, {{0, "20"}, {1, "0"}}}, TypedClearCase{1, {{0, "20"}, {1, "24"}}},
+        // The velocity graph: the points' labels and the dimensions' labels
+        // find room clear of the journey, the projections and the axes'
+        // texts; a long angle step takes a row of its own on the page.
+        TypedClearCase{2, {{2, "7"}, {3, "3.83"}}}, TypedClearCase{2, {{0, "2.1"}, {1, "0.021"}}},
+        TypedClearCase{2, {{0, "6.2"}}}, TypedClearCase{2, {{3, "480"}, {2, "1"}, {1, "0.07"}}},
+        TypedClearCase{2, {{1, "0.04"}, {2, "3"}}}, TypedClearCase{2, {{2, "1"}, {1, "0.023"}}},
+        // The strain: the compression panel's length stands clear of the
+        // compression's top line and of the shear force's name and arrow.
+        TypedClearCase{8, {{0, "24"}}}, TypedClearCase{8, {{0, "40"}}}, TypedClearCase{8, {{0, "30"}}},
+        TypedClearCase{8, {{1, "60"}}}, TypedClearCase{8, {{1, "3.4"}, {0, "3.9"}}}));
 
 // ---- Set-up and state ------------------------------------------------------------------------------------
 
