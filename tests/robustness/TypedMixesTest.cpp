@@ -117,7 +117,7 @@ std::string describe(const std::vector<TypedEntry>& entries)
 {
     std::ostringstream out;
     for (const TypedEntry& entry : entries)
-        out << " button " << entry.button << " = \"" << entry.text.left(12).toStdString() << '"';
+        out << " button " << entry.button << " = \"" << entry.text.toStdString() << '"';
     return out.str();
 }
 
