@@ -545,9 +545,13 @@ void MotionForce::DrawVelocityTimeGraph()
     std::array<QPointF, 2> corners;
     for (std::size_t i = 0; i < 2; ++i) {
         const QPointF p = i == 0 ? p1 : p2;
-        const double width = labelWidth(i == 0 ? p1Text : p2Text);
-        const QSizeF size(width + 2, 13);
-        const QPointF half(width / 2, 6.5);
+        const QString& text = i == 0 ? p1Text : p2Text;
+        const double width = labelWidth(text);
+        // As tall as the letters print, brackets and comma reaching below
+        // the line, so that a line just under the label stays clear of them.
+        const double height = std::max(13.0, clearplace::textSize(text).height());
+        const QSizeF size(width + 2, height);
+        const QPointF half(width / 2, height / 2);
         std::vector<QPointF> centres;
         for (const QPointF corner : {QPointF(whole(p.x() - 10) - width, whole(p.y() - 15)), QPointF(p.x() + 10, p.y() - 15),
                                      QPointF(whole(p.x() - 10) - width, p.y() + 4), QPointF(p.x() + 10, p.y() + 4),
