@@ -439,20 +439,26 @@ void ElectroMagnetism::DrawConductorForce()
     label(200, 117, QStringLiteral("N"), Yellow, false, 18);
     label(360, 117, QStringLiteral("S"), Yellow, false, 18);
 
-    const float metres = ToSingle(0.01 * PathLength);
+    // The length in metres from the centimetres as typed, so that 8.9cm
+    // reads 0.089m and not the single's 0.08899999m.
+    const double trueMetres = 0.01 * worked::typedValue(PathLength);
     label(-30, 5, QStringLiteral("B = flux density in tesla = ") + decimalText(FluxDensity) + QStringLiteral("T"),
           DarkRed);
-    label(-30, 20, QStringLiteral("L = length 'metres' of conductor in magnetic field = ") + StandardText(metres)
-              + QStringLiteral("m"),
-          DarkCyan);
-    label(-30, 35, QStringLiteral("I = current in one of the conductors = ") + currentText(current), DarkBlue);
+    // The rows beside the right-hand notes end before them: a long value
+    // prints a size smaller.
+    const auto leftRow = [](int16_t y, const QString& text, int32_t colour) {
+        label(-30, y, text, colour, false, FitSizeBefore(-30, {text}, 350 - 6, TextSize, false, 5));
+    };
+    leftRow(20, QStringLiteral("L = length 'metres' of conductor in magnetic field = ") + StandardText(ToSingle(trueMetres))
+                    + QStringLiteral("m"),
+            DarkCyan);
+    leftRow(35, QStringLiteral("I = current in one of the conductors = ") + currentText(current), DarkBlue);
     label(-30, 50, QStringLiteral("N = No. conductors = ") + decimalText(Conductors), DarkGrey);
 
     const WorkedResult force =
         singleResult(0.01 * double(PathLength) * double(FluxDensity) * double(current) * double(Conductors));
     // The force worked from the values as typed, in full precision; the
     // picture shows the value the page works out.
-    const double trueMetres = 0.01 * worked::typedValue(PathLength);
     const worked::StepTexts forceStep =
         worked::trueStep({worked::typedTrue(FluxDensity), worked::typedTrue(current), worked::Operand(trueMetres),
                           worked::typedTrue(Conductors)},

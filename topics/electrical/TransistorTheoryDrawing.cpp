@@ -296,10 +296,20 @@ void TransistorTheory::DrawDcOperatingConditions()
                                 : failedStep({QStringLiteral("10.5"), numberText(CollectorResistance), ic.failure},
                                              vc.failure);
     const bool clamped = workedVc && vc && *vc != *workedVc;
-    calcText(10, 75, QStringLiteral("Collector voltage = ") + vcStep.operands[0] + QStringLiteral(" - (")
-                         + vcStep.operands[1] + QStringLiteral(" ") + Times + QStringLiteral(" ") + vcStep.operands[2]
-                         + QStringLiteral(")") + restatedTail(vcStep, voltageText)
-                         + (clamped ? QStringLiteral(", clamped to ") + collectorVolts : QString()));
+    const QString vcRow = QStringLiteral("Collector voltage = ") + vcStep.operands[0] + QStringLiteral(" - (")
+                          + vcStep.operands[1] + QStringLiteral(" ") + Times + QStringLiteral(" ")
+                          + vcStep.operands[2] + QStringLiteral(")") + restatedTail(vcStep, voltageText);
+    // A row with many figures prints a size smaller; the clamp goes on a
+    // line of its own where the row would run off the page.
+    const QString clampText = QStringLiteral("clamped to ") + collectorVolts;
+    const QString wholeRow = vcRow + QStringLiteral(", ") + clampText;
+    if (clamped && FitRightEdge(10, WidestText({wholeRow}, TextSize, false)) >= 10) {
+        calcText(10, 75, wholeRow);
+    } else {
+        calcTextInside(10, 75, vcRow);
+        if (clamped)
+            calcText(30, 95, clampText);
+    }
 }
 
 // ---- Sub-topic 4: the transistor switch ------------------------------------

@@ -174,6 +174,29 @@ INSTANTIATE_TEST_SUITE_P(
         TypedCase{9, {{1, "0"}}, {"= undefined"}, {"= undefined"}},
         TypedCase{6, {{0, nearSingleMax()}, {2, nearSingleMax()}}, {"= out of range"}, {"= out of range"}}));
 
+// The length in metres is the centimetres as typed over 100, without the
+// figures a single-precision product leaves.
+TEST_F(ElectroMagnetismTest, LengthInMetresIsTheTypedCentimetresOverAHundred)
+{
+    checkTyped(TypedCase{6, {{1, "8.9"}}, {"L = length 'metres' of conductor in magnetic field =  .089m"}, {}});
+}
+
+// ---- Texts clear of each other at typed values ----------------------------------
+
+class ElectroMagnetismTypedFit : public TypedClearTest<ElectroMagnetismTest> {};
+
+TEST_P(ElectroMagnetismTypedFit, TextsStandClear)
+{
+    checkTextsStayClear();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ElectroMagnetismTypedFit,
+    ::testing::Values(
+        // A length of many figures ends before the notes on the right.
+        TypedClearCase{6, {{1, "7.701"}}},
+        TypedClearCase{6, {{3, "0.01"}, {0, "0.01"}, {2, "0.1"}, {1, "8.9"}}}));
+
 TEST_F(ElectroMagnetismTest, UndefinedTurnsLeaveNoStaleCurrent)
 {
     ASSERT_NE(open(4), nullptr);

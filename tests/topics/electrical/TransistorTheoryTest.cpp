@@ -1,3 +1,4 @@
+#include "support/FitFindings.h"
 #include "support/TopicWindowFixture.h"
 
 #include "shell/ShellState.h"
@@ -135,8 +136,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         EntryCase{2, 0, "0.000005", "5" + Micro + "A", {}, {"Current gain = 200", "Current gain = 201"}},
         EntryCase{3, 1, "1000", "1k", {}, {"RC = 1k", "VC = 9.60V"}},
-        // Saturated: the collector is clamped at 0V, with the warning.
-        EntryCase{3, 0, "10000", "10k", {"Collector voltage = 10.50 - (3300 " + Times + " 0.009) = (-19.20) = -19.20V, clamped to 0V"},
+        // Saturated: the collector is clamped at 0V, with the warning; the
+        // clamp on a line of its own, the row being too long for the page.
+        EntryCase{3, 0, "10000", "10k", {"Collector voltage = 10.50 - (3300 " + Times + " 0.009) = (-19.20) = -19.20V",
+                                         "clamped to 0V"},
                   {"VC = 0V"}, "Transistor Saturated.: Large values of IB"},
         EntryCase{5, 0, "0.1", "100mV", {"Output amplitude = 0.10 " + Times + " 100 = 10 = 10V"}, {"Output = 10Vp-p"}},
         EntryCase{5, 0, "0.7", "500mV", {}, {"Input = 500mVp-p", "Output Distorted."}, Limited},
@@ -305,5 +308,23 @@ TEST_F(TransistorTheoryTest, HalfwayRatiosRoundAwayFromZero)
 {
     checkTyped(TypedCase{8, {{3, "0.00225"}}, {}, {"= 1.13"}});
 }
+
+// ---- Texts clear of each other at typed values ----------------------------------
+
+class TransistorTheoryTypedFit : public TypedClearTest<TransistorTheoryTest> {};
+
+TEST_P(TransistorTheoryTypedFit, TextsStandClear)
+{
+    checkTextsStayClear();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TransistorTheoryTypedFit,
+    ::testing::Values(
+        // A base current of many figures prints the collector voltage's row
+        // a size smaller, inside the page.
+        TypedClearCase{3, {{0, "29000"}}},
+        // A saturated collector: the clamp stands on a line of its own.
+        TypedClearCase{3, {{0, "100"}}}));
 
 } // namespace
