@@ -140,7 +140,24 @@ void verticalDimension(float x, float y, float halfLength, int32_t colour, const
         label(Int16(x + 4), Int16(labelY), text, colour);
         return;
     }
-    clearBox(centred ? x - extent->width / 2 : x, labelY, *extent);
+    // A text taller than the line's 15-unit gap (drawing units grow as a
+    // picture shrinks, the font does not) widens the gap about its middle,
+    // so that neither half of the line reaches into the text.
+    const float textX = centred ? x - extent->width / 2 : x;
+    const float gapHalf = extent->height / 2 + 2;
+    const float widening = gapHalf - 7.5f;
+    // The text stands 13 units above the lower half's end: it fits with a unit to spare up to 12 high.
+    if (extent->height > 12 && halfLength - widening >= 1) {
+        const float middle = y - (halfLength + 7.5f);
+        const float top = y - (2 * halfLength + 15);
+        DrawLine(0, x, y, 0, 0, -(halfLength - widening), colour);
+        DrawLine(0, x, middle - gapHalf, 0, 0, -(halfLength - widening), colour);
+        DrawArrowUp(Int16(x), Int16(top), colour, 7);
+        DrawArrowDown(Int16(x), Int16(y), colour, 7);
+        label(Int16(textX), Int16(std::round(middle - extent->height / 2)), text, colour);
+        return;
+    }
+    clearBox(textX, labelY, *extent);
     DrawVerticalDimension(x, y, halfLength, colour, centred ? -1 : 0, text, -1, -1);
 }
 

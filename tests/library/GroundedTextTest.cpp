@@ -86,6 +86,19 @@ TEST_F(GroundedTextTest, DimensionLabelsStandClearOfTheGridAndOfShortDimensions)
     }
 }
 
+// Where a text stands taller than the vertical dimension's gap (a picture
+// drawn small), the gap widens to hold it clear of both halves of the line.
+TEST_F(GroundedTextTest, AVerticalDimensionsGapHoldsATallLabel)
+{
+    for (const float scaleY : {1.0f, 0.8f, 0.6f}) {
+        picture->cls();
+        TextScaleY = scaleY;
+        grounded::verticalDimension(150, 300, 40, 5, QStringLiteral("2.99"));
+        EXPECT_EQ(crossings(*picture), 0) << scaleY;
+        EXPECT_EQ(printedTexts().size(), 1) << scaleY;
+    }
+}
+
 // The box a horizontal dimension's label takes is where it prints it: in the
 // line's gap, beyond a dimension too short to hold it, or under a point.
 TEST_F(GroundedTextTest, AHorizontalDimensionsLabelBoxIsWhereItIsPrinted)

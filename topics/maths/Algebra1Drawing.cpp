@@ -1,17 +1,22 @@
 #include "topics/maths/Algebra1.h"
 
+#include "library/ClearPlace.h"
 #include "library/DirectedLines.h"
 #include "library/DrawingState.h"
 #include "library/Mensuration.h"
 #include "library/NumberText.h"
 #include "library/Primitives.h"
 #include "library/SingleSteps.h"
+#include "library/TextFitting.h"
 #include "library/TextRows.h"
 #include "library/UnitText.h"
+#include "library/WorkedStep.h"
 #include "library/WorkedText.h"
 
 #include <array>
 #include <functional>
+#include <limits>
+#include <optional>
 
 using namespace worked;
 
@@ -53,12 +58,28 @@ void note(int16_t y, const char* text)
     label(275, y, QString::fromUtf8(text), Black);
 }
 
-// Three answer pieces, each 20 units after the one before.
-void answerLine(int16_t y, std::initializer_list<std::pair<QString, int32_t>> pieces)
+// Three answer pieces from x 275, each 20 units after the one before; long
+// values move them left, clear of the working that ends at `after`, and
+// close their gaps where they still do not fit in the picture.
+void answerLine(int16_t y, int16_t after, std::initializer_list<std::pair<QString, int32_t>> pieces)
 {
-    int16_t x = 275;
+    QVector<int16_t> wanted;
+    QVector<int16_t> widths;
+    for (const auto& piece : pieces) {
+        wanted << int16_t(275);
+        widths << WidestText({piece.first}, TextSize, false);
+    }
+    const auto left = static_cast<int16_t>(after + 10);
+    const auto right = static_cast<int16_t>(clearplace::pictureArea().right() - 2);
+    std::optional<QVector<int16_t>> starts = FitColumns(wanted, widths, 20, left, right);
+    if (!starts)
+        starts = FitColumns(wanted, widths, 8, left, right);
+    if (!starts)
+        starts = FitColumns(wanted, widths, 8, left, std::numeric_limits<int16_t>::max());
+    const QVector<int16_t> at = starts.value_or(wanted);
+    qsizetype k = 0;
     for (const auto& [text, colour] : pieces)
-        x = static_cast<int16_t>(label(x, y, text, colour) + 20);
+        label(at[k++], y, text, colour);
 }
 
 // ---- Like terms ---------------------------------------------------------------
@@ -141,13 +162,15 @@ void Algebra1::DrawFormulaTransformation()
 {
     // The sides as shown, to two decimals (6.21 for a typed 6.214): the
     // area is their product, so every line works as printed.
+    // The area is worked from the decimals as shown, halves away from zero
+    // (2.50 x 1.31 = 3.28).
     const auto shown = [](float v) { return LeadingNumber(QString(numberText(v)).remove(u'(').remove(u')')); };
-    const auto a = static_cast<float>(shown(VariableA));
-    const auto b = static_cast<float>(shown(VariableB));
-    const auto c = static_cast<float>(static_cast<double>(a) * b);
-    const QString sideA = lengthText(a);
-    const QString sideB = lengthText(b);
-    const QString area = lengthText(c) + QStringLiteral("\u00B2");
+    const double a = shown(VariableA);
+    const double b = shown(VariableB);
+    const StepTexts product = step({a, b}, [](const double* v) { return v[0] * v[1]; }, a * b);
+    const QString sideA = lengthText(static_cast<float>(a));
+    const QString sideB = lengthText(static_cast<float>(b));
+    const QString area = exactText(product.trueResult, lengthText) + QStringLiteral("\u00B2");
 
     // Example 1: c the subject.
     label(20, 5, QStringLiteral("Example 1. Transpose the formula to make c the subject."), DarkBlue, true);
@@ -164,8 +187,8 @@ void Algebra1::DrawFormulaTransformation()
     working(100, 120, QStringLiteral("a \u00D7 b = c"), DarkMagenta);
     note(120, "Rewrite with the subject on the L.H.S.");
     stepNumber(150, 5);
-    working(100, 150, QStringLiteral("c = a \u00D7 b"), DarkBlue);
-    answerLine(150, {{QStringLiteral("Area c = ") + area, DarkBlue},
+    const int16_t subjectEnd = working(100, 150, QStringLiteral("c = a \u00D7 b"), DarkBlue);
+    answerLine(150, subjectEnd, {{QStringLiteral("Area c = ") + area, DarkBlue},
                      {QStringLiteral("Side a = ") + sideA, DarkGrey},
                      {QStringLiteral("Side b = ") + sideB, DarkGrey}});
     DrawRule(170, DarkGreen);
@@ -182,16 +205,17 @@ void Algebra1::DrawFormulaTransformation()
                     DarkCyan);
     note(240, "Divide L.H.S and R.H.S by a and cancel.");
     stepNumber(270, 3);
-    workingFraction(100, 270, QStringLiteral("b"), true, QStringLiteral("c"), QStringLiteral("a"), DarkRed);
-    answerLine(270, {{QStringLiteral("Side b = ") + sideB, DarkRed},
+    const int16_t quotientEnd
+        = workingFraction(100, 270, QStringLiteral("b"), true, QStringLiteral("c"), QStringLiteral("a"), DarkRed);
+    answerLine(270, quotientEnd, {{QStringLiteral("Side b = ") + sideB, DarkRed},
                      {QStringLiteral("Area c = ") + area, DarkGrey},
                      {QStringLiteral("Side a = ") + sideA, DarkGrey}});
 
     // The same steps with the user's numbers.
     CalculationsPage page(*this, 300);
-    const QString A = numberText(a);
-    const QString B = numberText(b);
-    const QString C = numberText(c);
+    const QString& A = product.operands[0];
+    const QString& B = product.operands[1];
+    const QString& C = product.result;
     calcFraction(10, 30, QStringLiteral("1).  ") + A, true, C, B);
     for (const auto& [y, step] : {std::pair<int16_t, const char*>{60, "2).  "}, {90, "3).  "}}) {
         const int16_t x = calcText(10, y, QString::fromUtf8(step) + A + Times + B + QStringLiteral(" = "));

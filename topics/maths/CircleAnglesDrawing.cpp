@@ -745,12 +745,25 @@ float CircleAngles::circumferenceAngle() const
     return static_cast<float>((worked::typedValue(EndAngle) - worked::typedValue(StartAngle)) / 2);
 }
 
+namespace {
+
+// The step (end - start) / 2 from the decimals typed, its result rounded
+// from the true half (142.44925 prints 142.4493, not the single's 142.4492).
+worked::StepTexts halfAngleStep(float start, float end)
+{
+    return worked::step({worked::typedTrue(end, plain), worked::typedTrue(start, plain)},
+                        [](const double* v) { return (v[0] - v[1]) / 2; },
+                        (worked::typedValue(end) - worked::typedValue(start)) / 2, degrees);
+}
+
+} // namespace
+
 void CircleAngles::circumferenceAngleWorking() const
 {
-    const float half = circumferenceAngle();
+    const worked::StepTexts half = halfAngleStep(StartAngle, EndAngle);
     calcFraction(10, 25, QStringLiteral("Circumference angle"), true,
-                 plain(EndAngle) + QStringLiteral(" - ") + plain(StartAngle), QStringLiteral("2"),
-                 QStringLiteral(" = ") + degrees(half));
+                 half.operands[0] + QStringLiteral(" - ") + half.operands[1], QStringLiteral("2"),
+                 QStringLiteral(" = ") + half.result);
 }
 
 void CircleAngles::DrawCircumferenceAngle()
@@ -800,7 +813,7 @@ void CircleAngles::DrawCircumferenceAngle()
     labelCentred(clearplace::firstClear(sides, centres, textSize(Phi, false)), Phi, DarkBlue);
     const float half = circumferenceAngle();
     boldLines({{20, 115, QStringLiteral("Circumference angle is ") + angleKind(half), DarkBlue},
-               {20, 145, QStringLiteral("angle ") + Phi + QStringLiteral(" = ") + degrees(half), DarkBlue},
+               {20, 145, QStringLiteral("angle ") + Phi + QStringLiteral(" = ") + halfAngleStep(s, t).result, DarkBlue},
                {20, 255, QStringLiteral("The vertex of the angles is positioned on"), DarkYellow},
                {20, 270, QStringLiteral("the circumference of the circle."), DarkYellow},
                {20, 285, QStringLiteral("Acute angles are < 90") + Degree, DarkBlue},

@@ -11,6 +11,7 @@
 #include "library/QuarterTurns.h"
 #include "library/TextPrinting.h"
 #include "library/UnitText.h"
+#include "library/WorkedRows.h"
 #include "library/WorkedStep.h"
 #include "library/WorkedText.h"
 #include "platform/PictureBox.h"
@@ -536,20 +537,11 @@ void TriangleRatios::drawSideFinding(int subTopic)
     const float givenSide = byTangent ? SideAdjacent : SideHypotenuse;
     const WorkedResult& found = subTopic == 5 ? t.adjacent : t.opposite;
 
-    label(30, 30, QString::fromUtf8(byTangent ? "adjacent = " : "hypotenuse = ") + lengthText(givenSide), Blue, true);
-    label(30, 50, QStringLiteral("angle = ") + angleDegreesText(TriangleAngle), s.markColour, true);
-    if (subTopic == 5 && t.adjacent && *t.adjacent == 0)
-        drawUprightTriangle(QStringLiteral("adjacent"), DarkGreen, 205, 150);
-    label(30, 70, QString::fromUtf8(s.found) + lengthOf(found), s.foundColour, true);
-    if (t.opposite && t.adjacent)
-        DrawRatioTriangle(s.markColour, *t.opposite, *t.adjacent);
-    label(420, 340, s.formula, s.foundColour, true);
-    drawExample({QString::fromUtf8(s.example1), s.example2}, {s.exampleFormula});
-
-    // The side found, worked from the angle and the side as typed: the
-    // angle prints with the figures the product needs (Sin (0.922), not
-    // Sin (0.92)); a length of a metre or more is first written in the
-    // centimetres the step works in (160cm = 1.60m).
+    // The side found, worked from the decimals of the angle and the side as
+    // typed, not their singles (a tangent near 90 degrees magnifies the
+    // difference): the angle prints with the figures the product needs
+    // (Sin (0.922), not Sin (0.92)); a length of a metre or more is first
+    // written in the centimetres the step works in (160cm = 1.60m).
     // Quarter turns exactly: the cosine of 90 degrees is 0.
     const auto ratioOf = [subTopic](double degrees) {
         return subTopic == 4 ? sinDegrees(degrees)
@@ -561,14 +553,25 @@ void TriangleRatios::drawSideFinding(int subTopic)
         return text.endsWith(QStringLiteral("cm")) ? text : numberText(v) + QStringLiteral("cm");
     };
     const worked::StepTexts product = found
-        ? worked::step({worked::typed(TriangleAngle), worked::typed(givenSide)},
+        ? worked::step({worked::typedTrue(TriangleAngle), worked::typedTrue(givenSide)},
                        [&](const double* v) { return ratioOf(v[0]) * v[1]; },
-                       ratioOf(TriangleAngle) * static_cast<double>(givenSide), centimetres)
+                       ratioOf(worked::typedValue(TriangleAngle)) * worked::typedValue(givenSide), centimetres)
         : worked::failedStep({numberText(TriangleAngle), sideText(givenSide)}, found.failure);
-    const QString shownLength = lengthOf(found);
+    // The side as the student reads it, from the same true value.
+    const QString shownLength = found ? worked::exactText(product.trueResult, lengthText) : lengthOf(found);
     const QString length = !found || shownLength.endsWith(QStringLiteral("cm"))
         ? product.result
         : product.result + QStringLiteral(" = ") + shownLength;
+
+    label(30, 30, QString::fromUtf8(byTangent ? "adjacent = " : "hypotenuse = ") + lengthText(givenSide), Blue, true);
+    label(30, 50, QStringLiteral("angle = ") + angleDegreesText(TriangleAngle), s.markColour, true);
+    if (subTopic == 5 && t.adjacent && *t.adjacent == 0)
+        drawUprightTriangle(QStringLiteral("adjacent"), DarkGreen, 205, 150);
+    label(30, 70, QString::fromUtf8(s.found) + shownLength, s.foundColour, true);
+    if (t.opposite && t.adjacent)
+        DrawRatioTriangle(s.markColour, *t.opposite, *t.adjacent);
+    label(420, 340, s.formula, s.foundColour, true);
+    drawExample({QString::fromUtf8(s.example1), s.example2}, {s.exampleFormula});
 
     CalculationsPage page(*this, 148);
     const QString function = QString::fromUtf8(s.function) + product.operands[0];

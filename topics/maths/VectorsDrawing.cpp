@@ -268,32 +268,47 @@ void Vectors::DrawVectorParallelogram()
     // Each vector from O with its arrowhead; the tips first, so that each
     // name goes beside its tip where no line of the figure, no mark and no
     // name placed before runs through it.
-    const auto tipOf = [&](double length, double angle) {
-        const double drawn = roundHalfEven(scale * length);
+    const auto tipAt = [](double at, double length, double angle) {
+        const double drawn = roundHalfEven(at * length);
         return std::pair{drawn, QPointF(roundHalfEven(OriginX + drawn * cosDegrees(angle)),
                                         roundHalfEven(OriginY - drawn * sinDegrees(angle)))};
     };
-    const auto [drawnA, tipA] = tipOf(LengthOA, AngleOA);
-    const auto [drawnB, tipB] = tipOf(LengthOB, AngleOB);
-    const auto [drawnR, tipR] = tipOf(resultant, r.phase);
     const QPointF origin(OriginX, OriginY);
-    clearplace::Figure figure{{{{100, OriginY}, {350, OriginY}},
-                               {{OriginX, 25}, {OriginX, 265}},
-                               {origin, tipA},
-                               {origin, tipB},
-                               {origin, tipR},
-                               {tipA, tipR},
-                               {tipB, tipR}},
-                              {}};
-    // Each arrowhead: the middle and both edges of its fan, 9 units back from the tip.
-    for (const auto& [drawn, angle, tip] : {std::tuple{drawnA, static_cast<double>(AngleOA), tipA},
-                                            std::tuple{drawnB, static_cast<double>(AngleOB), tipB},
-                                            std::tuple{drawnR, r.phase, tipR}}) {
-        const double back = drawn < 0 ? 0 : 180;
-        for (const double turn : {-20.0, 0.0, 20.0})
-            figure.lines.push_back({tip, tip + QPointF(9 * cosDegrees(angle + back + turn),
-                                                       -9 * sinDegrees(angle + back + turn))});
-    }
+    // The three vectors, the sides that close the parallelogram and each
+    // arrowhead (the middle and both edges of its fan, 9 units back from
+    // the tip) at a scale.
+    const auto vectorLines = [&](double at) {
+        const auto [drawnA, tipA] = tipAt(at, LengthOA, AngleOA);
+        const auto [drawnB, tipB] = tipAt(at, LengthOB, AngleOB);
+        const auto [drawnR, tipR] = tipAt(at, resultant, r.phase);
+        std::vector<clearplace::Segment> lines{
+            {origin, tipA}, {origin, tipB}, {origin, tipR}, {tipA, tipR}, {tipB, tipR}};
+        for (const auto& [drawn, angle, tip] : {std::tuple{drawnA, static_cast<double>(AngleOA), tipA},
+                                                std::tuple{drawnB, static_cast<double>(AngleOB), tipB},
+                                                std::tuple{drawnR, r.phase, tipR}}) {
+            const double back = drawn < 0 ? 0 : 180;
+            for (const double turn : {-20.0, 0.0, 20.0})
+                lines.push_back({tip, tip + QPointF(9 * cosDegrees(angle + back + turn),
+                                                   -9 * sinDegrees(angle + back + turn))});
+        }
+        return lines;
+    };
+    // The worked example at the lower left: a vector pointing down and to
+    // the left would run through it, so the scale shrinks until none does.
+    const QRectF example(18, 173, 110, 96);
+    const auto throughExample = [&](double at) {
+        const std::vector<clearplace::Segment> lines = vectorLines(at);
+        return std::any_of(lines.begin(), lines.end(),
+                           [&](const clearplace::Segment& line) { return clearplace::crossesBox(line, example); });
+    };
+    for (int shrink = 0; shrink < 60 && scale > 0 && throughExample(scale); ++shrink)
+        scale *= 0.9;
+    const auto [drawnA, tipA] = tipAt(scale, LengthOA, AngleOA);
+    const auto [drawnB, tipB] = tipAt(scale, LengthOB, AngleOB);
+    const auto [drawnR, tipR] = tipAt(scale, resultant, r.phase);
+    clearplace::Figure figure{{{{100, OriginY}, {350, OriginY}}, {{OriginX, 25}, {OriginX, 265}}}, {}};
+    for (const clearplace::Segment& line : vectorLines(scale))
+        figure.lines.push_back(line);
     // The direction marks are placed first, then O at the first corner
     // beside the origin that no line or arrowhead runs through.
     for (const auto& [x, y, text] : {std::tuple{215, 10, QStringLiteral("+90") + Degree},
@@ -315,8 +330,7 @@ void Vectors::DrawVectorParallelogram()
     // The values at the right, from x 420.
     for (int row = 0; row < 6; ++row)
         figure.taken.emplace_back(420, 200 + 20 * row, 701 - 420, 14);
-    // The worked example at the lower left.
-    figure.taken.emplace_back(18, 173, 110, 96);
+    figure.taken.push_back(example);
     const auto vector = [&](double drawn, double angle, QPointF tip, int32_t colour, const QString& name) {
         DrawLineAtAngle(0, OriginX, OriginY, drawn, static_cast<float>(angle), colour, -1);
         const QSizeF size(MarkupWidth(name, 8, false).value_or(0), 12);

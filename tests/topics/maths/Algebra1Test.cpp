@@ -1,4 +1,6 @@
 #include "support/TopicWindowFixture.h"
+#include "platform/TextFit.h"
+#include "support/FitFindings.h"
 
 #include "editors/EditorWindows.h"
 #include "topics/maths/MathsWindows.h"
@@ -146,6 +148,40 @@ TEST_F(Algebra1Test, ActionButtonOpensTheEquationEditor)
 TEST_F(Algebra1Test, RedrawsQuickly)
 {
     checkRedrawTimes(5);
+}
+
+// The area is worked from the sides as shown, a product on a decimal half
+// rounded away from zero.
+TEST_F(Algebra1Test, TheAreaOfTypedSidesRoundsItsHalvesUp)
+{
+    struct Case {
+        const char* a;
+        const char* b;
+        const char* worked;
+        const char* drawn;
+    };
+    const Case cases[] = {
+        {"2.5", "1.31", "4).  2.50 \u00D7 1.31 = 3.28", "Area c = 3.28cm\u00B2"},
+        {"9", "0.015", "4).  9 \u00D7 0.015 = 0.14", "Area c = 0.14cm\u00B2"},
+    };
+    for (const Case& c : cases) {
+        ASSERT_NE(open(0), nullptr);
+        ASSERT_TRUE(enterValue(window, 0, QString::fromUtf8(c.a)));
+        ASSERT_TRUE(enterValue(window, 1, QString::fromUtf8(c.b)));
+        EXPECT_TRUE(calculations().contains(QString::fromUtf8(c.worked))) << c.worked;
+        EXPECT_TRUE(picture().contains(QString::fromUtf8(c.drawn))) << c.drawn;
+    }
+}
+
+// Long side values move the answer lines left and keep them in the picture.
+TEST_F(Algebra1Test, LongSideValuesStayInThePicture)
+{
+    const FitRecording recording;
+    ASSERT_NE(open(0), nullptr);
+    ASSERT_TRUE(enterValue(window, 1, QStringLiteral("0.01001")));
+    ASSERT_TRUE(enterValue(window, 0, QStringLiteral("0.01001")));
+    for (const TextFitFault& fault : textFitFaults(*window->Picture1))
+        EXPECT_NE(fault.kind, TextFitFault::Outside) << fault.text.text.toStdString();
 }
 
 } // namespace

@@ -336,4 +336,15 @@ INSTANTIATE_TEST_SUITE_P(
     Typed, CircleAnglesTypedClearTest,
     ::testing::Values(TypedClearCase{9, {{0, "73.2"}}}, TypedClearCase{9, {{0, "74"}}}));
 
+// Half the angle is rounded from the true half: (285 - 0.1015) / 2 is
+// 142.44925, printed 142.4493.
+TEST_F(CircleAnglesTest, TheCircumferenceAngleRoundsItsTrueHalf)
+{
+    ASSERT_NE(open(10), nullptr);
+    ASSERT_TRUE(enterValue(window, 0, QStringLiteral("0.1015")));
+    const QString page = calculations().join(QLatin1Char('\n'));
+    EXPECT_TRUE(page.contains(QStringLiteral("142.4493\u00B0"))) << page.toStdString();
+    EXPECT_TRUE(picture().join(QLatin1Char('\n')).contains(QStringLiteral("142.4493\u00B0")));
+}
+
 } // namespace

@@ -396,4 +396,19 @@ INSTANTIATE_TEST_SUITE_P(
         // the side, "+x" beyond it.
         TypedClearCase{7, {{0, "9.46"}}}));
 
+// In a small window the text is taller than the rise dimension's gap: the
+// gap widens so that the line stays clear of its label.
+TEST_F(GraphingTest, TheRiseLabelStaysClearOfItsLineInASmallWindow)
+{
+    const FitRecording recording;
+    ASSERT_NE(open(8), nullptr);
+    window->setWidthTwips(847 * 15);
+    window->setHeightTwips(506 * 15);
+    processEvents();
+    for (const auto& [button, typed] : {std::pair{1, "-7.01"}, std::pair{0, "0.01"}, std::pair{3, "-10"}})
+        ASSERT_TRUE(enterSigned(button, QString::fromUtf8(typed)));
+    for (const TextFitFault& fault : textFitFaults(*window->Picture1))
+        EXPECT_NE(fault.kind, TextFitFault::Crossed) << fault.text.text.toStdString() << " " << fault.detail.toStdString();
+}
+
 } // namespace

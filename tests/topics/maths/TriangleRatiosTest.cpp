@@ -277,4 +277,16 @@ TEST_F(TriangleRatiosTest, TheActionButtonOpensTheEquationEditor)
     }
 }
 
+// A tangent near a right angle is worked from the angle as typed, not its
+// single: 88.48 degrees, not 88.4800034.
+TEST_F(TriangleRatiosTest, ASteepTangentWorksFromTheTypedAngle)
+{
+    ASSERT_NE(open(6), nullptr);
+    ASSERT_TRUE(enterValue(window, 1, QStringLiteral("88.48")));
+    ASSERT_TRUE(enterValue(window, 0, QStringLiteral("100000000000")));
+    const QString page = calculations().join(QLatin1Char('\n'));
+    EXPECT_TRUE(page.contains(QStringLiteral("\u00D7 100000000000 = 3768574836844cm = 37685748km"))) << page.toStdString();
+    EXPECT_TRUE(picture().contains(QStringLiteral("opposite = 37685748km")));
+}
+
 } // namespace

@@ -1,4 +1,6 @@
 #include "support/TopicWindowFixture.h"
+#include "platform/TextFit.h"
+#include "support/FitFindings.h"
 
 #include "contents/FormNumbers.h"
 #include "library/DrawingState.h"
@@ -184,6 +186,18 @@ TEST_F(VectorsTest, NotesFollowTheSubTopic)
     EXPECT_TRUE(TheoryText1.startsWith(QStringLiteral("A vector parallelogram")));
     EXPECT_TRUE(TheoryText3.contains(QStringLiteral("12\u00B0")));
     EXPECT_TRUE(TheoryText4.isEmpty());
+}
+
+// A vector pointing down and to the left keeps clear of the worked example
+// at the lower left.
+TEST_F(VectorsTest, VectorsKeepClearOfTheExample)
+{
+    const FitRecording recording;
+    ASSERT_NE(open(1), nullptr);
+    ASSERT_TRUE(enterValue(window, 2, QStringLiteral("0.1")));
+    ASSERT_TRUE(enterValue(window, 1, QStringLiteral("203")));
+    for (const TextFitFault& fault : textFitFaults(*window->Picture1))
+        EXPECT_NE(fault.kind, TextFitFault::Crossed) << fault.text.text.toStdString() << " " << fault.detail.toStdString();
 }
 
 } // namespace
