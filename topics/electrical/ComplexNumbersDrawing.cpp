@@ -14,6 +14,7 @@
 #include "library/QuarterTurns.h"
 #include "library/SingleSteps.h"
 #include "library/TextFitting.h"
+#include "library/TextPrinting.h"
 #include "library/UnitText.h"
 #include "library/WorkedText.h"
 #include "shell/ValueButtons.h"
@@ -115,6 +116,16 @@ QString imaginaryForm(const QString& realText)
     if (realText.startsWith(QLatin1String("(-")) && realText.endsWith(QLatin1Char(')')))
         return QStringLiteral("-j") + realText.mid(2, realText.size() - 3);
     return QStringLiteral("+j") + realText;
+}
+
+// The RC circuit's voltages stand centred on dimension lines at this x; a
+// component's value ends 2 units before its voltage's left.
+constexpr float VoltageX = 271;
+
+int16_t voltageLeft(const QString& voltage)
+{
+    const double width = MarkupWidth(voltage, 8, false).value_or(0);
+    return static_cast<int16_t>(std::floor(VoltageX - width / 2.0 - 2));
 }
 
 const auto Sum = [](const double* o) { return o[0] + o[1]; };
@@ -633,15 +644,20 @@ void ComplexNumbers::DrawRcSeriesComplex()
     DrawDot(80, 132, DarkCyan);
     DrawVerticalDimension(80, 130, 41, DarkCyan, -1, QStringLiteral("V = ") + vText, 0, -1);
     DrawCommands(182, 30, QStringLiteral("C6 R85 BD50 L85 C12 BD5 R85 BD47 L85"));
-    DrawResistorVertical(180, 30, QString(), DarkYellow, r);
-    DrawCapacitorVertical(180, 76, QString(), Red, c);
+    // Each component's value prints smaller where it would reach its
+    // voltage, centred on the dimension line at x 271 beside it.
+    DrawResistorVertical(180, 30, QString(), DarkYellow, r, voltageLeft(vrText));
+    DrawCapacitorVertical(180, 76, QString(), Red, c, voltageLeft(vcText));
 
     label(400, 30, QStringLiteral("Frequency = ") + frequencyText(f), DarkGreen, true);
     label(400, 45, QStringLiteral("Xc = ") + xcRow.shown, Red, true);
     label(400, 60, QStringLiteral("Impedance Z = ") + zRow.shown, DarkMagenta, true);
-    DrawHorizontalDimension(70, 20, 50, DarkGrey, iRow.shown, 0, -1);
-    DrawVerticalDimension(271, 80, 18, DarkYellow, -1, vrText, 0, -1);
-    DrawVerticalDimension(271, 132, 16, Red, -1, vcText, 0, -1);
+    // The current's line reaches past a long value on both sides, so that
+    // its arrowhead stays clear of it.
+    const int currentWidth = MarkupWidth(iRow.shown, 8, false).value_or(0);
+    DrawHorizontalDimension(70, 20, std::max(50, currentWidth / 2 + 8), DarkGrey, iRow.shown, 0, -1);
+    DrawVerticalDimension(VoltageX, 80, 18, DarkYellow, -1, vrText, 0, -1);
+    DrawVerticalDimension(VoltageX, 132, 16, Red, -1, vcText, 0, -1);
     label(400, 75, QStringLiteral("Phase Angle ") + phaseText, DarkBlue, true);
 
     // The phasor triangle: Vr to the right, -jVc hanging from its end and V

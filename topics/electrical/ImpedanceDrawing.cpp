@@ -833,11 +833,21 @@ void Impedance::DrawRclParallelImpedance()
                  restatedTail(icRow, currentText, QStringLiteral("= ")));
     calcFraction(10, 90, QStringLiteral("IL"), true, ilRow.operands[0], ilRow.operands[1],
                  restatedTail(ilRow, currentText, QStringLiteral("= ")));
-    PrintSquareRoot(10, 120, 8, QStringLiteral("I"), CalcColour, -1,
-                    iRow.operands[0] + Squared + QStringLiteral(" + (") + iRow.operands[1] + QStringLiteral(" - ")
-                        + iRow.operands[2] + QStringLiteral(")") + Squared,
-                    0);
-    calcText(printEnd() + 10, 120, restatedTail(iRow, currentText));
+    // The root and its tail at the largest size down to 5 at which the row
+    // ends inside the page.
+    const QString iUnder = iRow.operands[0] + Squared + QStringLiteral(" + (") + iRow.operands[1]
+                           + QStringLiteral(" - ") + iRow.operands[2] + QStringLiteral(")") + Squared;
+    const QString iTail = restatedTail(iRow, currentText);
+    const auto iRowFits = [&](int16_t size) {
+        const int width = WidestText({QStringLiteral("I = ")}, size, false) + 3 * size
+                          + WidestText({iUnder}, size, false) + 10 + WidestText({iTail}, size, false);
+        return FitRightEdge(10, static_cast<int16_t>(width), 4) == 10;
+    };
+    int16_t iSize = 8;
+    while (iSize > 5 && !iRowFits(iSize))
+        --iSize;
+    PrintSquareRoot(10, 120, iSize, QStringLiteral("I"), CalcColour, -1, iUnder, 0);
+    label(printEnd() + 10, 120, iTail, CalcColour, false, iSize);
     calcFraction(10, 150, Phi + QStringLiteral(" = ") + InverseTan, false,
                  angleOperand(ic, angle(phase)) + QStringLiteral(" - ") + angleOperand(il, angle(phase)),
                  angleOperand(ir, angle(phase)), QStringLiteral("= ") + angle(phase));

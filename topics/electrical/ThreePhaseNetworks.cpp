@@ -24,6 +24,7 @@
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -343,18 +344,24 @@ void ThreePhase::DrawPhasorOutput()
     DrawArrowRight(355, 240, Yellow, 6);
     label(320, 245, QStringLiteral("Iyb = ") + iybRow.result, Yellow);
 
-    // The line currents' phase angles, worked in full and rounded only as
-    // they are shown, so the currents that follow take the true angles.
-    // A pure inductance (R2 = 0) stands at its limit of 90 degrees.
+    // The line currents' phase angles, worked in full from the typed values
+    // and rounded only as they are shown, so the rows and currents that
+    // follow take the true angles.  A pure inductance (R2 = 0) stands at its
+    // limit of 90 degrees.
     WorkedResult theta = failedWith(xl);
+    const double thetaValue = std::atan2(xlValue, r2Value) / DegreesDivisor;
     if (xl) {
-        if (*xl == 0 && ResistanceR2 == 0)
+        if (xlValue == 0 && r2Value == 0)
             theta = {std::nullopt, undefinedText()};
         else
-            theta = singleResult(std::atan2(static_cast<double>(*xl), ResistanceR2) / DegreesDivisor);
+            theta = singleResult(thetaValue);
     }
-    const WorkedResult angleY = theta ? limitResult(*theta - 60) : failedWith(theta);
-    const WorkedResult angleB = angleY ? limitResult(150 - *angleY) : failedWith(angleY);
+    const double angleYValue = thetaValue - 60;
+    const double angleBValue = 150 - angleYValue;
+    const WorkedResult angleY = theta ? singleResult(angleYValue) : failedWith(theta);
+    const WorkedResult angleB = angleY ? singleResult(angleBValue) : failedWith(angleY);
+    const QString angleYText = shownText(angleY, angleYValue, angleText);
+    const QString angleBText = shownText(angleB, angleBValue, angleText);
     const auto lineCurrent = [&](const WorkedResult& a, const WorkedResult& b, const WorkedResult& angle) {
         if (!a || !b || !angle)
             return failedWith(!a ? a : (!b ? b : angle));
@@ -371,11 +378,10 @@ void ThreePhase::DrawPhasorOutput()
     label(-20, 315, QStringLiteral("IR") + Phi + QStringLiteral(" = ") + angleText(30), Red);
     int end = fraction(-20, 347, QStringLiteral("IY") + Phi + QStringLiteral(" = tansup(-1)"), Yellow, false,
                        QStringLiteral("XL"), QStringLiteral("R2"));
-    label(end + 5, 347, QStringLiteral("- 60") + Degree + QStringLiteral("  = ") + resultText(angleY, angleText),
-          Yellow);
+    label(end + 5, 347, QStringLiteral("- 60") + Degree + QStringLiteral("  = ") + angleYText, Yellow);
     label(-20, 380,
           QStringLiteral("IB") + Phi + QStringLiteral(" = 180") + Degree + QStringLiteral(" - 30") + Degree
-              + QStringLiteral(" - IY") + Phi + QStringLiteral(" = ") + resultText(angleB, angleText),
+              + QStringLiteral(" - IY") + Phi + QStringLiteral(" = ") + angleBText,
           Blue);
     const QString times = QStringLiteral(" ") + Times + QStringLiteral(" ");
     const struct {
@@ -384,17 +390,17 @@ void ThreePhase::DrawPhasorOutput()
         const char* name;
         const char* first;
         const char* second;
-        const WorkedResult& angle;
+        QString angle;
         const WorkedResult& current;
-    } formulas[] = {{315, Red, "IR", "Iry", "Ibr", thirty, ir},
-                    {347, Yellow, "IY", "Iry", "Iyb", angleY, iy},
-                    {380, Blue, "IB", "Iyb", "Ibr", angleB, ib}};
+    } formulas[] = {{315, Red, "IR", "Iry", "Ibr", angleText(30), ir},
+                    {347, Yellow, "IY", "Iry", "Iyb", angleYText, iy},
+                    {380, Blue, "IB", "Iyb", "Ibr", angleBText, ib}};
     for (const auto& f : formulas) {
         const QString first = QString::fromLatin1(f.first);
         const QString second = QString::fromLatin1(f.second);
         rootRows(180, f.y, QString::fromLatin1(f.name), f.colour,
                 first + Squared + QStringLiteral(" + ") + second + Squared + QStringLiteral(" + (2") + times + first
-                    + times + second + times + QStringLiteral("Cos ") + resultText(f.angle, angleText)
+                    + times + second + times + QStringLiteral("Cos ") + f.angle
                     + QStringLiteral(")"),
                  QStringLiteral(" = ") + resultText(f.current, currentText), 10, false);
     }
@@ -423,14 +429,17 @@ void ThreePhase::DrawPhasorOutput()
                                                       ResistanceR2 / (static_cast<double>(ResistanceR2) * ResistanceR2
                                                                       + static_cast<double>(*xl) * *xl)
                                                           / DegreesDivisor,
-                                                      *angleY, angleText(*angleY))
+                                                      *angleY, angleYText)
                                     : resultNumber(xl);
         end = fraction(10, 145, QStringLiteral("IY") + Phi + QStringLiteral(" = tansup(-1)"), CalcColour, false,
                        xlOverR, typedNumber(ResistanceR2));
-        calcText(end + 5, 145, QStringLiteral("- 60 = ") + resultText(angleY, angleText));
+        calcText(end + 5, 145, QStringLiteral("- 60 = ") + angleYText);
+        const StepTexts ibAngle = stepOf({angleY ? angleYValue : std::numeric_limits<double>::quiet_NaN()},
+                                         [](const double* o) { return 180 - 30 - o[0]; }, angleB, angleBValue,
+                                         angleText);
         calcText(10, 175,
-                 QStringLiteral("IB") + Phi + QStringLiteral(" = 180 - 30 - ") + resultNumber(angleY)
-                     + QStringLiteral(" = ") + resultText(angleB, angleText));
+                 QStringLiteral("IB") + Phi + QStringLiteral(" = 180 - 30 - ") + ibAngle.operands[0]
+                     + QStringLiteral(" = ") + ibAngle.result);
         const struct {
             int y;
             const char* name;

@@ -332,7 +332,10 @@ INSTANTIATE_TEST_SUITE_P(
         TypedClearCase{4, {{0, "0.09"}, {1, "9.541"}, {2, "45.85"}, {3, "76780"}}},
         // A long real part beside the axis's "+r" and the polar form.
         TypedClearCase{4, {{2, "642"}, {0, "913"}, {3, "4300"}, {1, "0.868"}}},
-        TypedClearCase{7, {{2, "72.2"}}}));
+        TypedClearCase{7, {{2, "72.2"}}},
+        // The RC circuit's tiny current and Vr in their long exponent form:
+        // the current clear of the circuit, Vr clear of the resistor's value.
+        TypedClearCase{6, {{1, "0.1"}, {0, "1"}, {2, "0.000001"}}}));
 
 // ---- Set-up -----------------------------------------------------------------------------
 

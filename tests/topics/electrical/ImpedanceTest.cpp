@@ -265,7 +265,10 @@ INSTANTIATE_TEST_SUITE_P(
                       TypedCase{6, {{0, "6370"}, {2, "0.12"}}, {}, {}},
                       // A long R keeps the resultant's name left of the
                       // circuit's supply.
-                      TypedCase{2, {{2, "0.001"}, {0, "200"}}, {}, {}}));
+                      TypedCase{2, {{2, "0.001"}, {0, "200"}}, {}, {}},
+                      // The current's long tail after its root prints
+                      // smaller inside the calculations page.
+                      TypedCase{5, {{1, "600"}, {0, "0.1"}, {2, "0.000001"}}, {}, {}}));
 
 // Opened on a larger screen the picture is drawn larger than its design
 // size, its one-pixel lines on the enlarged pixels: a short reactive

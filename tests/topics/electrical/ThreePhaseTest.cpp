@@ -313,7 +313,11 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // R2 prints as typed in the impedance and the angle it gives.
         TypedClearCase{6, {{2, QStringLiteral("0.101")}, {0, QStringLiteral("0")}, {3, QStringLiteral("0.001")}}},
-        TypedClearCase{6, {{2, QStringLiteral("0.102")}, {3, QStringLiteral("0.001")}}}));
+        TypedClearCase{6, {{2, QStringLiteral("0.102")}, {3, QStringLiteral("0.001")}}},
+        // IB's angle from IY's angle as printed, where IY's true angle sits
+        // on a half of its last figure.
+        TypedClearCase{6, {{2, QStringLiteral("87.56")}, {3, QStringLiteral("0.0045")}}},
+        TypedClearCase{6, {{0, QStringLiteral("0")}, {2, QStringLiteral("62.7")}}}));
 
 // ---- Results that cannot be worked out ------------------------------------------------
 
