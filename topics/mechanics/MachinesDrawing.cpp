@@ -1061,7 +1061,10 @@ void Machines::DrawMultiplePulleyBlock()
         label(185 + MarkupWidth(QStringLiteral("MA"), TextSize, true).value_or(0), 116, Equals + advantageText,
               DarkRed, true);
     label(350, 303, QStringLiteral("No. Pulleys = No. Ropes \u00F7 2 = ") + num(static_cast<float>(k)), Black);
-    label(185, 130, QStringLiteral("Load = MA \u00D7 Effort = ") + loadText, DarkGrey, true);
+    // A long load a size or two smaller, so that it ends before the
+    // right-hand block (its wheels' disc starts at 400).
+    const QString loadRow = QStringLiteral("Load = MA \u00D7 Effort = ") + loadText;
+    label(185, 130, loadRow, DarkGrey, true, FitSizeBefore(185, {loadRow}, 400 - 3, TextSize, true, 5));
     label(185, 155, QStringLiteral("check"), Black, true);
     x = fraction(185, 180, QStringLiteral("MA"), DarkGreen, true, QStringLiteral("Load"), QStringLiteral("Effort"),
                  true);

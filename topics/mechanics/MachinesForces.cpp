@@ -607,13 +607,16 @@ void Machines::DrawParallelogramOfForces()
     const double vcA = along(a, std::sin(angleA));
     const double hcB = along(b, std::cos(angleB));
     const double vcB = along(b, std::sin(angleB));
-    // The same worked from the forces as typed, for the printed components.
+    // The same worked from the forces and angles as typed, for the printed
+    // components (Cos 84.29, not the single's Cos 84.2900009).
     const auto typedAlong = [](float force, double trig) {
         return std::abs(trig) < 1e-6 ? 0.0 : trig * Machines::asTyped(force);
     };
+    const double typedAngleA = asTyped(ForceAAngle);
+    const double typedAngleB = asTyped(ForceBAngle);
     const std::array<double, 4> typedComponents = {
-        typedAlong(a, trueCosine(ForceAAngle)), typedAlong(a, trueSine(ForceAAngle)),
-        typedAlong(b, trueCosine(ForceBAngle)), typedAlong(b, trueSine(ForceBAngle))};
+        typedAlong(a, trueCosine(typedAngleA)), typedAlong(a, trueSine(typedAngleA)),
+        typedAlong(b, trueCosine(typedAngleB)), typedAlong(b, trueSine(typedAngleB))};
     const double sumH = hcA + hcB;
     const double sumV = vcA + vcB;
     const float resultant = static_cast<float>(std::sqrt(sumH * sumH + sumV * sumV));
@@ -703,7 +706,7 @@ void Machines::DrawParallelogramOfForces()
         const QString forAngle = worked::operandForShown(single, angleRate, theta, angleDegreesText(theta));
         const QString text =
             worked::significantFigures(forAngle) > worked::significantFigures(forForce) ? forAngle : forForce;
-        if (typedComponent == 0 || !std::isfinite(typedComponent) || text.contains(u'E'))
+        if (typedComponent == 0 || !std::isfinite(typedComponent))
             return text;
         return worked::figuresText(typedComponent, worked::significantFigures(text));
     };

@@ -752,8 +752,21 @@ void Optics::DrawApparentDistance()
     // "Actual" in the dimension's gap, the apparent level's lines broken
     // where it stands when they pass there (at n near 2).
     labelOnClearing(whole(objectX), whole(objectY - (depth.down / 2 - 8) - 13), QStringLiteral("Actual"), Cyan, Black);
-    DrawVerticalDimension(objectX + 50, depth.apparentY, (depth.apparentY - 250) / 2 - 8, Green, 0,
-                          QStringLiteral("Apparent"), -1, -1);
+    // The apparent depth as a line with arrowheads where they fit, "Apparent"
+    // beside it (a 9pt name's descenders would touch the lines of a gap in
+    // it), under the apparent level where beside it would meet the surface.
+    const float apparentX = objectX + 50;
+    const float apparentDepth = depth.apparentY - 250;
+    DrawLine(0, apparentX, 250, -1, apparentX, depth.apparentY, Green);
+    constexpr float ArrowSize = 7;
+    if (apparentDepth >= 2 * ArrowSize) {
+        DrawArrowUp(whole(apparentX), 250, Green, whole(ArrowSize));
+        DrawArrowDown(whole(apparentX), whole(depth.apparentY), Green, whole(ArrowSize));
+    }
+    constexpr float NameHeight = 14;
+    const float besideY = 250 + apparentDepth / 2 - NameHeight / 2;
+    const float nameY = besideY >= 252 ? besideY : depth.apparentY + 2;
+    label(whole(apparentX + 4), whole(nameY), QStringLiteral("Apparent"), Green);
 
     label(400, 90, QStringLiteral("Refractive Index n = ") + num(n), Red);
     label(400, 110, QStringLiteral("Actual distance = ") + lengthText(ActualDistance), Cyan);

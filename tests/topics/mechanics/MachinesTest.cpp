@@ -139,7 +139,13 @@ INSTANTIATE_TEST_SUITE_P(
         WorkedTypedCase{3, {{0, "1.002"}}, "1.002 \u00D7 9.81"},
         // No force at all has no direction: tan-1 (0 / 0) is undefined, not 0 degrees.
         WorkedTypedCase{13, {{0, "0"}, {1, "0"}}, "= undefined"},
-        WorkedTypedCase{14, {{0, "0"}, {2, "0"}}, "= undefined"}));
+        WorkedTypedCase{14, {{0, "0"}, {2, "0"}}, "= undefined"},
+        // A component of a force far past a single's figures worked from the
+        // force and the angle as typed: 1E+30 x Cos 234 is -5.877853E+29, not
+        // a single's -5.877855E+29, and 1E+11 x Cos 84.29 is 9949341819, not
+        // 9949340229 from a single's 84.2900009.
+        WorkedTypedCase{14, {{2, "1000000000000000000000000000000"}, {3, "234"}}, "Cos 234 = (-5.877853E+29)"},
+        WorkedTypedCase{14, {{2, "0"}, {0, "100000000000"}, {1, "84.29"}}, "Cos 84.29 = 9949341819"}));
 
 // A decimal point typed into a whole-number value (the belt's driver speed)
 // is not taken, and the student is told so in the value-entry window, which
@@ -619,7 +625,10 @@ INSTANTIATE_TEST_SUITE_P(
         // where both quotients do not fit across the page.
         TypedClearCase{4, {{2, QStringLiteral("1")}, {1, QStringLiteral("0.1")}, {0, QStringLiteral("0.01")}}},
         // Single pulley block: the effort's name off the movement's line.
-        TypedClearCase{7, {{0, QStringLiteral("141")}}}));
+        TypedClearCase{7, {{0, QStringLiteral("141")}}},
+        // Pulley block: a long load a size smaller, clear of the right-hand
+        // block's rope.
+        TypedClearCase{8, {{0, QStringLiteral("100")}, {1, QStringLiteral("833600")}}}));
 
 TEST_F(MachinesTest, NotesFollowTheSubTopic)
 {

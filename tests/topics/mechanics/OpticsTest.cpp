@@ -1,4 +1,5 @@
 #include "support/TopicWindowFixture.h"
+#include "support/FitFindings.h"
 #include "support/Timing.h"
 
 #include "contents/FormNumbers.h"
@@ -258,10 +259,29 @@ TEST_F(OpticsTest, StraightDownNeitherMarksNorNormal)
     EXPECT_TRUE(arcsAt(360, 250, 35).isEmpty());
     // The two depths stand on the vertical through the point of incidence.
     EXPECT_NEAR(textEntry(QStringLiteral("Actual"))->x, 300 + 60, 0.5);
-    EXPECT_NEAR(textEntry(QStringLiteral("Apparent"))->x, 350 + 60, 0.5);
+    EXPECT_NEAR(textEntry(QStringLiteral("Apparent"))->x, 354 + 60, 0.5);
 }
 
 // ---- Sliders ----------------------------------------------------------------------------------------
+
+// ---- Typed values leave every text clear ------------------------------------------------------------
+
+// Values typed together, after which no text of the window is crossed, over
+// another or cut at the picture's edge.
+class OpticsTypedClearTest : public TypedClearTest<OpticsTest> {};
+
+TEST_P(OpticsTypedClearTest, TextsStayClear)
+{
+    checkTextsStayClear();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    TypedMixes, OpticsTypedClearTest,
+    ::testing::Values(
+        // "Apparent" beside its depth's line, clear of its arrowheads and of
+        // the line itself at any depth, shallow or not.
+        TypedClearCase{5, {{1, QStringLiteral("10")}, {0, QStringLiteral("36")}}},
+        TypedClearCase{5, {{1, QStringLiteral("6")}}}));
 
 TEST_F(OpticsTest, SlidersRedrawAtOnceAndKeepTheirPlaces)
 {
