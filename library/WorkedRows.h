@@ -31,6 +31,14 @@ inline StepTexts workedStep(std::initializer_list<Operand> operands, const Work&
                                                : resultStep(operands, work, result, format);
 }
 
+// The same worked to its restated number ("= 0.0034247 = 3.42mA").
+inline StepTexts workedRestatedStep(std::initializer_list<Operand> operands, const Work& work,
+                                    const WorkedResult& result, double trueResult, const Format& format)
+{
+    return result && std::isfinite(trueResult) ? restatedStep(operands, work, trueResult, format)
+                                               : resultStep(operands, work, result, restatedFormat(format));
+}
+
 // The display text of a result worked from its operands.
 inline QString workedResult(std::initializer_list<Operand> operands, const Work& work, const WorkedResult& result,
                             const Format& format)

@@ -141,23 +141,29 @@ QString trimmedZeros(QString text)
 
 // The magnitude with `figures` significant figures, plain digits where the
 // display rule prints them, exponent form below 1E-04 and from 1E+15.
+// A positive magnitude in exponent form with `figures` significant figures.
+QString exponentForm(double magnitude, int figures)
+{
+    int exponent = static_cast<int>(std::floor(std::log10(magnitude)));
+    double mantissa = magnitude / std::pow(10.0, exponent);
+    const double scale = std::pow(10.0, figures - 1);
+    mantissa = std::round(mantissa * scale * (1 + 1e-15)) / scale;
+    if (mantissa >= 10) {
+        mantissa /= 10;
+        ++exponent;
+    }
+    const QString digits = trimmedZeros(QString::number(mantissa, 'f', std::max(0, figures - 1)));
+    return digits + (exponent < 0 ? QStringLiteral("E-") : QStringLiteral("E+"))
+           + QStringLiteral("%1").arg(std::abs(exponent), 2, 10, QLatin1Char('0'));
+}
+
 QString magnitudeText(double magnitude, int figures)
 {
     if (magnitude == 0)
         return QStringLiteral("0");
-    int exponent = static_cast<int>(std::floor(std::log10(magnitude)));
-    if (magnitude >= 1e15 || magnitude < 1e-4) {
-        double mantissa = magnitude / std::pow(10.0, exponent);
-        const double scale = std::pow(10.0, figures - 1);
-        mantissa = std::round(mantissa * scale * (1 + 1e-15)) / scale;
-        if (mantissa >= 10) {
-            mantissa /= 10;
-            ++exponent;
-        }
-        const QString digits = trimmedZeros(QString::number(mantissa, 'f', std::max(0, figures - 1)));
-        return digits + (exponent < 0 ? QStringLiteral("E-") : QStringLiteral("E+"))
-               + QStringLiteral("%1").arg(std::abs(exponent), 2, 10, QLatin1Char('0'));
-    }
+    if (magnitude >= 1e15 || magnitude < 1e-4)
+        return exponentForm(magnitude, figures);
+    const int exponent = static_cast<int>(std::floor(std::log10(magnitude)));
     const int decimals = std::max(0, figures - 1 - exponent);
     const double scale = std::pow(10.0, decimals);
     const double rounded = std::round(magnitude * scale * (1 + 1e-15)) / scale;
@@ -288,16 +294,17 @@ namespace {
 // A display text in exponent form, its mantissa rounded from the true value
 // to the figures it prints (a single's own last figure at 1E+28 reads
 // 9.999999E+27 for 1E+28); the display text itself where the value's
-// magnitude would not print in exponent form.
+// magnitude is zero.  A unit's exponent form below 1E+15 ("5.603138E+14T")
+// keeps its form.
 QString exponentTextOf(double value, const DisplayParts& parts, const QString& shown)
 {
     const double inUnit = std::abs(value * unitFactor(value, parts));
+    if (!(inUnit > 0) || !std::isfinite(inUnit))
+        return shown;
     // A single below its normal range holds fewer figures than its display
     // prints elsewhere: the true value keeps a single's seven.
     const bool subnormal = std::abs(static_cast<float>(value)) < std::numeric_limits<float>::min();
-    const QString magnitude = magnitudeText(inUnit, subnormal ? std::max(parts.figures, 7) : parts.figures);
-    if (!magnitude.contains(u'E'))
-        return shown;
+    const QString magnitude = exponentForm(inUnit, subnormal ? std::max(parts.figures, 7) : parts.figures);
     // The display's own sign and brackets stand as they are.
     return parts.lead + magnitude + parts.tail;
 }
@@ -478,6 +485,14 @@ StepTexts restatedStep(std::initializer_list<Operand> operands, const Work& work
                        const Format& format)
 {
     StepTexts texts = step(operands, work, trueResult, restatedFormat(format));
+    // The number is restated from the true result, not from its single: a
+    // single just past a decimal half would restate one figure more and
+    // round the display text the wrong way (1.1823444E+29 as 1.182345E+29).
+    if (std::isfinite(static_cast<float>(texts.trueResult))) {
+        const QString number = restated(texts.trueResult, format);
+        if (number != texts.result)
+            texts = step(operands, work, trueResult, [number](float) { return number; });
+    }
     // The formatted text rounds the restated number as it is printed, so
     // that the two agree to the last digit.
     texts.shown = std::isfinite(static_cast<float>(texts.trueResult)) ? shownOfRestated(texts.result, format)

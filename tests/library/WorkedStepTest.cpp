@@ -275,6 +275,20 @@ TEST(WorkedDifference, RoundingLeftOverIsZero)
         EXPECT_NEAR(worked::difference(c.a, c.b), c.expected, std::abs(c.expected) * 1e-9) << c.a << " - " << c.b;
 }
 
+// A restated result rounds from its true value: a single just past a
+// decimal half must not restate a figure more and round the other way, nor
+// a unit's exponent form below 1E+15 keep its single's last figure.
+TEST(WorkedRestated, RoundsFromTheTrueValue)
+{
+    const double i2 = 1e30 / 8.181;
+    const double i1 = 4e27;
+    const worked::StepTexts lower
+        = worked::restatedStep({i2, i1}, [](const double* v) { return v[0] - v[1]; }, i2 - i1, currentText);
+    EXPECT_EQ(lower.shown.toStdString(), "1.182344E+29A");
+    const worked::Format tera = [](float ohms) { return ShortText(ohms / 1e12f) + QStringLiteral("T"); };
+    EXPECT_EQ(worked::exactText(5.6031378e26, tera).toStdString(), "5.603138E+14T");
+}
+
 // An operand carried from a result that failed prints that result's word;
 // one carried from a worked result keeps its figures, and an index past the
 // row is left alone.

@@ -58,11 +58,10 @@ struct MultiplierRow {
 };
 MultiplierRow multiplierRow(const WorkedResult& rm, float volts, float fsd, float ra)
 {
-    const double trueRm = typedValue(volts) / typedValue(fsd) - typedValue(ra);
+    const double trueRm = difference(typedValue(volts) / typedValue(fsd), typedValue(ra));
     const Format shown = wholeFiguresHeld(signedResistance);
-    const StepTexts s = workedStep({typed(volts), typed(fsd), typed(ra)},
-                                  [](const double* v) { return v[0] / v[1] - v[2]; }, rm, trueRm,
-                                  restatedFormat(shown));
+    const StepTexts s = workedRestatedStep({typed(volts), typed(fsd), typed(ra)},
+                                           [](const double* v) { return v[0] / v[1] - v[2]; }, rm, trueRm, shown);
     return {s.operands[0], s.operands[1], s.operands[2], restatedTail(s, shown)};
 }
 
@@ -149,8 +148,11 @@ void AnalogueMeter::drawDial(int16_t dx, int16_t dy, int32_t colour, const QStri
 
 WorkedResult AnalogueMeter::multiplierResult()
 {
-    const WorkedResult ratio = quotientResult(Voltage, FsdCurrent);
-    const WorkedResult rm = ratio ? singleResult(static_cast<double>(*ratio) - MeterResistance) : ratio;
+    // (V - Ra x FSD) / FSD from the values as typed, in double: the singles'
+    // V / FSD - Ra leaves a remainder where the range is exactly Ra x FSD.
+    const double fsd = typedValue(FsdCurrent);
+    const WorkedResult rm
+        = quotientResult(difference(typedValue(Voltage), typedValue(MeterResistance) * fsd), fsd);
     assignResult(Multiplier, rm);
     return rm;
 }
@@ -303,10 +305,10 @@ void AnalogueMeter::DrawAmmeter()
     CalculationsPage page(*this, PageHeight);
     const Format shuntShown = wholeFiguresHeld(resistanceText);
     const double trueFsd = typedValue(FsdCurrent);
-    const StepTexts shunt = workedStep({typed(FsdCurrent), typed(CurrentRange), typed(FsdCurrent), typed(MeterResistance)},
-                                      [](const double* v) { return v[0] / (v[1] - v[2]) * v[3]; }, rs,
-                                      trueFsd / (typedValue(CurrentRange) - trueFsd) * typedValue(MeterResistance),
-                                      restatedFormat(shuntShown));
+    const StepTexts shunt = workedRestatedStep(
+        {typed(FsdCurrent), typed(CurrentRange), typed(FsdCurrent), typed(MeterResistance)},
+        [](const double* v) { return v[0] / (v[1] - v[2]) * v[3]; }, rs,
+        trueFsd / (typedValue(CurrentRange) - trueFsd) * typedValue(MeterResistance), shuntShown);
     calcFraction(10, 25, QStringLiteral("Resistance shunt Rs"), true, shunt.operands[0],
                  shunt.operands[1] + QStringLiteral(" - ") + shunt.operands[2],
                  Times + QStringLiteral(" ") + shunt.operands[3] + restatedTail(shunt, shuntShown));

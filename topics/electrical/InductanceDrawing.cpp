@@ -293,13 +293,15 @@ void Inductance::DrawInducedVoltage()
                                        : typedNumber(CurrentI2) + QStringLiteral(" - ") + typedNumber(CurrentI1);
     // The larger current first, so the rows work out the size of E; the
     // check divides E as the first row prints it.
-    const double larger = firstLarger ? CurrentI1 : CurrentI2;
-    const double smaller = firstLarger ? CurrentI2 : CurrentI1;
-    const double trueSize = static_cast<double>(InductorL) * (larger - smaller) / TimeT;
+    // E is worked from the decimals as typed: the singles' difference
+    // (0.07 - 0.068 as 0.00199997) is not the difference a student works.
+    const double larger = typedValue(firstLarger ? CurrentI1 : CurrentI2);
+    const double smaller = typedValue(firstLarger ? CurrentI2 : CurrentI1);
+    const double trueSize = typedValue(InductorL) * (larger - smaller) / typedValue(TimeT);
     const WorkedResult size = induced ? singleResult(trueSize) : induced;
     const Work emf = [](const double* a) { return a[0] * (a[1] - a[2]) / a[3]; };
-    const StepTexts first = resultStep({typed(InductorL), typed(larger), typed(smaller), typed(TimeT)}, emf, size,
-                                       restatedFormat(voltageText));
+    const StepTexts first = trueRestatedStep({typedTrue(InductorL), typed(larger), typed(smaller), typedTrue(TimeT)},
+                                             emf, size, voltageText);
     const CalculationsPage page(*this, FirstPageHeight);
     calcFraction(10, 25, QStringLiteral("E(volts) = ") + typedNumber(InductorL) + Times, false, worked,
                  typedNumber(TimeT), restatedTail(first, voltageText));

@@ -212,8 +212,9 @@ void Transformers::DrawTransformerVoltagesAndCurrents()
     const WorkedResult inputPower = i1 ? productResult(*i1, PrimaryVoltage) : failedWith(i1);
     const double trueI1 = i2Value * ratioValue;
     const worked::StepTexts inputRow
-        = i1 ? worked::step({worked::typed(PrimaryVoltage), trueI1}, [](const double* o) { return o[0] * o[1]; },
-                            worked::typedValue(PrimaryVoltage) * trueI1, worked::restatedFormat(powerText))
+        = i1 ? worked::restatedStep({worked::typed(PrimaryVoltage), trueI1},
+                                    [](const double* o) { return o[0] * o[1]; },
+                                    worked::typedValue(PrimaryVoltage) * trueI1, powerText)
              : worked::failedStep({numberText(PrimaryVoltage), i1.failure}, inputPower.failure);
     // The check carries the numbers it multiplies, with the figures its
     // shown result needs: the shown I1 is rounded short of them.
@@ -244,10 +245,21 @@ void Transformers::DrawTransformerVoltagesAndCurrents()
                  + i1Row.operands[1] + Equals + i1Text);
     calcFraction(10, 150, QStringLiteral("Rload Power"), true, powerRow.operands[0] + Squared, powerRow.operands[1],
                  restatedTail(powerRow, powerText));
-    // The row prints smaller where its numbers run past the page.
-    calcTextInside(10, 175,
-                   QStringLiteral("Power into primary winding = ") + inputRow.operands[0] + QStringLiteral(" ") + Times
-                       + QStringLiteral(" ") + inputRow.operands[1] + worked::restatedTail(inputRow, powerText));
+    // The row prints smaller where its numbers run past the page, and its
+    // numbers go on the row below where even that is not enough.
+    const QString inputName = QStringLiteral("Power into primary winding = ");
+    const QString inputWork = inputRow.operands[0] + QStringLiteral(" ") + Times + QStringLiteral(" ")
+                              + inputRow.operands[1] + worked::restatedTail(inputRow, powerText);
+    constexpr int16_t SmallestSize = 6;
+    constexpr int16_t PageMargin = 4;
+    const bool rowFits
+        = FitRightEdge(10, WidestText({inputName + inputWork}, SmallestSize, false), PageMargin) == 10;
+    if (rowFits) {
+        calcTextInside(10, 175, inputName + inputWork);
+    } else {
+        calcText(10, 175, inputName.trimmed());
+        calcTextInside(30, 195, inputWork);
+    }
 }
 
 // ---- Sub-topic 1: input impedance ----------------------------------------------

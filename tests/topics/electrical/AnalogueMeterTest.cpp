@@ -126,6 +126,8 @@ INSTANTIATE_TEST_SUITE_P(
         EntryCase{1, 0, "2000000000000000000000000", "2000000000000T",
                   {Times + " 2E+24 = 2.020202E+22 = 2.020202E+10T"}, {}},
         EntryCase{3, 2, "1000000000000000000", "1000000T", {"Effective meter resistance = 99990 " + Times + " 1E+18 = 9.999E+22 = 9.999E+10T"}, {}, {}, -1, {{0, "99990"}}},
+        // A range of exactly FSD x Ra needs no multiplier: no single's remainder.
+        EntryCase{2, 2, "0.1", "100mV", {"- 1000 = 0 = 0R"}, {"= 0R"}},
         EntryCase{4, 0, "7.559", "7.56V", {"Volts across meter = 7.559 \u00D7", "= 0.69349 = 693.49mV"}, {}, {}, -1, {{1, "9900"}}}));
 
 TEST_F(AnalogueMeterTest, ConnectButtonTogglesTheMeter)

@@ -156,7 +156,11 @@ INSTANTIATE_TEST_SUITE_P(
         // V1 lowered below V2 afterwards is not limited: the common winding's current turns round.
         EntryCase{3, 0, "50", "50V", {"Current in lower winding = 200 - 400 = (-200) = -200A"},
                   {"Current in lower winding = I2 - I1 = -200A", "= 400A"}},
-        EntryCase{3, 2, "1000", "1kVA", {"= 4 = 4A", "= 10 = 10A"}, {"Current in lower winding = I2 - I1 = 6A", "6A"}}));
+        EntryCase{3, 2, "1000", "1kVA", {"= 4 = 4A", "= 10 = 10A"}, {"Current in lower winding = I2 - I1 = 6A", "6A"}},
+        // The difference rounds from its true value, not from its single
+        // just past the half (1.1823444E+29).
+        EntryCase{3, 1, "8.181", "8.18V", {}, {"Current in lower winding = I2 - I1 = 1.182344E+29A"}, {}, -1,
+                  {{2, "1000000000000000000000000000000"}}}));
 
 // ---- Results that cannot be worked out ------------------------------------------------
 
@@ -210,7 +214,10 @@ TEST_P(TransformersTypedClearTest, TextsStayClear)
 
 INSTANTIATE_TEST_SUITE_P(LongRows, TransformersTypedClearTest,
                          ::testing::Values(TypedClearCase{0, {{2, QStringLiteral("800")}, {3, QStringLiteral("3.04")},
-                                                              {0, QStringLiteral("19900")}}}));
+                                                              {0, QStringLiteral("19900")}}},
+                                           // The input power's long calculations row breaks onto the next.
+                                           TypedClearCase{0, {{2, QStringLiteral("1700")}, {1, QStringLiteral("2")},
+                                                              {3, QStringLiteral("6")}, {0, QStringLiteral("10000")}}}));
 
 TEST_F(TransformersTest, EverySetUpStartsFromTheDefaults)
 {
