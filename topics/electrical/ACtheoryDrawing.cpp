@@ -47,18 +47,6 @@ double degreesOf(double radians)
     return radians / RadiansPerDegreeInFull;
 }
 
-// Sine and cosine of an angle in degrees, exactly 0, 1 or -1 at whole
-// quarter turns.
-double sine(double degrees)
-{
-    return quarterTurnSine(degrees).value_or(std::sin(degrees * RadiansPerDegreeInFull));
-}
-
-double cosine(double degrees)
-{
-    return quarterTurnCosine(degrees).value_or(std::cos(degrees * RadiansPerDegreeInFull));
-}
-
 // The half turn a sum's phase lies beyond the arctangent of its parts'
 // ratio: none for a sum pointing forward, 180 degrees for one pointing back
 // (a negative in-phase part), taken towards 0.
@@ -157,7 +145,7 @@ void drawTrace(int first, int last, Point point, int32_t colour)
 // rises on the picture.
 double risingSine(double degrees)
 {
-    return -sine(degrees);
+    return -sinDegrees(degrees);
 }
 
 // One sample of a phase wave: samples 4 degrees apart, one a unit, of the
@@ -166,10 +154,10 @@ double phaseWaveSample(int kind, float amplitude, int i)
 {
     const double a = -4.0 * i;
     switch (kind) {
-    case 1: return sine(a) * amplitude;
-    case 2: return -sine(a) * amplitude;
-    case 3: return cosine(a) * amplitude;
-    default: return -cosine(a) * amplitude;
+    case 1: return sinDegrees(a) * amplitude;
+    case 2: return -sinDegrees(a) * amplitude;
+    case 3: return cosDegrees(a) * amplitude;
+    default: return -cosDegrees(a) * amplitude;
     }
 }
 
@@ -347,16 +335,16 @@ void ACtheory::DrawCombinedCurrents()
     const double trueI1 = typedValue(current1);
     const double trueI2 = typedValue(current2);
     const double truePhase = typedValue(phase);
-    const double trueIa = trueI2 * sine(truePhase);
-    const double trueIb = trueI1 + trueI2 * cosine(truePhase);
+    const double trueIa = trueI2 * sinDegrees(truePhase);
+    const double trueIb = trueI1 + trueI2 * cosDegrees(truePhase);
     const WorkedResult ia = singleResult(trueIa);
     const WorkedResult ib = singleResult(trueIb);
     const WorkedResult combined = ia && ib ? sumMagnitude(trueIa, trueIb) : failedWith(ia ? ib : ia);
     const WorkedResult resultantPhase = ia && ib ? sumPhase(trueIa, trueIb) : failedWith(ia ? ib : ia);
     const StepTexts iaRow = workedStep({typedTrue(current2), typedTrue(phase)},
-                                       [](const double* x) { return x[0] * sine(x[1]); }, ia, trueIa, plainNumber);
+                                       [](const double* x) { return x[0] * sinDegrees(x[1]); }, ia, trueIa, plainNumber);
     const StepTexts ibRow = workedStep({typedTrue(current1), typedTrue(current2), typedTrue(phase)},
-                                       [](const double* x) { return x[0] + x[1] * cosine(x[2]); }, ib, trueIb,
+                                       [](const double* x) { return x[0] + x[1] * cosDegrees(x[2]); }, ib, trueIb,
                                        plainNumber);
     // A part that could not be worked out prints its word in the rows
     // that carry it.
@@ -389,8 +377,8 @@ void ACtheory::DrawCombinedCurrents()
     if (const SingleStep k = quotientStep(WaveReach, std::fabs(static_cast<double>(current1)) + std::fabs(current2))) {
         const double a1 = *k * static_cast<double>(current1);
         const double a2 = *k * static_cast<double>(current2);
-        const double quadrature = sine(phase) * a2;
-        const double inPhase = cosine(phase) * a2 + a1;
+        const double quadrature = sinDegrees(phase) * a2;
+        const double inPhase = cosDegrees(phase) * a2 + a1;
         const double sumShift = (quadrature == 0 && inPhase == 0) ? 0 : degreesOf(std::atan2(quadrature, inPhase)) / 2;
         const auto wave = [](double amplitude, double shift) {
             return [=](int i) { return QPointF(2 * i + 100 + shift, risingSine(4 * i) * amplitude + 120); };
@@ -473,19 +461,19 @@ void ACtheory::drawComponentWaves(const ComponentWaves& component)
 
     // The instantaneous values at the marked angle.
     const auto instant = [theta](float peak, bool isSine) {
-        return singleResult(peak * (isSine ? sine(theta) : -cosine(theta)));
+        return singleResult(peak * (isSine ? sinDegrees(theta) : -cosDegrees(theta)));
     };
     const WorkedResult vTheta = instant(v, component.voltageIsSine);
     const WorkedResult iTheta = instant(i, component.currentIsSine);
     // "peak x Sin(angle) = number = shown", worked from the typed values;
     // the picture shows the same display text.
     const auto instantStep = [theta](float peak, bool isSine, const WorkedResult& result, const Format& format) {
-        const Work work = isSine ? Work([](const double* x) { return x[0] * sine(x[1]); })
-                                 : Work([](const double* x) { return -x[0] * cosine(x[1]); });
+        const Work work = isSine ? Work([](const double* x) { return x[0] * sinDegrees(x[1]); })
+                                 : Work([](const double* x) { return -x[0] * cosDegrees(x[1]); });
         if (!result)
             return resultStep({typed(peak), typed(theta)}, work, result, restatedFormat(format));
         const double angle = typedValue(theta);
-        const double truth = typedValue(peak) * (isSine ? sine(angle) : -cosine(angle));
+        const double truth = typedValue(peak) * (isSine ? sinDegrees(angle) : -cosDegrees(angle));
         return step({typed(peak), typed(theta)}, work, truth, restatedFormat(format));
     };
     const StepTexts vRow = instantStep(v, component.voltageIsSine, vTheta, voltageText);
@@ -626,12 +614,12 @@ void ACtheory::DrawCurrentPhasors()
     const double trueB = typedValue(currentB);
     const double truePhaseA = typedValue(phaseA);
     const double truePhaseB = typedValue(phaseB);
-    const Work cosinePart = [](const double* x) { return x[0] * cosine(x[1]); };
-    const Work sinePart = [](const double* x) { return x[0] * sine(x[1]); };
-    const double ra = trueA * cosine(truePhaseA);
-    const double ia = trueA * sine(truePhaseA);
-    const double rb = trueB * cosine(truePhaseB);
-    const double ib = trueB * sine(truePhaseB);
+    const Work cosinePart = [](const double* x) { return x[0] * cosDegrees(x[1]); };
+    const Work sinePart = [](const double* x) { return x[0] * sinDegrees(x[1]); };
+    const double ra = trueA * cosDegrees(truePhaseA);
+    const double ia = trueA * sinDegrees(truePhaseA);
+    const double rb = trueB * cosDegrees(truePhaseB);
+    const double ib = trueB * sinDegrees(truePhaseB);
     const StepTexts raRow = step({typedTrue(currentA), typedTrue(phaseA)}, cosinePart, ra);
     const StepTexts iaRow = step({typedTrue(currentA), typedTrue(phaseA)}, sinePart, ia);
     const StepTexts rbRow = step({typedTrue(currentB), typedTrue(phaseB)}, cosinePart, rb);

@@ -52,13 +52,6 @@ QString inCm2(const WorkedResult& result)
 const Format Cm = [](float centimetres) { return inCm(singleResult(centimetres)); };
 const Format Cm2 = [](float squareCentimetres) { return inCm2(singleResult(squareCentimetres)); };
 
-// The sine of an angle in whole degrees, in full: exact at whole quarter
-// turns, as a calculator gives it.
-double sineOf(double degrees)
-{
-    return quarterTurnSine(degrees).value_or(std::sin(degrees * (std::numbers::pi / 180)));
-}
-
 // The drawing's text of a worked result: its true value through `format`,
 // or the rule's word.
 QString shownResult(const StepTexts& step, const WorkedResult& result, const Format& format)
@@ -77,9 +70,9 @@ HeightAndArea heightAndArea(float angle, float side, float base, double divisor,
     const double a = typedValue(angle);
     const double s = typedValue(side);
     const double b = typedValue(base);
-    const double trueHeight = sineOf(a) * s;
+    const double trueHeight = sinDegrees(a) * s;
     HeightAndArea steps;
-    steps.height = workedStep({typed(a), typed(s)}, [](const double* v) { return sineOf(v[0]) * v[1]; }, height,
+    steps.height = workedStep({typed(a), typed(s)}, [](const double* v) { return sinDegrees(v[0]) * v[1]; }, height,
                               trueHeight, Cm);
     steps.area = workedStep({typed(b), trueHeight}, [divisor](const double* v) { return v[0] * v[1] / divisor; },
                             area, b * trueHeight / divisor, Cm2);

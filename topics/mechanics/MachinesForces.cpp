@@ -25,7 +25,6 @@
 #include <cmath>
 #include <functional>
 #include <limits>
-#include <numbers>
 #include <span>
 #include <utility>
 #include <vector>
@@ -99,18 +98,6 @@ float scaleFor(double span, double total)
 
 // The texts of the grey worked rows under each force figure.
 const QString ComponentsKey = QStringLiteral("hc = Horizontal Component : vc = Vertical Component");
-
-// The sine and cosine of an angle in degrees worked in double precision
-// (Sin 210 is -0.5 to the last figure a double holds), exact at whole
-// quarter turns.
-double trueSine(double degrees)
-{
-    return quarterTurnSine(degrees).value_or(std::sin(degrees * (std::numbers::pi / 180)));
-}
-double trueCosine(double degrees)
-{
-    return quarterTurnCosine(degrees).value_or(std::cos(degrees * (std::numbers::pi / 180)));
-}
 
 // A component of a force to hundredths of a newton, worked from the angle
 // and the force as typed and rounded halves away from zero (5.179 x Cos 300
@@ -361,8 +348,8 @@ Machines::ForceSums Machines::sumForces() const
         s.angle[i] = ForceAngle[i];
         // Exactly 0 along a whole number of right angles, at any force.
         const double angle = asTyped(s.angle[i]);
-        s.hc[i] = component(trueCosine(angle), s.force[i]);
-        s.vc[i] = component(trueSine(angle), s.force[i]);
+        s.hc[i] = component(cosDegrees(angle), s.force[i]);
+        s.vc[i] = component(sinDegrees(angle), s.force[i]);
         s.total += s.force[i];
         s.sumH += s.hc[i];
         s.sumV += s.vc[i];
@@ -466,8 +453,8 @@ namespace {
 // the force as typed.
 QString componentRow(size_t i, bool horizontal, float angle, float force, double component)
 {
-    const Work work = horizontal ? Work([](const double* v) { return trueCosine(v[0]) * v[1]; })
-                                 : Work([](const double* v) { return trueSine(v[0]) * v[1]; });
+    const Work work = horizontal ? Work([](const double* v) { return cosDegrees(v[0]) * v[1]; })
+                                 : Work([](const double* v) { return sinDegrees(v[0]) * v[1]; });
     const StepTexts t = step({typed(Machines::asTyped(angle)), typed(force)}, work, component);
     return (horizontal ? QStringLiteral("hc F") : QStringLiteral("vc F")) + QString::number(i + 1)
            + (horizontal ? QStringLiteral(" = Cos(") : QStringLiteral(" = Sin(")) + t.operands[0]
@@ -615,8 +602,8 @@ void Machines::DrawParallelogramOfForces()
     const double typedAngleA = asTyped(ForceAAngle);
     const double typedAngleB = asTyped(ForceBAngle);
     const std::array<double, 4> typedComponents = {
-        typedAlong(a, trueCosine(typedAngleA)), typedAlong(a, trueSine(typedAngleA)),
-        typedAlong(b, trueCosine(typedAngleB)), typedAlong(b, trueSine(typedAngleB))};
+        typedAlong(a, cosDegrees(typedAngleA)), typedAlong(a, sinDegrees(typedAngleA)),
+        typedAlong(b, cosDegrees(typedAngleB)), typedAlong(b, sinDegrees(typedAngleB))};
     const double sumH = hcA + hcB;
     const double sumV = vcA + vcB;
     const float resultant = static_cast<float>(std::sqrt(sumH * sumH + sumV * sumV));
