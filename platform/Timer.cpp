@@ -2,11 +2,15 @@
 
 #include <QTimer>
 
+namespace {
+bool clockHeld = false;
+}
+
 Timer::Timer(QObject* parent)
     : QObject(parent)
     , m_timer(new QTimer(this))
 {
-    connect(m_timer, &QTimer::timeout, this, &Timer::fire);
+    connect(m_timer, &QTimer::timeout, this, &Timer::clockTick);
 }
 
 void Timer::setInterval(int milliseconds)
@@ -39,4 +43,15 @@ void Timer::restart()
     m_timer->stop();
     if (isRunning())
         m_timer->start(m_interval);
+}
+
+void Timer::clockTick()
+{
+    if (!clockHeld)
+        fire();
+}
+
+void Timer::holdClock(bool held)
+{
+    clockHeld = held;
 }

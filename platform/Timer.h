@@ -26,11 +26,17 @@ public:
     // Delivers one tick now when the timer is running; returns whether it did.
     bool fire();
 
+    // While the clock is held, timers tick only through fire().  Tests hold
+    // it, so that a slow machine's late clock ticks cannot step a window
+    // between two checks.
+    static void holdClock(bool held);
+
 signals:
     void tick();
 
 private:
     void restart();
+    void clockTick();
 
     QTimer* m_timer;
     int m_interval = 0;

@@ -1,3 +1,5 @@
+#include "platform/Timer.h"
+
 #include <QApplication>
 #include <gtest/gtest.h>
 
@@ -28,6 +30,9 @@ int main(int argc, char** argv)
         qputenv("RC_PARAMS", "seed=" + seed);
     }
     qInstallMessageHandler(quietMessageHandler);
+    // Tests step timers with fire() alone: a clock tick arriving late on a
+    // busy machine would step a window between two checks.
+    Timer::holdClock(true);
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
