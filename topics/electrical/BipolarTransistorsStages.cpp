@@ -277,14 +277,17 @@ void BipolarTransistors::DrawTwoStageAmplifier()
     DrawNpnTransistor(340, 140, QStringLiteral("T2"));
 
     // The overall gain is worked in 32 bits: two 16-bit gains always fit.
+    // Printed from the whole product: a single would round its eighth
+    // figure (5769 x 5817 is 33558273, not 33558270).
     const int32_t overall = static_cast<int32_t>(Stage1Gain) * Stage2Gain;
+    const QString overallText = exactText(overall);
     const QString gainPrefix = QStringLiteral("Stage gain = ") + Times + QStringLiteral(" ");
     DrawCommands(80, 230, QStringLiteral("c4 f5 r85 f5 e5 r85 e5"));
     PrintTextCentred(180, 240, gainPrefix + numberText(Stage1Gain), DarkRed, 8, 0, 0);
     DrawCommands(310, 230, QStringLiteral("c9 f5 r85 f5 e5 r85 e5"));
     PrintTextCentred(410, 240, gainPrefix + numberText(Stage2Gain), Blue, 8, 0, 0);
     DrawCommands(90, 252, QStringLiteral("c3 f5 r185 f5 e5 r185 e5"));
-    PrintTextCentred(290, 267, QStringLiteral("Overall gain = ") + Times + QStringLiteral(" ") + numberText(static_cast<float>(overall)),
+    PrintTextCentred(290, 267, QStringLiteral("Overall gain = ") + Times + QStringLiteral(" ") + overallText,
                      DarkCyan, 8, 0, 0);
 
     const float vin = InputVoltageVin;
@@ -330,7 +333,7 @@ void BipolarTransistors::DrawTwoStageAmplifier()
     CalculationsPage page(*this, 148);
     calcText(10, 25,
              QStringLiteral("Overall amplifier gain = ") + numberText(Stage1Gain) + QStringLiteral(" ") + Times
-                 + QStringLiteral(" ") + numberText(Stage2Gain) + QStringLiteral(" = ") + numberText(static_cast<float>(overall)));
+                 + QStringLiteral(" ") + numberText(Stage2Gain) + QStringLiteral(" = ") + overallText);
 }
 
 // ---- Sub-topic 9: coupling capacitor values ---------------------------------------

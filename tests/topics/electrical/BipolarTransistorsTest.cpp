@@ -508,7 +508,10 @@ INSTANTIATE_TEST_SUITE_P(
         // Av1 printed once for V2 = V1 x Av1 and V3 = V1 x Av1 x Av2: the
         // figures V3 needs put V2's product on a half that rounds the
         // other way, so Av1 takes more.
-        TypedClearCase{8, {{0, QStringLiteral("0")}, {2, QStringLiteral("4875")}, {3, QStringLiteral("100000000000")}}}));
+        TypedClearCase{8, {{0, QStringLiteral("0")}, {2, QStringLiteral("4875")}, {3, QStringLiteral("100000000000")}}},
+        // An overall gain of eight figures: 5769 x 5817 is 33558273, which a
+        // single prints as 33558270.
+        TypedClearCase{7, {{1, QStringLiteral("0.05769")}, {2, QStringLiteral("0.05817")}}}));
 
 class BipolarTransistorsTypedClearTest : public TypedClearTest<BipolarTransistorsTest> {};
 
