@@ -1,6 +1,7 @@
 #include "topics/electrical/ThreePhase.h"
 #include "topics/electrical/DimensionLabels.h"
 
+#include "library/WorkedRows.h"
 #include "library/WorkedStep.h"
 #include "library/DirectedLines.h"
 #include "library/DrawingState.h"
@@ -320,8 +321,9 @@ void ThreePhase::DrawBalancedStarGenerator()
     // The entered voltage is the phase voltage, or the line voltage after
     // the action button.
     const bool phaseEntered = TriggerState == 0;
-    const double vpTrue = phaseEntered ? SupplyVoltage : SupplyVoltage / RootThree;
-    const double vlTrue = phaseEntered ? RootThree * SupplyVoltage : SupplyVoltage;
+    const double supply = typedValue(SupplyVoltage);
+    const double vpTrue = phaseEntered ? supply : supply / RootThree;
+    const double vlTrue = phaseEntered ? RootThree * supply : supply;
     const WorkedResult vp = resultOf(vpTrue);
     const WorkedResult vl = resultOf(vlTrue);
     setTriggerCaption(phaseEntered ? QStringLiteral("Line Voltage") : QStringLiteral("Phase Voltage"));
@@ -406,9 +408,10 @@ void ThreePhase::DrawBalancedStarLoad()
 
     // Every result worked from the true values before it.
     const WorkedResult vl = limitResult(SupplyVoltage);
-    const double vpTrue = SupplyVoltage / RootThree;
-    const double ipTrue = vpTrue / LoadResistance;
-    const double ppTrue = ipTrue * ipTrue * LoadResistance;
+    const double load = typedValue(LoadResistance);
+    const double vpTrue = typedValue(SupplyVoltage) / RootThree;
+    const double ipTrue = vpTrue / load;
+    const double ppTrue = ipTrue * ipTrue * load;
     const double ptTrue = 3 * ppTrue;
     const WorkedResult vp = resultOf(vpTrue);
     const WorkedResult ip = vp ? resultOf(ipTrue, LoadResistance) : failedWith(vp);
@@ -508,7 +511,7 @@ void ThreePhase::DrawUnbalancedStarLoad()
     DrawLine(3, 260, 121, 0, 0, 109, White);
 
     const WorkedResult vl = limitResult(SupplyVoltage);
-    const double vpTrue = SupplyVoltage / RootThree;
+    const double vpTrue = typedValue(SupplyVoltage) / RootThree;
     const WorkedResult vp = resultOf(vpTrue);
     const QString phaseText = shownText(vp, vpTrue, voltageText);
     const QString lineText = resultText(vl, voltageText);
@@ -531,9 +534,9 @@ void ThreePhase::DrawUnbalancedStarLoad()
     // neutral current, all worked from the true values before them (cos 30°
     // = sqrt(3) / 2).
     const double cosThirty = RootThree / 2;
-    const double irTrue = RedPhasePower / vpTrue;
-    const double iyTrue = YellowPhasePower / vpTrue;
-    const double ibTrue = BluePhasePower / vpTrue;
+    const double irTrue = typedValue(RedPhasePower) / vpTrue;
+    const double iyTrue = typedValue(YellowPhasePower) / vpTrue;
+    const double ibTrue = typedValue(BluePhasePower) / vpTrue;
     const double reTrue = (iyTrue - ibTrue) * cosThirty;
     const double imTrue = irTrue - 0.5 * (iyTrue + ibTrue);
     const double inTrue = std::hypot(reTrue, imTrue);
@@ -714,7 +717,7 @@ void ThreePhase::DrawBalancedDeltaLoad()
     drawSupplyLine(Yellow, 50, 222, 350, -59);
     drawSupplyLine(Blue, 150, 192, 146, -30);
 
-    const double ipTrue = static_cast<double>(SupplyVoltage) / LoadResistance;
+    const double ipTrue = typedValue(SupplyVoltage) / typedValue(LoadResistance);
     const double ilTrue = RootThree * ipTrue;
     const WorkedResult ip = resultOf(ipTrue, LoadResistance);
     const WorkedResult il = ip ? resultOf(ilTrue) : failedWith(ip);

@@ -317,7 +317,11 @@ INSTANTIATE_TEST_SUITE_P(
         // IB's angle from IY's angle as printed, where IY's true angle sits
         // on a half of its last figure.
         TypedClearCase{6, {{2, QStringLiteral("87.56")}, {3, QStringLiteral("0.0045")}}},
-        TypedClearCase{6, {{0, QStringLiteral("0")}, {2, QStringLiteral("62.7")}}}));
+        TypedClearCase{6, {{0, QStringLiteral("0")}, {2, QStringLiteral("62.7")}}},
+        // Results worked from the typed decimals, not their singles: a load
+        // of 0.1 is 0.100000001 as a single, which takes IL = √3 × 700000
+        // from 1212435.57 to 1212435.55.
+        TypedClearCase{4, {{1, QStringLiteral("0.1")}, {0, QStringLiteral("70000")}}}));
 
 // ---- Results that cannot be worked out ------------------------------------------------
 
