@@ -1,6 +1,7 @@
 #pragma once
 
 #include "library/DrawingState.h"
+#include "library/WorkedStep.h"
 #include "platform/Slider.h"
 #include "shell/ValueButtonForm.h"
 #include "shell/ValueButtons.h"
@@ -60,6 +61,14 @@ public:
         float slabRay = 0;
     };
     static Refraction refraction(float incidence, float index);
+
+    // The calculations page's rows of the refraction, worked in double.
+    struct RefractionRows {
+        QString incidence;           // the typed angle, as typed
+        worked::StepTexts refracted; // r = Sin⁻¹(sine)
+        worked::StepTexts emerging;  // i = Sin⁻¹(n × Sin r)
+    };
+    static RefractionRows refractionRows(float incidence, float index);
 
     // The apparent-distance figure: the refracted ray's horizontal and
     // vertical extent, the apparent depth in the figure and the apparent

@@ -13,12 +13,15 @@
 #include "library/UnitText.h"
 #include "library/WorkedText.h"
 #include "platform/PictureBox.h"
+#include "library/QuarterTurns.h"
+#include "library/WorkedRows.h"
 #include "library/WorkedStep.h"
 
 #include <QPoint>
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <numbers>
 
 using namespace worked;
 
@@ -595,12 +598,31 @@ void Optics::DrawPlaneMirrorImage()
 
 // ---- Sub-topic 4: refraction -----------------------------------------------------------------
 
+// The refraction's two inverse sines, worked in double from the typed angle
+// and index: r = Sin⁻¹(Sin i / n) and, leaving the slab, i = Sin⁻¹(n × Sin r).
+// Each prints the figures of its operands that give its printed result.
+Optics::RefractionRows Optics::refractionRows(float incidence, float index)
+{
+    const double i = typedValue(incidence);
+    const double n = typedValue(index);
+    const double sine = sinDegrees(i) / n;
+    const double r = std::asin(sine) * 180 / std::numbers::pi;
+    const Format angle = [](float degrees) { return angleDegreesText(degrees); };
+    RefractionRows rows;
+    rows.incidence = typedNumber(incidence);
+    rows.refracted = step({sine}, [](const double* v) { return std::asin(v[0]) * 180 / std::numbers::pi; }, r, angle);
+    rows.emerging = step({typed(index), sinDegrees(r)},
+                         [](const double* v) { return std::asin(v[0] * v[1]) * 180 / std::numbers::pi; }, i, angle);
+    return rows;
+}
+
 void Optics::DrawRefraction()
 {
     const float i = IncidenceAngle;
     const float n = RefractiveIndex;
     const Refraction ray = refraction(i, n);
     const float r = ray.angle;
+    const RefractionRows rows = refractionRows(i, n);
 
     label(-20, 5, QStringLiteral("Abbreviations"), White, true, 8, 1);
     label(-20, 20, Angle + QStringLiteral(" = angle"), White);
@@ -616,7 +638,7 @@ void Optics::DrawRefraction()
     const int16_t a = whole(i + 90);
     label(400, 50, QStringLiteral("Incident ray ") + Angle + QStringLiteral("i ") + angleText(i), Yellow);
     drawIncidentRay(300, 200, a, Yellow, 7);
-    label(400, 70, QStringLiteral("Refracted ray ") + Angle + QStringLiteral("r ") + angleText(r), DarkGrey);
+    label(400, 70, QStringLiteral("Refracted ray ") + Angle + QStringLiteral("r ") + rows.refracted.result, DarkGrey);
     const int16_t slabRay = whole(ray.slabRay);
     DrawLineAtAngle(0, 300, 200, slabRay, 270 + r, LightGrey, 0);
     const QPoint exit = tipOf(300, 200, slabRay, 270 + r);
@@ -645,7 +667,7 @@ void Optics::DrawRefraction()
     x = fraction(-20, 365, Angle + QStringLiteral(" refraction = Sinsup(-1)("), White, false,
                  QStringLiteral("Sin (") + Angle + QStringLiteral(" of incidence)"), QStringLiteral("n"));
     x = label(x + 5, 365, QStringLiteral(")"), White);
-    label(x + 10, 365, Equals + angleText(r), White);
+    label(x + 10, 365, Equals + rows.refracted.result, White);
     x = markup(320, 330,
                QStringLiteral("Emerging ") + Angle + QStringLiteral("e = Sinsup(-1) (n ") + Times + QStringLiteral(" Sin ")
                    + Angle + QStringLiteral("r)"),
@@ -661,18 +683,19 @@ void Optics::DrawRefraction()
                  QStringLiteral("200,000,000"), QStringLiteral(" = 1.5"));
     label(10, 85, QStringLiteral("Using input values"), CalcColour, false, 7);
     calcFraction(10, 115, QStringLiteral("Angle of refraction = Sinsup(-1)"), false,
-                 QStringLiteral("Sin (") + num(i) + QStringLiteral(")"), num(n));
+                 QStringLiteral("Sin (") + rows.incidence + QStringLiteral(")"), rows.emerging.operands[0]);
     label(10, 142, QStringLiteral("From trigonometric tables or using calculator."), CalcColour, false, 7);
-    x = calcMarkup(10, 165, QStringLiteral(" = Sinsup(-1)(") + StandardText(ray.sine) + QStringLiteral(")"));
-    calcMarkup(x + 10, 165, Equals + angleText(r));
+    x = calcMarkup(10, 165, QStringLiteral(" = Sinsup(-1)(") + rows.refracted.operands[0] + QStringLiteral(")"));
+    calcMarkup(x + 10, 165, Equals + rows.refracted.result);
     calcMarkup(10, 190,
-               QStringLiteral("Emerging ") + Angle + QStringLiteral("e = Sinsup(-1) (") + num(n) + QStringLiteral(" ")
-                   + Times + QStringLiteral(" Sin ") + num(r) + QStringLiteral(")"));
+               QStringLiteral("Emerging ") + Angle + QStringLiteral("e = Sinsup(-1) (") + rows.emerging.operands[0]
+                   + QStringLiteral(" ") + Times + QStringLiteral(" Sin ") + rows.refracted.result
+                   + QStringLiteral(")"));
     label(10, 215, QStringLiteral("From trigonometric tables or using calculator."), CalcColour, false, 7);
     x = calcMarkup(10, 235,
-                   QStringLiteral(" = Sinsup(-1)(") + num(n) + QStringLiteral(" ") + Times + QStringLiteral(" ")
-                       + StandardText(sinOf(r)) + QStringLiteral(")"));
-    calcText(x + 10, 235, Equals + angleText(i));
+                   QStringLiteral(" = Sinsup(-1)(") + rows.emerging.operands[0] + QStringLiteral(" ") + Times
+                       + QStringLiteral(" ") + rows.emerging.operands[1] + QStringLiteral(")"));
+    calcText(x + 10, 235, Equals + rows.emerging.result);
     calcFraction(10, 270, QStringLiteral("Speed of light in B"), true, QStringLiteral("300000000m/s"), num(n),
                  Equals + decimalText(speedInB) + QStringLiteral("m/s"));
 }

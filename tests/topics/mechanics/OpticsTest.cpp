@@ -283,6 +283,20 @@ INSTANTIATE_TEST_SUITE_P(
         TypedClearCase{5, {{1, QStringLiteral("10")}, {0, QStringLiteral("36")}}},
         TypedClearCase{5, {{1, QStringLiteral("6")}}}));
 
+class OpticsTypedStepsTest : public TypedClearTest<OpticsTest> {};
+
+TEST_P(OpticsTypedStepsTest, StepsHold)
+{
+    checkStepsHold();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    TypedMixes, OpticsTypedStepsTest,
+    ::testing::Values(
+        // An index of 1.002 printed "1" and a seven-figure sine gave
+        // Sin⁻¹(1 × .1784453) = 10.30°, where that works out at 10.28°.
+        TypedClearCase{4, {{0, QStringLiteral("10.3")}, {1, QStringLiteral("1.002")}}}));
+
 TEST_F(OpticsTest, SlidersRedrawAtOnceAndKeepTheirPlaces)
 {
     ASSERT_NE(open(8), nullptr);
