@@ -869,13 +869,17 @@ void DrawPhasorSum(Int16 x, Int16 y, float size, float magnitude1, float magnitu
     const auto name = [&](QPoint tip, const QString& label, int32_t colour) {
         const double width = pic->textWidth(label);
         const double rowUp = height / TextScaleY;
-        const std::vector<QPointF> corners{{tip.x() + 5.0, tip.y() - 5.0},
-                                           {tip.x() + 5.0, tip.y() + 5.0},
-                                           {tip.x() + 5.0, tip.y() - 5.0 - rowUp},
-                                           {tip.x() - 5.0 - width, tip.y() - 5.0},
-                                           {tip.x() + 5.0, tip.y() + 5.0 + rowUp},
-                                           {tip.x() - 5.0 - width, tip.y() + 5.0},
-                                           {tip.x() - 5.0 - width, tip.y() - 5.0 - rowUp}};
+        std::vector<QPointF> corners{{tip.x() + 5.0, tip.y() - 5.0},
+                                     {tip.x() + 5.0, tip.y() + 5.0},
+                                     {tip.x() + 5.0, tip.y() - 5.0 - rowUp},
+                                     {tip.x() - 5.0 - width, tip.y() - 5.0},
+                                     {tip.x() + 5.0, tip.y() + 5.0 + rowUp},
+                                     {tip.x() - 5.0 - width, tip.y() + 5.0},
+                                     {tip.x() - 5.0 - width, tip.y() - 5.0 - rowUp}};
+        // A tip among other tips, the axis's end and its "0°": the nearest
+        // clear place round it where none of the usual corners is.
+        const std::vector<QPointF> near = clearplace::topLeftsNear(QPointF(tip), QSizeF(width, rowUp), 40);
+        corners.insert(corners.end(), near.begin(), near.end());
         const QPointF place = clearCorner(*pic, figure, corners, width, height);
         figure.taken.push_back(labelBox(place, width, height));
         int16_t flag = 0;

@@ -1,3 +1,4 @@
+#include "support/FitFindings.h"
 #include "support/TopicWindowFixture.h"
 #include "support/Timing.h"
 
@@ -409,6 +410,21 @@ INSTANTIATE_TEST_SUITE_P(
         PhasorCase{{{0, "0.01"}, {1, "90"}, {2, "0.01"}, {3, "-90"}}, "0A", "undefined"},
         // Two currents of 0.
         PhasorCase{{{0, "0"}, {2, "0"}}, "0A", "undefined"}));
+
+// ---- Texts clear at typed values ---------------------------------------------------------
+
+class ACtheoryTypedClearTest : public TypedClearTest<ACtheoryTest> {};
+
+TEST_P(ACtheoryTypedClearTest, TextsStayClear)
+{
+    checkTextsStayClear();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    TypedMixes, ACtheoryTypedClearTest,
+    ::testing::Values(
+        // A resultant ending by the 0° axis's end keeps its name clear of "0°".
+        TypedClearCase{5, {{1, QStringLiteral("10")}, {3, QStringLiteral("-6.945")}}}));
 
 // ---- The oscilloscope exercise -----------------------------------------------------------
 
