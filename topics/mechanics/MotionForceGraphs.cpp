@@ -144,10 +144,8 @@ struct GridDimension {
         clearplace::Figure around = figure;
         const QPointF from(x, y);
         const QPointF to = horizontal ? QPointF(x + span, y) : QPointF(x, y - span);
-        if (fits()) {
-            around.marks.push_back({from, 5});
-            around.marks.push_back({to, 5});
-        }
+        if (fits())
+            addArrowheads(around);
         // Away from its own place, its own line runs through it too.
         if (!clearplace::isClear(around, QRectF(own, size)))
             around.lines.push_back({from, to});
@@ -187,8 +185,18 @@ struct GridDimension {
         if (!fits())
             return;
         figure.lines.push_back({from, to});
-        figure.marks.push_back({from, 5});
-        figure.marks.push_back({to, 5});
+        addArrowheads(figure);
+    }
+    // Each arrowhead as a circle round its middle: a head runs 7 units
+    // back from its tip, so one round the tip alone left its far end out.
+    void addArrowheads(clearplace::Figure& figure) const
+    {
+        constexpr double HeadMiddle = 3.5;
+        const QPointF inward = horizontal ? QPointF(HeadMiddle, 0) : QPointF(0, -HeadMiddle);
+        const QPointF from(x, y);
+        const QPointF to = horizontal ? QPointF(x + span, y) : QPointF(x, y - span);
+        figure.marks.push_back({from + inward, 5});
+        figure.marks.push_back({to - inward, 5});
     }
     void draw() const
     {

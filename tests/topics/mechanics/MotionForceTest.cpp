@@ -334,6 +334,7 @@ INSTANTIATE_TEST_SUITE_P(
         TypedClearCase{1, {{0, "276.5"}, {1, "0.654"}}}, TypedClearCase{1, {{1, "0.1"}, {0, "0.33"}}},
         TypedClearCase{1, {{0, "640"}, {1, "3.2"}}}, TypedClearCase{1, {{0, "26.9"}, {1, "3"}}},
         TypedClearCase{1, {{0, "20"}, {1, "0"}}}, TypedClearCase{1, {{0, "20"}, {1, "24"}}},
+        TypedClearCase{1, {{1, "4.46"}, {0, "0.459"}}},
         // The velocity graph: the points' labels and the dimensions' labels
         // find room clear of the journey, the projections and the axes'
         // texts; a long angle step takes a row of its own on the page.
