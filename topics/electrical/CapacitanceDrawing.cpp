@@ -736,7 +736,8 @@ void Capacitance::DrawRcTimeConstant()
         timeRow = QStringLiteral("Time Constant T = ") + timeStep.operands[0] + QStringLiteral(" ") + Times
                   + QStringLiteral(" ") + timeStep.operands[1] + worked::restatedTail(timeStep);
     }
-    calcText(10, 25, timeRow);
+    // Rows of many-figure values print smaller where they would run past the page.
+    calcTextInside(10, 25, timeRow);
     // t1/T and the voltage at t1 are worked from the true ratio, the
     // initial current from the typed values.
     // The ratio prints the numbers it divides: t1 as typed, which the
@@ -749,7 +750,7 @@ void Capacitance::DrawRcTimeConstant()
         ratioRow = QStringLiteral("t1/T = ") + ratioStep.operands[0] + QStringLiteral(" / ") + ratioStep.operands[1]
                    + QStringLiteral(" = ") + ratioStep.result;
     }
-    calcText(10, 50, ratioRow);
+    calcTextInside(10, 50, ratioRow);
     const StepTexts chargedStep =
         ratio ? worked::trueStep({worked::typedTrue(volts), Operand(trueRatio)},
                                  [](const double* v) { return v[0] * (1 - std::exp(-v[1])); }, charged,
@@ -759,7 +760,7 @@ void Capacitance::DrawRcTimeConstant()
                                         QStringLiteral("Voltage @ t1 = ") + chargedStep.operands[0] + QStringLiteral(" ")
                                             + Times + QStringLiteral(" (1 - e sup(-") + chargedStep.operands[1]
                                             + QStringLiteral(")"));
-    calcText(powerEnd + 1, 75, QStringLiteral(")") + restatedTail(chargedStep, voltageText));
+    calcTextInside(powerEnd + 1, 75, QStringLiteral(")") + restatedTail(chargedStep, voltageText));
     const StepTexts currentStep =
         resultStep({typed(volts), typed(ohms)}, [](const double* v) { return v[0] / v[1]; }, startCurrent, currentText);
     calcFraction(10, 100, QStringLiteral("Initial Charging Current I"), true, currentStep.operands[0],

@@ -1,3 +1,4 @@
+#include "support/FitFindings.h"
 #include "support/TopicWindowFixture.h"
 
 #include "contents/FormNumbers.h"
@@ -490,6 +491,23 @@ TEST_F(CapacitanceTest, ResultsAreWorkedFromTheTypedValues)
         checkTyped(c);
     }
 }
+
+// ---- Typed values: every step true, every text clear ------------------------------------
+
+class CapacitanceTypedClearTest : public TypedClearTest<CapacitanceTest> {};
+
+TEST_P(CapacitanceTypedClearTest, StepsHoldAndTextsStayClear)
+{
+    checkStepsHold();
+    checkTextsStayClear();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    TypedMixes, CapacitanceTypedClearTest,
+    ::testing::Values(
+        // A capacitance of many figures: the time-constant row prints C as
+        // typed and stays inside the page.
+        TypedClearCase{6, {{2, QStringLiteral("0.0000009954")}}}));
 
 TEST_F(CapacitanceTest, NotesFollowTheSubTopic)
 {
