@@ -176,8 +176,9 @@ AreaOccupied::Trapezium AreaOccupied::trapezium(const AreaValues& v)
     // top's start to the furthest of their ends: a flat angle a (30 or up to
     // 170 degrees) sets the top far out.  It fits 255 units across, so that
     // the marks of its right-hand angles end short of the example at x 530,
-    // and 175 up; the base starts `shift` units right
-    // of the anchor, so that a top leaning out left starts at the anchor.
+    // and 165 up, so that the top corners' angle marks (25 round them) end
+    // below the area printed above the figure; the base starts `shift` units
+    // right of the anchor, so that a top leaning out left starts at the anchor.
     const double a = v.AngleA * Radians;
     const double h = v.FigureHeight;
     const double run = std::sin(a) != 0 ? h * std::cos(a) / std::sin(a) : 0.0;
@@ -185,7 +186,7 @@ AreaOccupied::Trapezium AreaOccupied::trapezium(const AreaValues& v)
     const double right = std::max(static_cast<double>(v.BaseLength), run + v.TopLength);
     const float k = mensuration::scaleWithin({{450, static_cast<double>(v.BaseLength) + v.TopLength + h},
                                               {255, right - left},
-                                              {175, h}})
+                                              {165, h}})
                         .value_or(0.0f);
     r.shift = static_cast<float>(-k * left);
     r.drawnBase = k * v.BaseLength;

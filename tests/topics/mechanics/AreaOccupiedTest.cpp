@@ -358,6 +358,11 @@ INSTANTIATE_TEST_SUITE_P(
         // angle mark, and off the example on the right.
         TypedClearCase{1, {{0, QStringLiteral("100")}, {3, QStringLiteral("200")}}},
         TypedClearCase{1, {{3, QStringLiteral("200")}, {0, QStringLiteral("0.1")}, {2, QStringLiteral("30")}}},
+        // A tall thin trapezium: the top corner's angle mark stays under the
+        // area printed above the figure.
+        TypedClearCase{1,
+                       {{3, QStringLiteral("34.51")}, {2, QStringLiteral("0.1")}, {0, QStringLiteral("0.1")},
+                        {1, QStringLiteral("1000")}}},
         // A thin triangle: the angle's sign stays off the dotted box's side.
         TypedClearCase{2, {{1, QStringLiteral("700")}, {2, QStringLiteral("53.5")}, {0, QStringLiteral("62")}}},
         // A wide cylinder: the total's worked row stays on the page.
