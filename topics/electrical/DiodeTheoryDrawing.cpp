@@ -1,5 +1,6 @@
 #include "topics/electrical/DiodeTheory.h"
 
+#include "library/WorkedRows.h"
 #include "library/WorkedStep.h"
 #include "library/DirectedLines.h"
 #include "library/DrawingState.h"
@@ -433,9 +434,21 @@ void DiodeTheory::DrawDiodeForwardResistance()
     const WorkedResult resistance = quotientResult(DiodeVoltage, DiodeCurrent);
     assignResult(DiodeResistance, resistance);
 
+    // The resistance worked from V and I as typed, in double: a quotient on
+    // a decimal half (0.9 / 0.000768 = 1171.875) rounds away from zero.
+    // A negative one (a reversed current) shows its size, as the formatter does.
+    const double trueResistance = typedValue(DiodeVoltage) / typedValue(DiodeCurrent);
+    StepTexts resistanceStep;
+    QString resistanceValue = resistance.failure;
+    if (resistance) {
+        resistanceStep = restatedStep({typed(DiodeVoltage), typed(DiodeCurrent)},
+                                      [](const double* v) { return v[0] / v[1]; }, trueResistance, resistanceText);
+        resistanceValue = exactText(std::abs(trueResistance), resistanceText);
+    }
+
     // The white box grows to hold a long result, so that no grid line runs
     // through it.
-    const QString resistanceShown = QStringLiteral(" = ") + resultText(resistance, resistanceText);
+    const QString resistanceShown = QStringLiteral(" = ") + resistanceValue;
     box(120, 60, 240, 100, White, "BF");
     label(140, 80, QStringLiteral("V = ") + voltageText(DiodeVoltage), DarkRed);
     label(140, 100, QStringLiteral("I = ") + currentText(DiodeCurrent), DarkBlue);
@@ -447,8 +460,12 @@ void DiodeTheory::DrawDiodeForwardResistance()
     label(end + 10, 125, resistanceShown, DarkGreen);
 
     CalculationsPage page(*this, CalcboxHeight);
-    // The typed values carried with the figures the quotient needs.
-    const QString resistanceNumber = worked::number(resistance, resistanceText);
-    calcFraction(10, 30, QStringLiteral("Forward resistance"), true, worked::operand(DiodeVoltage, resistanceNumber),
-                 worked::operand(DiodeCurrent, resistanceNumber), worked::tail(resistance, resistanceText));
+    if (resistance)
+        calcFraction(10, 30, QStringLiteral("Forward resistance"), true, resistanceStep.operands[0],
+                     resistanceStep.operands[1],
+                     QStringLiteral(" = ") + resistanceStep.result + QStringLiteral(" = ") + resistanceValue);
+    else
+        calcFraction(10, 30, QStringLiteral("Forward resistance"), true,
+                     worked::operand(DiodeVoltage, resistance.failure), worked::operand(DiodeCurrent, resistance.failure),
+                     worked::tail(resistance, resistanceText));
 }

@@ -1,4 +1,5 @@
 #include "OpeningCaseFixture.h"
+#include "support/FitFindings.h"
 
 #include "topics/electrical/DiodeTheory.h"
 
@@ -126,6 +127,20 @@ TEST_F(DiodeTheoryTest, ZeroValuesShowNoStaleResults)
     for (const TypedCase& c : cases)
         checkTyped(c);
 }
+
+class DiodeTheoryTypedStepsTest : public TypedClearTest<DiodeTheoryTest> {};
+
+TEST_P(DiodeTheoryTypedStepsTest, StepsHold)
+{
+    checkStepsHold();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    TypedMixes, DiodeTheoryTypedStepsTest,
+    ::testing::Values(
+        // 0.9 / 0.000768 is 1171.875: the forward resistance rounds it away
+        // from zero, where the single's quotient printed 1171.87.
+        TypedClearCase{4, {{0, QStringLiteral("0")}, {1, QStringLiteral("0.000768")}}}));
 
 // The reverse bias bands move the voltage marker towards the origin.
 TEST_F(DiodeTheoryTest, ReverseBiasBandsPlaceTheVoltageMarker)
