@@ -406,12 +406,14 @@ void Percentages::drawYearTable(Growth growth)
     const CompoundTable table = compoundTable(principalShown, LeadingNumber(rate), years, falling);
     const Paid& total = table.end;
     // An amount in pounds from its pennies held in double precision (a
-    // single's figures run out at a few million pounds).  A depreciation
-    // above 100% leaves a debt, written as a student writes one: -£1000.
+    // single's figures run out at a few million pounds, 1435218.75 would
+    // print as 1435218.80).  A depreciation above 100% leaves a debt,
+    // written as a student writes one: -£1000.
     const auto money = [](const Paid& amount) -> QString {
         if (!amount)
             return amount.failure;
-        const QString pounds = QStringLiteral("\u00A3") + worked::displayText(std::abs(*amount));
+        const Paid size = paid(std::abs(*amount));
+        const QString pounds = QStringLiteral("\u00A3") + paidNumberText(size, worked::displayText(*size));
         return *amount < 0 ? QStringLiteral("-") + pounds : pounds;
     };
     // The two columns of each row start where the widest text of the column
@@ -468,11 +470,15 @@ void Percentages::drawYearTable(Growth growth)
     for (qsizetype line = 0; line < note.size(); ++line)
         label(30, static_cast<int16_t>(summaryY + RowHeight + 4 + NoteRowHeight * line), note[line], DarkGrey, false, 7);
     const QString endYear = yearText(years);
+    // Amounts of many figures make a long summary: it prints smaller rather
+    // than run past the picture's edge.
+    const auto summaryLine = [&](const QString& text) {
+        label(style.summaryX, summaryY, text, style.summary, false,
+              FitSizeCode(style.summaryX, {text}, worked::TextSize, false, 6));
+    };
     if (interest) {
-        label(style.summaryX, summaryY,
-                           QStringLiteral("Principal plus interest end year ") + endYear + QStringLiteral(".     ")
-                               + money(total),
-                           style.summary);
+        summaryLine(QStringLiteral("Principal plus interest end year ") + endYear + QStringLiteral(".     ")
+                    + money(total));
     } else {
         // The whole change is worked from the exact values, so it is the
         // year's own change over a single year.
@@ -494,7 +500,7 @@ void Percentages::drawYearTable(Growth growth)
                       + QStringLiteral(". = \u00A3") + TrimBlanks(principal) + QStringLiteral(" - (") + money(total)
                       + QStringLiteral(") = ") + money(owed);
         }
-        label(style.summaryX, summaryY, summary, style.summary);
+        summaryLine(summary);
     }
 
     if (interest) {
