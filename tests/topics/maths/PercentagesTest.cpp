@@ -368,7 +368,9 @@ TEST_P(PercentagesTypedClearTest, TextsStayClear)
 
 INSTANTIATE_TEST_SUITE_P(
     LongValues, PercentagesTypedClearTest,
-    ::testing::Values(TypedClearCase{6, {{0, QStringLiteral("100000")}, {1, QStringLiteral("649.9")}, {2, QStringLiteral("0.08")}}}));
+    ::testing::Values(TypedClearCase{6, {{0, QStringLiteral("100000")}, {1, QStringLiteral("649.9")}, {2, QStringLiteral("0.08")}}},
+                      // Thirteen figures and pence: the whole closed form prints smaller.
+                      TypedClearCase{5, {{0, QStringLiteral("100000")}, {1, QStringLiteral("649.9")}, {2, QStringLiteral("0.08")}}}));
 
 // The change and the new amount are worked from the values as typed: the
 // sum prints 8224.362, not the singles' 8224.361.
@@ -386,6 +388,9 @@ INSTANTIATE_TEST_SUITE_P(
                       WorkedTypedCase{3, {{1, "15.6"}, {0, "0.6"}}, QStringLiteral("")},
                       WorkedTypedCase{3, {{1, "0.792"}}, QStringLiteral("")},
                       WorkedTypedCase{3, {{0, "4.3"}}, QStringLiteral("")},
+                      // A difference whose third decimal is a five: the
+                      // 7-figure single 1999.315 must not round up again.
+                      WorkedTypedCase{2, {{1, "0.6851"}, {0, "2000"}}, QStringLiteral("")},
                       // A period past eight years draws eight.
                       WorkedTypedCase{6, {{2, "1000000000000000000000000000000"}, {1, "50"}, {0, "56000"}},
                                       QStringLiteral("= \u00A31435218.75")}));
