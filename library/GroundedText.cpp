@@ -79,13 +79,18 @@ struct HorizontalLabel {
     bool inGap = false;
 };
 
-std::optional<HorizontalLabel> horizontalLabel(float x, float y, float half, const Extent& extent)
+std::optional<HorizontalLabel> horizontalLabel(float x, float y, float half, const Extent& extent,
+                                               std::optional<float> labelLeft)
 {
+    // Below the line, centred under it unless placed by the figure.
+    const auto below = [&](float centre) {
+        const float left = labelLeft.value_or(centre - extent.width / 2);
+        return HorizontalLabel{{static_cast<double>(Int16(left)), static_cast<double>(Int16(y + 3))}};
+    };
     if (half < 1)
-        return HorizontalLabel{{static_cast<double>(Int16(x - extent.width / 2)), static_cast<double>(Int16(y + 3))}};
+        return below(x);
     if (2 * half < extent.width + 2 * ArrowRoom)
-        return HorizontalLabel{
-            {static_cast<double>(Int16(x + half - extent.width / 2)), static_cast<double>(Int16(y + 3))}};
+        return below(x + half);
     const std::optional<int16_t> line = HorizontalDimensionLineLength(half, static_cast<int16_t>(extent.width));
     if (!line)
         return std::nullopt;
@@ -94,13 +99,14 @@ std::optional<HorizontalLabel> horizontalLabel(float x, float y, float half, con
 
 } // namespace
 
-void horizontalDimension(float x, float y, float halfLength, int32_t colour, const QString& text)
+void horizontalDimension(float x, float y, float halfLength, int32_t colour, const QString& text,
+                         std::optional<float> labelLeft)
 {
     const std::optional<Extent> extent = extentOf(text, DimensionSize, false);
     if (!extent)
         return;
     const float half = std::round(halfLength);
-    const std::optional<HorizontalLabel> place = horizontalLabel(x, y, half, *extent);
+    const std::optional<HorizontalLabel> place = horizontalLabel(x, y, half, *extent, labelLeft);
     if (!place)
         return;
     const auto atX = static_cast<float>(place->at.x());
@@ -116,49 +122,89 @@ void horizontalDimension(float x, float y, float halfLength, int32_t colour, con
     DrawHorizontalDimension(x, y, static_cast<int16_t>(half), colour, text, -1, -1);
 }
 
-QRectF horizontalDimensionLabel(float x, float y, float halfLength, const QString& text)
+QRectF horizontalDimensionLabel(float x, float y, float halfLength, const QString& text,
+                                std::optional<float> labelLeft)
 {
     const std::optional<Extent> extent = extentOf(text, DimensionSize, false);
     if (!extent)
         return {};
-    const std::optional<HorizontalLabel> place = horizontalLabel(x, y, std::round(halfLength), *extent);
+    const std::optional<HorizontalLabel> place = horizontalLabel(x, y, std::round(halfLength), *extent, labelLeft);
     return place ? QRectF(place->at, QSizeF(extent->width, extent->height)) : QRectF();
 }
+
+namespace {
+
+// Where a vertical dimension's label stands: right of a dimension too short
+// to hold it (with no line at all where it is shorter than its gap), else in
+// the line's gap, 13 units above the lower half's end, or about the gap's
+// middle where a text taller than the gap widens it.
+struct VerticalLabel {
+    enum Kind { Alone, BesideLine, Widened, InGap } kind;
+    QPointF at;
+};
+
+VerticalLabel verticalLabel(float x, float y, float halfLength, const Extent& extent, bool centred)
+{
+    const float labelY = y - (halfLength + 13);
+    if (halfLength < 1)
+        return {VerticalLabel::Alone, QPointF(Int16(x + 4), Int16(y - extent.height))};
+    if (2 * halfLength + 15 < extent.height + 2 * ArrowRoom)
+        return {VerticalLabel::BesideLine, QPointF(Int16(x + 4), Int16(labelY))};
+    const float textX = centred ? x - extent.width / 2 : x;
+    // The text stands 13 units above the lower half's end: it fits with a unit to spare up to 12 high.
+    if (extent.height > 12 && halfLength - (extent.height / 2 + 2 - 7.5f) >= 1) {
+        const float middle = y - (halfLength + 7.5f);
+        return {VerticalLabel::Widened, QPointF(Int16(textX), Int16(std::round(middle - extent.height / 2)))};
+    }
+    return {VerticalLabel::InGap, QPointF(textX, labelY)};
+}
+
+} // namespace
 
 void verticalDimension(float x, float y, float halfLength, int32_t colour, const QString& text, bool centred)
 {
     const std::optional<Extent> extent = extentOf(text, DimensionSize, false);
     if (!extent)
         return;
-    const float labelY = y - (halfLength + 13);
-    if (halfLength < 1) {
-        label(Int16(x + 4), Int16(y - extent->height), text, colour);
+    const VerticalLabel place = verticalLabel(x, y, halfLength, *extent, centred);
+    const auto atX = static_cast<float>(place.at.x());
+    const auto atY = static_cast<float>(place.at.y());
+    switch (place.kind) {
+    case VerticalLabel::Alone:
+        label(Int16(atX), Int16(atY), text, colour);
         return;
-    }
-    if (2 * halfLength + 15 < extent->height + 2 * ArrowRoom) {
+    case VerticalLabel::BesideLine:
         DrawVerticalDimension(x, y, halfLength, colour, -1, QString(), -1, -1);
-        label(Int16(x + 4), Int16(labelY), text, colour);
+        label(Int16(atX), Int16(atY), text, colour);
         return;
-    }
-    // A text taller than the line's 15-unit gap (drawing units grow as a
-    // picture shrinks, the font does not) widens the gap about its middle,
-    // so that neither half of the line reaches into the text.
-    const float textX = centred ? x - extent->width / 2 : x;
-    const float gapHalf = extent->height / 2 + 2;
-    const float widening = gapHalf - 7.5f;
-    // The text stands 13 units above the lower half's end: it fits with a unit to spare up to 12 high.
-    if (extent->height > 12 && halfLength - widening >= 1) {
+    case VerticalLabel::Widened: {
+        // A text taller than the line's 15-unit gap (drawing units grow as a
+        // picture shrinks, the font does not) widens the gap about its middle,
+        // so that neither half of the line reaches into the text.
+        const float gapHalf = extent->height / 2 + 2;
+        const float widening = gapHalf - 7.5f;
         const float middle = y - (halfLength + 7.5f);
         const float top = y - (2 * halfLength + 15);
         DrawLine(0, x, y, 0, 0, -(halfLength - widening), colour);
         DrawLine(0, x, middle - gapHalf, 0, 0, -(halfLength - widening), colour);
         DrawArrowUp(Int16(x), Int16(top), colour, 7);
         DrawArrowDown(Int16(x), Int16(y), colour, 7);
-        label(Int16(textX), Int16(std::round(middle - extent->height / 2)), text, colour);
+        label(Int16(atX), Int16(atY), text, colour);
         return;
     }
-    clearBox(textX, labelY, *extent);
-    DrawVerticalDimension(x, y, halfLength, colour, centred ? -1 : 0, text, -1, -1);
+    case VerticalLabel::InGap:
+        clearBox(atX, atY, *extent);
+        DrawVerticalDimension(x, y, halfLength, colour, centred ? -1 : 0, text, -1, -1);
+        return;
+    }
+}
+
+QRectF verticalDimensionLabel(float x, float y, float halfLength, const QString& text, bool centred)
+{
+    const std::optional<Extent> extent = extentOf(text, DimensionSize, false);
+    if (!extent)
+        return {};
+    return QRectF(verticalLabel(x, y, halfLength, *extent, centred).at, QSizeF(extent->width, extent->height));
 }
 
 } // namespace grounded

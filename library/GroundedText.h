@@ -6,6 +6,7 @@
 #include <QRectF>
 #include <QString>
 #include <cstdint>
+#include <optional>
 
 // Texts printed on a grid or other fine lines.  Each first lays the
 // picture's back colour over the box its text will take, so the lines
@@ -26,13 +27,20 @@ void centred(Int16 x, Int16 y, const QString& text, int32_t colour);
 // Dimension lines with arrowheads at both ends and their labels grounded.
 // A dimension too short to hold its label between its arrowheads is drawn
 // whole, and its label stands just beyond it (below a horizontal one, to the
-// right of a vertical one).
-void horizontalDimension(float x, float y, float halfLength, int32_t colour, const QString& text);
+// right of a vertical one).  A label beyond the dimension is centred under
+// it, or starts at `labelLeft` where given (a figure that places it clear of
+// its other texts and lines).
+void horizontalDimension(float x, float y, float halfLength, int32_t colour, const QString& text,
+                         std::optional<float> labelLeft = std::nullopt);
 // The box (drawing units) the label of horizontalDimension with the same
 // arguments takes, for a figure to place the dimension clear of its other
 // texts; empty where nothing can be measured.
-QRectF horizontalDimensionLabel(float x, float y, float halfLength, const QString& text);
+QRectF horizontalDimensionLabel(float x, float y, float halfLength, const QString& text,
+                                std::optional<float> labelLeft = std::nullopt);
 // The vertical label is centred on x, or starts at x when not `centred`.
 void verticalDimension(float x, float y, float halfLength, int32_t colour, const QString& text, bool centred = true);
+// The box (drawing units) the label of verticalDimension with the same
+// arguments takes; empty where nothing can be measured.
+QRectF verticalDimensionLabel(float x, float y, float halfLength, const QString& text, bool centred = true);
 
 } // namespace grounded

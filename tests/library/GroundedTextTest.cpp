@@ -8,6 +8,7 @@
 #include "platform/TextFit.h"
 
 #include <algorithm>
+#include <optional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -25,6 +26,23 @@ protected:
     {
         PictureBox::setFitRecording(m_wasRecording);
         PictureFixture::TearDown();
+    }
+
+    // The x at which `text` was printed, checked against the box a
+    // dimension gives for its label; nothing where it was not printed.
+    std::optional<double> printedAtItsBox(const QString& text, const QRectF& box, double near = 0.01)
+    {
+        const auto& log = picture->textLog();
+        const auto printed =
+            std::find_if(log.begin(), log.end(), [&](const TextLogEntry& entry) { return entry.text == text; });
+        if (printed == log.end()) {
+            ADD_FAILURE() << text.toStdString() << " is not printed";
+            return std::nullopt;
+        }
+        EXPECT_NEAR(box.x(), printed->x, near);
+        EXPECT_NEAR(box.y() * TextScaleY, printed->y, near);
+        EXPECT_NEAR(box.width(), printed->width, 1.5);
+        return printed->x;
     }
 
 private:
@@ -101,19 +119,48 @@ TEST_F(GroundedTextTest, AVerticalDimensionsGapHoldsATallLabel)
 
 // The box a horizontal dimension's label takes is where it prints it: in the
 // line's gap, beyond a dimension too short to hold it, or under a point.
+// A figure may place the label beyond a short dimension itself, clear of its
+// other texts; a label in the line's gap stays there.
 TEST_F(GroundedTextTest, AHorizontalDimensionsLabelBoxIsWhereItIsPrinted)
 {
     const QString label = QStringLiteral("4.75");
-    for (const float halfLength : {60.0f, 27.0f, 16.0f, 7.5f, 0.0f}) {
+    const struct {
+        float halfLength;
+        std::optional<float> labelLeft;
+        std::optional<double> printedX;
+    } cases[] = {{60, {}, {}}, {27, {}, {}}, {16, {}, {}}, {7.5f, {}, {}}, {0, {}, {}},
+                 {0, 140, 140}, {7.5f, 52, 52}, {60, 52, {}}};
+    for (const auto& c : cases) {
         picture->cls();
-        const QRectF box = grounded::horizontalDimensionLabel(100, 150, halfLength, label);
-        grounded::horizontalDimension(100, 150, halfLength, 5, label);
-        const auto printed = std::find_if(picture->textLog().begin(), picture->textLog().end(),
-                                          [&](const TextLogEntry& entry) { return entry.text == label; });
-        ASSERT_NE(printed, picture->textLog().end()) << halfLength;
-        EXPECT_NEAR(box.x(), printed->x, 0.01) << halfLength;
-        EXPECT_NEAR(box.y(), printed->y, 0.01) << halfLength;
-        EXPECT_NEAR(box.width(), printed->width, 1.5) << halfLength;
+        const QRectF box = grounded::horizontalDimensionLabel(100, 150, c.halfLength, label, c.labelLeft);
+        grounded::horizontalDimension(100, 150, c.halfLength, 5, label, c.labelLeft);
+        SCOPED_TRACE(c.halfLength);
+        const std::optional<double> printedX = printedAtItsBox(label, box);
+        ASSERT_TRUE(printedX);
+        if (c.printedX)
+            EXPECT_NEAR(*printedX, *c.printedX, 0.01);
+        else
+            EXPECT_GT(*printedX, 70);
+    }
+}
+
+// The same for a vertical dimension: beside a short one, in the line's gap
+// (centred on the line or starting at it), or about a widened gap.
+TEST_F(GroundedTextTest, AVerticalDimensionsLabelBoxIsWhereItIsPrinted)
+{
+    const QString label = QStringLiteral("38");
+    const struct {
+        float halfLength;
+        bool centred;
+        float scaleY;
+    } cases[] = {{-4, true, 1}, {5, true, 1}, {60, true, 1}, {60, false, 1}, {40, true, 0.6f}};
+    for (const auto& c : cases) {
+        picture->cls();
+        TextScaleY = c.scaleY;
+        const QRectF box = grounded::verticalDimensionLabel(150, 300, c.halfLength, label, c.centred);
+        grounded::verticalDimension(150, 300, c.halfLength, 5, label, c.centred);
+        SCOPED_TRACE(c.halfLength);
+        EXPECT_TRUE(printedAtItsBox(label, box, 0.6));
     }
 }
 

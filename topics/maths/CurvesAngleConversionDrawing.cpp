@@ -236,12 +236,19 @@ void CurvesAngleConversion::drawWaveCurve(bool cosine)
     }
     drawSineGrid(cosine, scale ? std::optional<double>(y * *scale) : std::nullopt, curve);
     const QString name = cosine ? QStringLiteral("Cos") : QStringLiteral("Sin");
-    const int16_t column = cosine ? 400 : 350;
-    label(column, 30, QStringLiteral("Peak amplitude = ") + lengthText(PeakAmplitude), Red, true);
-    label(column, 60, QStringLiteral("angle ") + Phi + QStringLiteral(" = ") + angleText(PhaseAngle), DarkMagenta,
-          true);
-    label(column, 90, QStringLiteral("Amplitude at ") + angleText(PhaseAngle) + QStringLiteral(" = ") + lengthText(y),
-          DarkGreen, true);
+    // The values' column stands right of the grid ("x" ends by 340); long
+    // values move it left up to there, then print smaller, so that it ends
+    // inside the picture.
+    const QStringList values{
+        QStringLiteral("Peak amplitude = ") + lengthText(PeakAmplitude),
+        QStringLiteral("angle ") + Phi + QStringLiteral(" = ") + angleText(PhaseAngle),
+        QStringLiteral("Amplitude at ") + angleText(PhaseAngle) + QStringLiteral(" = ") + lengthText(y)};
+    constexpr int16_t ClearOfTheGrid = 345;
+    const auto column = std::max<int16_t>(ClearOfTheGrid, FitRightEdge(cosine ? 400 : 350, WidestText(values, 8, true)));
+    const int16_t size = FitSizeCode(column, values, 8, true, 6);
+    label(column, 30, values[0], Red, true, size);
+    label(column, 60, values[1], DarkMagenta, true, size);
+    label(column, 90, values[2], DarkGreen, true, size);
 
     // The drawn peak does not follow the amplitude: 150 (sine) or 100
     // (cosine) units over 1 + the ratio at the marked angle.  The sine's is

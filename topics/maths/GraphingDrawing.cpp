@@ -63,13 +63,16 @@ void projections(QPointF p, float bottom, float left)
     DrawLine(2, x, y, -1, left, y, 8);
 }
 
-// The run and rise between two points, dimensioned under and beside them.
-void runAndRise(QPointF p1, QPointF p2, float bottom, float left, const QString& runLabel, const QString& riseLabel)
+// The run and rise between two points, dimensioned under and beside them;
+// the label of a run too short to hold it starts at `runLabelLeft` where
+// given, else centred under the run.
+void runAndRise(QPointF p1, QPointF p2, float bottom, float left, const QString& runLabel, const QString& riseLabel,
+                std::optional<float> runLabelLeft = std::nullopt)
 {
     const double dx = std::fabs(p1.x() - p2.x());
     const double dy = std::fabs(p1.y() - p2.y());
     grounded::horizontalDimension(static_cast<float>(std::min(p1.x(), p2.x())), bottom, static_cast<float>(dx / 2), 5,
-                                  runLabel);
+                                  runLabel, runLabelLeft);
     grounded::verticalDimension(left, static_cast<float>(std::max(p1.y(), p2.y())), static_cast<float>((dy - 15) / 2),
                                 5, riseLabel);
 }
@@ -106,6 +109,34 @@ void pointCoordinates(QPointF p, const QString& text, int32_t colour, const std:
     const QPointF at = clearplace::firstClearTopLeft({lines, {}, taken}, topLefts, size);
     grounded::label(Int16(at.x()), Int16(at.y()), text, colour);
     taken.push_back(QRectF(at, size).adjusted(-1, -1, 1, 1));
+}
+
+// Where the label of a run too short to hold it starts: centred under the
+// run, else just before or after the rise's dimension at `riseX`, clear of
+// that dimension, its label and whatever stands left of `clearFrom` (an
+// axis and its numbers).  Nothing for a label in the run's own line.
+std::optional<float> runLabelLeft(QPointF p1, QPointF p2, float bottom, float riseX, float clearFrom,
+                                  const QString& runLabel, const QString& riseLabel)
+{
+    const auto half = static_cast<float>(std::fabs(p1.x() - p2.x()) / 2);
+    const QRectF centred =
+        grounded::horizontalDimensionLabel(static_cast<float>(std::min(p1.x(), p2.x())), bottom, half, runLabel);
+    if (centred.isEmpty() || centred.top() < bottom)
+        return std::nullopt;
+    // The rise's line with its arrowheads, and its label.
+    const double high = std::min(p1.y(), p2.y());
+    const double low = std::max(p1.y(), p2.y());
+    const std::vector<QRectF> taken{
+        QRectF(riseX - 4, high, 8, low - high), QRectF(-1000, -1000, 1000 + clearFrom, 3000),
+        grounded::verticalDimensionLabel(riseX, static_cast<float>(low), static_cast<float>((low - high - 15) / 2),
+                                         riseLabel)
+            .adjusted(-1, -1, 1, 1)};
+    const double width = centred.width();
+    for (const double x : {centred.left(), riseX - 5 - width, riseX + 5.0, static_cast<double>(clearFrom)}) {
+        if (clearplace::isClear({{}, {}, taken}, QRectF(x, centred.top(), width, centred.height())))
+            return static_cast<float>(x);
+    }
+    return std::nullopt;
 }
 
 // The two points of a line drawn through them, each with its dot.
@@ -541,7 +572,13 @@ void Graphing::DrawDistanceTimeGraph()
         ? worked::step({worked::Operand(miles, fn), worked::Operand(hours, fn)},
                        [](const double* v) { return v[0] / v[1]; }, miles / hours, fd)
         : worked::failedStep({fn(static_cast<float>(miles)), fn(static_cast<float>(hours))}, speed.failure);
-    runAndRise(p1, p2, 290, 100, quotient.operands[1], quotient.operands[0]);
+    // A short run's label stays right of the grid's upright axis and the
+    // distances beside it, and clear of the rise's dimension.
+    constexpr float RightOfTheAxis = 52;
+    const QString& runText = quotient.operands[1];
+    const QString& riseText = quotient.operands[0];
+    runAndRise(p1, p2, 290, 100, runText, riseText,
+               runLabelLeft(p1, p2, 290, 100, RightOfTheAxis, runText, riseText));
     stageLetters({{p1 + (p1 - p2), p2 - (p1 - p2)},
                   {p1, {p1.x(), 290}},
                   {p2, {p2.x(), 290}},

@@ -19,6 +19,7 @@
 
 #include <QStringList>
 #include <algorithm>
+#include <functional>
 #include <cmath>
 #include <optional>
 #include <vector>
@@ -132,6 +133,36 @@ CompoundTable compoundTable(double principal, double ratePercent, int years, boo
     return table;
 }
 
+// The size of a closed-form row on the calculations page from 10 units in,
+// given its width at a size with its result at another: its own size where
+// the result fits a size or two smaller (calcTextInside), else the largest
+// at which the whole row ends inside the page.
+int16_t closedFormSize(const std::function<int(int16_t rowSize, int16_t resultSize)>& widthAt)
+{
+    constexpr int16_t ResultSmallest = 6;
+    constexpr int16_t RowSmallest = 5;
+    constexpr int16_t Margin = 4;
+    const auto fits = [&](int16_t rowSize, int16_t resultSize) {
+        const int width = widthAt(rowSize, resultSize);
+        return width <= 30000 && FitRightEdge(10, static_cast<int16_t>(width), Margin) == 10;
+    };
+    if (fits(worked::TextSize, ResultSmallest))
+        return worked::TextSize;
+    auto size = static_cast<int16_t>(worked::TextSize - 1);
+    while (size > RowSmallest && !fits(size, size))
+        --size;
+    return size;
+}
+
+// The result that ends a closed-form row of that size.
+void closedFormResult(int16_t x, const QString& result, int16_t size)
+{
+    if (size == worked::TextSize)
+        worked::calcTextInside(x, 30, result);
+    else
+        label(x, 30, result, worked::CalcColour, false, size);
+}
+
 } // namespace
 
 void Percentages::DrawDecimalToPercentage()
@@ -234,15 +265,19 @@ void Percentages::DrawMeasureAsPercentage()
           colour, false, 7);
     label(20, 212, QStringLiteral("difference. Make this the numerator."), colour, false, 7);
     // The measurements and their difference carry the figures the
-    // percentage's two decimals need (5.652, not 5.65).
-    // The difference and the percentage are worked from the figures printed.
-    const auto carriedText = [](double amount) { return worked::withFigures(static_cast<float>(amount), 6); };
+    // percentage's two decimals need (5.652, not 5.65).  The difference is
+    // worked from the measurements as typed and rounded once (1999.3149 is
+    // 1999.31); the percentage from the figures printed.
+    const worked::Format carried = [](float amount) { return worked::withFigures(amount, 6); };
     const auto shown = [](const QString& text) { return QString(text).remove(u'(').remove(u')').toDouble(); };
-    const QString fromText = carriedText(from);
-    const QString lessText = carriedText(less);
-    const QString measureText = carriedText(m1);
-    const double difference = shown(fromText) - shown(lessText);
-    const QString differenceText = carriedText(difference);
+    const worked::StepTexts differenceStep =
+        worked::step({worked::typed(from, carried), worked::typed(less, carried)},
+                     [](const double* v) { return v[0] - v[1]; },
+                     worked::typedValue(from) - worked::typedValue(less), carried);
+    const QString& fromText = differenceStep.operands[0];
+    const QString& lessText = differenceStep.operands[1];
+    const QString& differenceText = differenceStep.result;
+    const QString measureText = carried(m1);
     label(300, 188,
           QStringLiteral("Difference = ") + fromText + QStringLiteral(" - ") + lessText + QStringLiteral(" = ")
               + differenceText,
@@ -406,12 +441,14 @@ void Percentages::drawYearTable(Growth growth)
     const CompoundTable table = compoundTable(principalShown, LeadingNumber(rate), years, falling);
     const Paid& total = table.end;
     // An amount in pounds from its pennies held in double precision (a
-    // single's figures run out at a few million pounds).  A depreciation
-    // above 100% leaves a debt, written as a student writes one: -£1000.
+    // single's figures run out at a few million pounds, 1435218.75 would
+    // print as 1435218.80).  A depreciation above 100% leaves a debt,
+    // written as a student writes one: -£1000.
     const auto money = [](const Paid& amount) -> QString {
         if (!amount)
             return amount.failure;
-        const QString pounds = QStringLiteral("\u00A3") + worked::displayText(std::abs(*amount));
+        const Paid size = paid(std::abs(*amount));
+        const QString pounds = QStringLiteral("\u00A3") + paidNumberText(size, worked::displayText(*size));
         return *amount < 0 ? QStringLiteral("-") + pounds : pounds;
     };
     // The two columns of each row start where the widest text of the column
@@ -468,11 +505,15 @@ void Percentages::drawYearTable(Growth growth)
     for (qsizetype line = 0; line < note.size(); ++line)
         label(30, static_cast<int16_t>(summaryY + RowHeight + 4 + NoteRowHeight * line), note[line], DarkGrey, false, 7);
     const QString endYear = yearText(years);
+    // Amounts of many figures make a long summary: it prints smaller rather
+    // than run past the picture's edge.
+    const auto summaryLine = [&](const QString& text) {
+        label(style.summaryX, summaryY, text, style.summary, false,
+              FitSizeCode(style.summaryX, {text}, worked::TextSize, false, 6));
+    };
     if (interest) {
-        label(style.summaryX, summaryY,
-                           QStringLiteral("Principal plus interest end year ") + endYear + QStringLiteral(".     ")
-                               + money(total),
-                           style.summary);
+        summaryLine(QStringLiteral("Principal plus interest end year ") + endYear + QStringLiteral(".     ")
+                    + money(total));
     } else {
         // The whole change is worked from the exact values, so it is the
         // year's own change over a single year.
@@ -494,7 +535,7 @@ void Percentages::drawYearTable(Growth growth)
                       + QStringLiteral(". = \u00A3") + TrimBlanks(principal) + QStringLiteral(" - (") + money(total)
                       + QStringLiteral(") = ") + money(owed);
         }
-        label(style.summaryX, summaryY, summary, style.summary);
+        summaryLine(summary);
     }
 
     if (interest) {
@@ -528,34 +569,44 @@ void Percentages::drawYearTable(Growth growth)
     CalculationsPage page(*this, 148);
     const int32_t c = worked::CalcColour;
     const QString result = QStringLiteral(" = ") + money(total);
+    const qsizetype first = CurrentPicture ? CurrentPicture->textLog().size() : 0;
     if (interest) {
-        const qsizetype first = CurrentPicture ? CurrentPicture->textLog().size() : 0;
-        end = fraction(10, 30, QStringLiteral("Principal after n years  =    ") + principal + QStringLiteral(" \u00D7 [  1 + "),
-                       c, false, rate, QStringLiteral("100"));
-        end = label(end + 5, 30, QStringLiteral("]"), c);
-        end = label(end + 5, 22, period, c, false, 7);
+        const QString lead = QStringLiteral("Principal after n years  =    ") + principal + QStringLiteral(" \u00D7 [  1 + ");
+        const int16_t size = closedFormSize([&](int16_t rowSize, int16_t resultSize) {
+            return WidestText({lead}, rowSize, false) + FractionWidth(rowSize, false, rate, QStringLiteral("100")).value_or(0)
+                   + 5 + WidestText({QStringLiteral("]")}, rowSize, false) + 5
+                   + WidestText({period}, static_cast<int16_t>(rowSize - 1), false) + 5
+                   + WidestText({result}, resultSize, false);
+        });
+        end = fraction(10, 30, lead, c, false, rate, QStringLiteral("100"), false, size);
+        end = label(end + 5, 30, QStringLiteral("]"), c, false, size);
+        end = label(end + 5, 22, period, c, false, static_cast<int16_t>(size - 1));
         // The raised period is the power of the bracket.
         LogFormulaReading(first,
                           QStringLiteral("Principal after n years  =    ") + principal + QStringLiteral(" \u00D7 (1 + ((")
                               + rate + QStringLiteral(")/(100)))^") + TrimBlanks(period),
                           10, 30, end - 10);
-        worked::calcTextInside(static_cast<int16_t>(end + 5), 30, result);
+        closedFormResult(static_cast<int16_t>(end + 5), result, size);
     } else {
-        const qsizetype first = CurrentPicture ? CurrentPicture->textLog().size() : 0;
-        const int16_t x0 = label(10, 30, QStringLiteral("Value after n years  =    ") + principal + QStringLiteral(" \u00D7"), c);
+        const QString lead = QStringLiteral("Value after n years  =    ") + principal + QStringLiteral(" \u00D7");
+        const QString numerator = (falling ? QStringLiteral("100 - ") : QStringLiteral("100 + ")) + rate;
+        const int16_t size = closedFormSize([&](int16_t rowSize, int16_t resultSize) {
+            return WidestText({lead}, rowSize, false) + 10
+                   + FractionWidth(rowSize, false, numerator, QStringLiteral("100")).value_or(0) + 20
+                   + WidestText({result}, resultSize, false);
+        });
+        const int16_t x0 = label(10, 30, lead, c, false, size);
         DrawCircle(0, static_cast<float>(x0 + 95), 40, 85, c, 0.9f * mensuration::Pi, 1.1f * mensuration::Pi);
-        const int16_t x1 = fraction(static_cast<int16_t>(x0 + 10), 30, QString(), c, false,
-                                    (falling ? QStringLiteral("100 - ") : QStringLiteral("100 + ")) + rate,
-                                    QStringLiteral("100"));
-        const int16_t x2 = label(static_cast<int16_t>(x1 + 15), 15, period, c);
+        const int16_t x1 =
+            fraction(static_cast<int16_t>(x0 + 10), 30, QString(), c, false, numerator, QStringLiteral("100"), false, size);
+        const int16_t x2 = label(static_cast<int16_t>(x1 + 15), 15, period, c, false, size);
         DrawCircle(0, static_cast<float>(x1 - 70), 40, 80, c, 1.9f * mensuration::Pi, 0.1f * mensuration::Pi);
         // The arcs are the brackets and the raised period the power.
         LogFormulaReading(first,
                           QStringLiteral("Value after n years  =    ") + principal + QStringLiteral(" \u00D7 ((")
-                              + (falling ? QStringLiteral("100 - ") : QStringLiteral("100 + ")) + rate
-                              + QStringLiteral(")/(100))^") + TrimBlanks(period),
+                              + numerator + QStringLiteral(")/(100))^") + TrimBlanks(period),
                           10, 30, x2 - 10);
-        worked::calcTextInside(static_cast<int16_t>(x1 + 20), 30, result);
+        closedFormResult(static_cast<int16_t>(x1 + 20), result, size);
     }
 }
 

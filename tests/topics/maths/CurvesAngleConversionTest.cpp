@@ -223,6 +223,8 @@ TEST_P(CurvesAngleConversionTypedClearTest, TextsStayClear)
 INSTANTIATE_TEST_SUITE_P(
     Typed, CurvesAngleConversionTypedClearTest,
     ::testing::Values(TypedClearCase{2, {{0, "0.1"}, {1, "120"}}}, TypedClearCase{2, {{1, "264"}}},
-                      TypedClearCase{0, {{0, "0.1"}, {1, "241"}}}));
+                      TypedClearCase{0, {{0, "0.1"}, {1, "241"}}},
+                      // A long amplitude: its line stays inside the picture.
+                      TypedClearCase{2, {{1, "100.1"}, {0, "6000"}}}));
 
 } // namespace

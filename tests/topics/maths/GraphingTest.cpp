@@ -394,7 +394,10 @@ INSTANTIATE_TEST_SUITE_P(
         TypedClearCase{7, {{1, "-10"}, {0, "0.01"}}},
         // A point near the grid's right side: the rise's dimension beyond
         // the side, "+x" beyond it.
-        TypedClearCase{7, {{0, "9.46"}}}));
+        TypedClearCase{7, {{0, "9.46"}}},
+        // A minute's run at the start of the day, too short to hold its
+        // label: the label stays clear of the distances beside the grid.
+        TypedClearCase{9, {{2, "1"}, {0, "901"}, {1, "10"}}}));
 
 // In a small window the text is taller than the rise dimension's gap: the
 // gap widens so that the line stays clear of its label.

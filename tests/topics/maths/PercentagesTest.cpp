@@ -184,6 +184,10 @@ TEST_F(PercentagesTest, TheTableEndsAtTheClosedFormulasValue)
         {5, 6880, 395.4f, 8, "Principal plus interest end year  8.     \u00A32495953305", "= \u00A32495953305"},
         {6, 2000000, 3.3f, 3, "Value end of year  3.  \u00A32204605.87 - Initial cost of \u00A32000000 = \u00A3204605.87",
          "= \u00A32204605.87"},
+        // Eight figures and pence: the singles' display rule printed the
+        // end value 1435218.75 as 1435218.80.
+        {6, 56000, 50, 8, "Value end of year  8.  \u00A31435218.75 - Initial cost of \u00A356000 = \u00A31379218.75",
+         "= \u00A31435218.75"},
         // From 1E+15 pounds on an amount no longer prints in pounds and pence.
         {7, 1e20f, 5.5f, 5, "Value end of year  5.  out of range = out of range", "= out of range"},
         {6, 1e20f, 0, 5, "Value end of year  5.  out of range - Initial cost of \u00A31E+20 = out of range",
@@ -364,7 +368,9 @@ TEST_P(PercentagesTypedClearTest, TextsStayClear)
 
 INSTANTIATE_TEST_SUITE_P(
     LongValues, PercentagesTypedClearTest,
-    ::testing::Values(TypedClearCase{6, {{0, QStringLiteral("100000")}, {1, QStringLiteral("649.9")}, {2, QStringLiteral("0.08")}}}));
+    ::testing::Values(TypedClearCase{6, {{0, QStringLiteral("100000")}, {1, QStringLiteral("649.9")}, {2, QStringLiteral("0.08")}}},
+                      // Thirteen figures and pence: the whole closed form prints smaller.
+                      TypedClearCase{5, {{0, QStringLiteral("100000")}, {1, QStringLiteral("649.9")}, {2, QStringLiteral("0.08")}}}));
 
 // The change and the new amount are worked from the values as typed: the
 // sum prints 8224.362, not the singles' 8224.361.
@@ -381,6 +387,12 @@ INSTANTIATE_TEST_SUITE_P(
                       WorkedTypedCase{3, {{1, "0.155"}, {0, "0.161"}}, QStringLiteral("")},
                       WorkedTypedCase{3, {{1, "15.6"}, {0, "0.6"}}, QStringLiteral("")},
                       WorkedTypedCase{3, {{1, "0.792"}}, QStringLiteral("")},
-                      WorkedTypedCase{3, {{0, "4.3"}}, QStringLiteral("")}));
+                      WorkedTypedCase{3, {{0, "4.3"}}, QStringLiteral("")},
+                      // A difference whose third decimal is a five: the
+                      // 7-figure single 1999.315 must not round up again.
+                      WorkedTypedCase{2, {{1, "0.6851"}, {0, "2000"}}, QStringLiteral("")},
+                      // A period past eight years draws eight.
+                      WorkedTypedCase{6, {{2, "1000000000000000000000000000000"}, {1, "50"}, {0, "56000"}},
+                                      QStringLiteral("= \u00A31435218.75")}));
 
 } // namespace
