@@ -468,9 +468,12 @@ StepTexts step(std::initializer_list<Operand> operands, const Work& work, double
 
     LoggedResult entry;
     entry.trueResult = trueResult;
+    // A typed operand stands for the decimal the student typed: a difference
+    // of two close typed singles (0.01 - 0.0097) would otherwise carry their
+    // binary error into the result a thousandfold.
     std::vector<double> trueValues;
     for (const Operand& operand : operands)
-        trueValues.push_back(operand.value);
+        trueValues.push_back(operand.typed ? decimalValue(operand.value) : operand.value);
     const double fromTrue = work(trueValues.data());
     // Singles standing for typed decimals give the decimals' result within
     // their own error, the same allowance that took the decimals as meant.

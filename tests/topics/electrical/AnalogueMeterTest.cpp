@@ -217,4 +217,15 @@ INSTANTIATE_TEST_SUITE_P(
         // the movement.
         TypedClearCase{2, {{2, QStringLiteral("0.1")}}}));
 
+class AnalogueMeterTypedStepsTest : public TypedClearTest<AnalogueMeterTest> {};
+
+TEST_P(AnalogueMeterTypedStepsTest, StepsHold)
+{
+    checkStepsHold();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    TypedMixes, AnalogueMeterTypedStepsTest,
+    ::testing::Values(TypedClearCase{1, {{1, QStringLiteral("0.0097")}}}));
+
 } // namespace
