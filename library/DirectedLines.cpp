@@ -263,13 +263,17 @@ void DrawVectorTriangle(Int16 x, Int16 y, float scale, float magnitude1, float m
     DrawLine(2, e2->x(), e2->y(), -1, e3->x(), e3->y(), DarkGrey);
 }
 
-void DrawHorizontalDimension(float x, float y, Int16 halfLength, int32_t colour, const QString& label,
-                             Int16 arrowLeft, Int16 arrowRight)
+namespace {
+
+// A horizontal dimension with its label at a size code; the label's top
+// stands 6 units above the line at size 8, in proportion at other sizes.
+void horizontalDimension(float x, float y, Int16 halfLength, int32_t colour, const QString& label, Int16 arrowLeft,
+                         Int16 arrowRight, int16_t sizeCode)
 {
     PictureBox* pic = CurrentPicture;
     if (!pic || !halfLength.ok() || !arrowLeft.ok() || !arrowRight.ok())
         return;
-    const auto w = MarkupWidth(label, 8, false);
+    const auto w = MarkupWidth(label, sizeCode, false);
     if (!w)
         return;
     const auto d = HorizontalDimensionLineLength(halfLength, *w);
@@ -278,7 +282,7 @@ void DrawHorizontalDimension(float x, float y, Int16 halfLength, int32_t colour,
 
     DrawLine(0, x, y, 0, *d, 0, colour);
     int16_t bold = 0;
-    if (!PrintMarkup(x + *d + 2, y - 6, label, colour, 8, bold))
+    if (!PrintMarkup(x + *d + 2, y - 6.0 * sizeCode / 8, label, colour, sizeCode, bold))
         return;
     DrawLine(0, x + *d + *w + 4, y, 0, *d - 2, 0, colour);
     if (arrowLeft != 0)
@@ -286,6 +290,28 @@ void DrawHorizontalDimension(float x, float y, Int16 halfLength, int32_t colour,
     if (arrowRight != 0)
         DrawArrowRight(x + 2 * *d + *w + 2, y, colour, 5);
     pic->setCurrentX(pic->currentX() - TextOffsetX);
+}
+
+} // namespace
+
+void DrawHorizontalDimension(float x, float y, Int16 halfLength, int32_t colour, const QString& label,
+                             Int16 arrowLeft, Int16 arrowRight)
+{
+    horizontalDimension(x, y, halfLength, colour, label, arrowLeft, arrowRight, 8);
+}
+
+void DrawFittedHorizontalDimension(float x, float y, Int16 halfLength, int32_t colour, const QString& label,
+                                   Int16 arrowLeft, Int16 arrowRight)
+{
+    // Each line keeps its arrowhead's 5 units and a gap of 2 clear of the
+    // label: the label is at most the rest of the length wide.
+    constexpr int HeadRoom = 7;
+    constexpr int16_t Smallest = 5;
+    const int room = 2 * (halfLength - HeadRoom);
+    int16_t sizeCode = 8;
+    while (sizeCode > Smallest && MarkupWidth(label, sizeCode, false).value_or(0) > room)
+        --sizeCode;
+    horizontalDimension(x, y, halfLength, colour, label, arrowLeft, arrowRight, sizeCode);
 }
 
 std::optional<int16_t> HorizontalDimensionLineLength(Int16 halfLength, int16_t labelWidth)

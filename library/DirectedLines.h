@@ -63,6 +63,11 @@ void DrawVectorTriangle(Int16 x, Int16 y, float scale, float magnitude1, float m
 // Afterwards the current x is in the caller's units.
 void DrawHorizontalDimension(float x, float y, Int16 halfLength, int32_t colour, const QString& label,
                              Int16 arrowLeft, Int16 arrowRight);
+// As DrawHorizontalDimension, the label a size or more smaller (down to 5)
+// where at size 8 it would leave a line too short to keep its arrowhead
+// clear of it.
+void DrawFittedHorizontalDimension(float x, float y, Int16 halfLength, int32_t colour, const QString& label,
+                                   Int16 arrowLeft, Int16 arrowRight);
 
 // The length of each of the two lines of such a dimension whose label is
 // `labelWidth` units wide; the label starts 2 units past the first line's

@@ -307,6 +307,22 @@ TEST_F(DirectedLinesTest, HorizontalDimensionGapFitsTheWidthTheMarkupPrinterHand
     EXPECT_TRUE(circles().isEmpty()) << "no arrowheads asked for";
 }
 
+// A label too wide for its line prints smaller, so that each line stays at
+// least an arrowhead (5 units back from its tip) long beside it.
+TEST_F(DirectedLinesTest, FittedHorizontalDimensionKeepsItsArrowheadsClearOfTheLabel)
+{
+    for (const QString& label : {QStringLiteral("12V"), QStringLiteral("1444000000000A")}) {
+        picture->cls();
+        DrawFittedHorizontalDimension(20, 80, 55, Red, label, -1, -1);
+        ASSERT_EQ(picture->textLog().size(), 1) << label.toStdString();
+        const auto drawn = lines();
+        ASSERT_EQ(drawn.size(), 2);
+        EXPECT_GE(drawn[0].to.x() - drawn[0].from.x(), 5) << label.toStdString();
+        EXPECT_GE(drawn[1].to.x() - drawn[1].from.x(), 5) << label.toStdString();
+        EXPECT_EQ(circles().size(), 2);
+    }
+}
+
 TEST_F(DirectedLinesTest, HorizontalDimensionWithAnUnclosedMarkupDrawsNothing)
 {
     DrawHorizontalDimension(100, 50, 26, Red, "Vsub(TH", -1, -1);

@@ -403,35 +403,48 @@ void ACpower::drawSeriesPower(const SeriesCircuit& circuit)
                     rootText, -1);
     label(-20, 295, circuit.reactiveFormula, circuit.reactiveColour, true);
 
-    // Each row is worked from the true values, the typed ones as typed.
-    const double trueX = circuit.inductive ? static_cast<double>(f) * TwoPi * Inductance
-                                           : 1 / (static_cast<double>(f) * TwoPi * Capacitance);
-    const double trueVx = trueX * i;
-    const double trueVr = static_cast<double>(r) * i;
+    // Each row is worked from the values as typed, not from their singles,
+    // and its angle in full-precision degrees: a reactive power of nine
+    // figures needs every one of them.
+    const double typedI = typedValue(i);
+    const double typedR = typedValue(r);
+    const double typedF = typedValue(f);
+    const double trueX = circuit.inductive ? typedF * TwoPi * typedValue(Inductance)
+                                           : 1 / (typedF * TwoPi * typedValue(Capacitance));
+    const double trueVx = trueX * typedI;
+    const double trueVr = typedR * typedI;
     const double trueV = std::sqrt(trueVx * trueVx + trueVr * trueVr);
-    const double trueAngle = r == 0 ? 90.0 : std::atan(trueX / r) / RadiansPerDegree;
+    const double trueAngle = typedR == 0 ? 90.0 : std::atan(trueX / typedR) * (180 / std::numbers::pi);
     const StepTexts truePower = resultStep({typed(i), typed(r)}, [](const double* a) { return a[0] * a[0] * a[1]; }, p,
                                            powerText);
     StepTexts apparent = failedStep({numberText(i), resultNumber(vx), resultNumber(vr)}, apparentText);
     if (known(vx, vr, v, s))
         apparent = step({typed(i), trueVx, trueVr},
-                        [](const double* a) { return a[0] * std::sqrt(a[1] * a[1] + a[2] * a[2]); }, trueV * i,
+                        [](const double* a) { return a[0] * std::sqrt(a[1] * a[1] + a[2] * a[2]); }, trueV * typedI,
                         apparentPowerText);
     StepTexts reactive = failedStep({angle ? numberText(std::abs(*angle)) : angle.failure, resultNumber(v), numberText(i)},
                                     reactiveText);
     if (known(angle, v, q))
         reactive = step({trueAngle, trueV, typed(i)},
-                        [](const double* a) { return std::sin(a[0] * RadiansPerDegree) * a[1] * a[2]; },
-                        std::sin(trueAngle * RadiansPerDegree) * trueV * i, reactivePowerText);
+                        [](const double* a) { return sinDegrees(a[0]) * a[1] * a[2]; },
+                        sinDegrees(trueAngle) * trueV * typedI, reactivePowerText);
 
     CalculationsPage page(*this, CalcPageHeight);
     calcText(10, 25,
              QStringLiteral("True = ") + truePower.operands[0] + Squared + TimesSpaced + truePower.operands[1]
                  + QStringLiteral(" = ") + truePower.result);
-    PrintSquareRoot(10, 50, 8, QStringLiteral("Apparent = ") + apparent.operands[0] + TimesSpaced, CalcColour, 0,
-                    apparent.operands[1] + Squared + QStringLiteral(" + ") + apparent.operands[2] + Squared, 0);
-    calcText(printEnd() + 5, 50, QStringLiteral(" = ") + apparent.result);
-    calcText(10, 75,
+    // The apparent power's row a size or two smaller where its long figures
+    // would carry its value past the page; the root sign takes two size
+    // codes' width before its radicand.
+    const QString apparentName = QStringLiteral("Apparent = ") + apparent.operands[0] + TimesSpaced;
+    const QString radicand = apparent.operands[1] + Squared + QStringLiteral(" + ") + apparent.operands[2] + Squared;
+    const QString apparentValue = QStringLiteral(" = ") + apparent.result;
+    constexpr int16_t ValueGap = 5;
+    const int16_t rowSize = FitSizeCode(10 + 2 * TextSize + ValueGap, {apparentName + radicand + apparentValue},
+                                        TextSize, false, 6, 4);
+    PrintSquareRoot(10, 50, rowSize, apparentName, CalcColour, 0, radicand, 0);
+    label(printEnd() + ValueGap, 50, apparentValue, CalcColour, false, rowSize);
+    calcTextInside(10, 75,
              QStringLiteral("Reactive = Sin (") + reactive.operands[0] + QStringLiteral(")") + TimesSpaced
                  + reactive.operands[1] + TimesSpaced + reactive.operands[2] + QStringLiteral(" = ") + reactive.result);
 }

@@ -1,5 +1,6 @@
 #include "topics/electrical/ElectricalMachines.h"
 
+#include "library/ClearPlace.h"
 #include "library/DirectedLines.h"
 #include "library/DrawingState.h"
 #include "library/Formulas.h"
@@ -106,6 +107,32 @@ void drawRotationArrow(float x, float y, float aspect, Int16 arrowX, Int16 arrow
 {
     DrawCircle(0, x, y, 25, LightGrey, 1.4835298f, 5.497787f, aspect);
     DrawArrowRight(arrowX, arrowY, LightGrey, 6);
+}
+
+// The size code the circuit symbols print their values in.
+constexpr int16_t SymbolValueSize = 7;
+
+// A resistor's value under its body (drawn at x, y), centred there unless a
+// stroke across the symbol would run through it: then moved right as far as
+// the stroke leaves it clear.
+void printValueClearOf(int x, int y, const QString& text, int32_t colour, const clearplace::Segment& stroke)
+{
+    const std::optional<MeasuredText> measured = MeasureText(text, SymbolValueSize, false);
+    if (!measured || !CurrentPicture || TextScaleY == 0)
+        return;
+    // The box the text takes, a unit more each way.
+    const QSizeF size(measured->width + 2, CurrentPicture->textHeight(text) / TextScaleY + 2);
+    const double top = y + 7 - 1;
+    const double centredLeft = x + 37 - measured->width / 2.0;
+    // Centred, else at whole units to the right, as the text prints there.
+    std::vector<QPointF> topLefts = {{centredLeft - 1, top}};
+    for (int shift = 1; shift <= measured->width; ++shift)
+        topLefts.emplace_back(std::floor(centredLeft) + shift - 1, top);
+    const QPointF at = clearplace::firstClearTopLeft({{stroke}}, topLefts, size);
+    if (at == topLefts.front())
+        PrintTextCentred(x + 37, y + 7, text, colour, SymbolValueSize, 0);
+    else
+        PrintText(at.x() + 1, y + 7, text, colour, SymbolValueSize, 0);
 }
 
 } // namespace
@@ -485,10 +512,11 @@ void ElectricalMachines::DrawDcMotor()
     DrawResistor(420, 200, QStringLiteral("a"), Blue, ArmatureResistance);
     filledBox(408, 195, 5, 10, Black);
     filledBox(497, 195, 5, 10, Black);
-    DrawResistor(320, 200, QStringLiteral("series"), Red, MotorSeriesResistance);
     // The variable resistor's arrow crosses the body between its name and value.
+    DrawResistor(320, 200, QStringLiteral("series"), Red, 0.0f);
     lineBy(322, 214, 73, -24, Red);
     DrawWedge(395, 190, 180, Red, 8);
+    printValueClearOf(320, 200, resistanceText(MotorSeriesResistance), Red, {{322, 214}, {395, 190}});
     for (int k = 1; k <= 65; k += 16)
         arcDegrees(0, static_cast<float>(385 + k), 275, 8, DarkMagenta, 1, 185);
     DrawCommands(300, 305, QStringLiteral("c0 u30 nr78 u75 r30 br50 r40 br60 r60 d75 nd30 l83"));

@@ -49,6 +49,18 @@ constexpr float WaveHeight = 50;
 // The output crests stand at 1/1.2 of the scaled load voltage.
 constexpr float OutputShrink = 1.2f;
 
+// The load resistors of the half-wave and bridge rectifiers, by their leads'
+// x; the smoothing capacitor's value ends before the load's body, a size or
+// more smaller where it is long.
+constexpr int HalfWaveLoadX = 330;
+constexpr int BridgeLoadX = 370;
+int16_t valueEndBefore(int loadX)
+{
+    constexpr int BodyHalfWidth = 8;
+    constexpr int Gap = 2;
+    return static_cast<int16_t>(loadX - BodyHalfWidth - Gap);
+}
+
 // A zener symbol at (x, y) whose voltage stands at its usual place right of
 // the symbol where the text, by its measured width, ends before `endBefore`
 // (the next figure's left edge); else at `otherwise`, from its left edge or,
@@ -138,7 +150,7 @@ void PowerSupply::DrawHalfWaveRectifier()
     label(450, 115, QStringLiteral("Input V. peak. = ") + voltageText(InputVoltage), DarkRed);
     DrawResistor(141, 70, QStringLiteral("s"), DarkGreen, SeriesResistance);
     label(450, 130, QStringLiteral("Series Resistor = ") + resistanceText(SeriesResistance), DarkGreen);
-    DrawResistorVertical(330, 80, QStringLiteral("L"), DarkGrey, LoadResistance);
+    DrawResistorVertical(HalfWaveLoadX, 80, QStringLiteral("L"), DarkGrey, LoadResistance);
     label(450, 145, QStringLiteral("Load Resistor = ") + resistanceText(LoadResistance), Red);
 
     // The peak load current; Rs and RL of no resistance in all leave it
@@ -177,7 +189,7 @@ void PowerSupply::DrawHalfWaveRectifier()
     label(450, 175, QStringLiteral("Voltage drop D1 = ") + voltageText(DiodeDrop), DarkMagenta);
     label(450, 190, QStringLiteral("Peak voltage Load = ") + load.shown, Blue);
     label(450, 205, QStringLiteral("Peak Current Load = ") + peakCurrent.shown, DarkGrey);
-    DrawCapacitorVertical(270, 82, QStringLiteral("1"), DarkBlue, SmoothingCapacitance);
+    DrawCapacitorVertical(270, 82, QStringLiteral("1"), DarkBlue, SmoothingCapacitance, valueEndBefore(HalfWaveLoadX));
     label(450, 220, QStringLiteral("C1 = ") + capacitanceText(SmoothingCapacitance), DarkBlue);
     label(450, 235, QStringLiteral("Voltage Ripple p-p = ") + rippleStep.shown, DarkYellow);
 
@@ -271,7 +283,7 @@ void PowerSupply::DrawFullWaveBridgeRectifier()
     label(240, 175, QStringLiteral("D4"), DarkMagenta);
 
     label(450, 150, QStringLiteral("Input V peak = ") + voltageText(InputVoltage), DarkGreen);
-    DrawResistorVertical(370, 110, QStringLiteral("L"), Red, LoadResistance);
+    DrawResistorVertical(BridgeLoadX, 110, QStringLiteral("L"), Red, LoadResistance);
     label(450, 170, QStringLiteral("R load = ") + resistanceText(LoadResistance), Red);
 
     // Two diodes conduct in series on each half cycle.
@@ -298,7 +310,7 @@ void PowerSupply::DrawFullWaveBridgeRectifier()
 
     label(450, 190, QStringLiteral("V load peak = ") + loadStep.shown, Blue);
     label(450, 210, QStringLiteral("I load peak = ") + currentStep.shown, DarkGrey);
-    DrawCapacitorVertical(300, 110, QStringLiteral("1"), DarkBlue, SmoothingCapacitance);
+    DrawCapacitorVertical(300, 110, QStringLiteral("1"), DarkBlue, SmoothingCapacitance, valueEndBefore(BridgeLoadX));
     label(450, 230, QStringLiteral("C1 = ") + capacitanceText(SmoothingCapacitance), DarkBlue);
     label(450, 250, QStringLiteral("V Ripple p-p = ") + rippleStep.shown, DarkYellow);
 

@@ -40,7 +40,8 @@ void then(int16_t end, Int16 y, const QString& text, int32_t colour)
 }
 
 // Dimension arrows: a vertical one rising from (x, y) with its head at the
-// top, and a horizontal one with its head at the right; labels not centred.
+// top, and a horizontal one with its head at the right, its label smaller
+// where a long one would run into the head; labels not centred.
 void upArrow(float x, float y, float length, int32_t colour, const QString& text)
 {
     DrawVerticalDimension(x, y, length, colour, 0, text, 0, -1);
@@ -48,7 +49,7 @@ void upArrow(float x, float y, float length, int32_t colour, const QString& text
 
 void rightArrow(float x, float y, Int16 length, int32_t colour, const QString& text)
 {
-    DrawHorizontalDimension(x, y, length, colour, text, 0, -1);
+    DrawFittedHorizontalDimension(x, y, length, colour, text, 0, -1);
 }
 
 // The AC source mark beside the input terminals.

@@ -295,7 +295,25 @@ INSTANTIATE_TEST_SUITE_P(
         // resultant's row.
         TypedClearCase{6, {{4, "0.0000003"}, {0, "870"}, {1, "550"}}},
         // A power factor in exponent form prints smaller, inside the page.
-        TypedClearCase{6, {{3, "0.02"}, {2, "84700"}}}));
+        TypedClearCase{6, {{3, "0.02"}, {2, "84700"}}},
+        // A long apparent power prints its row smaller, inside the page.
+        TypedClearCase{2, {{3, "1"}, {2, "0.000000001"}, {1, "10"}, {0, "7.32"}}}));
+
+// ---- Worked steps true at typed values ------------------------------------------
+
+class ACpowerTypedSteps : public TypedClearTest<ACpowerTest> {};
+
+TEST_P(ACpowerTypedSteps, StepsHold)
+{
+    checkStepsHold();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ACpowerTypedSteps,
+    ::testing::Values(
+        // A tiny angle against a huge voltage: the reactive power's nine
+        // figures are 636619765, not a single's 636619760.
+        TypedClearCase{2, {{3, "1"}, {2, "0.000000001"}, {1, "1" + QString(30, u'0')}, {0, "2"}}}));
 
 // ---- Notes and speed ------------------------------------------------------------
 

@@ -314,6 +314,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // Long speeds end before the supply's terminal dot.
         TypedClearCase{3, {{1, QStringLiteral("0.001")}, {2, QStringLiteral("0.001")}, {0, QStringLiteral("66100")}}},
-        TypedClearCase{3, {{0, QStringLiteral("70000")}}}));
+        TypedClearCase{3, {{0, QStringLiteral("70000")}}},
+        // A long series resistance stays clear of the variable resistor's arrow.
+        TypedClearCase{3, {{3, QStringLiteral("100.1")}}}));
 
 } // namespace

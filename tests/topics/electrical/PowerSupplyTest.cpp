@@ -367,7 +367,10 @@ TEST_P(PowerSupplyTypedClearTest, TextsStayClear)
 
 INSTANTIATE_TEST_SUITE_P(LongRows, PowerSupplyTypedClearTest,
                          ::testing::Values(TypedClearCase{0, {{0, QStringLiteral("1.01")}, {2, QStringLiteral("50000")},
-                                                              {1, QStringLiteral("2")}}}));
+                                                              {1, QStringLiteral("2")}}},
+                                           // A long capacitance ends before the load resistor.
+                                           TypedClearCase{0, {{3, QStringLiteral("0.0671")}}},
+                                           TypedClearCase{1, {{2, QStringLiteral("671.23")}}}));
 
 // A secondary above the primary is a step-up winding: 17 turns between
 // terminals at y 31 and 169; otherwise 7 turns between 72 and 128.

@@ -217,7 +217,10 @@ INSTANTIATE_TEST_SUITE_P(LongRows, TransformersTypedClearTest,
                                                               {0, QStringLiteral("19900")}}},
                                            // The input power's long calculations row breaks onto the next.
                                            TypedClearCase{0, {{2, QStringLiteral("1700")}, {1, QStringLiteral("2")},
-                                                              {3, QStringLiteral("6")}, {0, QStringLiteral("10000")}}}));
+                                                              {3, QStringLiteral("6")}, {0, QStringLiteral("10000")}}},
+                                           // A long primary current stays clear of the winding.
+                                           TypedClearCase{0, {{2, QStringLiteral("38000")}, {1, QStringLiteral("1")},
+                                                              {3, QStringLiteral("1")}, {0, QStringLiteral("1000")}}}));
 
 TEST_F(TransformersTest, EverySetUpStartsFromTheDefaults)
 {
