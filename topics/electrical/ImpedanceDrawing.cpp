@@ -854,12 +854,21 @@ void Impedance::DrawRclParallelImpedance()
 
     // Z as R XL Xc over the root, the numerator centred over a bar that ends
     // where the root's bar ends.
+    // The root at the largest size down to 5 at which it ends inside the
+    // page, its numerator at the same size.
     const int16_t start = calcText(10, 180, QStringLiteral("Z = ")) + 10;
-    PrintSquareRoot(start, 190, 8, QString(), CalcColour, 0,
-                    worked::number(xl, resistanceText) + Squared + Times + worked::number(xc, resistanceText) + Squared + QStringLiteral(" + ")
-                        + numberText(ResistorR) + Squared + QStringLiteral(" \u00D7 (") + worked::number(xl, resistanceText)
-                        + QStringLiteral(" - ") + worked::number(xc, resistanceText) + QStringLiteral(")") + Squared,
-                    0);
+    const QString zUnder = worked::number(xl, resistanceText) + Squared + Times + worked::number(xc, resistanceText)
+                           + Squared + QStringLiteral(" + ") + numberText(ResistorR) + Squared
+                           + QStringLiteral(" \u00D7 (") + worked::number(xl, resistanceText) + QStringLiteral(" - ")
+                           + worked::number(xc, resistanceText) + QStringLiteral(")") + Squared;
+    int16_t zSize = TextSize;
+    const auto zRootFits = [&](int16_t size) {
+        const int width = 3 * size + WidestText({zUnder}, size, false);
+        return FitRightEdge(start, static_cast<int16_t>(std::min(width, 30000)), 4) == start;
+    };
+    while (zSize > 5 && !zRootFits(zSize))
+        --zSize;
+    PrintSquareRoot(start, 190, zSize, QString(), CalcColour, 0, zUnder, 0);
     const int16_t rootEnd = printEnd();
     const int e = rootEnd - 50;
     // A long root leaves no room beside it for Z's value: it goes under the
@@ -872,8 +881,8 @@ void Impedance::DrawRclParallelImpedance()
     else
         calcText(FitRightEdge(static_cast<int16_t>(rootEnd - zWidth), zWidth), 205, zValue);
     const QString numerator = numberText(ResistorR) + Times + worked::number(xl, resistanceText) + Times + worked::number(xc, resistanceText);
-    const int width = MarkupWidth(numerator, 8, false).value_or(0);
-    calcText(static_cast<int16_t>(std::lround(e / 2.0 - width / 2.0 + 50)), 170, numerator);
+    const int width = MarkupWidth(numerator, zSize, false).value_or(0);
+    label(static_cast<int16_t>(std::lround(e / 2.0 - width / 2.0 + 50)), 170, numerator, CalcColour, false, zSize);
     // The bar is the formula's, as long as its root.
     const PictureBox::TextStrokes bar;
     DrawLine(0, 50, 185, -1, static_cast<float>(e + 50), 185, CalcColour);

@@ -268,7 +268,10 @@ INSTANTIATE_TEST_SUITE_P(
                       TypedCase{2, {{2, "0.001"}, {0, "200"}}, {}, {}},
                       // The current's long tail after its root prints
                       // smaller inside the calculations page.
-                      TypedCase{5, {{1, "600"}, {0, "0.1"}, {2, "0.000001"}}, {}, {}}));
+                      TypedCase{5, {{1, "600"}, {0, "0.1"}, {2, "0.000001"}}, {}, {}},
+                      // Z's root of long reactances prints smaller inside
+                      // the calculations page, its numerator with it.
+                      TypedCase{5, {{2, "0.00002"}, {3, "10"}, {0, "0.1"}, {4, "2000"}}, {}, {}}));
 
 // Opened on a larger screen the picture is drawn larger than its design
 // size, its one-pixel lines on the enlarged pixels: a short reactive
