@@ -663,7 +663,7 @@ void Optics::DrawRefraction()
     const float speedInB = static_cast<float>(300000000.0 / n);
     int16_t x = fraction(-20, 330, QStringLiteral("Refractive index n"), DarkYellow, true, QStringLiteral("speed A"),
                          QStringLiteral("speed B"));
-    label(x + 10, 330, Equals + num(n), DarkYellow);
+    label(x + 10, 330, Equals + typedNumber(n), DarkYellow);
     x = fraction(-20, 365, Angle + QStringLiteral(" refraction = Sinsup(-1)("), White, false,
                  QStringLiteral("Sin (") + Angle + QStringLiteral(" of incidence)"), QStringLiteral("n"));
     x = label(x + 5, 365, QStringLiteral(")"), White);
@@ -696,8 +696,11 @@ void Optics::DrawRefraction()
                    QStringLiteral(" = Sinsup(-1)(") + rows.emerging.operands[0] + QStringLiteral(" ") + Times
                        + QStringLiteral(" ") + rows.emerging.operands[1] + QStringLiteral(")"));
     calcText(x + 10, 235, Equals + rows.emerging.result);
-    calcFraction(10, 270, QStringLiteral("Speed of light in B"), true, QStringLiteral("300000000m/s"), num(n),
-                 Equals + decimalText(speedInB) + QStringLiteral("m/s"));
+    // Worked from n as typed: a single's quotient prints 299401200 for 1.002.
+    const StepTexts speedStep = step({typed(n)}, [](const double* v) { return 300000000.0 / v[0]; },
+                                     300000000.0 / typedValue(n), [](float v) { return decimalText(v); });
+    calcFraction(10, 270, QStringLiteral("Speed of light in B"), true, QStringLiteral("300000000m/s"),
+                 speedStep.operands[0], Equals + speedStep.result + QStringLiteral("m/s"));
 }
 
 // ---- Sub-topic 5: apparent and actual distance ---------------------------------------------------
@@ -791,23 +794,20 @@ void Optics::DrawApparentDistance()
     const float nameY = besideY >= 252 ? besideY : depth.apparentY + 2;
     label(whole(apparentX + 4), whole(nameY), QStringLiteral("Apparent"), Green);
 
-    label(400, 90, QStringLiteral("Refractive Index n = ") + num(n), Red);
+    // Worked in centimetres, the unit the distance is typed in, from the
+    // distance and n as typed.
+    const double trueApparent = typedValue(ActualDistance) / typedValue(n);
+    label(400, 90, QStringLiteral("Refractive Index n = ") + typedNumber(n), Red);
     label(400, 110, QStringLiteral("Actual distance = ") + lengthText(ActualDistance), Cyan);
     const int16_t x = fraction(-20, 350, QStringLiteral("Apparent distance"), Green, true,
                                QStringLiteral("Actual distance"), QStringLiteral("n"));
-    label(x + 10, 350, Equals + lengthText(depth.apparent), Green);
+    label(x + 10, 350, Equals + exactText(trueApparent, lengthText), Green);
 
     CalculationsPage page(*this, 148);
-    // Worked in centimetres, the unit the distance is typed in, with the
-    // figures the step needs.
-    const QString apparent = numberText(depth.apparent) + QStringLiteral("cm");
-    std::array<QString, 2> depthOperands{num(ActualDistance), num(n)};
-    if (std::isfinite(depth.apparent))
-        depthOperands =
-            worked::operands<2>({ActualDistance, n}, [](const std::array<double, 2>& v) { return v[0] / v[1]; },
-                                 depth.apparent, worked::lastDigit(apparent));
-    calcFraction(10, 25, QStringLiteral("Apparent distance"), true, depthOperands[0], depthOperands[1],
-                 Equals + apparent);
+    const StepTexts depthStep = step({typed(ActualDistance), typed(n)}, [](const double* v) { return v[0] / v[1]; },
+                                     trueApparent);
+    calcFraction(10, 25, QStringLiteral("Apparent distance"), true, depthStep.operands[0], depthStep.operands[1],
+                 Equals + depthStep.result + QStringLiteral("cm"));
 }
 
 // ---- Sub-topic 6: total internal reflection --------------------------------------------------------

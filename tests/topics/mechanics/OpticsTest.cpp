@@ -213,6 +213,22 @@ TEST_F(OpticsTest, ApparentDepthIsWorkedFromTheFiguresPrinted)
     EXPECT_TRUE(calculations().join(u'|').contains(QStringLiteral("1.346"))) << calculations().join(u'|').toStdString();
 }
 
+// An index typed with three decimals prints as typed wherever it is a
+// value, and the speed in B is worked from it: 300000000 / 1.002 is
+// 299401198, where the single's quotient printed 299401200 over an n of "1".
+TEST_F(OpticsTest, TypedIndexPrintsAsTypedAndGivesTheTrueSpeed)
+{
+    ASSERT_NE(open(4), nullptr);
+    ASSERT_TRUE(enterValue(window, 1, QStringLiteral("1.002")));
+    EXPECT_TRUE(picture().contains(QStringLiteral("= 1.002"))) << drawing().toStdString();
+    const QString page = calculations().join(u'|');
+    EXPECT_TRUE(page.contains(QStringLiteral("300000000m/s|1.002|= 299401198m/s"))) << page.toStdString();
+
+    ASSERT_NE(open(5), nullptr);
+    ASSERT_TRUE(enterValue(window, 1, QStringLiteral("1.002")));
+    EXPECT_TRUE(picture().contains(QStringLiteral("Refractive Index n = 1.002"))) << drawing().toStdString();
+}
+
 class OpticsEntryTest : public OpticsTest, public ::testing::WithParamInterface<EntryCase> {};
 
 TEST_P(OpticsEntryTest, TakesTheEnteredValue)
