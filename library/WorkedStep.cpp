@@ -468,18 +468,25 @@ StepTexts step(std::initializer_list<Operand> operands, const Work& work, double
 
     LoggedResult entry;
     entry.trueResult = trueResult;
-    // A typed operand stands for the decimal the student typed: a difference
-    // of two close typed singles (0.01 - 0.0097) would otherwise carry their
-    // binary error into the result a thousandfold.
     std::vector<double> trueValues;
     for (const Operand& operand : operands)
-        trueValues.push_back(operand.typed ? decimalValue(operand.value) : operand.value);
+        trueValues.push_back(operand.value);
     const double fromTrue = work(trueValues.data());
+    // A typed operand also stands for the decimal the student typed: a
+    // difference of two close typed singles (0.01 - 0.0097) carries their
+    // binary error into the result a thousandfold.
+    std::vector<double> typedDecimals;
+    for (const Operand& operand : operands)
+        typedDecimals.push_back(operand.typed ? decimalValue(operand.value) : operand.value);
+    const double fromTyped = work(typedDecimals.data());
+    const auto gives = [&](double value) {
+        return std::isfinite(value) && std::abs(roundedSteps(value, digit) - target) <= 1;
+    };
     // Singles standing for typed decimals give the decimals' result within
     // their own error, the same allowance that took the decimals as meant.
-    const bool withinSingles = fromOperandDecimals && std::abs(fromTrue - meant) <= 2e-7 * largest;
-    entry.fromTrueOperands
-        = std::isfinite(fromTrue) && (std::abs(roundedSteps(fromTrue, digit) - target) <= 1 || withinSingles);
+    const bool withinSingles
+        = std::isfinite(fromTrue) && fromOperandDecimals && std::abs(fromTrue - meant) <= 2e-7 * largest;
+    entry.fromTrueOperands = gives(fromTrue) || gives(fromTyped) || withinSingles;
     logResult(texts.result, entry);
     return texts;
 }
