@@ -443,7 +443,11 @@ inline double rounded(double value, int figures)
         return value;
     const int exponent = static_cast<int>(std::floor(std::log10(std::abs(value))));
     const double scale = std::pow(10.0, figures - 1 - exponent);
-    return std::round(value * scale) / scale;
+    // A decimal half held a hair below itself in binary (9.155 is
+    // 9.15499999...) is still a half: the text printed for it rounds up.
+    const double steps = value * scale;
+    const double tolerance = std::max(1e-9, 1e-14 * std::abs(steps));
+    return std::round(steps + std::copysign(tolerance, steps)) / scale;
 }
 
 // The value of a display text ("(-3.5)", "0.06848", "12"), as a student

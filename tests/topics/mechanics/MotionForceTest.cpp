@@ -323,6 +323,21 @@ TEST_P(MotionForceTypedClearTest, TextsStayClear)
     checkTextsStayClear();
 }
 
+class MotionForceTypedStepsTest : public TypedClearTest<MotionForceTest> {};
+
+TEST_P(MotionForceTypedStepsTest, StepsHold)
+{
+    checkStepsHold();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, MotionForceTypedStepsTest,
+    ::testing::Values(
+        // 9.155 / 0.4632: a distance on a decimal half printed to three
+        // figures rounds up, as the quotient it is worked with does
+        // (9.16 / 0.463 printed above 19.76 did not give it).
+        TypedClearCase{0, {{1, "0.4632"}, {0, "9.155"}}}));
+
 INSTANTIATE_TEST_SUITE_P(
     Values, MotionForceTypedClearTest,
     ::testing::Values(
