@@ -139,6 +139,15 @@ QString trimmedZeros(QString text)
     return text;
 }
 
+// A positive count of last-figure units rounded, a decimal half that
+// reads a little below its half in binary taken up; the allowance stays a
+// small part of a unit, so that a count of 15 figures keeps its last one
+// (999999999999.899 to 15 figures, not 999999999999.9).
+double roundedUnits(double units)
+{
+    return std::round(std::min(units * (1 + 1e-15), units + 0.01));
+}
+
 // The magnitude with `figures` significant figures, plain digits where the
 // display rule prints them, exponent form below 1E-04 and from 1E+15.
 // A positive magnitude in exponent form with `figures` significant figures.
@@ -147,7 +156,7 @@ QString exponentForm(double magnitude, int figures)
     int exponent = static_cast<int>(std::floor(std::log10(magnitude)));
     double mantissa = magnitude / std::pow(10.0, exponent);
     const double scale = std::pow(10.0, figures - 1);
-    mantissa = std::round(mantissa * scale * (1 + 1e-15)) / scale;
+    mantissa = roundedUnits(mantissa * scale) / scale;
     if (mantissa >= 10) {
         mantissa /= 10;
         ++exponent;
@@ -166,7 +175,7 @@ QString magnitudeText(double magnitude, int figures)
     const int exponent = static_cast<int>(std::floor(std::log10(magnitude)));
     const int decimals = std::max(0, figures - 1 - exponent);
     const double scale = std::pow(10.0, decimals);
-    const double rounded = std::round(magnitude * scale * (1 + 1e-15)) / scale;
+    const double rounded = roundedUnits(magnitude * scale) / scale;
     return trimmedZeros(QString::number(rounded, 'f', decimals));
 }
 

@@ -326,3 +326,23 @@ TEST(WorkedLastDigit, CountsTheExponent)
         EXPECT_NEAR(worked::lastDigitInBase(text) / c.inBase, 1, 1e-9) << c.text;
     }
 }
+
+// A number printed to a count of figures rounds a decimal half away from
+// zero, also one that reads a little below its half in binary, and keeps
+// its last figure at every count a double holds: the half's allowance never
+// rounds a whole unit up.
+TEST(WorkedFiguresText, KeepsTheLastFigure)
+{
+    const struct {
+        double value;
+        int figures;
+        const char* text;
+    } cases[] = {
+        {-999999999999.899, 15, "(-999999999999.899)"},
+        {9.99999999999899e20, 15, "9.99999999999899E+20"},
+        {2.675, 3, "2.68"},
+        {0.125, 2, "0.13"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(worked::figuresText(c.value, c.figures), QString::fromUtf8(c.text)) << c.text;
+}

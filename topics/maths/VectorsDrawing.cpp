@@ -161,6 +161,10 @@ void Vectors::DrawBearings()
                 if (k > 0)
                     corners.emplace_back(at.x() + sx * dx, at.y() + sy * (dy + 6 * k));
             }
+        // Then every place round the point, nearest first: two legs leaving
+        // the point close together on one side close all four corners.
+        for (const QPointF& topLeft : clearplace::topLeftsNear(at, size, 40, 3))
+            corners.push_back(topLeft + QPointF(size.width() / 2, size.height() / 2));
         QPointF centre = clearplace::firstClear(map, corners, size, inside);
         // Where no corner is clear, the first inside the frame.
         if (!inside.contains(clearplace::boxAbout(centre, size)))

@@ -92,17 +92,32 @@ QString numberInFull(double value, double error)
 }
 
 // A force's text on the drawing: its display text, after its number in
-// full where the display text rounds it ("0.5396 = 0.54N"), so that the
-// moments the drawing names from the forces work out from their true values.
-// A difference of forces keeps every figure down to its forces' own double
-// error (`workedFrom`, the larger force): 1E+12 - 0.1 is 999999999999.9, not
-// 1000000000000.
-QString forceInFull(double newtons, double workedFrom = 0)
+// full (within `error`) where the display text rounds it ("0.5396 =
+// 0.54N"), so that the moments the drawing names from the forces work out
+// from their true values.
+QString forceInFull(double newtons, double error)
 {
     const QString shown = worked::displayText(newtons, signedForceText);
     if (!std::isfinite(static_cast<float>(newtons)) || worked::shownValue(newtons, signedForceText) == newtons)
         return shown;
-    return numberInFull(newtons, 1e-15 * std::max(std::abs(newtons), std::abs(workedFrom))) + Equals + shown;
+    return numberInFull(newtons, error) + Equals + shown;
+}
+QString forceInFull(double newtons)
+{
+    return forceInFull(newtons, 1e-15 * std::abs(newtons));
+}
+
+// The difference F2 - F1 in full, every figure down to its forces' own
+// double error (1E+12 - 0.1 is 999999999999.9, not 1000000000000) and below
+// the last digit either force prints, so that the printed F1 and F3 add up
+// to the printed F2 (0.101 - 1E+12 is -999999999999.899, not
+// -999999999999.9).
+QString differenceInFull(double f2, double f1)
+{
+    const double difference = f2 - f1;
+    const double digit = std::min(worked::lastDigit(forceInFull(f1)), worked::lastDigit(forceInFull(f2)));
+    const double error = 1e-15 * std::max({std::abs(difference), std::abs(f1), std::abs(f2)});
+    return forceInFull(difference, std::min(error, digit / 10));
 }
 
 // A distance's text on the drawing, as a force's: "1.001 = 1m" for a
@@ -381,7 +396,6 @@ void Machines::DrawMomentsInEquilibrium()
     const double typedF1 = asTyped(f1);
     const double typedF2 = asTyped(f2);
     const double typedF3 = typedF2 - typedF1;
-    const double largestForce = std::max(std::abs(typedF1), std::abs(typedF2));
     const double metresD1 = asTyped(d1) / 100;
     const double metresD2 = asTyped(d2) / 100;
     const double metresL1 = asTyped(l1) / 100;
@@ -455,6 +469,7 @@ void Machines::DrawMomentsInEquilibrium()
     dimension(65, p, DarkCyan, d1Text);
     dimension(p, q, Blue, d2Text);
     const QRectF within(-TextOffsetX + 2, 2, 560, 220);
+    constexpr double NameGap = 16;
     const auto narrowName = [&](int16_t from, int16_t to, int32_t colour, const QString& text) {
         if (wide(from, to, text))
             return;
@@ -465,7 +480,12 @@ void Machines::DrawMomentsInEquilibrium()
                 places.emplace_back(to + 6 + size.width() / 2 + 10 * k, row);
                 places.emplace_back(from - 6 - size.width() / 2 - 10 * k, row);
             }
-        const QPointF at = clearplace::firstClear(figure, places, size, within);
+        // A word's gap from the texts either side, so that two names on one
+        // row read apart ("d1 = 2.40m", "d2 = 1.001 = 1m"), not as one text.
+        clearplace::Figure spaced = figure;
+        for (QRectF& text : spaced.taken)
+            text.adjust(-NameGap, 0, NameGap, 0);
+        const QPointF at = clearplace::firstClear(spaced, places, size, within);
         figure.taken.push_back(clearplace::boxAbout(at, size));
         int16_t bold = 0;
         PrintMarkup(whole(at.x() - size.width() / 2 + 2), whole(at.y() - 6), text, colour, 8, bold);
@@ -483,7 +503,7 @@ void Machines::DrawMomentsInEquilibrium()
     const double rowsWidth =
         std::max(boldWidth(QStringLiteral("F2 = F1 + F3")), 65.0) + 5
         + std::max({boldWidth(Equals + forceInFull(typedF1)), boldWidth(Equals + forceInFull(typedF2)),
-                    boldWidth(Equals + forceInFull(typedF3, largestForce))});
+                    boldWidth(Equals + differenceInFull(typedF2, typedF1))});
     const double loadRight = q + 5 + loadTextWidth + 10;
     const int16_t rowX = q - 14 < 20 + rowsWidth ? whole(std::max(20.0, loadRight)) : int16_t{20};
     const auto row = [rowX](Int16 y, const QString& formula, const QString& shown) {
@@ -493,7 +513,7 @@ void Machines::DrawMomentsInEquilibrium()
     };
     row(230, QStringLiteral("F1 = F2 - F3"), forceInFull(typedF1));
     row(245, QStringLiteral("F2 = F1 + F3"), forceInFull(typedF2));
-    row(260, QStringLiteral("F3 = F2 - F1"), forceInFull(typedF3, largestForce));
+    row(260, QStringLiteral("F3 = F2 - F1"), differenceInFull(typedF2, typedF1));
     label(20, 285, QStringLiteral("Clockwise Moment about pivot = F1 \u00D7 d1 + F2 \u00D7 d2 = ") + cw.result,
           DarkYellow, true);
     label(20, 300, QStringLiteral("Anti-Clockwise Moment = F3 \u00D7 (L1 - D1) = ") + acw.result, DarkBlue, true);

@@ -637,8 +637,13 @@ void Machines::DrawParallelogramOfForces()
                                               QStringLiteral("0\u00B0")};
     for (const float axis : axes)
         figure.lines.push_back({origin, tipOf(origin.x(), origin.y(), 100, axis)});
-    for (const QPointF& tip : {tipA, tipB, tipR})
+    const std::array<std::pair<QPointF, float>, 3> forceTips = {
+        std::pair{tipA, ForceAAngle}, std::pair{tipB, ForceBAngle}, std::pair{tipR, theta}};
+    for (const auto& [tip, angle] : forceTips) {
         figure.lines.push_back({origin, tip});
+        for (const clearplace::Segment& edge : arrowheadEdges(tip, angle))
+            figure.lines.push_back(edge);
+    }
     figure.lines.push_back({tipA, tipR});
     figure.lines.push_back({tipB, tipR});
     const auto nameCorner = [&](QPointF tip, float angle, const QString& text) {
@@ -754,8 +759,24 @@ void Machines::DrawTriangleOfForces()
         tips[i - 1] = tipOf(250, 150, vectorLength(k * ForceMagnitude[i]), ForceAngle[i]);
     const std::array<float, 3> angles = {ForceAngle[1], ForceAngle[2], ForceAngle[3]};
     const QStringList names = {name(1), name(2), name(3)};
+    // The force triangle: each side from the end of the last, with an
+    // arrowhead half way along, and the red line back to its start.  The
+    // names on the object keep clear of it.
+    const QPointF triangleStart(550, 180);
+    std::array<QPointF, 4> corners = {triangleStart};
+    std::vector<clearplace::Segment> triangle;
+    for (size_t i = 1; i <= 3; ++i) {
+        const QPointF start = corners[i - 1];
+        corners[i] = tipOf(start.x(), start.y(), vectorLength(k * ForceMagnitude[i]), ForceAngle[i]);
+        triangle.push_back({start, corners[i]});
+        const int16_t half = vectorLength(ForceMagnitude[i] * 0.5 * k);
+        for (const clearplace::Segment& edge :
+             arrowheadEdges(tipOf(start.x(), start.y(), half, ForceAngle[i]), ForceAngle[i], half < 0))
+            triangle.push_back(edge);
+    }
+    triangle.push_back({triangleStart, corners[3]});
     const std::vector<QPointF> nameCorners =
-        forceNameCorners(QPointF(250, 150), tips, angles, names, {texts.begin(), texts.end()});
+        forceNameCorners(QPointF(250, 150), tips, angles, names, {texts.begin(), texts.end()}, triangle);
     drawObjectSquare(250, 150, tips, nameBoxes(nameCorners, names));
     for (size_t i = 1; i <= 3; ++i) {
         DrawVector(0, 250, 150, vectorLength(k * ForceMagnitude[i]), ForceAngle[i], static_cast<int32_t>(i), -1,
@@ -763,19 +784,15 @@ void Machines::DrawTriangleOfForces()
         PrintText(whole(nameCorners[i - 1].x()), whole(nameCorners[i - 1].y()), name(i), static_cast<int32_t>(i), 8,
                   0);
     }
-    // The force triangle: each side from the end of the last, with an
-    // arrowhead half way along.
-    QPointF pen(550, 180);
-    for (int i = 1; i <= 3; ++i) {
-        const float force = ForceMagnitude[static_cast<size_t>(i)];
-        const float angle = ForceAngle[static_cast<size_t>(i)];
-        const int16_t length = vectorLength(k * force);
-        DrawVector(0, pen.x(), pen.y(), length, angle, i, 0, QString(), 0);
-        const QPointF start = pen;
-        pen = tipOf(start.x(), start.y(), length, angle);
-        DrawVector(0, start.x(), start.y(), vectorLength(force * 0.5 * k), angle, i, -1, QString(), 0);
+    for (size_t i = 1; i <= 3; ++i) {
+        const QPointF start = corners[i - 1];
+        const int32_t colour = static_cast<int32_t>(i);
+        DrawVector(0, start.x(), start.y(), vectorLength(k * ForceMagnitude[i]), ForceAngle[i], colour, 0, QString(),
+                   0);
+        DrawVector(0, start.x(), start.y(), vectorLength(ForceMagnitude[i] * 0.5 * k), ForceAngle[i], colour, -1,
+                   QString(), 0);
     }
-    DrawLine(1, 550, 180, -1, pen.x(), pen.y(), Red);
+    DrawLine(1, triangleStart.x(), triangleStart.y(), -1, corners[3].x(), corners[3].y(), Red);
 
     const auto example = [](Int16 y, const QString& text, bool heading) {
         label(10, y, text, DarkGrey, false, 7, heading ? 1 : 0);

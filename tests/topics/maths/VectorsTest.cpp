@@ -200,4 +200,19 @@ TEST_F(VectorsTest, VectorsKeepClearOfTheExample)
         EXPECT_NE(fault.kind, TextFitFault::Crossed) << fault.text.text.toStdString() << " " << fault.detail.toStdString();
 }
 
+// Values typed several at once: every text stays clear.
+class VectorsTypedClearTest : public TypedClearTest<VectorsTest> {};
+
+TEST_P(VectorsTypedClearTest, TextsStayClear)
+{
+    checkTextsStayClear();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    TypedMixes, VectorsTypedClearTest,
+    ::testing::Values(
+        // A in the map's top left corner with both its legs leaving it down
+        // and to the right: its letter stands clear of both.
+        TypedClearCase{0, {{1, QStringLiteral("-110")}, {0, QStringLiteral("-300")}, {4, QStringLiteral("-2.04")}}}));
+
 } // namespace

@@ -117,6 +117,12 @@ INSTANTIATE_TEST_SUITE_P(
         // so that F1 + F3 gives F2 back.
         WorkedTypedCase{1, {{3, "1000000000000000000000000000000"}}, "F2 = "},
         WorkedTypedCase{1, {{4, "1000000000000000000000000000000"}, {3, "68"}}, "F1 = "},
+        // F3 of 0.101 - 1E+12 keeps the figures below F2's last digit
+        // (-999999999999.899), so that F1 + F3 gives 0.101, not 0.1.
+        WorkedTypedCase{1, {{3, "1000000000000000000000000000000"}, {0, "0"}, {1, "0"}, {4, "0.101"}}, "F2 = "},
+        // Both distances named beside a beam far longer than they are: the
+        // names stand a word apart, read as two texts, not as one step.
+        WorkedTypedCase{1, {{0, "1000000000000000000000000000000"}, {4, "0"}, {3, "0"}, {2, "100.1"}}, "F3 = "},
         // The lever's advantage worked from the weight and the effort in
         // full, not from a weight rounded to 1.23N, at a far d1.
         WorkedTypedCase{3, {{2, "10"}, {1, "1000000000000000000000000000000"}}, "Mechanical Advantage"},
@@ -598,6 +604,10 @@ INSTANTIATE_TEST_SUITE_P(
         TypedClearCase{11, {{0, QStringLiteral("1")}, {2, QStringLiteral("1")}, {1, QStringLiteral("1")}}},
         // Parallelogram: force B's name clear of the side parallel to it.
         TypedClearCase{14, {{2, QStringLiteral("110")}, {3, QStringLiteral("212")}}},
+        // Parallelogram: force A all but along the 0 degree line, its name
+        // clear of the arrowheads about its tip.
+        TypedClearCase{14, {{3, QStringLiteral("-90")}, {2, QStringLiteral("0.0494")}, {1, QStringLiteral("0.373")},
+                            {0, QStringLiteral("3")}}},
         // Single pulley block: the velocity ratio's fraction stays off the
         // movement lines however far the effort moves.
         TypedClearCase{7, {{0, QStringLiteral("500")}}},
@@ -618,6 +628,9 @@ INSTANTIATE_TEST_SUITE_P(
         TypedClearCase{15, {{6, QStringLiteral("200")}, {7, QStringLiteral("270")}}},
         // Triangle of forces: the forces on the object keep off the examples.
         TypedClearCase{16, {{3, QStringLiteral("200")}}},
+        // Triangle of forces: the forces' names clear of the force triangle
+        // and its arrowheads.
+        TypedClearCase{16, {{4, QStringLiteral("41.22")}, {5, QStringLiteral("1000")}}},
         // Belt drive: a pulley that fills the height has its speed at the top.
         TypedClearCase{9, {{1, QStringLiteral("100")}, {2, QStringLiteral("0.01")}}},
         TypedClearCase{9, {{2, QStringLiteral("100")}, {0, QStringLiteral("1")}, {1, QStringLiteral("0.01")}}},
