@@ -382,6 +382,11 @@ QString agreeingNumber(const QString& candidate, double value, const QString& sh
     return figuresText(std::copysign(std::abs(parts->value) / factor, value), parts->figures);
 }
 
+QString typedText(float value, const Format& format)
+{
+    return candidatesFor(Operand(value, format, true)).texts.last();
+}
+
 QString restated(double value, const Format& format)
 {
     return step({Operand(value, plainNumber)}, [](const double* v) { return v[0]; }, value, format).operands.front();

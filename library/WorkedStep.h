@@ -96,6 +96,10 @@ inline QString restatedTail(const StepTexts& texts)
     return QStringLiteral(" = ") + texts.result + QStringLiteral(" = ") + texts.shown;
 }
 
+// A typed value through its unit formatter with the figures it was typed
+// with: a typed 100.2cm reads "1.002m", where the formatter prints "1m".
+QString typedText(float value, const Format& format);
+
 // A value carried on or restated: the fewest figures, never fewer than its
 // display text shows, that read as `shown` (the display text of the value
 // through `format`), so that "= 0.0034247 = 3.42mA" agrees to the digit.

@@ -289,6 +289,15 @@ TEST(WorkedRestated, RoundsFromTheTrueValue)
     EXPECT_EQ(worked::exactText(5.6031378e26, tera).toStdString(), "5.603138E+14T");
 }
 
+// A typed value through its unit's formatter keeps the figures it was typed
+// with; one the formatter already shows in full is left as it prints.
+TEST(WorkedTypedText, KeepsTheTypedFigures)
+{
+    const std::pair<float, const char*> cases[] = {{100.2f, "1.002m"}, {760, "7.60m"}, {56, "56cm"}};
+    for (const auto& [centimetres, text] : cases)
+        EXPECT_EQ(worked::typedText(centimetres, lengthText).toStdString(), text) << centimetres;
+}
+
 // An operand carried from a result that failed prints that result's word;
 // one carried from a worked result keeps its figures, and an index past the
 // row is left alone.

@@ -645,8 +645,9 @@ void Machines::sub3()
         else
             label(whole(from + span + 6), 194, text, colour);
     };
-    distance(65, x1, DarkCyan, QStringLiteral("d1 = ") + lengthText(d1), true);
-    distance(x1 + 65, x2, Blue, QStringLiteral("d2 = ") + lengthText(d2), false);
+    // The distances as typed: the advantage d2 / d1 is worked from them.
+    distance(65, x1, DarkCyan, QStringLiteral("d1 = ") + typedText(d1, lengthText), true);
+    distance(x1 + 65, x2, Blue, QStringLiteral("d2 = ") + typedText(d2, lengthText), false);
     DrawForceArrow(65, 133, Red, QStringLiteral("Load"), massText(Load), 0, -1);
     DrawLine(12, 65, 135, 0, 430, 0, DarkGreen);
     DrawForceArrow(495, 133, DarkBlue, QStringLiteral("Effort"), resultText(effort, forceText), 0, -1);

@@ -550,6 +550,19 @@ TEST_F(MachinesTest, PlacedLabelsStandClearOfTheForces)
 
 // Values typed together, after which no text of the window is crossed, over
 // another or cut at the picture's edge.
+// The lever's distances print as typed on the drawing, where its advantage
+// d2 / d1 is read from them: 760 / 100.2 is 7.58, and "1m" for d1 gave 7.6.
+class MachinesTypedStepsTest : public TypedClearTest<MachinesTest> {};
+
+TEST_P(MachinesTypedStepsTest, StepsHold)
+{
+    checkStepsHold();
+}
+
+INSTANTIATE_TEST_SUITE_P(TypedMixes, MachinesTypedStepsTest,
+                         ::testing::Values(TypedClearCase{
+                             3, {{0, QStringLiteral("0")}, {1, QStringLiteral("100.2")}, {2, QStringLiteral("760")}}}));
+
 class MachinesTypedClearTest : public TypedClearTest<MachinesTest> {};
 
 TEST_P(MachinesTypedClearTest, TextsStayClear)
