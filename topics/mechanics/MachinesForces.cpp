@@ -892,8 +892,24 @@ void Machines::DrawAdditionOfForces()
     // the circle and the labels placed before it leave clear: the resultant's
     // first, as five forces crowd round its tip.
     const auto labelCorner = [&](int length, float angle, const QString& text) {
-        return clearCorner(figure, tipCorners(tipOf(ox, oy, length, angle), angle, textWidth(text, 8)),
-                           textWidth(text, 8));
+        const QPointF tip = tipOf(ox, oy, length, angle);
+        const double width = textWidth(text, 8);
+        std::vector<QPointF> corners = tipCorners(tip, angle, width);
+        // Where the forces leave none of those clear, the nearest clear
+        // place round the tip.  Each box is taken about its centre, as
+        // clearCorner takes it, so that a box at the picture's edge counts
+        // the same in both.
+        const QSizeF size(width + 2, RowHeight);
+        const QRectF area = drawingArea();
+        const auto clearAt = [&](QPointF corner) {
+            const QRectF box = clearplace::boxAbout(corner + QPointF(width / 2, RowHeight / 2), size);
+            return area.contains(box) && clearplace::isClear(figure, box);
+        };
+        if (std::none_of(corners.begin(), corners.end(), clearAt)) {
+            const std::vector<QPointF> near = clearplace::topLeftsNear(tip, size, 120);
+            corners.insert(corners.end(), near.begin(), near.end());
+        }
+        return clearCorner(figure, corners, width);
     };
     std::array<QPointF, 4> axisCorners;
     for (size_t i = 0; i < 4; ++i)

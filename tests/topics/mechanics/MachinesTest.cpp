@@ -573,6 +573,9 @@ TEST_P(MachinesTypedClearTest, TextsStayClear)
 INSTANTIATE_TEST_SUITE_P(
     TypedMixes, MachinesTypedClearTest,
     ::testing::Values(
+        // Five forces crowding the resultant's tip: its name goes to the
+        // nearest clear place round the tip, off the projections.
+        TypedClearCase{15, {{0, QStringLiteral("0.13")}, {2, QStringLiteral("10")}, {3, QStringLiteral("100")}}},
         // No effort: the pulley block's "= undefined" stands under its
         // fraction, clear of the right-hand block's ropes.
         TypedClearCase{8, {{1, QStringLiteral("0")}}},
