@@ -295,7 +295,13 @@ INSTANTIATE_TEST_SUITE_P(
         // resultant's row.
         TypedClearCase{6, {{4, "0.0000003"}, {0, "870"}, {1, "550"}}},
         // A power factor in exponent form prints smaller, inside the page.
-        TypedClearCase{6, {{3, "0.02"}, {2, "84700"}}}));
+        TypedClearCase{6, {{3, "0.02"}, {2, "84700"}}},
+        // A resultant of long currents prints whole smaller, its value
+        // inside the page, after the root's bar.
+        TypedClearCase{6, {{2, "25500"}, {4, "0.0006"}, {3, "5"}}},
+        TypedClearCase{6, {{0, "0.08545"}, {1, "75640000"}, {3, "0.0000073"}, {4, "0.000009"}}},
+        // A tiny power factor: both fractions print smaller with it.
+        TypedClearCase{6, {{0, "0.0786"}, {1, "4.65"}, {2, "228.2"}, {3, "0.0006187"}}}));
 
 // ---- Notes and speed ------------------------------------------------------------
 
