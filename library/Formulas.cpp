@@ -77,6 +77,13 @@ QString rootCommands(int32_t colour, int rise, int bar, int flick = 5)
            + NumberText(rise) + QStringLiteral("r") + NumberText(bar);
 }
 
+// The flick of PrintSquareRoot's sign at a size code: below size code 7 a
+// shorter one keeps the bar two units clear above the text, as at 7.
+int rootFlick(int sizeCode)
+{
+    return std::clamp(sizeCode - 2, 1, 5);
+}
+
 // Records the texts `pic` printed from `firstText` on as one formula piece
 // read as `reading`, standing on the line at drawing y `lineY` from drawing
 // x `left`, `width` wide (placed as the text printing places them).
@@ -269,6 +276,46 @@ bool PrintReciprocalSum(Int16 x, Int16 y, Int16 sizeCode, const QString& name, i
     return true;
 }
 
+std::optional<int16_t> ReciprocalSumWidth(Int16 sizeCode, bool bold, const QString& name, const QString& item1,
+                                          const QString& item2, const QString& item3)
+{
+    // The main bar starts half the name's height (9-point text) after the
+    // sum of fractions and reaches as far past it as the sum is wide.
+    PictureBox* pic = CurrentPicture;
+    if (!pic || !SetTextFont(8, false))
+        return std::nullopt;
+    const auto height = textHeight(*pic, name);
+    const auto named = MarkupWidth(name + QStringLiteral(" = "), sizeCode, bold);
+    const auto plus = MarkupWidth(QStringLiteral("+"), sizeCode, bold);
+    if (!height || !named || !plus)
+        return std::nullopt;
+    double width = *named + *height / 2.0;
+    bool first = true;
+    for (const QString* item : {&item1, &item2, &item3}) {
+        const auto fraction = FractionWidth(sizeCode, bold, QStringLiteral("1"), *item);
+        if (!fraction)
+            return std::nullopt;
+        width += *fraction + (first ? 0 : 10 + *plus);
+        first = false;
+    }
+    return toInt16(width);
+}
+
+std::optional<int16_t> SquareRootWidth(Int16 sizeCode, bool bold, const QString& name, Int16 withEquals,
+                                       const QString& text)
+{
+    const auto named = MarkupWidth(label(name, withEquals), sizeCode, bold);
+    const auto under = MarkupWidth(text, sizeCode, bold);
+    if (!named || !under)
+        return std::nullopt;
+    // The text stands 2s after the name; the sign's flick and rise carry its
+    // bar a little past the text's end, where the print position is left.
+    const int s = sizeCode;
+    const double textEnd = *named + 2.0 * s + *under;
+    const double barEnd = *named + s / 4.0 + rootFlick(s) + 5 + *under + s;
+    return toInt16(std::max(textEnd, barEnd));
+}
+
 bool PrintSquareRoot(Int16 x, Int16 y, Int16 sizeCode, const QString& name, int32_t colour, Int16 withEquals,
                      const QString& text, Int16 bold)
 {
@@ -296,10 +343,8 @@ bool PrintSquareRoot(Int16 x, Int16 y, Int16 sizeCode, const QString& name, int3
     const auto rise = toInt32(2.5 * s);
     if (!barLength || !rise)
         return false;
-    // Below size code 7 a shorter flick keeps the bar two units clear above
-    // the text, as it stands at 7.
-    const int flick = std::clamp(s - 2, 1, 5);
-    drawSign(x + labelWidth + s / 4.0f, static_cast<float>(*middle + s), rootCommands(colour, *rise, *barLength, flick));
+    drawSign(x + labelWidth + s / 4.0f, static_cast<float>(*middle + s),
+             rootCommands(colour, *rise, *barLength, rootFlick(s)));
     return true;
 }
 

@@ -35,9 +35,20 @@ std::optional<int16_t> FractionRowBelowBar(Int16 y, double barY, Int16 sizeCode)
 bool PrintReciprocalSum(Int16 x, Int16 y, Int16 sizeCode, const QString& name, int32_t colour,
                         const QString& item1, const QString& item2, const QString& item3, ByRef<int16_t> bold);
 
+// The width of PrintReciprocalSum from its x to the end of its main bar,
+// measured without printing, for a row that must end inside the page.
+// None when there is no picture or a width leaves the 16-bit range.
+std::optional<int16_t> ReciprocalSumWidth(Int16 sizeCode, bool bold, const QString& name, const QString& item1,
+                                          const QString& item2, const QString& item3);
+
 // label followed by the square root of a text.
 bool PrintSquareRoot(Int16 x, Int16 y, Int16 sizeCode, const QString& name, int32_t colour, Int16 withEquals,
                      const QString& text, Int16 bold);
+
+// The width of PrintSquareRoot from its x to where it leaves the print
+// position (the end of its bar), measured without printing.
+std::optional<int16_t> SquareRootWidth(Int16 sizeCode, bool bold, const QString& name, Int16 withEquals,
+                                       const QString& text);
 
 // label followed by the square root of numerator/denominator; bold carries
 // the flag in and the label width out.

@@ -8,6 +8,7 @@
 #include "platform/PictureBox.h"
 
 #include <cmath>
+#include <functional>
 
 namespace worked {
 
@@ -87,19 +88,13 @@ int16_t calcMarkup(Int16 x, Int16 y, const QString& text)
     return markup(x, y, text, CalcColour);
 }
 
-int16_t calcFraction(Int16 x, Int16 y, const QString& name, bool withEquals, const QString& numerator,
-                     const QString& denominator, const QString& value)
+int16_t calcRowSize(Int16 x, const QString& value, const std::function<int(int16_t)>& figureWidth)
 {
-    // A row whose value would run past the page even at the value's
-    // smallest size prints whole at the largest size that ends inside it.
     constexpr int16_t ValueSmallest = 6;
     constexpr int16_t RowSmallest = 5;
     constexpr int16_t Margin = 4;
-    const QString named = withEquals ? name + QStringLiteral(" = ") : name;
-    const auto rowFits = [&](int16_t fractionSize, int16_t valueSize) {
-        const int width = WidestText({named}, fractionSize, false)
-                          + FractionWidth(fractionSize, false, numerator, denominator).value_or(0) + 10
-                          + WidestText({value}, valueSize, false);
+    const auto rowFits = [&](int16_t figureSize, int16_t valueSize) {
+        const int width = figureWidth(figureSize) + 10 + WidestText({value}, valueSize, false);
         return width <= 30000 && FitRightEdge(x.value(), static_cast<int16_t>(width), Margin) == x.value();
     };
     int16_t size = TextSize;
@@ -108,14 +103,61 @@ int16_t calcFraction(Int16 x, Int16 y, const QString& name, bool withEquals, con
         while (size > RowSmallest && !rowFits(size, size))
             --size;
     }
+    return size;
+}
+
+int16_t calcRowValue(Int16 figureEnd, Int16 y, const QString& value, int16_t size)
+{
+    const int16_t x = endOf(figureEnd, 10);
+    if (size != TextSize)
+        return label(x, y, value, CalcColour, false, size);
+    return calcTextInside(x, y, value);
+}
+
+int16_t calcFraction(Int16 x, Int16 y, const QString& name, bool withEquals, const QString& numerator,
+                     const QString& denominator, const QString& value)
+{
+    const QString named = withEquals ? name + QStringLiteral(" = ") : name;
+    const int16_t size = calcRowSize(x, value, [&](int16_t fractionSize) {
+        return WidestText({named}, fractionSize, false)
+               + FractionWidth(fractionSize, false, numerator, denominator).value_or(0);
+    });
     int16_t end = 0;
     if (!PrintFraction(x, y, size, name, CalcColour, withEquals ? -1 : 0, numerator, denominator, end))
         return x.value();
     if (value.isEmpty())
         return end;
-    if (size != TextSize)
-        return label(endOf(end, 10), y, value, CalcColour, false, size);
-    return calcTextInside(endOf(end, 10), y, value);
+    return calcRowValue(end, y, value, size);
+}
+
+int16_t calcReciprocalSum(Int16 x, Int16 y, const QString& name, const QString& item1, const QString& item2,
+                          const QString& item3, const QString& value)
+{
+    const int16_t size = calcRowSize(x, value, [&](int16_t sumSize) {
+        return static_cast<int>(ReciprocalSumWidth(sumSize, false, name, item1, item2, item3).value_or(0));
+    });
+    int16_t end = 0;
+    if (!PrintReciprocalSum(x, y, size, name, CalcColour, item1, item2, item3, end))
+        return x.value();
+    // The sum hands back the placed end of its bar.
+    const int16_t barEnd = clampToInt16(static_cast<double>(end) - TextOffsetX);
+    if (value.isEmpty())
+        return barEnd;
+    return calcRowValue(barEnd, y, value, size);
+}
+
+int16_t calcSquareRoot(Int16 x, Int16 y, const QString& name, const QString& text, const QString& value)
+{
+    const int16_t size = calcRowSize(x, value, [&](int16_t rootSize) {
+        return static_cast<int>(SquareRootWidth(rootSize, false, name, -1, text).value_or(0));
+    });
+    if (!PrintSquareRoot(x, y, size, name, CalcColour, -1, text, 0))
+        return x.value();
+    // The root leaves the print position at its bar's end.
+    const int16_t rootEnd = printEnd();
+    if (value.isEmpty())
+        return rootEnd;
+    return calcRowValue(rootEnd, y, value, size);
 }
 
 } // namespace worked

@@ -233,6 +233,23 @@ TEST_F(FormulasTest, ReciprocalSumBarClearsTheSmallNumerators)
     }
 }
 
+// A row that must end inside the page measures the sum before printing
+// it: the width is where its main bar ends, at every size.
+TEST_F(FormulasTest, ReciprocalSumWidthIsWhereItsBarEnds)
+{
+    for (int16_t size = 5; size <= 8; ++size) {
+        SCOPED_TRACE(size);
+        picture->cls();
+        const auto measured = ReciprocalSumWidth(size, false, QStringLiteral("Total L"), QStringLiteral("0.0001001"),
+                                                 QStringLiteral("0.00001131"), QStringLiteral("0.000649"));
+        int16_t end = 0;
+        ASSERT_TRUE(PrintReciprocalSum(10, 40, size, QStringLiteral("Total L"), Red, QStringLiteral("0.0001001"),
+                                       QStringLiteral("0.00001131"), QStringLiteral("0.000649"), end));
+        ASSERT_TRUE(measured.has_value());
+        EXPECT_NEAR(*measured, end - 10, 1);
+    }
+}
+
 // ---- Square roots -------------------------------------------------------------
 
 TEST_F(FormulasTest, SquareRootPrintsLabelThenTextUnderTheRootSign)
@@ -262,6 +279,21 @@ TEST_F(FormulasTest, SquareRootBarStandsAboveTheTextAtEverySize)
         ASSERT_EQ(lines().size(), 3);
         ASSERT_EQ(printedTexts().size(), 2);
         EXPECT_LE(lines().at(2).from.y(), entry(1).ink.top() - 2);
+    }
+}
+
+// The same for a square root: the width is where it leaves the print
+// position, past the end of its text.
+TEST_F(FormulasTest, SquareRootWidthIsWhereItLeavesThePrintPosition)
+{
+    const QString text = QStringLiteral("(0.000649 - 318.66)\u00B2 + 0.15941\u00B2");
+    for (int16_t size = 5; size <= 8; ++size) {
+        SCOPED_TRACE(size);
+        picture->cls();
+        const auto measured = SquareRootWidth(size, false, QStringLiteral("IT"), -1, text);
+        ASSERT_TRUE(PrintSquareRoot(10, 40, size, QStringLiteral("IT"), Blue, -1, text, 0));
+        ASSERT_TRUE(measured.has_value());
+        EXPECT_NEAR(*measured, picture->currentX() - 10, 1);
     }
 }
 

@@ -7,6 +7,7 @@
 #include "library/WorkedText.h"
 
 #include <gtest/gtest.h>
+#include <functional>
 #include <limits>
 
 namespace {
@@ -114,6 +115,43 @@ TEST_F(WorkedTextTest, ACalculationsRowTooLongForThePagePrintsWholeSmaller)
     const TextLogEntry* after = entryFor(*picture, QStringLiteral("= 2"));
     ASSERT_NE(after, nullptr);
     EXPECT_EQ(whole->pointSize, after->pointSize);
+}
+
+// A sum of reciprocals or a square root with its value: a row too long for
+// the page prints whole smaller, its value ending inside the page at the
+// figure's size; a short one keeps the full size.
+TEST_F(WorkedTextTest, ASumOfReciprocalsOrARootTooLongForThePagePrintsWholeSmaller)
+{
+    picture->setScale(0, 0, 460, 405);
+    struct Row {
+        QString first; // the figure's first text
+        QString value;
+        std::function<void(const QString& value)> print;
+    };
+    const QString root = QStringLiteral("(0.0006490131 - 318.6604) \u00B2 + 0.1594118 \u00B2 + 0.1594118 \u00B2");
+    const QList<Row> rows = {
+        {QStringLiteral("Total L ="), QStringLiteral("= 1.000519E-05 = 10.01\u00B5H"),
+         [](const QString& value) {
+             calcReciprocalSum(10, 40, QStringLiteral("Total L"), QStringLiteral("0.0001001"),
+                               QStringLiteral("0.00001131"), QStringLiteral("0.000649"), value);
+         }},
+        {QStringLiteral("IT ="), QStringLiteral("= 318.66042 = 318.66A"),
+         [&](const QString& value) { calcSquareRoot(10, 40, QStringLiteral("IT"), root, value); }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.first.toStdString());
+        for (const QString& value : {row.value, QStringLiteral("= 2")}) {
+            picture->cls();
+            row.print(value);
+            const TextLogEntry* shown = entryFor(*picture, value);
+            ASSERT_NE(shown, nullptr) << allPrintedTexts().join(u'|').toStdString();
+            EXPECT_LE(shown->x + shown->width, 456);
+            const TextLogEntry* first = entryFor(*picture, row.first);
+            ASSERT_NE(first, nullptr);
+            EXPECT_EQ(first->pointSize, shown->pointSize);
+            EXPECT_EQ(first->pointSize < 9, value == row.value) << "only the long row prints smaller";
+        }
+    }
 }
 
 TEST_F(WorkedTextTest, APieceThatCannotBePrintedEndsWhereItBegan)

@@ -56,14 +56,18 @@ struct TypedClearCase {
 template <class WindowFixture>
 class TypedClearTest : public WindowFixture, public ::testing::WithParamInterface<TypedClearCase> {
 protected:
-    void checkTextsStayClear()
+    // Given a picture's name ("Calcbox"), the check keeps to that picture:
+    // values long enough to carry a drawing's own texts past its edge still
+    // leave every row of the calculations page inside it.
+    void checkTextsStayClear(const QString& picture = QString())
     {
         const TypedClearCase& c = this->GetParam();
         const FitRecording recording;
         ASSERT_NE(this->open(c.subTopic), nullptr);
         for (const auto& [button, typed] : c.entries)
             ASSERT_TRUE(this->enterValue(this->window, button, typed)) << button;
-        EXPECT_EQ(shownFitFindings(this->window, this->window->formName(), c.subTopic), QStringList());
+        const QStringList found = shownFitFindings(this->window, this->window->formName(), c.subTopic);
+        EXPECT_EQ(picture.isEmpty() ? found : found.filter(QStringLiteral(", %1: ").arg(picture)), QStringList());
     }
 
     // The same values, after which every worked step the check reads gives

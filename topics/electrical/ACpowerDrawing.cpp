@@ -819,11 +819,10 @@ void ACpower::DrawPowerFactorCorrection()
                      restatedTail(ilRow, currentText));
         calcFraction(10, 150, QStringLiteral("IC"), true, icRow.operands[0], icRow.operands[1],
                      restatedTail(icRow, currentText));
-        PrintSquareRoot(10, 180, 8, QStringLiteral("IT"), CalcColour, -1,
-                        QStringLiteral("(") + itRow.operands[0] + QStringLiteral(" - ") + itRow.operands[1]
-                            + QStringLiteral(")") + Squared + QStringLiteral(" + ") + itRow.operands[2] + Squared,
-                        0);
-        calcText(printEnd() + 10, 180, restatedTail(itRow, currentText));
+        calcSquareRoot(10, 180, QStringLiteral("IT"),
+                       QStringLiteral("(") + itRow.operands[0] + QStringLiteral(" - ") + itRow.operands[1]
+                           + QStringLiteral(")") + Squared + QStringLiteral(" + ") + itRow.operands[2] + Squared,
+                       restatedTail(itRow, currentText));
         // The angle's sign follows IC - IL: negative while the current lags.
         calcFraction(10, 210,
                      QStringLiteral("Phase Angle ") + Phi + QStringLiteral(" = tansup(-1) "), false,
@@ -832,10 +831,20 @@ void ACpower::DrawPowerFactorCorrection()
         const QString vTerm = pfRow.operands[0];
         const QString irNumber = pfRow.operands[1];
         const QString itNumber = pfRow.operands[2];
-        end = calcFraction(10, 245, QStringLiteral("Power Factor"), true, vTerm + TimesSpaced + irNumber,
-                           vTerm + TimesSpaced + itNumber);
-        end = calcFraction(end + 5, 245, QString(), true, irNumber, itNumber);
-        calcTextInside(end + 10, 245, QStringLiteral(" = ") + pfRow.result);
+        // Both fractions and the value print at one size, inside the page.
+        const QString named = QStringLiteral("Power Factor");
+        const QString powers = vTerm + TimesSpaced + irNumber;
+        const QString apparent = vTerm + TimesSpaced + itNumber;
+        const QString pfValue = QStringLiteral(" = ") + pfRow.result;
+        const int16_t pfSize = calcRowSize(10, pfValue, [&](int16_t s) {
+            return WidestText({named + QStringLiteral(" = ")}, s, false)
+                   + FractionWidth(s, false, powers, apparent).value_or(0) + 5
+                   + WidestText({QStringLiteral(" = ")}, s, false)
+                   + FractionWidth(s, false, irNumber, itNumber).value_or(0);
+        });
+        end = fraction(10, 245, named, CalcColour, true, powers, apparent, false, pfSize);
+        end = fraction(end + 5, 245, QString(), CalcColour, true, irNumber, itNumber, false, pfSize);
+        calcRowValue(end, 245, pfValue, pfSize);
     }
 
     // The drawing is complete before the user is told.

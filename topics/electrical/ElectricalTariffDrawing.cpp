@@ -178,8 +178,8 @@ void ElectricalTariff::DrawElectricalCharge()
     const QString signPlace = chargeRow.result.startsWith(QLatin1Char('-')) ? QString() : QStringLiteral(" ");
     const QString chargeTail = charge ? worked::restatedTail(chargeRow, chargeText, QStringLiteral(" = ") + signPlace)
                                       : QStringLiteral(" = ") + charge.failure;
-    calcText(10, 20,
-             QStringLiteral("Charge Q = ") + chargeRow.operands[0] + Times + chargeRow.operands[1] + chargeTail);
+    calcTextInside(10, 20,
+                   QStringLiteral("Charge Q = ") + chargeRow.operands[0] + Times + chargeRow.operands[1] + chargeTail);
     calcFraction(10, 60, QStringLiteral("Charge period "), true, periodRow.operands[0], periodRow.operands[1],
                  QStringLiteral(" = ") + periodRow.result);
 }
@@ -279,13 +279,15 @@ void ElectricalTariff::DrawEnergyAndTariff()
     CalculationsPage page(*this, TariffPageHeight);
     calcFraction(10, 30, QStringLiteral("Current I"), true, currentRow.operands[0], currentRow.operands[1],
                  worked::restatedTail(currentRow, currentText));
-    calcText(10, 60,
-             QStringLiteral("Power = ") + (r.current ? powerRow.operands[0] : r.current.failure) + QStringLiteral("\u00B2")
-                 + Times + powerRow.operands[1] + worked::restatedTail(powerRow, powerText));
+    calcTextInside(10, 60,
+                   QStringLiteral("Power = ") + (r.current ? powerRow.operands[0] : r.current.failure)
+                       + QStringLiteral("\u00B2") + Times + powerRow.operands[1]
+                       + worked::restatedTail(powerRow, powerText));
     calcTextInside(10, 90, QStringLiteral("Work = ") + work.power + Times + work.seconds + work.tail);
-    calcText(10, 120,
-             QStringLiteral("Energy used = ") + (r.power ? energyRow.operands[0] : r.power.failure)
-                 + QStringLiteral(" \u00D7  ") + energyRow.operands[1] + QStringLiteral(" = ") + energyRow.result);
+    calcTextInside(10, 120,
+                   QStringLiteral("Energy used = ") + (r.power ? energyRow.operands[0] : r.power.failure)
+                       + QStringLiteral(" \u00D7  ") + energyRow.operands[1] + QStringLiteral(" = ")
+                       + energyRow.result);
     calcFraction(10, 155, QStringLiteral("kWh"), true, r.work ? kwhRow.operands[0] : r.work.failure,
                  QStringLiteral("1000 \u00D7 3600"),
                  worked::restatedTail(kwhRow, unitsAsKwh));
@@ -413,10 +415,18 @@ void ElectricalTariff::sub3()
     label(300, 385, QStringLiteral("1 Hour = 3600 seconds  :  1kWatt = 1000 Watts."), DarkGrey);
 
     CalculationsPage page(*this, HeatingPageHeight);
-    end = calcFraction(10, 30, QStringLiteral("Energy"), true,
-                       energyRow.operands[0] + Times + energyRow.operands[1] + Times + QStringLiteral("4200"),
-                       QStringLiteral("3600 \u00D7 1000"));
+    // Both fractions and the value print at one size, inside the page.
+    const QString joules = energyRow.operands[0] + Times + energyRow.operands[1] + Times + QStringLiteral("4200");
+    const QString perKwh = QStringLiteral("3600 \u00D7 1000");
+    const QString boostBy = QStringLiteral("100");
+    const int16_t size = calcRowSize(10, energyTail, [&](int16_t s) {
+        return WidestText({QStringLiteral("Energy = ")}, s, false) + FractionWidth(s, false, joules, perKwh).value_or(0)
+               + 10 + WidestText({QStringLiteral("\u00D7")}, s, false)
+               + FractionWidth(s, false, boostBy, energyRow.operands[2]).value_or(0);
+    });
+    end = fraction(10, 30, QStringLiteral("Energy"), CalcColour, true, joules, perKwh, false, size);
+    end = fraction(end + 10, 30, QStringLiteral("\u00D7"), CalcColour, false, boostBy, energyRow.operands[2], false,
+                   size);
     // The number shown is the energy in kWh, beside its formatted text.
-    calcFraction(end + 10, 30, QStringLiteral("\u00D7"), false, QStringLiteral("100"), energyRow.operands[2],
-                 energyTail);
+    calcRowValue(end, 30, energyTail, size);
 }

@@ -193,10 +193,8 @@ void Inductors::DrawInductorsInParallel()
 
     const StepTexts sum = totalOfThree(l, true, total, restatedFormat(inductanceText));
     CalculationsPage page(*this, 200);
-    int16_t end = 0;
-    if (PrintReciprocalSum(10, 40, 8, QStringLiteral("Total L"), CalcColour, sum.operands[0], sum.operands[1],
-                           sum.operands[2], end))
-        calcTextInside(end + 10, 40, restatedTail(sum, inductanceText, QStringLiteral("= ")));
+    calcReciprocalSum(10, 40, QStringLiteral("Total L"), sum.operands[0], sum.operands[1], sum.operands[2],
+                      restatedTail(sum, inductanceText, QStringLiteral("= ")));
     calcSupplyOver(10, 70, QStringLiteral("I"), v, totalReactance, current);
     calcBranchCurrents(100, 30, v, xl, branch);
 }

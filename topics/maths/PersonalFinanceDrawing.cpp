@@ -19,6 +19,7 @@ namespace {
 
 using worked::calcFraction;
 using worked::calcText;
+using worked::calcTextInside;
 using worked::fraction;
 using worked::label;
 
@@ -154,22 +155,22 @@ void PersonalFinance::DrawWagesAndSalaries()
     CalculationsPage page(*this, 234);
     calcFraction(10, 25, QStringLiteral("Gross monthly income"), true, plain(AnnualSalary), QStringLiteral("12"),
                  TrimBlanks(QStringLiteral(" = ") + money(gross)));
-    calcText(10, 50,
-             QStringLiteral("Net monthly income = ") + plain(gross) + QStringLiteral(" - ") + plain(MonthlyDeductions)
-                 + QStringLiteral(" = ") + money(net));
+    calcTextInside(10, 50,
+                   QStringLiteral("Net monthly income = ") + plain(gross) + QStringLiteral(" - ")
+                       + plain(MonthlyDeductions) + QStringLiteral(" = ") + money(net));
     DrawLine(0, 10, 80, -1, 410, 80, worked::CalcColour);
-    calcText(10, 100,
-             QStringLiteral("Normal weekly wage = ") + shown(BasicHours) + Times + hourly + QStringLiteral(" = ")
-                 + money(basic));
-    calcText(10, 125,
-             QStringLiteral("Overtime pay at standard rate = ") + shown(StandardOvertimeRate) + Times
-                 + shown(StandardOvertimeHours) + Times + hourly + QStringLiteral(" = ") + money(standard));
-    calcText(10, 150,
-             QStringLiteral("Overtime pay at higher rate = ") + shown(HigherOvertimeRate) + Times
-                 + shown(HigherOvertimeHours) + Times + hourly + QStringLiteral(" = ") + money(higher));
-    calcText(10, 175,
-             QStringLiteral("Total wage for week = ") + plain(basic) + QStringLiteral(" + ") + plain(standard)
-                 + QStringLiteral(" + ") + plain(higher) + QStringLiteral(" = ") + money(total));
+    calcTextInside(10, 100,
+                   QStringLiteral("Normal weekly wage = ") + shown(BasicHours) + Times + hourly + QStringLiteral(" = ")
+                       + money(basic));
+    calcTextInside(10, 125,
+                   QStringLiteral("Overtime pay at standard rate = ") + shown(StandardOvertimeRate) + Times
+                       + shown(StandardOvertimeHours) + Times + hourly + QStringLiteral(" = ") + money(standard));
+    calcTextInside(10, 150,
+                   QStringLiteral("Overtime pay at higher rate = ") + shown(HigherOvertimeRate) + Times
+                       + shown(HigherOvertimeHours) + Times + hourly + QStringLiteral(" = ") + money(higher));
+    calcTextInside(10, 175,
+                   QStringLiteral("Total wage for week = ") + plain(basic) + QStringLiteral(" + ") + plain(standard)
+                       + QStringLiteral(" + ") + plain(higher) + QStringLiteral(" = ") + money(total));
 }
 
 void PersonalFinance::DrawValueAddedTax()
@@ -230,9 +231,9 @@ void PersonalFinance::DrawHirePurchase()
     calcText(10, 75,
              QStringLiteral("Credit price = ") + plain(deposit) + QStringLiteral(" + ") + plain(repayments)
                  + QStringLiteral(" = ") + money(credit));
-    calcText(10, 100,
-             QStringLiteral("Saving for cash payment = ") + plain(credit) + QStringLiteral(" - ") + plain(CashPrice)
-                 + QStringLiteral(" = ") + money(saving));
+    calcTextInside(10, 100,
+                   QStringLiteral("Saving for cash payment = ") + plain(credit) + QStringLiteral(" - ")
+                       + plain(CashPrice) + QStringLiteral(" = ") + money(saving));
 }
 
 void PersonalFinance::DrawSimpleInterest()
@@ -260,9 +261,9 @@ void PersonalFinance::DrawSimpleInterest()
     calcFraction(10, 25, QStringLiteral("Simple Interest"), true,
                  plain(Principal) + Times + plain(InterestRate) + Times + plain(InvestmentYears), QStringLiteral("100"),
                  TrimBlanks(QStringLiteral(" = ") + money(interest)));
-    calcText(10, 60,
-             QStringLiteral("End of year ") + years + QStringLiteral(". = ") + plain(Principal) + QStringLiteral(" + ")
-                 + plain(interest) + QStringLiteral(" = ") + money(amount));
+    calcTextInside(10, 60,
+                   QStringLiteral("End of year ") + years + QStringLiteral(". = ") + plain(Principal)
+                       + QStringLiteral(" + ") + plain(interest) + QStringLiteral(" = ") + money(amount));
 }
 
 void PersonalFinance::DrawCurrencyConversion()
@@ -351,9 +352,10 @@ void PersonalFinance::DrawIncomeTax()
     const bool belowAllowance = annual && amountOf(annual) < pounds(PersonalAllowance);
     int16_t y = 50;
     if (belowAllowance) {
-        calcText(10, y,
-                 QStringLiteral("Annual income ") + plain(annual) + QStringLiteral(" is below the personal allowance of ")
-                     + plain(PersonalAllowance) + QStringLiteral(","));
+        calcTextInside(10, y,
+                       QStringLiteral("Annual income ") + plain(annual)
+                           + QStringLiteral(" is below the personal allowance of ") + plain(PersonalAllowance)
+                           + QStringLiteral(","));
         y += 18;
         calcText(10, y, QStringLiteral("so taxable income = ") + money(taxable));
     } else {
@@ -369,7 +371,7 @@ void PersonalFinance::DrawIncomeTax()
                  aboveBand ? plain(taxable) + QStringLiteral(" - ") + plain(LowerTaxBand) : QStringLiteral("0"),
                  QStringLiteral("100"),
                  QStringLiteral("\u00D7 ") + plain(HigherTaxRate) + QStringLiteral(" = ") + money(higher));
-    calcText(10, below(100),
-             QStringLiteral("Tax payable per annum = ") + plain(lower) + QStringLiteral(" + ") + plain(higher)
-                 + QStringLiteral(" = ") + money(total));
+    calcTextInside(10, below(100),
+                   QStringLiteral("Tax payable per annum = ") + plain(lower) + QStringLiteral(" + ") + plain(higher)
+                       + QStringLiteral(" = ") + money(total));
 }

@@ -297,7 +297,13 @@ INSTANTIATE_TEST_SUITE_P(
         // A power factor in exponent form prints smaller, inside the page.
         TypedClearCase{6, {{3, "0.02"}, {2, "84700"}}},
         // A long apparent power prints its row smaller, inside the page.
-        TypedClearCase{2, {{3, "1"}, {2, "0.000000001"}, {1, "10"}, {0, "7.32"}}}));
+        TypedClearCase{2, {{3, "1"}, {2, "0.000000001"}, {1, "10"}, {0, "7.32"}}},
+        // A resultant of long currents prints whole smaller, its value
+        // inside the page, after the root's bar.
+        TypedClearCase{6, {{2, "25500"}, {4, "0.0006"}, {3, "5"}}},
+        TypedClearCase{6, {{0, "0.08545"}, {1, "75640000"}, {3, "0.0000073"}, {4, "0.000009"}}},
+        // A tiny power factor: both fractions print smaller with it.
+        TypedClearCase{6, {{0, "0.0786"}, {1, "4.65"}, {2, "228.2"}, {3, "0.0006187"}}}));
 
 // ---- Worked steps true at typed values ------------------------------------------
 
@@ -312,7 +318,8 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, ACpowerTypedSteps,
     ::testing::Values(
         // A tiny angle against a huge voltage: the reactive power's nine
-        // figures are 636619765, not a single's 636619760.
+        // figures are worked from the typed values (636619772), not printed
+        // from a single (636619760).
         TypedClearCase{2, {{3, "1"}, {2, "0.000000001"}, {1, "1" + QString(30, u'0')}, {0, "2"}}}));
 
 // ---- Notes and speed ------------------------------------------------------------

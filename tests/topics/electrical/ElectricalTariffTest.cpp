@@ -1,4 +1,5 @@
 #include "support/TopicWindowFixture.h"
+#include "support/FitFindings.h"
 
 #include "library/DrawingState.h"
 #include "shell/ShellState.h"
@@ -158,6 +159,26 @@ INSTANTIATE_TEST_SUITE_P(
         TypedCase{3, {{2, "0"}}, {"= undefined"}, {"= undefined"}},
         TypedCase{1, {{2, nearSingleMax()}}, {"Work = Power \u00D7 time (seconds) = out of range"},
                   {"= out of range"}}));
+
+// ---- The calculations page inside its edge at long values --------------------------
+
+class ElectricalTariffTypedFit : public TypedClearTest<ElectricalTariffTest> {};
+
+TEST_P(ElectricalTariffTypedFit, CalculationsStayInsideThePage)
+{
+    checkTextsStayClear(QStringLiteral("Calcbox"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ElectricalTariffTypedFit,
+    ::testing::Values(
+        // Rows of long values print smaller, inside the page: the charge,
+        // the power, the energy over a time of hours that do not end, and
+        // the heating energy with both its fractions.
+        TypedClearCase{0, {{0, "5527000"}, {1, "70000000"}}},
+        TypedClearCase{1, {{0, "0.668"}, {1, "890000"}, {2, "0.0004"}}},
+        TypedClearCase{1, {{0, "0.1"}, {2, "0.39"}, {1, "5.61"}}},
+        TypedClearCase{3, {{0, "0.0000039"}, {1, "0.005409"}, {2, "0.0302"}}}));
 
 TEST_F(ElectricalTariffTest, ValueButtonsAskForTheKindOfTheirQuantity)
 {

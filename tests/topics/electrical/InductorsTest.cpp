@@ -1,4 +1,5 @@
 #include "GraphWindowFixture.h"
+#include "support/FitFindings.h"
 
 #include "contents/FormNumbers.h"
 #include "library/DrawingState.h"
@@ -169,5 +170,21 @@ INSTANTIATE_TEST_SUITE_P(
         TypedCase{0, {{0, nearSingleMax()}, {1, nearSingleMax()}}, {"XL = out of range"}, {"= out of range"}},
         TypedCase{1, {{0, nearSingleMax()}, {2, nearSingleMax()}, {3, nearSingleMax()}},
                   {"Total L = out of range", "Total XL = out of range"}, {"= out of range"}}));
+
+// ---- Texts clear of each other at typed values ----------------------------------
+
+class InductorsTypedFit : public TypedClearTest<InductorsTest> {};
+
+TEST_P(InductorsTypedFit, TextsStandClear)
+{
+    checkTextsStayClear();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, InductorsTypedFit,
+    ::testing::Values(
+        // Inductances of many figures: the sum of reciprocals prints whole
+        // smaller, its value inside the page.
+        TypedClearCase{2, {{4, "0.0001001"}, {3, "0.00001131"}, {2, "0.000649"}}}));
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "topics/maths/NumberWindowFixture.h"
 #include "topics/mechanics/WorkedSteps.h"
+#include "support/FitFindings.h"
 
 #include "app/WindowTour.h"
 #include "app/WorkedLineCheck.h"
@@ -331,5 +332,31 @@ INSTANTIATE_TEST_SUITE_P(
     Typed, PersonalFinanceTypedStepsTest,
     ::testing::Values(WorkedTypedCase{2, {{3, "0.4097"}}, QStringLiteral("Credit price = ")},
                       WorkedTypedCase{5, {{1, "22.2"}, {0, "400000"}}, QStringLiteral("Tax @ ")}));
+
+// ---- The calculations page inside its edge at long values --------------------------
+
+class PersonalFinanceTypedFit : public TypedClearTest<PersonalFinanceTest> {};
+
+TEST_P(PersonalFinanceTypedFit, CalculationsStayInsideThePage)
+{
+    checkTextsStayClear(QStringLiteral("Calcbox"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PersonalFinanceTypedFit,
+    ::testing::Values(
+        // Rows of long amounts print smaller, inside the page: the net
+        // income, the weekly wage, both overtime rows and the total, the
+        // saving, the amount at the end of the years, the income below the
+        // allowance and the tax payable.
+        TypedClearCase{0, {{0, "1490000000"}, {1, "7910000000"}}},
+        TypedClearCase{0, {{2, "80670000"}, {3, "200000"}}},
+        TypedClearCase{0, {{0, "100"}, {1, "1"}, {3, "200"}, {4, "333.4"}}},
+        TypedClearCase{0, {{3, "200"}, {6, "3334000"}}},
+        TypedClearCase{0, {{2, "81000000"}, {4, "6.55"}, {5, "0.9"}, {6, "609000"}}},
+        TypedClearCase{2, {{0, "0.0245"}, {2, "40000000"}, {3, "80000"}}},
+        TypedClearCase{3, {{0, "800000"}, {1, "600"}, {2, "3564000"}}},
+        TypedClearCase{5, {{0, "80000000"}, {1, "7000000000"}, {3, "0.02"}}},
+        TypedClearCase{5, {{0, "2400000000"}, {3, "60"}}}));
 
 } // namespace
