@@ -375,17 +375,18 @@ void CurvesAngleConversion::DrawCombinedSineCurves()
           DarkGrey);
 
     CalculationsPage page(*this, 148);
-    calcText(10, 15, QStringLiteral("Instantaneous Amplitude a = Sin(") + aRow.operands[0] + QStringLiteral(")") + Times
-                         + aRow.operands[1] + QStringLiteral(" = ") + aRow.result);
-    calcText(10, 40, QStringLiteral("Instantaneous Amplitude b = (Cos(") + bRow.operands[0] + QStringLiteral(")")
-                         + Times + bRow.operands[1] + QStringLiteral(" ) + ") + bRow.operands[2]
-                         + QStringLiteral(" = ") + bRow.result);
+    // Rows of many-figure amplitudes print smaller where they would run past the page.
+    calcTextInside(10, 15, QStringLiteral("Instantaneous Amplitude a = Sin(") + aRow.operands[0] + QStringLiteral(")")
+                               + Times + aRow.operands[1] + QStringLiteral(" = ") + aRow.result);
+    calcTextInside(10, 40, QStringLiteral("Instantaneous Amplitude b = (Cos(") + bRow.operands[0] + QStringLiteral(")")
+                               + Times + bRow.operands[1] + QStringLiteral(" ) + ") + bRow.operands[2]
+                               + QStringLiteral(" = ") + bRow.result);
     PrintSquareRoot(10, 65, 8, QStringLiteral("Resultant Amplitude"), CalcColour, -1,
                     amplitudeRow.operands[0] + QStringLiteral("\u00B2 + ") + amplitudeRow.operands[1]
                         + QStringLiteral("\u00B2"),
                     0);
     // The resultant is worked in the centimetres of its amplitudes.
-    calcText(printEnd() + 10, 65, QStringLiteral(" = ") + amplitudeRow.result);
+    calcTextInside(printEnd() + 10, 65, QStringLiteral(" = ") + amplitudeRow.result);
     const int16_t fractionEnd = fraction(10, 90, QStringLiteral("Resultant angle = tansup(-1) ("), CalcColour, false,
                                          angleRow.operands[0], angleRow.operands[1]);
     calcText(fractionEnd + 5, 90, QStringLiteral(") = ") + angle);

@@ -225,6 +225,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(TypedClearCase{2, {{0, "0.1"}, {1, "120"}}}, TypedClearCase{2, {{1, "264"}}},
                       TypedClearCase{0, {{0, "0.1"}, {1, "241"}}},
                       // A long amplitude: its line stays inside the picture.
-                      TypedClearCase{2, {{1, "100.1"}, {0, "6000"}}}));
+                      TypedClearCase{2, {{1, "100.1"}, {0, "6000"}}},
+                      // Amplitudes of many figures: the worked rows print
+                      // smaller, inside the page.
+                      TypedClearCase{1, {{1, "286.2"}, {2, "0.101"}, {0, "0.07138"}}}));
 
 } // namespace
