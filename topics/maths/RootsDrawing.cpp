@@ -3,6 +3,7 @@
 #include "library/DirectedLines.h"
 #include "library/DrawingState.h"
 #include "library/Formulas.h"
+#include "library/TextFitting.h"
 #include "library/Mensuration.h"
 #include "library/NumberText.h"
 #include "library/Primitives.h"
@@ -97,10 +98,22 @@ void Roots::DrawRootOfProduct()
     x = label(x + 100, 30, QStringLiteral("b = ") + decimalText(ValueB), DarkGreen, true, 10);
     label(x + 100, 30, QStringLiteral("c = ") + decimalText(ValueC), Red, true, 10);
 
-    x = root(120, 115, 10, QString(), DarkMagenta, false, product);
-    x = root(x + 10, 115, 10, QString(), DarkRed, true, fa);
-    x = root(x + 10, 115, 10, Times, DarkGreen, false, fb);
-    root(x + 10, 115, 10, Times, Red, false, fc);
+    // The four roots in one row, at the largest size down to 6 at which
+    // values of many figures still end inside the picture.
+    const auto rowWidth = [&](int16_t size) {
+        const auto width = [size](const QString& name, bool withEquals, const QString& text) {
+            return SquareRootWidth(size, true, name, withEquals ? -1 : 0, text).value_or(0) + 10;
+        };
+        return width(QString(), false, product) + width(QString(), true, fa) + width(Times, false, fb)
+               + width(Times, false, fc);
+    };
+    int16_t rowSize = 10;
+    while (rowSize > 6 && FitRightEdge(120, static_cast<int16_t>(std::min(rowWidth(rowSize), 30000)), 4) != 120)
+        --rowSize;
+    x = root(120, 115, rowSize, QString(), DarkMagenta, false, product);
+    x = root(x + 10, 115, rowSize, QString(), DarkRed, true, fa);
+    x = root(x + 10, 115, rowSize, Times, DarkGreen, false, fb);
+    root(x + 10, 115, rowSize, Times, Red, false, fc);
     label(150, 145, QStringLiteral(" = ") + v, DarkBlue, true, 10);
 
     x = root(20, 275, 10, QString(), DarkYellow, false, QStringLiteral(" a \u00D7 b \u00D7 c"));

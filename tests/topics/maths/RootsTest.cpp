@@ -104,6 +104,20 @@ TEST_F(RootsTest, CubeHeightLabelClearOfTheFace)
     }
 }
 
+class RootsTypedClearTest : public TypedClearTest<RootsTest> {};
+
+TEST_P(RootsTypedClearTest, TextsStayClear)
+{
+    checkTextsStayClear();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Typed, RootsTypedClearTest,
+    ::testing::Values(
+        // Three values of many figures: the row of four roots prints
+        // smaller, inside the picture.
+        TypedClearCase{1, {{0, QStringLiteral("0.01001")}, {1, QStringLiteral("0.01001")}, {2, QStringLiteral("0.0101")}}}));
+
 TEST_F(RootsTest, EveryActionButtonOpensTheEquationEditor)
 {
     for (int sub = 0; sub < 3; ++sub)
