@@ -430,10 +430,12 @@ void Transformers::DrawMaximumPowerTransfer()
     const StepTexts loadRow = resultStep({typed(r), typed(n2), typed(n1)},
                                          [](const double* o) { return o[0] * (o[1] * o[1] / (o[2] * o[2])); }, load,
                                          restatedFormat(resistanceText));
+    // The powers from the true currents and load: the singles' product put
+    // the output power half a watt short (2291644.5 for 2291645).
     StepTexts inputRow
-        = resultStep({i1Value, typed(r)}, squareTimesWork, inputPower, restatedFormat(powerText));
-    StepTexts outputRow
-        = resultStep({i2Value, loadValue}, squareTimesWork, outputPower, restatedFormat(powerText));
+        = workedRestatedStep({i1Value, typed(r)}, squareTimesWork, inputPower, i1Value * i1Value * r, powerText);
+    StepTexts outputRow = workedRestatedStep({i2Value, loadValue}, squareTimesWork, outputPower,
+                                             i2Value * i2Value * loadValue, powerText);
     // An operand carried from a result that could not be worked out prints
     // that result's word.
     for (auto [row, k, input] : {std::tuple{&i2Row, 0, &i1}, std::tuple{&inputRow, 0, &i1},

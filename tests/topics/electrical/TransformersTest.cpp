@@ -222,6 +222,20 @@ INSTANTIATE_TEST_SUITE_P(LongRows, TransformersTypedClearTest,
                                            TypedClearCase{0, {{2, QStringLiteral("38000")}, {1, QStringLiteral("1")},
                                                               {3, QStringLiteral("1")}, {0, QStringLiteral("1000")}}}));
 
+class TransformersTypedStepsTest : public TypedClearTest<TransformersTest> {};
+
+TEST_P(TransformersTypedStepsTest, StepsHold)
+{
+    checkStepsHold();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Typed, TransformersTypedStepsTest,
+    ::testing::Values(
+        // The output power from the true current and load, 2291645 as the
+        // input's: the singles' product printed its number with a false log.
+        TypedClearCase{2, {{0, QStringLiteral("67700")}, {3, QStringLiteral("2220")}, {2, QStringLiteral("7.513")}}}));
+
 TEST_F(TransformersTest, EverySetUpStartsFromTheDefaults)
 {
     ASSERT_NE(open(0), nullptr);
