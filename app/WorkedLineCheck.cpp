@@ -155,6 +155,8 @@ private:
         auto value = term();
         if (m_depth == 0)
             ++m_topTerms;
+        // The terms of a sum (not a lone value) bound its binary error.
+        const double first = value ? std::abs(*value) : 0.0;
         while (value) {
             if (take(u'+')) {
                 if (m_depth == 0)
@@ -162,6 +164,7 @@ private:
                 const auto right = term();
                 if (!right)
                     return std::nullopt;
+                m_largestTerm = std::max({m_largestTerm, first, std::abs(*right)});
                 *value += *right;
             } else if (take(u'-')) {
                 if (m_depth == 0)
@@ -169,6 +172,7 @@ private:
                 const auto right = term();
                 if (!right)
                     return std::nullopt;
+                m_largestTerm = std::max({m_largestTerm, first, std::abs(*right)});
                 *value -= *right;
             } else {
                 break;
@@ -396,6 +400,8 @@ public:
     // quotient, power, root or function at its outermost level: a sum, a
     // difference or a number restated, whose result must come exactly.
     bool exactSum() const { return m_exact && !(m_topTerms == 1 && m_topProduct); }
+    // The largest term of any sum read: its binary error bounds the sum's.
+    double largestTerm() const { return m_largestTerm; }
 
 private:
     void atTop(bool& flag) const
@@ -410,6 +416,7 @@ private:
     int m_topTerms = 0;
     bool m_topProduct = false;
     bool m_exact = true;
+    double m_largestTerm = 0;
 };
 
 // A printed result: its value and the size of one unit in its last digit,
@@ -454,7 +461,7 @@ std::optional<Printed> printedResult(const QString& segment)
 // sine) may be one off in its last digit; a sum or difference of printed
 // numbers, a number restated and any value on an exact half give their
 // result exactly.
-bool gives(double worked, const Printed& printed, bool exactSum)
+bool gives(double worked, const Printed& printed, bool exactSum, double largestTerm)
 {
     if (!std::isfinite(worked))
         return false;
@@ -463,9 +470,10 @@ bool gives(double worked, const Printed& printed, bool exactSum)
         const double steps = worked / digit;
         const double printedSteps = std::round(printed.value * factor / digit);
         // The reading's own binary error, far below any printed digit but
-        // for a result of fifteen figures or more, whose last digit the
-        // reading cannot place: that result holds within the error.
-        const double tolerance = std::max(1e-9, 1e-14 * std::abs(steps));
+        // for a result of fifteen figures or more, or a sum of terms that
+        // large cancelling to a small one, whose last digit the reading
+        // cannot place: that result holds within the error.
+        const double tolerance = std::max({1e-9, 1e-14 * std::abs(steps), 1e-14 * largestTerm / digit});
         if (tolerance >= 0.5)
             return std::abs(steps - printedSteps) <= tolerance + 0.5;
         const double whole = std::trunc(steps);
@@ -590,12 +598,19 @@ std::optional<double> evaluate(const QString& expression)
 
 std::optional<double> evaluate(const QString& expression, bool& exactSum)
 {
+    double largestTerm = 0;
+    return evaluate(expression, exactSum, largestTerm);
+}
+
+std::optional<double> evaluate(const QString& expression, bool& exactSum, double& largestTerm)
+{
     const QString text = normalised(expression);
     if (!hasDigit(text) && !text.contains(QStringLiteral("pi")))
         return std::nullopt;
     Parser parser(text);
     const auto value = parser.whole();
     exactSum = parser.exactSum();
+    largestTerm = parser.largestTerm();
     return value;
 }
 
@@ -820,8 +835,9 @@ LineSteps readStatement(const QString& line, const Symbols& symbols, const QVect
         step.worked = *worked;
         step.printed = printed->value;
         bool exactSum = false;
-        evaluate(expression, exactSum);
-        step.holds = gives(*worked, *printed, exactSum);
+        double largestTerm = 0;
+        evaluate(expression, exactSum, largestTerm);
+        step.holds = gives(*worked, *printed, exactSum, largestTerm);
         // A whole-number division written as a quotient and what is left
         // over ("17 ÷ 5 = 3 remainder 2") holds when the two give back the
         // dividend, the remainder less than the divisor.

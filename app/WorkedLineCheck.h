@@ -81,6 +81,9 @@ std::optional<double> evaluate(const QString& expression);
 // The same, telling whether it is a sum, difference or restatement worked
 // exactly in decimals, whose result must come exactly.
 std::optional<double> evaluate(const QString& expression, bool& exactSum);
+// The same, with the largest term of any sum in it, whose binary error bounds
+// the sum's.
+std::optional<double> evaluate(const QString& expression, bool& exactSum, double& largestTerm);
 
 // The lines of a picture as a user reads them: the texts printed on one
 // level, left to right, the pieces of a line that follow each other closely

@@ -98,6 +98,8 @@ const LineCase lineCases[] = {
     {"an unknown mark is not read", u"Sum = 5 + 3 ! = 8", 0, 0, 1},
     {"a resistance in teraohms", u"Requiv = 4E+29 × 0.5 = 2E+29 = 2E+17T", 2, 0},
     {"a resistance in teraohms worked wrong", u"Requiv = 4E+29 × 0.5 = 2E+29 = 2E+18T", 1, 1},
+    {"huge terms cancelling to 0", u"Real No. = 0.20868 × Cos 90° + 4.173616E+27 × Cos 330° + 4.173616E+27 × Cos 210° = 0", 1, 0},
+    {"huge terms cancelling to a wrong 5", u"Real No. = 4.173616E+27 × Cos 330° + 4.173616E+27 × Cos 210° = 5E+20", 0, 1},
     {"an exponent's minus sign is no subtraction", u"1 unit = 1 kWh     :     9.61E-08kWh  = 9.61E-08 units", 0, 0},
     {"an exponent's plus sign is no sum", u"1 unit = 1 kWh     :     5E+27kWh  = 5E+27 units", 0, 0},
     {"a step after words with an exponent", u"Load = 2E-03 × 5 = 0.01 = 10mA", 2, 0},
