@@ -688,7 +688,7 @@ void Machines::DrawParallelogramOfForces()
     const double squared = sumH * sumH + sumV * sumV;
     // The figures are rounded from the component worked from the typed
     // force, halves away from zero (5.179 x Cos 300 = 2.590, not 2.589).
-    const auto printed = [&](double value, bool horizontal, double typedComponent) {
+    const auto printed = [&](double value, bool horizontal, double typedComponent, int more) {
         const float single = static_cast<float>(value);
         if (!(squared > 0))
             return num(single);
@@ -698,14 +698,28 @@ void Machines::DrawParallelogramOfForces()
         const QString forAngle = worked::operandForShown(single, angleRate, theta, angleDegreesText(theta));
         const QString text =
             worked::significantFigures(forAngle) > worked::significantFigures(forForce) ? forAngle : forForce;
-        if (typedComponent == 0 || !std::isfinite(typedComponent))
+        if (more == 0 && (typedComponent == 0 || !std::isfinite(typedComponent)))
             return text;
-        return worked::figuresText(typedComponent, worked::significantFigures(text));
+        const double component = typedComponent == 0 || !std::isfinite(typedComponent) ? value : typedComponent;
+        return worked::figuresText(component, worked::significantFigures(text) + more);
     };
-    const QString s1 = printed(hcA, true, typedComponents[0]);
-    const QString s2 = printed(vcA, false, typedComponents[1]);
-    const QString s3 = printed(hcB, true, typedComponents[2]);
-    const QString s4 = printed(vcB, false, typedComponents[3]);
+    // A component rounded on a decimal half can carry the resultant worked
+    // from the printed components past the shown one's last figure (0.3045
+    // printed 0.305 gives 0.31, not 0.30): the components then take more
+    // figures.
+    std::array<QString, 4> components;
+    for (int more = 0; more <= 6; ++more) {
+        components = {printed(hcA, true, typedComponents[0], more), printed(vcA, false, typedComponents[1], more),
+                      printed(hcB, true, typedComponents[2], more), printed(vcB, false, typedComponents[3], more)};
+        const double across = worked::displayed(components[0]) + worked::displayed(components[2]);
+        const double up = worked::displayed(components[1]) + worked::displayed(components[3]);
+        if (!(squared > 0) || worked::workedGives(std::hypot(across, up), forceText(resultant)))
+            break;
+    }
+    const QString& s1 = components[0];
+    const QString& s2 = components[1];
+    const QString& s3 = components[2];
+    const QString& s4 = components[3];
     // The forces as typed (3.375, not 3.38), so that each component comes
     // out of its printed force.
     const QString forceA = worked::typedNumber(a);

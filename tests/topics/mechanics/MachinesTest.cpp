@@ -559,9 +559,14 @@ TEST_P(MachinesTypedStepsTest, StepsHold)
     checkStepsHold();
 }
 
-INSTANTIATE_TEST_SUITE_P(TypedMixes, MachinesTypedStepsTest,
-                         ::testing::Values(TypedClearCase{
-                             3, {{0, QStringLiteral("0")}, {1, QStringLiteral("100.2")}, {2, QStringLiteral("760")}}}));
+INSTANTIATE_TEST_SUITE_P(
+    TypedMixes, MachinesTypedStepsTest,
+    ::testing::Values(
+        TypedClearCase{3, {{0, QStringLiteral("0")}, {1, QStringLiteral("100.2")}, {2, QStringLiteral("760")}}},
+        // A force of 0.3045 printed to three figures would read 0.305,
+        // whose root of its square is 0.31, not the resultant's 0.30.
+        TypedClearCase{14, {{2, QStringLiteral("0.3045")}, {0, QStringLiteral("0")}, {3, QStringLiteral("0")},
+                            {1, QStringLiteral("0")}}}));
 
 class MachinesTypedClearTest : public TypedClearTest<MachinesTest> {};
 
