@@ -7,6 +7,7 @@
 #include "library/Primitives.h"
 #include "library/Rounding.h"
 #include "library/SingleSteps.h"
+#include "library/WorkedRows.h"
 #include "library/WorkedStep.h"
 #include "library/TextPrinting.h"
 #include "library/UnitText.h"
@@ -157,9 +158,15 @@ void Ratio::DrawQuantityDivision()
     std::array<WorkedResult, 3> shares;
     std::array<QString, 3> shareTexts;
     float sumOfShares = 0;
+    // Each share's text from the typed decimals in double: a single's
+    // product rounds a share on a decimal half the wrong way
+    // (4605 / 1E+30 × 2173 is 1.0006665E-23, shown 1.000667E-23).
+    const double trueTotal = worked::typedValue(ValueA) + worked::typedValue(ValueB) + worked::typedValue(ValueC);
     for (std::size_t i = 0; i < parts.size(); ++i) {
         shares[i] = each ? productResult(*each, parts[i]) : failedWith(each);
-        shareTexts[i] = resultText(shares[i], decimalText);
+        shareTexts[i] = shares[i] ? worked::exactText(worked::typedValue(Quantity) / trueTotal * worked::typedValue(parts[i]),
+                                                      [](float v) { return decimalText(v); })
+                                  : shares[i].failure;
         if (shares[i])
             sumOfShares += std::abs(*shares[i]);
     }

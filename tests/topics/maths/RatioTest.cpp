@@ -178,6 +178,10 @@ TEST_P(RatioTypedStepsTest, WorkedStepsHold)
 INSTANTIATE_TEST_SUITE_P(
     Typed, RatioTypedStepsTest,
     ::testing::Values(WorkedTypedCase{1, {{0, "1000000000000000000000000000000"}, {1, "0.124"}}, QStringLiteral("Total Quantity = ")},
-                      WorkedTypedCase{1, {{0, "1000000000000000000000000000000"}, {2, "0.29"}}, QStringLiteral("Total Quantity = ")}));
+                      WorkedTypedCase{1, {{0, "1000000000000000000000000000000"}, {2, "0.29"}}, QStringLiteral("Total Quantity = ")},
+                      // A share on a decimal half: 4605 / 1E+30 × 2173 is
+                      // 1.0006665E-23, shown 1.000667E-23.
+                      WorkedTypedCase{1, {{0, "4.605"}, {1, "0.2173"}, {2, "1000000000000000000000000000000"}},
+                                      QStringLiteral("1.000667E-23")}));
 
 } // namespace
