@@ -937,20 +937,21 @@ void Impedance::DrawAdmittance()
     DrawCapacitorVertical(240, 71, QString(), DarkMagenta, CapacitorC);
     title(350, 65, QStringLiteral("F = ") + frequencyText(SupplyFrequency), DarkYellow);
     // Xc and Y print with the figures the picture's 1/Xc and 1/Y need, so
-    // that each gives the value printed after it.
+    // that each gives the value printed after it, to that value's last
+    // figure (Bc prints restated, "7.238229E-05µS").
     const auto divisorText = [](const WorkedResult& divisor, double trueDivisor, const Format& format,
-                                const Format& quotientFormat, const QString& fallback) {
+                                const QString& quotientShown, const QString& fallback) {
         if (!divisor || !std::isfinite(trueDivisor) || trueDivisor == 0 || !std::isfinite(1 / trueDivisor))
             return fallback;
         return step({Operand(trueDivisor, format)}, [](const double* v) { return 1 / v[0]; }, 1 / trueDivisor,
-                    quotientFormat)
+                    [quotientShown](float) { return quotientShown; })
             .operands[0];
     };
     const Format resistanceFormat = resistanceText;
     const Format conductanceFormat = conductanceText;
-    title(350, 85, QStringLiteral("Xc = ") + divisorText(bc ? xc : bc, trueXc, resistanceFormat, conductanceFormat, resistance(xc)),
+    title(350, 85, QStringLiteral("Xc = ") + divisorText(bc ? xc : bc, trueXc, resistanceFormat, bcText, resistance(xc)),
           DarkMagenta);
-    title(350, 105, QStringLiteral("Y = ") + divisorText(z ? y : z, trueY, conductanceFormat, resistanceFormat, yText),
+    title(350, 105, QStringLiteral("Y = ") + divisorText(z ? y : z, trueY, conductanceFormat, zText, yText),
           DarkBlue);
     title(350, 125, QStringLiteral("Z = ") + zText, DarkGreen);
     DrawPhasorDiagram(500, 280, 180, valueOr0(bc), 0, valueOr0(g), DarkMagenta, White, Red, DarkBlue,

@@ -291,6 +291,20 @@ INSTANTIATE_TEST_SUITE_P(
                       TypedCase{3, {{1, "1.6"}}, {}, {}}, TypedCase{3, {{0, "0.1"}, {1, "1.6"}}, {}, {}},
                       TypedCase{6, {{0, "1.6"}}, {}, {}}));
 
+class ImpedanceTypedStepsTest : public TypedClearTest<ImpedanceTest> {};
+
+TEST_P(ImpedanceTypedStepsTest, StepsHold)
+{
+    checkStepsHold();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Typed, ImpedanceTypedStepsTest,
+    ::testing::Values(
+        // Xc carries the figures that give Bc as it prints, restated to
+        // seven figures: 13.81553G gave 7.23823E-05µS, not 7.238229E-05µS.
+        TypedClearCase{6, {{0, QStringLiteral("0")}, {1, QStringLiteral("0.00004")}, {2, QStringLiteral("0.288")}}}));
+
 // ---- Results that cannot be worked out ------------------------------------------------
 
 class ImpedanceTypedTest : public ImpedanceTest, public ::testing::WithParamInterface<TypedCase> {};
