@@ -507,7 +507,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // A capacitance of many figures: the time-constant row prints C as
         // typed and stays inside the page.
-        TypedClearCase{6, {{2, QStringLiteral("0.0000009954")}}}));
+        TypedClearCase{6, {{2, QStringLiteral("0.0000009954")}}},
+        // Plates whose picofarads end on 5 beyond the capacitance's figures:
+        // the number restated keeps the figures that round to 1.58nF.
+        TypedClearCase{3, {{0, QStringLiteral("30")}, {1, QStringLiteral("0.134")}}}));
 
 TEST_F(CapacitanceTest, NotesFollowTheSubTopic)
 {
