@@ -32,9 +32,11 @@ void note(int16_t x, int16_t y, const QString& text)
 // The answer worked from the values as typed, in double precision and
 // rounded halves away from zero (133056.225 prints 133056.23); `answer`,
 // the window's own, tells whether it could be worked out at all.
+// The answer is worked in double from the typed values: printed as it
+// stands (594140.625 is 594140.63), not read as a single's decimal.
 QString answerText(const WorkedResult& answer, double trueAnswer)
 {
-    return QStringLiteral("= ") + (answer ? worked::displayText(trueAnswer) : answer.failure);
+    return QStringLiteral("= ") + (answer ? worked::exactText(trueAnswer) : answer.failure);
 }
 
 } // namespace

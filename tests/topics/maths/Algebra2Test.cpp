@@ -207,6 +207,9 @@ TEST_P(Algebra2TypedStepsTest, WorkedStepsHold)
 INSTANTIATE_TEST_SUITE_P(
     Typed, Algebra2TypedStepsTest,
     ::testing::Values(WorkedTypedCase{2, {{0, "384.5"}}, QStringLiteral("= 133056.23")},
-                      WorkedTypedCase{2, {{1, "0"}, {2, "0"}, {0, "273.5"}}, QStringLiteral("= 67322.03")}));
+                      WorkedTypedCase{2, {{1, "0"}, {2, "0"}, {0, "273.5"}}, QStringLiteral("= 67322.03")},
+                      // 9 × 812.50² / 10 is 594140.625 exactly, which a
+                      // single also holds: it is no single's 594140.6.
+                      WorkedTypedCase{2, {{1, "0"}, {0, "812.5"}}, QStringLiteral("= 594140.63")}));
 
 } // namespace
