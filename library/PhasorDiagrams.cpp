@@ -607,10 +607,9 @@ QRectF labelBox(QPointF corner, double width, double height)
 }
 
 // The first corner at which the label stays inside the picture and clear of
-// the figure's lines and of the texts placed before it; the usual place when
-// none is.
-QPointF clearCorner(const PictureBox& pic, const clearplace::Figure& figure, const std::vector<QPointF>& corners,
-                    double width, double height)
+// the figure's lines and of the texts placed before it; none when none is.
+std::optional<QPointF> firstClearCorner(const PictureBox& pic, const clearplace::Figure& figure,
+                                        const std::vector<QPointF>& corners, double width, double height)
 {
     const QRectF within(pic.scaleLeft(), pic.scaleTop(), pic.scaleWidth(), pic.scaleHeight());
     for (const QPointF& corner : corners) {
@@ -618,7 +617,14 @@ QPointF clearCorner(const PictureBox& pic, const clearplace::Figure& figure, con
         if (within.contains(box) && clearplace::isClear(figure, box))
             return corner;
     }
-    return corners.front();
+    return std::nullopt;
+}
+
+// The same, the usual place (the first corner) when none is clear.
+QPointF clearCorner(const PictureBox& pic, const clearplace::Figure& figure, const std::vector<QPointF>& corners,
+                    double width, double height)
+{
+    return firstClearCorner(pic, figure, corners, width, height).value_or(corners.front());
 }
 
 } // namespace
@@ -869,18 +875,21 @@ void DrawPhasorSum(Int16 x, Int16 y, float size, float magnitude1, float magnitu
     const auto name = [&](QPoint tip, const QString& label, int32_t colour) {
         const double width = pic->textWidth(label);
         const double rowUp = height / TextScaleY;
-        std::vector<QPointF> corners{{tip.x() + 5.0, tip.y() - 5.0},
-                                     {tip.x() + 5.0, tip.y() + 5.0},
-                                     {tip.x() + 5.0, tip.y() - 5.0 - rowUp},
-                                     {tip.x() - 5.0 - width, tip.y() - 5.0},
-                                     {tip.x() + 5.0, tip.y() + 5.0 + rowUp},
-                                     {tip.x() - 5.0 - width, tip.y() + 5.0},
-                                     {tip.x() - 5.0 - width, tip.y() - 5.0 - rowUp}};
+        const std::vector<QPointF> corners{{tip.x() + 5.0, tip.y() - 5.0},
+                                           {tip.x() + 5.0, tip.y() + 5.0},
+                                           {tip.x() + 5.0, tip.y() - 5.0 - rowUp},
+                                           {tip.x() - 5.0 - width, tip.y() - 5.0},
+                                           {tip.x() + 5.0, tip.y() + 5.0 + rowUp},
+                                           {tip.x() - 5.0 - width, tip.y() + 5.0},
+                                           {tip.x() - 5.0 - width, tip.y() - 5.0 - rowUp}};
         // A tip among other tips, the axis's end and its "0°": the nearest
-        // clear place round it where none of the usual corners is.
-        const std::vector<QPointF> near = clearplace::topLeftsNear(QPointF(tip), QSizeF(width, rowUp), 40);
-        corners.insert(corners.end(), near.begin(), near.end());
-        const QPointF place = clearCorner(*pic, figure, corners, width, height);
+        // clear place round it where none of the usual corners is, sought
+        // only then.
+        std::optional<QPointF> clear = firstClearCorner(*pic, figure, corners, width, height);
+        if (!clear)
+            clear = firstClearCorner(*pic, figure, clearplace::topLeftsNear(QPointF(tip), QSizeF(width, rowUp), 40),
+                                     width, height);
+        const QPointF place = clear.value_or(corners.front());
         figure.taken.push_back(labelBox(place, width, height));
         int16_t flag = 0;
         return PrintText(place.x(), place.y(), label, colour, 8, flag);

@@ -111,11 +111,7 @@ bool isSingle(double value)
 // The tolerance takes up the binary error of a decimal worked in double.
 double roundedSteps(double value, double digit)
 {
-    const double steps = value / digit;
-    // Capped well below a unit: a 15-figure number must not round a whole
-    // unit or two off for it.
-    const double tolerance = std::min(0.01, std::max(1e-9, 1e-14 * std::abs(steps)));
-    return std::round(steps + std::copysign(tolerance, steps));
+    return roundedUnitsHalfAway(value / digit);
 }
 
 // The same for a true result a window worked in single precision: a value

@@ -440,18 +440,25 @@ QString operandForShown(const WorkedResult& value, double sensitivity, const Wor
 // that already gives the result; otherwise every operand of the step is
 // printed with more significant figures until the step holds.
 
-// The value rounded to `figures` significant figures, halves away from zero.
+// A count of last-figure units rounded halves away from zero, a decimal half
+// held a hair below itself in binary (9.155 is 9.15499999...) still a half.
+// The tolerance is capped well below a unit: a 15-figure number must not
+// round a whole unit or two off for it.
+inline double roundedUnitsHalfAway(double steps)
+{
+    const double tolerance = std::min(0.01, std::max(1e-9, 1e-14 * std::abs(steps)));
+    return std::round(steps + std::copysign(tolerance, steps));
+}
+
+// The value rounded to `figures` significant figures, halves away from zero,
+// as the text printed for it rounds.
 inline double rounded(double value, int figures)
 {
     if (value == 0 || !std::isfinite(value))
         return value;
     const int exponent = static_cast<int>(std::floor(std::log10(std::abs(value))));
     const double scale = std::pow(10.0, figures - 1 - exponent);
-    // A decimal half held a hair below itself in binary (9.155 is
-    // 9.15499999...) is still a half: the text printed for it rounds up.
-    const double steps = value * scale;
-    const double tolerance = std::max(1e-9, 1e-14 * std::abs(steps));
-    return std::round(steps + std::copysign(tolerance, steps)) / scale;
+    return roundedUnitsHalfAway(value * scale) / scale;
 }
 
 // The value of a display text ("(-3.5)", "0.06848", "12"), as a student

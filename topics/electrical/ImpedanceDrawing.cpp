@@ -863,7 +863,7 @@ void Impedance::DrawRclParallelImpedance()
                            + worked::number(xc, resistanceText) + QStringLiteral(")") + Squared;
     int16_t zSize = TextSize;
     const auto zRootFits = [&](int16_t size) {
-        const int width = 3 * size + WidestText({zUnder}, size, false);
+        const int width = SquareRootWidth(size, false, QString(), 0, zUnder).value_or(0);
         return FitRightEdge(start, static_cast<int16_t>(std::min(width, 30000)), 4) == start;
     };
     while (zSize > 5 && !zRootFits(zSize))
