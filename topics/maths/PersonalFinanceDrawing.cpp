@@ -72,12 +72,13 @@ double amountOf(const Paid& amount)
     return *amount;
 }
 
-// A paid amount's texts, from its pennies held in double precision.
+// A paid amount's texts, from its pennies held in double precision: the
+// amount as it stands, never a single's shortest decimal of it.
 QString money(const Paid& amount)
 {
     if (amount && *amount == 0)
         return QStringLiteral("\u00A30.00");
-    return amount ? worked::displayText(*amount, [](float v) { return unitText<FormatCurrency>(v); })
+    return amount ? worked::exactText(*amount, [](float v) { return unitText<FormatCurrency>(v); })
                   : amount.failure;
 }
 

@@ -347,10 +347,24 @@ void Vectors::DrawVectorParallelogram()
             centres.push_back(tip + QPointF(-5 - size.width(), 3 + out) + half);
         }
         const QRectF within(2, 2, 600, 290);
-        QPointF at = clearplace::firstClear(figure, centres, size + QSizeF(2, 2), within) - half;
-        // Where every place meets a line, a name still keeps off the others.
-        if (!clearplace::isClear(figure, clearplace::boxAbout(at + half, size + QSizeF(2, 2))))
-            at = clearplace::firstClear({{}, {}, figure.taken}, centres, size + QSizeF(2, 2), within) - half;
+        const QSizeF room = size + QSizeF(2, 2);
+        QPointF at = clearplace::firstClear(figure, centres, room, within) - half;
+        // Where the tip's corners all meet a line (vectors close together),
+        // the name looks further round its tip; where every place meets a
+        // line, it still keeps off the other texts.
+        const auto clearAt = [&](const clearplace::Figure& of, QPointF topLeft) {
+            return clearplace::isClear(of, clearplace::boxAbout(topLeft + half, room));
+        };
+        if (!clearAt(figure, at)) {
+            const QPointF roomHalf(room.width() / 2, room.height() / 2);
+            const QPointF further =
+                clearplace::firstClearTopLeft(figure, clearplace::topLeftsNear(tip, room, 90), room, within)
+                + roomHalf - half;
+            if (clearAt(figure, further))
+                at = further;
+            else
+                at = clearplace::firstClear({{}, {}, figure.taken}, centres, room, within) - half;
+        }
         figure.taken.emplace_back(at, size);
         label(roundHalfEven(at.x()), roundHalfEven(at.y()), name, colour);
     };

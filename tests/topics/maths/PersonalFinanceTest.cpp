@@ -331,7 +331,11 @@ TEST_P(PersonalFinanceTypedStepsTest, WorkedStepsHold)
 INSTANTIATE_TEST_SUITE_P(
     Typed, PersonalFinanceTypedStepsTest,
     ::testing::Values(WorkedTypedCase{2, {{3, "0.4097"}}, QStringLiteral("Credit price = ")},
-                      WorkedTypedCase{5, {{1, "22.2"}, {0, "400000"}}, QStringLiteral("Tax @ ")}));
+                      WorkedTypedCase{5, {{1, "22.2"}, {0, "400000"}}, QStringLiteral("Tax @ ")},
+                      // A total of more than seven figures keeps its pence
+                      // (£1150780.25, not a single's shortest £1150780.20).
+                      WorkedTypedCase{0, {{4, "390"}, {0, "0"}, {5, "500"}},
+                                      QStringLiteral("Total wage for week = ")}));
 
 // ---- The calculations page inside its edge at long values --------------------------
 

@@ -213,6 +213,11 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // A in the map's top left corner with both its legs leaving it down
         // and to the right: its letter stands clear of both.
-        TypedClearCase{0, {{1, QStringLiteral("-110")}, {0, QStringLiteral("-300")}, {4, QStringLiteral("-2.04")}}}));
+        TypedClearCase{0, {{1, QStringLiteral("-110")}, {0, QStringLiteral("-300")}, {4, QStringLiteral("-2.04")}}},
+        // A long vector close to the resultant and the side that closes the
+        // parallelogram: its name looks further round its tip than the
+        // usual corners, all of which meet a line.
+        TypedClearCase{1, {{3, QStringLiteral("-0.1")}, {0, QStringLiteral("200")}, {1, QStringLiteral("81.1")}}},
+        TypedClearCase{1, {{0, QStringLiteral("16.6")}, {1, QStringLiteral("300")}}}));
 
 } // namespace
