@@ -94,36 +94,6 @@ double workingScale(const QString& shown)
     return shown.contains(QStringLiteral("km")) ? 1e-5 : 0.01;
 }
 
-// The last printed digit of `shown` in the unit it is worked in.
-double workingDigit(const QString& shown)
-{
-    return workingScale(shown) == 0.01 ? worked::lastDigitInBase(shown) : worked::lastDigit(shown);
-}
-
-// The texts of the operands of `step` with the figures the step needs for
-// the result `value` printed as `shown`.
-template <std::size_t N, class Step>
-std::array<QString, N> workedOperands(const std::array<double, N>& operands, Step step, const SingleStep& value,
-                                      const QString& shown)
-{
-    if (!value) {
-        std::array<QString, N> texts;
-        for (std::size_t i = 0; i < N; ++i)
-            texts[i] = numberText(static_cast<float>(operands[i]));
-        return texts;
-    }
-    return worked::operands<N>(operands, step, *value, workingDigit(shown));
-}
-
-// A value held in centimetres (or per centimetre), in the unit `shown`
-// prints it in.
-SingleStep inShownUnit(const WorkedResult& centimetres, const QString& shown)
-{
-    return centimetres ? SingleStep(static_cast<float>(*centimetres * workingScale(shown))) : std::nullopt;
-}
-
-const auto Quotient = [](const std::array<double, 2>& m) { return m[0] / m[1]; };
-const auto Change = [](const std::array<double, 3>& m) { return (m[0] - m[1]) / m[2]; };
 const auto quotientOf = [](const double* m) { return m[0] / m[1]; };
 const auto productOf = [](const double* m) { return m[0] * m[1]; };
 
@@ -175,10 +145,40 @@ void MotionForce::DrawSpeedVelocityAcceleration()
     const float v = FinalSpeed;
     const float u = InitialSpeed;
     const WorkedResult velocity = quotientResult(TravelDistance, TravelTime);
-    const QString velocityShown = resultText(velocity, velocityText);
     const bool decelerating = v < u;
     const WorkedResult acceleration = quotientResult(std::fabs(static_cast<double>(v) - u), TravelTime);
-    const QString accelerationShown = resultText(acceleration, accelerationText);
+
+    // Both steps worked from the values as typed, in seconds and the length
+    // unit their results print in; the change of speed keeps its sign, and
+    // a deceleration prints its size.
+    const double time = typedValue(TravelTime);
+    const double trueVelocity = typedValue(TravelDistance) / time;
+    const double speedScale = workingScale(velocityText(static_cast<float>(trueVelocity)));
+    const StepTexts speedStep =
+        workedRestatedStep({typed(inUnit(typedValue(TravelDistance), speedScale)), typed(time)}, quotientOf, velocity,
+                           inUnit(trueVelocity, speedScale), inWorkingUnit(velocityText, speedScale));
+    const bool speedWorked = velocity && !speedStep.shown.isEmpty();
+    const QString velocityShown = speedWorked ? speedStep.shown : resultText(velocity, velocityText);
+
+    const double trueChange = (typedValue(v) - typedValue(u)) / time;
+    const double changeScale = workingScale(accelerationText(static_cast<float>(std::fabs(trueChange))));
+    const worked::Format changeSize = [changeScale](float value) {
+        return accelerationText(static_cast<float>(std::fabs(value) * std::round(1 / changeScale)));
+    };
+    const StepTexts changeStep = workedRestatedStep(
+        {typed(inUnit(typedValue(v), changeScale)), typed(inUnit(typedValue(u), changeScale)), typed(time)},
+        [](const double* m) { return (m[0] - m[1]) / m[2]; }, acceleration, inUnit(trueChange, changeScale),
+        changeSize);
+    const bool changeWorked = acceleration && !changeStep.shown.isEmpty();
+    // The size of the change as its restated number prints it ("(-2)" is
+    // 2m/s²; an exponent keeps its sign).
+    QString changeNumberSize = changeStep.result;
+    if (changeNumberSize.startsWith(QStringLiteral("(-")) && changeNumberSize.endsWith(u')'))
+        changeNumberSize = changeNumberSize.mid(2, changeNumberSize.size() - 3);
+    else if (changeNumberSize.startsWith(u'-'))
+        changeNumberSize.remove(0, 1);
+    const QString accelerationShown =
+        changeWorked ? shownOfRestated(changeNumberSize, changeSize) : resultText(acceleration, accelerationText);
 
     label(250, 10, QStringLiteral("Distance = ") + lengthText(TravelDistance), DarkYellow);
     label(250, 30, QStringLiteral("Time taken = ") + timeText(TravelTime), Blue);
@@ -229,30 +229,18 @@ void MotionForce::DrawSpeedVelocityAcceleration()
               + QStringLiteral(" = m/s per s  :  d represents change"),
           Black);
 
-    // Worked in seconds and the length unit the results print in.
     CalculationsPage page(*this, 148);
-    const SingleStep speed = inShownUnit(velocity, velocityShown);
-    const double lengthScale = workingScale(velocityShown);
-    const auto speedOperands =
-        workedOperands<2>({TravelDistance * lengthScale, TravelTime}, Quotient, speed, velocityShown);
-    calcFraction(10, 25, QStringLiteral("Velocity"), true, speedOperands[0], speedOperands[1],
-                 speed ? Equals + worked::number(*speed, velocityShown) + Equals + velocityShown
-                       : Equals + velocity.failure);
-    const double changeScale = workingScale(accelerationShown);
-    const SingleStep change =
-        acceleration ? SingleStep(static_cast<float>((decelerating ? -*acceleration : *acceleration) * changeScale))
-                     : std::nullopt;
-    const auto changeOperands =
-        workedOperands<3>({v * changeScale, u * changeScale, TravelTime}, Change, change, accelerationShown);
+    calcFraction(10, 25, QStringLiteral("Velocity"), true, speedStep.operands[0], speedStep.operands[1],
+                 speedWorked ? restatedTail(speedStep) : Equals + velocityShown);
     QString tail;
-    if (!change)
-        tail = Equals + acceleration.failure;
+    if (!changeWorked)
+        tail = Equals + accelerationShown;
     else if (decelerating)
-        tail = Equals + worked::number(*change, accelerationShown) + QStringLiteral(" = -") + accelerationShown;
+        tail = Equals + changeStep.result + QStringLiteral(" = -") + accelerationShown;
     else
-        tail = Equals + worked::number(*change, accelerationShown) + Equals + accelerationShown;
+        tail = Equals + changeStep.result + Equals + accelerationShown;
     calcFraction(10, 60, decelerating ? QStringLiteral("Deceleration") : QStringLiteral("Acceleration"), true,
-                 changeOperands[0] + QStringLiteral(" - ") + changeOperands[1], changeOperands[2], tail);
+                 changeStep.operands[0] + QStringLiteral(" - ") + changeStep.operands[1], changeStep.operands[2], tail);
 }
 
 // ---- Sub-topic 3: mass, density and relative density --------------------------------------

@@ -195,6 +195,9 @@ INSTANTIATE_TEST_SUITE_P(
                       WorkedTypedCase{3, {{1, "1.215"}}, "1.215"},
                       WorkedTypedCase{4, {{0, "90"}}, "Distance covered = 18 \u00D7 5 = 90cm"},
                       WorkedTypedCase{4, {{4, "550"}}, "Momentum = 0.55 \u00D7 40 = 22kg m/s"},
+                      // A speed of an exact half in its last figure rounds
+                      // away from zero (2.50 / 0.032 = 78.125 is 78.13).
+                      WorkedTypedCase{0, {{1, "0.032"}, {0, "250"}}, "= 78.13"},
                       // The stresses worked from the weight in full and the
                       // area as typed (1.11 / 2 / 2.20 gives 0.2523, not 0.2519).
                       WorkedTypedCase{7, {{0, "113"}, {1, "4.4"}}, "= 0.2519 N/cm\u00B2"},
