@@ -434,7 +434,10 @@ void Capacitance::DrawCapacitorCharge()
 {
     setCaption(subTopicCaption());
 
-    const QString capacitance = capacitanceText(CapacitorC);
+    // The capacitance as typed, rounded by the display rule from its
+    // decimal (a typed 0.475pF shows 0.48pF, where its single reads 0.47).
+    const Operand typedC = typedTrue(CapacitorC);
+    const QString capacitance = exactText(typedC.value, capacitanceText);
     label(20, 20, QStringLiteral("Capacitor C = ") + capacitance, DarkRed, true);
     label(20, 40, QStringLiteral("Voltage across C = ") + voltageText(SupplyVoltage), Red, true);
     label(280, 20, QStringLiteral("Q (coulombs) = C ") + Times + QStringLiteral(" V"), DarkYellow, true);
@@ -449,7 +452,6 @@ void Capacitance::DrawCapacitorCharge()
     WorkedResult current = charge ? quotientResult(*charge, ChargeTime) : failedWith(charge);
     if (current)
         current = singleResult(readBack(*current));
-    const Operand typedC = typedTrue(CapacitorC);
     const Operand typedV = typedTrue(SupplyVoltage);
     const Operand typedT = typedTrue(ChargeTime);
     const double trueCharge = typedC.value * typedV.value;
@@ -505,7 +507,8 @@ void Capacitance::DrawCapacitorCharge()
     carryFailure(checkStep, 0, charge);
     calcText(10, 37, QStringLiteral("Check."));
     calcFraction(10, 65, QStringLiteral("C"), true, checkStep.operands[0], checkStep.operands[1],
-                 charge ? Equals + checkStep.result + Equals + capacitance : Equals + charge.failure);
+                 charge ? Equals + checkStep.result + Equals + shownOfRestated(checkStep.result, capacitanceText)
+                        : Equals + charge.failure);
     const QString volts2 = QStringLiteral(" (") + v + QStringLiteral(" ") + Times + QStringLiteral(" ") + v
                            + QStringLiteral(")");
     calcText(10, 100,

@@ -485,6 +485,9 @@ TEST_F(CapacitanceTest, ResultsAreWorkedFromTheTypedValues)
         {4, {{1, "150"}, {0, "0.00006539"}}, {"= 0.009809\u00B5C"}, {"Q = 6.539E-11 \u00D7 150 = 0.009809\u00B5C"}},
         {4, {{0, "0.000015"}, {1, "3.1"}}, {}, {"= 0.0007208\u00B5W"}},
         {4, {{2, "1" + QString(30, u'0')}, {0, "0.0000001"}}, {}, {"= 5E-36\u00B5W", "= 1E-36\u00B5A"}},
+        // A typed capacitance ending on a half past its display's figures:
+        // the picture and the check both round it away from zero.
+        {4, {{0, "0.000000475"}}, {"Capacitor C = 0.48pF"}, {"= 4.75E-13 = 0.48pF"}},
     };
     for (const TypedCase& c : cases) {
         SCOPED_TRACE(c.subTopic);
