@@ -146,12 +146,13 @@ int16_t calcReciprocalSum(Int16 x, Int16 y, const QString& name, const QString& 
     return calcRowValue(barEnd, y, value, size);
 }
 
-int16_t calcSquareRoot(Int16 x, Int16 y, const QString& name, const QString& text, const QString& value)
+int16_t calcSquareRoot(Int16 x, Int16 y, const QString& name, const QString& text, const QString& value,
+                       Int16 withEquals)
 {
     const int16_t size = calcRowSize(x, value, [&](int16_t rootSize) {
-        return static_cast<int>(SquareRootWidth(rootSize, false, name, -1, text).value_or(0));
+        return static_cast<int>(SquareRootWidth(rootSize, false, name, withEquals, text).value_or(0));
     });
-    if (!PrintSquareRoot(x, y, size, name, CalcColour, -1, text, 0))
+    if (!PrintSquareRoot(x, y, size, name, CalcColour, withEquals, text, 0))
         return x.value();
     // The root leaves the print position at its bar's end.
     const int16_t rootEnd = printEnd();

@@ -65,8 +65,10 @@ int16_t calcFraction(Int16 x, Int16 y, const QString& name, bool withEquals, con
 int16_t calcReciprocalSum(Int16 x, Int16 y, const QString& name, const QString& item1, const QString& item2,
                           const QString& item3, const QString& value = QString());
 // The same for name = the square root of `text`, with `value` 10 units
-// after its bar.
-int16_t calcSquareRoot(Int16 x, Int16 y, const QString& name, const QString& text, const QString& value = QString());
+// after its bar; `withEquals` as PrintSquareRoot takes it (0 where the name
+// carries its own "=").
+int16_t calcSquareRoot(Int16 x, Int16 y, const QString& name, const QString& text, const QString& value = QString(),
+                       Int16 withEquals = -1);
 
 // For a row of several figures: the size code at which figures
 // `figureWidth(size)` wide from x, with `value` 10 units after them, end

@@ -269,9 +269,9 @@ void ACmeasurement::DrawCombinedVoltages()
                          + QStringLiteral(" \u00D7 Cos ") + vbStep.operands[2] + QStringLiteral(" = ") + vbStep.result);
     const StepTexts rootStep = resultStep({va, vb}, [](const double* v) { return std::hypot(v[0], v[1]); },
                                           combined);
-    PrintSquareRoot(10, 85, TextSize, QStringLiteral("Combined V"), CalcColour, -1,
-                    rootStep.operands[0] + Squared + QStringLiteral(" + ") + rootStep.operands[1] + Squared, 0);
-    calcText(printEnd() + 10, 85, QStringLiteral("= ") + rootStep.result);
+    calcSquareRoot(10, 85, QStringLiteral("Combined V"),
+                   rootStep.operands[0] + Squared + QStringLiteral(" + ") + rootStep.operands[1] + Squared,
+                   QStringLiteral("= ") + rootStep.result);
     const auto inverseTangent = [](const double* v) { return std::atan(v[0] / v[1]) / RadiansPerDegree; };
     const double plainPhase = std::atan(va / vb) / RadiansPerDegree;
     const StepTexts phaseStep = resultStep({va, vb}, inverseTangent,

@@ -318,9 +318,8 @@ void ComplexNumbers::DrawRectangularToPolar()
     CalculationsPage page(*this, CalcPageHeight);
     const QString rFigure = amplitudeRow.operands[0];
     const QString jFigure = amplitudeRow.operands[1];
-    if (PrintSquareRoot(10, 25, 8, QStringLiteral("Amplitude "), CalcColour, -1,
-                        rFigure + Squared + QStringLiteral(" + ") + jFigure + Squared, 0))
-        calcText(printEnd() + 10, 25, QStringLiteral("= ") + amplitudeText);
+    calcSquareRoot(10, 25, QStringLiteral("Amplitude "), rFigure + Squared + QStringLiteral(" + ") + jFigure + Squared,
+                   QStringLiteral("= ") + amplitudeText);
     QString tail;
     if (r < 0)
         tail = (j < 0 ? QStringLiteral(" - 180") : QStringLiteral(" + 180")) + Degree + Equals + angleWords;
@@ -706,9 +705,9 @@ void ComplexNumbers::DrawRcSeriesComplex()
                  QStringLiteral("2") + Times + QStringLiteral("pi") + Times + xcRow.operands[0] + Times
                      + xcRow.operands[1],
                  worked::restatedTail(xcRow, resistanceText));
-    if (PrintSquareRoot(10, 55, 8, QStringLiteral("Z = "), CalcColour, 0,
-                        zRow.operands[0] + Squared + QStringLiteral(" + ") + zRow.operands[1] + Squared, 0))
-        calcText(printEnd() + 10, 55, worked::restatedTail(zRow, resistanceText));
+    calcSquareRoot(10, 55, QStringLiteral("Z = "),
+                   zRow.operands[0] + Squared + QStringLiteral(" + ") + zRow.operands[1] + Squared,
+                   worked::restatedTail(zRow, resistanceText), 0);
     const int16_t start = calcText(10, 85, Phi + QStringLiteral(" = "));
     calcFraction(start + 10, 85, QStringLiteral("-(") + InverseTan, false, xc ? phaseRow.operands[0] : xc.failure,
                  phaseRow.operands[1],
@@ -822,9 +821,9 @@ void ComplexNumbers::DrawCircuitValuesFromComplex()
     else
         calcFraction(10, 25, QStringLiteral("L"), true, reactiveRow.operands[0], twoPi + reactiveRow.operands[1],
                      worked::restatedTail(reactiveRow, inductanceText));
-    if (PrintSquareRoot(10, 55, 8, QStringLiteral("Z"), CalcColour, -1,
-                        zRow.operands[0] + Squared + QStringLiteral(" + ") + zRow.operands[1] + Squared, 0))
-        calcText(printEnd() + 10, 55, worked::restatedTail(zRow, resistanceText));
+    calcSquareRoot(10, 55, QStringLiteral("Z"),
+                   zRow.operands[0] + Squared + QStringLiteral(" + ") + zRow.operands[1] + Squared,
+                   worked::restatedTail(zRow, resistanceText));
     calcFraction(10, 85, QStringLiteral("I"), true, iRow.operands[0], iRow.operands[1],
                  worked::restatedTail(iRow, currentText));
 }

@@ -395,9 +395,9 @@ void Impedance::DrawRcSeriesImpedance()
     StepTexts zRow = trueStep({trueXc, typed(ResistorR)}, [](const double* x) { return std::hypot(x[0], x[1]); }, z,
                               std::hypot(trueXc, truth.ohms), restatedFormat(resistanceText));
     carryFailure(zRow, 0, xc);
-    PrintSquareRoot(10, 95, 8, QStringLiteral("Z = "), CalcColour, 0,
-                    zRow.operands[0] + Squared + QStringLiteral(" + ") + zRow.operands[1] + Squared, 0);
-    calcText(printEnd() + 10, 95, restatedTail(zRow, resistanceText));
+    calcSquareRoot(10, 95, QStringLiteral("Z = "),
+                   zRow.operands[0] + Squared + QStringLiteral(" + ") + zRow.operands[1] + Squared,
+                   restatedTail(zRow, resistanceText), 0);
     int16_t x = calcText(10, 125, Phi + QStringLiteral(" = "));
     x = calcFraction(x + 10, 125, QStringLiteral("-(") + InverseTan, false, angleOperand(xc, angle(phase)),
                      angleOperand(ResistorR, angle(phase)));
@@ -452,9 +452,9 @@ void Impedance::DrawRlSeriesImpedance()
     StepTexts zRow = trueStep({trueXl, typed(ResistorR)}, [](const double* x) { return std::hypot(x[0], x[1]); }, z,
                               std::hypot(trueXl, truth.ohms), restatedFormat(resistanceText));
     carryFailure(zRow, 0, xl);
-    PrintSquareRoot(10, 75, 8, QStringLiteral("Z"), CalcColour, -1,
-                    zRow.operands[0] + Squared + QStringLiteral(" + ") + zRow.operands[1] + Squared, 0);
-    calcText(printEnd() + 10, 75, restatedTail(zRow, resistanceText));
+    calcSquareRoot(10, 75, QStringLiteral("Z"),
+                   zRow.operands[0] + Squared + QStringLiteral(" + ") + zRow.operands[1] + Squared,
+                   restatedTail(zRow, resistanceText));
     int16_t x = calcText(10, 100, Phi + QStringLiteral(" = "));
     x = calcFraction(x + 10, 100, QStringLiteral(" ") + InverseTan, false, angleOperand(xl, angle(phase)),
                      angleOperand(ResistorR, angle(phase)));
@@ -548,11 +548,10 @@ void Impedance::DrawRclSeriesImpedance()
                               std::hypot(trueXl - trueXc, truth.ohms), restatedFormat(resistanceText));
     carryFailure(zRow, 0, xl);
     carryFailure(zRow, 1, xc);
-    PrintSquareRoot(10, 120, 8, QStringLiteral("Z"), CalcColour, -1,
-                    QStringLiteral("(") + zRow.operands[0] + QStringLiteral(" - ") + zRow.operands[1]
-                        + QStringLiteral(")") + Squared + QStringLiteral(" + ") + zRow.operands[2] + Squared,
-                    0);
-    calcText(printEnd() + 10, 120, restatedTail(zRow, resistanceText, QStringLiteral("= ")));
+    calcSquareRoot(10, 120, QStringLiteral("Z"),
+                   QStringLiteral("(") + zRow.operands[0] + QStringLiteral(" - ") + zRow.operands[1]
+                       + QStringLiteral(")") + Squared + QStringLiteral(" + ") + zRow.operands[2] + Squared,
+                   restatedTail(zRow, resistanceText, QStringLiteral("= ")));
     calcFraction(10, 150, Phi + QStringLiteral(" = ") + InverseTan, false,
                  angleOperand(xl, angle(phase)) + QStringLiteral(" - ") + angleOperand(xc, angle(phase)),
                  angleOperand(ResistorR, angle(phase)), QStringLiteral("= ") + angle(phase));
@@ -693,9 +692,9 @@ void Impedance::drawTwoBranchParallel(const ParallelBranch& branch)
     calcFraction(10, row[0], QStringLiteral("IR"), true, irRow.operands[0], irRow.operands[1],
                  restatedTail(irRow, currentText));
     calcFraction(10, row[1], ixName, true, ixRow.operands[0], ixRow.operands[1], restatedTail(ixRow, currentText));
-    PrintSquareRoot(10, row[2], 8, QStringLiteral("I"), CalcColour, -1,
-                    iRow.operands[1] + Squared + QStringLiteral(" + ") + iRow.operands[0] + Squared, 0);
-    calcText(printEnd() + 10, row[2], restatedTail(iRow, currentText));
+    calcSquareRoot(10, row[2], QStringLiteral("I"),
+                   iRow.operands[1] + Squared + QStringLiteral(" + ") + iRow.operands[0] + Squared,
+                   restatedTail(iRow, currentText));
     // R X over the root of R² + X², drawn as a numerator over a bar and a
     // root below it, read as one fraction.
     const int16_t start = calcText(10, row[3], QStringLiteral("Z = ")) + 10;

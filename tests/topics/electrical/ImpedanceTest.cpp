@@ -305,6 +305,20 @@ INSTANTIATE_TEST_SUITE_P(
         // seven figures: 13.81553G gave 7.23823E-05µS, not 7.238229E-05µS.
         TypedClearCase{6, {{0, QStringLiteral("0")}, {1, QStringLiteral("0.00004")}, {2, QStringLiteral("0.288")}}}));
 
+// Values typed several at once: every text stays clear.
+class ImpedanceTypedClearTest : public TypedClearTest<ImpedanceTest> {};
+
+TEST_P(ImpedanceTypedClearTest, TextsStayClear)
+{
+    checkTextsStayClear();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    TypedMixes, ImpedanceTypedClearTest,
+    ::testing::Values(
+        // A twelve-figure Z: its root's row prints smaller, inside the page.
+        TypedClearCase{2, {{0, QStringLiteral("60000")}, {1, QStringLiteral("0.000001")}, {3, QStringLiteral("0.8")}}}));
+
 // ---- Results that cannot be worked out ------------------------------------------------
 
 class ImpedanceTypedTest : public ImpedanceTest, public ::testing::WithParamInterface<TypedCase> {};
