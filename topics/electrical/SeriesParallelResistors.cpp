@@ -561,22 +561,21 @@ void SeriesParallelResistors::DrawSeriesParallelResistors()
     const StepTexts i2Row = branchRow(r3, trueR3, i2);
 
     CalculationsPage page(*this, 167);
-    x = calcText(10, 25, QStringLiteral("Equiv R = "));
-    x = calcFraction(x + 10, 25, equivalentRow.operands[0] + QStringLiteral(" + "), false,
-                     equivalentRow.operands[1] + Times + equivalentRow.operands[2],
-                     equivalentRow.operands[3] + QStringLiteral(" + ") + equivalentRow.operands[4]);
-    calcText(x + 10, 25, restatedTail(equivalentRow, resistanceText));
-    x = calcFraction(10, 60, QStringLiteral("I"), true, currentRow.operands[0], currentRow.operands[1]);
-    calcText(x + 10, 60, restatedTail(currentRow, currentText));
+    // Each row prints whole at one size, smaller where its value would run
+    // past the page.
+    calcFraction(10, 25, QStringLiteral("Equiv R = ") + equivalentRow.operands[0] + QStringLiteral(" + "), false,
+                 equivalentRow.operands[1] + Times + equivalentRow.operands[2],
+                 equivalentRow.operands[3] + QStringLiteral(" + ") + equivalentRow.operands[4],
+                 restatedTail(equivalentRow, resistanceText));
+    calcFraction(10, 60, QStringLiteral("I"), true, currentRow.operands[0], currentRow.operands[1],
+                 restatedTail(currentRow, currentText));
     const auto branchLine = [&](Int16 y, const QString& name, const StepTexts& texts) {
-        const int start = calcText(10, y, name);
         const QString numerator = texts.operands[0] + QStringLiteral(" - (") + texts.operands[1] + Times
                                   + texts.operands[2] + QStringLiteral(")");
-        const int end = calcFraction(start + 10, y, QString(), false, numerator, texts.operands[3]);
-        calcTextInside(end + 10, y, restatedTail(texts, currentText));
+        calcFraction(10, y, name, true, numerator, texts.operands[3], restatedTail(texts, currentText));
     };
-    branchLine(90, QStringLiteral("I1 = "), i1Row);
-    branchLine(120, QStringLiteral("I2 = "), i2Row);
+    branchLine(90, QStringLiteral("I1"), i1Row);
+    branchLine(120, QStringLiteral("I2"), i2Row);
 }
 
 // ---- (R1 parallel R2) + R3 + (R4 parallel R5) -----------------------------

@@ -1,4 +1,5 @@
 #include "support/TopicWindowFixture.h"
+#include "support/FitFindings.h"
 #include "support/Timing.h"
 
 #include "contents/FormNumbers.h"
@@ -111,7 +112,7 @@ INSTANTIATE_TEST_SUITE_P(
         DefaultsCase{{3, "Series Parallel Resistors.", {"V", "R1", "R2", "R3"}, {"25V", "4.70k", "2.50k", "100R"},
                       {"Equiv R = 4.80k", "I = 5.21mA", "I1 = 200.48\u00B5A", "I2 = 5.01mA", "R1 +",
                        "V - (R1 \u00D7 I)"},
-                      {"Equiv R =", "4700 +", "2500 \u00D7 100", "2500 + 100", "= 4796.15 = 4.80k", "I =", "25",
+                      {"Equiv R = 4700 +", "2500 \u00D7 100", "2500 + 100", "= 4796.15 = 4.80k", "I =", "25",
                        "4796.15", "= 0.005213 = 5.21mA", "I1 =", "25 - (4700 \u00D7 0.00521251)", "2500",
                        "= 0.00020048 = 200.48\u00B5A", "I2 =", "25 - (4700 \u00D7 0.00521251)", "100",
                        "= 0.005012 = 5.01mA"}},
@@ -556,5 +557,24 @@ INSTANTIATE_TEST_SUITE_P(
         // R1 at the top of its range takes all of V but a part in 1E+28:
         // no figures of I give the branches' voltage, V - R1 x I.
         TypedCase{3, {{1, QStringLiteral("1") + QString(30, QLatin1Char('0'))}}, {}, {"= out of range"}}));
+
+} // namespace
+
+namespace {
+
+// Values typed several at once: every text stays clear.
+class SeriesParallelResistorsTypedClearTest : public TypedClearTest<SeriesParallelResistorsTest> {};
+
+TEST_P(SeriesParallelResistorsTypedClearTest, TextsStayClear)
+{
+    checkTextsStayClear();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    TypedMixes, SeriesParallelResistorsTypedClearTest,
+    ::testing::Values(
+        // A branch current of seven figures with an exponent: its row prints
+        // whole at a smaller size, inside the page.
+        TypedClearCase{3, {{3, QStringLiteral("5")}, {1, QStringLiteral("200000")}, {2, QStringLiteral("700000")}}}));
 
 } // namespace
