@@ -88,13 +88,24 @@ int16_t calcMarkup(Int16 x, Int16 y, const QString& text)
     return markup(x, y, text, CalcColour);
 }
 
-int16_t calcRowSize(Int16 x, const QString& value, const std::function<int(int16_t)>& figureWidth)
+namespace {
+
+constexpr int16_t ValueSmallest = 6;
+constexpr int16_t ValueMargin = 4;
+
+int valueWidth(const QString& value, int16_t size, bool markup)
 {
-    constexpr int16_t ValueSmallest = 6;
+    return markup ? MarkupWidth(value, size, false).value_or(0) : WidestText({value}, size, false);
+}
+
+} // namespace
+
+int16_t calcRowSize(Int16 x, const QString& value, const std::function<int(int16_t)>& figureWidth, bool valueIsMarkup)
+{
     constexpr int16_t RowSmallest = 5;
-    constexpr int16_t Margin = 4;
+    constexpr int16_t Margin = ValueMargin;
     const auto rowFits = [&](int16_t figureSize, int16_t valueSize) {
-        const int width = figureWidth(figureSize) + 10 + WidestText({value}, valueSize, false);
+        const int width = figureWidth(figureSize) + 10 + valueWidth(value, valueSize, valueIsMarkup);
         return width <= 30000 && FitRightEdge(x.value(), static_cast<int16_t>(width), Margin) == x.value();
     };
     int16_t size = TextSize;
@@ -112,6 +123,29 @@ int16_t calcRowValue(Int16 figureEnd, Int16 y, const QString& value, int16_t siz
     if (size != TextSize)
         return label(x, y, value, CalcColour, false, size);
     return calcTextInside(x, y, value);
+}
+
+int16_t calcFractionMarkup(Int16 x, Int16 y, const QString& name, bool withEquals, const QString& numerator,
+                           const QString& denominator, const QString& value)
+{
+    const QString named = withEquals ? name + QStringLiteral(" = ") : name;
+    const int16_t size = calcRowSize(
+        x, value,
+        [&](int16_t fractionSize) {
+            return WidestText({named}, fractionSize, false)
+                   + FractionWidth(fractionSize, false, numerator, denominator).value_or(0);
+        },
+        true);
+    int16_t end = 0;
+    if (!PrintFraction(x, y, size, name, CalcColour, withEquals ? -1 : 0, numerator, denominator, end))
+        return x.value();
+    const int16_t valueX = endOf(end, 10);
+    // At the full size the value alone may print a size or two smaller.
+    int16_t valueSize = size;
+    while (size == TextSize && valueSize > ValueSmallest
+           && FitRightEdge(valueX, static_cast<int16_t>(valueWidth(value, valueSize, true)), ValueMargin) != valueX)
+        --valueSize;
+    return markup(valueX, y, value, CalcColour, false, valueSize);
 }
 
 int16_t calcFraction(Int16 x, Int16 y, const QString& name, bool withEquals, const QString& numerator,

@@ -60,6 +60,11 @@ int16_t calcMarkup(Int16 x, Int16 y, const QString& text);
 int16_t calcFraction(Int16 x, Int16 y, const QString& name, bool withEquals, const QString& numerator,
                      const QString& denominator, const QString& value = QString());
 
+// The same with a value in markup ("= tansup(-1)(0.5) = 26.57°"), measured
+// as it prints.
+int16_t calcFractionMarkup(Int16 x, Int16 y, const QString& name, bool withEquals, const QString& numerator,
+                           const QString& denominator, const QString& value);
+
 // The same for a sum of reciprocals, name = 1 / (1/item1 + 1/item2 +
 // 1/item3), with `value` 10 units after its main bar.
 int16_t calcReciprocalSum(Int16 x, Int16 y, const QString& name, const QString& item1, const QString& item2,
@@ -74,7 +79,8 @@ int16_t calcSquareRoot(Int16 x, Int16 y, const QString& name, const QString& tex
 // `figureWidth(size)` wide from x, with `value` 10 units after them, end
 // inside the page: the full size while the value, a size or two smaller,
 // still does; else the largest size, down to 5, at which the whole row does.
-int16_t calcRowSize(Int16 x, const QString& value, const std::function<int(int16_t)>& figureWidth);
+int16_t calcRowSize(Int16 x, const QString& value, const std::function<int(int16_t)>& figureWidth,
+                    bool valueIsMarkup = false);
 // That row's value 10 units after its figures' end, at the row's size; at the
 // full size a size or two smaller where it would run past the page.
 int16_t calcRowValue(Int16 figureEnd, Int16 y, const QString& value, int16_t size);

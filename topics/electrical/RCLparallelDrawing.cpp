@@ -317,21 +317,19 @@ void RCLparallel::drawTwoBranchCircuit(const ReactiveBranch& branch)
 
     {
         CalculationsPage page(*this, CalcPageHeight);
-        PrintSquareRoot(10, 25, 8, QStringLiteral("Resultant I"), CalcColour, -1,
-                        rootRow.operands[0] + Squared + QStringLiteral(" + ") + rootRow.operands[1] + Squared, 0);
-        // After a root of long currents the tail prints smaller rather
-        // than run past the page's edge.
-        calcTextInside(printEnd() + 10, 25, restatedTail(rootRow, currentText));
+        // Rows of long currents print smaller rather than run past the
+        // page's edge.
+        calcSquareRoot(10, 25, QStringLiteral("Resultant I"),
+                       rootRow.operands[0] + Squared + QStringLiteral(" + ") + rootRow.operands[1] + Squared,
+                       restatedTail(rootRow, currentText));
         // A lagging current's phase is the negative of the arctangent of the
         // currents' magnitudes.
         const QString opening = branch.inductive ? QStringLiteral("-(") : QString();
         const QString closing = branch.inductive ? QStringLiteral(")") : QString();
-        const int16_t end =
-            calcFraction(10, branch.phaseRowY, QStringLiteral("Resultant Phase = ") + opening + InverseTan, false,
-                         phaseRows.phase.operands[0], phaseRows.phase.operands[1]);
-        calcMarkup(end + 10, branch.phaseRowY,
-                   closing + QStringLiteral(" = ") + opening + InverseTan + QStringLiteral("(") + phaseRows.ratio
-                       + QStringLiteral(")") + closing + QStringLiteral(" = ") + phase);
+        calcFractionMarkup(10, branch.phaseRowY, QStringLiteral("Resultant Phase = ") + opening + InverseTan, false,
+                           phaseRows.phase.operands[0], phaseRows.phase.operands[1],
+                           closing + QStringLiteral(" = ") + opening + InverseTan + QStringLiteral("(")
+                               + phaseRows.ratio + QStringLiteral(")") + closing + QStringLiteral(" = ") + phase);
     }
 
     writeGraphStrip(caption, {{30, 2, QStringLiteral("IR = ") + currentText(ir), branch.resistorColour},
@@ -461,18 +459,16 @@ void RCLparallel::DrawRclParallelCircuit()
         CalculationsPage page(*this, CalcPageHeight);
         // The currents as typed; the arctangent takes their difference
         // worked out.
-        PrintSquareRoot(10, 25, 8, QStringLiteral("Resultant I"), CalcColour, -1,
-                        QStringLiteral("(") + rootRow.operands[0] + QStringLiteral(" - ") + rootRow.operands[1]
-                            + QStringLiteral(" )") + Squared + QStringLiteral(" + ") + rootRow.operands[2] + Squared,
-                        0);
-        // After a root of long currents the tail prints smaller rather
-        // than run past the page's edge.
-        calcTextInside(printEnd() + 10, 25, restatedTail(rootRow, currentText));
+        // Rows of long currents print smaller rather than run past the
+        // page's edge.
+        calcSquareRoot(10, 25, QStringLiteral("Resultant I"),
+                       QStringLiteral("(") + rootRow.operands[0] + QStringLiteral(" - ") + rootRow.operands[1]
+                           + QStringLiteral(" )") + Squared + QStringLiteral(" + ") + rootRow.operands[2] + Squared,
+                       restatedTail(rootRow, currentText));
         const QString opening = inductive ? QStringLiteral("-(") : QString();
-        const int16_t rowEnd = calcFraction(10, 50, QStringLiteral("Resultant ") + Phi + QStringLiteral(" = ") + opening + InverseTan,
-                                            false, phaseRow.operands[0] + QStringLiteral(" - ") + phaseRow.operands[1],
-                                            phaseRow.operands[2]);
-        calcText(rowEnd + 10, 50, (inductive ? QStringLiteral(") = ") : QStringLiteral(" = ")) + phase);
+        calcFraction(10, 50, QStringLiteral("Resultant ") + Phi + QStringLiteral(" = ") + opening + InverseTan, false,
+                     phaseRow.operands[0] + QStringLiteral(" - ") + phaseRow.operands[1], phaseRow.operands[2],
+                     (inductive ? QStringLiteral(") = ") : QStringLiteral(" = ")) + phase);
     }
 
     writeGraphStrip(caption, {{30, 2, QStringLiteral("IC = ") + currentText(ic), Red},

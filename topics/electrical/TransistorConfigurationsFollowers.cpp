@@ -299,9 +299,8 @@ void TransistorConfigurations::DrawCommonEmitter()
         = current ? resultStep({typed(AmplifierSupply), *current, typed(R3)},
                                [](const double* v) { return v[0] - v[1] * v[2]; }, output, restatedFormat(voltageText))
                   : failedStep({numberText(AmplifierSupply), current.failure, numberText(R3)}, output.failure);
-    const int16_t end = calcText(10, 100,
-                                 QStringLiteral("Collector V = ") + outputStep.operands[0] + QStringLiteral(" - (")
-                                     + outputStep.operands[1] + QStringLiteral(" ") + Times + QStringLiteral(" ")
-                                     + outputStep.operands[2]);
-    calcText(end + 1, 100, QStringLiteral(")") + restatedTail(outputStep, voltageText));
+    calcTextInside(10, 100,
+                   QStringLiteral("Collector V = ") + outputStep.operands[0] + QStringLiteral(" - (")
+                       + outputStep.operands[1] + QStringLiteral(" ") + Times + QStringLiteral(" ")
+                       + outputStep.operands[2] + QStringLiteral(")") + restatedTail(outputStep, voltageText));
 }

@@ -494,6 +494,9 @@ INSTANTIATE_TEST_SUITE_P(
         // A resultant rising towards the circuit's wires.
         TypedClearCase{2, {{1, "0.001"}, {0, "0.1"}}}, TypedClearCase{2, {{1, "0.001"}, {0, "0.4"}, {2, "0.25"}}},
         // A long resultant current in the calculations' first row.
-        TypedClearCase{2, {{1, "0.01001"}, {0, "0.0001001"}}}));
+        TypedClearCase{2, {{1, "0.01001"}, {0, "0.0001001"}}},
+        // A phase row of a seven-figure current with an exponent prints
+        // whole at a smaller size.
+        TypedClearCase{1, {{1, "13.84"}, {0, "0.001001"}}}));
 
 } // namespace

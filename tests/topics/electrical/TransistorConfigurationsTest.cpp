@@ -1,4 +1,5 @@
 #include "GraphWindowFixture.h"
+#include "support/FitFindings.h"
 
 #include "contents/FormNumbers.h"
 #include "library/DrawingState.h"
@@ -72,7 +73,7 @@ INSTANTIATE_TEST_SUITE_P(
         DefaultsCase{{4, "Common Emitter Amplifier.", {"R1", "R2", "R3", "R4"}, {"100k", "15k", "5.60k", "1k"},
                       {"1.57V", "Ie = 965.22\u00B5A", "965.22mV", "5.41V", "5.63V", "Output = 6.59V"},
                       {"\u00D7 15000 = 1.57 = 1.57V", "Emitter V = 1.56522 - 0.60 = 0.96522 = 965.22mV",
-                       "= 0.00096522 = 965.22\u00B5A", "Collector V = 12 - (0.0009652 \u00D7 5600", ") = 6.59 = 6.59V"}},
+                       "= 0.00096522 = 965.22\u00B5A", "Collector V = 12 - (0.0009652 \u00D7 5600) = 6.59 = 6.59V"}},
                      15, {}},
         DefaultsCase{{5, "Bias and Stabilisation.", {"Vs", "VBE", "Gain hFE"}, {"12V", "650mV", "100"},
                       {"Vs = 12V", "6V", "5.35V", "6.86V"}, {"= 1.93mA", "= 1.90mA", "- 0.65", "+ 2700"}},
@@ -115,7 +116,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Base V carried to the emitter voltage's last place, the emitter
         // current into the collector's product with the figures it needs.
         EntryCase{4, 0, "220000", "220k", {"Emitter V = 0.76596 - 0.60 = 0.16596 = 165.96mV"}, {}},
-        EntryCase{4, 3, "450", "450R", {"Collector V = 12 - (0.002144927 " + Times + " 5600"}, {}}));
+        EntryCase{4, 3, "450", "450R", {"Collector V = 12 - (0.002144927 " + Times + " 5600) = (-0.01159) = -11.59mV"}, {}}));
 
 // An impedance beyond single precision is shown as out of range, never as
 // "inf".
@@ -234,5 +235,25 @@ TEST_F(TransistorConfigurationsTest, LowSupplyChartsInMicroamperes)
     ASSERT_TRUE(enterSigned(0, QStringLiteral("6.9")));
     EXPECT_EQ(chart()->valueTitle(), QStringLiteral("mA"));
 }
+
+} // namespace
+
+namespace {
+
+// Values typed several at once: every text stays clear.
+class TransistorConfigurationsTypedClearTest : public TypedClearTest<TransistorConfigurationsTest> {};
+
+TEST_P(TransistorConfigurationsTypedClearTest, TextsStayClear)
+{
+    checkTextsStayClear();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    TypedMixes, TransistorConfigurationsTypedClearTest,
+    ::testing::Values(
+        // Resistors of six figures: the collector row, long on both sides of
+        // its bracket, prints whole at a smaller size, inside the page.
+        TypedClearCase{4, {{0, QStringLiteral("710000")}, {2, QStringLiteral("950000")},
+                           {3, QStringLiteral("314200")}, {1, QStringLiteral("442300")}}}));
 
 } // namespace
