@@ -1,11 +1,13 @@
 #include "topics/maths/PersonalFinance.h"
 #include "topics/maths/PaidAmounts.h"
 
+#include "library/ClearPlace.h"
 #include "library/DirectedLines.h"
 #include "library/DrawingState.h"
 #include "library/NumberText.h"
 #include "library/Primitives.h"
 #include "library/SingleSteps.h"
+#include "library/TextFitting.h"
 #include "library/TextPrinting.h"
 #include "library/UnitText.h"
 #include "library/WorkedStep.h"
@@ -131,25 +133,33 @@ void PersonalFinance::DrawWagesAndSalaries()
            DarkMagenta);
     figure(50, 230, QStringLiteral("Higher overtime rate = \u00D7") + shown(HigherOvertimeRate), DarkMagenta);
 
-    const auto rightAligned = [](Int16 y, const QString& text, int32_t colour) {
+    // The wage rows end at x 580; long amounts print the rows a size or two
+    // smaller rather than past the picture's left edge.
+    const QString basicRow = QStringLiteral("Normal weekly wage = basic Hours") + Times
+                             + QStringLiteral("normal hourly rate = ") + money(basic);
+    const QString standardRow = QStringLiteral("Overtime at std. rate = standard overtime rate") + Times
+                                + QStringLiteral("hours") + Times + QStringLiteral("normal hourly rate = ")
+                                + money(standard);
+    const QString higherRow = QStringLiteral("Overtime at higher rate = higher overtime rate") + Times
+                              + QStringLiteral("hours") + Times + QStringLiteral("normal hourly rate = ")
+                              + money(higher);
+    constexpr int16_t RowsEnd = 580;
+    const QRectF area = clearplace::pictureArea();
+    const double room = RowsEnd - (area.isNull() ? 0.0 : area.left()) - 2;
+    int16_t rowSize = 7;
+    while (rowSize > 5 && WidestText({basicRow, standardRow, higherRow}, rowSize, true) > room)
+        --rowSize;
+    const auto rightAligned = [rowSize](Int16 end, Int16 y, const QString& text, int32_t colour) {
         int16_t width = -1;
-        PrintTextRightAligned(580, y, text, colour, 7, width);
+        PrintTextRightAligned(end, y, text, colour, rowSize, width);
         return width;
     };
-    rightAligned(270, QStringLiteral("Normal weekly wage = basic Hours") + Times + QStringLiteral("normal hourly rate = ")
-                          + money(basic),
-                 Red);
-    rightAligned(290, QStringLiteral("Overtime at std. rate = standard overtime rate") + Times + QStringLiteral("hours")
-                          + Times + QStringLiteral("normal hourly rate = ") + money(standard),
-                 DarkGreen);
-    rightAligned(310, QStringLiteral("Overtime at higher rate = higher overtime rate") + Times + QStringLiteral("hours")
-                          + Times + QStringLiteral("normal hourly rate = ") + money(higher),
-                 DarkMagenta);
-    const int16_t width = rightAligned(335, money(total), DarkBlue);
-    int16_t before = -1;
-    PrintTextRightAligned(static_cast<int16_t>(575 - width), 335, QStringLiteral("Total wage for week = "), DarkBlue,
-                          7, before);
-    DrawLine(12, 580, 330, 0, static_cast<float>(-width), 0, DarkBlue);
+    rightAligned(RowsEnd, 270, basicRow, Red);
+    rightAligned(RowsEnd, 290, standardRow, DarkGreen);
+    rightAligned(RowsEnd, 310, higherRow, DarkMagenta);
+    const int16_t width = rightAligned(RowsEnd, 335, money(total), DarkBlue);
+    rightAligned(static_cast<int16_t>(RowsEnd - 5 - width), 335, QStringLiteral("Total wage for week = "), DarkBlue);
+    DrawLine(12, RowsEnd, 330, 0, static_cast<float>(-width), 0, DarkBlue);
     label(50, 380, QStringLiteral("Excluding deductions made for National Insurance, Income Tax etc, by the employer."),
           Black, false, 7);
 

@@ -363,4 +363,16 @@ INSTANTIATE_TEST_SUITE_P(
         TypedClearCase{5, {{0, "80000000"}, {1, "7000000000"}, {3, "0.02"}}},
         TypedClearCase{5, {{0, "2400000000"}, {3, "60"}}}));
 
+// The picture's wage rows, right-aligned, print smaller rather than past the
+// picture's left edge at long amounts.
+class PersonalFinanceTypedPictureFit : public TypedClearTest<PersonalFinanceTest> {};
+
+TEST_P(PersonalFinanceTypedPictureFit, WageRowsStayInsideThePicture)
+{
+    checkTextsStayClear();
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PersonalFinanceTypedPictureFit,
+                         ::testing::Values(TypedClearCase{0, {{3, "324"}, {0, "100"}, {5, "80"}, {4, "390"}}}));
+
 } // namespace
