@@ -9,6 +9,7 @@
 #include "library/SingleSteps.h"
 #include "library/WorkedRows.h"
 #include "library/WorkedStep.h"
+#include "library/TextFitting.h"
 #include "library/TextPrinting.h"
 #include "library/UnitText.h"
 #include "library/WorkedText.h"
@@ -249,13 +250,17 @@ void Ratio::DrawQuantityDivision()
                                                                    : decimalText(static_cast<float>(printedSum));
     const double rest = std::round((quantityShown - printedSum) * 100) / 100;
     const bool rounded = allShown && sumText != q && rest != 0 && std::isfinite(rest);
-    worked::calcText(10, 110, QStringLiteral("Total Quantity = ") + shareTexts[0] + QStringLiteral(" + ")
-                                  + shareTexts[1] + QStringLiteral(" + ") + shareTexts[2] + QStringLiteral(" = ")
-                                  + (rounded ? sumText : q));
+    // Long shares print the total's row and the rounding's note smaller,
+    // down to the smallest size a worked row takes, rather than past the
+    // page's edge: three shares of fifteen figures need it.
+    const auto insideRow = [](Int16 y, const QString& text) {
+        worked::label(10, y, text, worked::CalcColour, false, FitSizeCode(10, {text}, worked::TextSize, false, 5, 4));
+    };
+    insideRow(110, QStringLiteral("Total Quantity = ") + shareTexts[0] + QStringLiteral(" + ") + shareTexts[1]
+                       + QStringLiteral(" + ") + shareTexts[2] + QStringLiteral(" = ") + (rounded ? sumText : q));
     if (rounded)
-        worked::calcText(10, 135,
-                         QStringLiteral("The ") + decimalText(static_cast<float>(std::fabs(rest)))
-                             + (rest > 0 ? QStringLiteral(" left of ") : QStringLiteral(" over "))
-                             + q + QStringLiteral(" is what rounding each share to hundredths ")
-                             + (rest > 0 ? QStringLiteral("drops.") : QStringLiteral("adds.")));
+        insideRow(135, QStringLiteral("The ") + decimalText(static_cast<float>(std::fabs(rest)))
+                           + (rest > 0 ? QStringLiteral(" left of ") : QStringLiteral(" over ")) + q
+                           + QStringLiteral(" is what rounding each share to hundredths ")
+                           + (rest > 0 ? QStringLiteral("drops.") : QStringLiteral("adds.")));
 }

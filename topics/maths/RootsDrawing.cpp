@@ -125,10 +125,17 @@ void Roots::DrawRootOfProduct()
                   {425, 285, "Equation Editor.", true},
                   {425, 305, "Sqr(a) \u00D7 Sqr(b) \u00D7 Sqr(c)"}});
 
+    // The row prints whole at one size, smaller where a long root would
+    // carry it past the page.
     CalculationsPage page(*this, 148);
-    x = root(10, 25, 8, QString(), worked::CalcColour, false, product, false);
-    x = root(x + 5, 25, 8, QString(), worked::CalcColour, true, rooted.operands[0], false);
-    worked::calcText(x + 10, 25, QStringLiteral(" = ") + v);
+    const QString rootValue = QStringLiteral(" = ") + v;
+    const int16_t pageSize = worked::calcRowSize(10, rootValue, [&](int16_t size) {
+        return static_cast<int>(SquareRootWidth(size, false, QString(), 0, product).value_or(0) + 5
+                                + SquareRootWidth(size, false, QString(), -1, rooted.operands[0]).value_or(0));
+    });
+    x = root(10, 25, pageSize, QString(), worked::CalcColour, false, product, false);
+    x = root(x + 5, 25, pageSize, QString(), worked::CalcColour, true, rooted.operands[0], false);
+    worked::calcRowValue(x, 25, rootValue, pageSize);
 }
 
 void Roots::DrawCubeRoot()

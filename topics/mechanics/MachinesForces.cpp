@@ -741,9 +741,10 @@ void Machines::DrawParallelogramOfForces()
         40, {QStringLiteral("Resultant = ") + radicand + QStringLiteral(" ") + resultantValue}, 8, false, 6, 4);
     PrintSquareRoot(10, 130, rowSize, QStringLiteral("Resultant"), CalcColour, -1, radicand, 0);
     label(printEnd() + 10, 130, resultantValue, CalcColour, false, rowSize);
-    end = calcFraction(10, 160, QStringLiteral("Resultant angle = tansup(-1)"), false,
-                       s2 + QStringLiteral(" + ") + s4, s1 + QStringLiteral(" + ") + s3);
-    calcText(end + 10, 160, halfTurn(sumH, theta) + Equals + directionText(sumH, sumV, theta));
+    // The angle's row prints whole at one size, smaller where a half turn
+    // after long components would carry it past the page.
+    calcFraction(10, 160, QStringLiteral("Resultant angle = tansup(-1)"), false, s2 + QStringLiteral(" + ") + s4,
+                 s1 + QStringLiteral(" + ") + s3, halfTurn(sumH, theta) + Equals + directionText(sumH, sumV, theta));
 }
 
 // ---- Sub-topic 16: triangle of forces --------------------------------------------------------------------

@@ -557,8 +557,10 @@ void MotionForce::DrawFrictionForce()
     const QString kilograms =
         weight ? worked::factor(BodyMass / 1000.0, Gravity, *weight, worked::lastDigitInBase(weightShown))
                : num(BodyMass / 1000);
-    end = calcText(10, 25, QStringLiteral("Force of Gravitation FG = ") + kilograms + Times + QStringLiteral("9.81"));
-    calcText(end + 10, 25, Equals + weightShown);
+    // One row, smaller where a weight of many figures would carry it past
+    // the page.
+    calcTextInside(10, 25, QStringLiteral("Force of Gravitation FG = ") + kilograms + Times + QStringLiteral("9.81")
+                               + Equals + weightShown);
     // The weight carried on with the figures the quotient needs (9.8100, not
     // the 9.81 its display text rounds to where that would give another µ).
     const StepTexts frictionStep =

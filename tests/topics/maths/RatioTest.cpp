@@ -1,4 +1,5 @@
 #include "topics/maths/NumberWindowFixture.h"
+#include "support/FitFindings.h"
 #include "topics/mechanics/WorkedSteps.h"
 
 #include "contents/FormNumbers.h"
@@ -183,5 +184,27 @@ INSTANTIATE_TEST_SUITE_P(
                       // 1.0006665E-23, shown 1.000667E-23.
                       WorkedTypedCase{1, {{0, "4.605"}, {1, "0.2173"}, {2, "1000000000000000000000000000000"}},
                                       QStringLiteral("1.000667E-23")}));
+
+} // namespace
+
+namespace {
+
+// Values typed several at once: the page's rows stay inside it.
+class RatioTypedClearTest : public TypedClearTest<RatioTest> {};
+
+TEST_P(RatioTypedClearTest, PageRowsStayInside)
+{
+    checkTextsStayClear(QStringLiteral("Calcbox"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    TypedMixes, RatioTypedClearTest,
+    ::testing::Values(
+        // Shares of thirteen figures: the total's row and the rounding's
+        // note print smaller.
+        TypedClearCase{1, {{0, "12340000000000"}, {1, "3"}, {2, "7"}, {3, "11"}}},
+        // Three shares of fifteen figures: the total's row at the smallest
+        // size.
+        TypedClearCase{1, {{0, "999999900000000"}, {1, "1"}, {2, "1"}, {3, "1"}}}));
 
 } // namespace

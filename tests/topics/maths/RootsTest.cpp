@@ -116,7 +116,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // Three values of many figures: the row of four roots prints
         // smaller, inside the picture.
-        TypedClearCase{1, {{0, QStringLiteral("0.01001")}, {1, QStringLiteral("0.01001")}, {2, QStringLiteral("0.0101")}}}));
+        TypedClearCase{1, {{0, QStringLiteral("0.01001")}, {1, QStringLiteral("0.01001")}, {2, QStringLiteral("0.0101")}}},
+        // Three seven-figure values: the page's row, two roots and a
+        // ten-figure value, prints whole at a smaller size inside the page.
+        TypedClearCase{1, {{0, QStringLiteral("1234567")}, {1, QStringLiteral("7654321")}, {2, QStringLiteral("9876543")}}}));
 
 TEST_F(RootsTest, EveryActionButtonOpensTheEquationEditor)
 {

@@ -598,6 +598,10 @@ INSTANTIATE_TEST_SUITE_P(
         // Parallelogram: the resultant's worked row keeps its value on the
         // page with components of many figures.
         TypedClearCase{14, {{0, QStringLiteral("0.07")}, {2, QStringLiteral("0.03")}, {1, QStringLiteral("0.6")}}},
+        // Forces leaning back past the upright: the angle's row, its half
+        // turn after long components, prints whole inside the page.
+        TypedClearCase{14, {{0, QStringLiteral("0.1234")}, {1, QStringLiteral("90.01")}, {2, QStringLiteral("0.4321")},
+                            {3, QStringLiteral("-90.01")}}},
         TypedClearCase{14, {{2, QStringLiteral("0.023")}, {0, QStringLiteral("0.035")}}},
         // Pulleys on one shaft of nearly equal radii: the larger's name stays
         // off the smaller's rim and rope.

@@ -94,7 +94,7 @@ INSTANTIATE_TEST_SUITE_P(
                          {"Force of Gravitation FG = 2.45N", "Normal Reaction Force RF = 2.45N",
                           "Applied Force AF = 1.30N", "= 2.45N", "= 0.53", "0.75"},
                          // The page shows the mass in kilograms, as the formula does.
-                         {"Force of Gravitation FG = 0.25 \u00D7 9.81", "= 2.45N", "1.30", "2.45", "= 0.53"}},
+                         {"Force of Gravitation FG = 0.25 \u00D7 9.81 = 2.45N", "1.30", "2.45", "= 0.53"}},
         // 2.4525N over two of 75cm² is 0.01635 N/cm² exactly: a half,
         // rounded away from zero.
         SubTopicDefaults{7, "Stress.", {"Mass of Block", "Cross Sec A"}, {"250g", "75cm\u00B2"},
@@ -363,7 +363,10 @@ INSTANTIATE_TEST_SUITE_P(
         // The strain: the compression panel's length stands clear of the
         // compression's top line and of the shear force's name and arrow.
         TypedClearCase{8, {{0, "24"}}}, TypedClearCase{8, {{0, "40"}}}, TypedClearCase{8, {{0, "30"}}},
-        TypedClearCase{8, {{1, "60"}}}, TypedClearCase{8, {{1, "3.4"}, {0, "3.9"}}}));
+        TypedClearCase{8, {{1, "60"}}}, TypedClearCase{8, {{1, "3.4"}, {0, "3.9"}}},
+        // Friction: a weight of seven figures with an exponent keeps the
+        // weight's row inside the page.
+        TypedClearCase{6, {{0, "0.00009876543"}, {1, "0.00001234567"}}}));
 
 // ---- Set-up and state ------------------------------------------------------------------------------------
 
