@@ -3,6 +3,7 @@
 
 #include "library/WorkedRows.h"
 #include "library/WorkedStep.h"
+#include "library/ClearPlace.h"
 #include "library/DirectedLines.h"
 #include "library/DrawingState.h"
 #include "library/Formulas.h"
@@ -76,10 +77,33 @@ void filledPart(float length, const QString& text, int32_t colour, float tickTop
     DrawLine(0, 20, 150, 0, length, 20, colour, QStringLiteral("BF"));
 }
 
-// A product of percentages text: the factor × 100 as a plain number (80).
+// A product of percentages text: the factor as typed × 100 as a plain
+// number (80; a typed 0.00986 is 0.986, not a single's 0.9859999).
 QString availability(float factor)
 {
-    return ShortText(factor * 100.0f);
+    return ShortText(worked::rounded(worked::typedValue(factor) * 100.0, 7));
+}
+
+// The size code, from 8 down to 6, at which texts centred on `centres`
+// keep a gap from their neighbours and stay inside the picture.
+int16_t centredRowSize(const std::vector<double>& centres, const QStringList& texts)
+{
+    constexpr double Gap = 6;
+    const QRectF area = clearplace::pictureArea();
+    int16_t size = 8;
+    for (; size > 6; --size) {
+        std::vector<double> widths;
+        for (const QString& text : texts)
+            widths.push_back(MarkupWidth(text, size, false).value_or(0));
+        bool fits = area.isNull()
+                    || (centres.front() - widths.front() / 2 >= area.left() + 2
+                        && centres.back() + widths.back() / 2 <= area.right() - 2);
+        for (std::size_t i = 1; fits && i < centres.size(); ++i)
+            fits = (widths[i - 1] + widths[i]) / 2 + Gap <= centres[i] - centres[i - 1];
+        if (fits)
+            break;
+    }
+    return size;
 }
 
 // One year of a compounding table: the value at the start of the year and
@@ -633,10 +657,20 @@ void Percentages::DrawProductOfPercentages()
     const QString percent = numberText(q);
     const QString times = Times;
 
-    const auto unitTexts = [](int16_t x, int32_t colour, const QString& name, const QString& text, float factorValue) {
-        PrintTextCentred(x, 105, name + QStringLiteral(" = ") + text, colour, 8, 0);
-        PrintTextCentred(x, 118, QStringLiteral("availability ") + availability(factorValue) + QStringLiteral("%"),
-                         colour, 8, 0);
+    // Each unit's name and availability centred under it, each row at one
+    // size at which long typed factors keep clear of their neighbours.
+    const std::vector<double> centres{80, 220, 370, 500};
+    const QStringList names{QStringLiteral("Monitor = ") + m, QStringLiteral("Base unit = ") + b,
+                            QStringLiteral("Keyboard = ") + k, QStringLiteral("Printer = ") + p};
+    QStringList availabilities;
+    for (const float unitFactor : {MonitorFactor, BaseUnitFactor, KeyboardFactor, PrinterFactor})
+        availabilities.append(QStringLiteral("availability ") + availability(unitFactor) + QStringLiteral("%"));
+    const int16_t nameSize = centredRowSize(centres, names);
+    const int16_t availabilitySize = centredRowSize(centres, availabilities);
+    const auto unitTexts = [&](int unit, int32_t colour) {
+        const auto x = static_cast<int16_t>(centres[static_cast<std::size_t>(unit)]);
+        PrintTextCentred(x, 105, names[unit], colour, nameSize, 0);
+        PrintTextCentred(x, 118, availabilities[unit], colour, availabilitySize, 0);
     };
     const QString filled = QStringLiteral("BF");
     const QString outline = QStringLiteral("B");
@@ -649,7 +683,7 @@ void Percentages::DrawProductOfPercentages()
     DrawLine(0, 25, 26, 0, 0, 64, Black);
     DrawLine(0, 25, 90, 0, 110, 0, White);
     DrawLine(0, 135, 25, 0, 0, 65, White);
-    unitTexts(80, DarkCyan, QStringLiteral("Monitor"), m, MonitorFactor);
+    unitTexts(0, DarkCyan);
 
     // Base unit.
     DrawLine(0, 160, 60, 0, 120, 35, LightGrey, filled);
@@ -658,7 +692,7 @@ void Percentages::DrawProductOfPercentages()
     DrawLine(0, 235, 75, 0, 38, 4, Black, filled);
     DrawSmallDot(180, 70, Green);
     DrawSmallDot(180, 80, Red);
-    unitTexts(220, Red, QStringLiteral("Base unit"), b, BaseUnitFactor);
+    unitTexts(1, Red);
 
     // Keyboard.
     DrawLine(0, 310, 60, 0, 120, 38, LightGrey, filled);
@@ -668,7 +702,7 @@ void Percentages::DrawProductOfPercentages()
     for (int row = 0; row < 4; ++row)
         DrawLine(0, 317, static_cast<float>(65 + 9 * row), 0, 105, 0, DarkBlue);
     DrawLine(0, 390, 62, 0, 6, 33, LightGrey, filled);
-    unitTexts(370, DarkBlue, QStringLiteral("Keyboard"), k, KeyboardFactor);
+    unitTexts(2, DarkBlue);
 
     // Printer.
     DrawLine(0, 470, 40, 0, 60, 30, DarkGrey, outline);
@@ -676,7 +710,7 @@ void Percentages::DrawProductOfPercentages()
     DrawLine(0, 450, 70, 0, 100, 30, DarkGrey, outline);
     DrawLine(0, 455, 85, 0, 90, 0, Blue);
     DrawLine(0, 455, 88, 0, 90, 0, Blue);
-    unitTexts(500, Blue, QStringLiteral("Printer"), p, PrinterFactor);
+    unitTexts(3, Blue);
 
     label(20, 140,
           QStringLiteral("Reliability factor f =  Monitor") + times + QStringLiteral("Base unit") + times

@@ -370,7 +370,20 @@ INSTANTIATE_TEST_SUITE_P(
     LongValues, PercentagesTypedClearTest,
     ::testing::Values(TypedClearCase{6, {{0, QStringLiteral("100000")}, {1, QStringLiteral("649.9")}, {2, QStringLiteral("0.08")}}},
                       // Thirteen figures and pence: the whole closed form prints smaller.
-                      TypedClearCase{5, {{0, QStringLiteral("100000")}, {1, QStringLiteral("649.9")}, {2, QStringLiteral("0.08")}}}));
+                      TypedClearCase{5, {{0, QStringLiteral("100000")}, {1, QStringLiteral("649.9")}, {2, QStringLiteral("0.08")}}},
+                      // Long factors: each row of names and availabilities
+                      // under the units prints at a size that keeps its
+                      // texts apart.
+                      TypedClearCase{8, {{0, QStringLiteral("0.001")}, {3, QStringLiteral("0.001001")}, {2, QStringLiteral("0.00986")}}},
+                      TypedClearCase{8, {{0, QStringLiteral("0.1234567")}, {1, QStringLiteral("0.7654321")},
+                                         {2, QStringLiteral("0.2345678")}, {3, QStringLiteral("0.8765432")}}}));
+
+// A unit's availability is its factor as typed times 100: a typed 0.00986
+// is 0.986%, not a single's 0.9859999%.
+TEST_F(PercentagesTest, AvailabilityIsTheTypedFactorTimes100)
+{
+    checkTyped({8, {{2, "0.00986"}}, {"availability 0.986%"}, {}});
+}
 
 // The change and the new amount are worked from the values as typed: the
 // sum prints 8224.362, not the singles' 8224.361.
