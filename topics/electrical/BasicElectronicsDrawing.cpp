@@ -101,8 +101,8 @@ QString signedSumRow(float a, float b, Operation operation, float result, const 
     // A row that shows the size of a negative result says so: "(-0.90) =
     // 900mV" would drop the sign as if it were an equal.
     if (shown == Shown::Magnitude && rounded < 0)
-        return lead + QStringLiteral(" = ") + number + QStringLiteral(", size ") + displayText(-rounded, format);
-    return lead + QStringLiteral(" = ") + number + QStringLiteral(" = ") + displayText(rounded, format);
+        return lead + QStringLiteral(" = ") + number + QStringLiteral(", size ") + exactText(-rounded, format);
+    return lead + QStringLiteral(" = ") + number + QStringLiteral(" = ") + exactText(rounded, format);
 }
 
 // The value rounded to a whole drawing unit; the step is skipped when it

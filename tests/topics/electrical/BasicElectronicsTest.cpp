@@ -616,6 +616,8 @@ TEST_F(BasicElectronicsTest, SignedSumsHoldAtTypedMixes)
     const TypedCase cases[] = {
         TypedCase{8, {{1, "1.418"}, {0, "0.004"}}, {}, {"0.004 - 1.418 = (-1.414) = -1.41A"}},
         TypedCase{7, {{0, "2.005"}, {1, "-1"}}, {}, {"2.005 - (-1) = 3.005 = 3.01V"}},
+        // A seven-figure result a hair below a half rounds down as it stands.
+        TypedCase{7, {{0, "500"}, {1, "-0.1449"}}, {}, {"500 - (-0.1449) = 500.1449 = 500.14V"}},
         // Resistances add up to the decimals they were typed with, not to a
         // single's sum of them.
         TypedCase{3, {{0, "0.19"}, {1, "4000"}}, {}, {"0.19 +  4000 +  5000 =  9000.19 = 9k"}},
