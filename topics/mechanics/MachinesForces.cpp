@@ -792,7 +792,13 @@ void Machines::DrawTriangleOfForces()
     triangle.push_back({triangleStart, corners[3]});
     const std::vector<QPointF> nameCorners =
         forceNameCorners(QPointF(250, 150), tips, angles, names, {texts.begin(), texts.end()}, triangle);
-    drawObjectSquare(250, 150, tips, nameBoxes(nameCorners, names));
+    // The object's name keeps clear of the triangle's sides too, which long
+    // forces carry back over the object.
+    std::vector<QLineF> sides;
+    for (size_t i = 1; i <= 3; ++i)
+        sides.emplace_back(corners[i - 1], corners[i]);
+    sides.emplace_back(triangleStart, corners[3]);
+    drawObjectSquare(250, 150, tips, nameBoxes(nameCorners, names), sides);
     for (size_t i = 1; i <= 3; ++i) {
         DrawVector(0, 250, 150, vectorLength(k * ForceMagnitude[i]), ForceAngle[i], static_cast<int32_t>(i), -1,
                    QString(), 0);

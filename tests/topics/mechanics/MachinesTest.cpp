@@ -656,6 +656,9 @@ INSTANTIATE_TEST_SUITE_P(
         // Triangle of forces: the forces' names clear of the force triangle
         // and its arrowheads.
         TypedClearCase{16, {{4, QStringLiteral("41.22")}, {5, QStringLiteral("1000")}}},
+        // Triangle of forces: the object's name clear of a triangle side that
+        // long forces carry back over the object.
+        TypedClearCase{16, {{1, QStringLiteral("150")}, {0, QStringLiteral("26")}}},
         // Belt drive: a pulley that fills the height has its speed at the top.
         TypedClearCase{9, {{1, QStringLiteral("100")}, {2, QStringLiteral("0.01")}}},
         TypedClearCase{9, {{2, QStringLiteral("100")}, {0, QStringLiteral("1")}, {1, QStringLiteral("0.01")}}},
