@@ -712,7 +712,16 @@ void Machines::DrawInclinedPlane()
         advantage ? quotientResult(Load, *advantage) : failedWith(advantage);
     const QString heightText = resultText(height, lengthText);
     const QString advantageText = resultText(advantage, decimalText);
-    const QString effortText = resultText(effort, forceText);
+    // The effort worked from the load as typed and the advantage its
+    // quotients give, its number restating the force shown.
+    const double trueAdvantage = advantage ? static_cast<double>(length) / static_cast<double>(*height) : 0.0;
+    const bool effortWorked = effort && std::isfinite(asTyped(Load) / trueAdvantage);
+    const StepTexts effortStep =
+        effortWorked ? worked::restatedStep({worked::typed(Load), trueAdvantage},
+                                            [](const double* v) { return v[0] * (1 / v[1]); },
+                                            asTyped(Load) / trueAdvantage, forceText)
+                     : failedStep({num(Load), resultNumber(advantage)}, resultText(effort, forceText));
+    const QString effortText = effortWorked ? effortStep.shown : resultText(effort, forceText);
 
     DrawLineAtAngle(12, 65, 200, 450, angle, DarkGreen, 0);
     const QPointF top = endAt(65, 200, 450, angle);
@@ -802,11 +811,9 @@ void Machines::DrawInclinedPlane()
     x = calcText(oneRow ? x + 20 : 10, orY, orWord);
     calcFraction(x + 20, orY, QString(), false, byHeight.operands[0], byHeight.operands[1], byHeightValue);
     // The advantage carried into the effort's step with the figures it needs.
-    const std::array<QString, 2> effortOperands =
-        advantage ? quotientOperands(Load, *advantage, effort)
-                  : std::array<QString, 2>{num(Load), resultNumber(advantage)};
-    calcFraction(10, orY + 30, QStringLiteral("Effort = ") + effortOperands[0] + QStringLiteral(" \u00D7"), false,
-                 QStringLiteral("1"), effortOperands[1], resultTail(effort, forceText));
+    calcFraction(10, orY + 30, QStringLiteral("Effort = ") + effortStep.operands[0] + QStringLiteral(" \u00D7"), false,
+                 QStringLiteral("1"), effortStep.operands[1],
+                 effortWorked ? worked::restatedTail(effortStep) : resultTail(effort, forceText));
 }
 
 // ---- Sub-topic 5: the screw jack ---------------------------------------------------------------------

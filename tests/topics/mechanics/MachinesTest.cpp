@@ -67,6 +67,11 @@ INSTANTIATE_TEST_SUITE_P(
         WorkedTypedCase{3, {{0, "2.2"}, {2, "100000000000"}}, "N"},
         // The incline's effort from an advantage of 2.9237.
         WorkedTypedCase{4, {{0, "11"}}, "= 87.56N"},
+        // A load at the top of its range: the effort's number restates the
+        // force shown (9.410831E+28N is 9.410831E+25kN, not ...832E+25kN).
+        WorkedTypedCase{4, {{0, "1000000000000000000000000000000"}, {2, "1000000000000000000000000000000"},
+                            {1, "5.4"}},
+                        "Effort = 1E+30 \u00D7"},
         // The screw jack's advantage over a pitch of 0.675.
         WorkedTypedCase{5, {{0, "0.675"}}, "0.675"},
         // The compound train's speed from an overall ratio of 1.0667.
