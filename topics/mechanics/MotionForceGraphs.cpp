@@ -4,6 +4,7 @@
 #include "library/DirectedLines.h"
 #include "library/DrawingState.h"
 #include "library/Formulas.h"
+#include "library/GroundedText.h"
 #include "library/Mensuration.h"
 #include "library/NumberText.h"
 #include "library/PenCommands.h"
@@ -113,6 +114,14 @@ struct GridDimension {
         const double width = labelWidth(text);
         if (horizontal)
             return {fits() ? x + whole(half - width / 2) + 2 : x + span + 5, y - 6};
+        // In its gap, where the dimension prints it: a text taller than the
+        // gap (a small picture's units are tall) stands about the middle.
+        if (fits()) {
+            const QRectF box = grounded::verticalDimensionLabel(static_cast<float>(x), static_cast<float>(y),
+                                                                static_cast<float>(half), text, centred);
+            if (!box.isEmpty())
+                return box.topLeft();
+        }
         return {centred ? x - width / 2 : x, fits() ? y - (half + 13) : y - span - 16};
     }
     void clear() const
@@ -213,7 +222,8 @@ struct GridDimension {
         } else if (horizontal) {
             DrawHorizontalDimension(x, y, whole(half), colour, text, -1, -1);
         } else {
-            DrawVerticalDimension(x, y, half, colour, centred ? -1 : 0, text, -1, -1);
+            grounded::verticalDimension(static_cast<float>(x), static_cast<float>(y), static_cast<float>(half), colour,
+                                        text, centred);
         }
     }
 };

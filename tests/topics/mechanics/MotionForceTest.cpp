@@ -368,6 +368,22 @@ INSTANTIATE_TEST_SUITE_P(
         // weight's row inside the page.
         TypedClearCase{6, {{0, "0.00009876543"}, {1, "0.00001234567"}}}));
 
+// On a small picture a dimension's label is taller than its line's gap: the
+// velocity graph's rise keeps both halves of its line out of its label.
+TEST_F(MotionForceTest, RiseLabelClearOfItsLineOnASmallPicture)
+{
+    mainWindow().resize(640, 480);
+    RememberedFormWidth = 6000;
+    RememberedFormHeight = 4500;
+    ASSERT_NE(open(2), nullptr);
+    const FitRecording recording;
+    for (const auto& [button, typed] : {std::pair{0, "12"}, std::pair{1, "0.154"}, std::pair{3, "3"}})
+        ASSERT_TRUE(enterValue(window, button, QString::fromLatin1(typed)));
+    for (const TextFitFault& fault : textFitFaults(*window->Picture1))
+        EXPECT_FALSE(fault.kind == TextFitFault::Crossed && fault.text.text == QStringLiteral("2.85"))
+            << fault.detail.toStdString();
+}
+
 // ---- Set-up and state ------------------------------------------------------------------------------------
 
 TEST_F(MotionForceTest, EverySetUpRestoresTheSharedValues)
