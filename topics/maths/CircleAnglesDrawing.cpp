@@ -255,6 +255,8 @@ void compassMarksClear(QPointF centre, const clearplace::Figure& figure, const s
                        int32_t colour)
 {
     const QRectF within(2, 2, 697, 401);
+    // Each mark keeps clear of the marks placed before it too.
+    clearplace::Figure marked = figure;
     for (std::size_t i = 0; i < usual.size(); ++i) {
         const QString text = QString::number(90 * i) + Degree;
         const QSizeF size = textSize(text, false);
@@ -265,7 +267,9 @@ void compassMarksClear(QPointF centre, const clearplace::Figure& figure, const s
             for (double turn = 0; turn <= 60; turn += 5)
                 for (const double side : {1.0, -1.0})
                     candidates.push_back(circlePoint(centre, distance, direction + side * turn));
-        labelCentred(clearplace::firstClear(figure, candidates, clearance, within), text, colour);
+        const QPointF at = clearplace::firstClear(marked, candidates, clearance, within);
+        marked.taken.push_back(clearplace::boxAbout(at, size));
+        labelCentred(at, text, colour);
     }
 }
 

@@ -324,7 +324,8 @@ TEST_F(CircleAnglesTest, NotesFollowTheSubTopic)
     EXPECT_EQ(TheoryText1, QStringLiteral("To calculate the sector area."));
 }
 
-// An apex near the tangent: b's name stands clear of it, further round.
+// An apex near the tangent: b's name stands clear of it, further round;
+// direction marks keep clear of each other.
 class CircleAnglesTypedClearTest : public TypedClearTest<CircleAnglesTest> {};
 
 TEST_P(CircleAnglesTypedClearTest, TextsStayClear)
@@ -334,7 +335,10 @@ TEST_P(CircleAnglesTypedClearTest, TextsStayClear)
 
 INSTANTIATE_TEST_SUITE_P(
     Typed, CircleAnglesTypedClearTest,
-    ::testing::Values(TypedClearCase{9, {{0, "73.2"}}}, TypedClearCase{9, {{0, "74"}}}));
+    ::testing::Values(TypedClearCase{9, {{0, "73.2"}}}, TypedClearCase{9, {{0, "74"}}},
+                      // Two direction marks moved off their places by the
+                      // figure keep clear of each other.
+                      TypedClearCase{11, {{0, "270"}}}));
 
 // Half the angle is rounded from the true half: (285 - 0.1015) / 2 is
 // 142.44925, printed 142.4493.
