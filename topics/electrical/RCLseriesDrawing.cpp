@@ -360,10 +360,14 @@ void RCLseries::DrawSinCosVoltages()
         const worked::StepTexts texts =
             worked::step({worked::typed(PhaseAngle), worked::typed(v)}, work, truth,
                          restate ? worked::restatedFormat(voltageText) : worked::Format(voltageText));
-        const int16_t end = calcText(10, y, QString::fromLatin1(name) + QString::fromLatin1(function) + texts.operands[0]
-                                                + QStringLiteral(")") + Times + texts.operands[1]);
-        calcText(end + 10, y, restate ? worked::restatedTail(texts, voltageText, QStringLiteral("= "))
-                                      : QStringLiteral("= ") + texts.result);
+        const QString figures = QString::fromLatin1(name) + QString::fromLatin1(function) + texts.operands[0]
+                                + QStringLiteral(")") + Times + texts.operands[1];
+        const QString value = restate ? worked::restatedTail(texts, voltageText, QStringLiteral("= "))
+                                      : QStringLiteral("= ") + texts.result;
+        // A tiny side's tail in exponent form makes a long row: it prints
+        // whole at one size, smaller where it would run past the page.
+        const int16_t size = calcRowSize(10, value, [&](int16_t s) { return WidestText({figures}, s, false); });
+        calcRowValue(label(10, y, figures, CalcColour, false, size), y, value, size);
     };
     row(25, "VR", " = Cos(", false);
     row(50, "VL", " = Sin(", true);

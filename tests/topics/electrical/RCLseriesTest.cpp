@@ -562,6 +562,11 @@ INSTANTIATE_TEST_SUITE_P(
     Typed, RCLseriesTypedClearTest,
     ::testing::Values(
         // A short VR beside the short VC's arrowhead at the origin.
-        TypedClearCase{2, {{2, "638"}, {0, "0.06"}, {1, "42"}}}));
+        TypedClearCase{2, {{2, "638"}, {0, "0.06"}, {1, "42"}}},
+        // Long voltages: the resultant's root prints whole inside the page.
+        TypedClearCase{2, {{0, "0.001234567"}, {1, "98765.43"}, {2, "0.00001234567"}}},
+        // A tiny voltage at nearly 90 degrees: the base's tail in exponent
+        // form, its row printed whole inside the page.
+        TypedClearCase{6, {{0, "0.00001234567"}, {1, "89.99999"}}}));
 
 } // namespace
