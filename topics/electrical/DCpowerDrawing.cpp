@@ -385,8 +385,11 @@ void DCpower::DrawSeriesResistorPower()
             return;
         const StepTexts s = step({typed(i), resistance}, [](const double* x) { return x[0] * x[0] * x[1]; },
                                  trueI * trueI * resistance.value, restatedFormat(powerText));
-        calcText(10, y, name);
-        calcText(printEnd() + 10, y, s.operands[0] + Squared + Times + s.operands[1] + restatedTail(s, powerText));
+        // Long values make a long row: it prints whole at one size, smaller
+        // where it would run past the page.
+        const QString product = s.operands[0] + Squared + Times + s.operands[1] + restatedTail(s, powerText);
+        const int16_t size = calcRowSize(10, product, [&](int16_t fit) { return WidestText({name}, fit, false); });
+        calcRowValue(label(10, y, name, CalcColour, false, size), y, product, size);
     };
     for (int n = 0; n < 3; ++n) {
         const Resistor& r = resistors[static_cast<size_t>(n)];
@@ -483,9 +486,10 @@ void DCpower::DrawParallelResistorPower()
     const auto row = [&](Int16 y, const QString& name, const Operand& resistance, SingleStep power) {
         const StepTexts s = step({typed(v), resistance}, [](const double* x) { return x[0] * x[0] / x[1]; },
                                  trueV * trueV / resistance.value, restatedFormat(powerText));
-        calcFraction(10, y, name, true, s.operands[0] + Squared, s.operands[1]);
-        if (power)
-            calcText(printEnd() + 10, y, restatedTail(s, powerText));
+        // A long power prints the whole row smaller rather than run past
+        // the page.
+        calcFraction(10, y, name, true, s.operands[0] + Squared, s.operands[1],
+                     power ? restatedTail(s, powerText) : QString());
     };
     for (int n = 0; n < 3; ++n) {
         const Branch& b = branches[static_cast<size_t>(n)];
