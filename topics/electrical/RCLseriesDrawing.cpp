@@ -263,9 +263,10 @@ void RCLseries::drawPhaseAngleTriangles(bool inductive)
         label(ratioEnd + 5, 280, QStringLiteral(")"), Blue, true);
 
     CalculationsPage page(*this, 148);
-    PrintSquareRoot(10, 25, 8, QStringLiteral("Z"), CalcColour, -1,
-                    zRow.operands[0] + Squared + QStringLiteral(" + ") + zRow.operands[1] + Squared, 0);
-    calcText(printEnd() + 10, 25, equalsTail(zRow, resistanceText));
+    // Impedances of many figures make a long root: its row prints whole at
+    // one size, smaller where it would run past the page.
+    calcSquareRoot(10, 25, QStringLiteral("Z"), zRow.operands[0] + Squared + QStringLiteral(" + ") + zRow.operands[1] + Squared,
+                   equalsTail(zRow, resistanceText));
     if (inductive) {
         const int16_t end = calcFraction(10, 55, QStringLiteral("Phase angle \u00F8 = tansup(-1)"), false,
                                          angleRow.operands[0], angleRow.operands[1]);
@@ -360,14 +361,13 @@ void RCLseries::DrawSinCosVoltages()
         const worked::StepTexts texts =
             worked::step({worked::typed(PhaseAngle), worked::typed(v)}, work, truth,
                          restate ? worked::restatedFormat(voltageText) : worked::Format(voltageText));
-        const QString figures = QString::fromLatin1(name) + QString::fromLatin1(function) + texts.operands[0]
-                                + QStringLiteral(")") + Times + texts.operands[1];
-        const QString value = restate ? worked::restatedTail(texts, voltageText, QStringLiteral("= "))
-                                      : QStringLiteral("= ") + texts.result;
         // A tiny side's tail in exponent form makes a long row: it prints
         // whole at one size, smaller where it would run past the page.
-        const int16_t size = calcRowSize(10, value, [&](int16_t s) { return WidestText({figures}, s, false); });
-        calcRowValue(label(10, y, figures, CalcColour, false, size), y, value, size);
+        calcTextAndValue(10, y,
+                         QString::fromLatin1(name) + QString::fromLatin1(function) + texts.operands[0]
+                             + QStringLiteral(")") + Times + texts.operands[1],
+                         restate ? worked::restatedTail(texts, voltageText, QStringLiteral("= "))
+                                 : QStringLiteral("= ") + texts.result);
     };
     row(25, "VR", " = Cos(", false);
     row(50, "VL", " = Sin(", true);

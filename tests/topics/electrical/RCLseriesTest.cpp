@@ -569,4 +569,19 @@ INSTANTIATE_TEST_SUITE_P(
         // form, its row printed whole inside the page.
         TypedClearCase{6, {{0, "0.00001234567"}, {1, "89.99999"}}}));
 
+// Values typed several at once: the calculations stay inside the page.
+class RCLseriesTypedPageTest : public TypedClearTest<RCLseriesTest> {};
+
+TEST_P(RCLseriesTypedPageTest, RowsStayInsideThePage)
+{
+    checkTextsStayClear(QStringLiteral("Calcbox"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Typed, RCLseriesTypedPageTest,
+    ::testing::Values(
+        // Sub-microhm impedances: the root of Z prints whole inside the page.
+        TypedClearCase{4, {{0, "0.0000001234567"}, {1, "0.0000002345678"}}},
+        TypedClearCase{5, {{0, "0.0000001234567"}, {1, "0.0000002345678"}}}));
+
 } // namespace
