@@ -394,6 +394,11 @@ INSTANTIATE_TEST_SUITE_P(
         TypedClearCase{3, {{0, QStringLiteral("98765.43")}, {1, QStringLiteral("98765.43")},
                            {2, QStringLiteral("0.0001234567")}, {3, QStringLiteral("1234567")}}},
         TypedClearCase{4, {{0, QStringLiteral("98765.43")}, {1, QStringLiteral("0.001234567")},
-                           {2, QStringLiteral("0.002345678")}, {3, QStringLiteral("9876543")}}}));
+                           {2, QStringLiteral("0.002345678")}, {3, QStringLiteral("9876543")}}},
+        // The formulas' columns stacked, their rows still too long for the
+        // page: each prints whole at a smaller size.
+        TypedClearCase{2, {{0, QStringLiteral("98765.43")}, {1, QStringLiteral("0.0001234567")}}},
+        TypedClearCase{2, {{0, QStringLiteral("0.0001234567")}, {1, QStringLiteral("98765.43")}}},
+        TypedClearCase{0, {{0, QStringLiteral("1234567")}, {1, QStringLiteral("2345678")}}}));
 
 } // namespace
