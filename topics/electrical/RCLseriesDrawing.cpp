@@ -142,9 +142,10 @@ void RCLseries::DrawSeriesRcVoltages()
     label(450, 290, QStringLiteral("VC = V \u00D7 Sin \u00F8"), Blue, true);
 
     CalculationsPage page(*this, 167);
-    PrintSquareRoot(10, 25, 8, QStringLiteral("V"), CalcColour, -1,
-                    vRow.operands[0] + Squared + QStringLiteral(" + ") + vRow.operands[1] + Squared, 0);
-    calcText(printEnd() + 10, 25, equalsTail(vRow, voltageText));
+    // Voltages of a picovolt or less make long rows in exponent form: each
+    // prints whole at one size, smaller where it would run past the page.
+    calcSquareRoot(10, 25, QStringLiteral("V"), vRow.operands[0] + Squared + QStringLiteral(" + ") + vRow.operands[1] + Squared,
+                   equalsTail(vRow, voltageText));
     // The capacitor's voltage lags: the angle is the negative of the
     // arctangent of the voltages' magnitudes.
     const int16_t end = calcFraction(10, 55,
@@ -167,13 +168,16 @@ void RCLseries::DrawSeriesRcVoltages()
                                       trueVc, restatedFormat(voltageText));
         // Where no figures of V and the angle that a calculator takes give
         // the voltage back (an angle a hair from 90 degrees), the row
-        // states the rule and the voltage only.
-        calcText(10, 105, cosRow.holds ? QStringLiteral("VR = ") + cosRow.operands[0] + QStringLiteral(" \u00D7 Cos ")
-                                             + cosRow.operands[1] + restatedTail(cosRow, voltageText)
-                                       : QStringLiteral("VR = V \u00D7 Cos \u00F8 = ") + voltageText(vr));
-        calcText(10, 125, sinRow.holds ? QStringLiteral("VC = ") + sinRow.operands[0] + QStringLiteral(" \u00D7 Sin (")
-                                             + sinRow.operands[1] + QStringLiteral(")") + restatedTail(sinRow, voltageText)
-                                       : QStringLiteral("VC = V \u00D7 Sin \u00F8 = ") + voltageText(vc));
+        // states the rule and the voltage only.  A long row prints smaller
+        // rather than run past the page.
+        calcTextInside(10, 105,
+                       cosRow.holds ? QStringLiteral("VR = ") + cosRow.operands[0] + QStringLiteral(" \u00D7 Cos ")
+                                          + cosRow.operands[1] + restatedTail(cosRow, voltageText)
+                                    : QStringLiteral("VR = V \u00D7 Cos \u00F8 = ") + voltageText(vr));
+        calcTextInside(10, 125,
+                       sinRow.holds ? QStringLiteral("VC = ") + sinRow.operands[0] + QStringLiteral(" \u00D7 Sin (")
+                                          + sinRow.operands[1] + QStringLiteral(")") + restatedTail(sinRow, voltageText)
+                                    : QStringLiteral("VC = V \u00D7 Sin \u00F8 = ") + voltageText(vc));
         return;
     }
     const QString angle = resultNumber(phase);

@@ -582,6 +582,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // Sub-microhm impedances: the root of Z prints whole inside the page.
         TypedClearCase{4, {{0, "0.0000001234567"}, {1, "0.0000002345678"}}},
-        TypedClearCase{5, {{0, "0.0000001234567"}, {1, "0.0000002345678"}}}));
+        TypedClearCase{5, {{0, "0.0000001234567"}, {1, "0.0000002345678"}}},
+        // Picovolts: the root of V and the check's rows print whole inside
+        // the page.
+        TypedClearCase{3, {{0, "0.000000000001234567"}, {1, "0.000000000002345678"}}}));
 
 } // namespace
