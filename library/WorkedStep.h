@@ -262,8 +262,13 @@ inline QString withFigures(float value, int figures)
     const QString plain = numberText(value);
     // Below 0.0001 and from 1E+15 on the display rule's short text holds
     // every figure the single has.
-    if (significantFigures(plain) >= figures || !std::isfinite(value) || std::abs(value) < 0.0001f
-        || std::abs(value) >= 1e15f)
+    if (!std::isfinite(value) || std::abs(value) < 0.0001f || std::abs(value) >= 1e15f)
+        return plain;
+    // A display text rounded up into the next decade (0.096 shown as 0.10)
+    // has lost a figure however many it prints.
+    const double shown = std::abs(LeadingNumber(QString(plain).remove(u'(')));
+    const bool sameDecade = std::floor(std::log10(shown)) == std::floor(std::log10(std::abs(value)));
+    if (significantFigures(plain) >= figures && sameDecade)
         return plain;
     const QString digits = SignificantText(std::abs(value), figures);
     return value < 0 ? QStringLiteral("(-") + digits + QLatin1Char(')') : digits;

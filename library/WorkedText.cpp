@@ -180,6 +180,13 @@ int16_t calcReciprocalSum(Int16 x, Int16 y, const QString& name, const QString& 
     return calcRowValue(barEnd, y, value, size);
 }
 
+int16_t calcTextAndValue(Int16 x, Int16 y, const QString& text, const QString& value)
+{
+    const int16_t size = calcRowSize(x, value, [&](int16_t textSize) { return WidestText({text}, textSize, false); });
+    const int16_t end = label(x, y, text, CalcColour, false, size);
+    return value.isEmpty() ? end : calcRowValue(end, y, value, size);
+}
+
 int16_t calcSquareRoot(Int16 x, Int16 y, const QString& name, const QString& text, const QString& value,
                        Int16 withEquals)
 {

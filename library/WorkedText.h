@@ -75,6 +75,10 @@ int16_t calcReciprocalSum(Int16 x, Int16 y, const QString& name, const QString& 
 int16_t calcSquareRoot(Int16 x, Int16 y, const QString& name, const QString& text, const QString& value = QString(),
                        Int16 withEquals = -1);
 
+// A plain text, then `value` (when not empty) 10 units after it, the whole
+// row at one size as calcFraction prints it.
+int16_t calcTextAndValue(Int16 x, Int16 y, const QString& text, const QString& value);
+
 // For a row of several figures: the size code at which figures
 // `figureWidth(size)` wide from x, with `value` 10 units after them, end
 // inside the page: the full size while the value, a size or two smaller,

@@ -355,3 +355,22 @@ TEST(WorkedFiguresText, KeepsTheLastFigure)
     for (const auto& c : cases)
         EXPECT_EQ(worked::figuresText(c.value, c.figures), QString::fromUtf8(c.text)) << c.text;
 }
+
+// A value carried with a count of figures keeps them where its display text
+// rounds up into the next decade: 0.096 shown as 0.10 carries as 0.096, so
+// that 0.096 × 500 gives the 48 it stands for.
+TEST(WorkedWithFigures, KeepsTheFiguresADisplayRoundsAway)
+{
+    const struct {
+        float value;
+        int figures;
+        const char* text;
+    } cases[] = {
+        {0.096f, 2, "0.096"},
+        {-0.096f, 2, "(-0.096)"},
+        {0.25f, 2, "0.25"},
+        {1234.5f, 3, "1234.50"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(worked::withFigures(c.value, c.figures), QString::fromUtf8(c.text)) << c.text;
+}

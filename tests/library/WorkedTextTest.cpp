@@ -117,7 +117,7 @@ TEST_F(WorkedTextTest, ACalculationsRowTooLongForThePagePrintsWholeSmaller)
     EXPECT_EQ(whole->pointSize, after->pointSize);
 }
 
-// A sum of reciprocals or a square root with its value: a row too long for
+// A sum of reciprocals, a square root or a text with its value: a row too long for
 // the page prints whole smaller, its value ending inside the page at the
 // figure's size; a short one keeps the full size.
 TEST_F(WorkedTextTest, ASumOfReciprocalsOrARootTooLongForThePagePrintsWholeSmaller)
@@ -137,6 +137,12 @@ TEST_F(WorkedTextTest, ASumOfReciprocalsOrARootTooLongForThePagePrintsWholeSmall
          }},
         {QStringLiteral("IT ="), QStringLiteral("= 318.66042 = 318.66A"),
          [&](const QString& value) { calcSquareRoot(10, 40, QStringLiteral("IT"), root, value); }},
+        {QStringLiteral("VR = Cos(89.99999) \u00D7 0.00001234567 \u00D7 0.0006283185"),
+         QStringLiteral("= 1.353874E-15 = 1.353874E-09\u00B5V"),
+         [](const QString& value) {
+             calcTextAndValue(10, 40, QStringLiteral("VR = Cos(89.99999) \u00D7 0.00001234567 \u00D7 0.0006283185"),
+                              value);
+         }},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.first.toStdString());

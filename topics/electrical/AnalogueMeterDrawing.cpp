@@ -478,19 +478,20 @@ void AnalogueMeter::DrawMeterLoading()
 
     CalculationsPage page(*this, LoadingPageHeight);
     calcText(5, 25, QStringLiteral("'Meter disconnected.'"));
-    int16_t end = calcFraction(10, 50, QStringLiteral("Vout = ") + unloadedRow.operands[0] + QStringLiteral(" ") + Times
-                                           + QStringLiteral(" "),
-                               false, unloadedRow.operands[1],
-                               unloadedRow.operands[2] + QStringLiteral(" + ") + unloadedRow.operands[3]);
-    calcText(end + 10, 50, restatedTail(unloadedRow, voltageText));
+    // A tiny output's tail in exponent form makes these rows long: each
+    // prints whole at one size, smaller where it would run past the page.
+    calcFraction(10, 50, QStringLiteral("Vout = ") + unloadedRow.operands[0] + QStringLiteral(" ") + Times
+                             + QStringLiteral(" "),
+                 false, unloadedRow.operands[1], unloadedRow.operands[2] + QStringLiteral(" + ") + unloadedRow.operands[3],
+                 restatedTail(unloadedRow, voltageText));
     calcTextInside(10, 75, QStringLiteral("Effective meter resistance = ") + meterRow.operands[0] + QStringLiteral(" ")
                          + Times + QStringLiteral(" ") + meterRow.operands[1] + restatedTail(meterRow, meterShown));
     calcText(5, 100, QStringLiteral("'Meter connected.'"));
-    end = calcFraction(10, 125, QStringLiteral("Vout = ") + loadedRow.operands[0] + QStringLiteral(" ") + Times
-                                    + QStringLiteral(" "),
-                       false, loadedRow.operands[1], loadedRow.operands[2] + QStringLiteral(" + ") + loadedRow.operands[3]);
-    calcText(end + 10, 125, QStringLiteral("=") + restatedTail(loadedRow, voltageText).mid(2));
-    end = calcFraction(10, 160, QStringLiteral("Percentage error"), true,
+    calcFraction(10, 125, QStringLiteral("Vout = ") + loadedRow.operands[0] + QStringLiteral(" ") + Times
+                              + QStringLiteral(" "),
+                 false, loadedRow.operands[1], loadedRow.operands[2] + QStringLiteral(" + ") + loadedRow.operands[3],
+                 QStringLiteral("=") + restatedTail(loadedRow, voltageText).mid(2));
+    const int16_t end = calcFraction(10, 160, QStringLiteral("Percentage error"), true,
                        errorRow.operands[0] + QStringLiteral(" - ") + errorRow.operands[1], errorRow.operands[0]);
     calcText(end + 5, 160, Times + QStringLiteral(" 100 = ") + errorRow.result);
 }

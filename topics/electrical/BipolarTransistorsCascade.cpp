@@ -481,21 +481,20 @@ void BipolarTransistors::DrawCascadedAmplifier()
         calcFraction(10, 55, QStringLiteral("TR1 current gain Ai1"), true, numberText(-hfe),
                      QStringLiteral("1 + ") + numberText(hoe) + SpacedTimes + resultNumber(rl), equalsGain(ai1));
         const QString ri1Shown = impedanceText(ri1);
-        const int16_t end = calcText(10, 90, QStringLiteral("TR1 input impedance Ri = ") + numberText(hie)
-                                                 + QStringLiteral(" + ") + numberText(hre) + SpacedTimes
-                                                 + worked::operand(ai1, ri1Shown) + SpacedTimes
-                                                 + worked::operand(rl, ri1Shown));
-        calcText(end + 10, 90, QStringLiteral(" = ") + ri1Shown);
+        // Long h-parameters make long rows: each prints whole at one size,
+        // smaller where it would run past the page.
+        calcTextAndValue(10, 90,
+                         QStringLiteral("TR1 input impedance Ri = ") + numberText(hie) + QStringLiteral(" + ")
+                             + numberText(hre) + SpacedTimes + worked::operand(ai1, ri1Shown) + SpacedTimes
+                             + worked::operand(rl, ri1Shown),
+                         QStringLiteral(" = ") + ri1Shown);
         const QString av1Shown = gainText(av1);
         calcFraction(10, 125, QStringLiteral("TR1 voltage gain Av1"), true,
                      worked::operand(ai1, av1Shown) + SpacedTimes + worked::operand(rl, av1Shown),
                      worked::operand(ri1, av1Shown), QStringLiteral(" = ") + av1Shown);
-        calcTail(calcFraction(10, 160,
-                              QStringLiteral("Output admittance Yo = ") + numberText(hoe) + QStringLiteral(" - "),
-                              false, numberText(hfe) + SpacedTimes + numberText(hre),
-                              numberText(hie) + QStringLiteral(" + ") + numberText(rs))
-                     + 10,
-                 160, worked::tail(yo1, transconductanceText));
+        calcFraction(10, 160, QStringLiteral("Output admittance Yo = ") + numberText(hoe) + QStringLiteral(" - "), false,
+                     numberText(hfe) + SpacedTimes + numberText(hre), numberText(hie) + QStringLiteral(" + ") + numberText(rs),
+                     worked::tail(yo1, transconductanceText));
         calcFraction(10, 195, QStringLiteral("Output resistance Ro"), true, QStringLiteral("1"), resultNumber(yo1),
                      reciprocalTail(ro1));
         calcFraction(10, 230, QStringLiteral("Output Impedance Zo"), true,
@@ -508,10 +507,11 @@ void BipolarTransistors::DrawCascadedAmplifier()
         calcFraction(10, 20, QStringLiteral("Current gain Ai2"), true, numberText(-hfc),
                      QStringLiteral("1 + ") + numberText(hoc) + SpacedTimes + numberText(re), equalsGain(ai2));
         const QString ri2Shown = impedanceText(ri2);
-        const int16_t end = calcText(10, 55, QStringLiteral("Input impedance Ri = ") + numberText(hic)
-                                                 + QStringLiteral(" + ") + numberText(hrc) + SpacedTimes
-                                                 + worked::operand(ai2, ri2Shown) + SpacedTimes + numberText(re));
-        calcText(end + 10, 55, QStringLiteral(" = ") + ri2Shown);
+        calcTextAndValue(10, 55,
+                         QStringLiteral("Input impedance Ri = ") + numberText(hic) + QStringLiteral(" + ")
+                             + numberText(hrc) + SpacedTimes + worked::operand(ai2, ri2Shown) + SpacedTimes
+                             + numberText(re),
+                         QStringLiteral(" = ") + ri2Shown);
         const QString av2Shown = gainText(av2);
         calcFraction(10, 90, QStringLiteral("Voltage gain Av2 = ") + worked::operand(ai2, av2Shown) + SpacedTimes,
                      false, numberText(re), worked::operand(ri2, av2Shown), QStringLiteral(" = ") + av2Shown);

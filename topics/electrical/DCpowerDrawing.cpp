@@ -23,6 +23,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
 #include <optional>
 
 using namespace worked;
@@ -249,71 +250,80 @@ void DCpower::WritePowerFormulaCalculations(int subTopic, KnownSet known)
     // An equation that divides by a quantity of 0 has no result to show.
     const auto over = [](float divisor) { return divisor != 0; };
 
-    // Each column returns the x where its longest line ends.
-    const auto leftColumn = [&]() {
+    // Each column returns the x where its longest line ends.  Side by side
+    // every row prints at the full size, and a row that runs past the page
+    // stacks the columns; stacked, a row still too long prints whole at one
+    // size, smaller.
+    const auto printer = [](int16_t& end, bool fit) {
+        return [&end, fit](Int16 y, const std::function<int16_t(const QString&)>& figure, const QString& value) {
+            const int16_t rowEnd = fit ? figure(value) : calcText(figure(QString()) + 10, y, value);
+            end = std::max(end, rowEnd);
+        };
+    };
+    const auto leftColumn = [&](bool fit) {
         int16_t end = 0;
-        const auto tail = [&](Int16 y, const QString& text) { end = std::max(end, calcText(printEnd() + 10, y, text)); };
-        if (uses(KnownP | KnownV | KnownI)) {
-            calcText(10, 30, QStringLiteral("P = ") + pVI.a + Times + pVI.b);
-            tail(30, pVI.tail);
-        }
-        if (uses(KnownP | KnownV | KnownR) && over(Resistance)) {
-            calcFraction(10, 60, QStringLiteral("P"), true, pVR.a + QStringLiteral(" ") + Squared, QStringLiteral(" ") + pVR.b);
-            tail(60, pVR.tail);
-        }
-        if (uses(KnownP | KnownR | KnownI)) {
-            calcText(10, 90, QStringLiteral("P = ") + pRI.a + Times + pRI.b + Squared);
-            tail(90, pRI.tail);
-        }
-        if (uses(KnownR | KnownV | KnownI) && over(Current)) {
-            calcFraction(10, 120, QStringLiteral("R"), true, rVI.a, rVI.b);
-            tail(120, rVI.tail);
-        }
-        if (uses(KnownR | KnownP | KnownI) && over(Current)) {
-            calcFraction(10, 150, QStringLiteral("R"), true, rPI.a, rPI.b + Squared);
-            tail(150, rPI.tail);
-        }
-        if (uses(KnownR | KnownV | KnownP) && over(Power)) {
-            calcFraction(10, 180, QStringLiteral("R"), true, rVP.a + Squared, rVP.b);
-            tail(180, rVP.tail);
-        }
+        const auto row = printer(end, fit);
+        if (uses(KnownP | KnownV | KnownI))
+            row(30, [&](const QString& value) {
+                return calcTextAndValue(10, 30, QStringLiteral("P = ") + pVI.a + Times + pVI.b, value);
+            }, pVI.tail);
+        if (uses(KnownP | KnownV | KnownR) && over(Resistance))
+            row(60, [&](const QString& value) {
+                return calcFraction(10, 60, QStringLiteral("P"), true, pVR.a + QStringLiteral(" ") + Squared,
+                                    QStringLiteral(" ") + pVR.b, value);
+            }, pVR.tail);
+        if (uses(KnownP | KnownR | KnownI))
+            row(90, [&](const QString& value) {
+                return calcTextAndValue(10, 90, QStringLiteral("P = ") + pRI.a + Times + pRI.b + Squared, value);
+            }, pRI.tail);
+        if (uses(KnownR | KnownV | KnownI) && over(Current))
+            row(120, [&](const QString& value) { return calcFraction(10, 120, QStringLiteral("R"), true, rVI.a, rVI.b, value); },
+                rVI.tail);
+        if (uses(KnownR | KnownP | KnownI) && over(Current))
+            row(150, [&](const QString& value) {
+                return calcFraction(10, 150, QStringLiteral("R"), true, rPI.a, rPI.b + Squared, value);
+            }, rPI.tail);
+        if (uses(KnownR | KnownV | KnownP) && over(Power))
+            row(180, [&](const QString& value) {
+                return calcFraction(10, 180, QStringLiteral("R"), true, rVP.a + Squared, rVP.b, value);
+            }, rVP.tail);
         return end;
     };
-    const auto rightColumn = [&](Int16 x, Int16 down) {
+    const auto rightColumn = [&](Int16 x, Int16 down, bool fit) {
         int16_t end = 0;
-        const auto tail = [&](Int16 y, const QString& text) { end = std::max(end, calcText(printEnd() + 10, y, text)); };
-        if (uses(KnownV | KnownR | KnownI)) {
-            calcText(x, 30 + down, QStringLiteral("V = ") + vRI.a + Times + vRI.b);
-            tail(30 + down, vRI.tail);
-        }
-        if (uses(KnownV | KnownP | KnownI) && over(Current)) {
-            calcFraction(x, 60 + down, QStringLiteral("V"), true, vPI.a, vPI.b);
-            tail(60 + down, vPI.tail);
-        }
-        if (uses(KnownV | KnownR | KnownP)) {
-            PrintSquareRoot(x, 90 + down, 8, QStringLiteral("V"), CalcColour, -1, vRP.a + Times + vRP.b, 0);
-            tail(90 + down, vRP.tail);
-        }
-        if (uses(KnownI | KnownV | KnownR) && over(Resistance)) {
-            calcFraction(x, 120 + down, QStringLiteral("I"), true, iVR.a, iVR.b);
-            tail(120 + down, iVR.tail);
-        }
-        if (uses(KnownI | KnownP | KnownV) && over(Voltage)) {
-            calcFraction(x, 150 + down, QStringLiteral("I"), true, iPV.a, iPV.b);
-            tail(150 + down, iPV.tail);
-        }
+        const auto row = printer(end, fit);
+        if (uses(KnownV | KnownR | KnownI))
+            row(30 + down, [&](const QString& value) {
+                return calcTextAndValue(x, 30 + down, QStringLiteral("V = ") + vRI.a + Times + vRI.b, value);
+            }, vRI.tail);
+        if (uses(KnownV | KnownP | KnownI) && over(Current))
+            row(60 + down, [&](const QString& value) {
+                return calcFraction(x, 60 + down, QStringLiteral("V"), true, vPI.a, vPI.b, value);
+            }, vPI.tail);
+        if (uses(KnownV | KnownR | KnownP))
+            row(90 + down, [&](const QString& value) {
+                return calcSquareRoot(x, 90 + down, QStringLiteral("V"), vRP.a + Times + vRP.b, value);
+            }, vRP.tail);
+        if (uses(KnownI | KnownV | KnownR) && over(Resistance))
+            row(120 + down, [&](const QString& value) {
+                return calcFraction(x, 120 + down, QStringLiteral("I"), true, iVR.a, iVR.b, value);
+            }, iVR.tail);
+        if (uses(KnownI | KnownP | KnownV) && over(Voltage))
+            row(150 + down, [&](const QString& value) {
+                return calcFraction(x, 150 + down, QStringLiteral("I"), true, iPV.a, iPV.b, value);
+            }, iPV.tail);
         if (uses(KnownI | KnownP | KnownR) && over(Resistance)) {
             int16_t plain = 0;
             PrintSquareRootFraction(x, 180 + down, 8, QStringLiteral("I"), CalcColour, -1, iPR.a, iPR.b, plain);
-            tail(180 + down, iPR.tail);
+            end = std::max(end, calcText(printEnd() + 10, 180 + down, iPR.tail));
         }
         return end;
     };
 
     {
         CalculationsPage page(*this, 234);
-        const int16_t leftEnd = leftColumn();
-        const int16_t rightEnd = rightColumn(std::max<int16_t>(250, leftEnd + 20), 0);
+        const int16_t leftEnd = leftColumn(false);
+        const int16_t rightEnd = rightColumn(std::max<int16_t>(250, leftEnd + 20), 0, false);
         if (rightEnd <= CurrentPicture->scaleWidth() - 4)
             return;
     }
@@ -321,8 +331,8 @@ void DCpower::WritePowerFormulaCalculations(int subTopic, KnownSet known)
     if (Calcbox)
         Calcbox->cls();
     CalculationsPage page(*this, 400);
-    leftColumn();
-    rightColumn(10, 190);
+    leftColumn(true);
+    rightColumn(10, 190, true);
 }
 
 // ---- DC power window: three resistors -----------------------------------------
@@ -385,8 +395,9 @@ void DCpower::DrawSeriesResistorPower()
             return;
         const StepTexts s = step({typed(i), resistance}, [](const double* x) { return x[0] * x[0] * x[1]; },
                                  trueI * trueI * resistance.value, restatedFormat(powerText));
-        calcText(10, y, name);
-        calcText(printEnd() + 10, y, s.operands[0] + Squared + Times + s.operands[1] + restatedTail(s, powerText));
+        // Long values make a long row: it prints whole at one size, smaller
+        // where it would run past the page.
+        calcTextAndValue(10, y, name, s.operands[0] + Squared + Times + s.operands[1] + restatedTail(s, powerText));
     };
     for (int n = 0; n < 3; ++n) {
         const Resistor& r = resistors[static_cast<size_t>(n)];
@@ -483,9 +494,10 @@ void DCpower::DrawParallelResistorPower()
     const auto row = [&](Int16 y, const QString& name, const Operand& resistance, SingleStep power) {
         const StepTexts s = step({typed(v), resistance}, [](const double* x) { return x[0] * x[0] / x[1]; },
                                  trueV * trueV / resistance.value, restatedFormat(powerText));
-        calcFraction(10, y, name, true, s.operands[0] + Squared, s.operands[1]);
-        if (power)
-            calcText(printEnd() + 10, y, restatedTail(s, powerText));
+        // A long power prints the whole row smaller rather than run past
+        // the page.
+        calcFraction(10, y, name, true, s.operands[0] + Squared, s.operands[1],
+                     power ? restatedTail(s, powerText) : QString());
     };
     for (int n = 0; n < 3; ++n) {
         const Branch& b = branches[static_cast<size_t>(n)];

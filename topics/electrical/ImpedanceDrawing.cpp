@@ -541,8 +541,10 @@ void Impedance::DrawRclSeriesImpedance()
     const StepTexts xlRow = inductiveRow(l, xl, truth, trueXl);
     calcFraction(10, 60, QStringLiteral("Xc"), true, QStringLiteral("1"), xcRow.operands[0] + Times + xcRow.operands[1],
                  restatedTail(xcRow, resistanceText, QStringLiteral("= ")));
-    const int16_t end = calcText(10, 90, QStringLiteral("XL = ") + xlRow.operands[0] + Times + xlRow.operands[1]);
-    calcText(end + 10, 90, restatedTail(xlRow, resistanceText, QStringLiteral("= ")));
+    // A tiny reactance's tail in exponent form makes a long row: it prints
+    // whole at one size, smaller where it would run past the page.
+    calcTextAndValue(10, 90, QStringLiteral("XL = ") + xlRow.operands[0] + Times + xlRow.operands[1],
+                     restatedTail(xlRow, resistanceText, QStringLiteral("= ")));
     StepTexts zRow = trueStep({trueXl, trueXc, typed(ResistorR)},
                               [](const double* x) { return std::hypot(x[0] - x[1], x[2]); }, z,
                               std::hypot(trueXl - trueXc, truth.ohms), restatedFormat(resistanceText));

@@ -142,9 +142,10 @@ void RCLseries::DrawSeriesRcVoltages()
     label(450, 290, QStringLiteral("VC = V \u00D7 Sin \u00F8"), Blue, true);
 
     CalculationsPage page(*this, 167);
-    PrintSquareRoot(10, 25, 8, QStringLiteral("V"), CalcColour, -1,
-                    vRow.operands[0] + Squared + QStringLiteral(" + ") + vRow.operands[1] + Squared, 0);
-    calcText(printEnd() + 10, 25, equalsTail(vRow, voltageText));
+    // Voltages of a picovolt or less make long rows in exponent form: each
+    // prints whole at one size, smaller where it would run past the page.
+    calcSquareRoot(10, 25, QStringLiteral("V"), vRow.operands[0] + Squared + QStringLiteral(" + ") + vRow.operands[1] + Squared,
+                   equalsTail(vRow, voltageText));
     // The capacitor's voltage lags: the angle is the negative of the
     // arctangent of the voltages' magnitudes.
     const int16_t end = calcFraction(10, 55,
@@ -167,13 +168,16 @@ void RCLseries::DrawSeriesRcVoltages()
                                       trueVc, restatedFormat(voltageText));
         // Where no figures of V and the angle that a calculator takes give
         // the voltage back (an angle a hair from 90 degrees), the row
-        // states the rule and the voltage only.
-        calcText(10, 105, cosRow.holds ? QStringLiteral("VR = ") + cosRow.operands[0] + QStringLiteral(" \u00D7 Cos ")
-                                             + cosRow.operands[1] + restatedTail(cosRow, voltageText)
-                                       : QStringLiteral("VR = V \u00D7 Cos \u00F8 = ") + voltageText(vr));
-        calcText(10, 125, sinRow.holds ? QStringLiteral("VC = ") + sinRow.operands[0] + QStringLiteral(" \u00D7 Sin (")
-                                             + sinRow.operands[1] + QStringLiteral(")") + restatedTail(sinRow, voltageText)
-                                       : QStringLiteral("VC = V \u00D7 Sin \u00F8 = ") + voltageText(vc));
+        // states the rule and the voltage only.  A long row prints smaller
+        // rather than run past the page.
+        calcTextInside(10, 105,
+                       cosRow.holds ? QStringLiteral("VR = ") + cosRow.operands[0] + QStringLiteral(" \u00D7 Cos ")
+                                          + cosRow.operands[1] + restatedTail(cosRow, voltageText)
+                                    : QStringLiteral("VR = V \u00D7 Cos \u00F8 = ") + voltageText(vr));
+        calcTextInside(10, 125,
+                       sinRow.holds ? QStringLiteral("VC = ") + sinRow.operands[0] + QStringLiteral(" \u00D7 Sin (")
+                                          + sinRow.operands[1] + QStringLiteral(")") + restatedTail(sinRow, voltageText)
+                                    : QStringLiteral("VC = V \u00D7 Sin \u00F8 = ") + voltageText(vc));
         return;
     }
     const QString angle = resultNumber(phase);
@@ -263,9 +267,10 @@ void RCLseries::drawPhaseAngleTriangles(bool inductive)
         label(ratioEnd + 5, 280, QStringLiteral(")"), Blue, true);
 
     CalculationsPage page(*this, 148);
-    PrintSquareRoot(10, 25, 8, QStringLiteral("Z"), CalcColour, -1,
-                    zRow.operands[0] + Squared + QStringLiteral(" + ") + zRow.operands[1] + Squared, 0);
-    calcText(printEnd() + 10, 25, equalsTail(zRow, resistanceText));
+    // Impedances of many figures make a long root: its row prints whole at
+    // one size, smaller where it would run past the page.
+    calcSquareRoot(10, 25, QStringLiteral("Z"), zRow.operands[0] + Squared + QStringLiteral(" + ") + zRow.operands[1] + Squared,
+                   equalsTail(zRow, resistanceText));
     if (inductive) {
         const int16_t end = calcFraction(10, 55, QStringLiteral("Phase angle \u00F8 = tansup(-1)"), false,
                                          angleRow.operands[0], angleRow.operands[1]);
@@ -360,10 +365,13 @@ void RCLseries::DrawSinCosVoltages()
         const worked::StepTexts texts =
             worked::step({worked::typed(PhaseAngle), worked::typed(v)}, work, truth,
                          restate ? worked::restatedFormat(voltageText) : worked::Format(voltageText));
-        const int16_t end = calcText(10, y, QString::fromLatin1(name) + QString::fromLatin1(function) + texts.operands[0]
-                                                + QStringLiteral(")") + Times + texts.operands[1]);
-        calcText(end + 10, y, restate ? worked::restatedTail(texts, voltageText, QStringLiteral("= "))
-                                      : QStringLiteral("= ") + texts.result);
+        // A tiny side's tail in exponent form makes a long row: it prints
+        // whole at one size, smaller where it would run past the page.
+        calcTextAndValue(10, y,
+                         QString::fromLatin1(name) + QString::fromLatin1(function) + texts.operands[0]
+                             + QStringLiteral(")") + Times + texts.operands[1],
+                         restate ? worked::restatedTail(texts, voltageText, QStringLiteral("= "))
+                                 : QStringLiteral("= ") + texts.result);
     };
     row(25, "VR", " = Cos(", false);
     row(50, "VL", " = Sin(", true);

@@ -429,9 +429,11 @@ void RCLseries::drawSeriesCircuit(int subTopic)
         const QString reactiveNumbers = sum.hasC && sum.hasL
                                             ? QLatin1Char('(') + root[0] + QStringLiteral(" - ") + root[1] + QLatin1Char(')')
                                             : root[0];
-        PrintSquareRoot(10, 25, 8, QStringLiteral("Resultant"), CalcColour, -1,
-                        reactiveNumbers + Squared + QStringLiteral(" + ") + root.back() + Squared, 0);
-        calcText(printEnd() + 10, 25, restatedTail(sum.root, voltageText));
+        // Long voltages make a long root: its row prints whole at one size,
+        // smaller where it would run past the page.
+        calcSquareRoot(10, 25, QStringLiteral("Resultant"),
+                       reactiveNumbers + Squared + QStringLiteral(" + ") + root.back() + Squared,
+                       restatedTail(sum.root, voltageText));
         // A capacitive circuit's angle is the negative of the arctangent of
         // the voltages' magnitudes.
         const bool lagging = sum.phase && *sum.phase < 0;

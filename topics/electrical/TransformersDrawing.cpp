@@ -233,18 +233,20 @@ void Transformers::DrawTransformerVoltagesAndCurrents()
     label(10, 300, checkText, DarkGrey, false, FitSizeBefore(10, {checkText}, column - 6, TextSize, false, 6));
 
     CalculationsPage page(*this, CalcboxHeight);
+    // The fraction rows stand far enough apart that a long V1 over N1 keeps
+    // clear of the ratio's N1 above it.
     calcFraction(10, 25, QStringLiteral("Transformation ratio"), true, ratioRow.operands[0], ratioRow.operands[1],
                  restatedTail(ratioRow, decimalText));
-    calcFraction(10, 50, QStringLiteral("EMF per turn"), true, emfRow.operands[0], emfRow.operands[1],
+    calcFraction(10, 57, QStringLiteral("EMF per turn"), true, emfRow.operands[0], emfRow.operands[1],
                  restatedTail(emfRow, voltageText));
-    calcText(10, 75,
+    calcText(10, 82,
              QStringLiteral("V2 = ") + v2Row.operands[0] + QStringLiteral(" ") + Times + QStringLiteral(" ")
                  + v2Row.operands[1] + Equals + v2Text);
-    calcFraction(10, 100, QStringLiteral("I2"), true, i2Row.operands[0], i2Row.operands[1], Equals + i2Text);
-    calcText(10, 125,
+    calcFraction(10, 107, QStringLiteral("I2"), true, i2Row.operands[0], i2Row.operands[1], Equals + i2Text);
+    calcText(10, 132,
              QStringLiteral("I1 = ") + i1Row.operands[0] + QStringLiteral(" ") + Times + QStringLiteral(" ")
                  + i1Row.operands[1] + Equals + i1Text);
-    calcFraction(10, 150, QStringLiteral("Rload Power"), true, powerRow.operands[0] + Squared, powerRow.operands[1],
+    calcFraction(10, 157, QStringLiteral("Rload Power"), true, powerRow.operands[0] + Squared, powerRow.operands[1],
                  restatedTail(powerRow, powerText));
     // The row prints smaller where its numbers run past the page, and its
     // numbers go on the row below where even that is not enough.
@@ -256,10 +258,10 @@ void Transformers::DrawTransformerVoltagesAndCurrents()
     const bool rowFits
         = FitRightEdge(10, WidestText({inputName + inputWork}, SmallestSize, false), PageMargin) == 10;
     if (rowFits) {
-        calcTextInside(10, 175, inputName + inputWork);
+        calcTextInside(10, 182, inputName + inputWork);
     } else {
-        calcText(10, 175, inputName.trimmed());
-        calcTextInside(30, 195, inputWork);
+        calcText(10, 182, inputName.trimmed());
+        calcTextInside(30, 202, inputWork);
     }
 }
 

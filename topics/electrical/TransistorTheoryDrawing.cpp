@@ -572,7 +572,7 @@ void TransistorTheory::DrawTransistorConfigurations()
     const QString ieDigits = QString::number(ieValue, 'f', decimals);
     if (plain) {
         calcText(10, 70, QStringLiteral("IE = ") + icDigits + QStringLiteral(" + ") + ibDigits + QStringLiteral(" = ")
-                             + ieDigits + QStringLiteral(" = ") + displayText(ieValue, currentText));
+                             + ieDigits + QStringLiteral(" = ") + shownOfRestated(ieDigits, currentText));
     } else {
         const StepTexts ieStep = resultStep({typed(icValue), typed(ibValue)}, [](const double* v) { return v[0] + v[1]; },
                                             ie, restatedFormat(currentText));

@@ -215,7 +215,14 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // A long multiplier stays between the RV1 voltage's dimension and
         // the movement.
-        TypedClearCase{2, {{2, QStringLiteral("0.1")}}}));
+        TypedClearCase{2, {{2, QStringLiteral("0.1")}}},
+        // Outputs of a fraction of a microvolt, their tails in exponent
+        // form: each loading row prints whole inside the page, the meter
+        // disconnected and connected.
+        TypedClearCase{3, {{0, QStringLiteral("0.009876543")}, {1, QStringLiteral("0.09876543")},
+                           {2, QStringLiteral("9876543")}}},
+        TypedClearCase{3, {{0, QStringLiteral("0.00000123456")}, {1, QStringLiteral("12345670")},
+                           {2, QStringLiteral("1234567")}}}));
 
 class AnalogueMeterTypedStepsTest : public TypedClearTest<AnalogueMeterTest> {};
 

@@ -526,4 +526,30 @@ INSTANTIATE_TEST_SUITE_P(
         // "Output Voltage V" right of the swing's guide as a large IB moves it.
         TypedClearCase{3, {{0, QStringLiteral("0.00018")}}}));
 
+// Long h-parameters typed on the cascade's stage pages: every row of the
+// calculations prints inside the page.
+TEST_F(BipolarTransistorsTest, CascadeStageRowsStayInsideThePage)
+{
+    const struct {
+        int page; // presses of the analysis button
+        QList<QPair<int, QString>> entries;
+    } cases[] = {
+        // TR1's input impedance and output admittance rows.
+        {1, {{0, "9876.543"}, {2, "0.1234567"}, {3, "0.0001234567"}, {1, "123"}}},
+        {1, {{0, "1234567"}, {2, "0.001234567"}, {3, "0.00001234567"}, {1, "98765"}}},
+        // TR2's input impedance row.
+        {2, {{0, "1234567"}, {2, "0.001234567"}, {3, "0.00001234567"}, {1, "98765"}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.entries.front().second.toStdString());
+        const FitRecording recording;
+        ASSERT_NE(open(8), nullptr);
+        for (int press = 0; press < c.page; ++press)
+            ASSERT_TRUE(pressActionButton(window, 0));
+        for (const auto& [button, typed] : c.entries)
+            ASSERT_TRUE(enterValue(window, button, typed)) << button;
+        EXPECT_EQ(shownFitFindings(window, window->formName(), 8).filter(QStringLiteral(", Calcbox: ")), QStringList());
+    }
+}
+
 } // namespace

@@ -1,3 +1,4 @@
+#include "support/FitFindings.h"
 #include "support/TopicWindowFixture.h"
 #include "support/Timing.h"
 
@@ -376,5 +377,28 @@ TEST_F(DCpowerTest, RedrawsQuickly)
         EXPECT_LT(bestRedrawMs(), timeLimit(5)) << "sub-topic " << subTopic;
     }
 }
+
+// Values typed several at once: the calculations stay inside the page.
+class DCpowerTypedClearTest : public TypedClearTest<DCpowerTest> {};
+
+TEST_P(DCpowerTypedClearTest, TextsStayClear)
+{
+    checkTextsStayClear(QStringLiteral("Calcbox"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    TypedMixes, DCpowerTypedClearTest,
+    ::testing::Values(
+        // Powers of sixteen figures in exponent form: each resistor's row
+        // prints whole at a smaller size, in series and in parallel.
+        TypedClearCase{3, {{0, QStringLiteral("98765.43")}, {1, QStringLiteral("98765.43")},
+                           {2, QStringLiteral("0.0001234567")}, {3, QStringLiteral("1234567")}}},
+        TypedClearCase{4, {{0, QStringLiteral("98765.43")}, {1, QStringLiteral("0.001234567")},
+                           {2, QStringLiteral("0.002345678")}, {3, QStringLiteral("9876543")}}},
+        // The formulas' columns stacked, their rows still too long for the
+        // page: each prints whole at a smaller size.
+        TypedClearCase{2, {{0, QStringLiteral("98765.43")}, {1, QStringLiteral("0.0001234567")}}},
+        TypedClearCase{2, {{0, QStringLiteral("0.0001234567")}, {1, QStringLiteral("98765.43")}}},
+        TypedClearCase{0, {{0, QStringLiteral("1234567")}, {1, QStringLiteral("2345678")}}}));
 
 } // namespace

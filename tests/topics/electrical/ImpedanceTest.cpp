@@ -317,7 +317,11 @@ INSTANTIATE_TEST_SUITE_P(
     TypedMixes, ImpedanceTypedClearTest,
     ::testing::Values(
         // A twelve-figure Z: its root's row prints smaller, inside the page.
-        TypedClearCase{2, {{0, QStringLiteral("60000")}, {1, QStringLiteral("0.000001")}, {3, QStringLiteral("0.8")}}}));
+        TypedClearCase{2, {{0, QStringLiteral("60000")}, {1, QStringLiteral("0.000001")}, {3, QStringLiteral("0.8")}}},
+        // A reactance below a nano-ohm: its tail in exponent form, the XL row
+        // prints whole inside the page.
+        TypedClearCase{2, {{0, QStringLiteral("1.234567")}, {1, QStringLiteral("0.1234567")},
+                           {2, QStringLiteral("0.000001234567")}, {3, QStringLiteral("0.0001234567")}}}));
 
 // ---- Results that cannot be worked out ------------------------------------------------
 

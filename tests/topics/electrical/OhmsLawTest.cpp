@@ -231,6 +231,13 @@ TEST_F(OhmsLawTest, FormulaTransformationWithEnteredValues)
     ASSERT_TRUE(enterValue(window, 1, QStringLiteral("1.001")));
     EXPECT_TRUE(calculations().contains(QStringLiteral("1).  9990.01 \u00D7 1.001 = 10000")))
         << calculations().join(u'|').toStdString();
+
+    // A current whose display rounds up into the next decade (0.096 shown
+    // as 0.10) keeps the figures its product needs.
+    ASSERT_TRUE(enterValue(window, 0, QStringLiteral("48")));
+    ASSERT_TRUE(enterValue(window, 1, QStringLiteral("500")));
+    EXPECT_TRUE(calculations().contains(QStringLiteral("1).  0.096 \u00D7 500 = 48")))
+        << calculations().join(u'|').toStdString();
 }
 
 // ---- Value buttons and entries ------------------------------------------------

@@ -562,6 +562,29 @@ INSTANTIATE_TEST_SUITE_P(
     Typed, RCLseriesTypedClearTest,
     ::testing::Values(
         // A short VR beside the short VC's arrowhead at the origin.
-        TypedClearCase{2, {{2, "638"}, {0, "0.06"}, {1, "42"}}}));
+        TypedClearCase{2, {{2, "638"}, {0, "0.06"}, {1, "42"}}},
+        // Long voltages: the resultant's root prints whole inside the page.
+        TypedClearCase{2, {{0, "0.001234567"}, {1, "98765.43"}, {2, "0.00001234567"}}},
+        // A tiny voltage at nearly 90 degrees: the base's tail in exponent
+        // form, its row printed whole inside the page.
+        TypedClearCase{6, {{0, "0.00001234567"}, {1, "89.99999"}}}));
+
+// Values typed several at once: the calculations stay inside the page.
+class RCLseriesTypedPageTest : public TypedClearTest<RCLseriesTest> {};
+
+TEST_P(RCLseriesTypedPageTest, RowsStayInsideThePage)
+{
+    checkTextsStayClear(QStringLiteral("Calcbox"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Typed, RCLseriesTypedPageTest,
+    ::testing::Values(
+        // Sub-microhm impedances: the root of Z prints whole inside the page.
+        TypedClearCase{4, {{0, "0.0000001234567"}, {1, "0.0000002345678"}}},
+        TypedClearCase{5, {{0, "0.0000001234567"}, {1, "0.0000002345678"}}},
+        // Picovolts: the root of V and the check's rows print whole inside
+        // the page.
+        TypedClearCase{3, {{0, "0.000000000001234567"}, {1, "0.000000000002345678"}}}));
 
 } // namespace

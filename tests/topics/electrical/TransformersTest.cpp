@@ -220,7 +220,10 @@ INSTANTIATE_TEST_SUITE_P(LongRows, TransformersTypedClearTest,
                                                               {3, QStringLiteral("6")}, {0, QStringLiteral("10000")}}},
                                            // A long primary current stays clear of the winding.
                                            TypedClearCase{0, {{2, QStringLiteral("38000")}, {1, QStringLiteral("1")},
-                                                              {3, QStringLiteral("1")}, {0, QStringLiteral("1000")}}}));
+                                                              {3, QStringLiteral("1")}, {0, QStringLiteral("1000")}}},
+                                           // A long V1 over a long N1 clear of the ratio's N1 above it.
+                                           TypedClearCase{0, {{0, QStringLiteral("9.876543")}, {1, QStringLiteral("29999")},
+                                                              {2, QStringLiteral("7")}, {3, QStringLiteral("1.234567")}}}));
 
 class TransformersTypedStepsTest : public TypedClearTest<TransformersTest> {};
 

@@ -327,4 +327,18 @@ INSTANTIATE_TEST_SUITE_P(
         // A saturated collector: the clamp stands on a line of its own.
         TypedClearCase{3, {{0, "100"}}}));
 
+class TransistorTheoryTypedSteps : public TypedClearTest<TransistorTheoryTest> {};
+
+TEST_P(TransistorTheoryTypedSteps, StepsHold)
+{
+    checkStepsHold();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TransistorTheoryTypedSteps,
+    ::testing::Values(
+        // IE summed from the typed decimals is 300.03494mA: it restates as
+        // 300.03mA, the number printed before it rounded as it stands.
+        TypedClearCase{2, {{1, "0.3"}, {0, "0.00003494"}}}));
+
 } // namespace
