@@ -759,9 +759,21 @@ void DrawImpedanceTriangle(Int16 x, Int16 y, ByRef<float> size, float horizontal
     // whole text cell (the cell's room above and below the letter may touch
     // the sides of a flat triangle that holds the letter itself).
     const QRectF within(pic->scaleLeft(), pic->scaleTop(), pic->scaleWidth(), pic->scaleHeight());
+    // A unit to spare either side: the sides are drawn on whole units and
+    // the letter's ink reaches a little past its advance.
     const auto letterBox = [&](QPointF corner) {
-        return QRectF(corner.x() + TextOffsetX, corner.y() * TextScaleY + 0.2 * height, markWidth, 0.72 * height);
+        return QRectF(corner.x() + TextOffsetX - 1, corner.y() * TextScaleY + 0.2 * height, markWidth + 2,
+                      0.72 * height);
     };
+    // Where none of those is clear (a steep triangle whose short side's name
+    // stands by the corner), the nearest clear place round the corner.
+    const QSizeF letterSize(markWidth, 0.72 * height);
+    for (const QPointF& letter :
+         clearplace::topLeftsNear(QPointF(x0 + TextOffsetX, y0 * TextScaleY), letterSize, 40))
+        markCorners.emplace_back(letter.x() - TextOffsetX, (letter.y() - 0.2 * height) / TextScaleY);
+    // Each place as the mark prints there, on whole units.
+    for (QPointF& corner : markCorners)
+        corner = QPointF(Int16(corner.x()).value(), Int16(corner.y()).value());
     QPointF mark = markCorners.front();
     for (const QPointF& corner : markCorners) {
         const QRectF box = letterBox(corner);

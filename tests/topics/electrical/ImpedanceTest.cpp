@@ -228,6 +228,26 @@ TEST_F(ImpedanceTest, TrianglesMarkThePhaseAngleBetweenRAndZ)
     }
 }
 
+// A steep triangle at any inductance, on a small window: the mark keeps clear of the vertical
+// side as it is drawn, on whole units, however near the side's exact place
+// comes to the mark's box.
+TEST_F(ImpedanceTest, PhaseMarkClearOfASteepTrianglesSide)
+{
+    // A small window, whose letters are wide in drawing units.
+    mainWindow().resize(640, 480);
+    RememberedFormWidth = 6000;
+    RememberedFormHeight = 4500;
+    ASSERT_NE(open(1), nullptr);
+    for (int hundredths = 800; hundredths <= 1000; hundredths += 2) {
+        const QString typed = QString::number(hundredths / 100.0, 'f', 2);
+        const FitRecording recording;
+        ASSERT_TRUE(enterValue(window, 1, typed));
+        for (const TextFitFault& fault : textFitFaults(*window->Picture1))
+            EXPECT_FALSE(fault.kind == TextFitFault::Crossed && fault.text.text == Phi)
+                << typed.toStdString() << " " << fault.detail.toStdString();
+    }
+}
+
 // ---- Texts clear of each other at typed values ----------------------------------------
 
 class ImpedanceTypedFitTest : public ImpedanceTest, public ::testing::WithParamInterface<TypedCase> {
