@@ -354,6 +354,13 @@ INSTANTIATE_TEST_SUITE_P(
         // Whole numbers: halves go to the even one, and the label shows the value in use.
         EntryCase{.subTopic = 9, .button = 2, .typed = "7.5", .label = "8cm", .worked = {}, .drawn = {"8cm"}},
         EntryCase{.subTopic = 9, .button = 2, .typed = "6.5", .label = "6cm", .worked = {}, .drawn = {"6cm"}},
+        // A ratio a hair below a half rounds down as it stands (28028 / 101
+        // is 277.50495..., 201 / 11 x 229 / 11 is 380.40496...), on the page
+        // and in the picture.
+        EntryCase{.subTopic = 9, .button = 1, .typed = "28028", .label = "280.28m", .worked = {"= 277.50"},
+                  .drawn = {"= 277.50"}, .typedFirst = {{2, "101"}}},
+        EntryCase{.subTopic = 12, .button = 4, .typed = "229", .label = "229", .worked = {"= 380.40"},
+                  .drawn = {"= 380.40 : 1"}, .typedFirst = {{1, "11"}, {2, "201"}, {3, "11"}}},
         EntryCase{.subTopic = 9, .button = 0, .typed = "40000", .label = "300", .worked = {"= 187.50 r.p.m."},
                   .drawn = {"Driver = 300 r.p.m."}},
         EntryCase{.subTopic = 9, .button = 0, .typed = "0", .label = "0", .worked = {"= 0 r.p.m."},
