@@ -660,7 +660,7 @@ void ACpower::DrawPowerFactorCorrection()
     const double truePf = trueIr / trueIt;
     // A value worked out prints from its true value, else the rule's word.
     const auto shown = [](const WorkedResult& result, double trueValue, const Format& format) {
-        return result && std::isfinite(trueValue) ? displayText(trueValue, format) : resultText(result, format);
+        return result && std::isfinite(trueValue) ? exactText(trueValue, format) : resultText(result, format);
     };
     const QString irText = shown(ir, trueIr, currentText);
     const QString ilText = shown(il, trueIl, currentText);

@@ -119,13 +119,15 @@ void Capacitance::DrawCapacitorCharging()
 
     const WorkedResult time = productResult(ResistorR, CapacitorC);
     assignResult(ChargeTime, time);
-    const double v63 = static_cast<double>(SupplyVoltage) * Charged;
+    // The voltage at y from the battery voltage as typed, rounded as it
+    // stands, as the page works it.
+    const double v63 = worked::typedValue(SupplyVoltage) * Charged;
 
     label(380, 25, QStringLiteral("V = ") + voltageText(SupplyVoltage), DarkRed, true);
     label(380, 40, QStringLiteral("R = ") + resistanceText(ResistorR), DarkGreen, true);
     label(380, 55, QStringLiteral("C = ") + capacitanceText(CapacitorC), DarkYellow, true);
     label(380, 70, QStringLiteral("T = ") + resultText(time, timeText), Blue, true);
-    label(380, 85, QStringLiteral("V @ y = ") + displayText(v63, voltageText), DarkMagenta, true);
+    label(380, 85, QStringLiteral("V @ y = ") + exactText(v63, voltageText), DarkMagenta, true);
 
     DrawLine(0, 400, 185, 0, 150, 0, Black);
     DrawLine(0, 400, 115, 0, 0, 70, Black);

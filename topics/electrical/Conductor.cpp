@@ -523,7 +523,7 @@ void Conductor::DrawCableResistance()
     const double vout = values.current * worked::typedValue(LoadResistance);
     if (std::isfinite(static_cast<float>(vout)))
         values.loadVoltage = vout;
-    const auto shown = [](double value, const worked::Format& format) { return worked::displayText(value, format); };
+    const auto shown = [](double value, const worked::Format& format) { return worked::exactText(value, format); };
 
     const QString times = timesSign();
     label(-60, 5,

@@ -332,8 +332,8 @@ void RCLseries::DrawSinCosVoltages()
     // The sides' texts from the typed angle and voltage in full.
     const double trueAngle = worked::typedValue(PhaseAngle);
     const double trueV = worked::typedValue(v);
-    const QString vrText = displayText(cosDegrees(trueAngle) * trueV, voltageText);
-    const QString vlText = displayText(sinDegrees(trueAngle) * trueV, voltageText);
+    const QString vrText = exactText(cosDegrees(trueAngle) * trueV, voltageText);
+    const QString vlText = exactText(sinDegrees(trueAngle) * trueV, voltageText);
     label(480, 80, QStringLiteral("VR = ") + vrText, Blue, true);
     DrawVerticalDimension(375, 85, 17, Blue, 0, vrText, 0, -1);
     label(480, 100, QStringLiteral("VL = ") + vlText, Red, true);

@@ -80,8 +80,9 @@ private:
     // radius 6 at `head` from headAngle degrees, and its name.
     static void drawCurrentArrow(int32_t colour, QPoint from, QPoint by, QPoint head, float headAngle,
                                  const QString& name, QPoint namePlace);
-    // A result's display text from its true value, or the rule's word where
-    // it could not be worked out.
+    // A result's display text from its true value worked from the typed
+    // decimals, rounded as it stands, or the rule's word where it could not
+    // be worked out.
     static QString shownText(const WorkedResult& result, double trueValue, const worked::Format& format);
     // A result from its true value: "undefined" where `divisor` is zero,
     // "out of range" beyond the single range.

@@ -100,7 +100,7 @@ void drawGeneratorFrame(int centreX, int wedgeY, float wedgeAngle)
 
 QString ThreePhase::shownText(const WorkedResult& result, double trueValue, const worked::Format& format)
 {
-    return result ? displayText(trueValue, format) : result.failure;
+    return result ? exactText(trueValue, format) : result.failure;
 }
 
 WorkedResult ThreePhase::resultOf(double trueValue, double divisor)

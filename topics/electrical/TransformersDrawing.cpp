@@ -316,7 +316,7 @@ void Transformers::DrawInputImpedance()
     end = fraction(end + 10, 245, QString(), DarkCyan, true, QStringLiteral("N2"), QStringLiteral("N1"));
     // Every ratio is N2 / N1, from the typed turns.
     const WorkedResult ratio = v1 ? quotientResult(SecondaryVoltage, *v1) : failedWith(v1);
-    const QString ratioText = Equals + (ratio ? displayText(n2 / n1, decimalText) : ratio.failure);
+    const QString ratioText = Equals + (ratio ? exactText(n2 / n1, decimalText) : ratio.failure);
     then(end, 245, ratioText, DarkCyan);
 
     // Where the V2 and I2 shown are rounded from what was typed, the load
@@ -355,7 +355,7 @@ void Transformers::DrawInputImpedance()
     const WorkedResult turnsRatio = quotientResult(SecondaryTurns, PrimaryTurns);
     // N2 / N1 as a ratio to one: 200 / 100 is 2 : 1.
     const QString turnsRatioText
-        = Equals + (turnsRatio ? displayText(n2 / n1, decimalText) : turnsRatio.failure) + QStringLiteral(" : 1");
+        = Equals + (turnsRatio ? exactText(n2 / n1, decimalText) : turnsRatio.failure) + QStringLiteral(" : 1");
     then(fraction(330, 270, QStringLiteral("Transformation ratio"), Black, true, QStringLiteral("N2"),
                   QStringLiteral("N1")),
          270, turnsRatioText, Black);

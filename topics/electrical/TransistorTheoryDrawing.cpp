@@ -13,6 +13,7 @@
 #include "library/TransistorSymbols.h"
 #include "library/UnitText.h"
 #include "library/Waveforms.h"
+#include "library/WorkedRows.h"
 #include "library/WorkedStep.h"
 #include "library/WorkedText.h"
 #include "platform/Services.h"
@@ -485,7 +486,10 @@ void TransistorTheory::DrawTransistorConfigurations()
     const WorkedResult hfc = ie ? quotientResult(*ie, BaseCurrent) : failedWith(ie);
     const QString ic = currentText(CollectorCurrent);
     const QString ib = currentText(BaseCurrent);
-    const QString emitter = resultText(ie, currentText);
+    // The emitter current as the sum of the currents as typed, rounded as it
+    // stands: the page's IE row prints the same.
+    const QString emitter
+        = ie ? exactText(typedValue(CollectorCurrent) + typedValue(BaseCurrent), currentText) : ie.failure;
 
     DrawLine(2, 240, 0, 0, 0, 318, LightGrey); // down to the picture's foot
     DrawLine(2, 240, 165, 0, 340, 0, LightGrey);

@@ -39,7 +39,7 @@ void NumberSystems::DrawFurtherAddition()
     label(50, 10, QStringLiteral("Value x = ") + tx, Blue, true, 10);
     label(50, 30, QStringLiteral("Value y = ") + ty, Red, true, 10);
     label(50, 50, QStringLiteral("Sum = ") + tx + QStringLiteral(" + ") + ty, DarkGreen, true, 10);
-    label(50, 70, QStringLiteral("= ") + worked::displayText(TypedDecimal(x) + TypedDecimal(y), [](float v) { return tidy(v); }),
+    label(50, 70, QStringLiteral("= ") + worked::exactText(TypedDecimal(x) + TypedDecimal(y), [](float v) { return tidy(v); }),
           DarkGreen, true, 10);
 
     // Bars to one scale: the two values' lengths add up to 80.
@@ -98,7 +98,7 @@ void NumberSystems::DrawFurtherSubtraction()
     // from it to the figures that give x.
     const Format tidyText = [](float v) { return tidy(v); };
     const double trueDifference = TypedDecimal(x) - TypedDecimal(y);
-    const QString td = worked::displayText(trueDifference, tidyText);
+    const QString td = worked::exactText(trueDifference, tidyText);
     const StepTexts check = step({trueDifference, typed(y, tidyText)}, [](const double* v) { return v[0] + v[1]; },
                                  TypedDecimal(x), tidyText);
 
@@ -406,7 +406,7 @@ void NumberSystems::DrawDirectedNumbers()
                       trueAnswer, signedTidy)
                : step({typed(x, signedTidy), typed(y, signedTidy)}, [](const double* v) { return v[0] - v[1]; },
                       trueAnswer, signedTidy);
-    const QString tr = worked::displayText(trueAnswer, [](float v) { return tidy(v); });
+    const QString tr = worked::exactText(trueAnswer, [](float v) { return tidy(v); });
 
     DrawLine(2, 195, 110, 0, 0, 40, Black);
     DrawLine(0, 50, 150, 0, 300, 0, Black);
@@ -507,7 +507,7 @@ void NumberSystems::DrawArithmeticSequence()
     // ends before the next begins.
     QStringList terms;
     for (int k = 1; k <= count; ++k)
-        terms << worked::displayText(termAt(k));
+        terms << worked::exactText(termAt(k));
     int16_t termSize = 12;
     while (termSize > 7 && WidestText(terms, termSize, false) + 6 > pitch)
         --termSize;
@@ -525,7 +525,7 @@ void NumberSystems::DrawArithmeticSequence()
         }
     }
     label(pitch * i + 10, 90, QStringLiteral("..."), Red, false, 12);
-    label(100, 200, QStringLiteral("Sum of the terms = ") + worked::displayText(sum), DarkGreen, false, 12);
+    label(100, 200, QStringLiteral("Sum of the terms = ") + worked::exactText(sum), DarkGreen, false, 12);
 
     label(20, 235, QStringLiteral("Arithmetic Sequences."), Black, true, 8, 1);
     label(20, 250, QStringLiteral("A.  3, 6, 9, 12, 15 ..."), Red, true);

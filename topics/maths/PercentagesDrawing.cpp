@@ -311,7 +311,7 @@ void Percentages::DrawMeasureAsPercentage()
     const WorkedResult change = quotientResult(shown(differenceText) * 100, shown(measureText));
     label(end + 10, 210,
           QStringLiteral("\u00D7 100 = ")
-              + (change ? worked::displayText(trueChange, numberText) + QStringLiteral("%") : change.failure),
+              + (change ? worked::exactText(trueChange, numberText) + QStringLiteral("%") : change.failure),
           colour);
 
     end = fraction(20, 260, QString(), DarkRed, false, QStringLiteral("n"), QStringLiteral("d"), true, 10);

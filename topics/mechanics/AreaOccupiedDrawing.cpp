@@ -56,7 +56,7 @@ const Format Cm2 = [](float squareCentimetres) { return inCm2(singleResult(squar
 // or the rule's word.
 QString shownResult(const StepTexts& step, const WorkedResult& result, const Format& format)
 {
-    return result && std::isfinite(step.trueResult) ? displayText(step.trueResult, format) : step.result;
+    return result && std::isfinite(step.trueResult) ? exactText(step.trueResult, format) : step.result;
 }
 
 // The steps "height = Sin(a) x side" and "Area = base x height (/ divisor)",
@@ -410,7 +410,7 @@ void AreaOccupied::DrawTrapeziumArea()
     const StepTexts areaStep = resultStep({typed(BaseLength), typed(TopLength), typed(FigureHeight)},
                                           [](const double* v) { return (v[0] + v[1]) * 0.5 * v[2]; }, r.area,
                                           [](float area) { return inCm2(singleResult(area)); });
-    const QString areaShown = r.area ? displayText(areaStep.trueResult, areaText) : areaStep.result;
+    const QString areaShown = r.area ? exactText(areaStep.trueResult, areaText) : areaStep.result;
     boldText(420, 40, QStringLiteral("Area = ") + areaShown, DarkGrey);
 
     const double theta = 90 + std::atan(T) / RadiansPerDegree;

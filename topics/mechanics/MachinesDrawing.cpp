@@ -97,7 +97,7 @@ QString numberInFull(double value, double error)
 // from their true values.
 QString forceInFull(double newtons, double error)
 {
-    const QString shown = worked::displayText(newtons, signedForceText);
+    const QString shown = worked::exactText(newtons, signedForceText);
     if (!std::isfinite(static_cast<float>(newtons)) || worked::shownValue(newtons, signedForceText) == newtons)
         return shown;
     return numberInFull(newtons, error) + Equals + shown;

@@ -154,7 +154,7 @@ void Machines::DrawBeltDrive()
     const BeltGeometry g = beltGeometry(d1, d2);
     const WorkedResult ratio = quotientResult(d1, d2);
     const WorkedResult driven = ratio ? productResult(n, *ratio) : failedWith(ratio);
-    const QString ratioShown = ratio ? displayText(static_cast<double>(d1) / d2, decimalText) : ratio.failure;
+    const QString ratioShown = ratio ? exactText(static_cast<double>(d1) / d2, decimalText) : ratio.failure;
     const StepTexts drivenStep = trainSpeed(n, ratio, driven, static_cast<double>(d1) / d2);
     const QString drivenText = drivenStep.result;
     const QString driverText = decimalText(static_cast<float>(n));
@@ -805,7 +805,7 @@ void Machines::DrawCompoundGearTrain()
     const WorkedResult driven = overall ? quotientResult(n, *overall) : failedWith(overall);
     // The overall ratio and the driven speed worked from the teeth in full.
     const double trueOverall = static_cast<double>(i1) / t1 * t2 / i2;
-    const QString overallText = overall ? displayText(trueOverall, decimalText) : overall.failure;
+    const QString overallText = overall ? exactText(trueOverall, decimalText) : overall.failure;
     const StepTexts drivenStep =
         overall && driven ? step({worked::typed(n), {trueOverall, decimalText}},
                                  [](const double* v) { return v[0] / v[1]; }, n / trueOverall, decimalText)

@@ -683,7 +683,7 @@ void MotionForce::DrawVelocityTimeGraph()
         workedStep({trueSum, trueTime}, [](const double* v) { return 0.5 * v[0] * v[1]; }, distance,
                    0.5 * trueSum * trueTime, [](float centimetres) { return numberText(centimetres) + QStringLiteral("cm"); });
     const QString distanceShown =
-        distance ? displayText(distanceStep.trueResult, lengthText) : distance.failure;
+        distance ? exactText(distanceStep.trueResult, lengthText) : distance.failure;
     label(-20, 375, QStringLiteral("distance travelled = average velocity \u00D7 time = ") + distanceShown, DarkMagenta);
 
     CalculationsPage page(*this, 148);

@@ -76,7 +76,7 @@ ConeSteps coneSteps(const SurfaceAreaSymmetry::Cone& r, double slant)
 // the area's own unit.
 QString figureArea(const StepTexts& s)
 {
-    return std::isfinite(s.trueResult) ? displayText(s.trueResult, areaText) : s.result;
+    return std::isfinite(s.trueResult) ? exactText(s.trueResult, areaText) : s.result;
 }
 
 } // namespace

@@ -199,6 +199,10 @@ INSTANTIATE_TEST_SUITE_P(
                   .worked = {"Voltage at y = 12 \u00D7 .63 = 7.56 = 7.56V"},
                   .drawn = {"V = 12V", "V @ y = 7.56V"},
                   .message = RangeLimited + QStringLiteral("12V")},
+        // A voltage a hair below a half rounds down as it stands (10.45238 x
+        // .63 is 6.5849994), in the picture as on the page.
+        EntryCase{.subTopic = 0, .button = 0, .typed = "10.45238", .label = "10.45V",
+                  .worked = {"Voltage at y = 10.45238 \u00D7 .63 = 6.58 = 6.58V"}, .drawn = {"V @ y = 6.58V"}},
         // ... a negative one by its magnitude first.
         EntryCase{.subTopic = 0, .button = 0, .typed = "-9", .label = "9V", .drawn = {"V = 9V"}},
         EntryCase{.subTopic = 0, .button = 1, .typed = "4700", .label = "4.70k",

@@ -149,6 +149,9 @@ INSTANTIATE_TEST_SUITE_P(
         EntryCase{2, 3, "100", "100", {"= 0.25 = 250mA", "= 500 = 500R"},
                   {"Input power = 0.25" + Squared + " " + Times + " 500 = 31.25W",
                    "Output power = 0.25" + Squared + " " + Times + " 500 = 31.25W"}},
+        // A turns ratio a hair below a half rounds down as it stands
+        // (33343 / 57 is 584.9649...).
+        EntryCase{1, 3, "33343", "33343", {}, {"= 584.96", "= 584.96 : 1"}, {}, -1, {{2, "57"}}},
         // The tap cannot give more than the input: 300 V becomes 250 V.
         EntryCase{3, 1, "300", "250V", {"Current in lower winding = 80 - 80 = 0 = 0A"},
                   {"Current in lower winding = I2 - I1 = 0A"}, Limited + "250V"},

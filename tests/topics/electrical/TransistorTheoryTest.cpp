@@ -153,6 +153,10 @@ INSTANTIATE_TEST_SUITE_P(
         // Typed values carried with the figures their steps need: IE to the
         // last place of a small IB, a clipped output's row broken in two,
         // the design's base current and a typed VBE.
+        // The sum of the typed currents a hair below a half rounds down as
+        // it stands, on the page and in the picture alike.
+        EntryCase{2, 0, "0.0000149999", "15" + Micro + "A",
+                  {"IE = 0.001 + 0.0000149999 = 0.0010149999 = 1.01mA"}, {"Emitter current = 1.01mA"}},
         EntryCase{2, 0, "0.0000045", "4.50" + Micro + "A",
                   {"IB = 0.0010045 - 0.001 = 0.0000045 = 4.50" + Micro + "A"}, {}},
         EntryCase{5, 0, "0.1554", "155.40mV",

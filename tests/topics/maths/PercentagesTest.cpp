@@ -125,6 +125,10 @@ INSTANTIATE_TEST_SUITE_P(
         // difference is the one their printed figures give.
         EntryCase{.subTopic = 2, .button = 0, .typed = "5.652", .label = "5.65cm",
                   .drawn = {"Difference = 13 - 5.652 = 7.348", "\u00D7 100 = 130.01%"}},
+        // A percentage a hair below a half rounds down as it stands (104.82
+        // x 100 / 105.82 is 99.054999...).
+        EntryCase{.subTopic = 2, .button = 0, .typed = "105.82", .label = "1.06m",
+                  .drawn = {"Difference = 105.82 - 1 = 104.82", "\u00D7 100 = 99.05%"}, .typedFirst = {{1, "1"}}},
         EntryCase{.subTopic = 2, .button = 0, .typed = "13.01", .label = "13.01cm",
                   .drawn = {"Difference = 13.01 - 13 = 0.01", "\u00D7 100 = 0.07686%"}},
         EntryCase{.subTopic = 3, .button = 1, .typed = "150", .label = "100", .drawn = {"Percentage Change. = 100%"},

@@ -119,6 +119,14 @@ INSTANTIATE_TEST_SUITE_P(
                   .message = GreaterThan + QStringLiteral(" 30\u00B0")},
         EntryCase{.subTopic = 1, .button = 2, .typed = "41", .label = "41cm",
                   .worked = {"Area = (28 + 41) \u00D7 0.5 \u00D7 19 = 655.50cm\u00B2"}},
+        // An area a hair below a half rounds down as it stands, on the
+        // page and in the picture alike.
+        EntryCase{.subTopic = 1, .button = 2, .typed = "0.704999", .label = "0.70cm",
+                  .worked = {"Area = (28 + 0.704999) \u00D7 0.5 \u00D7 2 = 28.70cm\u00B2"},
+                  .drawn = {"Area = 28.70cm\u00B2"}, .typedFirst = {{1, "2"}}},
+        EntryCase{.subTopic = 5, .button = 1, .typed = "13.714", .label = "13.71cm",
+                  .worked = {"Area triangle a, b, c or d = (1.007 \u00F7 2) \u00D7 13.714 = 6.90cm\u00B2"},
+                  .drawn = {"Area of triangle a, b, c or d = 6.90cm\u00B2"}, .typedFirst = {{0, "1.007"}}},
         // The triangle's angle has only an upper limit.
         EntryCase{.subTopic = 2, .button = 2, .typed = "95", .label = " 90\u00B0",
                   .worked = {"height = Sin(90) \u00D7 14 = 14cm", "= 196cm\u00B2"},

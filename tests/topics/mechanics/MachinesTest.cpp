@@ -324,6 +324,10 @@ INSTANTIATE_TEST_SUITE_P(
         // F1 above F2: F3 = F2 - F1 is negative and shown with its sign.
         EntryCase{.subTopic = 1, .button = 3, .typed = "60", .label = "60N",
                   .worked = {"F3 = 48 - 60 = (-12) = -12N"}, .drawn = {"-12N", "= -12N"}},
+        // F3 a hair below a half rounds down as it stands (48 - 1.295001 is
+        // 46.704999).
+        EntryCase{.subTopic = 1, .button = 3, .typed = "1.295001", .label = "1.30N",
+                  .worked = {"F3 = 48 - 1.295001 = 46.704999 = 46.70N"}, .drawn = {"= 46.704999 = 46.70N"}},
         EntryCase{.subTopic = 1, .button = 3, .typed = "20", .label = "20N",
                   .worked = {"Clockwise Moment about pivot = 20 \u00D7 2.40 + 48 \u00D7 1.40 = 115.2N m"},
                   .drawn = {"The resultant forces are not in balance.", "= 28N"}},
@@ -359,6 +363,13 @@ INSTANTIATE_TEST_SUITE_P(
         // Whole numbers: halves go to the even one, and the label shows the value in use.
         EntryCase{.subTopic = 9, .button = 2, .typed = "7.5", .label = "8cm", .worked = {}, .drawn = {"8cm"}},
         EntryCase{.subTopic = 9, .button = 2, .typed = "6.5", .label = "6cm", .worked = {}, .drawn = {"6cm"}},
+        // A ratio a hair below a half rounds down as it stands (28028 / 101
+        // is 277.50495..., 201 / 11 x 229 / 11 is 380.40496...), on the page
+        // and in the picture.
+        EntryCase{.subTopic = 9, .button = 1, .typed = "28028", .label = "280.28m", .worked = {"= 277.50"},
+                  .drawn = {"= 277.50"}, .typedFirst = {{2, "101"}}},
+        EntryCase{.subTopic = 12, .button = 4, .typed = "229", .label = "229", .worked = {"= 380.40"},
+                  .drawn = {"= 380.40 : 1"}, .typedFirst = {{1, "11"}, {2, "201"}, {3, "11"}}},
         EntryCase{.subTopic = 9, .button = 0, .typed = "40000", .label = "300", .worked = {"= 187.50 r.p.m."},
                   .drawn = {"Driver = 300 r.p.m."}},
         EntryCase{.subTopic = 9, .button = 0, .typed = "0", .label = "0", .worked = {"= 0 r.p.m."},

@@ -134,6 +134,11 @@ INSTANTIATE_TEST_SUITE_P(
                   .drawn = {"\u00D7100/div"}, .message = Limited + "has been restricted to 100"},
         EntryCase{.subTopic = 2, .button = 5, .typed = "25", .label = "25", .worked = {},
                   .drawn = {"\u00D725/div", "distance travelled = average velocity \u00D7 time = 7.84m"}},
+        // A distance a hair below a half centimetre (505.49995cm) rounds
+        // down as it stands.
+        EntryCase{.subTopic = 2, .button = 5, .typed = "1", .label = "1", .worked = {},
+                  .drawn = {"distance travelled = average velocity \u00D7 time = 5.05m"},
+                  .typedFirst = {{0, "5"}, {2, "37.29"}, {1, "15.31"}, {3, "16"}}},
         // Point 2 before point 1: the distance is still the area under the
         // line, and the falling line's gradient is negative.
         EntryCase{.subTopic = 2, .button = 2, .typed = "9", .label = "9",
