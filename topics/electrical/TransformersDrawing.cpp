@@ -15,6 +15,7 @@
 #include "library/Waveforms.h"
 #include "library/WorkedText.h"
 
+#include <algorithm>
 #include <tuple>
 
 using namespace worked;
@@ -458,15 +459,33 @@ void Transformers::DrawMaximumPowerTransfer()
     rightArrow(170, 65, 55, DarkBlue, i2Text);
     drawMatchingTransformer(loadText);
 
-    then(fraction(350, 80, QStringLiteral("Primary current I1"), DarkGreen, true, QStringLiteral("V1"),
-                  QStringLiteral("Rin + Zin")),
-         80, Equals + i1Text, DarkGreen);
-    then(fraction(350, 115, QStringLiteral("Secondary current I2 = I1 ") + Times, DarkBlue, false,
-                  QStringLiteral("N1"), QStringLiteral("N2")),
-         115, Equals + i2Text, DarkBlue);
-    then(fraction(350, 175, QStringLiteral("Rload = Rin ") + Times, Red, false, QStringLiteral("N2") + Squared,
-                  QStringLiteral("N1") + Squared),
-         175, Equals + loadText, Red);
+    // The three formulas with their values stand in one column from x 350,
+    // moved left together where a long value would run past the picture.
+    struct FormulaRow {
+        Int16 y;
+        QString name;
+        bool withEquals;
+        QString numerator, denominator, value;
+        int32_t colour;
+    };
+    const FormulaRow formulas[] = {
+        {80, QStringLiteral("Primary current I1"), true, QStringLiteral("V1"), QStringLiteral("Rin + Zin"),
+         Equals + i1Text, DarkGreen},
+        {115, QStringLiteral("Secondary current I2 = I1 ") + Times, false, QStringLiteral("N1"), QStringLiteral("N2"),
+         Equals + i2Text, DarkBlue},
+        {175, QStringLiteral("Rload = Rin ") + Times, false, QStringLiteral("N2") + Squared,
+         QStringLiteral("N1") + Squared, Equals + loadText, Red}};
+    int widest = 0;
+    for (const FormulaRow& row : formulas) {
+        const QString named = row.withEquals ? row.name + QStringLiteral(" = ") : row.name;
+        widest = std::max(widest, WidestText({named}, TextSize, false)
+                                      + FractionWidth(TextSize, false, row.numerator, row.denominator).value_or(0)
+                                      + 10 + WidestText({row.value}, TextSize, false));
+    }
+    const int16_t formulaColumn = FitRightEdge(350, static_cast<int16_t>(std::min(widest, 30000)));
+    for (const FormulaRow& row : formulas)
+        then(fraction(formulaColumn, row.y, row.name, row.colour, row.withEquals, row.numerator, row.denominator),
+             row.y, row.value, row.colour);
 
     // Each power carries the numbers it works with, in the figures its
     // result needs (the shown currents and load are rounded short of them);

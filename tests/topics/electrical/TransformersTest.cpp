@@ -226,7 +226,11 @@ INSTANTIATE_TEST_SUITE_P(LongRows, TransformersTypedClearTest,
                                                               {3, QStringLiteral("1")}, {0, QStringLiteral("1000")}}},
                                            // A long V1 over a long N1 clear of the ratio's N1 above it.
                                            TypedClearCase{0, {{0, QStringLiteral("9.876543")}, {1, QStringLiteral("29999")},
-                                                              {2, QStringLiteral("7")}, {3, QStringLiteral("1.234567")}}}));
+                                                              {2, QStringLiteral("7")}, {3, QStringLiteral("1.234567")}}},
+                                           // Maximum power transfer: a long secondary current moves the
+                                           // formulas' column left, inside the picture.
+                                           TypedClearCase{2, {{0, QStringLiteral("16000")}, {1, QStringLiteral("1.004")},
+                                                              {2, QStringLiteral("30000")}}}));
 
 class TransformersTypedStepsTest : public TypedClearTest<TransformersTest> {};
 
