@@ -584,8 +584,10 @@ void MotionForce::DrawVelocityTimeGraph()
         for (const double rows : {-15.0, 4.0, -28.0})
             for (const double side : {-1.0, 1.0})
                 centres.push_back(QPointF(side < 0 ? whole(p.x() - 30) - width : p.x() + 30, p.y() + rows) + half);
-        // Where none of those is clear, the nearest clear place round it.
-        for (const QPointF& topLeft : clearplace::topLeftsNear(p, size, 90))
+        // Where none of those is clear, the nearest clear place round it,
+        // as far as it takes: a point on the time axis under the journey
+        // and its own dimensions may find room only well above it.
+        for (const QPointF& topLeft : clearplace::topLeftsNear(p, size, 160))
             centres.push_back(topLeft + QPointF(1, 0) + half);
         // Right of the velocity axis, where its scale stands.
         const QPointF centre = clearplace::firstClear(pointsFigure, centres, size,

@@ -365,6 +365,8 @@ INSTANTIATE_TEST_SUITE_P(
         TypedClearCase{2, {{0, "6.2"}}}, TypedClearCase{2, {{3, "480"}, {2, "1"}, {1, "0.07"}}},
         TypedClearCase{2, {{1, "0.04"}, {2, "3"}}}, TypedClearCase{2, {{2, "1"}, {1, "0.023"}}},
         TypedClearCase{2, {{0, "4.8"}, {3, "0.1"}, {1, "0.34"}}},
+        // A point just over the time axis: its label keeps clear of its dot.
+        TypedClearCase{2, {{1, "0.0101"}, {0, "6.3"}}},
         // The strain: the compression panel's length stands clear of the
         // compression's top line and of the shear force's name and arrow.
         TypedClearCase{8, {{0, "24"}}}, TypedClearCase{8, {{0, "40"}}}, TypedClearCase{8, {{0, "30"}}},
