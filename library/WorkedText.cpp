@@ -88,24 +88,13 @@ int16_t calcMarkup(Int16 x, Int16 y, const QString& text)
     return markup(x, y, text, CalcColour);
 }
 
-namespace {
-
-constexpr int16_t ValueSmallest = 6;
-constexpr int16_t ValueMargin = 4;
-
-int valueWidth(const QString& value, int16_t size, bool markup)
+int16_t calcRowSize(Int16 x, const QString& value, const std::function<int(int16_t)>& figureWidth)
 {
-    return markup ? MarkupWidth(value, size, false).value_or(0) : WidestText({value}, size, false);
-}
-
-} // namespace
-
-int16_t calcRowSize(Int16 x, const QString& value, const std::function<int(int16_t)>& figureWidth, bool valueIsMarkup)
-{
+    constexpr int16_t ValueSmallest = 6;
     constexpr int16_t RowSmallest = 5;
-    constexpr int16_t Margin = ValueMargin;
+    constexpr int16_t Margin = 4;
     const auto rowFits = [&](int16_t figureSize, int16_t valueSize) {
-        const int width = figureWidth(figureSize) + 10 + valueWidth(value, valueSize, valueIsMarkup);
+        const int width = figureWidth(figureSize) + 10 + WidestText({value}, valueSize, false);
         return width <= 30000 && FitRightEdge(x.value(), static_cast<int16_t>(width), Margin) == x.value();
     };
     int16_t size = TextSize;
@@ -117,39 +106,22 @@ int16_t calcRowSize(Int16 x, const QString& value, const std::function<int(int16
     return size;
 }
 
-int16_t calcRowValue(Int16 figureEnd, Int16 y, const QString& value, int16_t size)
+namespace {
+
+// A row's value 10 units after its figures' end, at the row's size; at the
+// full size a size or two smaller where it would run past the page.  Markup
+// ("tansup(-1)") prints as markup; both are measured as they print.
+int16_t rowValue(Int16 figureEnd, Int16 y, const QString& value, int16_t size, bool asMarkup)
 {
     const int16_t x = endOf(figureEnd, 10);
-    if (size != TextSize)
-        return label(x, y, value, CalcColour, false, size);
-    return calcTextInside(x, y, value);
+    const int16_t valueSize = size != TextSize ? size : FitSizeCode(x, {value}, TextSize, false, 6, 4);
+    return asMarkup ? markup(x, y, value, CalcColour, false, valueSize)
+                    : label(x, y, value, CalcColour, false, valueSize);
 }
 
-int16_t calcFractionMarkup(Int16 x, Int16 y, const QString& name, bool withEquals, const QString& numerator,
-                           const QString& denominator, const QString& value)
-{
-    const QString named = withEquals ? name + QStringLiteral(" = ") : name;
-    const int16_t size = calcRowSize(
-        x, value,
-        [&](int16_t fractionSize) {
-            return WidestText({named}, fractionSize, false)
-                   + FractionWidth(fractionSize, false, numerator, denominator).value_or(0);
-        },
-        true);
-    int16_t end = 0;
-    if (!PrintFraction(x, y, size, name, CalcColour, withEquals ? -1 : 0, numerator, denominator, end))
-        return x.value();
-    const int16_t valueX = endOf(end, 10);
-    // At the full size the value alone may print a size or two smaller.
-    int16_t valueSize = size;
-    while (size == TextSize && valueSize > ValueSmallest
-           && FitRightEdge(valueX, static_cast<int16_t>(valueWidth(value, valueSize, true)), ValueMargin) != valueX)
-        --valueSize;
-    return markup(valueX, y, value, CalcColour, false, valueSize);
-}
-
-int16_t calcFraction(Int16 x, Int16 y, const QString& name, bool withEquals, const QString& numerator,
-                     const QString& denominator, const QString& value)
+// The fraction, then its value, the whole row at one size.
+int16_t fractionRow(Int16 x, Int16 y, const QString& name, bool withEquals, const QString& numerator,
+                    const QString& denominator, const QString& value, bool valueAsMarkup)
 {
     const QString named = withEquals ? name + QStringLiteral(" = ") : name;
     const int16_t size = calcRowSize(x, value, [&](int16_t fractionSize) {
@@ -161,7 +133,26 @@ int16_t calcFraction(Int16 x, Int16 y, const QString& name, bool withEquals, con
         return x.value();
     if (value.isEmpty())
         return end;
-    return calcRowValue(end, y, value, size);
+    return rowValue(end, y, value, size, valueAsMarkup);
+}
+
+} // namespace
+
+int16_t calcRowValue(Int16 figureEnd, Int16 y, const QString& value, int16_t size)
+{
+    return rowValue(figureEnd, y, value, size, false);
+}
+
+int16_t calcFractionMarkup(Int16 x, Int16 y, const QString& name, bool withEquals, const QString& numerator,
+                           const QString& denominator, const QString& value)
+{
+    return fractionRow(x, y, name, withEquals, numerator, denominator, value, true);
+}
+
+int16_t calcFraction(Int16 x, Int16 y, const QString& name, bool withEquals, const QString& numerator,
+                     const QString& denominator, const QString& value)
+{
+    return fractionRow(x, y, name, withEquals, numerator, denominator, value, false);
 }
 
 int16_t calcReciprocalSum(Int16 x, Int16 y, const QString& name, const QString& item1, const QString& item2,

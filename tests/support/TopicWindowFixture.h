@@ -52,6 +52,15 @@ inline void useDefaultTopicWindowSize(MDIForm1& mainWindow)
     RememberedFormHeight = 8055;
 }
 
+// Topic windows on a small main window (640 by 480), whose letters are wide
+// and tall in drawing units.
+inline void useSmallTopicWindowSize(MDIForm1& mainWindow)
+{
+    mainWindow.resize(640, 480);
+    RememberedFormWidth = 6000;
+    RememberedFormHeight = 4500;
+}
+
 // The indexes of a window's value pairs that are shown: button and label
 // both visible.
 template <class Window>

@@ -145,10 +145,8 @@ void PersonalFinance::DrawWagesAndSalaries()
                               + money(higher);
     constexpr int16_t RowsEnd = 580;
     const QRectF area = clearplace::pictureArea();
-    const double room = RowsEnd - (area.isNull() ? 0.0 : area.left()) - 2;
-    int16_t rowSize = 7;
-    while (rowSize > 5 && WidestText({basicRow, standardRow, higherRow}, rowSize, true) > room)
-        --rowSize;
+    const auto left = static_cast<int16_t>(std::ceil((area.isNull() ? 0.0 : area.left()) + 2));
+    const int16_t rowSize = FitSizeBefore(left, {basicRow, standardRow, higherRow}, RowsEnd, 7, true, 5);
     const auto rightAligned = [rowSize](Int16 end, Int16 y, const QString& text, int32_t colour) {
         int16_t width = -1;
         PrintTextRightAligned(end, y, text, colour, rowSize, width);

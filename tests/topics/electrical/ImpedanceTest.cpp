@@ -233,10 +233,7 @@ TEST_F(ImpedanceTest, TrianglesMarkThePhaseAngleBetweenRAndZ)
 // comes to the mark's box.
 TEST_F(ImpedanceTest, PhaseMarkClearOfASteepTrianglesSide)
 {
-    // A small window, whose letters are wide in drawing units.
-    mainWindow().resize(640, 480);
-    RememberedFormWidth = 6000;
-    RememberedFormHeight = 4500;
+    useSmallTopicWindowSize(mainWindow());
     ASSERT_NE(open(1), nullptr);
     for (int hundredths = 800; hundredths <= 1000; hundredths += 2) {
         const QString typed = QString::number(hundredths / 100.0, 'f', 2);

@@ -379,9 +379,7 @@ INSTANTIATE_TEST_SUITE_P(
 // velocity graph's rise keeps both halves of its line out of its label.
 TEST_F(MotionForceTest, RiseLabelClearOfItsLineOnASmallPicture)
 {
-    mainWindow().resize(640, 480);
-    RememberedFormWidth = 6000;
-    RememberedFormHeight = 4500;
+    useSmallTopicWindowSize(mainWindow());
     ASSERT_NE(open(2), nullptr);
     const FitRecording recording;
     for (const auto& [button, typed] : {std::pair{0, "12"}, std::pair{1, "0.154"}, std::pair{3, "3"}})
