@@ -314,23 +314,46 @@ QString exponentTextOf(double value, const DisplayParts& parts, const QString& s
     return parts.lead + magnitude + parts.tail;
 }
 
+// The parts of a display printed without decimals because its single is
+// whole (the format drops ".00"), for a value beside it that is not: the
+// digit the format prints at that magnitude, read from a single half past
+// the whole.  617731.03 is the single 617731, printed "617731A"; it prints
+// "617731.03A" as 617731.5 prints "617731.50A".
+DisplayParts withFormatsDigit(const DisplayParts& parts, double value, const Format& format)
+{
+    if (parts.digit < 1 || parts.exponent)
+        return parts;
+    const double factor = unitFactor(value, parts);
+    const double inUnit = std::abs(value * factor);
+    const double whole = std::floor(inUnit);
+    if (inUnit == whole)
+        return parts;
+    const auto half = displayParts(format(static_cast<float>(std::copysign((whole + 0.5) / factor, value))));
+    if (!half || half->exponent || half->lead != parts.lead || half->tail != parts.tail || half->digit >= parts.digit)
+        return parts;
+    DisplayParts finer = *half;
+    finer.value = parts.value;
+    return finer;
+}
+
 // The display text of a value; `worked in singles` takes a value within the
 // single's own error below a decimal half for that half, where a value
 // worked from the operands' decimals is exact and rounds as it stands.
 QString displayTextOf(double value, const Format& format, bool workedInSingles)
 {
     const QString shown = format(static_cast<float>(value));
-    const auto parts = displayParts(shown);
-    if (!parts || !std::isfinite(value) || value == 0)
+    const auto read = displayParts(shown);
+    if (!read || !std::isfinite(value) || value == 0)
         return shown;
-    if (parts->exponent)
-        return exponentTextOf(value, *parts, shown);
-    const double factor = unitFactor(value, *parts);
-    const double steps = workedInSingles ? roundedTrueSteps(decimalValue(value) * factor, parts->digit)
-                                         : roundedSteps(value * factor, parts->digit);
-    if (std::abs(steps * parts->digit - parts->value) < parts->digit / 2)
+    if (read->exponent)
+        return exponentTextOf(value, *read, shown);
+    const DisplayParts parts = withFormatsDigit(*read, value, format);
+    const double factor = unitFactor(value, parts);
+    const double steps = workedInSingles ? roundedTrueSteps(decimalValue(value) * factor, parts.digit)
+                                         : roundedSteps(value * factor, parts.digit);
+    if (std::abs(steps * parts.digit - parts.value) < parts.digit / 2)
         return shown;
-    return textForSteps(steps, *parts, factor, format);
+    return textForSteps(steps, parts, factor, format);
 }
 
 } // namespace

@@ -163,6 +163,14 @@ TEST_F(WorkedStepLog, UnitsTypedValuesAndFailures)
     // a half as it is (1360 / 4.52 pF).
     EXPECT_EQ(worked::exactText(1360e-12 / 4.52, capacitanceText), QStringLiteral("300.88pF"));
     EXPECT_EQ(worked::exactText(0.011045, powerText), QStringLiteral("11.05mW"));
+    // A value whose single is whole keeps the decimals the display prints
+    // at its size (617731.03 is the single 617731); a whole value and a
+    // display of whole numbers print none.
+    EXPECT_EQ(worked::exactText(82220 / 0.1331, currentText), QStringLiteral("617731.03A"));
+    EXPECT_EQ(worked::exactText(-82220 / 0.1331, currentText), QStringLiteral("-617731.03A"));
+    EXPECT_EQ(worked::exactText(617731.001, currentText), QStringLiteral("617731A"));
+    EXPECT_EQ(worked::exactText(617731.03, [](float v) { return QString::number(std::lround(v)); }),
+              QStringLiteral("617731"));
     EXPECT_EQ(worked::restatedTail(1e25, timeText), QStringLiteral(" = 1E+25 = 2.777778E+21hours"));
     EXPECT_EQ(worked::restatedTail(3.18379164e29, voltageText), QStringLiteral(" = 3.183792E+29 = 3.183792E+26kV"));
     // A fifteen-figure result rounds to its own last figure, not a unit or

@@ -325,7 +325,11 @@ INSTANTIATE_TEST_SUITE_P(
         // Results worked from the typed decimals, not their singles: a load
         // of 0.1 is 0.100000001 as a single, which takes IL = √3 × 700000
         // from 1212435.57 to 1212435.55.
-        TypedClearCase{4, {{1, QStringLiteral("0.1")}, {0, QStringLiteral("70000")}}}));
+        TypedClearCase{4, {{1, QStringLiteral("0.1")}, {0, QStringLiteral("70000")}}},
+        // A phase current whose single is whole (617731.03 is 617731 as a
+        // single) prints its two decimals, as the line current √3 × IP
+        // needs.
+        TypedClearCase{4, {{0, QStringLiteral("82220")}, {1, QStringLiteral("0.1331")}}}));
 
 // ---- Results that cannot be worked out ------------------------------------------------
 
