@@ -228,20 +228,30 @@ TEST_F(ImpedanceTest, TrianglesMarkThePhaseAngleBetweenRAndZ)
     }
 }
 
-// A steep triangle at any inductance, on a small window: the mark keeps clear of the vertical
-// side as it is drawn, on whole units, however near the side's exact place
-// comes to the mark's box.
-TEST_F(ImpedanceTest, PhaseMarkClearOfASteepTrianglesSide)
+// The phase mark at any inductance, on a small window: it keeps clear of
+// the strokes as they are drawn, on whole pixels more than a unit wide,
+// however near their exact places come to the mark's box.  A steep
+// impedance triangle's vertical side; the RL parallel phasor diagram's
+// dotted projection of the resultant.
+TEST_F(ImpedanceTest, PhaseMarkClearOfTheStrokesAsDrawn)
 {
+    struct Sweep {
+        int subTopic;
+        int button;
+        int from, to, step; // thousandths
+    };
+    const Sweep sweeps[] = {{1, 1, 8000, 10000, 20}, {5, 3, 10, 200, 1}};
     useSmallTopicWindowSize(mainWindow());
-    ASSERT_NE(open(1), nullptr);
-    for (int hundredths = 800; hundredths <= 1000; hundredths += 2) {
-        const QString typed = QString::number(hundredths / 100.0, 'f', 2);
-        const FitRecording recording;
-        ASSERT_TRUE(enterValue(window, 1, typed));
-        for (const TextFitFault& fault : textFitFaults(*window->Picture1))
-            EXPECT_FALSE(fault.kind == TextFitFault::Crossed && fault.text.text == Phi)
-                << typed.toStdString() << " " << fault.detail.toStdString();
+    for (const Sweep& sweep : sweeps) {
+        ASSERT_NE(open(sweep.subTopic), nullptr);
+        for (int thousandths = sweep.from; thousandths <= sweep.to; thousandths += sweep.step) {
+            const QString typed = QString::number(thousandths / 1000.0, 'f', 3);
+            const FitRecording recording;
+            ASSERT_TRUE(enterValue(window, sweep.button, typed));
+            for (const TextFitFault& fault : textFitFaults(*window->Picture1))
+                EXPECT_FALSE(fault.kind == TextFitFault::Crossed && fault.text.text == Phi)
+                    << sweep.subTopic << " at " << typed.toStdString() << " " << fault.detail.toStdString();
+        }
     }
 }
 
