@@ -219,7 +219,12 @@ void RCLseries::drawPhaseAngleTriangles(bool inductive)
     DrawCommands(105, 50, inductive ? QStringLiteral("c2 r55 bd53 l55 bd5 c5 r55 bd52 l55")
                                     : QStringLiteral("c12 r55 bd53 l55 bd5 c4 r55 bd52 l55"));
     label(380, 20, QStringLiteral("Resistor R = ") + resistanceText(r), Red, true);
-    DrawVerticalDimension(160, 102, 18, Red, -1, resistanceText(r), -1, -1);
+    // The values' dimensions keep their labels off the circuit's symbols and
+    // letters (right of x 122) and short of the triangles; Z's inside the
+    // picture and left of the symbols' leads at x 100.
+    constexpr float SymbolsRight = 122;
+    constexpr float TrianglesLeft = 312;
+    DrawVerticalDimensionBetween(160, 102, 18, Red, resistanceText(r), SymbolsRight, TrianglesLeft, -1, -1);
 
     // Z and the angle from the resistance and reactance as typed;
     // negative for a capacitive circuit, positive for an inductive one.
@@ -235,10 +240,10 @@ void RCLseries::drawPhaseAngleTriangles(bool inductive)
 
     label(380, 40, QStringLiteral("Reactance ") + xName + QStringLiteral(" = ") + resistanceText(x), reactanceColour,
           true);
-    DrawVerticalDimension(160, 159, 18, DarkRed, -1, resistanceText(x), -1, -1);
+    DrawVerticalDimensionBetween(160, 159, 18, DarkRed, resistanceText(x), SymbolsRight, TrianglesLeft, -1, -1);
     const QString zText = zRow.shown;
     label(380, 60, QStringLiteral("Impedance Z = ") + zText, DarkYellow, true);
-    DrawVerticalDimension(30, 157, 44, DarkYellow, -1, zText, -1, -1);
+    DrawVerticalDimensionBetween(30, 157, 44, DarkYellow, zText, 2, 86, -1, -1);
     label(380, 80, QStringLiteral("Angle \u00F8 = ") + angleRow.result, Blue, true);
 
     const int16_t triangleY = inductive ? 230 : 150;

@@ -569,7 +569,9 @@ INSTANTIATE_TEST_SUITE_P(
         TypedClearCase{2, {{0, "0.001234567"}, {1, "98765.43"}, {2, "0.00001234567"}}},
         // A tiny voltage at nearly 90 degrees: the base's tail in exponent
         // form, its row printed whole inside the page.
-        TypedClearCase{6, {{0, "0.00001234567"}, {1, "89.99999"}}}));
+        TypedClearCase{6, {{0, "0.00001234567"}, {1, "89.99999"}}},
+        TypedClearCase{4, {{0, "0.0000001234567"}, {1, "0.0000002345678"}}},
+        TypedClearCase{5, {{0, "0.0000001234567"}, {1, "0.0000002345678"}}}));
 
 // Values typed several at once: the calculations stay inside the page.
 class RCLseriesTypedPageTest : public TypedClearTest<RCLseriesTest> {};
