@@ -21,6 +21,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <sstream>
 
 // Values a student types, several at once, as a property: for every
@@ -40,7 +41,23 @@ namespace {
 struct PropertySettings {
     uint64_t seed = 20261215;
     int cases = 2;
+    // The main window's size, as the tour's sizes are named; the fixture's
+    // own size when unset.
+    std::optional<TourSize> size;
 };
+
+// "1280x1024", "1024x768" or "maximised" (on 1280x1024).
+std::optional<TourSize> tourSizeNamed(const char* name)
+{
+    const std::string text = name ? name : "";
+    if (text == "1280x1024")
+        return TourSize::Screen1280x1024;
+    if (text == "1024x768")
+        return TourSize::Screen1024x768;
+    if (text == "maximised")
+        return TourSize::Maximised1280x1024;
+    return std::nullopt;
+}
 
 const PropertySettings& propertySettings()
 {
@@ -50,8 +67,11 @@ const PropertySettings& propertySettings()
             read.seed = std::strtoull(seed, nullptr, 10);
         if (const char* cases = std::getenv("TUTOR_PROPERTY_CASES"); cases && *cases)
             read.cases = std::max(1, std::atoi(cases));
-        std::printf("typed mixes: seed %llu, %d cases per sub-topic (TUTOR_PROPERTY_SEED, TUTOR_PROPERTY_CASES)\n",
-                    static_cast<unsigned long long>(read.seed), read.cases);
+        read.size = tourSizeNamed(std::getenv("TUTOR_PROPERTY_SIZE"));
+        std::printf("typed mixes: seed %llu, %d cases per sub-topic, %s (TUTOR_PROPERTY_SEED, TUTOR_PROPERTY_CASES, "
+                    "TUTOR_PROPERTY_SIZE)\n",
+                    static_cast<unsigned long long>(read.seed), read.cases,
+                    read.size ? qPrintable(tourSizeName(*read.size)) : "the test's main window");
         return read;
     }();
     return settings;
@@ -129,6 +149,8 @@ protected:
     {
         resetContentsState();
         AppFixture::SetUp();
+        if (propertySettings().size)
+            setTourSize(mainWindow(), *propertySettings().size);
     }
     void TearDown() override
     {
@@ -265,7 +287,16 @@ TEST_P(TypedMixes, EveryPageHoldsAtMixedTypedValues)
     propertySettings();
     for (int position = HeadingPositions[k - 1] + 1; position < HeadingPositions[k]; ++position) {
         const TourStop at{nullptr, name, QString(), position, fixedSubTopicOfPosition(position), {}};
-        checkMixes(name, [&] { return openContentsPosition(registry(), static_cast<int16_t>(position)); }, at);
+        checkMixes(name,
+                   [&] {
+                       Form* window = openContentsPosition(registry(), static_cast<int16_t>(position));
+                       if (window && propertySettings().size == TourSize::Maximised1280x1024) {
+                           window->frameWidget()->showMaximized();
+                           processEvents();
+                       }
+                       return window;
+                   },
+                   at);
     }
     registry().unload(name);
     processEvents();
