@@ -91,13 +91,12 @@ void printVectorLabel(QPoint end, float angle, const QString& label, int32_t col
 
 // The figure both vertical dimension routines draw; bold goes to the label's
 // printer, which writes the printed width into it.
-// The two lines and their arrowheads; returns where the upper line ended.
-std::optional<double> verticalDimensionLines(float x, float y, float h, int32_t colour, Int16 arrowDown,
-                                             Int16 arrowUp)
+void verticalDimension(float x, float y, float h, int32_t colour, Int16 centred, const QString& label,
+                       Int16 arrowDown, Int16 arrowUp, int16_t& bold)
 {
     PictureBox* pic = CurrentPicture;
-    if (!pic || !arrowDown.ok() || !arrowUp.ok())
-        return std::nullopt;
+    if (!pic || !centred.ok() || !arrowDown.ok() || !arrowUp.ok())
+        return;
     DrawLine(0, x, y, 0, 0, -h, colour);
     DrawLine(0, x, y - (h + 15), 0, 0, -h, colour);
     const double upperEnd = pic->currentY();
@@ -106,18 +105,6 @@ std::optional<double> verticalDimensionLines(float x, float y, float h, int32_t 
         DrawArrowUp(x, y - 2 * h - 15, colour, 7);
     if (arrowDown != 0)
         DrawArrowDown(x, y, colour, 7);
-    return upperEnd;
-}
-
-void verticalDimension(float x, float y, float h, int32_t colour, Int16 centred, const QString& label,
-                       Int16 arrowDown, Int16 arrowUp, int16_t& bold)
-{
-    PictureBox* pic = CurrentPicture;
-    if (!pic || !centred.ok())
-        return;
-    const std::optional<double> upperEnd = verticalDimensionLines(x, y, h, colour, arrowDown, arrowUp);
-    if (!upperEnd)
-        return;
 
     const float labelY = y - (h + 13);
     if (centred == -1) {
@@ -131,7 +118,7 @@ void verticalDimension(float x, float y, float h, int32_t colour, Int16 centred,
     } else if (!PrintMarkup(x, labelY, label, colour, 8, bold)) {
         return;
     }
-    pic->setCurrentY(*upperEnd);
+    pic->setCurrentY(upperEnd);
 }
 
 } // namespace
@@ -337,32 +324,6 @@ void DrawVerticalDimension(float x, float y, float halfLength, int32_t colour, I
 {
     int16_t bold = 0;
     verticalDimension(x, y, halfLength, colour, centred, label, arrowDown, arrowUp, bold);
-}
-
-void DrawVerticalDimensionBetween(float x, float y, float halfLength, int32_t colour, const QString& label,
-                                  float left, float right, Int16 arrowDown, Int16 arrowUp)
-{
-    PictureBox* pic = CurrentPicture;
-    if (!pic)
-        return;
-    const std::optional<double> upperEnd = verticalDimensionLines(x, y, halfLength, colour, arrowDown, arrowUp);
-    if (!upperEnd)
-        return;
-    constexpr int16_t Smallest = 5;
-    int16_t sizeCode = 8;
-    int16_t width = MarkupWidth(label, sizeCode, false).value_or(0);
-    while (sizeCode > Smallest && width > right - left) {
-        --sizeCode;
-        width = MarkupWidth(label, sizeCode, false).value_or(0);
-    }
-    // Centred on the line where it fits, else moved along as far as it must;
-    // a smaller label keeps to the middle of the line's gap.
-    const float labelX = std::max(left, std::min(x - width / 2.0f, right - width));
-    const float labelY = y - (halfLength + 13) + 0.75f * (8 - sizeCode);
-    int16_t bold = 0;
-    if (!PrintMarkup(labelX, labelY, label, colour, sizeCode, bold))
-        return;
-    pic->setCurrentY(*upperEnd);
 }
 
 void DrawVerticalArrowLabel(float x, float y, float halfLength, int32_t colour, Int16 centred,

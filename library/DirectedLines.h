@@ -80,12 +80,6 @@ std::optional<int16_t> HorizontalDimensionLineLength(Int16 halfLength, int16_t l
 void DrawVerticalDimension(float x, float y, float halfLength, int32_t colour, Int16 centred,
                            const QString& label, Int16 arrowDown, Int16 arrowUp);
 
-// DrawVerticalDimension with its label centred on x where it fits between
-// left and right, else a size or more smaller (down to 5) and moved along
-// inside those bounds as far as it must.
-void DrawVerticalDimensionBetween(float x, float y, float halfLength, int32_t colour, const QString& label,
-                                  float left, float right, Int16 arrowDown, Int16 arrowUp);
-
 // DrawVerticalDimension with a bold flag for the label; the printed width is
 // written back into bold.
 void DrawVerticalArrowLabel(float x, float y, float halfLength, int32_t colour, Int16 centred,

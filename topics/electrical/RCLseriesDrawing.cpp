@@ -1,4 +1,5 @@
 #include "topics/electrical/RCLseries.h"
+#include "topics/electrical/DimensionLabels.h"
 
 #include "library/WorkedStep.h"
 
@@ -220,11 +221,11 @@ void RCLseries::drawPhaseAngleTriangles(bool inductive)
                                     : QStringLiteral("c12 r55 bd53 l55 bd5 c4 r55 bd52 l55"));
     label(380, 20, QStringLiteral("Resistor R = ") + resistanceText(r), Red, true);
     // The values' dimensions keep their labels off the circuit's symbols and
-    // letters (right of x 122) and short of the triangles; Z's inside the
+    // letters (right of x 120) and short of the triangles; Z's inside the
     // picture and left of the symbols' leads at x 100.
-    constexpr float SymbolsRight = 122;
-    constexpr float TrianglesLeft = 312;
-    DrawVerticalDimensionBetween(160, 102, 18, Red, resistanceText(r), SymbolsRight, TrianglesLeft, -1, -1);
+    constexpr int SymbolsRight = 120;
+    constexpr int TrianglesLeft = 314;
+    dimensions::verticalBetween(160, 102, 18, Red, resistanceText(r), SymbolsRight, TrianglesLeft, -1, -1, true);
 
     // Z and the angle from the resistance and reactance as typed;
     // negative for a capacitive circuit, positive for an inductive one.
@@ -240,10 +241,10 @@ void RCLseries::drawPhaseAngleTriangles(bool inductive)
 
     label(380, 40, QStringLiteral("Reactance ") + xName + QStringLiteral(" = ") + resistanceText(x), reactanceColour,
           true);
-    DrawVerticalDimensionBetween(160, 159, 18, DarkRed, resistanceText(x), SymbolsRight, TrianglesLeft, -1, -1);
+    dimensions::verticalBetween(160, 159, 18, DarkRed, resistanceText(x), SymbolsRight, TrianglesLeft, -1, -1, true);
     const QString zText = zRow.shown;
     label(380, 60, QStringLiteral("Impedance Z = ") + zText, DarkYellow, true);
-    DrawVerticalDimensionBetween(30, 157, 44, DarkYellow, zText, 2, 86, -1, -1);
+    dimensions::verticalBetween(30, 157, 44, DarkYellow, zText, 0, 88, -1, -1, true);
     label(380, 80, QStringLiteral("Angle \u00F8 = ") + angleRow.result, Blue, true);
 
     const int16_t triangleY = inductive ? 230 : 150;
