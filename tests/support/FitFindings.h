@@ -5,6 +5,7 @@
 #include "app/WorkedLineCheck.h"
 #include "platform/PictureBox.h"
 
+#include <QCoreApplication>
 #include <QList>
 #include <QPair>
 #include <QString>
@@ -49,6 +50,9 @@ inline QStringList shownFitFindings(Form* window, const QString& windowName, int
 struct TypedClearCase {
     int subTopic;
     QList<QPair<int, QString>> entries;
+    // The window maximised on a main window sized as on a 1280x1024 screen,
+    // where texts are widest against the figure.
+    bool maximised = false;
 };
 
 // A topic window's fixture with a table of such cases: each types its
@@ -63,7 +67,13 @@ protected:
     {
         const TypedClearCase& c = this->GetParam();
         const FitRecording recording;
+        if (c.maximised)
+            setTourSize(this->mainWindow(), TourSize::Maximised1280x1024);
         ASSERT_NE(this->open(c.subTopic), nullptr);
+        if (c.maximised) {
+            this->window->frameWidget()->showMaximized();
+            QCoreApplication::processEvents();
+        }
         for (const auto& [button, typed] : c.entries)
             ASSERT_TRUE(this->enterValue(this->window, button, typed)) << button;
         const QStringList found = shownFitFindings(this->window, this->window->formName(), c.subTopic);

@@ -517,10 +517,11 @@ void ThreePhase::DrawUnbalancedStarLoad()
     const QString lineText = resultText(vl, voltageText);
 
     DrawStarConnection(350, 30, QStringLiteral("Resistor"));
-    label(365, 40, QStringLiteral("Pr = ") + powerText(RedPhasePower), Red);
-    // Py ends before the load's boundary.
+    // The phases' powers end before the load's boundary, Pr right of the
+    // red resistor and Pb right of the blue current's arrow.
+    dimensions::labelBetween(365, 40, QStringLiteral("Pr = ") + powerText(RedPhasePower), Red, 358, 460);
     dimensions::labelBetween(385, 105, QStringLiteral("Py = ") + powerText(YellowPhasePower), Yellow, 375, 460);
-    label(320, 170, QStringLiteral("Pb = ") + powerText(BluePhasePower), Blue);
+    dimensions::labelBetween(320, 170, QStringLiteral("Pb = ") + powerText(BluePhasePower), Blue, 316, 460);
 
     drawSupplyLine(Red, 100, 30, 250, 0);
     label(110, 15, phaseText, Red);

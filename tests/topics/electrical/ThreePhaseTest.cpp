@@ -303,7 +303,10 @@ INSTANTIATE_TEST_SUITE_P(
         TypedClearCase{6, {{2, QStringLiteral("1000")}, {3, QStringLiteral("0.00123")}}},
         // A transformation row too long for the page prints whole smaller.
         TypedClearCase{5, {{2, QStringLiteral("0.2326")}, {0, QStringLiteral("3000")}, {1, QStringLiteral("1000")}}},
-        TypedClearCase{5, {{1, QStringLiteral("100.1")}, {0, QStringLiteral("1000")}, {2, QStringLiteral("1000")}}}));
+        TypedClearCase{5, {{1, QStringLiteral("100.1")}, {0, QStringLiteral("1000")}, {2, QStringLiteral("1000")}}},
+        // Maximised, where the texts are wider against the figure: the red
+        // phase's power ends before the load's boundary.
+        TypedClearCase{3, {{1, QStringLiteral("0.1001")}}, true}));
 
 class ThreePhaseTypedStepsTest : public TypedClearTest<ThreePhaseTest> {};
 
