@@ -50,9 +50,9 @@ inline QStringList shownFitFindings(Form* window, const QString& windowName, int
 struct TypedClearCase {
     int subTopic;
     QList<QPair<int, QString>> entries;
-    // The window maximised on a main window sized as on a 1280x1024 screen,
-    // where texts are widest against the figure.
-    bool maximised = false;
+    // The main window's size, as the tour's sizes: texts are wider against
+    // the figure at some than at others.
+    TourSize size = TourSize::Default;
 };
 
 // A topic window's fixture with a table of such cases: each types its
@@ -67,10 +67,10 @@ protected:
     {
         const TypedClearCase& c = this->GetParam();
         const FitRecording recording;
-        if (c.maximised)
-            setTourSize(this->mainWindow(), TourSize::Maximised1280x1024);
+        if (c.size != TourSize::Default)
+            setTourSize(this->mainWindow(), c.size);
         ASSERT_NE(this->open(c.subTopic), nullptr);
-        if (c.maximised) {
+        if (c.size == TourSize::Maximised1280x1024) {
             this->window->frameWidget()->showMaximized();
             QCoreApplication::processEvents();
         }

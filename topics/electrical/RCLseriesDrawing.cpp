@@ -221,11 +221,12 @@ void RCLseries::drawPhaseAngleTriangles(bool inductive)
                                     : QStringLiteral("c12 r55 bd53 l55 bd5 c4 r55 bd52 l55"));
     label(380, 20, QStringLiteral("Resistor R = ") + resistanceText(r), Red, true);
     // The values' dimensions keep their labels off the circuit's symbols and
-    // letters (right of x 120) and short of the triangles; Z's inside the
-    // picture and left of the symbols' leads at x 100.
-    constexpr int SymbolsRight = 120;
+    // their letters (the capacitor's C, the furthest out, starts at x 115)
+    // and short of the triangles; Z's inside the picture and left of the
+    // capacitor's plates at x 90.
+    const int symbolsRight = 115 + WidestText({QStringLiteral("R"), QStringLiteral("C"), QStringLiteral("L")}, 7, false) + 3;
     constexpr int TrianglesLeft = 314;
-    dimensions::verticalBetween(160, 102, 18, Red, resistanceText(r), SymbolsRight, TrianglesLeft, -1, -1, true);
+    dimensions::verticalBetween(160, 102, 18, Red, resistanceText(r), symbolsRight, TrianglesLeft, -1, -1, true);
 
     // Z and the angle from the resistance and reactance as typed;
     // negative for a capacitive circuit, positive for an inductive one.
@@ -241,7 +242,7 @@ void RCLseries::drawPhaseAngleTriangles(bool inductive)
 
     label(380, 40, QStringLiteral("Reactance ") + xName + QStringLiteral(" = ") + resistanceText(x), reactanceColour,
           true);
-    dimensions::verticalBetween(160, 159, 18, DarkRed, resistanceText(x), SymbolsRight, TrianglesLeft, -1, -1, true);
+    dimensions::verticalBetween(160, 159, 18, DarkRed, resistanceText(x), symbolsRight, TrianglesLeft, -1, -1, true);
     const QString zText = zRow.shown;
     label(380, 60, QStringLiteral("Impedance Z = ") + zText, DarkYellow, true);
     dimensions::verticalBetween(30, 157, 44, DarkYellow, zText, 0, 88, -1, -1, true);

@@ -551,6 +551,32 @@ TEST_F(RCLseriesTest, RedrawIsFast)
 
 // ---- Texts clear of the figure at typed values ----------------------------------------
 
+// The phase angle pages' value dimensions at long values, at the sizes where
+// the symbols' letters are widest in the drawing's units: each label keeps a
+// gap from the letters R, C and L, not only their boxes apart ("C2.345678E-07R"
+// read as one word).
+TEST_F(RCLseriesTest, ValueLabelsKeepAGapFromTheSymbolsLetters)
+{
+    for (const TourSize size : {TourSize::Default, TourSize::Screen1280x1024, TourSize::Screen1024x768}) {
+        for (const int subTopic : {4, 5}) {
+            setTourSize(mainWindow(), size);
+            ASSERT_NE(open(subTopic), nullptr);
+            ASSERT_TRUE(enterValue(window, 0, QStringLiteral("0.0000001234567")));
+            ASSERT_TRUE(enterValue(window, 1, QStringLiteral("0.0000002345678")));
+            const QVector<TextLogEntry>& texts = window->Picture1->textLog();
+            for (const TextLogEntry& letter : texts) {
+                if (letter.text != u"R" && letter.text != u"C" && letter.text != u"L")
+                    continue;
+                const QRectF withGap = letter.ink.adjusted(-2, 0, 2, 0);
+                for (const TextLogEntry& other : texts)
+                    EXPECT_TRUE(&other == &letter || !withGap.intersects(other.ink))
+                        << qPrintable(tourSizeName(size)) << ", sub-topic " << subTopic << ": "
+                        << letter.text.toStdString() << " against " << other.text.toStdString();
+            }
+        }
+    }
+}
+
 // The phasor names stand clear of the arrowheads, however short a phasor
 // the typed values give.
 class RCLseriesTypedClearTest : public TypedClearTest<RCLseriesTest> {};
@@ -570,6 +596,8 @@ INSTANTIATE_TEST_SUITE_P(
         // A tiny voltage at nearly 90 degrees: the base's tail in exponent
         // form, its row printed whole inside the page.
         TypedClearCase{6, {{0, "0.00001234567"}, {1, "89.99999"}}},
+        // Sub-microhm values: their dimensions' labels keep off the circuit's
+        // symbols and letters and inside the picture.
         TypedClearCase{4, {{0, "0.0000001234567"}, {1, "0.0000002345678"}}},
         TypedClearCase{5, {{0, "0.0000001234567"}, {1, "0.0000002345678"}}}));
 

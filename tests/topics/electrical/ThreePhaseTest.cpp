@@ -306,7 +306,7 @@ INSTANTIATE_TEST_SUITE_P(
         TypedClearCase{5, {{1, QStringLiteral("100.1")}, {0, QStringLiteral("1000")}, {2, QStringLiteral("1000")}}},
         // Maximised, where the texts are wider against the figure: the red
         // phase's power ends before the load's boundary.
-        TypedClearCase{3, {{1, QStringLiteral("0.1001")}}, true}));
+        TypedClearCase{3, {{1, QStringLiteral("0.1001")}}, TourSize::Maximised1280x1024}));
 
 class ThreePhaseTypedStepsTest : public TypedClearTest<ThreePhaseTest> {};
 
