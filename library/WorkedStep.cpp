@@ -358,13 +358,27 @@ QString displayTextOf(double value, const Format& format, bool workedInSingles)
 
 } // namespace
 
-double shownValue(double value, const Format& format)
+namespace {
+
+// The value a display text of `value` reads as, in the value's own unit.
+double valueShownAs(const QString& shown, double value)
 {
-    const QString shown = displayText(value, format);
     const auto parts = displayParts(shown);
     if (!parts || !std::isfinite(value))
         return value;
     return parts->value / unitFactor(value, *parts);
+}
+
+} // namespace
+
+double shownValue(double value, const Format& format)
+{
+    return valueShownAs(displayText(value, format), value);
+}
+
+double exactShownValue(double value, const Format& format)
+{
+    return valueShownAs(exactText(value, format), value);
 }
 
 bool workedGives(double worked, const QString& shown)

@@ -121,6 +121,9 @@ bool workedGives(double worked, const QString& shown);
 // The value a display text of `value` reads as, in the value's own unit
 // ("49.78mV" reads as 0.04978): what a student takes on from a result.
 double shownValue(double value, const Format& format = plainNumber);
+// The same for a value worked in double precision from the typed decimals,
+// as exactText prints it.
+double exactShownValue(double value, const Format& format = plainNumber);
 
 // The display text of a true value, rounded by the display rule halves away
 // from zero where the single's own rounding falls on the other side of a

@@ -169,6 +169,10 @@ TEST_F(WorkedStepLog, UnitsTypedValuesAndFailures)
     EXPECT_EQ(worked::exactText(82220 / 0.1331, currentText), QStringLiteral("617731.03A"));
     EXPECT_EQ(worked::exactText(-82220 / 0.1331, currentText), QStringLiteral("-617731.03A"));
     EXPECT_EQ(worked::exactText(617731.001, currentText), QStringLiteral("617731A"));
+    // The value such a text reads as: 50√3 / 377 A is 229.714961mA, just
+    // short of the half 229.715, which the singles' reading takes for the
+    // half (229.72).
+    EXPECT_DOUBLE_EQ(worked::exactShownValue(50 * std::sqrt(3.0) / 377, currentText), 0.22971);
     EXPECT_EQ(worked::exactText(617731.03, [](float v) { return QString::number(std::lround(v)); }),
               QStringLiteral("617731"));
     EXPECT_EQ(worked::restatedTail(1e25, timeText), QStringLiteral(" = 1E+25 = 2.777778E+21hours"));

@@ -555,9 +555,9 @@ void ThreePhase::DrawUnbalancedStarLoad()
     const QString inText = shownText(in, inTrue, currentText);
     // The picture's parts name the currents it shows: they are worked from
     // those, so that a student who works them from the picture gets them.
-    const double irShown = shownValue(irTrue, currentText);
-    const double iyShown = shownValue(iyTrue, currentText);
-    const double ibShown = shownValue(ibTrue, currentText);
+    const double irShown = exactShownValue(irTrue, currentText);
+    const double iyShown = exactShownValue(iyTrue, currentText);
+    const double ibShown = exactShownValue(ibTrue, currentText);
     const QString realText = shownText(re, (iyShown - ibShown) * cosThirty, decimalText);
     const QString imaginaryText = shownText(im, irShown - 0.5 * (iyShown + ibShown), decimalText);
 

@@ -332,7 +332,8 @@ INSTANTIATE_TEST_SUITE_P(
         // A phase current whose single is whole (617731.03 is 617731 as a
         // single) prints its two decimals, as the line current √3 × IP
         // needs.
-        TypedClearCase{4, {{0, QStringLiteral("82220")}, {1, QStringLiteral("0.1331")}}}));
+        TypedClearCase{4, {{0, QStringLiteral("82220")}, {1, QStringLiteral("0.1331")}}},
+        TypedClearCase{3, {{0, QStringLiteral("377")}}}));
 
 // ---- Results that cannot be worked out ------------------------------------------------
 
