@@ -284,7 +284,7 @@ void CircuitTheorems::DrawSuperposition1()
                  rpar13Row.operands[0] + Plus + rpar13Row.operands[1], restatedTail(rpar13Row, resistanceText));
     calcFraction(10, 180, QStringLiteral("Va = ") + vaRow.operands[0] + QStringLiteral(" ") + Times, false,
                  vaRow.operands[1], vaRow.operands[2] + Plus + vaRow.operands[1], restatedTail(vaRow, voltageText));
-    calcText(10, 210, sumFromTrue ? QStringLiteral("Voltage V(R3) = ") + vr3Row.operands[0] + QStringLiteral(" +  ")
+    calcTextInside(10, 210, sumFromTrue ? QStringLiteral("Voltage V(R3) = ") + vr3Row.operands[0] + QStringLiteral(" +  ")
                                         + vr3Row.operands[1] + restatedTail(vr3Row)
                                   : QStringLiteral("Voltage V(R3) = ") + addend(va, vr3Number) + QStringLiteral(" +  ")
                                         + addend(vb, vr3Number) + worked::tail(vr3, e));

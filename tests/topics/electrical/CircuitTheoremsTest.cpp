@@ -630,6 +630,9 @@ INSTANTIATE_TEST_SUITE_P(
         // Wide source voltages inside the equivalent circuits' loops.
         TypedClearCase{1, {{0, "0.1001"}}}, TypedClearCase{1, {{0, "0.1"}, {1, "0.1001"}}},
         // A long Norton current beside the current source.
-        TypedClearCase{6, {{0, "0.1"}, {1, "10000"}, {2, "10"}, {3, "100000"}}}));
+        TypedClearCase{6, {{0, "0.1"}, {1, "10000"}, {2, "10"}, {3, "100000"}}},
+        // Superposition: a ten-figure sum of Va and Vb prints whole inside
+        // the page.
+        TypedClearCase{0, {{4, "65.6"}, {1, "4.818"}, {3, "5000"}, {2, "71920"}}}));
 
 } // namespace
