@@ -506,9 +506,15 @@ void Transformers::DrawMaximumPowerTransfer()
                                          QStringLiteral("I2") + Squared + QStringLiteral(" ") + Times
                                              + QStringLiteral(" Rload"),
                                          outputPower, i2Value, loadValue);
-    const int16_t powerColumn = FitRightEdge(350, WidestText({inputLine, outputLine}, TextSize, false));
-    label(powerColumn, 205, inputLine, DarkYellow);
-    label(powerColumn, 235, outputLine, DarkMagenta);
+    // The powers stand beside the secondary circuit, from x 350, moved left
+    // where a long row would run past the picture, but not onto the load's
+    // wire at x 260: there they print smaller.
+    constexpr int SecondaryRight = 268;
+    const auto powerColumn = static_cast<int16_t>(
+        std::max<int>(SecondaryRight, FitRightEdge(350, WidestText({inputLine, outputLine}, TextSize, false))));
+    const int16_t powerSize = FitSizeCode(powerColumn, {inputLine, outputLine}, TextSize, false, 5);
+    label(powerColumn, 205, inputLine, DarkYellow, false, powerSize);
+    label(powerColumn, 235, outputLine, DarkMagenta, false, powerSize);
 
     CalculationsPage page(*this, CalcboxHeight);
     calcFraction(10, 20, QStringLiteral("Primary current I1"), true, i1Row.operands[0],

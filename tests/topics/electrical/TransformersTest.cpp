@@ -230,7 +230,10 @@ INSTANTIATE_TEST_SUITE_P(LongRows, TransformersTypedClearTest,
                                            // Maximum power transfer: a long secondary current moves the
                                            // formulas' column left, inside the picture.
                                            TypedClearCase{2, {{0, QStringLiteral("16000")}, {1, QStringLiteral("1.004")},
-                                                              {2, QStringLiteral("30000")}}}));
+                                                              {2, QStringLiteral("30000")}}},
+                                           TypedClearCase{2, {{1, QStringLiteral("1")}, {0, QStringLiteral("70000")},
+                                                              {2, QStringLiteral("5.715")}},
+                                                          TourSize::Maximised1280x1024}));
 
 class TransformersTypedStepsTest : public TypedClearTest<TransformersTest> {};
 
