@@ -53,13 +53,16 @@ void TB_Kirchhoffs::placeControls()
     place(Panel3D2, {120, 2160, 7815, 615});
     place(TestInputBox, {120, 120, 6375, 375});
 
-    place(Panel3D1, {120, 2880, 3975, 1815});
+    // The equations run to two lines at many values and to three in full
+    // numbers of seven figures: each box holds three lines, which the label
+    // breaks at a space.
+    place(Panel3D1, {120, 2880, 3975, 2130});
     place(formatting, {3600, 120, 255, 135});
     place(Resultsbox(0), {120, 120, 3375, 255});
-    place(Resultvalue(0), {120, 360, 3735, 375});
-    calculator::addResultRow(*this, 1, {120, 840, 3135, 255}, {120, 1080, 3735, 375});
+    place(Resultvalue(0), {120, 360, 3735, 675});
+    calculator::addResultRow(*this, 1, {120, 1095, 3135, 255}, {120, 1335, 3735, 675});
 
-    place(Frame3D3, {4200, 2880, 3735, 1815});
+    place(Frame3D3, {4200, 2880, 3735, 2130});
     for (int index = 0; index < 2; ++index) {
         place(SelectButton(index), {120, 360 + 480 * index, 1695, 375});
         place(InputLabel(index), {1920, 360 + 480 * index, 1455, 375});
@@ -72,7 +75,7 @@ void TB_Kirchhoffs::placeControls()
     SelectOption(0)->setCaption(QStringLiteral("Voltage"));
     place(SelectOption(1), {240, 1320, 1455, 255});
     SelectOption(1)->setCaption(QStringLiteral("Current"));
-    place(Panel3D3, {120, 4800, 7815, 735});
+    place(Panel3D3, {120, 5115, 7815, 420});
 }
 
 ToolboxOption TB_Kirchhoffs::option(int index) const

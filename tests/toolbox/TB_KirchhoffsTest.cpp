@@ -4,6 +4,7 @@
 #include "platform/CommandButton.h"
 #include "platform/Frame.h"
 #include "platform/OptionButton.h"
+#include "platform/TextFit.h"
 #include "toolbox/TB_Kirchhoffs.h"
 
 namespace {
@@ -143,6 +144,40 @@ TEST_F(TB_KirchhoffsTest, AwkwardEntriesNeverBreakTheResults)
     chooseCurrentLaw();
     enterAwkwardValues({0, 1});
     expectNoBrokenNumbers();
+}
+
+// Both equations of the voltage law stand whole in their boxes at any
+// values typed, in either output format.
+TEST_F(TB_KirchhoffsTest, VoltageLawEquationsFitTheirBoxes)
+{
+    struct Case {
+        const char* r1;
+        const char* r2;
+        const char* current;
+        bool plain;
+    };
+    const Case cases[] = {
+        {"0.01", "0.01", "0.0101", false},
+        {"0.0123", "0.0456", "0.0789", true},
+        {"123.4", "987.6", "0.1234", false},
+        {"1e30", "1e30", "1e30", false},
+        {"1e30", "1e30", "1e30", true},
+        {"0.001234", "1234567", "0.00001234", true},
+        {"0.0012345678", "123456.78", "0.000012345678", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(QStringLiteral("R1 %1, R2 %2, I %3%4").arg(c.r1, c.r2, c.current, c.plain ? QStringLiteral(", plain") : QString()).toStdString());
+        open();
+        enter(0, QString::fromLatin1(c.r1));
+        enter(1, QString::fromLatin1(c.r2));
+        enter(2, QString::fromLatin1(c.current));
+        if (c.plain)
+            window->formatting->click();
+        for (int row = 0; row < 2; ++row)
+            EXPECT_TRUE(captionFits(*window->Resultvalue(row))) << result(row).toStdString();
+        registry().unload(QStringLiteral("TB_Kirchhoffs"));
+        processEvents();
+    }
 }
 
 TEST_F(TB_KirchhoffsTest, RecalculatesQuickly)
