@@ -4,6 +4,7 @@
 #include "library/TextFitting.h"
 #include "library/TextPrinting.h"
 #include "library/UnitFormat.h"
+#include "library/WorkedStep.h"
 #include "platform/PictureBox.h"
 #include "shell/ShellState.h"
 #include "toolbox/CalculatorLayout.h"
@@ -35,6 +36,16 @@ void printFigure(std::initializer_list<FigureLine> lines)
     const int16_t notesSize = FitSizeCode(notesX, notes, 8, false, 6);
     for (const FigureLine& line : lines)
         PrintText(line.x, line.y, QString::fromUtf16(line.text), Black, line.bold ? 8 : notesSize, line.bold ? -1 : 0);
+}
+
+// A unit formatter as the worked-step function takes it.
+worked::Format stepFormat(calculator::UnitFormatter formatter)
+{
+    return [formatter](float value) {
+        QString text;
+        formatter(value, text);
+        return text;
+    };
 }
 
 } // namespace
@@ -166,20 +177,43 @@ QString TB_Kirchhoffs::takeValue(int index, double value)
 
 QList<ToolboxResult> TB_Kirchhoffs::resultRows() const
 {
+    using calculator::formatted;
     using calculator::formattedOrEmpty;
+    // The values are printed as typed, with every figure, and the total
+    // from the true values: the printed equation works out as printed.
     if (SelectedOption == 0) {
-        const double v1 = LoopCurrent * R1;
-        const double v2 = LoopCurrent * R2;
-        const QString i = formattedOrEmpty(LoopCurrent, FormatCurrent);
-        const QString r1 = formattedOrEmpty(R1, FormatResistance);
-        const QString r2 = formattedOrEmpty(R2, FormatResistance);
-        const QString v = formattedOrEmpty(v1 + v2, FormatVoltage);
-        return {{QStringLiteral("Clockwise."), "-" + i + " × " + r1 + " - " + i + " × " + r2 + " = -" + v},
-                {QStringLiteral("Anti-clockwise."), i + " × " + r1 + " + " + i + " × " + r2 + " = " + v}};
+        const double v = LoopCurrent * R1 + LoopCurrent * R2;
+        QString i = formattedOrEmpty(LoopCurrent, FormatCurrent);
+        QString r1 = formattedOrEmpty(R1, FormatResistance);
+        QString r2 = formattedOrEmpty(R2, FormatResistance);
+        QString total = formattedOrEmpty(v, FormatVoltage);
+        if (formatted(v, FormatVoltage) && !i.isEmpty() && !r1.isEmpty() && !r2.isEmpty()) {
+            const worked::Format current = stepFormat(FormatCurrent);
+            const worked::Format resistance = stepFormat(FormatResistance);
+            const worked::StepTexts step = worked::step(
+                {worked::typed(LoopCurrent, current), worked::typed(R1, resistance), worked::typed(LoopCurrent, current),
+                 worked::typed(R2, resistance)},
+                [](const double* x) { return x[0] * x[1] + x[2] * x[3]; }, v, stepFormat(FormatVoltage));
+            i = step.operands[0];
+            r1 = step.operands[1];
+            r2 = step.operands[3];
+            total = step.result;
+        }
+        return {{QStringLiteral("Clockwise."), "-" + i + " × " + r1 + " - " + i + " × " + r2 + " = -" + total},
+                {QStringLiteral("Anti-clockwise."), i + " × " + r1 + " + " + i + " × " + r2 + " = " + total}};
     }
-    const QString a = formattedOrEmpty(I1, FormatCurrent);
-    const QString b = formattedOrEmpty(I3, FormatCurrent);
-    const QString s = formattedOrEmpty(I1 + I3, FormatCurrent);
+    const double sum = I1 + I3;
+    QString a = formattedOrEmpty(I1, FormatCurrent);
+    QString b = formattedOrEmpty(I3, FormatCurrent);
+    QString s = formattedOrEmpty(sum, FormatCurrent);
+    if (formatted(sum, FormatCurrent) && !a.isEmpty() && !b.isEmpty()) {
+        const worked::Format current = stepFormat(FormatCurrent);
+        const worked::StepTexts step = worked::step({worked::typed(I1, current), worked::typed(I3, current)},
+                                                    [](const double* x) { return x[0] + x[1]; }, sum, current);
+        a = step.operands[0];
+        b = step.operands[1];
+        s = step.result;
+    }
     return {{QStringLiteral("Sum of currents."), "I2 =  " + a + " + " + b + " = " + s},
             {QStringLiteral("or"), a + " + " + b + " - " + s + " = 0"}};
 }

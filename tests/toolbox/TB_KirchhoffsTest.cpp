@@ -180,6 +180,39 @@ TEST_F(TB_KirchhoffsTest, VoltageLawEquationsFitTheirBoxes)
     }
 }
 
+// The equations print each value as typed, with every figure, so that they
+// work out as printed: a typed 0.101R read "0.10R" beside a total worked
+// from 0.101.
+TEST_F(TB_KirchhoffsTest, EquationsWorkOutAsPrinted)
+{
+    struct Case {
+        int option;
+        QStringList typed; // one for each value button, in order; empty: not typed
+        const char* row0;
+        const char* row1;
+    };
+    const Case cases[] = {
+        {0, {"0.101", "", "1000000000000000000000000000000"}, "-1E+30A × 0.101R - 1E+30A × 0R = -1.01E+26kV",
+         "1E+30A × 0.101R + 1E+30A × 0R = 1.01E+26kV"},
+        {0, {"1.234", "0.5678", "0.012345"}, "-12.345mA × 1.234R - 12.345mA × 0.5678R = -22.24mV", ""},
+        {1, {"0.0123456", "0.0011111"}, "I2 =  12.3456mA + 1.1111mA = 13.46mA", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed.join(QLatin1String(", ")).toStdString());
+        open();
+        window->SelectOption(c.option)->click();
+        for (int button = 0; button < c.typed.size(); ++button) {
+            if (!c.typed.at(button).isEmpty())
+                enter(button, c.typed.at(button));
+        }
+        EXPECT_EQ(result(0), QString::fromUtf8(c.row0));
+        if (*c.row1)
+            EXPECT_EQ(result(1), QString::fromUtf8(c.row1));
+        registry().unload(QStringLiteral("TB_Kirchhoffs"));
+        processEvents();
+    }
+}
+
 TEST_F(TB_KirchhoffsTest, RecalculatesQuickly)
 {
     open();
