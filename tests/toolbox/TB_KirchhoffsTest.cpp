@@ -164,6 +164,8 @@ TEST_F(TB_KirchhoffsTest, VoltageLawEquationsFitTheirBoxes)
         {"1e30", "1e30", "1e30", true},
         {"0.001234", "1234567", "0.00001234", true},
         {"0.0012345678", "123456.78", "0.000012345678", true},
+        {"0.0012345678", "123456.78", "0.000012345678", false},
+        {"123.45678", "98765.432", "0.12345678", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(QStringLiteral("R1 %1, R2 %2, I %3%4").arg(c.r1, c.r2, c.current, c.plain ? QStringLiteral(", plain") : QString()).toStdString());
