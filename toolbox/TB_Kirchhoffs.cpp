@@ -4,6 +4,7 @@
 #include "library/TextFitting.h"
 #include "library/TextPrinting.h"
 #include "library/UnitFormat.h"
+#include "library/WorkedStep.h"
 #include "platform/PictureBox.h"
 #include "shell/ShellState.h"
 #include "toolbox/CalculatorLayout.h"
@@ -37,6 +38,16 @@ void printFigure(std::initializer_list<FigureLine> lines)
         PrintText(line.x, line.y, QString::fromUtf16(line.text), Black, line.bold ? 8 : notesSize, line.bold ? -1 : 0);
 }
 
+// A unit formatter as the worked-step function takes it.
+worked::Format stepFormat(calculator::UnitFormatter formatter)
+{
+    return [formatter](float value) {
+        QString text;
+        formatter(value, text);
+        return text;
+    };
+}
+
 } // namespace
 
 TB_Kirchhoffs::TB_Kirchhoffs()
@@ -53,13 +64,16 @@ void TB_Kirchhoffs::placeControls()
     place(Panel3D2, {120, 2160, 7815, 615});
     place(TestInputBox, {120, 120, 6375, 375});
 
-    place(Panel3D1, {120, 2880, 3975, 1815});
+    // The equations run to two lines at many values and to three in full
+    // numbers of seven figures: each box holds three lines, which the label
+    // breaks at a space.
+    place(Panel3D1, {120, 2880, 3975, 2130});
     place(formatting, {3600, 120, 255, 135});
     place(Resultsbox(0), {120, 120, 3375, 255});
-    place(Resultvalue(0), {120, 360, 3735, 375});
-    calculator::addResultRow(*this, 1, {120, 840, 3135, 255}, {120, 1080, 3735, 375});
+    place(Resultvalue(0), {120, 360, 3735, 675});
+    calculator::addResultRow(*this, 1, {120, 1095, 3135, 255}, {120, 1335, 3735, 675});
 
-    place(Frame3D3, {4200, 2880, 3735, 1815});
+    place(Frame3D3, {4200, 2880, 3735, 2130});
     for (int index = 0; index < 2; ++index) {
         place(SelectButton(index), {120, 360 + 480 * index, 1695, 375});
         place(InputLabel(index), {1920, 360 + 480 * index, 1455, 375});
@@ -72,7 +86,7 @@ void TB_Kirchhoffs::placeControls()
     SelectOption(0)->setCaption(QStringLiteral("Voltage"));
     place(SelectOption(1), {240, 1320, 1455, 255});
     SelectOption(1)->setCaption(QStringLiteral("Current"));
-    place(Panel3D3, {120, 4800, 7815, 735});
+    place(Panel3D3, {120, 5115, 7815, 420});
 }
 
 ToolboxOption TB_Kirchhoffs::option(int index) const
@@ -163,20 +177,43 @@ QString TB_Kirchhoffs::takeValue(int index, double value)
 
 QList<ToolboxResult> TB_Kirchhoffs::resultRows() const
 {
+    using calculator::formatted;
     using calculator::formattedOrEmpty;
+    // The values are printed as typed, with every figure, and the total
+    // from the true values: the printed equation works out as printed.
     if (SelectedOption == 0) {
-        const double v1 = LoopCurrent * R1;
-        const double v2 = LoopCurrent * R2;
-        const QString i = formattedOrEmpty(LoopCurrent, FormatCurrent);
-        const QString r1 = formattedOrEmpty(R1, FormatResistance);
-        const QString r2 = formattedOrEmpty(R2, FormatResistance);
-        const QString v = formattedOrEmpty(v1 + v2, FormatVoltage);
-        return {{QStringLiteral("Clockwise."), "-" + i + " × " + r1 + " - " + i + " × " + r2 + " = -" + v},
-                {QStringLiteral("Anti-clockwise."), i + " × " + r1 + " + " + i + " × " + r2 + " = " + v}};
+        const double v = LoopCurrent * R1 + LoopCurrent * R2;
+        QString i = formattedOrEmpty(LoopCurrent, FormatCurrent);
+        QString r1 = formattedOrEmpty(R1, FormatResistance);
+        QString r2 = formattedOrEmpty(R2, FormatResistance);
+        QString total = formattedOrEmpty(v, FormatVoltage);
+        if (formatted(v, FormatVoltage) && !i.isEmpty() && !r1.isEmpty() && !r2.isEmpty()) {
+            const worked::Format current = stepFormat(FormatCurrent);
+            const worked::Format resistance = stepFormat(FormatResistance);
+            const worked::StepTexts step = worked::step(
+                {worked::typed(LoopCurrent, current), worked::typed(R1, resistance), worked::typed(LoopCurrent, current),
+                 worked::typed(R2, resistance)},
+                [](const double* x) { return x[0] * x[1] + x[2] * x[3]; }, v, stepFormat(FormatVoltage));
+            i = step.operands[0];
+            r1 = step.operands[1];
+            r2 = step.operands[3];
+            total = step.result;
+        }
+        return {{QStringLiteral("Clockwise."), "-" + i + " × " + r1 + " - " + i + " × " + r2 + " = -" + total},
+                {QStringLiteral("Anti-clockwise."), i + " × " + r1 + " + " + i + " × " + r2 + " = " + total}};
     }
-    const QString a = formattedOrEmpty(I1, FormatCurrent);
-    const QString b = formattedOrEmpty(I3, FormatCurrent);
-    const QString s = formattedOrEmpty(I1 + I3, FormatCurrent);
+    const double sum = I1 + I3;
+    QString a = formattedOrEmpty(I1, FormatCurrent);
+    QString b = formattedOrEmpty(I3, FormatCurrent);
+    QString s = formattedOrEmpty(sum, FormatCurrent);
+    if (formatted(sum, FormatCurrent) && !a.isEmpty() && !b.isEmpty()) {
+        const worked::Format current = stepFormat(FormatCurrent);
+        const worked::StepTexts step = worked::step({worked::typed(I1, current), worked::typed(I3, current)},
+                                                    [](const double* x) { return x[0] + x[1]; }, sum, current);
+        a = step.operands[0];
+        b = step.operands[1];
+        s = step.result;
+    }
     return {{QStringLiteral("Sum of currents."), "I2 =  " + a + " + " + b + " = " + s},
             {QStringLiteral("or"), a + " + " + b + " - " + s + " = 0"}};
 }

@@ -4,6 +4,7 @@
 #include "platform/CommandButton.h"
 #include "platform/Frame.h"
 #include "platform/OptionButton.h"
+#include "platform/TextFit.h"
 #include "toolbox/TB_Kirchhoffs.h"
 
 namespace {
@@ -143,6 +144,75 @@ TEST_F(TB_KirchhoffsTest, AwkwardEntriesNeverBreakTheResults)
     chooseCurrentLaw();
     enterAwkwardValues({0, 1});
     expectNoBrokenNumbers();
+}
+
+// Both equations of the voltage law stand whole in their boxes at any
+// values typed, in either output format.
+TEST_F(TB_KirchhoffsTest, VoltageLawEquationsFitTheirBoxes)
+{
+    struct Case {
+        const char* r1;
+        const char* r2;
+        const char* current;
+        bool plain;
+    };
+    const Case cases[] = {
+        {"0.01", "0.01", "0.0101", false},
+        {"0.0123", "0.0456", "0.0789", true},
+        {"123.4", "987.6", "0.1234", false},
+        {"1e30", "1e30", "1e30", false},
+        {"1e30", "1e30", "1e30", true},
+        {"0.001234", "1234567", "0.00001234", true},
+        {"0.0012345678", "123456.78", "0.000012345678", true},
+        {"0.0012345678", "123456.78", "0.000012345678", false},
+        {"123.45678", "98765.432", "0.12345678", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(QStringLiteral("R1 %1, R2 %2, I %3%4").arg(c.r1, c.r2, c.current, c.plain ? QStringLiteral(", plain") : QString()).toStdString());
+        open();
+        enter(0, QString::fromLatin1(c.r1));
+        enter(1, QString::fromLatin1(c.r2));
+        enter(2, QString::fromLatin1(c.current));
+        if (c.plain)
+            window->formatting->click();
+        for (int row = 0; row < 2; ++row)
+            EXPECT_TRUE(captionFits(*window->Resultvalue(row))) << result(row).toStdString();
+        registry().unload(QStringLiteral("TB_Kirchhoffs"));
+        processEvents();
+    }
+}
+
+// The equations print each value as typed, with every figure, so that they
+// work out as printed: a typed 0.101R read "0.10R" beside a total worked
+// from 0.101.
+TEST_F(TB_KirchhoffsTest, EquationsWorkOutAsPrinted)
+{
+    struct Case {
+        int option;
+        QStringList typed; // one for each value button, in order; empty: not typed
+        const char* row0;
+        const char* row1;
+    };
+    const Case cases[] = {
+        {0, {"0.101", "", "1000000000000000000000000000000"}, "-1E+30A × 0.101R - 1E+30A × 0R = -1.01E+26kV",
+         "1E+30A × 0.101R + 1E+30A × 0R = 1.01E+26kV"},
+        {0, {"1.234", "0.5678", "0.012345"}, "-12.345mA × 1.234R - 12.345mA × 0.5678R = -22.24mV", ""},
+        {1, {"0.0123456", "0.0011111"}, "I2 =  12.3456mA + 1.1111mA = 13.46mA", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed.join(QLatin1String(", ")).toStdString());
+        open();
+        window->SelectOption(c.option)->click();
+        for (int button = 0; button < c.typed.size(); ++button) {
+            if (!c.typed.at(button).isEmpty())
+                enter(button, c.typed.at(button));
+        }
+        EXPECT_EQ(result(0), QString::fromUtf8(c.row0));
+        if (*c.row1)
+            EXPECT_EQ(result(1), QString::fromUtf8(c.row1));
+        registry().unload(QStringLiteral("TB_Kirchhoffs"));
+        processEvents();
+    }
 }
 
 TEST_F(TB_KirchhoffsTest, RecalculatesQuickly)
