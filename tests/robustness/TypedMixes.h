@@ -46,6 +46,8 @@ struct PropertySettings {
     // The main window's size, as the tour's sizes are named; the fixture's
     // own size when unset.
     std::optional<TourSize> size;
+    // The most significant figures a typed value has (one to seven).
+    int figures = 4;
 };
 
 // "1280x1024", "1024x768" or "maximised" (on 1280x1024).
@@ -70,10 +72,12 @@ inline const PropertySettings& propertySettings()
         if (const char* cases = std::getenv("TUTOR_PROPERTY_CASES"); cases && *cases)
             read.cases = std::max(1, std::atoi(cases));
         read.size = tourSizeNamed(std::getenv("TUTOR_PROPERTY_SIZE"));
-        std::printf("typed mixes: seed %llu, %d cases per sub-topic or calculator option, %s (TUTOR_PROPERTY_SEED, TUTOR_PROPERTY_CASES, "
-                    "TUTOR_PROPERTY_SIZE)\n",
+        if (const char* figures = std::getenv("TUTOR_PROPERTY_FIGURES"); figures && *figures)
+            read.figures = std::clamp(std::atoi(figures), 1, 7);
+        std::printf("typed mixes: seed %llu, %d cases per sub-topic or calculator option, %s, values of up to %d "
+                    "figures (TUTOR_PROPERTY_SEED, TUTOR_PROPERTY_CASES, TUTOR_PROPERTY_SIZE, TUTOR_PROPERTY_FIGURES)\n",
                     static_cast<unsigned long long>(read.seed), read.cases,
-                    read.size ? qPrintable(tourSizeName(*read.size)) : "the test's main window");
+                    read.size ? qPrintable(tourSizeName(*read.size)) : "the test's main window", read.figures);
         return read;
     }();
     return settings;
@@ -92,9 +96,10 @@ inline void showValue(const TypedEntry& entry, std::ostream& out)
     out << "button " << entry.button << " = \"" << entry.text.toStdString() << '"';
 }
 
-// A value a student types about `shown`: one to four significant figures,
-// from a hundredth to a hundred times it; now and then the range's ends,
-// typed as 0 and as a number too large for any range.
+// A value a student types about `shown`: one to four significant figures
+// (up to TUTOR_PROPERTY_FIGURES), from a hundredth to a hundred times it;
+// now and then the range's ends, typed as 0 and as a number too large for
+// any range.
 inline rc::Gen<TypedEntry> typedEntry(int button, double shown)
 {
     return rc::gen::exec([button, shown] {
@@ -111,7 +116,7 @@ inline rc::Gen<TypedEntry> typedEntry(int button, double shown)
             entry.rangeEnd = true;
             return entry;
         }
-        const int figures = *rc::gen::inRange(1, 5);
+        const int figures = *rc::gen::inRange(1, propertySettings().figures + 1);
         const int mantissa = *rc::gen::inRange(static_cast<int>(std::pow(10, figures - 1)), static_cast<int>(std::pow(10, figures)));
         const double base = shown == 0 ? 1 : std::abs(shown);
         const int decade = static_cast<int>(std::floor(std::log10(base))) + *rc::gen::inRange(-2, 3);
