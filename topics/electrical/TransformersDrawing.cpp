@@ -588,7 +588,8 @@ void Transformers::DrawAutoTransformer()
     dimensions::verticalBetween(240, 252, 20, Blue, lowerText, 222, 318);
     label(225, 260, QStringLiteral("I2 - I1"), Blue);
     DrawVerticalDimension(240, 190, 35, DarkGreen, 0, i1Text, -1, 0);
-    upArrow(320, 252, 19, DarkMagenta, voltageText(SecondaryVoltage));
+    // V2 between its arrow and the load's box at x 370.
+    dimensions::verticalBetween(320, 252, 19, DarkMagenta, voltageText(SecondaryVoltage), 318, 368);
     rightArrow(250, 185, 55, DarkBlue, i2Text);
 
     // The two current rows move left together as far as the longer needs

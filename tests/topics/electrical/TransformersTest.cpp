@@ -233,7 +233,11 @@ INSTANTIATE_TEST_SUITE_P(LongRows, TransformersTypedClearTest,
                                                               {2, QStringLiteral("30000")}}},
                                            TypedClearCase{2, {{1, QStringLiteral("1")}, {0, QStringLiteral("70000")},
                                                               {2, QStringLiteral("5.715")}},
-                                                          TourSize::Maximised1280x1024}));
+                                                          TourSize::Maximised1280x1024},
+                                           // The auto transformer on a 1280x1024 screen: V2 ends
+                                           // before the load's box.
+                                           TypedClearCase{3, {{0, QStringLiteral("100.1")}, {1, QStringLiteral("1000")}},
+                                                          TourSize::Screen1280x1024}));
 
 class TransformersTypedStepsTest : public TypedClearTest<TransformersTest> {};
 
