@@ -323,7 +323,9 @@ void AnalogueMeter::DrawOhmmeter()
     // The battery is shown at twice the RV1 voltage.
     int16_t batteryY = 80;
     DrawBattery(50, batteryY, 1, -1);
-    label(55, 100, resultText(singleResult(2.0 * Voltage), voltageText), DarkRed);
+    // Its voltage between the circuit's left wire and RV1's body at x 117,
+    // a size smaller where it must.
+    dimensions::labelBetween(55, 100, resultText(singleResult(2.0 * Voltage), voltageText), DarkRed, 52, 116);
     DrawLine(0, 125, 60, 0, 0, 12, Black);
     DrawLine(0, 125, 105, 0, 0, 12, Black);
     DrawLine(0, 117, 72, 0, 16, 32, DarkMagenta, QStringLiteral("BF"));

@@ -216,6 +216,8 @@ INSTANTIATE_TEST_SUITE_P(
         // A long multiplier stays between the RV1 voltage's dimension and
         // the movement.
         TypedClearCase{2, {{2, QStringLiteral("0.1")}}},
+        // On a 1280x1024 screen the battery's voltage ends before RV1's body.
+        TypedClearCase{2, {{2, QStringLiteral("0.1001")}}, TourSize::Screen1280x1024},
         // Outputs of a fraction of a microvolt, their tails in exponent
         // form: each loading row prints whole inside the page, the meter
         // disconnected and connected.
