@@ -4,6 +4,7 @@
 #include "library/TextFitting.h"
 #include "library/TextPrinting.h"
 #include "library/UnitFormat.h"
+#include "library/UnitText.h"
 #include "library/WorkedStep.h"
 #include "platform/PictureBox.h"
 #include "shell/ShellState.h"
@@ -36,16 +37,6 @@ void printFigure(std::initializer_list<FigureLine> lines)
     const int16_t notesSize = FitSizeCode(notesX, notes, 8, false, 6);
     for (const FigureLine& line : lines)
         PrintText(line.x, line.y, QString::fromUtf16(line.text), Black, line.bold ? 8 : notesSize, line.bold ? -1 : 0);
-}
-
-// A unit formatter as the worked-step function takes it.
-worked::Format stepFormat(calculator::UnitFormatter formatter)
-{
-    return [formatter](float value) {
-        QString text;
-        formatter(value, text);
-        return text;
-    };
 }
 
 } // namespace
@@ -188,12 +179,10 @@ QList<ToolboxResult> TB_Kirchhoffs::resultRows() const
         QString r2 = formattedOrEmpty(R2, FormatResistance);
         QString total = formattedOrEmpty(v, FormatVoltage);
         if (formatted(v, FormatVoltage) && !i.isEmpty() && !r1.isEmpty() && !r2.isEmpty()) {
-            const worked::Format current = stepFormat(FormatCurrent);
-            const worked::Format resistance = stepFormat(FormatResistance);
             const worked::StepTexts step = worked::step(
-                {worked::typed(LoopCurrent, current), worked::typed(R1, resistance), worked::typed(LoopCurrent, current),
-                 worked::typed(R2, resistance)},
-                [](const double* x) { return x[0] * x[1] + x[2] * x[3]; }, v, stepFormat(FormatVoltage));
+                {worked::typed(LoopCurrent, currentText), worked::typed(R1, resistanceText),
+                 worked::typed(LoopCurrent, currentText), worked::typed(R2, resistanceText)},
+                [](const double* x) { return x[0] * x[1] + x[2] * x[3]; }, v, voltageText);
             i = step.operands[0];
             r1 = step.operands[1];
             r2 = step.operands[3];
@@ -207,9 +196,8 @@ QList<ToolboxResult> TB_Kirchhoffs::resultRows() const
     QString b = formattedOrEmpty(I3, FormatCurrent);
     QString s = formattedOrEmpty(sum, FormatCurrent);
     if (formatted(sum, FormatCurrent) && !a.isEmpty() && !b.isEmpty()) {
-        const worked::Format current = stepFormat(FormatCurrent);
-        const worked::StepTexts step = worked::step({worked::typed(I1, current), worked::typed(I3, current)},
-                                                    [](const double* x) { return x[0] + x[1]; }, sum, current);
+        const worked::StepTexts step = worked::step({worked::typed(I1, currentText), worked::typed(I3, currentText)},
+                                                    [](const double* x) { return x[0] + x[1]; }, sum, currentText);
         a = step.operands[0];
         b = step.operands[1];
         s = step.result;
