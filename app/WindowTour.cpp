@@ -41,13 +41,8 @@ bool MaximiseWindows = false;
 // A window just opened, maximised when the tour asks for it.
 void sizeOpened(Form* window)
 {
-    if (!MaximiseWindows || !window)
-        return;
-    QWidget* frame = window->frameWidget();
-    if (frame->isMaximized())
-        return;
-    frame->showMaximized();
-    settle();
+    if (MaximiseWindows)
+        showAtTourSize(window, TourSize::Maximised1280x1024);
 }
 
 // Closes a window the tour leaves, and the graph window with it: the graph
@@ -333,6 +328,17 @@ void setTourSize(MDIForm1& mainWindow, TourSize size)
     settle();
     // A maximised main window reports its screen's height, as at start-up.
     SizeTopicWindowsForScreen(platform::twipsFromPixels(screen.height()));
+}
+
+void showAtTourSize(Form* window, TourSize size)
+{
+    if (size != TourSize::Maximised1280x1024 || !window)
+        return;
+    QWidget* frame = window->frameWidget();
+    if (frame->isMaximized())
+        return;
+    frame->showMaximized();
+    settle();
 }
 
 void tourAllWindows(MDIForm1& mainWindow, FormRegistry& registry, const TourVisit& visit, TourSize size)

@@ -46,6 +46,10 @@ QSize maximisedMainClientSize(QSize screen);
 // TourSize::Default).
 void setTourSize(MDIForm1& mainWindow, TourSize size);
 
+// A window just opened, maximised at TourSize::Maximised1280x1024 as a user
+// maximises it there; left as it opened at the other sizes.
+void showAtTourSize(Form* window, TourSize size);
+
 // Looks at the program as a user would, one state after another:
 //  1. every sub-topic position of the contents, opened from the contents,
 //     then after each action button it shows, pressed in turn (with a few

@@ -105,10 +105,7 @@ protected:
         }
         processEvents();
         Form* window = registry().loadedForm(calculator.name);
-        if (window && propertySettings().size == TourSize::Maximised1280x1024) {
-            window->frameWidget()->showMaximized();
-            processEvents();
-        }
+        showAtTourSize(window, propertySettings().size.value_or(TourSize::Default));
         return window;
     }
 

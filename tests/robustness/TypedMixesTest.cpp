@@ -59,10 +59,7 @@ TEST_P(TypedMixes, EveryPageHoldsAtMixedTypedValues)
         state.at = at;
         state.open = [&] {
             Form* window = openContentsPosition(registry(), static_cast<int16_t>(position));
-            if (window && propertySettings().size == TourSize::Maximised1280x1024) {
-                window->frameWidget()->showMaximized();
-                processEvents();
-            }
+            showAtTourSize(window, propertySettings().size.value_or(TourSize::Default));
             return window;
         };
         checkMixes(state);

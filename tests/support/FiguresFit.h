@@ -3,7 +3,6 @@
 #include "support/FitFindings.h"
 #include "support/TopicWindowFixture.h"
 
-#include <QCoreApplication>
 #include <QList>
 #include <QPair>
 #include <QString>
@@ -49,8 +48,7 @@ protected:
             ADD_FAILURE() << "sub-topic " << subTopic << " does not open";
             return {};
         }
-        this->window->frameWidget()->showMaximized();
-        QCoreApplication::processEvents();
+        showAtTourSize(this->window, TourSize::Maximised1280x1024);
         for (const auto& [button, typed] : entries)
             EXPECT_TRUE(this->enterValue(this->window, button, typed)) << typed.toStdString();
         return shown(subTopic);

@@ -5,7 +5,6 @@
 #include "app/WorkedLineCheck.h"
 #include "platform/PictureBox.h"
 
-#include <QCoreApplication>
 #include <QList>
 #include <QPair>
 #include <QString>
@@ -70,10 +69,7 @@ protected:
         if (c.size != TourSize::Default)
             setTourSize(this->mainWindow(), c.size);
         ASSERT_NE(this->open(c.subTopic), nullptr);
-        if (c.size == TourSize::Maximised1280x1024) {
-            this->window->frameWidget()->showMaximized();
-            QCoreApplication::processEvents();
-        }
+        showAtTourSize(this->window, c.size);
         for (const auto& [button, typed] : c.entries)
             ASSERT_TRUE(this->enterValue(this->window, button, typed)) << button;
         const QStringList found = shownFitFindings(this->window, this->window->formName(), c.subTopic);

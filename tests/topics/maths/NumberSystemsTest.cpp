@@ -454,10 +454,7 @@ protected:
     {
         setTourSize(mainWindow(), GetParam());
         ASSERT_TRUE(open(subTopic));
-        if (GetParam() == TourSize::Maximised1280x1024) {
-            window->frameWidget()->showMaximized();
-            QCoreApplication::processEvents();
-        }
+        showAtTourSize(window, GetParam());
         window->Picture1->setShapeRecording(true);
         window->results();
     }
