@@ -301,15 +301,30 @@ namespace {
 // 9.999999E+27 for 1E+28); the display text itself where the value's
 // magnitude is zero.  A unit's exponent form below 1E+15 ("5.603138E+14T")
 // keeps its form.
-QString exponentTextOf(double value, const DisplayParts& parts, const QString& shown)
+QString exponentTextOf(double value, const DisplayParts& parts, const QString& shown, const Format& format)
 {
-    const double inUnit = std::abs(value * unitFactor(value, parts));
+    const double factor = unitFactor(value, parts);
+    const double inUnit = std::abs(value * factor);
     if (!(inUnit > 0) || !std::isfinite(inUnit))
         return shown;
+    // The display drops a mantissa's trailing zeros, so its figures are read
+    // from values in the same form whose figures are none of them zero: a
+    // single printed "1.23456E-26" may stand for a true 1.2345605E-26, which
+    // the display prints "1.234561E-26".  The exponent forms nearest 1 are
+    // read too, as a format that changes units in singles loses figures
+    // below a single's normal range (picofarads held as farads).
+    int figures = parts.figures;
+    const double decade = std::pow(10.0, std::floor(std::log10(inUnit)));
+    for (const double probeDecade : {decade, 1e-5, 1e15}) {
+        const double probeValue = std::copysign(1.234567 * probeDecade / factor, value);
+        const auto probe = displayParts(format(static_cast<float>(probeValue)));
+        if (probe && probe->exponent && probe->lead == parts.lead && probe->tail == parts.tail)
+            figures = std::max(figures, probe->figures);
+    }
     // A single below its normal range holds fewer figures than its display
     // prints elsewhere: the true value keeps a single's seven.
     const bool subnormal = std::abs(static_cast<float>(value)) < std::numeric_limits<float>::min();
-    const QString magnitude = exponentForm(inUnit, subnormal ? std::max(parts.figures, 7) : parts.figures);
+    const QString magnitude = exponentForm(inUnit, subnormal ? std::max(figures, 7) : figures);
     // The display's own sign and brackets stand as they are.
     return parts.lead + magnitude + parts.tail;
 }
@@ -346,7 +361,7 @@ QString displayTextOf(double value, const Format& format, bool workedInSingles)
     if (!read || !std::isfinite(value) || value == 0)
         return shown;
     if (read->exponent)
-        return exponentTextOf(value, *read, shown);
+        return exponentTextOf(value, *read, shown, format);
     const DisplayParts parts = withFormatsDigit(*read, value, format);
     const double factor = unitFactor(value, parts);
     const double steps = workedInSingles ? roundedTrueSteps(decimalValue(value) * factor, parts.digit)

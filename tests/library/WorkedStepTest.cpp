@@ -156,6 +156,14 @@ TEST_F(WorkedStepLog, UnitsTypedValuesAndFailures)
     // A display text in exponent form rounds its mantissa from the true
     // value, not from the single's last figure.
     EXPECT_EQ(worked::displayText(1e28, currentText), QStringLiteral("1E+28A"));
+    // An exponent form prints the figures its display prints at that size,
+    // where the single's own text dropped a last zero (1.23458051E+20 is the
+    // single 1.23458E+20), and where a format holds the value below a
+    // single's normal range (picofarads as farads).
+    EXPECT_EQ(worked::displayText(1.23458051e20, currentText), QStringLiteral("1.234581E+20A"));
+    const worked::Format picofarads = [](float pf) { return capacitanceText(pf * 1e-12f); };
+    EXPECT_EQ(worked::restated(300 * 90 / 1.13e30, picofarads), QStringLiteral("2.389381E-26"));
+    EXPECT_EQ(worked::restated(1 / 1.13e30, picofarads), QStringLiteral("8.849558E-31"));
     // Minutes and hours are sixty and 3600 seconds, not powers of ten.
     EXPECT_EQ(worked::displayText(90, timeText), QStringLiteral("1.50mins"));
     EXPECT_EQ(worked::displayText(5400.3, timeText), QStringLiteral("1.50hours"));
