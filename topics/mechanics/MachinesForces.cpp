@@ -583,19 +583,10 @@ void Machines::DrawParallelogramOfForces()
     setCaption(subTopicCaption());
     const float a = ForceA;
     const float b = ForceB;
-    const double angleA = ForceAAngle * RadiansPerDegree;
-    const double angleB = ForceBAngle * RadiansPerDegree;
-    // The components in full, so that the resultant and its angle are the
-    // forces' own; one along a whole number of right angles is exactly 0.
-    const auto along = [](float force, double trig) {
-        return std::abs(trig) < 1e-6 ? 0.0 : trig * force;
-    };
-    const double hcA = along(a, std::cos(angleA));
-    const double vcA = along(a, std::sin(angleA));
-    const double hcB = along(b, std::cos(angleB));
-    const double vcB = along(b, std::sin(angleB));
-    // The same worked from the forces and angles as typed, for the printed
-    // components (Cos 84.29, not the single's Cos 84.2900009).
+    // The components worked from the forces and angles as typed (Cos 84.29,
+    // not the single's Cos 84.2900009), as the worked rows print them, so
+    // that the resultant and its angle shown are those of the printed
+    // components; one along a whole number of right angles is exactly 0.
     const auto typedAlong = [](float force, double trig) {
         return std::abs(trig) < 1e-6 ? 0.0 : trig * Machines::asTyped(force);
     };
@@ -604,16 +595,21 @@ void Machines::DrawParallelogramOfForces()
     const std::array<double, 4> typedComponents = {
         typedAlong(a, cosDegrees(typedAngleA)), typedAlong(a, sinDegrees(typedAngleA)),
         typedAlong(b, cosDegrees(typedAngleB)), typedAlong(b, sinDegrees(typedAngleB))};
+    const auto [hcA, vcA, hcB, vcB] = typedComponents;
     const double sumH = hcA + hcB;
     const double sumV = vcA + vcB;
-    const float resultant = static_cast<float>(std::sqrt(sumH * sumH + sumV * sumV));
+    const double resultantInFull = std::sqrt(sumH * sumH + sumV * sumV);
+    const float resultant = static_cast<float>(resultantInFull);
+    // Rounded from the typed decimals' result: 0.635 + 5 is 5.64, where the
+    // single 0.635 is a little short of it.
+    const QString resultantText = worked::exactText(resultantInFull, forceText);
     const float theta = direction(sumH, sumV);
 
     // The triangle's scale shares 300 units between the forces, or fewer
     // where a force or the resultant would reach past the picture.
     const QString aName = QStringLiteral("Force A = ") + forceText(a) + At + angleDegreesText(ForceAAngle);
     const QString bName = QStringLiteral("Force B = ") + forceText(b) + At + angleDegreesText(ForceBAngle);
-    const QString resultantName = QStringLiteral("Resultant = ") + forceText(resultant) + At + angleDegreesText(theta);
+    const QString resultantName = QStringLiteral("Resultant = ") + resultantText + At + angleDegreesText(theta);
     const std::array<Reach, 3> reaches = {forceReach(a, ForceAAngle, aName), forceReach(b, ForceBAngle, bName),
                                           forceReach(resultant, theta, resultantName)};
     const double both = std::fabs(static_cast<double>(a)) + std::fabs(static_cast<double>(b));
@@ -677,7 +673,7 @@ void Machines::DrawParallelogramOfForces()
     label(20, 277, QStringLiteral("vcB = Force B \u00D7 Sin (angle B)"), DarkYellow, true);
     PrintSquareRoot(20, 300, 8, QStringLiteral("Resultant"), Red, -1,
                     QStringLiteral("(hcA + hcB)\u00B2 + (vcA + vcB)\u00B2"), -1);
-    label(printEnd() + 10, 300, Equals + forceText(resultant), Red, true);
+    label(printEnd() + 10, 300, Equals + resultantText, Red, true);
     int16_t end = fraction(350, 285, QStringLiteral("Resultant angle = tansup(-1)"), DarkRed, false,
                            QStringLiteral("vcA + vcB"), QStringLiteral("hcA + hcB"), true);
     label(end + 10, 285, Equals + directionText(sumH, sumV, theta), DarkRed, true);
@@ -694,7 +690,7 @@ void Machines::DrawParallelogramOfForces()
             return num(single);
         const double forceRate = (horizontal ? sumH : sumV) / resultant;
         const double angleRate = (horizontal ? -sumV : sumH) / squared / RadiansPerDegree;
-        const QString forForce = worked::operandForShown(single, forceRate, resultant, forceText(resultant));
+        const QString forForce = worked::operandForShown(single, forceRate, resultant, resultantText);
         const QString forAngle = worked::operandForShown(single, angleRate, theta, angleDegreesText(theta));
         const QString text =
             worked::significantFigures(forAngle) > worked::significantFigures(forForce) ? forAngle : forForce;
@@ -713,7 +709,7 @@ void Machines::DrawParallelogramOfForces()
                       printed(hcB, true, typedComponents[2], more), printed(vcB, false, typedComponents[3], more)};
         const double across = worked::displayed(components[0]) + worked::displayed(components[2]);
         const double up = worked::displayed(components[1]) + worked::displayed(components[3]);
-        if (!(squared > 0) || worked::workedGives(std::hypot(across, up), forceText(resultant)))
+        if (!(squared > 0) || worked::workedGives(std::hypot(across, up), resultantText))
             break;
     }
     const QString& s1 = components[0];
@@ -735,7 +731,7 @@ void Machines::DrawParallelogramOfForces()
     // would carry its value past the page.
     const QString radicand = QStringLiteral("(") + s1 + QStringLiteral(" + ") + s3 + QStringLiteral(")\u00B2 + (") + s2
                              + QStringLiteral(" + ") + s4 + QStringLiteral(")\u00B2");
-    const QString resultantValue = Equals + forceText(resultant);
+    const QString resultantValue = Equals + resultantText;
     // The root sign and the gap before the value take about 30 units.
     const int16_t rowSize = FitSizeCode(
         40, {QStringLiteral("Resultant = ") + radicand + QStringLiteral(" ") + resultantValue}, 8, false, 6, 4);

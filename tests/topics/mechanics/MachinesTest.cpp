@@ -582,7 +582,12 @@ INSTANTIATE_TEST_SUITE_P(
         // A force of 0.3045 printed to three figures would read 0.305,
         // whose root of its square is 0.31, not the resultant's 0.30.
         TypedClearCase{14, {{2, QStringLiteral("0.3045")}, {0, QStringLiteral("0")}, {3, QStringLiteral("0")},
-                            {1, QStringLiteral("0")}}}));
+                            {1, QStringLiteral("0")}}},
+        // The resultant of the components as printed, worked from the forces
+        // and angles as typed: 0.635 + 5 is 5.64, where the singles' force B
+        // at 1E+30 degrees leaves the sum a little short of the half.
+        TypedClearCase{14, {{0, QStringLiteral("0.635")}, {1, QStringLiteral("0")},
+                            {3, QStringLiteral("1000000000000000000000000000000")}}}));
 
 class MachinesTypedClearTest : public TypedClearTest<MachinesTest> {};
 
