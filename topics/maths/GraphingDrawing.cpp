@@ -21,6 +21,7 @@
 #include <QPointF>
 #include <QRectF>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 #include <optional>
@@ -103,9 +104,14 @@ void pointCoordinates(QPointF p, const QString& text, int32_t colour, const std:
 {
     const QSizeF size = clearplace::textSize(text);
     std::vector<QPointF> topLefts;
-    for (const double dy : {-15.0, 4.0, -30.0, 18.0, -45.0, 32.0, -60.0, 46.0, -75.0, 60.0})
+    constexpr std::array Rows = {-15.0, 4.0, -30.0, 18.0, -45.0, 32.0, -60.0, 46.0, -75.0, 60.0};
+    for (const double dy : Rows)
         for (const double x : {p.x() - 10 - size.width(), p.x() + 10, p.x() - 40 - size.width(), p.x() + 40})
             topLefts.push_back({x, p.y() + dy});
+    // Long coordinates of a point inside the curve's bowl reach a branch
+    // on either side: centred over or under the point they may stand clear.
+    for (const double dy : Rows)
+        topLefts.push_back({p.x() - size.width() / 2, p.y() + dy});
     const QPointF at = clearplace::firstClearTopLeft({lines, {}, taken}, topLefts, size);
     grounded::label(Int16(at.x()), Int16(at.y()), text, colour);
     taken.push_back(QRectF(at, size).adjusted(-1, -1, 1, 1));
