@@ -385,6 +385,8 @@ INSTANTIATE_TEST_SUITE_P(
         // Two points close together on the upright axis: the first's long
         // coordinates stand where the curve and the projections leave room.
         TypedClearCase{8, {{2, "0.01"}, {0, "0.01"}, {3, "-0.01"}, {1, "-0.7896"}}},
+        // A point inside the curve's bowl: its long coordinates, which
+        // reach a branch beside it, stand centred over it.
         TypedClearCase{8, {{1, "-1.292"}, {0, "0.01001"}}, TourSize::Screen1280x1024},
         // A point low on the grid: the turned line's run labelled clear of
         // "-y" at the grid's foot.
