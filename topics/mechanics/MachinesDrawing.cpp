@@ -592,7 +592,7 @@ void Machines::DrawTorque()
     label(end + 10, 295, forceBValue, Red, true);
 
     CalculationsPage page(*this, 148);
-    calcText(10, 25, QStringLiteral("Continuous Torque on Pulley A = ") + torqueStep.operands[0] + Times
+    calcTextInside(10, 25, QStringLiteral("Continuous Torque on Pulley A = ") + torqueStep.operands[0] + Times
                          + torqueStep.operands[1] + Equals + torqueStep.result);
     // The row names force B in full where its value then stays on the page,
     // else in short (a long value of many figures).

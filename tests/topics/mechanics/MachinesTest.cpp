@@ -616,6 +616,9 @@ INSTANTIATE_TEST_SUITE_P(
         // Torque: force B's worked row stays on the page with a long value.
         TypedClearCase{2, {{1, QStringLiteral("5")}, {2, QStringLiteral("230")}, {0, QStringLiteral("0.1582")}}},
         TypedClearCase{2, {{1, QStringLiteral("2000")}, {2, QStringLiteral("0.7")}, {0, QStringLiteral("919")}}},
+        // Torque: the torque's row a size smaller where its long operands and
+        // result would carry it past a large screen's narrower page.
+        TypedClearCase{2, {{1, QStringLiteral("0.1001")}, {0, QStringLiteral("0.1001")}}, TourSize::Screen1280x1024},
         // Parallelogram: the resultant's worked row keeps its value on the
         // page with components of many figures.
         TypedClearCase{14, {{0, QStringLiteral("0.07")}, {2, QStringLiteral("0.03")}, {1, QStringLiteral("0.6")}}},
