@@ -435,6 +435,39 @@ QString typedText(float value, const Format& format)
     return candidatesFor(Operand(value, format, true)).texts.last();
 }
 
+namespace {
+
+// Decimal operands worked in doubles, in steps of `digit`: rounded halves
+// away from zero, and a result that stands on a decimal half as far as the
+// doubles can tell taken for the half (left as k + 0.5).  A difference of
+// close operands carries their binary error into the result many times over
+// (46.706 × (4.80 - 4.791025) is 0.41918635, worked 0.4191863499999998):
+// the doubles' reach is read from the result's move when each operand moves
+// by its own last binary place.
+double workedDecimalSteps(const Work& work, std::vector<double> values, double digit)
+{
+    const double worked = work(values.data());
+    const double steps = worked / digit;
+    const double half = std::floor(steps) + 0.5;
+    if (!std::isfinite(steps) || std::abs(steps - half) > 1e-3)
+        return roundedSteps(worked, digit);
+    double reach = 0;
+    for (double& value : values) {
+        const double kept = value;
+        for (const double toward : {-HUGE_VAL, HUGE_VAL}) {
+            value = std::nextafter(kept, toward);
+            const double moved = work(values.data());
+            if (std::isfinite(moved))
+                reach += std::abs(moved - worked);
+        }
+        value = kept;
+    }
+    // The work's own roundings reach about as far again.
+    return std::abs(steps - half) <= 2 * reach / digit ? half : roundedSteps(worked, digit);
+}
+
+} // namespace
+
 QString restated(double value, const Format& format)
 {
     return step({Operand(value, plainNumber)}, [](const double* v) { return v[0]; }, value, format).operands.front();
@@ -473,9 +506,21 @@ StepTexts step(std::initializer_list<Operand> operands, const Work& work, double
     const double fromDecimals = work(decimals.data());
     const bool fromOperandDecimals
         = std::isfinite(fromDecimals) && std::abs(fromDecimals - trueResult) <= 2e-7 * largest;
-    const double meant = fromOperandDecimals ? fromDecimals : trueResult;
-    texts.trueResult = meant;
+    double meant = fromOperandDecimals ? fromDecimals : trueResult;
     texts.result = displayTextOf(meant, resultFormat, !fromOperandDecimals);
+    if (fromOperandDecimals) {
+        // The decimals' result on a half of the display's last figure, as
+        // far as the doubles can tell, is that half.
+        if (const auto shown = displayParts(texts.result); shown && !shown->exponent) {
+            const double shownDigit = shown->digit / unitFactor(meant, *shown);
+            const double steps = workedDecimalSteps(work, decimals, shownDigit);
+            if (steps != std::round(steps)) {
+                meant = steps * shownDigit;
+                texts.result = displayTextOf(meant, resultFormat, false);
+            }
+        }
+    }
+    texts.trueResult = meant;
     const auto result = displayParts(texts.result);
     if (!result) {
         texts.holds = true;
@@ -490,7 +535,7 @@ StepTexts step(std::initializer_list<Operand> operands, const Work& work, double
     const auto workedSteps = [&](const std::vector<int>& at) {
         for (std::size_t i = 0; i < count; ++i)
             values[i] = candidates[i].values.at(at[i]);
-        return roundedSteps(work(values.data()), digit);
+        return std::round(workedDecimalSteps(work, values, digit));
     };
     // Every operand one figure more at a time until the printed operands give
     // the printed result; then each one back to the fewest that still do.

@@ -106,6 +106,24 @@ TEST(WorkedStep, PrintsTheTrueResultAndOperandsThatGiveIt)
     }
 }
 
+// A difference of close operands carries their binary error into the
+// result many times over: 46.706 × (4.80 - 4.791025) is the half 0.41918635
+// though the doubles work it a little short, and it rounds away from zero.
+TEST(WorkedStep, DecimalHalfThroughACancellingDifference)
+{
+    const auto moment = [](const double* v) { return v[0] * (v[1] - v[2]); };
+    const worked::StepTexts texts =
+        worked::step({46.706, 4.80, 4.791025}, moment, 46.706 * (4.80 - 4.791025), torqueText);
+    EXPECT_EQ(texts.result, QStringLiteral("0.4191864N m"));
+    EXPECT_EQ(texts.operands, QStringList({"46.706", "4.80", "4.791025"}));
+    EXPECT_TRUE(texts.holds);
+    // A value a little short of the half, past the doubles' reach, keeps
+    // its side.
+    EXPECT_EQ(worked::step({46.706, 4.80, 4.7910250000002}, moment, 46.706 * (4.80 - 4.7910250000002), torqueText)
+                  .result,
+              QStringLiteral("0.4191863N m"));
+}
+
 // A worked value gives a printed text to its last figure, halves away from
 // zero, its unit prefix, sign and brackets read.
 TEST(WorkedGives, ReadsThePrintedTextToItsLastFigure)

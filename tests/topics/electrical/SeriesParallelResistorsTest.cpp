@@ -578,3 +578,22 @@ INSTANTIATE_TEST_SUITE_P(
         TypedClearCase{3, {{3, QStringLiteral("5")}, {1, QStringLiteral("200000")}, {2, QStringLiteral("700000")}}}));
 
 } // namespace
+
+namespace {
+
+// Values typed several at once: every worked step gives its printed result.
+class SeriesParallelResistorsTypedStepsTest : public TypedClearTest<SeriesParallelResistorsTest> {};
+
+TEST_P(SeriesParallelResistorsTypedStepsTest, StepsHold)
+{
+    checkStepsHold();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    TypedMixes, SeriesParallelResistorsTypedStepsTest,
+    ::testing::Values(
+        // A branch current left from a difference of close values: printed
+        // operands that give a decimal half carry one figure more.
+        TypedClearCase{3, {{3, QStringLiteral("0")}, {0, QStringLiteral("0.49")}}}));
+
+} // namespace

@@ -583,6 +583,10 @@ INSTANTIATE_TEST_SUITE_P(
         // whose root of its square is 0.31, not the resultant's 0.30.
         TypedClearCase{14, {{2, QStringLiteral("0.3045")}, {0, QStringLiteral("0")}, {3, QStringLiteral("0")},
                             {1, QStringLiteral("0")}}},
+        // The anti-clockwise moment a decimal half, 46.706 × (4.80 -
+        // 4.791025) = 0.41918635, rounded away from zero.
+        TypedClearCase{1, {{3, QStringLiteral("1.294")}, {2, QStringLiteral("0.8975")},
+                           {1, QStringLiteral("1000000000000000000000000000000")}}},
         // The resultant of the components as printed, worked from the forces
         // and angles as typed: 0.635 + 5 is 5.64, where the singles' force B
         // at 1E+30 degrees leaves the sum a little short of the half.
