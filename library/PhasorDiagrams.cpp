@@ -50,10 +50,11 @@ bool drawMarkInAngle(double x, double y, float angle, double reach, double along
     constexpr double Nearest = 14;
     const QPointF vertex(x + TextOffsetX, y * TextScaleY);
     const QPointF bisector(std::cos(half), -std::sin(half));
-    // The box keeps clear all round the letter's cell by a pixel as the
-    // strokes are drawn, on whole pixels (more than a unit on a small
-    // picture), and the half unit the letter's place is rounded by.
-    const double slack = std::max(1.0, 1.0 / std::abs(pic->pixelsPerUnitX()) + 0.5);
+    // The box keeps clear all round the letter's cell by as far as a
+    // stroke's ink may stand from its line, drawn on whole pixels (more
+    // than a unit on a small picture, on an enlarged design pixel on a large
+    // one), and the half unit the letter's place is rounded by.
+    const double slack = std::max(1.0, pic->strokeInkReach() + 0.5);
     const QSizeF box(width + 2 * slack, height + 2 * slack);
     const auto clear = [&](QPointF centre) { return clearplace::isClear(figure, clearplace::boxAbout(centre, box)); };
     int16_t bold = 0;

@@ -430,6 +430,14 @@ void PictureBox::lineTo(QPointF to, std::optional<QColor> colour)
     line(m_current, to, colour);
 }
 
+double PictureBox::strokeInkReach() const
+{
+    // A whole pixel from floor(pixel); on an enlarged design pixel, from the
+    // middle of the design pixel the position falls in.
+    const double pixels = m_textScale == 1 ? 1.0 : 0.5 * m_textScale + 1;
+    return pixels / std::abs(pixelsPerUnitX());
+}
+
 // The whole pixel a one-pixel stroke at `pixel` covers.  A picture drawn
 // larger than its design size (its text scale above 1) puts it on the
 // enlarged pixel of the design-size picture, so that a stroke stands where

@@ -138,6 +138,11 @@ public:
     void setTextScale(double factor);
     double textScale() const { return m_textScale; }
 
+    // How far, in picture units, the ink of a one-pixel line may stand from
+    // where it is drawn: its pixel, on the enlarged design pixel of a
+    // picture drawn at another size (see gridPixel).
+    double strokeInkReach() const;
+
     // Pixel size of the surface; resizing keeps what was drawn.
     void setPixelSize(int width, int height);
 

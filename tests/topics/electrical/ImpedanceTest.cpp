@@ -348,7 +348,11 @@ INSTANTIATE_TEST_SUITE_P(
         // A reactance below a nano-ohm: its tail in exponent form, the XL row
         // prints whole inside the page.
         TypedClearCase{2, {{0, QStringLiteral("1.234567")}, {1, QStringLiteral("0.1234567")},
-                           {2, QStringLiteral("0.000001234567")}, {3, QStringLiteral("0.0001234567")}}}));
+                           {2, QStringLiteral("0.000001234567")}, {3, QStringLiteral("0.0001234567")}}},
+        // A large screen draws strokes on the enlarged pixels of the design
+        // picture: the phase mark keeps clear of where the projection's ink
+        // stands, not only of its line.
+        TypedClearCase{5, {{3, QStringLiteral("0.04201")}}, TourSize::Screen1280x1024}));
 
 // ---- Results that cannot be worked out ------------------------------------------------
 
