@@ -278,7 +278,9 @@ void PersonalFinance::DrawSimpleInterest()
 void PersonalFinance::DrawCurrencyConversion()
 {
     const Paid dollars = paid(pounds(SterlingAmount) * asShown(ExchangeRate));
-    const QString dollarText = dollars ? worked::displayText(*dollars, decimalText) : dollars.failure;
+    // The dollars paid as they stand in pennies: 24685 × 53.45 is
+    // 1319413.25, whose single's shortest decimal reads 1319413.2.
+    const QString dollarText = dollars ? worked::exactText(*dollars, decimalText) : dollars.failure;
     // The check back divides the dollars paid by the rate, worked as a step
     // from their true values; without a rate it has no answer.
     const double rate = asShown(ExchangeRate);

@@ -335,7 +335,10 @@ INSTANTIATE_TEST_SUITE_P(
                       // A total of more than seven figures keeps its pence
                       // (£1150780.25, not a single's shortest £1150780.20).
                       WorkedTypedCase{0, {{4, "390"}, {0, "0"}, {5, "500"}},
-                                      QStringLiteral("Total wage for week = ")}));
+                                      QStringLiteral("Total wage for week = ")},
+                      // Dollars of more than seven figures keep their cents
+                      // ($1319413.25, not $1319413.20).
+                      WorkedTypedCase{4, {{1, "53.45"}, {0, "24685"}}, QStringLiteral("US Dollars = ")}));
 
 // ---- The calculations page inside its edge at long values --------------------------
 
