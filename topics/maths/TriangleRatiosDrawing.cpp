@@ -44,15 +44,17 @@ QString angleText(const WorkedResult& angle)
 // A value carried into a later step, in the display's figures when the
 // step worked from them still gives its printed result, otherwise with as
 // many figures more as it needs: `holds` says whether the printed figures
-// do.  2.8848 is carried as 2.885 into 2.885² - 2.60² = 1.56.
+// do.  The figures round from `exact`, the value the typed decimals give
+// (0.05721 / 0.6 is 0.09535, carried as 0.0954, where the singles' quotient
+// is a little short of the half).
 template <typename Holds>
-QString carriedFor(const WorkedResult& value, Holds holds)
+QString carriedFor(const WorkedResult& value, double exact, Holds holds)
 {
     if (!value)
         return value.failure;
-    QString text = resultNumber(value);
+    QString text = worked::exactText(exact);
     for (int figures = 3; figures <= 9 && !holds(LeadingNumber(text)); ++figures)
-        text = SignificantText(*value, figures);
+        text = worked::figuresText(exact, figures);
     return text;
 }
 
@@ -501,7 +503,8 @@ void TriangleRatios::drawRatio(int subTopic)
     // The ratio carries the figures its inverse needs to give the angle
     // printed, to its hundredths of a degree: 1/3 as 0.3333, not 0.33.
     const WorkedResult exactRatio = quotientResult(side, SideHypotenuse);
-    const QString ratio = carriedFor(exactRatio, [&](double printed) {
+    const double typedRatio = TypedDecimal(side) / TypedDecimal(SideHypotenuse);
+    const QString ratio = carriedFor(exactRatio, typedRatio, [&](double printed) {
         if (!t.angle || std::fabs(printed) > 1)
             return true;
         const double inverse = (subTopic == 1 ? std::asin(printed) : std::acos(printed)) * (180 / std::numbers::pi);

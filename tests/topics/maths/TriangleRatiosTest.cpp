@@ -1,4 +1,5 @@
 #include "support/TopicWindowFixture.h"
+#include "support/FitFindings.h"
 
 #include "contents/FormNumbers.h"
 #include "editors/EquationEditor.h"
@@ -288,5 +289,20 @@ TEST_F(TriangleRatiosTest, ASteepTangentWorksFromTheTypedAngle)
     EXPECT_TRUE(page.contains(QStringLiteral("\u00D7 100000000000 = 3768574836844cm = 37685748km"))) << page.toStdString();
     EXPECT_TRUE(picture().contains(QStringLiteral("opposite = 37685748km")));
 }
+
+// Values typed several at once: every worked step gives its printed result.
+class TriangleRatiosTypedStepsTest : public TypedClearTest<TriangleRatiosTest> {};
+
+TEST_P(TriangleRatiosTypedStepsTest, StepsHold)
+{
+    checkStepsHold();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    TypedMixes, TriangleRatiosTypedStepsTest,
+    ::testing::Values(
+        // A ratio of typed sides on a decimal half: 0.05721 / 0.6 is 0.09535,
+        // which rounds to 0.0954.
+        TypedClearCase{1, {{0, QStringLiteral("0.05721")}, {1, QStringLiteral("0.6")}}}));
 
 } // namespace
