@@ -333,9 +333,14 @@ QPointF pointLabelPlace(QPointF point, QPointF first, const QString& text, std::
 {
     const QSizeF size = clearplace::textSize(text);
     std::vector<QPointF> topLefts{first};
-    for (const double dy : {-10 - size.height() / 2, 4.0, 16.0, -24 - size.height() / 2}) {
-        topLefts.push_back({point.x() + 5, point.y() + dy});
-        topLefts.push_back({point.x() - 5 - size.width(), point.y() + dy});
+    // Beside the point first; then further out along the same rows, past a
+    // box that covers the point's surroundings (a translated box over the
+    // start box's corner).
+    for (int away = 0; away <= 80; away += 10) {
+        for (const double dy : {-10 - size.height() / 2, 4.0, 16.0, -24 - size.height() / 2}) {
+            topLefts.push_back({point.x() + 5 + away, point.y() + dy});
+            topLefts.push_back({point.x() - 5 - size.width() - away, point.y() + dy});
+        }
     }
     const QPointF at = clearplace::firstClearTopLeft({lines, {}, taken}, topLefts, size, clearplace::pictureArea());
     taken.push_back(QRectF(at, size).adjusted(-1, -1, 1, 1));

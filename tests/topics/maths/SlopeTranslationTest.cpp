@@ -249,6 +249,7 @@ INSTANTIATE_TEST_SUITE_P(
         TypedClearCase{4, {{1, "-0.26"}}},
         // A box translated past the grid's left edge: its corner's mark
         // clear of "-x".
-        TypedClearCase{4, {{0, "-0.54"}, {1, "-0.06"}, {2, "4.4"}}}));
+        TypedClearCase{4, {{0, "-0.54"}, {1, "-0.06"}, {2, "4.4"}}},
+        TypedClearCase{4, {{2, "10"}, {5, "0.02"}, {3, "10"}}, TourSize::Screen1024x768}));
 
 } // namespace
