@@ -20,6 +20,7 @@
 #include "library/WorkedRows.h"
 #include "library/WorkedStep.h"
 
+#include <algorithm>
 #include <cmath>
 
 using namespace worked;
@@ -189,8 +190,10 @@ void ElectricalMachines::DrawAcGenerator()
     DrawCircle(0, 490, 58, 20, DarkGrey);
 
     label(140, 20, QStringLiteral("Armature rotates on X - X axis."), Black);
-    label(30, 291, QStringLiteral("A single loop consists of two conductors"), DarkRed);
-    label(30, 303, QStringLiteral("i.e. the winding crosses the flux path twice."), DarkRed);
+    const QStringList loopNote = {QStringLiteral("A single loop consists of two conductors"),
+                                  QStringLiteral("i.e. the winding crosses the flux path twice.")};
+    label(30, 291, loopNote[0], DarkRed);
+    label(30, 303, loopNote[1], DarkRed);
     label(435, 5, QStringLiteral("direction of velocity"), DarkBlue);
 
     drawSingleLoop();
@@ -222,14 +225,23 @@ void ElectricalMachines::DrawAcGenerator()
     const double trueEmf = lengthInMetres * FluxLines * ConductorVelocity / 1000000 * 2;
     const WorkedResult emf = singleResult(trueEmf);
     // A long EMF moves the formula left as far as it needs to end inside
-    // the picture.
+    // the picture, but not back over the loop's note: there it prints a
+    // size or two smaller.
     const QString emfText = QStringLiteral(" = ") + resultText(emf, voltageText);
-    const int formulaWidth = WidestText({name}, TextSize, false)
-                             + FractionWidth(TextSize, false, numerator, QStringLiteral("1000000")).value_or(0) + 10
-                             + WidestText({emfText}, TextSize, false);
-    const int16_t end = fraction(FitRightEdge(300, static_cast<int16_t>(formulaWidth)), 290, name, Magenta, false,
-                                 numerator, QStringLiteral("1000000"));
-    label(end + 10, 290, emfText, Magenta);
+    const auto formulaWidth = [&](int16_t size) {
+        const int width = WidestText({name}, size, false)
+                          + FractionWidth(size, false, numerator, QStringLiteral("1000000")).value_or(0) + 10
+                          + WidestText({emfText}, size, false);
+        return static_cast<int16_t>(std::min(width, 30000));
+    };
+    const auto noteEnd = static_cast<int16_t>(30 + WidestText(loopNote, TextSize, false) + 5);
+    int16_t formulaSize = TextSize;
+    while (formulaSize > 6 && FitRightEdge(300, formulaWidth(formulaSize)) < noteEnd)
+        --formulaSize;
+    const int16_t formulaX = std::max(noteEnd, std::min<int16_t>(300, FitRightEdge(300, formulaWidth(formulaSize))));
+    const int16_t end = fraction(formulaX, 290, name, Magenta, false, numerator, QStringLiteral("1000000"), false,
+                                 formulaSize);
+    label(end + 10, 290, emfText, Magenta, false, formulaSize);
 
     CalculationsPage page(*this, CalcPageHeight);
     // The length in metres carries the figures the step needs to give the

@@ -316,6 +316,12 @@ INSTANTIATE_TEST_SUITE_P(
         TypedClearCase{3, {{1, QStringLiteral("0.001")}, {2, QStringLiteral("0.001")}, {0, QStringLiteral("66100")}}},
         TypedClearCase{3, {{0, QStringLiteral("70000")}}},
         // A long series resistance stays clear of the variable resistor's arrow.
-        TypedClearCase{3, {{3, QStringLiteral("100.1")}}}));
+        TypedClearCase{3, {{3, QStringLiteral("100.1")}}},
+        // A long EMF: its formula moves left no further than the loop's note
+        // and prints smaller there.
+        TypedClearCase{0, {{0, QStringLiteral("935")}, {1, QStringLiteral("986000000")}, {2, QStringLiteral("6000")}},
+                       TourSize::Screen1280x1024},
+        TypedClearCase{0, {{0, QStringLiteral("935")}, {1, QStringLiteral("986000000")}, {2, QStringLiteral("6000")}},
+                       TourSize::Screen1024x768}));
 
 } // namespace
