@@ -238,7 +238,7 @@ void ElectricalMachines::DrawAcGenerator()
     int16_t formulaSize = TextSize;
     while (formulaSize > 6 && FitRightEdge(300, formulaWidth(formulaSize)) < noteEnd)
         --formulaSize;
-    const int16_t formulaX = std::max(noteEnd, std::min<int16_t>(300, FitRightEdge(300, formulaWidth(formulaSize))));
+    const int16_t formulaX = std::max(noteEnd, FitRightEdge(300, formulaWidth(formulaSize)));
     const int16_t end = fraction(formulaX, 290, name, Magenta, false, numerator, QStringLiteral("1000000"), false,
                                  formulaSize);
     label(end + 10, 290, emfText, Magenta, false, formulaSize);

@@ -592,10 +592,10 @@ void Machines::DrawParallelogramOfForces()
     };
     const double typedAngleA = asTyped(ForceAAngle);
     const double typedAngleB = asTyped(ForceBAngle);
-    const std::array<double, 4> typedComponents = {
-        typedAlong(a, cosDegrees(typedAngleA)), typedAlong(a, sinDegrees(typedAngleA)),
-        typedAlong(b, cosDegrees(typedAngleB)), typedAlong(b, sinDegrees(typedAngleB))};
-    const auto [hcA, vcA, hcB, vcB] = typedComponents;
+    const double hcA = typedAlong(a, cosDegrees(typedAngleA));
+    const double vcA = typedAlong(a, sinDegrees(typedAngleA));
+    const double hcB = typedAlong(b, cosDegrees(typedAngleB));
+    const double vcB = typedAlong(b, sinDegrees(typedAngleB));
     const double sumH = hcA + hcB;
     const double sumV = vcA + vcB;
     const double resultantInFull = std::sqrt(sumH * sumH + sumV * sumV);
@@ -684,7 +684,7 @@ void Machines::DrawParallelogramOfForces()
     const double squared = sumH * sumH + sumV * sumV;
     // The figures are rounded from the component worked from the typed
     // force, halves away from zero (5.179 x Cos 300 = 2.590, not 2.589).
-    const auto printed = [&](double value, bool horizontal, double typedComponent, int more) {
+    const auto printed = [&](double value, bool horizontal, int more) {
         const float single = static_cast<float>(value);
         if (!(squared > 0))
             return num(single);
@@ -694,10 +694,9 @@ void Machines::DrawParallelogramOfForces()
         const QString forAngle = worked::operandForShown(single, angleRate, theta, angleDegreesText(theta));
         const QString text =
             worked::significantFigures(forAngle) > worked::significantFigures(forForce) ? forAngle : forForce;
-        if (more == 0 && (typedComponent == 0 || !std::isfinite(typedComponent)))
+        if (more == 0 && (value == 0 || !std::isfinite(value)))
             return text;
-        const double component = typedComponent == 0 || !std::isfinite(typedComponent) ? value : typedComponent;
-        return worked::figuresText(component, worked::significantFigures(text) + more);
+        return worked::figuresText(value, worked::significantFigures(text) + more);
     };
     // A component rounded on a decimal half can carry the resultant worked
     // from the printed components past the shown one's last figure (0.3045
@@ -705,8 +704,8 @@ void Machines::DrawParallelogramOfForces()
     // figures.
     std::array<QString, 4> components;
     for (int more = 0; more <= 6; ++more) {
-        components = {printed(hcA, true, typedComponents[0], more), printed(vcA, false, typedComponents[1], more),
-                      printed(hcB, true, typedComponents[2], more), printed(vcB, false, typedComponents[3], more)};
+        components = {printed(hcA, true, more), printed(vcA, false, more), printed(hcB, true, more),
+                      printed(vcB, false, more)};
         const double across = worked::displayed(components[0]) + worked::displayed(components[2]);
         const double up = worked::displayed(components[1]) + worked::displayed(components[3]);
         if (!(squared > 0) || worked::workedGives(std::hypot(across, up), resultantText))
