@@ -1391,6 +1391,81 @@ TEST_F(StatsEditorTest, PieLabelsOfSmallSectorsKeepApart)
     }
 }
 
+// Many small sectors beside a large one: each row's label stands over its
+// own frequency, the blocks down each side of the pie keep the order of
+// their sectors round it, and a short line joins each block to its sector.
+// The rows are labelled with numbers, which read as frequencies where a
+// block stands beside another's.
+TEST_F(StatsEditorTest, PieLabelsKeepTheOrderOfTheirSectors)
+{
+    FitRecording recording;
+    auto ones = [](int count) { return QStringList(count, QStringLiteral("1")); };
+    const QStringList tables[] = {
+        ones(10) + QStringList{"100"},
+        QStringList{"100"} + ones(10),
+        ones(5) + QStringList{"100"} + ones(5),
+        ones(16),
+        QStringList{"40", "1", "1", "2", "1", "30", "1", "1", "1", "25", "2", "1", "1"},
+        QStringList{"1", "1", "1", "1", "1", "1", "1", "1", "60", "1", "1", "1", "1", "1", "1", "1"},
+    };
+    choose(Pie);
+    for (const QStringList& freqs : tables) {
+        SCOPED_TRACE(freqs.join(QLatin1Char(',')).toStdString());
+        const int rows = static_cast<int>(freqs.size());
+        chooseLastRow(rows - 1);
+        QStringList labels;
+        for (int i = 0; i < rows; ++i)
+            labels << QString::number(5 * i + 1);
+        fill(labels, {}, freqs);
+        const auto lines = shapes(ShapeLogEntry::Line);
+        const auto& log = picture().textLog();
+        ASSERT_EQ(log.size(), 2 * rows);
+        const QVector<stats::PieSector> sectors = stats::pieSectors(editor->table());
+        // Each row prints its label, then its frequency centred under it.
+        struct Block {
+            double angle; // of its sector's middle, -90 .. 270 degrees
+            QRectF box;
+        };
+        QVector<Block> right, left;
+        for (int i = 0; i < rows; ++i) {
+            const TextLogEntry& label = log[2 * i];
+            const TextLogEntry& frequency = log[2 * i + 1];
+            ASSERT_EQ(label.text, labels[i]);
+            ASSERT_EQ(frequency.text, freqs[i]);
+            EXPECT_NEAR(centreOf(label), centreOf(frequency), 0.5) << i;
+            EXPECT_NEAR(frequency.y - label.y, 14, 0.5) << i;
+            double angle = sectors[i].labelAngle;
+            if (angle > 270)
+                angle -= 360;
+            const QRectF box = label.ink.united(frequency.ink);
+            (centreOf(label) > 300 ? right : left).append({angle, box});
+            // A line from the sector's rim at its middle to the block.
+            const double a = angle * M_PI / 180;
+            const QPointF rim(300 + 180 * std::cos(a), 220 - 180 * std::sin(a));
+            const bool joined = std::any_of(lines.begin(), lines.end(), [&](const ShapeLogEntry& line) {
+                return QLineF(line.from, rim).length() < 2 && box.adjusted(-5, -5, 5, 5).contains(line.to);
+            });
+            const QPointF nearest(std::clamp(rim.x(), box.left(), box.right()),
+                                  std::clamp(rim.y(), box.top(), box.bottom()));
+            EXPECT_TRUE(joined || QLineF(rim, nearest).length() < 5) << i;
+        }
+        // Down the right side the angles fall from 90 to -90 degrees, down the
+        // left side they rise from 90 to 270.
+        auto byTop = [](QVector<Block> blocks) {
+            std::sort(blocks.begin(), blocks.end(), [](const Block& a, const Block& b) { return a.box.top() < b.box.top(); });
+            return blocks;
+        };
+        const QVector<Block> down = byTop(right);
+        for (int k = 1; k < down.size(); ++k)
+            EXPECT_LE(down[k].angle, down[k - 1].angle) << "right, " << k;
+        const QVector<Block> downLeft = byTop(left);
+        for (int k = 1; k < downLeft.size(); ++k)
+            EXPECT_GE(downLeft[k].angle, downLeft[k - 1].angle) << "left, " << k;
+        for (const QString& finding : shownFitFindings(tourStop()))
+            ADD_FAILURE() << finding.toStdString();
+    }
+}
+
 // A kind change keeps the unequal classes the student typed: a visit to a
 // kind of equal classes shows those, and the unequal ones come back.
 TEST_F(StatsEditorTest, UnequalClassesTypedOutliveAVisitToEqualClasses)
@@ -1553,6 +1628,58 @@ TEST_F(StatsEditorTest, BoxPlotOfOneValueKeepsItsTextsOverThePolygon)
         for (const QString& finding : shownFitFindings(tourStop()))
             ADD_FAILURE() << finding.toStdString();
     }
+}
+
+// Each quartile's text stands at the box edge it names, the lower one
+// ending at the box's left edge and the upper one starting at its right
+// edge, also where a short whisker's end marker stands beside the box
+// there: the text then goes a line lower or above the box, never beside the
+// whisker's end.
+TEST_F(StatsEditorTest, QuartileTextsStandAtTheirBoxEdges)
+{
+    FitRecording recording;
+    auto ones = [](int count) { return QStringList(count, QStringLiteral("1")); };
+    const struct {
+        const char* name;
+        QStringList freqs; // of the one-value classes 1 .. 16
+    } cases[] = {
+        {"short lower whisker", QStringList{"1", "6"} + ones(14)},
+        {"short upper whisker", ones(14) + QStringList{"6", "1"}},
+        {"both whiskers short", QStringList{"1", "9"} + ones(12) + QStringList{"9", "1"}},
+        {"a wide box", QStringList{"3"} + ones(14) + QStringList{"3"}},
+        {"one value", QStringList{"0", "0", "5"} + QStringList(13, QStringLiteral("0"))},
+    };
+    chooseWithSample(Cumulative);
+    fill({}, {"1"}, {});
+    editor->FillEqualClasses();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fillFrequencies(c.freqs);
+        const BoxPlot plot = boxPlot();
+        ASSERT_TRUE(plot.drawn);
+        auto boxPlotText = [this](const char* name) {
+            std::optional<TextLogEntry> found;
+            for (const auto& entry : picture().textLog())
+                if (entry.text.startsWith(QString::fromLatin1(name)) && !entry.text.contains(QLatin1Char('=')))
+                    found = entry;
+            return found;
+        };
+        const auto lower = boxPlotText("Lower Quartile ");
+        const auto upper = boxPlotText("Upper Quartile ");
+        ASSERT_TRUE(lower && upper);
+        EXPECT_NEAR(rightOf(*lower), plot.bl, 0.5);
+        EXPECT_NEAR(upper->x, plot.br, 0.5);
+        // Over the polygon and clear of the strokes and the other texts.
+        EXPECT_LT(lower->ink.bottom(), 140);
+        EXPECT_LT(upper->ink.bottom(), 140);
+        for (const QString& finding : shownFitFindings(tourStop()))
+            ADD_FAILURE() << finding.toStdString();
+    }
+    // The short whiskers are shorter than the texts beside them.
+    fillFrequencies(cases[2].freqs);
+    const BoxPlot plot = boxPlot();
+    EXPECT_LT(plot.bl - plot.xl, 40);
+    EXPECT_LT(plot.xh - plot.br, 40);
 }
 
 // ---- Robustness and speed ----------------------------------------------------------------------
