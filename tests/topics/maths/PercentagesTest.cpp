@@ -382,6 +382,22 @@ INSTANTIATE_TEST_SUITE_P(
                       TypedClearCase{8, {{0, QStringLiteral("0.1234567")}, {1, QStringLiteral("0.7654321")},
                                          {2, QStringLiteral("0.2345678")}, {3, QStringLiteral("0.8765432")}}}));
 
+// Sums of many figures: the closed form's result, a long sum or "out of
+// range", stays inside the calculations page with the row before it.
+class PercentagesClosedFormFitTest : public TypedClearTest<PercentagesTest> {};
+
+TEST_P(PercentagesClosedFormFitTest, ClosedFormStaysOnThePage)
+{
+    checkTextsStayClear(QStringLiteral("Calcbox"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    HugeSums, PercentagesClosedFormFitTest,
+    ::testing::Values(TypedClearCase{5, {{0, QStringLiteral("999999")}, {1, QStringLiteral("99999")}}},
+                      TypedClearCase{5, {{0, QStringLiteral("999999")}, {1, QStringLiteral("99999")}, {2, QStringLiteral("2")}}},
+                      TypedClearCase{6, {{0, QStringLiteral("999999")}, {1, QStringLiteral("99999")}, {2, QStringLiteral("2")}}},
+                      TypedClearCase{7, {{0, QStringLiteral("999999")}, {1, QStringLiteral("99999")}}}));
+
 // A unit's availability is its factor as typed times 100: a typed 0.00986
 // is 0.986%, not a single's 0.9859999%.
 TEST_F(PercentagesTest, AvailabilityIsTheTypedFactorTimes100)
