@@ -1172,7 +1172,7 @@ TEST_F(StatsEditorTest, CumulativePolygonWithoutObservations)
     choose(Cumulative);
     fillFrequencies(QStringList(16, QStringLiteral("0")));
     const QStringList t = texts();
-    EXPECT_EQ(t.count(QStringLiteral("0")), 11 + 16); // value labels and the table's totals
+    EXPECT_EQ(t.count(QStringLiteral("0")), 1 + 16); // the axis's one value and the table's totals
     // No observations, no values: the summary's names stand alone and the
     // box plot has no texts.
     for (const char* name : {"Lowest value =", "Lower Quartile =", "Median =", "Upper Quartile =", "Highest value ="})
@@ -1184,6 +1184,9 @@ TEST_F(StatsEditorTest, CumulativePolygonWithoutObservations)
     }
     EXPECT_TRUE(shapes(ShapeLogEntry::Box).isEmpty());
     EXPECT_TRUE(shapes(ShapeLogEntry::Circle).isEmpty());
+    // Nor a median line in the box plot's empty strip.
+    for (const auto& line : shapes(ShapeLogEntry::Line))
+        EXPECT_FALSE(line.from.y() < 140 && line.to.y() < 140) << line.from.x() << " " << line.from.y();
 }
 
 // ---- Pie chart --------------------------------------------------------------------------------
