@@ -8,6 +8,7 @@
 #include "platform/RandomSource.h"
 #include "platform/Services.h"
 #include "platform/TabOrder.h"
+#include "platform/TextFit.h"
 #include "platform/Twips.h"
 #include "shell/InputForm.h"
 #include "shell/LateBinding.h"
@@ -18,10 +19,13 @@
 #include "shell/WindowServices.h"
 
 #include <QAction>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QPixmap>
+#include <QScopeGuard>
 #include <QToolBar>
 #include <cmath>
+#include <vector>
 
 const int16_t StatsEditor::StatsFormNumber = formNumberOf("StatsEditor");
 
@@ -83,6 +87,13 @@ const int UnequalSample[RowCount][3] = {
 const int CumulativeSample[RowCount] = {2, 23, 5, 14, 22, 60, 187, 304, 285, 156, 78, 36, 18, 7, 4, 1};
 
 const QString EntryKind = QStringLiteral("Positive Integer No.");
+
+// Pixels between a value cell's frame and its caption at either side.
+constexpr int CellClearance = 2;
+// The smallest size a cell's caption shrinks to, in points.
+constexpr double SmallestCellPoints = 6.0;
+// The background of the value cell with the keyboard focus.
+const QColor FocusedCellColour(204, 228, 255);
 
 // The four notes paragraphs of each chart kind.
 const char* const ChartNotes[ChartKindCount][4] = {
@@ -261,17 +272,24 @@ void StatsEditor::createGrid()
     SSPanel1->setObjectName(QStringLiteral("SSPanel1"));
     Label2 = new Label(SSPanel1);
     Label2->setObjectName(QStringLiteral("Label2"));
-    QFont gridFont(QStringLiteral("Arial"), 8);
+    m_gridFont = QFont(QStringLiteral("Arial"), 8);
+    const QFont& gridFont = m_gridFont;
     auto cell = [&](bool boxed) {
         auto* label = new Label(SSPanel1);
         label->setFont(gridFont);
         label->setAlignment(Qt::AlignCenter);
         if (boxed) {
             label->setFrameStyle(QFrame::Box | QFrame::Plain);
+            // A caption keeps clear of the frame at both sides.
+            label->setContentsMargins(CellClearance, 0, CellClearance, 0);
             label->setAutoFillBackground(true);
             QPalette pale = label->palette();
             pale.setColor(QPalette::Window, Qt::white);
             label->setPalette(pale);
+            // The value cells take the focus from Tab, the arrow keys and a click.
+            label->setFocusPolicy(Qt::StrongFocus);
+            label->installEventFilter(this);
+            connect(label, &Label::changed, this, [this, label] { fitCellCaption(label); });
         }
         return label;
     };
@@ -456,6 +474,13 @@ void StatsEditor::ShowGridRows()
             Freq(row)->show();
         }
     };
+    // The cells' widths change with the kind: their captions are fitted again.
+    const auto refit = qScopeGuard([this] {
+        for (int row = 0; row < RowCount; ++row) {
+            for (Label* cell : {Values(row), Values1(row), Freq(row)})
+                fitCellCaption(cell);
+        }
+    });
     switch (chartKind()) {
     case FrequencyPolygon:
         showRows(false);
@@ -602,6 +627,123 @@ void StatsEditor::cellClicked(Label* cell, int column, int row)
         shell::bringWindowToFront(QStringLiteral("Theory"));
     OpenGridValueInput(EntryKind, row);
     InputSuppressed = 0;
+}
+
+// ---- The grid from the keyboard ---------------------------------------------------
+
+Label* StatsEditor::gridCell(GridPlace place) const
+{
+    switch (place.column) {
+    case 0: return Values(place.row);
+    case 1: return Values1(place.row);
+    case 2: return Freq(place.row);
+    default: return nullptr;
+    }
+}
+
+std::optional<StatsEditor::GridPlace> StatsEditor::gridPlaceOf(const QObject* object) const
+{
+    const QVariant index = object ? object->property("controlIndex") : QVariant();
+    if (!index.isValid())
+        return std::nullopt;
+    const GridPlace place{0, index.toInt()};
+    for (int column = 0; column < 3; ++column) {
+        if (gridCell({column, place.row}) == object)
+            return GridPlace{column, place.row};
+    }
+    return std::nullopt;
+}
+
+bool StatsEditor::takesEntry(const Label* cell) const
+{
+    return cell && cell->isVisibleTo(SSPanel1) && cell->isEnabled();
+}
+
+void StatsEditor::moveGridFocus(GridPlace from, int key)
+{
+    auto focusFirst = [this](auto&& places) {
+        for (const GridPlace& place : places) {
+            if (Label* cell = gridCell(place); takesEntry(cell)) {
+                cell->setFocus(Qt::OtherFocusReason);
+                return;
+            }
+        }
+    };
+    std::vector<GridPlace> places;
+    if (key == Qt::Key_Up || key == Qt::Key_Down) {
+        const int step = key == Qt::Key_Up ? -1 : 1;
+        for (int row = from.row + step; row >= 0 && row < RowCount; row += step)
+            places.push_back({from.column, row});
+    } else {
+        const int step = key == Qt::Key_Left ? -1 : 1;
+        for (int at = from.row * 3 + from.column + step; at >= 0 && at < RowCount * 3; at += step)
+            places.push_back({at % 3, at / 3});
+    }
+    focusFirst(places);
+}
+
+bool StatsEditor::eventFilter(QObject* watched, QEvent* event)
+{
+    const std::optional<GridPlace> place = gridPlaceOf(watched);
+    Label* cell = place ? gridCell(*place) : nullptr;
+    if (!cell)
+        return Form::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::KeyPress: {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->modifiers() & ~Qt::KeypadModifier)
+            break;
+        switch (key->key()) {
+        case Qt::Key_Space:
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            if (!key->isAutoRepeat()) {
+                const auto click = place->column == 0   ? &StatsEditor::Values_Click
+                                   : place->column == 1 ? &StatsEditor::Values1_Click
+                                                        : &StatsEditor::Freq_Click;
+                (this->*click)(place->row);
+            }
+            return true;
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+        case Qt::Key_Left:
+        case Qt::Key_Right:
+            moveGridFocus(*place, key->key());
+            return true;
+        default:
+            break;
+        }
+        break;
+    }
+    case QEvent::FocusIn:
+    case QEvent::FocusOut: {
+        QPalette shade = cell->palette();
+        shade.setColor(QPalette::Window, event->type() == QEvent::FocusIn ? FocusedCellColour : QColor(Qt::white));
+        cell->setPalette(shade);
+        break;
+    }
+    default:
+        break;
+    }
+    return Form::eventFilter(watched, event);
+}
+
+void StatsEditor::fitCellCaption(Label* cell)
+{
+    if (!cell)
+        return;
+    // The caption's advance within the room its margins leave, and no
+    // wrapping or cutting as the fit check sees it.
+    auto fits = [cell] {
+        return cell->fontMetrics().horizontalAdvance(cell->caption()) <= cell->contentsRect().width()
+               && captionFits(*cell);
+    };
+    QFont fitted = m_gridFont;
+    cell->setFont(fitted);
+    while (!fits() && fitted.pointSizeF() - 0.5 >= SmallestCellPoints) {
+        fitted.setPointSizeF(fitted.pointSizeF() - 0.5);
+        cell->setFont(fitted);
+    }
 }
 
 void StatsEditor::Values_Click(int row) { cellClicked(Values(row), 0, row); }

@@ -1529,6 +1529,24 @@ TEST_F(StatsEditorTest, RowsBroughtIntoViewStartEmpty)
     }
 }
 
+// A five-figure number shows whole in its cell, clear of the frame, in a
+// smaller size where the grid's is too wide; a short one keeps the grid's size.
+TEST_F(StatsEditorTest, LongNumbersStandClearOfTheCellsFrames)
+{
+    choose(UnequalHistogram);
+    ASSERT_TRUE(enter(&StatsEditor::Freq_Click, 0, QStringLiteral("31250")));
+    ASSERT_TRUE(enter(&StatsEditor::Values1_Click, 12, QStringLiteral("31250")));
+    ASSERT_TRUE(enter(&StatsEditor::Freq_Click, 1, QStringLiteral("7")));
+    for (Label* cell : {editor->Freq(0), editor->Values1(12)}) {
+        ASSERT_EQ(cell->caption(), QStringLiteral("31250"));
+        const int inside = cell->width() - 2 * cell->frameWidth();
+        EXPECT_LE(cell->fontMetrics().horizontalAdvance(cell->caption()) + 4, inside) << cell->font().pointSizeF();
+        EXPECT_TRUE(captionFits(*cell));
+    }
+    EXPECT_EQ(editor->Freq(1)->font().pointSizeF(), 8.0);
+    EXPECT_TRUE(captionFitFaults(*editor->SSPanel1).isEmpty());
+}
+
 // With one value in the data, the box plot's texts all stand above the
 // polygon's top, clear of each other.
 TEST_F(StatsEditorTest, BoxPlotOfOneValueKeepsItsTextsOverThePolygon)
