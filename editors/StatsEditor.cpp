@@ -416,11 +416,24 @@ void StatsEditor::SetUpStatsEditor()
         // the cumulative kind's sixteen rows start empty rather than bring in
         // the sample's frequencies.
         if (chartKind() == CumulativePolygon) {
+            if (m_rowsBeforeCumulative < 0)
+                m_rowsBeforeCumulative = LastRow;
             for (int row = LastRow + 1; row < RowCount; ++row) {
                 writeQuietly(Freq(row), QStringLiteral("0"));
                 m_table.frequencies[row] = 0;
+                m_typedRows[row] = false;
             }
             LastRow = 15;
+        } else if (m_rowsBeforeCumulative >= 0) {
+            // Back from the cumulative kind's sixteen rows to the student's
+            // own, with any row typed beyond them there.
+            int16_t last = m_rowsBeforeCumulative;
+            for (int row = last + 1; row < RowCount; ++row) {
+                if (m_typedRows[row])
+                    last = static_cast<int16_t>(row);
+            }
+            LastRow = last;
+            m_rowsBeforeCumulative = -1;
         }
         ShowGridRows();
         if (!m_typedClasses) {
@@ -436,9 +449,12 @@ void StatsEditor::SetUpStatsEditor()
         }
     } else {
         LastRow = 12;
+        m_rowsBeforeCumulative = -1;
         ShowGridRows();
         FillSampleData();
     }
+    if (chartKind() == UnequalHistogram)
+        followOnUnequalClasses();
     // The row-count list shows the rows in use: its entry is the last row's
     // index (" 12" for the thirteen rows 0 to 12), and the kind list the kind
     // set up.
@@ -840,15 +856,35 @@ bool StatsEditor::takeUnequalClass(int row, int column)
     }
     if (column == 1 && row < LastRow && row + 1 < RowCount) {
         const double nextStart = cellNumber(Values1(row)) + 1;
-        const double nextEnd = cellNumber(Values1(row + 1));
-        if (nextEnd < nextStart)
-            return refuse(QStringLiteral("The class in row %1 would run from %2 down to %3: a class's end x2 must "
-                                         "not be below its start x1.")
-                              .arg(row + 1)
-                              .arg(ShortText(nextStart), Values1(row + 1)->caption()));
-        writeQuietly(Values(row + 1), ShortText(nextStart));
+        const double shift = nextStart - cellNumber(Values(row + 1));
+        if (shift > 0) {
+            // A wider class moves the following classes along, each keeping its width.
+            for (int r = row + 1; r <= LastRow && r < RowCount; ++r) {
+                writeQuietly(Values(r), ShortText(cellNumber(Values(r)) + shift));
+                writeQuietly(Values1(r), ShortText(cellNumber(Values1(r)) + shift));
+            }
+        } else {
+            // A narrower one leaves no gap: the next class starts earlier.
+            writeQuietly(Values(row + 1), ShortText(nextStart));
+        }
     }
     return true;
+}
+
+void StatsEditor::followOnUnequalClasses()
+{
+    for (int row = 1; row <= LastRow && row < RowCount; ++row) {
+        const auto previousEnd = strictNumber(Values1(row - 1));
+        if (!previousEnd)
+            return;
+        const double start = *previousEnd + 1;
+        const auto x1 = strictNumber(Values(row));
+        const auto x2 = strictNumber(Values1(row));
+        if (x1 && x2 && *x1 == start && *x2 >= *x1)
+            continue;
+        writeQuietly(Values(row), ShortText(start));
+        writeQuietly(Values1(row), ShortText(start));
+    }
 }
 
 void StatsEditor::Values_Change(int row) { classChanged(row, 0); }
@@ -956,6 +992,11 @@ void StatsEditor::Combo2_Click()
             m_table.frequencies[row] = 0;
         }
     }
+    // Their classes follow on from the rows shown before.
+    if (chartKind() == UnequalHistogram)
+        followOnUnequalClasses();
+    else if (usesEqualClasses(chartKind()))
+        FillEqualClasses();
     ShowGridRows();
     RedrawChart();
 }
