@@ -280,8 +280,10 @@ void StatsEditor::createGrid()
         label->setAlignment(Qt::AlignCenter);
         if (boxed) {
             label->setFrameStyle(QFrame::Box | QFrame::Plain);
-            // A caption keeps clear of the frame at both sides.
-            label->setContentsMargins(CellClearance, 0, CellClearance, 0);
+            // A caption keeps clear of the frame at both sides (the margins
+            // stand in for the frame's own, so they include its width).
+            const int frame = label->frameWidth();
+            label->setContentsMargins(frame + CellClearance, frame, frame + CellClearance, frame);
             label->setAutoFillBackground(true);
             QPalette pale = label->palette();
             pale.setColor(QPalette::Window, Qt::white);
