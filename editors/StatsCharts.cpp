@@ -585,8 +585,8 @@ void drawBoxPlot(const FiveValues& v, TextPlacer& placer)
                                  PictureRight - std::max(boxPlotTextWidth(upperText), boxPlotTextWidth(highestText) / 2) - 2);
     const float low = std::min({v.lowest, v.lowerQuartile, v.median, v.upperQuartile, v.highest});
     const float high = std::max({v.lowest, v.lowerQuartile, v.median, v.upperQuartile, v.highest});
-    // Without observations no value has a place, and what stands there is left
-    // out; the median line stays on x 300.  Data of one value stand in the middle.
+    // Without observations no value has a place, and what stands there (the
+    // median's line too) is left out.  Data of one value stand in the middle.
     auto place = [&](float value) -> float {
         if (v.count == 0)
             return NAN;
@@ -596,7 +596,7 @@ void drawBoxPlot(const FiveValues& v, TextPlacer& placer)
     };
     const float xl = place(v.lowest);
     const float bl = place(v.lowerQuartile);
-    const float md = v.count == 0 ? 300.0f : place(v.median);
+    const float md = place(v.median);
     const float br = place(v.upperQuartile);
     const float xh = place(v.highest);
 
@@ -660,7 +660,7 @@ void drawBoxPlot(const FiveValues& v, TextPlacer& placer)
         {highestText, rowsFrom(103, highestLefts, highestText)},
     };
     for (const auto& [text, candidates] : texts) {
-        // Without observations no value has a text (the median's line stays).
+        // Without observations no value has a text.
         if (v.count == 0 || candidates.isEmpty() || !finite(static_cast<float>(candidates[0].x())))
             continue;
         const QPointF at = placer.place(candidates, text);
@@ -760,7 +760,9 @@ void DrawCumulativePolygon(StatsTable& t)
     int16_t labelSize = 8;
     while (labelSize > 5 && WidestText(labels, labelSize, false) > LabelsRight - 1)
         --labelSize;
-    for (int i = 0; i <= 10; ++i)
+    // Without observations the axis has one value to show, its 0.
+    const int lastLabel = v.total > 0 ? 10 : 0;
+    for (int i = 0; i <= lastLabel; ++i)
         levelLabel(LabelsRight, BaseY - Tenth * static_cast<float>(i), labels[i], labelSize);
     const int16_t size = categoryLabelSize(t.lastRow);
     for (int i = 0; i < points.size(); ++i) {

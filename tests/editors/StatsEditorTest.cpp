@@ -372,10 +372,18 @@ TEST_F(StatsEditorTest, AKindChangeKeepsExactlyTheRowsShown)
     EXPECT_EQ(captions(editor->Freq, 0, 15), QStringList(13, QStringLiteral("1")) + QStringList(3, QStringLiteral("0")));
     EXPECT_FLOAT_EQ(stats::fiveValues(editor->table()).total, 13);
     expectFiveValues({3, 18, 33, 48, 63});
-    // Back to another kind: the sixteen rows shown stay as they are.
+    // Back to another kind: the student's thirteen rows again, and the list shows them.
     choose(Bars);
-    EXPECT_EQ(editor->lastRow(), 15);
-    EXPECT_EQ(captions(editor->Freq, 0, 15), QStringList(13, QStringLiteral("1")) + QStringList(3, QStringLiteral("0")));
+    EXPECT_EQ(editor->lastRow(), 12);
+    EXPECT_EQ(editor->Combo2->text(), QStringLiteral(" 12"));
+    EXPECT_FALSE(editor->Freq(13)->isVisibleTo(editor->SSPanel1));
+    EXPECT_EQ(captions(editor->Freq, 0, 12), QStringList(13, QStringLiteral("1")));
+    // A row typed among the cumulative kind's sixteen stays in use after it.
+    choose(Cumulative);
+    ASSERT_TRUE(enter(&StatsEditor::Freq_Click, 14, QStringLiteral("2")));
+    choose(Grouped);
+    EXPECT_EQ(editor->lastRow(), 14);
+    EXPECT_EQ(editor->table().frequencies[14], 2);
 }
 
 // An untouched table, or one whose frequencies were all entered as 0, takes
@@ -1172,7 +1180,7 @@ TEST_F(StatsEditorTest, CumulativePolygonWithoutObservations)
     choose(Cumulative);
     fillFrequencies(QStringList(16, QStringLiteral("0")));
     const QStringList t = texts();
-    EXPECT_EQ(t.count(QStringLiteral("0")), 11 + 16); // value labels and the table's totals
+    EXPECT_EQ(t.count(QStringLiteral("0")), 1 + 16); // the axis's one value and the table's totals
     // No observations, no values: the summary's names stand alone and the
     // box plot has no texts.
     for (const char* name : {"Lowest value =", "Lower Quartile =", "Median =", "Upper Quartile =", "Highest value ="})
@@ -1184,6 +1192,9 @@ TEST_F(StatsEditorTest, CumulativePolygonWithoutObservations)
     }
     EXPECT_TRUE(shapes(ShapeLogEntry::Box).isEmpty());
     EXPECT_TRUE(shapes(ShapeLogEntry::Circle).isEmpty());
+    // Nor a median line in the box plot's empty strip.
+    for (const auto& line : shapes(ShapeLogEntry::Line))
+        EXPECT_FALSE(line.from.y() < 140 && line.to.y() < 140) << line.from.x() << " " << line.from.y();
 }
 
 // ---- Pie chart --------------------------------------------------------------------------------
@@ -1478,8 +1489,8 @@ TEST_F(StatsEditorTest, UnequalClassesTypedOutliveAVisitToEqualClasses)
     for (int row = 0; row <= 2; ++row)
         ASSERT_TRUE(enter(&StatsEditor::Freq_Click, row, QString::number(3 * row + 6)));
     ASSERT_TRUE(messageBoxes().messages().isEmpty());
-    const QStringList starts = {"4", "12", "17", "20", "24"};
-    const QStringList ends = {"11", "16", "19", "23", "24"};
+    const QStringList starts = {"4", "12", "17", "22", "26"};
+    const QStringList ends = {"11", "16", "21", "25", "26"};
     ASSERT_EQ(captions(editor->Values, 0, 4), starts);
     ASSERT_EQ(captions(editor->Values1, 0, 4), ends);
     for (int kind : {EqualHistogram, Grouped, Cumulative, Bars}) {
@@ -1491,13 +1502,14 @@ TEST_F(StatsEditorTest, UnequalClassesTypedOutliveAVisitToEqualClasses)
         const auto classes = stats::unequalClasses(editor->table());
         EXPECT_FLOAT_EQ(classes.densities[0], 6.0f / 8);
         EXPECT_FLOAT_EQ(classes.densities[1], 9.0f / 5);
-        EXPECT_FLOAT_EQ(classes.densities[2], 12.0f / 3);
+        EXPECT_FLOAT_EQ(classes.densities[2], 12.0f / 5);
     }
 }
 
 // Unequal classes follow on from each other: a start that is not one after
-// the end before it is refused with a message naming the class, and a new
-// end moves the next class's start along.
+// the end before it is refused with a message naming the class, a narrower
+// class moves the next class's start back and a wider one moves the
+// following classes along, each keeping its width.
 TEST_F(StatsEditorTest, UnequalClassesLeaveNoGapsOrOverlaps)
 {
     struct Case {
@@ -1517,8 +1529,12 @@ TEST_F(StatsEditorTest, UnequalClassesLeaveNoGapsOrOverlaps)
         {"a start one after", 1, 0, "14", nullptr, {"2", "14", "15", "20", "24"}, {"13", "14", "19", "23", "24"}},
         {"an end that moves the next start", 0, 1, "9", nullptr, {"2", "10", "15", "20", "24"},
          {"9", "14", "19", "23", "24"}},
-        {"an end past the next end", 2, 1, "23", "row 3 would run from 24 down to 23", {"2", "14", "15", "20", "24"},
-         {"13", "14", "19", "23", "24"}},
+        {"a wider class moves the following along", 2, 1, "21", nullptr, {"2", "14", "15", "22", "26"},
+         {"13", "14", "21", "25", "26"}},
+        {"an end past the next end", 2, 1, "23", nullptr, {"2", "14", "15", "24", "28"},
+         {"13", "14", "23", "27", "28"}},
+        {"the first class wider", 0, 1, "16", nullptr, {"2", "17", "18", "23", "27"},
+         {"16", "17", "22", "26", "27"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -1599,6 +1615,67 @@ TEST_F(StatsEditorTest, RowsBroughtIntoViewStartEmpty)
         for (int row = 6; row <= 11; ++row)
             EXPECT_EQ(editor->table().frequencies[row], row == 9 ? 4 : 0) << row;
     }
+}
+
+// Rows that come into view, by a larger row count or back from the
+// cumulative kind's sixteen rows, start one after the class before them:
+// the sample's classes beyond the student's rows stay away.
+TEST_F(StatsEditorTest, RowsComingIntoViewFollowOnTheClassesShown)
+{
+    choose(UnequalHistogram);
+    chooseLastRow(4);
+    ASSERT_TRUE(enter(&StatsEditor::Values1_Click, 4, QStringLiteral("34"))); // 24-34
+    ASSERT_TRUE(enter(&StatsEditor::Freq_Click, 4, QStringLiteral("9")));
+    ASSERT_TRUE(messageBoxes().messages().isEmpty());
+    const QStringList starts = {"2", "14", "15", "20", "24", "35", "36"};
+    const QStringList ends = {"13", "14", "19", "23", "34", "35", "36"};
+    auto expectRising = [this](const char* where) {
+        const StatsTable& table = editor->table();
+        for (int row = 1; row <= editor->lastRow(); ++row)
+            EXPECT_EQ(table.classStarts[row], table.classEnds[row - 1] + 1) << where << ", row " << row;
+    };
+    chooseLastRow(6);
+    EXPECT_EQ(captions(editor->Values, 0, 6), starts);
+    EXPECT_EQ(captions(editor->Values1, 0, 6), ends);
+    expectRising("six rows");
+    // Through the cumulative kind and back: the student's rows, as they were.
+    choose(Cumulative);
+    choose(UnequalHistogram);
+    EXPECT_EQ(editor->lastRow(), 6);
+    EXPECT_EQ(captions(editor->Values, 0, 6), starts);
+    EXPECT_EQ(captions(editor->Values1, 0, 6), ends);
+    chooseLastRow(15);
+    expectRising("sixteen rows");
+    EXPECT_EQ(captions(editor->Values, 7, 8), QStringList({"37", "38"}));
+    // An untouched sample follows on as it stands.
+    chooseWithSample(UnequalHistogram);
+    chooseLastRow(15);
+    EXPECT_EQ(captions(editor->Values, 13, 15), QStringList({"56", "62", "65"}));
+    EXPECT_EQ(captions(editor->Values1, 13, 15), QStringList({"61", "64", "65"}));
+    // Equal classes go on at row 0's width.
+    chooseWithSample(Grouped);
+    ASSERT_TRUE(enter(&StatsEditor::Values1_Click, 0, QStringLiteral("3")));
+    chooseLastRow(15);
+    EXPECT_EQ(captions(editor->Values, 12, 15), QStringList({"37", "40", "43", "46"}));
+    EXPECT_EQ(captions(editor->Values1, 12, 15), QStringList({"39", "42", "45", "48"}));
+}
+
+// A five-figure number shows whole in its cell, clear of the frame, in a
+// smaller size where the grid's is too wide; a short one keeps the grid's size.
+TEST_F(StatsEditorTest, LongNumbersStandClearOfTheCellsFrames)
+{
+    choose(UnequalHistogram);
+    ASSERT_TRUE(enter(&StatsEditor::Freq_Click, 0, QStringLiteral("31250")));
+    ASSERT_TRUE(enter(&StatsEditor::Values1_Click, 12, QStringLiteral("31250")));
+    ASSERT_TRUE(enter(&StatsEditor::Freq_Click, 1, QStringLiteral("7")));
+    for (Label* cell : {editor->Freq(0), editor->Values1(12)}) {
+        ASSERT_EQ(cell->caption(), QStringLiteral("31250"));
+        const int inside = cell->width() - 2 * cell->frameWidth();
+        EXPECT_LE(cell->fontMetrics().horizontalAdvance(cell->caption()) + 4, inside) << cell->font().pointSizeF();
+        EXPECT_TRUE(captionFits(*cell));
+    }
+    EXPECT_EQ(editor->Freq(1)->font().pointSizeF(), 8.0);
+    EXPECT_TRUE(captionFitFaults(*editor->SSPanel1).isEmpty());
 }
 
 // With one value in the data, the box plot's texts all stand above the
