@@ -115,7 +115,7 @@ INSTANTIATE_TEST_SUITE_P(
                   .worked = {"Net monthly income = 416666.67 - 230.67 = \u00A3416436.00"}},
         // Hours are paid as typed, every figure of them.
         EntryCase{.subTopic = 0, .button = 4, .typed = "7.333", .label = "7.333",
-                  .worked = {"Overtime pay at standard rate = 1.50 \u00D7 7.333 \u00D7 \u00A35.90 = \u00A364.89"},
+                  .worked = {"Overtime pay at standard rate = 1.50 \u00D7 7.333 \u00D7 \u00A35.90 = \u00A364.90"},
                   .drawn = {"No. hours overtime @ standard overtime rate = 7.333"}},
         EntryCase{.subTopic = 0, .button = 4, .typed = "0", .label = "0",
                   .worked = {"Total wage for week = 221.25 + 0 + 59 = \u00A3280.25"},
