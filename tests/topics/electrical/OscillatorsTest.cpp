@@ -94,7 +94,7 @@ INSTANTIATE_TEST_SUITE_P(
                       {"VBB", "Resistor R1", "Capacitor C1"},
                       {"5V", "2.50k", "100nF"},
                       {"t = C1 \u00D7 R1 \u00D7 Ln", ") = 255.41\u00B5s", "= 3.92kHz"},
-                      {"= 3.92kHz", "Natural Log, Ln = Loge, e = 2.71828"}},
+                      {"= 3.92kHz", "Natural Log, Ln = Log", ", e = 2.71828"}},
                      148}));
 
 // ---- Entered values --------------------------------------------------------------

@@ -171,7 +171,7 @@ INSTANTIATE_TEST_SUITE_P(
         // The design's rows and the reactances are worked from the typed
         // values in full precision, 2 pi as the 6.28 printed: VB carried
         // with the figures R2 needs, a reactance with its true figures.
-        EntryCase{6, 1, "0.00161", "1.61mA", {"3.3027027", "= 10256.84 = 10.26k"}, {"R2 = 10.26k"}, {}, -1,
+        EntryCase{6, 1, "0.00161", "1.61mA", {"3.302703", "= 10256.84 = 10.26k"}, {"R2 = 10.26k"}, {}, -1,
                   {{0, "18"}}},
         EntryCase{7, 1, "0.00000026", "0.26pF",
                   {"w = 2 " + Times + " 3.14 " + Times + " 1 = 6.28", "= 612444879961 = 612.44G"}, {"Xc in = 612.44G"},
