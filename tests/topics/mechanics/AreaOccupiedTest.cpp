@@ -107,9 +107,9 @@ INSTANTIATE_TEST_SUITE_P(
                   .message = GreaterThan + QStringLiteral(" 30\u00B0")},
         // Angles are worked as typed, fractions of a degree included.
         EntryCase{.subTopic = 0, .button = 2, .typed = "44.5", .label = "44.50\u00B0",
-                  .worked = {"height = Sin(44.5) \u00D7 14 = 9.81cm"}},
+                  .worked = {"height = Sin(44.50) \u00D7 14 = 9.81cm"}},
         EntryCase{.subTopic = 0, .button = 2, .typed = "47.5", .label = "47.50\u00B0",
-                  .worked = {"= 289.01cm\u00B2"}, .drawn = {"Area = 289.01cm\u00B2"}},
+                  .worked = {"Area = 28 \u00D7 10.3219 = 289.01cm\u00B2"}, .drawn = {"Area = 289.01cm\u00B2"}},
         EntryCase{.subTopic = 0, .button = 0, .typed = "250", .label = "2.50m",
                   .worked = {"Area = 250 \u00D7 12.12436 = 3031.09cm\u00B2"}, .drawn = {"base = 2.50m"}},
         // The trapezium's angle a lies between 30 and 170; the area does
