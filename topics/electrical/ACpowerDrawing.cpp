@@ -144,7 +144,8 @@ void ACpower::DrawAmplifierGainLoss()
     label(270, 190, QStringLiteral("Power Gain/Loss. = ") + gainText, DarkGreen, true);
     label(300, 300, QStringLiteral("Note: Input and Output impedances are equal."), Black);
 
-    const QString name = QStringLiteral("10 log ") + Times + QStringLiteral(" ");
+    // Ten times the logarithm of the ratio: "10 log" stands straight before it.
+    const QString name = QStringLiteral("10 log ");
     int16_t end = label(-20, 265, QStringLiteral("Gain / loss = "), DarkGreen, true);
     fraction(end + 10, 265, name, DarkGreen, false, QStringLiteral("Power out"), QStringLiteral("Power in"), true);
 

@@ -97,12 +97,9 @@ void TransistorTheory::DrawDcAmplifierDesign()
 {
     setCaption(subTopicCaption());
 
-    // The rule needs at least 6V and 1mA.
-    if (SupplyVoltage < 6)
-        SupplyVoltage = 6;
-    if (EmitterCurrent < 0.001f)
-        EmitterCurrent = 0.001f;
-    const BiasDesign d = designBias(SupplyVoltage, EmitterCurrent);
+    // The rule needs at least 6V and 1mA; the entries' range rules keep
+    // the values there, and say so.
+    const BiasDesign d = designBias(std::max(SupplyVoltage, 6.0f), std::max(EmitterCurrent, 0.001f));
 
     drawBiasedStage(QStringLiteral("L125 BD50 D33 R30 L85 D25 BD36 D25 R140 U10 BU100 R40 BL125 BD20 D40 BD40 D10 R140"));
     DrawResistorVertical(125, 35, QStringLiteral("1"), DarkYellow, d.r1);

@@ -456,7 +456,9 @@ void Percentages::drawYearTable(Growth growth)
     int16_t end = value(20, 30, QString::fromUtf8(style.headingWords[0]) + principal, style.headings[0]);
     end = value(end + style.headingGap, 30, QString::fromUtf8(style.headingWords[1]) + rate + QStringLiteral("%"),
                 style.headings[1]);
-    value(end + style.headingGap, 30, QString::fromUtf8(style.headingWords[2]) + period + QStringLiteral(" years"),
+    value(end + style.headingGap, 30,
+          QString::fromUtf8(style.headingWords[2]) + period
+              + (PeriodYears == 1 ? QStringLiteral(" year") : QStringLiteral(" years")),
           style.headings[2]);
 
     // The table, year by year; a figure beyond the single range reads

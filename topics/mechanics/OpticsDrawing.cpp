@@ -866,7 +866,7 @@ void Optics::DrawTotalInternalReflection()
     label(430, 320, QStringLiteral("Symbol for Refractive Index is n"), White);
     const int16_t x = fraction(430, 350, QStringLiteral("Critical Angle ") + Angle + QStringLiteral("c = Sin sup(-1)"),
                                White, false, QStringLiteral("Air n"), QStringLiteral("Glass n"));
-    label(x + 10, 350, Equals + num(criticalAngle()), White);
+    label(x + 10, 350, Equals + num(criticalAngle()) + Degree, White);
     label(430, 380, Angle + QStringLiteral("c for glass to air approx 42") + Degree, White);
 }
 

@@ -51,7 +51,7 @@ INSTANTIATE_TEST_SUITE_P(
                      {"1mW", "10W"},
                      {"Power in = 1mW", "Power out = 10W", "Power Gain/Loss. = 40dB",
                       "Note: Input and Output impedances are equal."},
-                     {"Gain / loss =", "10", "0.001", "= 40dB"}},
+                     {"Gain / loss =", "10 log", "10", "0.001", "= 40dB"}},
         SubTopicDefaults{1,
                      "Power Levels Expressed in Decibels.",
                      {"Power in", "Power out"},

@@ -901,7 +901,7 @@ INSTANTIATE_TEST_SUITE_P(
     ChargeAndMeterMixes, EnteredValuesWorkedTest,
     ::testing::Values(EnteredWorkedCase{"Capacitance", 6, {{0, "0.103"}}, "", -1, 1, "0.103"},
                       EnteredWorkedCase{"Capacitance", 6, {{0, "0"}, {1, "2700"}}},
-                      EnteredWorkedCase{"Capacitance", 0, {{0, "0.3"}}, "", -1, 1, "= 0.189 = 189mV"},
+                      EnteredWorkedCase{"Capacitance", 0, {{0, "0.3"}}, "", -1, 1, "= 0.18964 = 189.64mV"},
                       EnteredWorkedCase{"Capacitance", 2, {{0, "0.103"}}, "", -1, 1, "0.103"},
                       EnteredWorkedCase{"Inductance", 1, {{0, "8.2"}, {3, "0.0000056"}}},
                       EnteredWorkedCase{"Capacitors", 1, {{0, "3.3"}, {2, "0.47"}}},

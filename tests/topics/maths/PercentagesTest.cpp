@@ -149,6 +149,8 @@ INSTANTIATE_TEST_SUITE_P(
                   .drawn = {"Principal year. 8.  \u00A31454.68", "interest year. 8.  =  \u00A380.01",
                             "Principal plus interest end year  8.     \u00A31534.69"},
                   .message = Limited + "8"},
+        // One year is a year, not "1 years".
+        EntryCase{.subTopic = 6, .button = 2, .typed = "1", .label = "1", .drawn = {"Period = 1 year"}},
         EntryCase{.subTopic = 7, .button = 1, .typed = "120", .label = "120",
                   .drawn = {"Value year. 2.          -\u00A3200"}},
         EntryCase{.subTopic = 8, .button = 0, .typed = "1.2", .label = "1", .drawn = {"availability 100%"},

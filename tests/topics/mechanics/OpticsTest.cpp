@@ -118,7 +118,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "Actual", "Apparent"},
                  {"25", "1.30", "= 19.23cm"}, {false, false, false}),
         defaults(6, "Total Internal Reflection.", {}, {},
-                 {"angle of incidence  30" + D, "Refracted ray", "= 41.81", "Section of Glass Optical Fibre"}, {},
+                 {"angle of incidence  30" + D, "Refracted ray", "= 41.81" + D, "Section of Glass Optical Fibre"}, {},
                  {true, false, false}),
         defaults(7, "Prisms.", {}, {}, {"Glass Prism", "Adjust Incident Angle", "Violet", "Normal"}, {},
                  {true, false, false}),
