@@ -330,25 +330,32 @@ QString exponentTextOf(double value, const DisplayParts& parts, const QString& s
 }
 
 // The parts of a display printed without decimals because its single is
-// whole (the format drops ".00"), for a value beside it that is not: the
-// digit the format prints at that magnitude, read from a single half past
-// the whole.  617731.03 is the single 617731, printed "617731A"; it prints
-// "617731.03A" as 617731.5 prints "617731.50A".
-DisplayParts withFormatsDigit(const DisplayParts& parts, double value, const Format& format)
+// whole (the format drops ".00"), with the digit the format prints at that
+// magnitude, read from a single half past the whole: "45°" has the digit of
+// "45.50°".
+DisplayParts formatsDigit(const DisplayParts& parts, double value, const Format& format)
 {
     if (parts.digit < 1 || parts.exponent)
         return parts;
     const double factor = unitFactor(value, parts);
-    const double inUnit = std::abs(value * factor);
-    const double whole = std::floor(inUnit);
-    if (inUnit == whole)
-        return parts;
+    const double whole = std::floor(std::abs(value * factor));
     const auto half = displayParts(format(static_cast<float>(std::copysign((whole + 0.5) / factor, value))));
     if (!half || half->exponent || half->lead != parts.lead || half->tail != parts.tail || half->digit >= parts.digit)
         return parts;
     DisplayParts finer = *half;
     finer.value = parts.value;
     return finer;
+}
+
+// The same for a value beside the display that is not whole: 617731.03 is
+// the single 617731, printed "617731A"; it prints "617731.03A" as 617731.5
+// prints "617731.50A".  A whole value prints as the display does.
+DisplayParts withFormatsDigit(const DisplayParts& parts, double value, const Format& format)
+{
+    if (parts.digit < 1 || parts.exponent)
+        return parts;
+    const double inUnit = std::abs(value * unitFactor(value, parts));
+    return inUnit == std::floor(inUnit) ? parts : formatsDigit(parts, value, format);
 }
 
 // The display text of a value; `worked in singles` takes a value within the
@@ -521,11 +528,15 @@ StepTexts step(std::initializer_list<Operand> operands, const Work& work, double
         }
     }
     texts.trueResult = meant;
-    const auto result = displayParts(texts.result);
-    if (!result) {
+    const auto printed = displayParts(texts.result);
+    if (!printed) {
         texts.holds = true;
         return texts;
     }
+    // A result the display prints whole, dropping its ".00" (45°), stands
+    // for the whole at the display's precision (45.00°): the operands give
+    // it to that digit, not to the unit.
+    const auto result = std::optional<DisplayParts>(formatsDigit(*printed, meant, resultFormat));
     const double digit = result->digit / unitFactor(meant, *result);
     const double target = std::round(result->value / result->digit);
 
