@@ -95,7 +95,8 @@ INSTANTIATE_TEST_SUITE_P(
                          {"0.80", "0.95", "0.75", "0.89"},
                          {"Monitor = 0.80", "availability 80%", "Base unit = 0.95", "availability 95%",
                           "availability 75%", "availability 89%",
-                          "Reliability factor f =  Monitor \u00D7 Base unit \u00D7 Keyboard \u00D7 Printer = 0.51",
+                          // f with the figures "f × 100" is worked from (0.51 × 100 is 51).
+                          "Reliability factor f =  Monitor \u00D7 Base unit \u00D7 Keyboard \u00D7 Printer = 0.5073",
                           "% of time operational = f \u00D7 100 = 50.73%", "MTBF + MTTR"},
                          {"Reliability factor f = 0.80 \u00D7 0.95 \u00D7 0.75 \u00D7 0.89 = 0.51",
                           "% of time operational = 0.5073 \u00D7 100 = 50.73%"}}));
