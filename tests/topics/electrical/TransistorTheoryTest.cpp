@@ -102,8 +102,9 @@ INSTANTIATE_TEST_SUITE_P(
         OpeningCase{7,
                     {"3kHz", "1" + Micro + "F", "10" + Micro + "F", "100" + Micro + "F"},
                     {},
-                    {"Xc in = 53.08R", "Xc out = 5.31R", "Xce = 0.53R", "Rc = 735.43R"},
-                    {"w = 2 " + Times + " 3.14 " + Times + " 3000 = 18840"}},
+                    // w = 2 × pi × freq with pi itself, as the formula names it (2 × 3.14 gave 53.08R).
+                    {"Xc in = 53.05R", "Xc out = 5.31R", "Xce = 0.53R", "Rc = 735.43R"},
+                    {"w = 2 " + Times + " pi " + Times + " 3000 = 18849.56"}},
         OpeningCase{8,
                     {"1.50V", "12V", "2mA", "5mA"},
                     {},
@@ -165,12 +166,12 @@ INSTANTIATE_TEST_SUITE_P(
                   {}},
         EntryCase{9, 0, "0.675", "675mV", {"0.675", "= 17.78"}, {}},
         // The design's rows and the reactances are worked from the typed
-        // values in full precision, 2 pi as the 6.28 printed: VB carried
+        // values in full precision, with pi itself: VB carried
         // with the figures R2 needs, a reactance with its true figures.
         EntryCase{6, 1, "0.00061", "610" + Micro + "A", {"3.3027027", "= 16513.51 = 16.51k"}, {"R2 = 16.51k"}, {}, -1,
                   {{0, "18"}}},
         EntryCase{7, 1, "0.00000026", "0.26pF",
-                  {"w = 2 " + Times + " 3.14 " + Times + " 1 = 6.28", "= 612444879961 = 612.44G"}, {"Xc in = 612.44G"},
+                  {"w = 2 " + Times + " pi " + Times + " 1 = 6.28", "= 612134396507 = 612.13G"}, {"Xc in = 612.13G"},
                   {}, -1, {{0, "1"}}},
         // The hybrid circuit's gains from the typed currents: 3.45 mA over
         // 2 mA is 1.725, printed 1.73.
