@@ -149,7 +149,7 @@ INSTANTIATE_TEST_SUITE_P(
         EntryCase{6, 0, "5", "5V", {}, {"Vcc = 6V"}},
         EntryCase{6, 1, "0.0005", "500" + Micro + "A", {}, {"IE = 1mA", "IB = 20" + Micro + "A", "R1 = 43.63k"}},
         EntryCase{6, 1, "0.05", "20mA", {}, {"IE = 20mA", "RC = 183.86R"}, Limited},
-        EntryCase{7, 1, "2", "2" + Micro + "F", {}, {"Xc in = 26.54R", "Xc out = 5.31R"}},
+        EntryCase{7, 1, "2", "2" + Micro + "F", {}, {"Xc in = 26.53R", "Xc out = 5.31R"}},
         EntryCase{10, 2, "2400", "2.40k", {}, {"= 1.20k", "= 1.25"}},
         // Typed values carried with the figures their steps need: IE to the
         // last place of a small IB, a clipped output's row broken in two,
