@@ -488,7 +488,28 @@ QString restatedTail(double value, const Format& format, const QString& lead)
     return lead + number + QStringLiteral(" = ") + shownOfRestated(number, format);
 }
 
+namespace {
+
+StepTexts workedStep(std::initializer_list<Operand> operands, const Work& work, double trueResult,
+                     const Format& resultFormat, bool wholeAtDisplayDigit);
+
+} // namespace
+
 StepTexts step(std::initializer_list<Operand> operands, const Work& work, double trueResult, const Format& resultFormat)
+{
+    return workedStep(operands, work, trueResult, resultFormat, false);
+}
+
+StepTexts wholeResultStep(std::initializer_list<Operand> operands, const Work& work, double trueResult,
+                          const Format& resultFormat)
+{
+    return workedStep(operands, work, trueResult, resultFormat, true);
+}
+
+namespace {
+
+StepTexts workedStep(std::initializer_list<Operand> operands, const Work& work, double trueResult,
+                     const Format& resultFormat, bool wholeAtDisplayDigit)
 {
     StepTexts texts;
     texts.trueResult = trueResult;
@@ -533,10 +554,11 @@ StepTexts step(std::initializer_list<Operand> operands, const Work& work, double
         texts.holds = true;
         return texts;
     }
-    // A result the display prints whole, dropping its ".00" (45°), stands
-    // for the whole at the display's precision (45.00°): the operands give
-    // it to that digit, not to the unit.
-    const auto result = std::optional<DisplayParts>(formatsDigit(*printed, meant, resultFormat));
+    // With wholeAtDisplayDigit, a result the display prints whole, dropping
+    // its ".00" (45°), stands for the whole at the display's precision
+    // (45.00°): the operands give it to that digit, not to the unit.
+    const auto result
+        = std::optional<DisplayParts>(wholeAtDisplayDigit ? formatsDigit(*printed, meant, resultFormat) : *printed);
     const double digit = result->digit / unitFactor(meant, *result);
     const double target = std::round(result->value / result->digit);
 
@@ -608,6 +630,8 @@ StepTexts step(std::initializer_list<Operand> operands, const Work& work, double
     logResult(texts.result, entry);
     return texts;
 }
+
+} // namespace
 
 StepTexts restatedStep(std::initializer_list<Operand> operands, const Work& work, double trueResult,
                        const Format& format)
