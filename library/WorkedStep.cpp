@@ -1,4 +1,5 @@
 #include "library/WorkedStep.h"
+#include "library/WorkedWholeStep.h"
 
 #include "library/NumberFormat.h"
 #include "library/SingleSteps.h"
@@ -333,14 +334,18 @@ QString exponentTextOf(double value, const DisplayParts& parts, const QString& s
 // whole (the format drops ".00"), with the digit the format prints at that
 // magnitude, read from a single half past the whole: "45°" has the digit of
 // "45.50°".
-DisplayParts formatsDigit(const DisplayParts& parts, double value, const Format& format)
+DisplayParts formatsDigit(const DisplayParts& parts, double value, const Format& format, bool blanksApart = false)
 {
     if (parts.digit < 1 || parts.exponent)
         return parts;
     const double factor = unitFactor(value, parts);
     const double whole = std::floor(std::abs(value * factor));
     const auto half = displayParts(format(static_cast<float>(std::copysign((whole + 0.5) / factor, value))));
-    if (!half || half->exponent || half->lead != parts.lead || half->tail != parts.tail || half->digit >= parts.digit)
+    // A whole angle's display pads its number (" 45°" beside "45.50°").
+    const auto sameLead = [&] {
+        return blanksApart ? half->lead.trimmed() == parts.lead.trimmed() : half->lead == parts.lead;
+    };
+    if (!half || half->exponent || !sameLead() || half->tail != parts.tail || half->digit >= parts.digit)
         return parts;
     DisplayParts finer = *half;
     finer.value = parts.value;
@@ -558,7 +563,7 @@ StepTexts workedStep(std::initializer_list<Operand> operands, const Work& work, 
     // its ".00" (45°), stands for the whole at the display's precision
     // (45.00°): the operands give it to that digit, not to the unit.
     const auto result
-        = std::optional<DisplayParts>(wholeAtDisplayDigit ? formatsDigit(*printed, meant, resultFormat) : *printed);
+        = std::optional<DisplayParts>(wholeAtDisplayDigit ? formatsDigit(*printed, meant, resultFormat, true) : *printed);
     const double digit = result->digit / unitFactor(meant, *result);
     const double target = std::round(result->value / result->digit);
 

@@ -84,12 +84,6 @@ struct StepTexts {
 StepTexts step(std::initializer_list<Operand> operands, const Work& work, double trueResult,
                const Format& resultFormat = plainNumber);
 
-// The same for a result the display prints whole by dropping its ".00"
-// (a typed 45° worked back as Sin⁻¹(1.50 × 0.4714)): the printed operands
-// give it at the display's digit, 45.00, not merely to the unit.
-StepTexts wholeResultStep(std::initializer_list<Operand> operands, const Work& work, double trueResult,
-                          const Format& resultFormat = plainNumber);
-
 // A step printed "operands = number = shown": the result as a plain number
 // restating the formatted one to its last digit ("0.0034247 = 3.42mA"),
 // and operands that give that number.

@@ -16,6 +16,7 @@
 #include "library/QuarterTurns.h"
 #include "library/WorkedRows.h"
 #include "library/WorkedStep.h"
+#include "library/WorkedWholeStep.h"
 
 #include <QPoint>
 #include <algorithm>

@@ -104,7 +104,7 @@ INSTANTIATE_TEST_SUITE_P(
         EntryCase{.subTopic = 3, .button = 1, .typed = "47", .label = "47cm", .worked = {"= 482388.41cm\u00B3"},
                   .drawn = {"Volume = 482388.41cm\u00B3"}, .typedFirst = {{0, "99"}}},
         EntryCase{.subTopic = 3, .button = 1, .typed = "99", .label = "99cm",
-                  .drawn = {"base area = 30790.75cm\u00B2", "Volume = 1016094.74cm\u00B3"}, .typedFirst = {{0, "99"}}},
+                  .drawn = {"base area = 30790.7496cm\u00B2", "Volume = 1016094.74cm\u00B3"}, .typedFirst = {{0, "99"}}},
         EntryCase{.subTopic = 4, .button = 0, .typed = "10", .label = "10cm",
                   .worked = {"\u00D7 pi \u00D7 5\u00B3 = 523.60cm\u00B3"},
                   .drawn = {"sphere radius = 5cm", "Volume = 523.60cm\u00B3", "10cm"}},
