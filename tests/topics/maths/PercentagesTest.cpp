@@ -289,7 +289,8 @@ TEST_F(PercentagesTest, ZeroBasesAreUndefined)
 }
 
 // The worked line of the product multiplies out as printed: the factor is
-// shown to the precision of the percentage, not rounded to two decimals.
+// the true product with at least its display's figures (0.001304, not the
+// 0.0013 of a product rounded to four decimals first).
 TEST_F(PercentagesTest, ProductLineMultipliesOutAsPrinted)
 {
     const struct {
@@ -302,9 +303,9 @@ TEST_F(PercentagesTest, ProductLineMultipliesOutAsPrinted)
         {1, 1, 1, 1, "= 1", "% of time operational = 1 \u00D7 100 = 100%"},
         // Factors typed past the two decimals shown are worked as typed.
         {0.514f, 0.95f, 0.003f, 0.89f, "= 0.514 \u00D7 0.95 \u00D7 0.003 \u00D7 0.89 = 0.001304",
-         "% of time operational = 0.0013 \u00D7 100 = 0.13%"},
+         "% of time operational = 0.001304 \u00D7 100 = 0.13%"},
         {0.305f, 1, 0.1f, 0.381f, "= 0.305 \u00D7 1 \u00D7 0.10 \u00D7 0.381 = 0.01162",
-         "% of time operational = 0.0116 \u00D7 100 = 1.16%"},
+         "% of time operational = 0.01162 \u00D7 100 = 1.16%"},
     };
     for (const auto& c : cases) {
         drawWith(8, [&](Percentages& w) {
