@@ -1,4 +1,5 @@
 #include "library/WorkedStep.h"
+#include "library/WorkedWholeStep.h"
 
 #include "library/NumberFormat.h"
 #include "library/SingleSteps.h"
@@ -330,25 +331,36 @@ QString exponentTextOf(double value, const DisplayParts& parts, const QString& s
 }
 
 // The parts of a display printed without decimals because its single is
-// whole (the format drops ".00"), for a value beside it that is not: the
-// digit the format prints at that magnitude, read from a single half past
-// the whole.  617731.03 is the single 617731, printed "617731A"; it prints
-// "617731.03A" as 617731.5 prints "617731.50A".
-DisplayParts withFormatsDigit(const DisplayParts& parts, double value, const Format& format)
+// whole (the format drops ".00"), with the digit the format prints at that
+// magnitude, read from a single half past the whole: "45°" has the digit of
+// "45.50°".
+DisplayParts formatsDigit(const DisplayParts& parts, double value, const Format& format, bool blanksApart = false)
 {
     if (parts.digit < 1 || parts.exponent)
         return parts;
     const double factor = unitFactor(value, parts);
-    const double inUnit = std::abs(value * factor);
-    const double whole = std::floor(inUnit);
-    if (inUnit == whole)
-        return parts;
+    const double whole = std::floor(std::abs(value * factor));
     const auto half = displayParts(format(static_cast<float>(std::copysign((whole + 0.5) / factor, value))));
-    if (!half || half->exponent || half->lead != parts.lead || half->tail != parts.tail || half->digit >= parts.digit)
+    // A whole angle's display pads its number (" 45°" beside "45.50°").
+    const auto sameLead = [&] {
+        return blanksApart ? half->lead.trimmed() == parts.lead.trimmed() : half->lead == parts.lead;
+    };
+    if (!half || half->exponent || !sameLead() || half->tail != parts.tail || half->digit >= parts.digit)
         return parts;
     DisplayParts finer = *half;
     finer.value = parts.value;
     return finer;
+}
+
+// The same for a value beside the display that is not whole: 617731.03 is
+// the single 617731, printed "617731A"; it prints "617731.03A" as 617731.5
+// prints "617731.50A".  A whole value prints as the display does.
+DisplayParts withFormatsDigit(const DisplayParts& parts, double value, const Format& format)
+{
+    if (parts.digit < 1 || parts.exponent)
+        return parts;
+    const double inUnit = std::abs(value * unitFactor(value, parts));
+    return inUnit == std::floor(inUnit) ? parts : formatsDigit(parts, value, format);
 }
 
 // The display text of a value; `worked in singles` takes a value within the
@@ -481,7 +493,28 @@ QString restatedTail(double value, const Format& format, const QString& lead)
     return lead + number + QStringLiteral(" = ") + shownOfRestated(number, format);
 }
 
+namespace {
+
+StepTexts workedStep(std::initializer_list<Operand> operands, const Work& work, double trueResult,
+                     const Format& resultFormat, bool wholeAtDisplayDigit);
+
+} // namespace
+
 StepTexts step(std::initializer_list<Operand> operands, const Work& work, double trueResult, const Format& resultFormat)
+{
+    return workedStep(operands, work, trueResult, resultFormat, false);
+}
+
+StepTexts wholeResultStep(std::initializer_list<Operand> operands, const Work& work, double trueResult,
+                          const Format& resultFormat)
+{
+    return workedStep(operands, work, trueResult, resultFormat, true);
+}
+
+namespace {
+
+StepTexts workedStep(std::initializer_list<Operand> operands, const Work& work, double trueResult,
+                     const Format& resultFormat, bool wholeAtDisplayDigit)
 {
     StepTexts texts;
     texts.trueResult = trueResult;
@@ -521,11 +554,16 @@ StepTexts step(std::initializer_list<Operand> operands, const Work& work, double
         }
     }
     texts.trueResult = meant;
-    const auto result = displayParts(texts.result);
-    if (!result) {
+    const auto printed = displayParts(texts.result);
+    if (!printed) {
         texts.holds = true;
         return texts;
     }
+    // With wholeAtDisplayDigit, a result the display prints whole, dropping
+    // its ".00" (45°), stands for the whole at the display's precision
+    // (45.00°): the operands give it to that digit, not to the unit.
+    const auto result
+        = std::optional<DisplayParts>(wholeAtDisplayDigit ? formatsDigit(*printed, meant, resultFormat, true) : *printed);
     const double digit = result->digit / unitFactor(meant, *result);
     const double target = std::round(result->value / result->digit);
 
@@ -597,6 +635,8 @@ StepTexts step(std::initializer_list<Operand> operands, const Work& work, double
     logResult(texts.result, entry);
     return texts;
 }
+
+} // namespace
 
 StepTexts restatedStep(std::initializer_list<Operand> operands, const Work& work, double trueResult,
                        const Format& format)

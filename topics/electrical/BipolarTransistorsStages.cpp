@@ -82,8 +82,11 @@ void BipolarTransistors::DrawPowerOutputStage()
     const float current = AmplifierCurrent;
     const float vce = CollectorEmitterVoltageVCE;
     const float ic = CollectorCurrentIC;
-    const float icRms = ToSingle(ic * 0.707);
-    const float vceRms = ToSingle(vce * 0.707);
+    // The RMS values of the peak swing, VCE / √2 and IC / √2, in full: a
+    // rounded 0.707 would carry its error into the ac power and the
+    // efficiency.
+    const double vceRms = typedValue(vce) / std::numbers::sqrt2;
+    const double icRms = typedValue(ic) / std::numbers::sqrt2;
     const WorkedResult pdc = productResult(vcc, current);
     const WorkedResult pac = productResult(vceRms, icRms);
     // With no DC power drawn there is no efficiency to show.
@@ -94,11 +97,15 @@ void BipolarTransistors::DrawPowerOutputStage()
     // with the figures that give them; the picture shows the same results.
     const auto product = [](const double* v) { return v[0] * v[1]; };
     const StepTexts dc = resultStep({vcc, current}, product, pdc, powerText);
-    const StepTexts ac = resultStep({vceRms, icRms}, product, pac, powerText);
-    const StepTexts eff = pac && pdc ? resultStep({*pac, *pdc}, [](const double* v) { return v[0] / v[1] * 100; },
-                                                  efficiency, efficiencyText)
-                                     : failedStep({resultText(pac, powerText), resultText(pdc, powerText)},
-                                                  resultText(efficiency, efficiencyText));
+    const double trueDc = typedValue(vcc) * typedValue(current);
+    const double trueAc = vceRms * icRms;
+    const StepTexts ac = pac ? step({vceRms, icRms}, product, trueAc, powerText)
+                             : resultStep({vceRms, icRms}, product, pac, powerText);
+    const StepTexts eff = pac && pdc && efficiency
+                              ? step({trueAc, trueDc}, [](const double* v) { return v[0] / v[1] * 100; },
+                                     trueAc / trueDc * 100, efficiencyText)
+                              : failedStep({resultText(pac, powerText), resultText(pdc, powerText)},
+                                           resultText(efficiency, efficiencyText));
     const StepTexts dissipation = resultStep({vce, ic}, product, pd, powerText);
 
     // The supply ends before the loudspeaker's lead, the collector current

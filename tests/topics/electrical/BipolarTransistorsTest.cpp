@@ -134,10 +134,12 @@ INSTANTIATE_TEST_SUITE_P(
                      {1, 2, 3, 4, 5, 6, 7},
                      {QStringLiteral("dc power = Vcc ") + Times + QStringLiteral(" I  = 60W"),
                       QStringLiteral("ac power = Vce(rms) ") + Times + QStringLiteral(" Ic(rms)  = 11.55W"),
-                      Times + QStringLiteral(" 100 = 19.24%"), "VCE = 6V", "I = 5A"},
+                      Times + QStringLiteral(" 100 = 19.25%"), "VCE = 6V", "I = 5A"},
+                     // The RMS values are 6 / root 2 and 3.85 / root 2, so the ac power is
+                     // 6 x 3.85 / 2 = 11.55W exactly (a rounded 0.707 gave 11.5465, and 19.24%).
                      {QStringLiteral("dc power = 12 ") + Times + QStringLiteral(" 5  = 60W"),
-                      QStringLiteral("ac power = 4.242 ") + Times + QStringLiteral(" 2.722  = 11.55W"),
-                      "Amplifier efficiency ( n ) =", "11.5465", "60", Times + QStringLiteral(" 100 = 19.24%"),
+                      QStringLiteral("ac power = 4.243 ") + Times + QStringLiteral(" 2.722  = 11.55W"),
+                      "Amplifier efficiency ( n ) =", "11.55", "60", Times + QStringLiteral(" 100 = 19.25%"),
                       QStringLiteral("Transistor Power Dissipation = 6 ") + Times + QStringLiteral(" 3.85 = 23.10W")},
                      167},
         DefaultsCase{7,

@@ -387,7 +387,7 @@ INSTANTIATE_TEST_SUITE_P(
         EnteredWorkedCase{"BipolarTransistors", 1, {{0, "15"}}, "VCE", -1, 1, "= 8.24 = 8.24V"},
         EnteredWorkedCase{"BipolarTransistors", 2, {{0, "15"}}, "VCE", -1, 1, "= 8.24 = 8.24V"},
         // The output stage's powers and efficiency.
-        EnteredWorkedCase{"BipolarTransistors", 6, {}, "efficiency|power|Dissipation", -1, 1, "11.5465"},
+        EnteredWorkedCase{"BipolarTransistors", 6, {}, "efficiency|power|Dissipation", -1, 1, "19.25%"},
         EnteredWorkedCase{"BipolarTransistors", 6, {{0, "18"}, {2, "7.5"}}, "efficiency|power|Dissipation"},
         // The cascade's V2 and V3 from V1 as typed, named on the picture and
         // plain on the page, at an input of four figures and at no Rc.

@@ -111,7 +111,10 @@ INSTANTIATE_TEST_SUITE_P(
         defaults(4, "Refraction.", {"Angle i", "n"}, {" 45" + D, "1.5"},
                  {"Incident ray \u00F8i  45" + D, "Refracted ray \u00F8r 28.13" + D, "Emerging ray \u00F8e  45" + D,
                   "= 1.50", "= 2.00E+08m/s", "= 28.13" + D},
-                 {"= 1.5", "Sin (45)", "1.50", "= 28.13" + D, "= 200000000m/s", "300000000m/s"},
+                 // The emerging angle worked back to 45.00: Sin r with the figures
+                 // that give it (1.50 × 0.47 gives 44.83).
+                 {"= 1.5", "Sin (45)", "1.50", "= 28.13" + D, "= 200000000m/s", "300000000m/s",
+                  "(1.50 \u00D7 0.4714)"},
                  {false, false, false}),
         defaults(5, "Apparent Distance and Actual Distance.", {"Angle i", "n", "Actual"}, {" 45" + D, "1.3", "25cm"},
                  {"Refracted ray = 32.95" + D, "Actual distance = 25cm", "Refractive Index n = 1.30", "= 19.23cm",
