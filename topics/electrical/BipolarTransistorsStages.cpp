@@ -4,6 +4,7 @@
 #include "library/DirectedLines.h"
 #include "library/DrawingState.h"
 #include "library/Formulas.h"
+#include "library/PrintedRows.h"
 #include "library/PassiveSymbols.h"
 #include "library/PenCommands.h"
 #include "library/Primitives.h"
@@ -457,8 +458,12 @@ void BipolarTransistors::DrawCouplingCapacitors()
 
     CalculationsPage page(*this, 234);
     int16_t end = 0;
+    const qsizetype firstOfSum = printedCount();
     if (PrintReciprocalSum(10, 40, 8, parallelName, CalcColour, numberText(r1), numberText(r2), numberText(re), end))
         calcText(end + 10, 40, QStringLiteral(" = ") + resultText(rin, resistanceText));
+    // The rows of fractions below stand a clear gap under the sum's
+    // denominators as printed, together lower where they must.
+    const int below = std::max(0, static_cast<int>(std::ceil(40 + printedDepth(firstOfSum) + 2)) - 75);
     // Each reciprocal worked from the true values of the typed ones (the
     // parallel resistance, the capacitance and its reactance in full) with
     // the pi the row names, the last factor carried with the figures its
@@ -480,9 +485,11 @@ void BipolarTransistors::DrawCouplingCapacitors()
                          + QStringLiteral(" ") + Times + QStringLiteral(" ") + row.operands[1],
                      lead + row.result);
     };
-    reciprocalRow(75, QStringLiteral("Cin"), rin, rinTrue, cin, capacitanceText, QStringLiteral(" = "));
-    reciprocalRow(110, QStringLiteral("Check reactance of Cin"), cin, cinTrue, xin, resistanceText, QStringLiteral("= "));
-    reciprocalRow(140, QStringLiteral("Cout"), limitResult(rc), rcTrue, cout, capacitanceText, QStringLiteral(" = "));
-    reciprocalRow(175, QStringLiteral("Check reactance of Cout"), cout, coutTrue, xout, resistanceText,
+    reciprocalRow(75 + below, QStringLiteral("Cin"), rin, rinTrue, cin, capacitanceText, QStringLiteral(" = "));
+    reciprocalRow(110 + below, QStringLiteral("Check reactance of Cin"), cin, cinTrue, xin, resistanceText,
+                  QStringLiteral("= "));
+    reciprocalRow(140 + below, QStringLiteral("Cout"), limitResult(rc), rcTrue, cout, capacitanceText,
+                  QStringLiteral(" = "));
+    reciprocalRow(175 + below, QStringLiteral("Check reactance of Cout"), cout, coutTrue, xout, resistanceText,
                   QStringLiteral("= "));
 }

@@ -243,7 +243,10 @@ void Capacitance::DrawChargeDischargeCycle()
 
     // Charge signs show only while charging: "+" on one plate, "-" bars on
     // the other, the way round the battery sets.
-    const QString chargeSigns = QStringLiteral(" + ").repeated(8);
+    // The row of "+" signs stands on the dielectric (x 125 to 255), a size
+    // smaller where our font runs the eighth past the plate's end.
+    const QString chargeSigns = QStringLiteral(" + ").repeated(8).trimmed();
+    const int16_t signSize = FitSizeBefore(128, {chargeSigns}, 255 - 2, TextSize, true, 5);
     auto minusBars = [](int16_t y) {
         for (int i = 1; i <= 8; ++i)
             DrawLine(0, static_cast<float>(16 * i + 114), y, 0, 7, 1, Black, QStringLiteral("BF"));
@@ -254,8 +257,8 @@ void Capacitance::DrawChargeDischargeCycle()
             DrawCommands(55, 90, chargeLoop());
             DrawArrowUp(115, 90, Blue, 7);
             DrawArrowUp(115, 140, Blue, 7);
-            label(128, 103, chargeSigns, DarkRed, true);
-            label(128, 110, chargeSigns, DarkRed, true);
+            label(128, 103, chargeSigns, DarkRed, true, signSize);
+            label(128, 110, chargeSigns, DarkRed, true, signSize);
             minusBars(137);
             minusBars(143);
         } else {
@@ -271,8 +274,8 @@ void Capacitance::DrawChargeDischargeCycle()
             DrawArrowDown(115, 140, Blue, 7);
             minusBars(109);
             minusBars(115);
-            label(128, 131, chargeSigns, DarkRed, true);
-            label(128, 138, chargeSigns, DarkRed, true);
+            label(128, 131, chargeSigns, DarkRed, true, signSize);
+            label(128, 138, chargeSigns, DarkRed, true, signSize);
         } else {
             DrawCommands(265, 90, QStringLiteral("C12 U20 R30 D110 L30 u20"));
             DrawArrowUp(295, 100, Red, 7);

@@ -8,6 +8,7 @@
 #include "shell/ShellState.h"
 #include "topics/electrical/BipolarTransistors.h"
 
+#include <algorithm>
 #include <ostream>
 
 namespace {
@@ -255,6 +256,25 @@ INSTANTIATE_TEST_SUITE_P(
 
 // A text that is not one number leaves a strictly read value as it was, and
 // its label shows the value kept, not the text typed.
+// The coupling capacitors' page: the Cin row's numerator stands a clear gap
+// under the reciprocal sum's denominators (its "1" touched them).
+TEST_F(BipolarTransistorsTest, CouplingRowsStandClearOfTheReciprocalSum)
+{
+    ASSERT_NE(open(9), nullptr);
+    const QVector<TextLogEntry>& texts = window->Calcbox->textLog();
+    const auto cin = std::find_if(texts.begin(), texts.end(),
+                                  [](const TextLogEntry& e) { return e.text.startsWith(QLatin1String("Cin")); });
+    ASSERT_NE(cin, texts.end());
+    const auto check = std::find_if(cin, texts.end(), [](const TextLogEntry& e) {
+        return e.text.startsWith(QLatin1String("Check reactance of Cin"));
+    });
+    double sumBottom = 0;
+    for (auto it = texts.begin(); it != cin; ++it)
+        sumBottom = std::max(sumBottom, it->ink.bottom());
+    for (auto it = cin; it != check; ++it)
+        EXPECT_GT(it->ink.top(), sumBottom + 0.5) << it->text.toStdString();
+}
+
 TEST_F(BipolarTransistorsTest, AStrictValueKeepsItsLabelWhenTheTextIsNoNumber)
 {
     struct StrictCase {

@@ -1,6 +1,7 @@
 #include "support/FitFindings.h"
 #include "support/TopicWindowFixture.h"
 
+#include "app/WindowTour.h"
 #include "contents/FormNumbers.h"
 #include "library/DrawingState.h"
 #include "platform/PictureBox.h"
@@ -314,6 +315,31 @@ TEST_F(CapacitanceTest, ChargeCycleSwitchesAndBatteryReverseApart)
     EXPECT_TRUE(points(Blue).isEmpty());
     EXPECT_EQ(triggerCaption(0), QStringLiteral("Charge C"));
     EXPECT_TRUE(picture().contains(QStringLiteral("I2")));
+}
+
+// The charge's rows of eight "+" signs stand on the dielectric (x 125 to
+// 255), either way round the battery, at every size a user meets: the
+// eighth ran past the end of the plate.
+TEST_F(CapacitanceTest, ChargeSignsStandOnTheDielectric)
+{
+    for (const TourSize size : AllTourSizes) {
+        setTourSize(mainWindow(), size);
+        ASSERT_NE(open(2), nullptr);
+        showAtTourSize(window, size);
+        for (const bool reversed : {false, true}) {
+            if (reversed)
+                ASSERT_TRUE(pressActionButton(window, 1));
+            int rows = 0;
+            for (const TextLogEntry& text : window->Picture1->textLog()) {
+                if (text.text.count(u'+') != 8)
+                    continue;
+                ++rows;
+                EXPECT_GE(text.ink.left(), 125) << qPrintable(tourSizeName(size)) << ", reversed " << reversed;
+                EXPECT_LE(text.ink.right(), 255) << qPrintable(tourSizeName(size)) << ", reversed " << reversed;
+            }
+            EXPECT_EQ(rows, 2);
+        }
+    }
 }
 
 TEST_F(CapacitanceTest, ActionButtonWithNotesShownTurnsTheNotesFlagOff)

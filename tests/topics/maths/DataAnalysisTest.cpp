@@ -14,6 +14,7 @@
 #include "topics/maths/DataAnalysis.h"
 
 #include <QRegularExpression>
+#include <algorithm>
 #include <cmath>
 #include <numeric>
 
@@ -172,6 +173,32 @@ INSTANTIATE_TEST_SUITE_P(
                   .message = Limited}));
 
 // ---- Redraws show what the last action drew ----------------------------------
+
+// The probability tree's two rows of fractions stand a clear gap apart at
+// every size a user meets: the last fraction of "Three Heads" touched the
+// first row's denominators.
+TEST_F(DataAnalysisTest, ProbabilityRowsStandClearOfEachOther)
+{
+    for (const TourSize size : AllTourSizes) {
+        setTourSize(mainWindow(), size);
+        ASSERT_NE(open(3), nullptr);
+        showAtTourSize(window, size);
+        const QVector<TextLogEntry>& texts = window->Picture1->textLog();
+        const auto starting = [&](const char* start) {
+            return std::find_if(texts.begin(), texts.end(),
+                                [&](const TextLogEntry& e) { return e.text.startsWith(QLatin1String(start)); });
+        };
+        const auto first = starting("One Head, with three coins");
+        const auto second = starting("Three Heads");
+        ASSERT_NE(first, texts.end());
+        ASSERT_NE(second, texts.end());
+        double firstBottom = 0;
+        for (auto it = first; it != second; ++it)
+            firstBottom = std::max(firstBottom, it->ink.bottom());
+        for (auto it = second; it != texts.end(); ++it)
+            EXPECT_GT(it->ink.top(), firstBottom + 0.5) << it->text.toStdString() << " at " << qPrintable(tourSizeName(size));
+    }
+}
 
 TEST_F(DataAnalysisTest, LayoutRedrawsKeepTheValuesDrawn)
 {

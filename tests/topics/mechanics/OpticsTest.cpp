@@ -532,6 +532,27 @@ TEST_F(OpticsTest, LensMovesObjectAndImageAlongTheCentralRay)
     }
 }
 
+// At the slider's ends the object or the image stands at the lens: its name
+// keeps off the lens's outline, beside it, and the parallel ray is not drawn
+// back from an object already at the lens.
+TEST_F(OpticsTest, LensNamesKeepOffTheLensAtTheSlidersEnds)
+{
+    const FitRecording recording;
+    ASSERT_NE(open(9), nullptr);
+    for (int value : {0, 1, 200, 399, 400}) {
+        window->Slider1->setValue(value);
+        EXPECT_EQ(shownFitFindings(window, window->formName(), 9), QStringList()) << value;
+    }
+    window->Picture1->setShapeRecording(true);
+    window->Slider1->setValue(399);
+    window->Slider1->setValue(400);
+    for (const ShapeLogEntry& shape : window->Picture1->shapeLog()) {
+        if (shape.kind == ShapeLogEntry::Line && shape.colour == QColor(Qt::cyan) && shape.lineStyle == 0
+            && shape.from.y() == shape.to.y())
+            EXPECT_GE(shape.to.x(), shape.from.x()) << "a ray drawn backwards from the object";
+    }
+}
+
 // ---- The window ------------------------------------------------------------------------------------------
 
 TEST_F(OpticsTest, KeepsItsOwnSetUpBesideTheEditorsSharingItsNumber)
