@@ -93,6 +93,10 @@ QString normalised(QString text)
     text.replace(QStringLiteral("π"), QStringLiteral("pi"));
     static const QRegularExpression times(QStringLiteral("(?<=[\\d)²³ ]) [xX] (?=[\\d(.√ ]|pi)"));
     text.replace(times, QStringLiteral(" * "));
+    // "10 log (...)" multiplies the logarithm by ten, as decibels are worked.
+    static const QRegularExpression timesLog(QStringLiteral("(?<=\\d) +(?=log\\b)"),
+                                             QRegularExpression::CaseInsensitiveOption);
+    text.replace(timesLog, QStringLiteral(" * "));
     for (QChar currency : {u'£', u'$', u'€'})
         text.remove(currency);
     return text;

@@ -38,6 +38,8 @@ const LineCase lineCases[] = {
     {"squares", u"4.71² + 3.27² = 32.88", 1, 0},
     {"squares summed wrong", u"4.71² + 3.27² = 32.82", 0, 1},
     {"unit with a square is no square", u"28 × 12.12 = 339.36cm²", 1, 0},
+    {"ten times a logarithm, as decibels", u"Gain / loss = 10 log ((10)/(0.001)) = 40dB", 1, 0},
+    {"ten times a logarithm worked wrong", u"Gain / loss = 10 log ((10)/(0.001)) = 4dB", 0, 1},
     {"prefixed result read in the base unit", u"250 × 1E-05 = 0.0025 = 2.50ms", 2, 0},
     {"carried operand too short for the next step", u"250 × 1E-05 = 0.002 = 2.50ms", 0, 2},
     {"pi in full", u"1/(2 × pi × 1000 × 0.28) = 568.41µF", 1, 0},

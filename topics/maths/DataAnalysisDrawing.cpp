@@ -373,10 +373,26 @@ QPointF sliceLabelPlace(clearplace::Figure& placed, double middleDegrees, const 
     const auto box = [&](QPointF at) { return QRectF(at.x() - width / 2, at.y(), width, height); };
     const QRectF picture(-TextOffsetX, 0, CurrentPicture ? CurrentPicture->scaleWidth() : 701,
                          (CurrentPicture ? CurrentPicture->scaleHeight() : 405) / static_cast<double>(TextScaleY));
+    // Whether a label's box keeps clear of the pie's rim, measured where the
+    // circle is drawn (vertical positions scaled).
+    const auto clearOfPie = [](const QRectF& b) {
+        const double nearX = std::clamp(0.0, b.left() - 450, b.right() - 450);
+        const double nearY = std::clamp(0.0, (b.top() - 120) * TextScaleY, (b.bottom() - 120) * TextScaleY);
+        return std::hypot(nearX, nearY) > 123;
+    };
+    // Out along its radius from `radius` until the label's box clears the rim.
+    const auto outside = [&](double radius, double degrees) {
+        QPointF at = place(radius, degrees);
+        while (!clearOfPie(box(at)) && radius < 240) {
+            radius += 2;
+            at = place(radius, degrees);
+        }
+        return at;
+    };
     const std::pair<double, double> tries[] = {{140, 0}, {140, 7}, {140, -7}, {158, 0}, {140, 14}, {140, -14}, {176, 0}};
-    QPointF chosen = place(140, middleDegrees);
+    QPointF chosen = outside(140, middleDegrees);
     for (const auto& [radius, turn] : tries) {
-        const QPointF at = place(radius, middleDegrees + turn);
+        const QPointF at = outside(radius, middleDegrees + turn);
         if (clearplace::isClear(placed, box(at)) && picture.contains(box(at))) {
             chosen = at;
             break;
@@ -388,23 +404,60 @@ QPointF sliceLabelPlace(clearplace::Figure& placed, double middleDegrees, const 
 
 } // namespace
 
+namespace {
+
+QString sliceAngleText(float degrees)
+{
+    return FormatNumber(degrees, 0) + QStringLiteral("\u00B0");
+}
+
+// Each slice's angle, value x factor, worked from the true factor 360 / total:
+// the factor printed with the figures the row needing most of them takes, so
+// that every row reads the same factor and gives its printed angle.
+struct PieSlices {
+    double factor = 0;
+    QString factorText;
+    std::array<double, 11> sweeps{};
+    std::array<QString, 11> angleTexts;
+};
+
+PieSlices pieSlices(const std::array<int16_t, 11>& values, int total)
+{
+    PieSlices slices;
+    slices.factor = 360.0 / std::max(total, 1);
+    int figures = 1;
+    for (int i = 1; i <= 10; ++i) {
+        slices.sweeps[i] = values[i] * slices.factor;
+        const worked::StepTexts step =
+            worked::step({values[i], slices.factor}, [](const double* v) { return v[0] * v[1]; }, slices.sweeps[i],
+                         sliceAngleText);
+        figures = std::max(figures, worked::significantFigures(step.operands[1]));
+        slices.angleTexts[i] = step.result;
+    }
+    slices.factorText = worked::figuresText(slices.factor, figures);
+    return slices;
+}
+
+} // namespace
+
 void DataAnalysis::DrawPieChart()
 {
     int total = 0;
     for (int i = 1; i <= 10; ++i)
         total += SliceValues[i];
-    const float factor = 360.0f / static_cast<float>(std::max(total, 1));
+    const PieSlices slices = pieSlices(SliceValues, total);
+    const float factor = static_cast<float>(slices.factor);
     label(-20, 205, QStringLiteral("Total values = ") + QString::number(total), Blue, true);
     label(120, 205, QStringLiteral("Slice factor = ") + FormatNumber(factor, 0), Red, true);
     label(130, 30, QStringLiteral("Random values 1 to 100."), Magenta, true);
     int16_t start = 1;
     clearplace::Figure placed;
     for (int i = 1; i <= 10; ++i) {
-        const float sweep = SliceValues[i] * factor;
+        const float sweep = static_cast<float>(slices.sweeps[i]);
         int16_t finish = static_cast<int16_t>(start + nearestInt16(sweep));
         if ((i == 10 && finish < 360) || finish > 360)
             finish = 360;
-        const QString angle = QString::number(static_cast<int>(std::floor(sweep))) + QStringLiteral("\u00B0");
+        const QString& angle = slices.angleTexts[i];
         const QPointF at = sliceLabelPlace(placed, start + sweep / 2, angle);
         centred(static_cast<float>(at.x()), static_cast<float>(at.y()), angle, Black);
         if (finish > start)
@@ -418,10 +471,7 @@ void DataAnalysis::DrawPieChart()
         // letters on the white picture cannot be read.
         const int32_t legendColour = i == LightGrey ? Black : i;
         label(35, 15 * i, QString::number(SliceValues[i]), legendColour);
-        label(60, 15 * i,
-              QStringLiteral("\u00F8 = ") + QString::number(static_cast<int>(std::floor(factor * SliceValues[i])))
-                  + QStringLiteral("\u00B0"),
-              legendColour);
+        label(60, 15 * i, QStringLiteral("\u00F8 = ") + slices.angleTexts[i], legendColour);
     }
     fraction(20, 260, QStringLiteral("Slice factor"), Green, true, QStringLiteral("360\u00B0"),
              QStringLiteral("Total of all values"), true);
@@ -431,15 +481,19 @@ void DataAnalysis::DrawPieChart()
 
     CalculationsPage page(*this, 267);
     worked::calcFraction(10, 25, QStringLiteral("Slice factor"), true, QStringLiteral("360\u00B0"),
-                         FormatNumber(static_cast<float>(total), 0), QStringLiteral(" = ") + FormatNumber(factor, 0));
+                         FormatNumber(static_cast<float>(total), 0), QStringLiteral(" = ") + slices.factorText);
     worked::calcText(50, 50, QStringLiteral("Individual slice angles "));
+    // The angles stand right-aligned in a column after the longest factor row.
+    double widestAngle = 0;
+    for (int i = 1; i <= 10; ++i)
+        widestAngle = std::max<double>(widestAngle, MarkupWidth(slices.angleTexts[i], worked::TextSize, false).value_or(0));
     for (int i = 1; i <= 10; ++i) {
         const int16_t y = 60 + 13 * i;
         right(70, y, QString::number(SliceValues[i]), worked::CalcColour);
-        worked::calcText(80, y, Times + QStringLiteral("   ") + FormatNumber(factor, 0) + QStringLiteral(" = "));
-        right(185, y,
-              FormatNumber(static_cast<float>(std::floor(SliceValues[i] * factor)), 0) + QStringLiteral("\u00B0"),
-              worked::CalcColour);
+        const int16_t factorEnd =
+            worked::calcText(80, y, Times + QStringLiteral("   ") + slices.factorText + QStringLiteral(" = "));
+        const double angleRight = std::max(185.0, factorEnd + widestAngle + 2);
+        right(static_cast<Int16>(angleRight), y, slices.angleTexts[i], worked::CalcColour);
     }
 }
 

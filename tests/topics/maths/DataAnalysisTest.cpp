@@ -489,6 +489,24 @@ TEST_F(DataAnalysisTest, PieLegendIsReadableForEverySliceColour)
         EXPECT_LT(text.colour.lightness(), 200) << text.text.toStdString();
 }
 
+// A slice's angle is its value times the true factor, rounded as the display
+// rounds, not cut to whole degrees: 86 x 0.75 is 64.50 degrees, not 64.
+TEST_F(DataAnalysisTest, SliceAnglesAreTheirValuesTimesTheFactor)
+{
+    ASSERT_NE(open(2), nullptr);
+    window->SliceValues = {0, 86, 62, 62, 26, 44, 50, 40, 40, 30, 40}; // 480 in all: factor 0.75
+    layoutRedraw();
+    EXPECT_TRUE(drawingHas(QStringLiteral("\u00F8 = 64.50\u00B0"))) << picture().join(u"|").toStdString();
+    EXPECT_TRUE(drawingHas(QStringLiteral("\u00F8 = 19.50\u00B0"))) << picture().join(u"|").toStdString();
+    EXPECT_TRUE(pageHas(QStringLiteral("64.50\u00B0"))) << calculations().join(u"|").toStdString();
+    EXPECT_FALSE(pageHas(QStringLiteral("64\u00B0"))) << calculations().join(u"|").toStdString();
+
+    // 360 / 490 is worked in full, so every row gives its printed angle.
+    window->SliceValues = {0, 86, 62, 62, 26, 44, 50, 40, 40, 30, 50};
+    layoutRedraw();
+    EXPECT_TRUE(pageHas(QStringLiteral("63.18\u00B0"))) << calculations().join(u"|").toStdString(); // 86 x 0.7346939
+}
+
 TEST_F(DataAnalysisTest, ClassesCoverEveryValueOnce)
 {
     ASSERT_NE(open(7), nullptr);
