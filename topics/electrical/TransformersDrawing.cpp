@@ -438,26 +438,25 @@ void Transformers::DrawMaximumPowerTransfer()
             return Operand(c.value);
         return Operand(c.value, [text = c.text](float) { return text; });
     };
-    const auto restatedAs = [](StepTexts row, const QString& text) {
-        if (!text.isEmpty() && row.holds)
-            row.result = text;
-        return row;
+    // A carried value's row works to the carried form, its operands gaining
+    // the figures that form needs.
+    const auto carriedFormat = [](const Carried& c, Format fallback) -> Format {
+        if (c.text.isEmpty())
+            return fallback;
+        return [text = c.text](float) { return text; };
     };
     StepTexts i1Row, i2Row, loadRow, inputRow, outputRow, inputFigure, outputFigure;
     Carried i1Carried{i1Value, {}}, i2Carried{i2Value, {}}, loadCarried{loadValue, {}};
-    for (int pass = 0; pass < 2; ++pass) {
-        i1Row = restatedAs(resultStep({typed(v), typed(r), typed(r)},
-                                      [](const double* o) { return o[0] / (o[1] + o[2]); }, i1,
-                                      restatedFormat(currentText)),
-                           i1Carried.text);
-        i2Row = restatedAs(resultStep({carriedOperand(i1Carried), typed(n1), typed(n2)},
-                                      [](const double* o) { return o[0] * (o[1] / o[2]); }, i2,
-                                      restatedFormat(currentText)),
-                           i2Carried.text);
-        loadRow = restatedAs(resultStep({typed(r), typed(n2), typed(n1)},
-                                        [](const double* o) { return o[0] * (o[1] * o[1] / (o[2] * o[2])); }, load,
-                                        restatedFormat(resistanceText)),
-                             loadCarried.text);
+    // Each pass may lengthen a carried form; the rows settle within a few.
+    for (int pass = 0; pass < 6; ++pass) {
+        i1Row = resultStep({typed(v), typed(r), typed(r)}, [](const double* o) { return o[0] / (o[1] + o[2]); }, i1,
+                           carriedFormat(i1Carried, restatedFormat(currentText)));
+        i2Row = resultStep({carriedOperand(i1Carried), typed(n1), typed(n2)},
+                           [](const double* o) { return o[0] * (o[1] / o[2]); }, i2,
+                           carriedFormat(i2Carried, restatedFormat(currentText)));
+        loadRow = resultStep({typed(r), typed(n2), typed(n1)},
+                             [](const double* o) { return o[0] * (o[1] * o[1] / (o[2] * o[2])); }, load,
+                             carriedFormat(loadCarried, restatedFormat(resistanceText)));
         // The powers from the true currents and load: the singles' product
         // put the output power half a watt short (2291644.5 for 2291645).
         inputRow = workedRestatedStep({carriedOperand(i1Carried), typed(r)}, squareTimesWork, inputPower,
@@ -474,12 +473,17 @@ void Transformers::DrawMaximumPowerTransfer()
                     best = form;
             return best;
         };
-        i1Carried.text = most({i1Row.result, i2Row.operands[0], inputRow.operands[0], inputFigure.operands[0]});
-        i2Carried.text = most({i2Row.result, outputRow.operands[0], outputFigure.operands[0]});
-        loadCarried.text = most({loadRow.result, outputRow.operands[1], outputFigure.operands[1]});
+        const QString i1Text = most({i1Row.result, i2Row.operands[0], inputRow.operands[0], inputFigure.operands[0]});
+        const QString i2Text = most({i2Row.result, outputRow.operands[0], outputFigure.operands[0]});
+        const QString loadText = most({loadRow.result, outputRow.operands[1], outputFigure.operands[1]});
         // A value that could not be worked out keeps its rows as they are.
         if (!i1 || !i2 || !load)
             break;
+        if (i1Text == i1Carried.text && i2Text == i2Carried.text && loadText == loadCarried.text)
+            break;
+        i1Carried.text = i1Text;
+        i2Carried.text = i2Text;
+        loadCarried.text = loadText;
     }
     // An operand carried from a result that could not be worked out prints
     // that result's word.

@@ -115,6 +115,18 @@ StepTexts resultantStep(double sumH, double sumV)
                 std::sqrt(sumH * sumH + sumV * sumV), forceText);
 }
 
+// The direction worked as "tan-1 (vc / hc)" plus the half turn halfTurn
+// prints: the components with the figures that give the printed angle.
+StepTexts directionStep(double sumH, double sumV)
+{
+    const float theta = direction(sumH, sumV);
+    if (sumH == 0 && sumV == 0)
+        return failedStep({plainNumber(static_cast<float>(sumV)), plainNumber(static_cast<float>(sumH))}, undefinedText());
+    const double turn = sumH < 0 ? (theta > 0 ? 180.0 : -180.0) : 0.0;
+    return step({sumV, sumH}, [turn](const double* v) { return std::atan(v[0] / v[1]) / RadiansPerDegree + turn; },
+                std::atan2(sumV, sumH) / RadiansPerDegree, angleDegreesText);
+}
+
 // A row of text at size code 7 or 8 is about this many drawing units high.
 constexpr double RowHeight = 12;
 
@@ -526,9 +538,10 @@ void Machines::writeForceSumPage(const ForceSums& s)
     PrintSquareRoot(10, 185 + below, 7, QStringLiteral("Resultant Force (R)"), CalcColour, -1,
                     resultant.operands[0] + Squared + QStringLiteral(" + ") + resultant.operands[1] + Squared, 0);
     row(printEnd() + 10, 185 + below, Equals + resultant.result);
+    const StepTexts angle = directionStep(s.sumH, s.sumV);
     const int16_t end = fraction(10, 215 + below, QStringLiteral("Resultant Angle \u00F8 = tansup(-1) "), CalcColour,
-                                 false, sumV.result, sumH.result, false, 7);
-    row(end + 5, 215 + below, halfTurn(s.sumH, s.theta) + Equals + directionText(s.sumH, s.sumV, s.theta));
+                                 false, angle.operands[0], angle.operands[1], false, 7);
+    row(end + 5, 215 + below, halfTurn(s.sumH, s.theta) + Equals + angle.result);
 }
 
 // ---- Sub-topic 13: resolution of forces ----------------------------------------------------------

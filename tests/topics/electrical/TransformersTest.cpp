@@ -3,6 +3,8 @@
 
 #include "shell/ShellState.h"
 #include "topics/electrical/Transformers.h"
+#include "app/WindowTour.h"
+#include "app/WorkedLineCheck.h"
 
 #include <QRegularExpression>
 #include <QSet>
@@ -291,4 +293,22 @@ TEST_F(TransformersTest, MaximumPowerTransferCarriesEachValueInOneForm)
     for (auto it = i1.globalMatch(texts); it.hasNext();)
         forms.insert(it.next().captured());
     EXPECT_EQ(forms.size(), 1) << texts.toStdString();
+}
+
+// A carried form longer than its own row needs gives that row's operands the
+// figures it takes: at 1100 ohms "I2 = 0.11364 x (100/200) = 0.056818" did
+// not hold (0.11364 gives 0.05682); every step of the page and the figure
+// gives its printed result.
+TEST_F(TransformersTest, MaximumPowerTransferRowsHoldWithTheirCarriedForms)
+{
+    ASSERT_NE(open(2), nullptr);
+    for (const char* ohms : {"1100", "600", "4.7", "33000"}) {
+        ASSERT_TRUE(enterValue(window, 1, QString::fromLatin1(ohms)));
+        const TourStop stop{window, window->formName(), QString(), static_cast<int16_t>(firstPosition() + 2), 2,
+                            QStringLiteral("entered")};
+        QStringList found;
+        for (const workedcheck::FalseStep& fault : workedcheck::checkStop(stop).falseSteps)
+            found << workedcheck::describe(fault);
+        EXPECT_TRUE(found.isEmpty()) << ohms << ": " << found.join(u'\n').toStdString();
+    }
 }

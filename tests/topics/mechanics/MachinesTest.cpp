@@ -65,6 +65,10 @@ INSTANTIATE_TEST_SUITE_P(
         // as typed: a small effort and one far past a single's figures.
         WorkedTypedCase{3, {{0, "1.37"}, {1, "1"}, {2, "200"}}, "E-05N"},
         WorkedTypedCase{3, {{0, "2.2"}, {2, "100000000000"}}, "N"},
+        // The polygon's direction worked from its sums with the figures the
+        // printed angle needs, not from the sums' hundredths.
+        WorkedTypedCase{17, {{1, "49.71"}}, "Resultant Angle"},
+        WorkedTypedCase{17, {{8, "14.85"}}, " - 180\u00B0"},
         // The incline's effort from an advantage of 2.9237.
         WorkedTypedCase{4, {{0, "11"}}, "= 87.56N"},
         // A load at the top of its range: the effort's number restates the
