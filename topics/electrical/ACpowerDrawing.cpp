@@ -125,22 +125,22 @@ void ACpower::DrawAmplifierGainLoss()
     label(270, 150, QStringLiteral("Power in = ") + powerText(PowerIn), Blue, true);
     label(270, 170, QStringLiteral("Power out = ") + powerText(PowerOut), Red, true);
 
-    // The gain is cut to two decimals towards zero, so a gain and the
-    // matching loss read alike (3.01dB, -3.01dB).  A logarithm that lands a
-    // hair below a whole number of hundredths (10 log 1000 is
-    // 29.999999999999996) is that whole number.
-    WorkedResult gain = logRatio(quotientResult(PowerOut, PowerIn), 10);
-    if (gain) {
-        const double hundredths = static_cast<double>(*gain) * 100;
-        const double nearest = std::round(hundredths);
-        const double cut = std::abs(hundredths - nearest) < 1e-6 ? nearest : std::trunc(hundredths);
-        gain = singleResult(cut / 100);
-    }
-    QString gainText = gain.failure;
-    if (gain) {
-        FormatDecimal(*gain, gainText, -1);
-        gainText += QStringLiteral("dB");
-    }
+    // Ten times the logarithm of the typed powers' ratio, rounded as the
+    // display rounds, halves away from zero, so a gain and the matching loss
+    // read alike (3.01dB, -3.01dB); the powers printed with the figures that
+    // give it.
+    const WorkedResult gain = logRatio(quotientResult(PowerOut, PowerIn), 10);
+    const Format decibels = [](float value) {
+        QString text;
+        FormatDecimal(value, text, -1);
+        return text + QStringLiteral("dB");
+    };
+    const StepTexts gainRow =
+        gain ? step({typed(PowerOut), typed(PowerIn)},
+                    [](const double* x) { return 10 * std::log10(x[0] / x[1]); },
+                    10 * std::log10(typedValue(PowerOut) / typedValue(PowerIn)), decibels)
+             : failedStep({numberText(PowerOut), numberText(PowerIn)}, gain.failure);
+    const QString& gainText = gainRow.result;
     label(270, 190, QStringLiteral("Power Gain/Loss. = ") + gainText, DarkGreen, true);
     label(300, 300, QStringLiteral("Note: Input and Output impedances are equal."), Black);
 
@@ -151,7 +151,7 @@ void ACpower::DrawAmplifierGainLoss()
 
     CalculationsPage page(*this, CalcPageHeight);
     end = calcText(10, 30, QStringLiteral("Gain / loss = "));
-    calcFraction(end + 10, 30, name, false, numberText(PowerOut), numberText(PowerIn),
+    calcFraction(end + 10, 30, name, false, gainRow.operands[0], gainRow.operands[1],
                  QStringLiteral(" = ") + gainText);
 }
 

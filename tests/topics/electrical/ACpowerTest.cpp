@@ -127,10 +127,17 @@ TEST_P(ACpowerEntries, RedrawWithTheValue)
 INSTANTIATE_TEST_SUITE_P(
     Values, ACpowerEntries,
     ::testing::Values(
-        // A loss is cut to two decimals like a gain: halving the power is
-        // -3.01dB, as the power-levels sub-topic shows it, not -3.02dB.
+        // A gain and the matching loss read alike, each rounded as the
+        // display rounds: halving the power is -3.01dB, as the power-levels
+        // sub-topic shows it, and five times it 6.99dB (6.9897), not a gain
+        // cut to 6.98dB.
         EntryCase{0, 1, "0.5", "500mW", {"= (-3.01)dB"}, {"Power Gain/Loss. = (-3.01)dB"}, {}, -1, {{0, "1"}}},
         EntryCase{0, 1, "2", "2W", {"= 3.01dB"}, {"Power Gain/Loss. = 3.01dB"}, {}, -1, {{0, "1"}}},
+        EntryCase{0, 1, "5", "5W", {"= 6.99dB"}, {"Power Gain/Loss. = 6.99dB"}, {}, -1, {{0, "1"}}},
+        EntryCase{0, 1, "0.2", "200mW", {"= (-6.99)dB"}, {"Power Gain/Loss. = (-6.99)dB"}, {}, -1, {{0, "1"}}},
+        // The powers stand in the step as typed: 10 log (0.101 / 0.001) is
+        // 20.04dB, where "0.10" would give 20.
+        EntryCase{0, 1, "0.101", "101mW", {"0.101", "= 20.04dB"}, {"Power Gain/Loss. = 20.04dB"}},
         // A thousandfold gain is 30dB although its logarithm lands a hair
         // below 3.
         EntryCase{0, 1, "1", "1W", {"= 30dB"}, {"Power Gain/Loss. = 30dB"}},
