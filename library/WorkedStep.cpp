@@ -256,8 +256,12 @@ QString textForSteps(double steps, const DisplayParts& shown, double factor, con
     if (read && !read->exponent && std::abs(read->value / unitFactor(inUnit / factor, *read) * factor - inUnit)
                                         < shown.digit / 2)
         return again;
+    // The decimals of the digit held: a whole number held to hundredths
+    // prints them ("101198.99", not "101199").
     const qsizetype point = shown.number.indexOf(u'.');
-    const int decimals = point < 0 ? 0 : static_cast<int>(shown.number.size() - point - 1);
+    const int printedDecimals = point < 0 ? 0 : static_cast<int>(shown.number.size() - point - 1);
+    const int decimals = shown.exponent ? printedDecimals
+                                        : std::max(printedDecimals, static_cast<int>(std::lround(-std::log10(shown.digit))));
     QString lead = shown.lead;
     QString tail = shown.tail;
     if (inUnit < 0 && !lead.contains(u'-')) {
@@ -334,20 +338,26 @@ QString exponentTextOf(double value, const DisplayParts& parts, const QString& s
 // digit the format prints at that magnitude, read from a single half past
 // the whole.  617731.03 is the single 617731, printed "617731A"; it prints
 // "617731.03A" as 617731.5 prints "617731.50A".
-DisplayParts withFormatsDigit(const DisplayParts& parts, double value, const Format& format)
+// With `wholeToo`, a whole value too: a result "9" stands for 9.00 where the
+// format prints 9.5 as "9.50", and the step's operands must give it so.
+DisplayParts withFormatsDigit(const DisplayParts& parts, double value, const Format& format, bool wholeToo = false)
 {
     if (parts.digit < 1 || parts.exponent)
         return parts;
     const double factor = unitFactor(value, parts);
     const double inUnit = std::abs(value * factor);
     const double whole = std::floor(inUnit);
-    if (inUnit == whole)
+    if (inUnit == whole && !wholeToo)
         return parts;
     const auto half = displayParts(format(static_cast<float>(std::copysign((whole + 0.5) / factor, value))));
     if (!half || half->exponent || half->lead != parts.lead || half->tail != parts.tail || half->digit >= parts.digit)
         return parts;
     DisplayParts finer = *half;
     finer.value = parts.value;
+    // A whole value stands for the display rule's hundredths, whatever
+    // fewer figures a restated number prints at the half ("9.5").
+    if (wholeToo)
+        finer.digit = std::min(finer.digit, 0.01);
     return finer;
 }
 
@@ -521,11 +531,16 @@ StepTexts step(std::initializer_list<Operand> operands, const Work& work, double
         }
     }
     texts.trueResult = meant;
-    const auto result = displayParts(texts.result);
-    if (!result) {
+    const auto printedParts = displayParts(texts.result);
+    if (!printedParts) {
         texts.holds = true;
         return texts;
     }
+    // A result printed whole is held at the figures the format prints
+    // beside it: "9" is 9.00, which 0.33 x 27 does not give.
+    // Past six whole figures a single holds no hundredths to print.
+    const std::optional<DisplayParts> result
+        = withFormatsDigit(*printedParts, meant, resultFormat, std::abs(printedParts->value) < 1e6);
     const double digit = result->digit / unitFactor(meant, *result);
     const double target = std::round(result->value / result->digit);
 

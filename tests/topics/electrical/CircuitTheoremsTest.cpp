@@ -136,7 +136,7 @@ INSTANTIATE_TEST_SUITE_P(
                      {"Rs | 4.20R | Rload | 500R | 24.79V | Vs = 25V | 49.58mA",
                       "Short circuit current Is = | Vs | Rs | = 5.95A",
                       "Iload = Is \u00D7 | Rs | Rs + Rload | = 49.58mA | or | Vs | Rs + Rload | = 49.58mA",
-                      "Vload = Rload \u00D7 Iload = 24.79V", "Voltage appearing across Rs = Vs - Vload = 208.25mV"},
+                      "Vload = Rload \u00D7 Iload = 24.79V", "Voltage appearing across Rs = Vs - Vload = 25 - 24.79175 = 208.25mV"},
                      {"Short circuit current Is =", "25", "4.20", "= 5.95 = 5.95A", "Iload = 5.952 \u00D7", "4.20",
                       "4.20 + 500", "= 0.04958 = 49.58mA", "or", "Iload =", "25", "4.20 + 500", "= 0.04958 = 49.58mA",
                       "Vload = 500 \u00D7 0.04958 = 24.79V", "Voltage appearing across Rs = Vs \u00D7 Rs / (Rs + Rload)", "= 25 \u00D7", "4.20",
