@@ -949,6 +949,12 @@ LineSteps readStatement(const QString& line, const Symbols& symbols, const QVect
         double largestTerm = 0;
         evaluate(expression, exactSum, largestTerm);
         step.holds = gives(*worked, *printed, exactSum, largestTerm);
+        // An inverse tangent of a quotient of components is turned into the
+        // quadrant they stand in, half a turn either way.
+        static const QRegularExpression inverseTangent(QStringLiteral("tan\\s*(?:-1|⁻¹)"),
+                                                       QRegularExpression::CaseInsensitiveOption);
+        if (!step.holds && inverseTangent.match(expression).hasMatch())
+            step.holds = gives(*worked + 180, *printed, false, 180) || gives(*worked - 180, *printed, false, 180);
         // A whole-number division written as a quotient and what is left
         // over ("17 ÷ 5 = 3 remainder 2") holds when the two give back the
         // dividend, the remainder less than the divisor.

@@ -74,6 +74,8 @@ const LineCase lineCases[] = {
     {"a restatement with a prefix", u"= 0.0008163 = 816.33µA", 0, 1},
     {"a figure's gap before the result", u"IT =√((0.32 - 0.07854)² + 0.50²)\t= 0.55525 = 555.25mA", 2, 0},
     {"an inverse printed as a superscript", u"ø = tan-1 ((0.31831)/(0.5)) = 32.48°", 1, 0},
+    {"an inverse tangent turned into its quadrant", u"ø = tan-1 ((-77.89)/(-47.69)) = -121.48°", 1, 0},
+    {"an inverse tangent turned wrong", u"ø = tan-1 ((-77.89)/(-47.69)) = -111.48°", 0, 1},
     {"a fraction's figures", u"Rload = ((3.57)/(0.0025)) = 1428.57", 0, 1},
     {"a list mark before the arithmetic", u"c.) ((500)/(42)) × 5 = 59.52", 1, 0},
     {"two ways to one result", u"63.2 ÷ 51.723 = 1.221894 ....or.... ((63.2)/(51.723)) = 1.221894", 2, 0},
