@@ -548,8 +548,12 @@ void GraphEditor::Clear_Click(int index)
         if (clearing) {
             Clear(0)->setCaption(QStringLiteral("Default Equat."));
             Keypad.EditBuffer.clear();
-            for (int i = 0; i < 3; ++i)
+            // An empty equation has no value: no result of the cleared one
+            // stays under its box.
+            for (int i = 0; i < 3; ++i) {
                 EquationTextBox.ifPresent(i, [](TextBox* box) { box->clear(); });
+                Label4.ifPresent(i, [](Label* label) { label->setCaption(QString()); });
+            }
         } else {
             SetDefaultEquations();
             Clear(0)->setCaption(QStringLiteral("Clear Equations"));

@@ -246,6 +246,59 @@ bool breaksBetween(const std::function<std::optional<double>(double)>& f, double
     return std::max(std::fabs(flo), std::fabs(fhi)) > scale * RootShare;
 }
 
+bool poleBetween(const std::function<std::optional<double>(double)>& f, double xa, double fa, double xb, double fb)
+{
+    // The golden-section search for the largest size of the values between
+    // the two points.  A finite peak's values settle as the search closes in
+    // on it; at a pole they keep growing without bound.  How much they grew
+    // over the later half of the steps tells the two apart: a pole of any
+    // order grows them by far more than this share, a peak by next to nothing.
+    constexpr int Steps = 40;
+    constexpr double Growth = 1.01;
+    constexpr double Ratio = 0.6180339887498949;
+    double lo = xa;
+    double hi = xb;
+    double c = hi - Ratio * (hi - lo);
+    double d = lo + Ratio * (hi - lo);
+    const auto size = [&f](double at) -> std::optional<double> {
+        const std::optional<double> value = f(at);
+        if (!value || !std::isfinite(*value))
+            return std::nullopt;
+        return std::fabs(*value);
+    };
+    std::optional<double> fc = size(c);
+    std::optional<double> fd = size(d);
+    double halfway = 0;
+    for (int step = 0; step < Steps; ++step) {
+        // A point between that cannot be worked out breaks the curve.
+        if (!fc || !fd)
+            return true;
+        if (step == Steps / 2)
+            halfway = std::max(*fc, *fd);
+        if (*fc >= *fd) {
+            hi = d;
+            d = c;
+            fd = fc;
+            c = hi - Ratio * (hi - lo);
+            fc = size(c);
+        } else {
+            lo = c;
+            c = d;
+            fc = fd;
+            d = lo + Ratio * (hi - lo);
+            fd = size(d);
+        }
+        if (!(lo < c && c < d && d < hi))
+            break;
+    }
+    if (!fc || !fd)
+        return true;
+    // Beyond both ends too: a curve that only rises steeply to a large value
+    // at one end is continuous between them.
+    const double last = std::max(*fc, *fd);
+    return halfway > 0 && last > halfway * Growth && last > std::max(std::fabs(fa), std::fabs(fb));
+}
+
 std::vector<int> seriesBreaks(script::ScriptEngine& engine, const QString& expression, const PlotRange& range,
                               const std::vector<std::optional<double>>& cells)
 {
@@ -267,10 +320,27 @@ std::vector<int> seriesBreaks(script::ScriptEngine& engine, const QString& expre
         const auto& after = cells[static_cast<size_t>(k)];
         if (!before || !after || !std::isfinite(*before) || !std::isfinite(*after))
             continue;
-        if ((*before < 0) == (*after < 0) || *before == 0 || *after == 0)
+        if (*before == 0 || *after == 0)
             continue;
         const int i = range.first + k;
-        if (breaksBetween(at, range.x(i - 1), *before, range.x(i), *after))
+        if ((*before < 0) != (*after < 0)) {
+            if (breaksBetween(at, range.x(i - 1), *before, range.x(i), *after))
+                breaks.push_back(k);
+            continue;
+        }
+        // Of the same sign, the values grow towards each other from either
+        // side where a pole lies between them (1 / (x - 0.5) ^ 2 at 0 and 1):
+        // only there is the curve between them searched.
+        const auto size = [&cells, count](int row) -> std::optional<double> {
+            if (row < 0 || row >= count || !cells[static_cast<size_t>(row)]
+                || !std::isfinite(*cells[static_cast<size_t>(row)]))
+                return std::nullopt;
+            return std::fabs(*cells[static_cast<size_t>(row)]);
+        };
+        const auto outerBefore = size(k - 2);
+        const auto outerAfter = size(k + 1);
+        if ((!outerBefore || *outerBefore <= std::fabs(*before)) && (!outerAfter || *outerAfter <= std::fabs(*after))
+            && poleBetween(at, range.x(i - 1), *before, range.x(i), *after))
             breaks.push_back(k);
     }
     if (range.rowCount() > 0)
@@ -323,6 +393,15 @@ void plotChart(Chart& chart, script::ScriptEngine& engine, const PlotRequest& re
 
 namespace {
 
+// The numbers of the failing equations as a list: " No. 1", " No. 1 and No. 3",
+// " No. 1, No. 2 and No. 3".
+QString failingEquations(const QStringList& numbers)
+{
+    if (numbers.size() <= 1)
+        return numbers.value(0);
+    return numbers.mid(0, numbers.size() - 1).join(QLatin1Char(',')) + QStringLiteral(" and") + numbers.last();
+}
+
 QStringList labelTexts(const ControlArray<Label>& labels, int first, int last)
 {
     QStringList texts;
@@ -360,10 +439,9 @@ void GraphEditor::EvaluateAndPlot()
     const bool formatY = Check2->value() != 0;
 
     // First phase: the values at the label's x; an error ends the run.
-    QString failing;
-    auto fail = [&failing] {
+    auto fail = [] {
         if (platform::MessageBoxes* boxes = platform::services().messageBoxes)
-            boxes->show(QStringLiteral("Please re-check your entry for Expression") + failing,
+            boxes->show(QStringLiteral("Please re-check your entry for Expression"),
                         QStringLiteral("Expression evaluation error."), platform::MessageButtons::Ok);
     };
     const QString xText = InputLabel(6) ? InputLabel(6)->caption() : QString();
@@ -375,23 +453,26 @@ void GraphEditor::EvaluateAndPlot()
         fail();
         return;
     }
-    // An expression that cannot be worked out at x has no value there: its
+    // An equation that cannot be worked out at x has no value there: its
     // label is blanked (no value of the previous run stays beside it), the
-    // others are worked out, the first failing one is named, and the chart
-    // is plotted with its gaps.
-    failing.clear();
+    // others are worked out, every failing one is named as its box is
+    // headed, and the chart is plotted with its gaps.
+    QStringList failed;
     for (int c = 0; c < 3; ++c) {
         const QString expression = EquationTextBox(c) ? EquationTextBox(c)->text() : QString();
         std::optional<script::ScriptValue> value = script::ScriptValue();
         if (!isEmptyExpression(expression))
             value = engine.eval(expression);
-        if (!value && failing.isEmpty())
-            failing = QStringLiteral(" No. %1").arg(c + 1);
+        if (!value)
+            failed << QStringLiteral(" No. %1").arg(c + 1);
         const QString caption = value ? QStringLiteral(" = ") + resultText(*value, formatY) : QString();
         Label4.ifPresent(c, [&](Label* label) { label->setCaption(caption); });
     }
-    if (!failing.isEmpty())
-        fail();
+    if (!failed.isEmpty()) {
+        if (platform::MessageBoxes* boxes = platform::services().messageBoxes)
+            boxes->show(QStringLiteral("Please re-check your entry for Equation") + failingEquations(failed),
+                        QStringLiteral("Expression evaluation error."), platform::MessageButtons::Ok);
+    }
 
     // Second phase: the chart; a failing step is skipped alone.
     PlotRequest request;

@@ -85,9 +85,17 @@ std::vector<std::optional<double>> evaluateSeries(script::ScriptEngine& engine, 
 // that cannot be worked out breaks the curve too.
 bool breaksBetween(const std::function<std::optional<double>(double)>& f, double xa, double fa, double xb, double fb);
 
+// Whether the curve has a pole between (xa, fa) and (xb, fb), whose values
+// have the same sign: the largest size of the values between them is
+// searched for, and keeps growing past both ends' as the search closes in on
+// a pole, where at a finite peak it settles.  A point between that cannot be
+// worked out is a break too.
+bool poleBetween(const std::function<std::optional<double>(double)>& f, double xa, double fa, double xb, double fb);
+
 // The cells of a series (as evaluateSeries gave them) before which the
 // curve breaks although both neighbours have values: the expression is
-// worked out between them wherever they change sign.  The engine's x is
+// worked out between them wherever they change sign, and where they have the
+// same sign but grow towards each other from the cells either side.  The engine's x is
 // left at the last point.
 std::vector<int> seriesBreaks(script::ScriptEngine& engine, const QString& expression, const PlotRange& range,
                               const std::vector<std::optional<double>>& cells);

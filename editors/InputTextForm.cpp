@@ -6,7 +6,9 @@
 #include "shell/LateBinding.h"
 
 #include <QFont>
+#include <QKeyEvent>
 #include <QRect>
+#include <utility>
 
 namespace {
 
@@ -110,7 +112,11 @@ void InputTextForm::createControls()
     Digits.connectEach(&QAbstractButton::clicked, this, [this](int index) { Digits_Click(index); });
     connect(OK, &QAbstractButton::clicked, this, &InputTextForm::AcceptProgramLine);
     connect(Cancel, &QAbstractButton::clicked, this, &InputTextForm::Cancel_Click);
-    connect(InputValue, &QLineEdit::returnPressed, this, &InputTextForm::AcceptProgramLine);
+    // Return or Enter accepts the line, Escape drops it, as OK and Cancel do.
+    connect(InputValue, &TextBox::keyPress, this, [this](int& key) {
+        if (key == TextBox::KeyEnter || key == TextBox::KeyEscape)
+            answerKey(std::exchange(key, 0));
+    });
 }
 
 void InputTextForm::placeKeys()
@@ -243,6 +249,35 @@ void InputTextForm::AcceptProgramLine()
     }
     setBusyPointer(false);
     closeKeypad();
+}
+
+void InputTextForm::answerKey(int key)
+{
+    if (key == TextBox::KeyEnter)
+        AcceptProgramLine();
+    else if (key == TextBox::KeyEscape)
+        Cancel_Click();
+}
+
+// The keys a key button or the check box with the focus leaves.
+void InputTextForm::keyPressEvent(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (event->modifiers() & ~Qt::KeypadModifier)
+            break;
+        event->accept();
+        answerKey(TextBox::KeyEnter);
+        return;
+    case Qt::Key_Escape:
+        event->accept();
+        answerKey(TextBox::KeyEscape);
+        return;
+    default:
+        break;
+    }
+    Form::keyPressEvent(event);
 }
 
 void InputTextForm::Cancel_Click()

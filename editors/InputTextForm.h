@@ -51,6 +51,7 @@ public:
     bool isClosed() const { return m_closed; }
 
 protected:
+    void keyPressEvent(QKeyEvent* event) override;
     void onLoad() override;
     void onUnload() override;
     void onActivate() override;
@@ -60,6 +61,8 @@ private:
     void createControls();
     void placeKeys();
     void closeKeypad();
+    // Return or Enter (TextBox::KeyEnter) accepts the line; Escape drops it.
+    void answerKey(int key);
 
     bool m_opening = false;   // showing itself: the activation it causes is its own
     bool m_accepting = false; // handing the line over: the window that takes it may take the focus

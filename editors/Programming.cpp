@@ -419,6 +419,11 @@ void Programming::onLoad()
 {
     ScriptControl1 = std::make_unique<script::ScriptEngine>();
     ScriptControl1->setHost(&m_host);
+    // A long run shows what it has written so far.
+    m_host.setWhileRunning([this] {
+        if (RunProg && RunProg->isVisible())
+            RunProg->viewport()->repaint();
+    });
     ProgramOutput = std::make_shared<ProgramClass>(RunProg);
     ScriptControl1->addObject(QStringLiteral("Output"), ProgramOutput, true);
     showPanes(true);
@@ -792,7 +797,10 @@ void Programming::InputLabel_Change()
         break;
     }
     default:
-        InsertAtCaret(t);
+        // A line accepted from the keypad ends its line: the next one
+        // starts below it.
+        if (!t.isEmpty())
+            InsertAtCaret(t + LB);
         break;
     }
     backToProgram();

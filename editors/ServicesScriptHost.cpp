@@ -71,6 +71,7 @@ ServicesScriptHost::ServicesScriptHost(const QString& title)
 void ServicesScriptHost::startTiming()
 {
     m_running.start();
+    m_shown.start();
 }
 
 QString ServicesScriptHost::stopQuestion()
@@ -108,6 +109,10 @@ int ServicesScriptHost::messageBox(const QString& prompt, int buttons, const QSt
 
 bool ServicesScriptHost::keepRunning()
 {
+    if (m_whileRunning && (!m_shown.isValid() || m_shown.elapsed() >= ShowInterval)) {
+        m_whileRunning();
+        m_shown.start();
+    }
     if (m_running.elapsed() < m_interval)
         return true;
     platform::MessageBoxes* boxes = platform::services().messageBoxes;

@@ -4,15 +4,20 @@
 
 #include <QElapsedTimer>
 #include <QString>
+#include <functional>
 
 // The script host of the windows that run scripts: InputBox and MsgBox
 // appear through the program's input and message boxes, and a script that
 // has run for a while without waiting for the user is stopped if the user
 // wants: after about five seconds the user is asked whether to stop it
-// (Yes stops it, No lets it run and asks again a few seconds later).
+// (Yes stops it, No lets it run and asks again a few seconds later).  The
+// engine looks at the host every few milliseconds of running, however slow
+// its single steps are; meanwhile the window is given the chance to show
+// what the script has written so far.
 class ServicesScriptHost : public script::ScriptHost {
 public:
     static constexpr int DefaultQuestionInterval = 5000; // milliseconds
+    static constexpr int ShowInterval = 100;             // milliseconds between two showings
 
     explicit ServicesScriptHost(const QString& title = QString());
 
@@ -24,6 +29,9 @@ public:
     void startTiming();
     // How long a script runs before the question comes, and again after No.
     void setQuestionInterval(int milliseconds) { m_interval = milliseconds; }
+    // What shows the script's output while it runs (a repaint of the pane
+    // it writes to), called about every ShowInterval milliseconds.
+    void setWhileRunning(std::function<void()> show) { m_whileRunning = std::move(show); }
 
     // The text of the stop question.
     static QString stopQuestion();
@@ -35,5 +43,7 @@ public:
 private:
     QString m_title;
     QElapsedTimer m_running; // the time since the run began or the user last answered a box
+    QElapsedTimer m_shown;   // the time since the output was last shown
     int m_interval = DefaultQuestionInterval;
+    std::function<void()> m_whileRunning;
 };

@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <tuple>
 
 namespace stats {
 
@@ -489,32 +490,42 @@ public:
     void addBox(const QRectF& box) { m_boxes.append(box); }
     // Whether a block touches none of the strokes and boxes given so far.
     bool isClear(const QRectF& box) const { return clear(box); }
-    // The place of a text (size code 7): its left edge at the first of
-    // `lefts` that is clear on a line from y down that ends above `bottom`,
-    // tried a line at a time; where none is, its first left on the first
-    // clear line from y down, or the last line tried.
-    QPointF place(const QVector<float>& lefts, float y, float bottom, const QString& text)
+    // The height of a size-7 line of text, 10 where it cannot be measured.
+    static float lineHeight(const QString& text)
     {
         const float measured =
             CurrentPicture && SetTextFont(7, false) ? static_cast<float>(CurrentPicture->textHeight(text)) : 10.0f;
-        const float height = measured > 1 ? measured : 10.0f;
+        return measured > 1 ? measured : 10.0f;
+    }
+    // The tops of the lines from y down whose text ends above `bottom`.
+    static QVector<float> linesDown(float y, float bottom, const QString& text)
+    {
+        QVector<float> tops;
+        const float height = lineHeight(text);
+        for (float top = y; top + height <= bottom; top += height)
+            tops.append(top);
+        return tops;
+    }
+    // The place of a text (size code 7): the first of `candidates` (its left
+    // edge and top) where it is clear; where none is, the first moved down a
+    // line at a time to the first clear line, or the last line tried.
+    QPointF place(const QVector<QPointF>& candidates, const QString& text)
+    {
+        const float height = lineHeight(text);
         const float width = boxPlotTextWidth(text);
-        for (float top = y; top + height <= bottom; top += height) {
-            for (float left : lefts) {
-                const QRectF box(left, top, width, height);
-                if (finite(left) && clear(box)) {
-                    m_boxes.append(box);
-                    return box.topLeft();
-                }
+        for (const QPointF& at : candidates) {
+            const QRectF box(at, QSizeF(width, height));
+            if (finite(static_cast<float>(at.x())) && clear(box)) {
+                m_boxes.append(box);
+                return box.topLeft();
             }
         }
-        QRectF box(lefts.value(0), y, width, height);
+        QRectF box(candidates.value(0), QSizeF(width, height));
         for (int line = 0; line < MaxLines && !clear(box); ++line)
             box.translate(0, height);
         m_boxes.append(box);
         return box.topLeft();
     }
-
 private:
     static constexpr int MaxLines = 6;
 
@@ -551,7 +562,13 @@ constexpr float CumulativeTenth = 26;
 // in `placer`.
 void drawBoxPlot(const FiveValues& v, TextPlacer& placer)
 {
-    printLeft(150, 32, QStringLiteral("Box Plot diagram"), 8, 0, 1, DarkGreen);
+    // The titles over the box plot keep its texts off them.
+    const QString title = QStringLiteral("Box Plot diagram");
+    printLeft(150, 32, title, 8, 0, 1, DarkGreen);
+    for (const auto& [x, y, text, bold] : {std::tuple(150.0f, 32.0f, title, false),
+                                           std::tuple(5.0f, 2.0f, QStringLiteral("Cumulative Frequency"), true)})
+        if (CurrentPicture && SetTextFont(8, bold))
+            placer.addBox(QRectF(x, y, CurrentPicture->textWidth(text), CurrentPicture->textHeight(text)));
     const QString lowerText = QStringLiteral("Lower Quartile") + SignedShortText(v.lowerQuartile);
     const QString upperText = QStringLiteral("Upper Quartile") + SignedShortText(v.upperQuartile);
     const QString medianText = QStringLiteral("Median") + SignedShortText(v.median);
@@ -568,8 +585,8 @@ void drawBoxPlot(const FiveValues& v, TextPlacer& placer)
                                  PictureRight - std::max(boxPlotTextWidth(upperText), boxPlotTextWidth(highestText) / 2) - 2);
     const float low = std::min({v.lowest, v.lowerQuartile, v.median, v.upperQuartile, v.highest});
     const float high = std::max({v.lowest, v.lowerQuartile, v.median, v.upperQuartile, v.highest});
-    // Without observations no value has a place, and what stands there is left
-    // out; the median line stays on x 300.  Data of one value stand in the middle.
+    // Without observations no value has a place, and what stands there (the
+    // median's line too) is left out.  Data of one value stand in the middle.
     auto place = [&](float value) -> float {
         if (v.count == 0)
             return NAN;
@@ -579,7 +596,7 @@ void drawBoxPlot(const FiveValues& v, TextPlacer& placer)
     };
     const float xl = place(v.lowest);
     const float bl = place(v.lowerQuartile);
-    const float md = v.count == 0 ? 300.0f : place(v.median);
+    const float md = place(v.median);
     const float br = place(v.upperQuartile);
     const float xh = place(v.highest);
 
@@ -600,17 +617,30 @@ void drawBoxPlot(const FiveValues& v, TextPlacer& placer)
     stroke(br, 70, xh, 70, DarkGreen);
     stroke(xh, 60, xh, 100, DarkGrey);
 
-    // The quartiles first, beside the box; then the median under it and the
-    // ends under their markers, or, where those places are taken (data of
-    // one value put every marker on one x), beside them on the outer side.
-    // All of them stay over the polygon's top, at `bottom`.
-    struct BoxPlotText {
-        QString text;
-        QVector<float> lefts;
-        float top;
-    };
+    // The quartiles first, at the box's edges they name: beside the box, or,
+    // where a short whisker's end marker stands there, a line lower, or above
+    // the box.  Then the median under the box and the ends under their
+    // markers, or, where those places are taken (data of one value put every
+    // marker on one x), beside them on the outer side.  All of them stay
+    // over the polygon's top, at `bottom`, and under the titles.
     auto centredAt = [](float x, const QString& text) { return x - boxPlotTextWidth(text) / 2; };
     const float bottom = BaseY - 10 * CumulativeTenth - 1;
+    auto rowsFrom = [&](float y, const QVector<float>& lefts, const QString& text) {
+        QVector<QPointF> candidates;
+        for (float top : TextPlacer::linesDown(y, bottom, text))
+            for (float left : lefts)
+                candidates.append(QPointF(left, top));
+        return candidates;
+    };
+    // Beside the box or a line lower; then above the box; then further down.
+    auto atBoxEdge = [&](float left, const QString& text) {
+        const QVector<QPointF> down = rowsFrom(93, {left}, text);
+        QVector<QPointF> candidates = down.mid(0, 2);
+        const float height = TextPlacer::lineHeight(text);
+        for (int line = 1; line <= 3; ++line)
+            candidates.append(QPointF(left, 50 - 1 - height * static_cast<float>(line)));
+        return candidates + down.mid(2);
+    };
     // The ends' texts go under their markers, or beside them on the outer
     // side; where the markers stand too close for both to go under them,
     // beside them first.
@@ -621,19 +651,20 @@ void drawBoxPlot(const FiveValues& v, TextPlacer& placer)
         std::swap(lowestLefts[0], lowestLefts[1]);
         std::swap(highestLefts[0], highestLefts[1]);
     }
-    const BoxPlotText texts[] = {
-        {lowerText, {bl - boxPlotTextWidth(lowerText), std::min(bl, xl) - 2 - boxPlotTextWidth(lowerText)}, 93},
-        {upperText, {br, std::max(br, xh) + 2}, 93},
-        {medianText, {centredAt(md, medianText), md + 2, md - 2 - boxPlotTextWidth(medianText)}, 106},
-        {lowestText, lowestLefts, 103},
-        {highestText, highestLefts, 103},
+    const std::pair<QString, QVector<QPointF>> texts[] = {
+        {lowerText, atBoxEdge(bl - boxPlotTextWidth(lowerText), lowerText)},
+        {upperText, atBoxEdge(br, upperText)},
+        {medianText, rowsFrom(106, {centredAt(md, medianText), md + 2, md - 2 - boxPlotTextWidth(medianText)},
+                              medianText)},
+        {lowestText, rowsFrom(103, lowestLefts, lowestText)},
+        {highestText, rowsFrom(103, highestLefts, highestText)},
     };
-    for (const BoxPlotText& text : texts) {
-        // Without observations no value has a text (the median's line stays).
-        if (v.count == 0 || !finite(text.lefts.value(0)))
+    for (const auto& [text, candidates] : texts) {
+        // Without observations no value has a text.
+        if (v.count == 0 || candidates.isEmpty() || !finite(static_cast<float>(candidates[0].x())))
             continue;
-        const QPointF at = placer.place(text.lefts, text.top, bottom, text.text);
-        printLeft(static_cast<float>(at.x()), static_cast<float>(at.y()), text.text, 7, 0, 0, DarkGrey);
+        const QPointF at = placer.place(candidates, text);
+        printLeft(static_cast<float>(at.x()), static_cast<float>(at.y()), text, 7, 0, 0, DarkGrey);
     }
 }
 
@@ -729,7 +760,9 @@ void DrawCumulativePolygon(StatsTable& t)
     int16_t labelSize = 8;
     while (labelSize > 5 && WidestText(labels, labelSize, false) > LabelsRight - 1)
         --labelSize;
-    for (int i = 0; i <= 10; ++i)
+    // Without observations the axis has one value to show, its 0.
+    const int lastLabel = v.total > 0 ? 10 : 0;
+    for (int i = 0; i <= lastLabel; ++i)
         levelLabel(LabelsRight, BaseY - Tenth * static_cast<float>(i), labels[i], labelSize);
     const int16_t size = categoryLabelSize(t.lastRow);
     for (int i = 0; i < points.size(); ++i) {
@@ -760,62 +793,162 @@ QRectF pieLabelBlock(QPointF anchor, float width, float height)
     return QRectF(anchor.x() - width / 2, anchor.y() - 7, width, 14 + height);
 }
 
-// Whether a block keeps out of the pie's disc.
-bool clearOfPie(const QRectF& block)
+// The line from the rim of a sector, at its label's angle (radians), to the
+// nearest point of its label's block.
+QLineF pieLeaderLine(double angle, const QRectF& block)
 {
-    const double nearestX = std::clamp<double>(PieCentreX, block.left(), block.right());
-    const double nearestY = std::clamp<double>(PieCentreY, block.top(), block.bottom());
-    return std::hypot(nearestX - PieCentreX, nearestY - PieCentreY) > PieRadius + 1;
+    const QPointF rim(PieCentreX + (PieRadius + 1) * std::cos(angle), PieCentreY - (PieRadius + 1) * std::sin(angle));
+    const QPointF nearest(std::clamp(rim.x(), block.left(), block.right()),
+                          std::clamp(rim.y(), block.top(), block.bottom()));
+    return QLineF(rim, nearest);
+}
+
+// Whether a line passes through a box.
+bool crosses(const QLineF& line, const QRectF& box)
+{
+    if (box.contains(line.p1()) || box.contains(line.p2()))
+        return true;
+    const QLineF edges[] = {{box.topLeft(), box.topRight()}, {box.topRight(), box.bottomRight()},
+                            {box.bottomRight(), box.bottomLeft()}, {box.bottomLeft(), box.topLeft()}};
+    return std::any_of(std::begin(edges), std::end(edges),
+                       [&](const QLineF& edge) { return line.intersects(edge, nullptr) == QLineF::BoundedIntersection; });
+}
+
+// The x of a line furthest out (right, or left) between two heights.
+double outermostX(const QLineF& line, double top, double bottom, bool right)
+{
+    const double lo = std::max(top, std::min(line.y1(), line.y2()));
+    const double hi = std::min(bottom, std::max(line.y1(), line.y2()));
+    auto xAt = [&line](double y) {
+        return line.dy() == 0 ? (line.x1() + line.x2()) / 2 : line.x1() + (y - line.y1()) / line.dy() * line.dx();
+    };
+    if (line.dy() == 0 || lo > hi)
+        return right ? std::max(line.x1(), line.x2()) : std::min(line.x1(), line.x2());
+    return right ? std::max(xAt(lo), xAt(hi)) : std::min(xAt(lo), xAt(hi));
+}
+
+// A short line from the rim of a sector, at its label's angle, towards the
+// nearest point of its label's block.
+void pieLeader(const PieSector& sector, const QRectF& block)
+{
+    // It stops a little short of the texts.
+    QLineF leader = pieLeaderLine(sector.labelAngle * RadiansPerDegree, block);
+    constexpr double Short = 2;
+    if (leader.length() <= Short + 1)
+        return;
+    leader.setLength(leader.length() - Short);
+    segment(static_cast<float>(leader.x1()), static_cast<float>(leader.y1()), static_cast<float>(leader.x2()),
+            static_cast<float>(leader.y2()), DarkGrey);
 }
 
 } // namespace
 
 QVector<QPointF> pieLabelAnchors(const QVector<PieSector>& sectors, const QVector<QSizeF>& blocks)
 {
-    // Anchors tried: out along the radius and along the circle either way,
-    // the nearest to the label's own place first.
-    struct Step {
-        float out;
-        float along;
-        float distance;
+    // The labels on the right half of the pie stand in one column down its
+    // right side, those on the left half down its left side, each column in
+    // the order of its sectors round the pie.  A block goes level with its
+    // sector's middle on the radius-200 circle; where blocks would touch,
+    // they move apart up and down, keeping their order, and then out from
+    // the pie as far as it needs to clear it.
+    constexpr double Gap = 2;          // between blocks of a column
+    constexpr double PieClearance = 4; // between a block and the pie
+    constexpr double Top = 1, Bottom = 444, Left = 1, Right = 580;
+    struct Label {
+        int row;
+        double angle; // radians
+        double width;
+        double height;
+        double top = 0;
+        double nearSide = 0; // x of the side towards the pie
     };
-    QVector<Step> steps;
-    for (int out = 0; out <= 80; out += 4) {
-        for (int along = -30; along <= 30; along += 2) {
-            const float r = PieLabelRadius + static_cast<float>(out);
-            const float shift = r * static_cast<float>(along) * RadiansPerDegree;
-            steps.append({static_cast<float>(out), static_cast<float>(along), std::hypot(float(out), shift)});
-        }
-    }
-    std::stable_sort(steps.begin(), steps.end(), [](const Step& a, const Step& b) { return a.distance < b.distance; });
-
-    const QRectF picture(1, 1, 579, 443);
-    QVector<QPointF> anchors;
-    QVector<QRectF> placed;
+    QVector<Label> right, left;
+    QVector<QPointF> anchors(sectors.size());
     for (int i = 0; i < sectors.size(); ++i) {
-        const float angle = sectors[i].labelAngle;
-        auto anchorAt = [&](float out, float along) {
-            const double a = (angle + along) * RadiansPerDegree;
-            const double r = PieLabelRadius + out;
-            return QPointF(PieCentreX + r * std::cos(a), PieCentreY - r * std::sin(a));
-        };
+        const double a = sectors[i].labelAngle * RadiansPerDegree;
+        anchors[i] = QPointF(PieCentreX + PieLabelRadius * std::cos(a), PieCentreY - PieLabelRadius * std::sin(a));
+        if (!sectors[i].shown)
+            continue;
         const QSizeF size = i < blocks.size() ? blocks[i] : QSizeF();
-        QPointF anchor = anchorAt(0, 0);
-        if (sectors[i].shown) {
-            for (const Step& step : steps) {
-                const QPointF candidate = anchorAt(step.out, step.along);
-                const QRectF block = pieLabelBlock(candidate, static_cast<float>(size.width()),
-                                                   static_cast<float>(size.height()));
-                const QRectF room = block.adjusted(-2, -1, 2, 1);
-                if (!picture.contains(block) || !clearOfPie(block)
-                    || std::any_of(placed.begin(), placed.end(), [&](const QRectF& p) { return p.intersects(room); }))
-                    continue;
-                anchor = candidate;
-                break;
-            }
-            placed.append(pieLabelBlock(anchor, static_cast<float>(size.width()), static_cast<float>(size.height())));
+        const QRectF block = pieLabelBlock(anchors[i], static_cast<float>(size.width()), static_cast<float>(size.height()));
+        Label label{i, a, block.width(), block.height()};
+        // Level with its place on the circle: the middle of the block there.
+        label.top = anchors[i].y() - block.height() / 2;
+        (std::cos(a) >= 0 ? right : left).append(label);
+    }
+    for (QVector<Label>* column : {&right, &left}) {
+        // Top to bottom: the order round the pie on each side.
+        std::stable_sort(column->begin(), column->end(),
+                         [](const Label& a, const Label& b) { return std::sin(a.angle) > std::sin(b.angle); });
+        // Down from the top, each block below the one before; then up from
+        // the bottom, each above the one after, within the picture; then
+        // down once more, so that a column taller than the picture keeps its
+        // order from the top.
+        double below = Top;
+        for (Label& label : *column) {
+            label.top = std::max(label.top, below);
+            below = label.top + label.height + Gap;
         }
-        anchors.append(anchor);
+        double above = Bottom;
+        for (auto it = column->rbegin(); it != column->rend(); ++it) {
+            it->top = std::min(it->top, above - it->height);
+            above = it->top - Gap;
+        }
+        below = Top;
+        for (Label& label : *column) {
+            label.top = std::max(label.top, below);
+            below = label.top + label.height + Gap;
+        }
+        const bool onRight = column == &right;
+        for (Label& label : *column) {
+            // The block's near side keeps clear of the pie at the block's
+            // nearest height, and of the middle line, beyond which the other
+            // column stands.
+            const double nearestY = std::clamp<double>(PieCentreY, label.top, label.top + label.height);
+            const double dy = nearestY - PieCentreY;
+            const double clearance = PieRadius + PieClearance;
+            const double reach = dy * dy < clearance * clearance ? std::sqrt(clearance * clearance - dy * dy) : 0.0;
+            const double ownCentre = PieCentreX + PieLabelRadius * std::cos(label.angle);
+            const double middle = PieCentreX;
+            double nearSide = onRight ? std::max({ownCentre - label.width / 2, middle + reach, middle + 1})
+                                      : std::min({ownCentre + label.width / 2, middle - reach, middle - 1});
+            // Inside the picture: a block too wide for the room beside the
+            // pie keeps to the picture.
+            if (onRight)
+                nearSide = std::min(nearSide, Right - label.width);
+            else
+                nearSide = std::max(nearSide, Left + label.width);
+            label.nearSide = nearSide;
+        }
+        // A leader runs from its sector's rim to the near side of its block;
+        // a block it would cross moves out past it, as far as the picture
+        // allows.
+        auto box = [onRight](const Label& label) {
+            const double left = onRight ? label.nearSide : label.nearSide - label.width;
+            return QRectF(left, label.top, label.width, label.height);
+        };
+        for (int pass = 0; pass < 2 * column->size(); ++pass) {
+            bool moved = false;
+            for (const Label& label : *column) {
+                const QLineF leader = pieLeaderLine(label.angle, box(label));
+                for (Label& other : *column) {
+                    if (&other == &label || !crosses(leader, box(other).adjusted(-2, -1, 2, 1)))
+                        continue;
+                    // The leader's outermost x level with the other block.
+                    const double x = outermostX(leader, other.top - 1, other.top + other.height + 1, onRight);
+                    const double nearSide = onRight ? std::min(x + 3, Right - other.width)
+                                                    : std::max(x - 3, Left + other.width);
+                    if (onRight ? nearSide > other.nearSide : nearSide < other.nearSide) {
+                        other.nearSide = nearSide;
+                        moved = true;
+                    }
+                }
+            }
+            if (!moved)
+                break;
+        }
+        for (const Label& label : *column)
+            anchors[label.row] = QPointF(box(label).center().x(), label.top + 7);
     }
     return anchors;
 }
@@ -842,6 +975,8 @@ void DrawPieChart(StatsTable& t)
             continue;
         const float lx = static_cast<float>(roundHalfEven(anchors[i].x()));
         const float ly = static_cast<float>(roundHalfEven(anchors[i].y()));
+        pieLeader(s, pieLabelBlock(QPointF(lx, ly), static_cast<float>(blocks[i].width()),
+                                   static_cast<float>(blocks[i].height())));
         printCentred(lx, ly - 7, t.values[i], 7);
         printCentred(lx, ly + 7, QString::number(t.frequencies[i]), 7);
         // A sector without angle is not drawn (it would be a whole circle).

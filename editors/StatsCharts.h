@@ -103,10 +103,12 @@ struct PieSector {
 QVector<PieSector> pieSectors(const StatsTable& table);
 
 // Where each sector's label block (its size given; the row's label over its
-// frequency) is centred: on the radius-200 circle at its label angle, or,
-// where it would touch a block placed before it, moved the least way out
-// along the radius or along the circle that clears every block before it and
-// keeps it inside the picture and off the pie.
+// frequency) is centred, as the anchor whose y is 7 units under the block's
+// top: the blocks of the right half of the pie in one column beside it, those
+// of the left half in another, each column in the order of its sectors round
+// the pie, level with their places on the radius-200 circle where they keep
+// clear of each other, else moved apart up and down; each block as near its
+// place as keeps it off the pie and inside the picture.
 QVector<QPointF> pieLabelAnchors(const QVector<PieSector>& sectors, const QVector<QSizeF>& blocks);
 
 // The colour of row i's sector: a colour of its own that stands out from

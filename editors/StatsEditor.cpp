@@ -8,6 +8,7 @@
 #include "platform/RandomSource.h"
 #include "platform/Services.h"
 #include "platform/TabOrder.h"
+#include "platform/TextFit.h"
 #include "platform/Twips.h"
 #include "shell/InputForm.h"
 #include "shell/LateBinding.h"
@@ -18,10 +19,13 @@
 #include "shell/WindowServices.h"
 
 #include <QAction>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QPixmap>
+#include <QScopeGuard>
 #include <QToolBar>
 #include <cmath>
+#include <vector>
 
 const int16_t StatsEditor::StatsFormNumber = formNumberOf("StatsEditor");
 
@@ -83,6 +87,13 @@ const int UnequalSample[RowCount][3] = {
 const int CumulativeSample[RowCount] = {2, 23, 5, 14, 22, 60, 187, 304, 285, 156, 78, 36, 18, 7, 4, 1};
 
 const QString EntryKind = QStringLiteral("Positive Integer No.");
+
+// Pixels between a value cell's frame and its caption at either side.
+constexpr int CellClearance = 2;
+// The smallest size a cell's caption shrinks to, in points.
+constexpr double SmallestCellPoints = 6.0;
+// The background of the value cell with the keyboard focus.
+const QColor FocusedCellColour(204, 228, 255);
 
 // The four notes paragraphs of each chart kind.
 const char* const ChartNotes[ChartKindCount][4] = {
@@ -261,17 +272,26 @@ void StatsEditor::createGrid()
     SSPanel1->setObjectName(QStringLiteral("SSPanel1"));
     Label2 = new Label(SSPanel1);
     Label2->setObjectName(QStringLiteral("Label2"));
-    QFont gridFont(QStringLiteral("Arial"), 8);
+    m_gridFont = QFont(QStringLiteral("Arial"), 8);
+    const QFont& gridFont = m_gridFont;
     auto cell = [&](bool boxed) {
         auto* label = new Label(SSPanel1);
         label->setFont(gridFont);
         label->setAlignment(Qt::AlignCenter);
         if (boxed) {
             label->setFrameStyle(QFrame::Box | QFrame::Plain);
+            // A caption keeps clear of the frame at both sides (the margins
+            // stand in for the frame's own, so they include its width).
+            const int frame = label->frameWidth();
+            label->setContentsMargins(frame + CellClearance, frame, frame + CellClearance, frame);
             label->setAutoFillBackground(true);
             QPalette pale = label->palette();
             pale.setColor(QPalette::Window, Qt::white);
             label->setPalette(pale);
+            // The value cells take the focus from Tab, the arrow keys and a click.
+            label->setFocusPolicy(Qt::StrongFocus);
+            label->installEventFilter(this);
+            connect(label, &Label::changed, this, [this, label] { fitCellCaption(label); });
         }
         return label;
     };
@@ -398,11 +418,24 @@ void StatsEditor::SetUpStatsEditor()
         // the cumulative kind's sixteen rows start empty rather than bring in
         // the sample's frequencies.
         if (chartKind() == CumulativePolygon) {
+            if (m_rowsBeforeCumulative < 0)
+                m_rowsBeforeCumulative = LastRow;
             for (int row = LastRow + 1; row < RowCount; ++row) {
                 writeQuietly(Freq(row), QStringLiteral("0"));
                 m_table.frequencies[row] = 0;
+                m_typedRows[row] = false;
             }
             LastRow = 15;
+        } else if (m_rowsBeforeCumulative >= 0) {
+            // Back from the cumulative kind's sixteen rows to the student's
+            // own, with any row typed beyond them there.
+            int16_t last = m_rowsBeforeCumulative;
+            for (int row = last + 1; row < RowCount; ++row) {
+                if (m_typedRows[row])
+                    last = static_cast<int16_t>(row);
+            }
+            LastRow = last;
+            m_rowsBeforeCumulative = -1;
         }
         ShowGridRows();
         if (!m_typedClasses) {
@@ -418,9 +451,12 @@ void StatsEditor::SetUpStatsEditor()
         }
     } else {
         LastRow = 12;
+        m_rowsBeforeCumulative = -1;
         ShowGridRows();
         FillSampleData();
     }
+    if (chartKind() == UnequalHistogram)
+        followOnUnequalClasses();
     // The row-count list shows the rows in use: its entry is the last row's
     // index (" 12" for the thirteen rows 0 to 12), and the kind list the kind
     // set up.
@@ -456,6 +492,13 @@ void StatsEditor::ShowGridRows()
             Freq(row)->show();
         }
     };
+    // The cells' widths change with the kind: their captions are fitted again.
+    const auto refit = qScopeGuard([this] {
+        for (int row = 0; row < RowCount; ++row) {
+            for (Label* cell : {Values(row), Values1(row), Freq(row)})
+                fitCellCaption(cell);
+        }
+    });
     switch (chartKind()) {
     case FrequencyPolygon:
         showRows(false);
@@ -604,6 +647,123 @@ void StatsEditor::cellClicked(Label* cell, int column, int row)
     InputSuppressed = 0;
 }
 
+// ---- The grid from the keyboard ---------------------------------------------------
+
+Label* StatsEditor::gridCell(GridPlace place) const
+{
+    switch (place.column) {
+    case 0: return Values(place.row);
+    case 1: return Values1(place.row);
+    case 2: return Freq(place.row);
+    default: return nullptr;
+    }
+}
+
+std::optional<StatsEditor::GridPlace> StatsEditor::gridPlaceOf(const QObject* object) const
+{
+    const QVariant index = object ? object->property("controlIndex") : QVariant();
+    if (!index.isValid())
+        return std::nullopt;
+    const GridPlace place{0, index.toInt()};
+    for (int column = 0; column < 3; ++column) {
+        if (gridCell({column, place.row}) == object)
+            return GridPlace{column, place.row};
+    }
+    return std::nullopt;
+}
+
+bool StatsEditor::takesEntry(const Label* cell) const
+{
+    return cell && cell->isVisibleTo(SSPanel1) && cell->isEnabled();
+}
+
+void StatsEditor::moveGridFocus(GridPlace from, int key)
+{
+    auto focusFirst = [this](auto&& places) {
+        for (const GridPlace& place : places) {
+            if (Label* cell = gridCell(place); takesEntry(cell)) {
+                cell->setFocus(Qt::OtherFocusReason);
+                return;
+            }
+        }
+    };
+    std::vector<GridPlace> places;
+    if (key == Qt::Key_Up || key == Qt::Key_Down) {
+        const int step = key == Qt::Key_Up ? -1 : 1;
+        for (int row = from.row + step; row >= 0 && row < RowCount; row += step)
+            places.push_back({from.column, row});
+    } else {
+        const int step = key == Qt::Key_Left ? -1 : 1;
+        for (int at = from.row * 3 + from.column + step; at >= 0 && at < RowCount * 3; at += step)
+            places.push_back({at % 3, at / 3});
+    }
+    focusFirst(places);
+}
+
+bool StatsEditor::eventFilter(QObject* watched, QEvent* event)
+{
+    const std::optional<GridPlace> place = gridPlaceOf(watched);
+    Label* cell = place ? gridCell(*place) : nullptr;
+    if (!cell)
+        return Form::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::KeyPress: {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->modifiers() & ~Qt::KeypadModifier)
+            break;
+        switch (key->key()) {
+        case Qt::Key_Space:
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            if (!key->isAutoRepeat()) {
+                const auto click = place->column == 0   ? &StatsEditor::Values_Click
+                                   : place->column == 1 ? &StatsEditor::Values1_Click
+                                                        : &StatsEditor::Freq_Click;
+                (this->*click)(place->row);
+            }
+            return true;
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+        case Qt::Key_Left:
+        case Qt::Key_Right:
+            moveGridFocus(*place, key->key());
+            return true;
+        default:
+            break;
+        }
+        break;
+    }
+    case QEvent::FocusIn:
+    case QEvent::FocusOut: {
+        QPalette shade = cell->palette();
+        shade.setColor(QPalette::Window, event->type() == QEvent::FocusIn ? FocusedCellColour : QColor(Qt::white));
+        cell->setPalette(shade);
+        break;
+    }
+    default:
+        break;
+    }
+    return Form::eventFilter(watched, event);
+}
+
+void StatsEditor::fitCellCaption(Label* cell)
+{
+    if (!cell)
+        return;
+    // The caption's advance within the room its margins leave, and no
+    // wrapping or cutting as the fit check sees it.
+    auto fits = [cell] {
+        return cell->fontMetrics().horizontalAdvance(cell->caption()) <= cell->contentsRect().width()
+               && captionFits(*cell);
+    };
+    QFont fitted = m_gridFont;
+    cell->setFont(fitted);
+    while (!fits() && fitted.pointSizeF() - 0.5 >= SmallestCellPoints) {
+        fitted.setPointSizeF(fitted.pointSizeF() - 0.5);
+        cell->setFont(fitted);
+    }
+}
+
 void StatsEditor::Values_Click(int row) { cellClicked(Values(row), 0, row); }
 void StatsEditor::Values1_Click(int row) { cellClicked(Values1(row), 1, row); }
 void StatsEditor::Freq_Click(int row) { cellClicked(Freq(row), 2, row); }
@@ -698,15 +858,35 @@ bool StatsEditor::takeUnequalClass(int row, int column)
     }
     if (column == 1 && row < LastRow && row + 1 < RowCount) {
         const double nextStart = cellNumber(Values1(row)) + 1;
-        const double nextEnd = cellNumber(Values1(row + 1));
-        if (nextEnd < nextStart)
-            return refuse(QStringLiteral("The class in row %1 would run from %2 down to %3: a class's end x2 must "
-                                         "not be below its start x1.")
-                              .arg(row + 1)
-                              .arg(ShortText(nextStart), Values1(row + 1)->caption()));
-        writeQuietly(Values(row + 1), ShortText(nextStart));
+        const double shift = nextStart - cellNumber(Values(row + 1));
+        if (shift > 0) {
+            // A wider class moves the following classes along, each keeping its width.
+            for (int r = row + 1; r <= LastRow && r < RowCount; ++r) {
+                writeQuietly(Values(r), ShortText(cellNumber(Values(r)) + shift));
+                writeQuietly(Values1(r), ShortText(cellNumber(Values1(r)) + shift));
+            }
+        } else {
+            // A narrower one leaves no gap: the next class starts earlier.
+            writeQuietly(Values(row + 1), ShortText(nextStart));
+        }
     }
     return true;
+}
+
+void StatsEditor::followOnUnequalClasses()
+{
+    for (int row = 1; row <= LastRow && row < RowCount; ++row) {
+        const auto previousEnd = strictNumber(Values1(row - 1));
+        if (!previousEnd)
+            return;
+        const double start = *previousEnd + 1;
+        const auto x1 = strictNumber(Values(row));
+        const auto x2 = strictNumber(Values1(row));
+        if (x1 && x2 && *x1 == start && *x2 >= *x1)
+            continue;
+        writeQuietly(Values(row), ShortText(start));
+        writeQuietly(Values1(row), ShortText(start));
+    }
 }
 
 void StatsEditor::Values_Change(int row) { classChanged(row, 0); }
@@ -814,6 +994,11 @@ void StatsEditor::Combo2_Click()
             m_table.frequencies[row] = 0;
         }
     }
+    // Their classes follow on from the rows shown before.
+    if (chartKind() == UnequalHistogram)
+        followOnUnequalClasses();
+    else if (usesEqualClasses(chartKind()))
+        FillEqualClasses();
     ShowGridRows();
     RedrawChart();
 }

@@ -7,6 +7,7 @@
 #include "platform/Label.h"
 #include "platform/Panel.h"
 
+#include <QFont>
 #include <QString>
 #include <array>
 #include <cstdint>
@@ -80,8 +81,26 @@ protected:
     void onActivate() override;
     void onResize() override;
     void onQueryUnload(bool& cancel) override;
+    // The grid's value cells from the keyboard: Space or Enter opens a
+    // cell's entry as a click does, the arrow keys move between the cells.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // A value cell of the grid: column 0 first column, 1 class end, 2 frequency.
+    struct GridPlace {
+        int column = 0;
+        int row = 0;
+    };
+    Label* gridCell(GridPlace place) const;
+    std::optional<GridPlace> gridPlaceOf(const QObject* object) const;
+    // Whether a cell is shown and open to entry, so that it takes the focus.
+    bool takesEntry(const Label* cell) const;
+    // Moves the focus from a cell by an arrow key: up and down in its
+    // column, left and right through the cells in reading order.
+    void moveGridFocus(GridPlace from, int key);
+    // Shows a cell's caption whole and clear of its frame, in a smaller
+    // font where the grid's is too wide for it (a five-figure frequency).
+    void fitCellCaption(Label* cell);
     void createControls();
     void createToolbar();
     void createGrid();
@@ -96,8 +115,14 @@ private:
     // An entry into the class columns (0 start, 1 end) of a row.
     void classChanged(int row, int column);
     // Checks an unequal class entry against its neighbours and moves the
-    // next class's start along; false (with the message) when refused.
+    // next class's start back, or, where the class is wider, every following
+    // class along, each keeping its width; false (with the message) when
+    // refused.
     bool takeUnequalClass(int row, int column);
+    // Puts each unequal class of rows 1..LastRow that does not follow on from
+    // the class before it (rows that come into view holding another table's
+    // classes) right: it then starts one after that class and is one wide.
+    void followOnUnequalClasses();
     // Writes a grid caption without its change handler taking it as an entry.
     void writeQuietly(Label* cell, const QString& text);
     // Runs the chart of the current kind between its caption and closing steps.
@@ -111,7 +136,11 @@ private:
     int16_t LastRow = 12;
     int16_t EntryColumn = 0;
     stats::StatsTable m_table; // Frequencies, ClassStarts, ClassEnds and the captions
+    QFont m_gridFont;
     bool m_sizing = false;
+    // The student's row count while the cumulative kind shows all sixteen
+    // rows; -1 when it is not in use.
+    int16_t m_rowsBeforeCumulative = -1;
     bool m_typedFrequencies = false;
     bool m_typedClasses = false;
     // The rows whose frequency the student typed since the sample was written.

@@ -8,6 +8,7 @@
 #include "library/WorkedText.h"
 
 #include <QStringList>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -145,14 +146,20 @@ QStringList algebraRuleAnswer(int rule, const QString& a, const QString& b, cons
 
 void DrawAlgebraRules(float a, float b, int step, bool answers)
 {
-    worked::label(20, 278, QStringLiteral("Numbers are constants or fixed amounts."), DefinitionColour);
+    const int16_t definitionEnd =
+        worked::label(20, 278, QStringLiteral("Numbers are constants or fixed amounts."), DefinitionColour);
     worked::label(20, 290, QStringLiteral("Letters or alpha characters represent variables."), DefinitionColour);
     worked::label(20, 302, QStringLiteral("Substitution is replacing variables with values."), DefinitionColour);
 
     const QString A = decimalText(a);
     const QString B = decimalText(b);
-    worked::label(550, 20, QStringLiteral("Variable a = ") + A, ValueAColour, true);
-    worked::label(550, 40, QStringLiteral("Variable b = ") + B, ValueBColour, true);
+    // The values' column moves left together where a long value would end
+    // past the picture's right edge.
+    const QString valueA = QStringLiteral("Variable a = ") + A;
+    const QString valueB = QStringLiteral("Variable b = ") + B;
+    const int16_t valuesX = FitRightEdge(550, WidestText({valueA, valueB}, SmallSize, true));
+    worked::label(valuesX, 20, valueA, ValueAColour, true);
+    worked::label(valuesX, 40, valueB, ValueBColour, true);
 
     const AlgebraRuleResults results = algebraRuleResults(a, b);
     for (int k = 1; k <= RuleCount && step >= k - 1; ++k) {
@@ -162,17 +169,30 @@ void DrawAlgebraRules(float a, float b, int step, bool answers)
         const QStringList pieces = algebraRuleAnswer(k, A, B, results);
         if (k == RuleCount) {
             // Too long for its row: below the rules, after the first
-            // definition line.  Our wider font prints it a size smaller
-            // where it would run past the picture, and only a text too long
-            // even then moves left.
+            // definition line, a gap after the definition it stands beside.
+            // Our wider font prints it a size or three smaller where it
+            // would run past the picture.
             const QString answer = pieces.value(0);
-            const int16_t size = FitSizeCode(270, {answer}, SmallSize, false, SmallSize - 2);
-            const int16_t width = WidestText({answer}, size, false);
-            worked::label(FitRightEdge(270, width), 275, answer, AnswerColour, false, size);
+            const auto start = static_cast<int16_t>(std::max(270, definitionEnd + 8));
+            const int16_t size = FitSizeCode(start, {answer}, SmallSize, false, SmallSize - 3);
+            worked::label(start, 275, answer, AnswerColour, false, size);
             continue;
         }
+        // An answer ends before the values' column on the rows it shares
+        // with it, else inside the picture: a size or two smaller where it
+        // must.
         int16_t x = static_cast<int16_t>(ruleEnd + (k == 9 ? 15 : 10));
+        const bool besideValues = Rows[k - 1].y <= 40;
+        int16_t size = SmallSize;
+        for (; size > SmallSize - 2; --size) {
+            int width = 10 * static_cast<int>(pieces.size() - 1);
+            for (const QString& piece : pieces)
+                width += WidestText({piece}, size, false);
+            const auto w = static_cast<int16_t>(width);
+            if (besideValues ? x + w <= valuesX - 8 : FitRightEdge(x, w) == x)
+                break;
+        }
         for (const QString& piece : pieces)
-            x = static_cast<int16_t>(worked::label(x, Rows[k - 1].y, piece, AnswerColour) + 10);
+            x = static_cast<int16_t>(worked::label(x, Rows[k - 1].y, piece, AnswerColour, false, size) + 10);
     }
 }

@@ -334,31 +334,43 @@ QString exponentTextOf(double value, const DisplayParts& parts, const QString& s
 }
 
 // The parts of a display printed without decimals because its single is
-// whole (the format drops ".00"), for a value beside it that is not: the
-// digit the format prints at that magnitude, read from a single half past
-// the whole.  617731.03 is the single 617731, printed "617731A"; it prints
-// "617731.03A" as 617731.5 prints "617731.50A".
-// With `wholeToo`, a whole value too: a result "9" stands for 9.00 where the
-// format prints 9.5 as "9.50", and the step's operands must give it so.
-DisplayParts withFormatsDigit(const DisplayParts& parts, double value, const Format& format, bool wholeToo = false)
+// whole (the format drops ".00"), with the digit the format prints at that
+// magnitude, read from a single half past the whole: "45°" has the digit of
+// "45.50°".  For a `wholeResult`, a step's result printed whole, the display
+// may pad its number (" 45°" beside "45.50°"), and the whole stands for the
+// display rule's hundredths, whatever fewer figures a restated number prints
+// at the half ("9" is 9.00 where 9.5 prints "9.5").
+DisplayParts formatsDigit(const DisplayParts& parts, double value, const Format& format, bool wholeResult = false)
 {
     if (parts.digit < 1 || parts.exponent)
         return parts;
     const double factor = unitFactor(value, parts);
-    const double inUnit = std::abs(value * factor);
-    const double whole = std::floor(inUnit);
-    if (inUnit == whole && !wholeToo)
-        return parts;
+    const double whole = std::floor(std::abs(value * factor));
     const auto half = displayParts(format(static_cast<float>(std::copysign((whole + 0.5) / factor, value))));
-    if (!half || half->exponent || half->lead != parts.lead || half->tail != parts.tail || half->digit >= parts.digit)
+    // A whole angle's display pads its number (" 45°" beside "45.50°").
+    const auto sameLead = [&] {
+        return wholeResult ? half->lead.trimmed() == parts.lead.trimmed() : half->lead == parts.lead;
+    };
+    if (!half || half->exponent || !sameLead() || half->tail != parts.tail || half->digit >= parts.digit)
         return parts;
     DisplayParts finer = *half;
     finer.value = parts.value;
     // A whole value stands for the display rule's hundredths, whatever
     // fewer figures a restated number prints at the half ("9.5").
-    if (wholeToo)
+    if (wholeResult)
         finer.digit = std::min(finer.digit, 0.01);
     return finer;
+}
+
+// The same for a value beside the display that is not whole: 617731.03 is
+// the single 617731, printed "617731A"; it prints "617731.03A" as 617731.5
+// prints "617731.50A".  A whole value prints as the display does.
+DisplayParts withFormatsDigit(const DisplayParts& parts, double value, const Format& format)
+{
+    if (parts.digit < 1 || parts.exponent)
+        return parts;
+    const double inUnit = std::abs(value * unitFactor(value, parts));
+    return inUnit == std::floor(inUnit) ? parts : formatsDigit(parts, value, format);
 }
 
 // The display text of a value; `worked in singles` takes a value within the
@@ -531,16 +543,16 @@ StepTexts step(std::initializer_list<Operand> operands, const Work& work, double
         }
     }
     texts.trueResult = meant;
-    const auto printedParts = displayParts(texts.result);
-    if (!printedParts) {
+    const auto printed = displayParts(texts.result);
+    if (!printed) {
         texts.holds = true;
         return texts;
     }
     // A result printed whole is held at the figures the format prints
-    // beside it: "9" is 9.00, which 0.33 x 27 does not give.
-    // Past six whole figures a single holds no hundredths to print.
-    const std::optional<DisplayParts> result
-        = withFormatsDigit(*printedParts, meant, resultFormat, std::abs(printedParts->value) < 1e6);
+    // beside it: "9" is 9.00, which 0.33 x 27 does not give, and "45°" is
+    // 45.00°.  Past six whole figures a single holds no hundredths to print.
+    const auto result = std::optional<DisplayParts>(
+        std::abs(printed->value) < 1e6 ? formatsDigit(*printed, meant, resultFormat, true) : *printed);
     const double digit = result->digit / unitFactor(meant, *result);
     const double target = std::round(result->value / result->digit);
 

@@ -251,6 +251,13 @@ void showContents(QChart* chart, QCategoryAxis* categoryAxis, QValueAxis* valueA
         pen.setStyle(line.style);
         pen.setWidth(line.style == Qt::SolidLine ? 2 : 1);
         series->setPen(pen);
+        // A run of one point, a value with a break on either side, has no
+        // line: it shows as a dot.
+        if (line.points.size() == 1) {
+            series->setPointsVisible(true);
+            series->setMarkerSize(3.0 * pen.widthF() + 1);
+            series->setBrush(QBrush(pen.color()));
+        }
         chart->addSeries(series);
         series->attachAxis(categoryAxis);
         series->attachAxis(valueAxis);

@@ -193,6 +193,16 @@ void FormRegistry::attach(Form* form)
                     }
                     form->frameStateChanged(oldState, state);
                 });
+        // A window minimised with its title-bar button gives up the keys,
+        // once the area has done minimising it (which keeps it active).
+        connect(
+            window, &QMdiSubWindow::windowStateChanged, this,
+            [this, window = QPointer<QMdiSubWindow>(window)](Qt::WindowStates oldState, Qt::WindowStates state) {
+                if ((state & Qt::WindowMinimized) && !(oldState & Qt::WindowMinimized) && window && m_area
+                    && m_area->currentSubWindow() == window && window->isMinimized())
+                    activateLastUsed(window);
+            },
+            Qt::QueuedConnection);
         return;
     }
     QWidget* mainWindow = m_area ? m_area->window() : nullptr;
@@ -233,6 +243,8 @@ void FormRegistry::show(Form* form)
         // set again on every activation.
         if (m_area)
             m_area->setOption(QMdiArea::DontMaximizeSubWindowOnActivation, !canMaximise(window));
+        if (window->isMinimized())
+            window->showNormal();
         window->show();
         window->raise();
         if (m_area)
@@ -347,6 +359,9 @@ bool FormRegistry::unload(Form* form)
         if (m_area)
             m_area->removeSubWindow(window);
         window->deleteLater();
+        // The area brings forward the window used last, minimised or not.
+        if (QMdiSubWindow* front = m_area ? m_area->currentSubWindow() : nullptr; front && front->isMinimized())
+            activateLastUsed(front);
         if (wasMaximised)
             keepMaximised();
     } else {
@@ -425,6 +440,34 @@ void FormRegistry::keepMaximised()
     }
     if (front && !front->isMaximized() && !front->isHidden())
         m_area->setActiveSubWindow(front);
+}
+
+QList<QMdiSubWindow*> FormRegistry::childrenByUse() const
+{
+    QList<QMdiSubWindow*> byUse;
+    if (!m_area)
+        return byUse;
+    QMdiSubWindow* const active = m_area->currentSubWindow();
+    if (active && !active->isHidden())
+        byUse << active;
+    const QList<QMdiSubWindow*> used = m_area->subWindowList(QMdiArea::ActivationHistoryOrder);
+    for (auto window = used.crbegin(); window != used.crend(); ++window) {
+        if (*window != active && !(*window)->isHidden() && formOfSubWindow(*window))
+            byUse << *window;
+    }
+    return byUse;
+}
+
+bool FormRegistry::activateLastUsed(const QMdiSubWindow* except)
+{
+    for (QMdiSubWindow* window : childrenByUse()) {
+        if (window == except || window->isMinimized())
+            continue;
+        if (Form* form = formOfSubWindow(window))
+            show(form);
+        return true;
+    }
+    return false;
 }
 
 void FormRegistry::cascade()

@@ -85,6 +85,12 @@ public:
     void maximiseActiveChild();
     void restoreActiveChild();
 
+    // The shown child windows by their last use, the area's active one
+    // first.  A window minimised gives the keys to the first of the others
+    // that is not minimised, and so does a window closed; a minimised window
+    // shown again comes back to its size.
+    QList<QMdiSubWindow*> childrenByUse() const;
+
     // Arranges the shown MDI child windows in cascade: each keeps its size
     // (shrunk only to fit the area) and the active one stays in front.
     void cascade();
@@ -120,6 +126,9 @@ private:
     // not yet placed gets its place, the others are pulled inside.
     void placeChildren();
     void keepMaximised();
+    // Activates the most recently used shown child window that is not
+    // minimised, other than the one given; false when there is none.
+    bool activateLastUsed(const QMdiSubWindow* except);
 
     std::map<QString, Factory> m_factories;
     QList<Entry> m_loaded;

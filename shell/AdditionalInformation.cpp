@@ -40,11 +40,12 @@ const QVector<InformationItem>& additionalInformationItems()
         {7, QStringLiteral("Closing Windows"), QStringLiteral("CLOSING WINDOWS"),
          {QStringLiteral("Click over the PICTURE AREA to clear the calculations, graph and theory Windows."),
           QStringLiteral("From the keyboard: Escape closes the calculations, graph, theory and text Windows; "
-                         "Ctrl+W closes the Window in front and brings back the one used before it."),
+                         "Ctrl+W or Ctrl+F4 closes the Window in front and brings back the one used before it."),
           QStringLiteral("F1, F2 and F3 show the theory, calculations and graph Windows; Ctrl+Tab goes to the "
-                         "Window used before; Ctrl+- and Ctrl++ scale the topic down and up (a maximised topic "
-                         "goes on filling the main Window and shows the new scale when it is restored); Ctrl+F10 "
-                         "maximises and Ctrl+F5 restores it.")}},
+                         "Window used before, and with Ctrl held down each further Tab goes one Window further "
+                         "back (Ctrl+Shift+Tab the other way); Ctrl+- and Ctrl++ scale the topic down and up (a "
+                         "maximised topic goes on filling the main Window and shows the new scale when it is "
+                         "restored); Ctrl+F10 maximises and Ctrl+F5 restores it.")}},
         {8, QStringLiteral("Printing"), QStringLiteral("PRINTING"),
          {QStringLiteral("Select the Printing toolbar button. Graphics and text for a selected topic appear into "
                          "one single document using your default printer driver settings."),

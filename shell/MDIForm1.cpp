@@ -1,6 +1,7 @@
 #include "shell/MDIForm1.h"
 
 #include "library/DrawingState.h"
+#include "platform/ChildWindowKeys.h"
 #include "platform/Form.h"
 #include "platform/FormRegistry.h"
 #include "platform/QtServices.h"
@@ -105,6 +106,7 @@ MDIForm1::MDIForm1(FormRegistry& registry, QWidget* parent)
     m_area->setActivationOrder(QMdiArea::ActivationHistoryOrder);
     setCentralWidget(m_area);
     m_registry.setMdiArea(m_area);
+    new ChildWindowKeys(m_registry, m_area, this);
     // After the area and the registry have settled the windows' states.
     connect(m_area, &QMdiArea::subWindowActivated, this, &MDIForm1::followWindowInFront, Qt::QueuedConnection);
 

@@ -88,7 +88,8 @@ void ToolboxForm::createControls(int optionCount)
     Resultvalue.add(0, result);
     formatting = named(new CommandButton(Panel3D1), "formatting");
     placeTwips(formatting, 3120, 120, 255, 135);
-    formatting->setFocusPolicy(Qt::NoFocus);
+    // Tab reaches it and Space presses it; a click leaves the focus where it is.
+    formatting->setFocusPolicy(Qt::TabFocus);
     formatting->setToolTip(QStringLiteral("Switch the results between rounded and full numbers"));
     connect(formatting, &CommandButton::clicked, this, &ToolboxForm::formatting_Click);
 

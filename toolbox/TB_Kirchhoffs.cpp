@@ -171,39 +171,58 @@ QList<ToolboxResult> TB_Kirchhoffs::resultRows() const
     using calculator::formatted;
     using calculator::formattedOrEmpty;
     // The values are printed as typed, with every figure, and the total
-    // from the true values: the printed equation works out as printed.
+    // from the true values: the printed equation works out as printed.  A
+    // negative value after a row's first is bracketed, "(-5mA)", and no
+    // value prints as "-0": a zero is a zero whichever its sign.
+    const auto operand = [](const QString& text) {
+        return text.startsWith(u'-') ? QStringLiteral("(") + text + QStringLiteral(")") : text;
+    };
     if (SelectedOption == 0) {
-        const double v = LoopCurrent * R1 + LoopCurrent * R2;
-        QString i = formattedOrEmpty(LoopCurrent, FormatCurrent);
-        QString r1 = formattedOrEmpty(R1, FormatResistance);
-        QString r2 = formattedOrEmpty(R2, FormatResistance);
-        QString total = formattedOrEmpty(v, FormatVoltage);
-        if (formatted(v, FormatVoltage) && !i.isEmpty() && !r1.isEmpty() && !r2.isEmpty()) {
-            const worked::StepTexts step = worked::step(
-                {worked::typed(LoopCurrent, currentText), worked::typed(R1, resistanceText),
-                 worked::typed(LoopCurrent, currentText), worked::typed(R2, resistanceText)},
-                [](const double* x) { return x[0] * x[1] + x[2] * x[3]; }, v, voltageText);
-            i = step.operands[0];
-            r1 = step.operands[1];
-            r2 = step.operands[3];
-            total = step.result;
+        const double current = LoopCurrent + 0.0, r1Value = R1 + 0.0, r2Value = R2 + 0.0;
+        // Clockwise the loop current is taken against its direction, -I, and
+        // the total is the anticlockwise one's negative.
+        const double against = -current + 0.0;
+        const double v = current * r1Value + current * r2Value + 0.0;
+        const double back = -v + 0.0;
+        // The operands of each row: -I, R1, I, R2 clockwise; I, R1, I, R2
+        // anticlockwise; then the total.
+        QStringList clockwise = {formattedOrEmpty(against, FormatCurrent), formattedOrEmpty(r1Value, FormatResistance),
+                                 formattedOrEmpty(current, FormatCurrent), formattedOrEmpty(r2Value, FormatResistance),
+                                 formattedOrEmpty(back, FormatVoltage)};
+        QStringList anticlockwise = {clockwise[2], clockwise[1], clockwise[2], clockwise[3],
+                                     formattedOrEmpty(v, FormatVoltage)};
+        if (formatted(v, FormatVoltage) && !clockwise[1].isEmpty() && !clockwise[2].isEmpty()
+            && !clockwise[3].isEmpty()) {
+            const auto workedRow = [&](double sign, double total) {
+                const worked::StepTexts step = worked::step(
+                    {worked::typed(sign * current + 0.0, currentText), worked::typed(r1Value, resistanceText),
+                     worked::typed(current, currentText), worked::typed(r2Value, resistanceText)},
+                    [sign](const double* x) { return x[0] * x[1] + sign * x[2] * x[3]; }, total, voltageText);
+                return QStringList(step.operands.cbegin(), step.operands.cend()) << step.result;
+            };
+            clockwise = workedRow(-1, back);
+            anticlockwise = workedRow(1, v);
         }
-        return {{QStringLiteral("Clockwise."), "-" + i + " × " + r1 + " - " + i + " × " + r2 + " = -" + total},
-                {QStringLiteral("Anti-clockwise."), i + " × " + r1 + " + " + i + " × " + r2 + " = " + total}};
+        const auto row = [&](const QStringList& t, const QString& sign) {
+            return t[0] + " × " + operand(t[1]) + sign + operand(t[2]) + " × " + operand(t[3]) + " = " + t[4];
+        };
+        return {{QStringLiteral("Clockwise."), row(clockwise, QStringLiteral(" - "))},
+                {QStringLiteral("Anti-clockwise."), row(anticlockwise, QStringLiteral(" + "))}};
     }
-    const double sum = I1 + I3;
-    QString a = formattedOrEmpty(I1, FormatCurrent);
-    QString b = formattedOrEmpty(I3, FormatCurrent);
+    const double first = I1 + 0.0, third = I3 + 0.0;
+    const double sum = first + third + 0.0;
+    QString a = formattedOrEmpty(first, FormatCurrent);
+    QString b = formattedOrEmpty(third, FormatCurrent);
     QString s = formattedOrEmpty(sum, FormatCurrent);
     if (formatted(sum, FormatCurrent) && !a.isEmpty() && !b.isEmpty()) {
-        const worked::StepTexts step = worked::step({worked::typed(I1, currentText), worked::typed(I3, currentText)},
+        const worked::StepTexts step = worked::step({worked::typed(first, currentText), worked::typed(third, currentText)},
                                                     [](const double* x) { return x[0] + x[1]; }, sum, currentText);
         a = step.operands[0];
         b = step.operands[1];
         s = step.result;
     }
-    return {{QStringLiteral("Sum of currents."), "I2 =  " + a + " + " + b + " = " + s},
-            {QStringLiteral("or"), a + " + " + b + " - " + s + " = 0"}};
+    return {{QStringLiteral("Sum of currents."), "I2 =  " + operand(a) + " + " + operand(b) + " = " + s},
+            {QStringLiteral("or"), a + " + " + operand(b) + " - " + operand(s) + " = 0"}};
 }
 
 ToolboxResult TB_Kirchhoffs::computeResult()

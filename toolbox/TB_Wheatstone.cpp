@@ -122,8 +122,11 @@ void TB_Wheatstone::drawFormula(int /*option*/)
     };
     // The three stacked fractions 30 rows apart: at 28 a denominator ran
     // into the numerator below it.
-    const double factorsEnd = std::max(junction(17, "Va Junction R1,R2", "R1 + R2", "× R1"),
-                                       junction(47, "Vb Junction R3,R4", "R3 + R4", "× R4"));
+    // Each block in a statement of its own: drawn Va first, whatever order a
+    // compiler evaluates a call's arguments in.
+    const double vaEnd = junction(17, "Va Junction R1,R2", "R1 + R2", "× R1");
+    const double vbEnd = junction(47, "Vb Junction R3,R4", "R3 + R4", "× R4");
+    const double factorsEnd = std::max(vaEnd, vbEnd);
     // The current flows through the bridge's own resistance seen from R5,
     // Rth, as well as through R5; Rth is written out beside the junctions.
     int16_t end = -1;

@@ -3,6 +3,7 @@
 #include "editors/script/Builtins.h"
 
 #include <QDateTime>
+#include <chrono>
 #include <cstring>
 #include <cmath>
 
@@ -12,6 +13,31 @@ namespace {
 
 constexpr int MaxCallDepth = 3000;
 constexpr std::ptrdiff_t StackBudget = 1536 * 1024; // bytes of C++ stack a run may use
+
+// The looks at the host and the memory come about this often; the steps
+// between them start few and double while steps are quick.
+constexpr qint64 LookIntervalNs = 5'000'000;
+constexpr qint64 FirstStride = 8;
+constexpr qint64 LongestStride = 1 << 16;
+
+qint64 monotonicNs()
+{
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+// The steps until the next look, from the time the last stride took.
+qint64 nextStride(qint64 stride, qint64& lastLookNs)
+{
+    const qint64 now = monotonicNs();
+    const qint64 spent = now - lastLookNs;
+    lastLookNs = now;
+    if (spent < LookIntervalNs / 2)
+        return std::min(stride * 2, LongestStride);
+    if (spent > LookIntervalNs * 2)
+        return std::max<qint64>(1, stride * LookIntervalNs / spent);
+    return stride;
+}
 
 const char* currentFrame()
 {
@@ -107,7 +133,9 @@ int Interpreter::procedureSlot(const QString& lowerName)
 void Interpreter::beginOperation()
 {
     m_steps = 0;
-    m_nextHostCheck = 10000;
+    m_stride = FirstStride;
+    m_lastLookNs = monotonicNs();
+    m_nextHostCheck = m_stride;
     m_nextCheck = stepLimit > 0 ? std::min(stepLimit, m_nextHostCheck) : m_nextHostCheck;
     m_stackBase = currentFrame();
     m_depth = 0;
@@ -120,7 +148,10 @@ void Interpreter::slowTick()
     if (stepLimit > 0 && m_steps >= stepLimit)
         raise(err::UserInterrupt);
     if (m_steps >= m_nextHostCheck) {
-        m_nextHostCheck = m_steps + 10000;
+        m_stride = nextStride(m_stride, m_lastLookNs);
+        m_nextHostCheck = m_steps + m_stride;
+        if (memory::heldBytes() > memoryLimit)
+            raise(err::OutOfMemory);
         if (host && !host->keepRunning())
             raise(err::UserInterrupt);
     }

@@ -60,6 +60,10 @@ public:
 
     ScriptHost* host = nullptr;
     qint64 stepLimit = 0;
+    // The bound of the engine's own memory (texts and array elements, in
+    // bytes) a run may hold; past it the run stops with "Out of memory".
+    static constexpr qint64 DefaultMemoryLimit = qint64(1) << 30;
+    qint64 memoryLimit = DefaultMemoryLimit;
 
     // One public operation (executeStatement, eval, addCode, run) starts here.
     void beginOperation();
@@ -98,6 +102,11 @@ private:
     qint64 m_steps = 0;
     qint64 m_nextCheck = std::numeric_limits<qint64>::max();
     qint64 m_nextHostCheck = 0;
+    // Steps between two looks at the host and the memory, fitted to the
+    // time steps take, so that the looks come every few milliseconds
+    // whether a step is a quick sum or a Replace over megabytes.
+    qint64 m_stride = 0;
+    qint64 m_lastLookNs = 0; // steady clock, nanoseconds
     const char* m_stackBase = nullptr;
     uint32_t m_rndSeed = 0x50000;
     float m_lastRnd = 0;

@@ -31,6 +31,8 @@ struct ScriptEngine::Impl {
         }
         busy = true;
         interpreter.beginOperation();
+        const qint64 outerLimit = memory::activeLimit();
+        memory::setActiveLimit(interpreter.memoryLimit);
         try {
             action();
         } catch (const ScriptException& e) {
@@ -38,6 +40,7 @@ struct ScriptEngine::Impl {
         } catch (const std::bad_alloc&) {
             error = {err::OutOfMemory, errorDescription(err::OutOfMemory), 0, 0};
         }
+        memory::setActiveLimit(outerLimit);
         busy = false;
         return error.number == 0;
     }
@@ -175,5 +178,9 @@ const ScriptError& ScriptEngine::error() const { return d->error; }
 void ScriptEngine::clearError() { d->error = {}; }
 void ScriptEngine::setHost(ScriptHost* host) { d->interpreter.host = host; }
 void ScriptEngine::setStepLimit(qint64 steps) { d->interpreter.stepLimit = steps > 0 ? steps : 0; }
+void ScriptEngine::setMemoryLimit(qint64 bytes)
+{
+    d->interpreter.memoryLimit = bytes > 0 ? bytes : Interpreter::DefaultMemoryLimit;
+}
 
 } // namespace script

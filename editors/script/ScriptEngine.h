@@ -40,7 +40,8 @@ public:
     virtual QString inputBox(const QString& prompt, const QString& title, const QString& defaultText) = 0;
     // MsgBox(prompt, buttons, title): the language's answer code (vbOK = 1 ...).
     virtual int messageBox(const QString& prompt, int buttons, const QString& title) = 0;
-    // Asked now and then while a script runs; false stops it with an error.
+    // Asked every few milliseconds while a script runs, however slow its
+    // single steps; false stops it with an error.
     virtual bool keepRunning() { return true; }
 };
 
@@ -133,6 +134,11 @@ public:
     void setHost(ScriptHost* host);
     // Stops a run with an error after this many evaluation steps (0 = no limit).
     void setStepLimit(qint64 steps);
+    // The bound of the memory a run may hold in the engine's own values (the
+    // characters of its texts and the elements of its arrays, in bytes; 0:
+    // the default of 1 GiB).  Past it the run stops with the language's
+    // "Out of memory" (error 7), which On Error Resume Next may handle.
+    void setMemoryLimit(qint64 bytes);
 
 private:
     struct Impl;

@@ -1,5 +1,6 @@
 #include "editors/script/ScriptValue.h"
 
+#include "editors/script/Errors.h"
 #include "editors/script/NumberText.h"
 
 #include <QDate>
@@ -10,6 +11,29 @@
 #include <limits>
 
 namespace script {
+
+namespace memory {
+
+namespace {
+// Each thread's engines count their own.  The library is linked into
+// programs only, so the quick model of thread storage serves.
+[[gnu::tls_model("initial-exec")]] thread_local qint64 held = 0;
+[[gnu::tls_model("initial-exec")]] thread_local qint64 limit = 0;
+} // namespace
+
+qint64 heldBytes() { return held; }
+void charge(qint64 bytes) { held += bytes; }
+qint64 activeLimit() { return limit; }
+void setActiveLimit(qint64 bytes) { limit = bytes > 0 ? bytes : 0; }
+
+} // namespace memory
+
+void requireMemory(qint64 bytes)
+{
+    const qint64 limit = memory::activeLimit();
+    if (limit > 0 && bytes > 0 && memory::heldBytes() + bytes > limit)
+        raise(err::OutOfMemory);
+}
 
 ScriptValue::ScriptValue(double number) : m_kind(Kind::Double), m_double(number) {}
 
@@ -115,7 +139,7 @@ bool ScriptValue::isNumeric() const
 {
     if (isNumberKind() || m_kind == Kind::Empty)
         return true;
-    return m_kind == Kind::String && textToNumber(m_text).has_value();
+    return m_kind == Kind::String && textToNumber(m_text.text()).has_value();
 }
 
 namespace {
@@ -164,7 +188,7 @@ QString ScriptValue::toText() const
     case Kind::Date:
         return dateText(m_double);
     case Kind::String:
-        return m_text;
+        return m_text.text();
     case Kind::Array:
         return {};
     case Kind::Object:
@@ -191,7 +215,7 @@ double ScriptValue::toNumber(bool* ok) const
     case Kind::Date:
         return m_double;
     case Kind::String:
-        if (const auto number = textToNumber(m_text))
+        if (const auto number = textToNumber(m_text.text()))
             return *number;
         break;
     default:
@@ -282,7 +306,7 @@ std::shared_ptr<ScriptArray> ScriptValue::takeSoleArray()
 ScriptArray::~ScriptArray()
 {
     std::vector<std::shared_ptr<ScriptArray>> dying;
-    const auto takeNested = [&dying](std::vector<ScriptValue>& values) {
+    const auto takeNested = [&dying](Items& values) {
         for (ScriptValue& value : values)
             if (auto nested = value.takeSoleArray())
                 dying.push_back(std::move(nested));

@@ -17,6 +17,86 @@ namespace script {
 class ScriptObject;
 struct ScriptArray;
 
+// What the engines of a thread hold of the memory in their own values: the
+// characters of their texts and the element slots of their arrays, in bytes,
+// counted as they are made and given back (a text shared by several values
+// counts once per value).  A run that takes the count past its engine's bound
+// stops with "Out of memory".
+namespace memory {
+qint64 heldBytes();
+void charge(qint64 bytes);
+// The bound array storage is held to while an operation runs (0: none);
+// growing an array past it raises "Out of memory" at once.
+qint64 activeLimit();
+void setActiveLimit(qint64 bytes);
+} // namespace memory
+
+// A value's characters, counted in the engine's memory while it holds them.
+class CountedText {
+public:
+    CountedText() = default;
+    explicit CountedText(const QString& text) : m_text(text) { memory::charge(bytes()); }
+    CountedText(const CountedText& other) : m_text(other.m_text) { memory::charge(bytes()); }
+    // A moved text leaves its source empty: the count goes with it.
+    CountedText(CountedText&& other) noexcept : m_text(std::move(other.m_text)) {}
+    CountedText& operator=(const CountedText& other)
+    {
+        const qint64 before = bytes();
+        m_text = other.m_text;
+        memory::charge(bytes() - before);
+        return *this;
+    }
+    CountedText& operator=(CountedText&& other) noexcept
+    {
+        const qint64 before = bytes() + other.bytes();
+        m_text = std::move(other.m_text);
+        memory::charge(bytes() + other.bytes() - before);
+        return *this;
+    }
+    ~CountedText() { memory::charge(-bytes()); }
+
+    const QString& text() const { return m_text; }
+    void append(const QString& tail)
+    {
+        m_text += tail;
+        memory::charge(static_cast<qint64>(tail.size()) * 2);
+    }
+
+private:
+    qint64 bytes() const { return static_cast<qint64>(m_text.size()) * 2; }
+    QString m_text;
+};
+
+// The allocator of arrays' element storage: counts it in the engine's memory
+// and refuses storage past the running operation's bound.
+template <typename T>
+struct CountedAllocator {
+    using value_type = T;
+    CountedAllocator() = default;
+    template <typename U>
+    CountedAllocator(const CountedAllocator<U>&) noexcept {}
+    T* allocate(std::size_t count);
+    void deallocate(T* storage, std::size_t count) noexcept
+    {
+        memory::charge(-static_cast<qint64>(count * sizeof(T)));
+        std::allocator<T>().deallocate(storage, count);
+    }
+    friend bool operator==(const CountedAllocator&, const CountedAllocator&) { return true; }
+};
+
+// Raises "Out of memory" when the bytes would take the engine past its bound.
+void requireMemory(qint64 bytes);
+
+template <typename T>
+T* CountedAllocator<T>::allocate(std::size_t count)
+{
+    const auto bytes = static_cast<qint64>(count * sizeof(T));
+    requireMemory(bytes);
+    T* storage = std::allocator<T>().allocate(count);
+    memory::charge(bytes);
+    return storage;
+}
+
 class ScriptValue {
 public:
     enum class Kind { Empty, Null, Boolean, Integer, Long, Double, String, Array, Object, Single, Date, Byte };
@@ -55,8 +135,8 @@ public:
     bool boolValue() const { return m_bool; }
     int32_t intValue() const { return m_int; }
     double doubleValue() const { return m_double; }
-    const QString& text() const { return m_text; }
-    void appendText(const QString& tail) { m_text += tail; } // for a String
+    const QString& text() const { return m_text.text(); }
+    void appendText(const QString& tail) { m_text.append(tail); } // for a String
     ScriptArray* array() const;                 // nullptr unless an array
     std::shared_ptr<ScriptArray> sharedArray() const;
     // An array this value alone owns (copied first when shared), for writing.
@@ -79,7 +159,7 @@ private:
         int32_t m_int;
         double m_double = 0;
     };
-    QString m_text;
+    CountedText m_text;
     std::shared_ptr<void> m_ref; // ScriptArray or ScriptObject
 };
 
@@ -93,8 +173,9 @@ struct ScriptArray {
     // Takes nested arrays apart in a loop: a = Array(a) repeated nests
     // without limit, and one destructor inside the next would overflow the stack.
     ~ScriptArray();
+    using Items = std::vector<ScriptValue, CountedAllocator<ScriptValue>>;
     std::vector<int32_t> upper; // upper bound per dimension (-1: no elements)
-    std::vector<ScriptValue> items;
+    Items items;
     // Position of an index tuple in items, or -1 when a subscript is out of range.
     qsizetype offset(const int32_t* index, size_t count) const;
 };

@@ -233,7 +233,7 @@ void resizePreserved(ScriptValue& target, const std::vector<int32_t>& upper)
             raise(err::SubscriptRange);
     const auto total = static_cast<size_t>(elementCount(upper));
     ScriptArray& array = *target.ownArray();
-    std::vector<ScriptValue>& items = array.items;
+    ScriptArray::Items& items = array.items;
     if (total > items.capacity())
         items.reserve(std::min(std::max(total, 2 * items.capacity()), static_cast<size_t>(MaxArrayElements)));
     items.resize(total);

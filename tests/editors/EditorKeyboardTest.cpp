@@ -9,6 +9,7 @@
 #include "editors/GraphEditor.h"
 #include "editors/InputTextForm.h"
 #include "editors/Programming.h"
+#include "editors/StatsCharts.h"
 #include "editors/StatsEditor.h"
 #include "library/DrawingState.h"
 #include "platform/CommandButton.h"
@@ -224,6 +225,94 @@ TEST_F(EditorKeyboardTest, TabReachesTheEditorsOwnToolbarButtons)
     ASSERT_EQ(keyboard(), notes);
     press(Qt::Key_Space);
     EXPECT_TRUE(graph->Label9->isVisible());
+}
+
+// A statistics table typed, charted and changed with the keyboard alone:
+// the kind from its list, the cells reached with Tab and the arrow keys,
+// Enter or Space opening a cell's entry as a click does, the value typed
+// and taken with Enter, and the row count from its list.
+TEST_F(EditorKeyboardTest, AStatisticsTableIsTypedChartedAndChangedFromTheKeyboard)
+{
+    SelectedSubTopic[StatsEditor::StatsFormNumber] = 0;
+    auto* stats = open<StatsEditor>("StatsEditor");
+    ASSERT_NE(stats, nullptr);
+    auto tabTo = [](QWidget* target) {
+        for (int step = 0; step < 200 && keyboard() != target; ++step)
+            press(Qt::Key_Tab);
+        return keyboard() == target;
+    };
+    auto entryShown = [this] {
+        const Form* entry = registry().loadedForm(QStringLiteral("InputForm"));
+        return entry && entry->isShown();
+    };
+    // Types into the value-entry window a cell's key opened, takes it with
+    // Enter, and hands the keyboard back to the editor's window.
+    auto typeEntry = [&](Qt::Key opening, const QString& text) {
+        press(opening);
+        ASSERT_TRUE(entryShown());
+        QTest::keyClicks(keyboard(), text);
+        processEvents();
+        press(Qt::Key_Return);
+        ASSERT_FALSE(entryShown());
+        QApplication::setActiveWindow(&mainWindow());
+        processEvents();
+    };
+    stats->Toolbar1->widgetForAction(stats->toolbarButton(1))->setFocus(Qt::TabFocusReason);
+    processEvents();
+
+    // The frequency polygon: Tab reaches each frequency cell, never a data
+    // value, which takes no entry there.
+    ASSERT_TRUE(tabTo(stats->Freq(0)));
+    const QList<QWidget*> round = tabRound(false);
+    for (int row = 0; row <= stats->lastRow(); ++row) {
+        EXPECT_TRUE(round.contains(stats->Freq(row))) << row;
+        EXPECT_FALSE(round.contains(stats->Values(row))) << row;
+    }
+    EXPECT_TRUE(round.contains(stats->Combo2));
+    typeEntry(Qt::Key_Return, QStringLiteral("7"));
+    EXPECT_EQ(stats->Freq(0)->caption(), QStringLiteral("7"));
+    EXPECT_EQ(stats->table().frequencies[0], 7);
+
+    // The unequal classes, four down the kind list.
+    ASSERT_TRUE(tabTo(stats->Combo1));
+    for (int step = 0; step < 4; ++step)
+        press(Qt::Key_Down);
+    ASSERT_EQ(stats->chartKind(), 4);
+    ASSERT_TRUE(tabTo(stats->Values(0)));
+    press(Qt::Key_Right);
+    ASSERT_EQ(keyboard(), stats->Values1(0));
+    typeEntry(Qt::Key_Enter, QStringLiteral("9"));
+    EXPECT_EQ(stats->Values1(0)->caption(), QStringLiteral("9"));
+    EXPECT_EQ(stats->Values(1)->caption(), QStringLiteral("10")); // the next class follows on
+    ASSERT_EQ(keyboard(), stats->Values1(0)) << "the keyboard comes back to the cell";
+    press(Qt::Key_Right);
+    ASSERT_EQ(keyboard(), stats->Freq(0));
+    typeEntry(Qt::Key_Space, QStringLiteral("40"));
+    press(Qt::Key_Down);
+    ASSERT_EQ(keyboard(), stats->Freq(1));
+    typeEntry(Qt::Key_Return, QStringLiteral("12"));
+    EXPECT_EQ(stats->table().frequencies[0], 40);
+    EXPECT_EQ(stats->table().frequencies[1], 12);
+    // Charted: the first class, 2 to 9, is 8 wide, the second 10 to 14 is 5.
+    const auto classes = stats::unequalClasses(stats->table());
+    EXPECT_FLOAT_EQ(classes.densities[0], 40.0f / 8);
+    EXPECT_FLOAT_EQ(classes.densities[1], 12.0f / 5);
+    EXPECT_EQ(stats->caption(), QStringLiteral("STATISTICS EDITOR:   Histogram (Unequal Class Intervals)."));
+    // Left and Up lead back through the row and the column.
+    press(Qt::Key_Left);
+    EXPECT_EQ(keyboard(), stats->Values1(1));
+    press(Qt::Key_Up);
+    EXPECT_EQ(keyboard(), stats->Values1(0));
+
+    // Two rows more from the row-count list: one of its keys is a choice.
+    ASSERT_TRUE(tabTo(stats->Combo2));
+    press(Qt::Key_Down);
+    press(Qt::Key_Down);
+    EXPECT_EQ(stats->lastRow(), 14);
+    EXPECT_TRUE(stats->Freq(14)->isVisibleTo(stats->SSPanel1));
+    ASSERT_TRUE(tabTo(stats->Freq(14)));
+    typeEntry(Qt::Key_Return, QStringLiteral("5"));
+    EXPECT_EQ(stats->table().frequencies[14], 5);
 }
 
 } // namespace

@@ -25,6 +25,8 @@ namespace {
 
 const QString ErrorTitle = QStringLiteral("Expression evaluation error.");
 const QString ErrorText = QStringLiteral("Please re-check your entry for Expression");
+// The start of the message naming the equations that fail, as their boxes are headed.
+const QString EquationErrorText = QStringLiteral("Please re-check your entry for Equation");
 
 class GraphEditorTest : public AppFixture {
 protected:
@@ -285,7 +287,8 @@ TEST_F(GraphEditorTest, AnExpressionFailingAtXIsBlankedAndTheOthersPlot)
     };
     const Case cases[] = {
         {{"x", "Sin(", "x * 2"}, "10", " No. 2", {" =  10", "", " =  20"}},
-        {{"Log(x)", "x - 1", "Sqr(x)"}, "(-3)", " No. 1", {"", " = -4", ""}},
+        {{"Log(x)", "x - 1", "Sqr(x)"}, "(-3)", " No. 1 and No. 3", {"", " = -4", ""}},
+        {{"1 / x", "Log(x)", "Sqr(x - 1)"}, "0", " No. 1, No. 2 and No. 3", {"", "", ""}},
         {{"x ^ 2", "4 / (x - 6)", "1 / x"}, "6", " No. 2", {" =  36", "", " =  .166666666666667"}},
     };
     for (const Case& c : cases) {
@@ -300,7 +303,7 @@ TEST_F(GraphEditorTest, AnExpressionFailingAtXIsBlankedAndTheOthersPlot)
                        QString::fromLatin1(c.expressions[2]));
         editor->ReFreshButton_Click();
         EXPECT_EQ(messageTexts(),
-                  QStringList{ErrorTitle + QLatin1Char('|') + ErrorText + QString::fromLatin1(c.message)});
+                  QStringList{ErrorTitle + QLatin1Char('|') + EquationErrorText + QString::fromLatin1(c.message)});
         for (int e = 0; e < 3; ++e)
             EXPECT_EQ(result(e), QString::fromLatin1(c.results[e])) << e;
         EXPECT_EQ(InputSuppressed, -1);
@@ -439,6 +442,14 @@ TEST_F(GraphEditorTest, CurvesBreakAtAPoleBetweenTwoPoints)
         {{"x ^ 3 - 2 * x", "-5", "5", false}, {}},              // roots between points
         {{"Atn(1000 * x - 300)", "-5", "5", false}, {}},        // steep but continuous at 0.3
         {{"Sin(x)", "-10", "10", false}, {}},
+        // Poles between two points of the same sign.
+        {{"1 / (x - 0.5) ^ 2", "-5", "5", false}, {0}},
+        {{"-3 / Abs(x - 2.3)", "-5", "5", false}, {2}},
+        {{"Log(Abs(x + 1.5))", "-5", "5", false}, {-2}},
+        {{"1 / (x - 0.255) ^ 4", "-10", "10", true}, {0.25}},
+        // Peaks between two points that stay finite.
+        {{"1 / ((x - 0.5) ^ 2 + 0.01)", "-5", "5", false}, {}},
+        {{"Sin(x * pi) ^ 2", "-5", "5", false}, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.plotted.expression);
@@ -554,10 +565,14 @@ TEST_F(GraphEditorTest, ClearButtonsToggleWithoutPlotting)
     EXPECT_EQ(editor->Clear(0)->caption(), QStringLiteral("Default Equat."));
     for (int i = 0; i < 3; ++i)
         EXPECT_TRUE(editor->EquationTextBox(i)->text().isEmpty());
-    EXPECT_EQ(result(0), QStringLiteral(" =  2560")); // not re-plotted
+    // Not re-plotted, and no result of the cleared equations stays.
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(result(i), QString()) << i;
+    EXPECT_EQ(chart().rowCount(), 200);
     editor->Clear_Click(0);
     EXPECT_EQ(editor->Clear(0)->caption(), QStringLiteral("Clear Equations"));
     EXPECT_EQ(editor->EquationTextBox(0)->text(), QStringLiteral("k(5) * (x * q(2))"));
+    editor->ReFreshButton_Click();
 
     editor->Clear_Click(1);
     EXPECT_EQ(editor->Clear(1)->caption(), QStringLiteral("Default Values"));
@@ -746,7 +761,7 @@ TEST_F(GraphEditorTest, MalformedExpressionsGiveTheMessageOrNothing)
         ASSERT_LE(messageBoxes().messages().size(), 1);
         for (const auto& message : messageBoxes().messages()) {
             EXPECT_EQ(message.title, ErrorTitle);
-            EXPECT_TRUE(message.text.startsWith(ErrorText));
+            EXPECT_TRUE(message.text.startsWith(ErrorText) || message.text.startsWith(EquationErrorText));
         }
         EXPECT_EQ(InputSuppressed, -1);
     }

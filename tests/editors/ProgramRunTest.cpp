@@ -6,6 +6,7 @@
 #include "platform/QtServices.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFontMetrics>
 #include <QMessageBox>
 #include <QRegularExpression>
@@ -158,6 +159,47 @@ TEST_F(ProgramRun, ProgramThatNeverEndsIsStoppedWhenTheUserSaysSo)
     // The window works on after the stop.
     messageBoxes().clear();
     EXPECT_EQ(run(QStringLiteral("START\r\nPRINT 5\r\nFINISH")), (QStringList{"", "5"}));
+}
+
+// Counts the paintings of a widget.
+class PaintCounter : public QObject {
+public:
+    explicit PaintCounter(QWidget* widget) { widget->installEventFilter(this); }
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+// A program whose single steps are slow (a Replace over a long text) is
+// asked about after the question's time, not after some thousands of steps,
+// stops at once on Yes, and shows what it wrote while it runs.
+TEST_F(ProgramRun, ARunOfSlowStepsIsStoppedSoonAfterTheQuestionAndShowsItsOutputMeanwhile)
+{
+    ASSERT_TRUE(open());
+    window->scriptHost().setQuestionInterval(300);
+    services().messageBoxes.scriptAnswer(MessageAnswer::Yes);
+    window->setProgramText(QStringLiteral("Sub Main()\r\nShow \"working\"\r\ns = String(300000, \"a\")\r\n"
+                                          "For i = 1 To 2000\r\ns = Replace(s, \"a\", \"a\")\r\nNext\r\n"
+                                          "Show \"done\"\r\nEnd Sub"));
+    AppFixture::processEvents();
+    PaintCounter counter(window->RunProg->viewport());
+    QElapsedTimer clock;
+    clock.start();
+    window->RunButton_Click();
+    const qint64 took = clock.elapsed();
+    EXPECT_LT(took, 2000) << "stopped within a few seconds";
+    const auto& shown = messageBoxes().messages();
+    ASSERT_EQ(shown.size(), 2);
+    EXPECT_EQ(shown[0].text, ServicesScriptHost::stopQuestion());
+    EXPECT_EQ(shown[1].title, QStringLiteral("Error in program"));
+    EXPECT_EQ(window->runText(), QStringLiteral("\r\nworking"));
+    EXPECT_GE(counter.paints, 1) << "the run pane is painted while the program runs";
 }
 
 TEST_F(ProgramRun, ScriptBoxesGoThroughTheProgramsDialogs)

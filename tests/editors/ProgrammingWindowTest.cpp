@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QLineEdit>
+#include <QTest>
 
 namespace {
 
@@ -210,9 +211,50 @@ TEST_F(ProgrammingWindow, KeypadLineIsInsertedAtTheCaretTrimmed)
     window->StateMents(1)->click(); // PRINT
     ASSERT_NE(keypad(), nullptr);
     keypad()->OK->click();
-    EXPECT_EQ(window->programText(), QStringLiteral("START\r\nPRINTFINISH"));
+    EXPECT_EQ(window->programText(), QStringLiteral("START\r\nPRINT\r\nFINISH"));
     AppFixture::processEvents();
     EXPECT_EQ(keypad(), nullptr);
+}
+
+// Return or Enter accepts the keypad's line, as OK does, wherever the focus
+// is in the keypad; Escape drops it.  The line accepted ends its line.
+TEST_F(ProgrammingWindow, ReturnOrEnterAcceptsTheKeypadLineAndEscapeDropsIt)
+{
+    struct KeyCase {
+        const char* name;
+        Qt::Key key;
+        bool onKeyButton; // the focus on a key button instead of the line
+        const char* program;
+    };
+    const KeyCase cases[] = {
+        {"Return", Qt::Key_Return, false, "START\r\nPRINT 5\r\nFINISH"},
+        {"Enter", Qt::Key_Enter, false, "START\r\nPRINT 5\r\nFINISH"},
+        {"Return on a key", Qt::Key_Return, true, "START\r\nPRINT 5\r\nFINISH"},
+        {"Escape", Qt::Key_Escape, false, "START\r\nFINISH"},
+        {"Escape on a key", Qt::Key_Escape, true, "START\r\nFINISH"},
+    };
+    ASSERT_TRUE(open());
+    for (const KeyCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        window->setProgramText(QStringLiteral("START\r\nFINISH"));
+        select(6); // before FINISH
+        window->StateMents(1)->click(); // PRINT
+        InputTextForm* pad = keypad();
+        ASSERT_NE(pad, nullptr);
+        QTest::keyClicks(pad->InputValue, QStringLiteral("5"));
+        QWidget* target = pad->InputValue;
+        if (c.onKeyButton) {
+            target = pad->Digits(7);
+            target->setFocus();
+        }
+        QTest::keyClick(target, c.key, c.key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+        AppFixture::processEvents();
+        EXPECT_EQ(window->programText(), QString::fromLatin1(c.program));
+        EXPECT_EQ(keypad(), nullptr) << "the keypad closes";
+        // The next line typed starts on a line of its own.
+        if (QString::fromLatin1(c.program).contains(QLatin1String("PRINT")))
+            EXPECT_EQ(caret(), 14) << "the caret stands at the start of the next line";
+    }
 }
 
 TEST_F(ProgrammingWindow, SubAndFunctionAppendTheirSkeletonAfterTheLastLine)

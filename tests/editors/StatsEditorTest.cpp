@@ -372,10 +372,18 @@ TEST_F(StatsEditorTest, AKindChangeKeepsExactlyTheRowsShown)
     EXPECT_EQ(captions(editor->Freq, 0, 15), QStringList(13, QStringLiteral("1")) + QStringList(3, QStringLiteral("0")));
     EXPECT_FLOAT_EQ(stats::fiveValues(editor->table()).total, 13);
     expectFiveValues({3, 18, 33, 48, 63});
-    // Back to another kind: the sixteen rows shown stay as they are.
+    // Back to another kind: the student's thirteen rows again, and the list shows them.
     choose(Bars);
-    EXPECT_EQ(editor->lastRow(), 15);
-    EXPECT_EQ(captions(editor->Freq, 0, 15), QStringList(13, QStringLiteral("1")) + QStringList(3, QStringLiteral("0")));
+    EXPECT_EQ(editor->lastRow(), 12);
+    EXPECT_EQ(editor->Combo2->text(), QStringLiteral(" 12"));
+    EXPECT_FALSE(editor->Freq(13)->isVisibleTo(editor->SSPanel1));
+    EXPECT_EQ(captions(editor->Freq, 0, 12), QStringList(13, QStringLiteral("1")));
+    // A row typed among the cumulative kind's sixteen stays in use after it.
+    choose(Cumulative);
+    ASSERT_TRUE(enter(&StatsEditor::Freq_Click, 14, QStringLiteral("2")));
+    choose(Grouped);
+    EXPECT_EQ(editor->lastRow(), 14);
+    EXPECT_EQ(editor->table().frequencies[14], 2);
 }
 
 // An untouched table, or one whose frequencies were all entered as 0, takes
@@ -1172,7 +1180,7 @@ TEST_F(StatsEditorTest, CumulativePolygonWithoutObservations)
     choose(Cumulative);
     fillFrequencies(QStringList(16, QStringLiteral("0")));
     const QStringList t = texts();
-    EXPECT_EQ(t.count(QStringLiteral("0")), 11 + 16); // value labels and the table's totals
+    EXPECT_EQ(t.count(QStringLiteral("0")), 1 + 16); // the axis's one value and the table's totals
     // No observations, no values: the summary's names stand alone and the
     // box plot has no texts.
     for (const char* name : {"Lowest value =", "Lower Quartile =", "Median =", "Upper Quartile =", "Highest value ="})
@@ -1184,6 +1192,9 @@ TEST_F(StatsEditorTest, CumulativePolygonWithoutObservations)
     }
     EXPECT_TRUE(shapes(ShapeLogEntry::Box).isEmpty());
     EXPECT_TRUE(shapes(ShapeLogEntry::Circle).isEmpty());
+    // Nor a median line in the box plot's empty strip.
+    for (const auto& line : shapes(ShapeLogEntry::Line))
+        EXPECT_FALSE(line.from.y() < 140 && line.to.y() < 140) << line.from.x() << " " << line.from.y();
 }
 
 // ---- Pie chart --------------------------------------------------------------------------------
@@ -1391,6 +1402,81 @@ TEST_F(StatsEditorTest, PieLabelsOfSmallSectorsKeepApart)
     }
 }
 
+// Many small sectors beside a large one: each row's label stands over its
+// own frequency, the blocks down each side of the pie keep the order of
+// their sectors round it, and a short line joins each block to its sector.
+// The rows are labelled with numbers, which read as frequencies where a
+// block stands beside another's.
+TEST_F(StatsEditorTest, PieLabelsKeepTheOrderOfTheirSectors)
+{
+    FitRecording recording;
+    auto ones = [](int count) { return QStringList(count, QStringLiteral("1")); };
+    const QStringList tables[] = {
+        ones(10) + QStringList{"100"},
+        QStringList{"100"} + ones(10),
+        ones(5) + QStringList{"100"} + ones(5),
+        ones(16),
+        QStringList{"40", "1", "1", "2", "1", "30", "1", "1", "1", "25", "2", "1", "1"},
+        QStringList{"1", "1", "1", "1", "1", "1", "1", "1", "60", "1", "1", "1", "1", "1", "1", "1"},
+    };
+    choose(Pie);
+    for (const QStringList& freqs : tables) {
+        SCOPED_TRACE(freqs.join(QLatin1Char(',')).toStdString());
+        const int rows = static_cast<int>(freqs.size());
+        chooseLastRow(rows - 1);
+        QStringList labels;
+        for (int i = 0; i < rows; ++i)
+            labels << QString::number(5 * i + 1);
+        fill(labels, {}, freqs);
+        const auto lines = shapes(ShapeLogEntry::Line);
+        const auto& log = picture().textLog();
+        ASSERT_EQ(log.size(), 2 * rows);
+        const QVector<stats::PieSector> sectors = stats::pieSectors(editor->table());
+        // Each row prints its label, then its frequency centred under it.
+        struct Block {
+            double angle; // of its sector's middle, -90 .. 270 degrees
+            QRectF box;
+        };
+        QVector<Block> right, left;
+        for (int i = 0; i < rows; ++i) {
+            const TextLogEntry& label = log[2 * i];
+            const TextLogEntry& frequency = log[2 * i + 1];
+            ASSERT_EQ(label.text, labels[i]);
+            ASSERT_EQ(frequency.text, freqs[i]);
+            EXPECT_NEAR(centreOf(label), centreOf(frequency), 0.5) << i;
+            EXPECT_NEAR(frequency.y - label.y, 14, 0.5) << i;
+            double angle = sectors[i].labelAngle;
+            if (angle > 270)
+                angle -= 360;
+            const QRectF box = label.ink.united(frequency.ink);
+            (centreOf(label) > 300 ? right : left).append({angle, box});
+            // A line from the sector's rim at its middle to the block.
+            const double a = angle * M_PI / 180;
+            const QPointF rim(300 + 180 * std::cos(a), 220 - 180 * std::sin(a));
+            const bool joined = std::any_of(lines.begin(), lines.end(), [&](const ShapeLogEntry& line) {
+                return QLineF(line.from, rim).length() < 2 && box.adjusted(-5, -5, 5, 5).contains(line.to);
+            });
+            const QPointF nearest(std::clamp(rim.x(), box.left(), box.right()),
+                                  std::clamp(rim.y(), box.top(), box.bottom()));
+            EXPECT_TRUE(joined || QLineF(rim, nearest).length() < 5) << i;
+        }
+        // Down the right side the angles fall from 90 to -90 degrees, down the
+        // left side they rise from 90 to 270.
+        auto byTop = [](QVector<Block> blocks) {
+            std::sort(blocks.begin(), blocks.end(), [](const Block& a, const Block& b) { return a.box.top() < b.box.top(); });
+            return blocks;
+        };
+        const QVector<Block> down = byTop(right);
+        for (int k = 1; k < down.size(); ++k)
+            EXPECT_LE(down[k].angle, down[k - 1].angle) << "right, " << k;
+        const QVector<Block> downLeft = byTop(left);
+        for (int k = 1; k < downLeft.size(); ++k)
+            EXPECT_GE(downLeft[k].angle, downLeft[k - 1].angle) << "left, " << k;
+        for (const QString& finding : shownFitFindings(tourStop()))
+            ADD_FAILURE() << finding.toStdString();
+    }
+}
+
 // A kind change keeps the unequal classes the student typed: a visit to a
 // kind of equal classes shows those, and the unequal ones come back.
 TEST_F(StatsEditorTest, UnequalClassesTypedOutliveAVisitToEqualClasses)
@@ -1403,8 +1489,8 @@ TEST_F(StatsEditorTest, UnequalClassesTypedOutliveAVisitToEqualClasses)
     for (int row = 0; row <= 2; ++row)
         ASSERT_TRUE(enter(&StatsEditor::Freq_Click, row, QString::number(3 * row + 6)));
     ASSERT_TRUE(messageBoxes().messages().isEmpty());
-    const QStringList starts = {"4", "12", "17", "20", "24"};
-    const QStringList ends = {"11", "16", "19", "23", "24"};
+    const QStringList starts = {"4", "12", "17", "22", "26"};
+    const QStringList ends = {"11", "16", "21", "25", "26"};
     ASSERT_EQ(captions(editor->Values, 0, 4), starts);
     ASSERT_EQ(captions(editor->Values1, 0, 4), ends);
     for (int kind : {EqualHistogram, Grouped, Cumulative, Bars}) {
@@ -1416,13 +1502,14 @@ TEST_F(StatsEditorTest, UnequalClassesTypedOutliveAVisitToEqualClasses)
         const auto classes = stats::unequalClasses(editor->table());
         EXPECT_FLOAT_EQ(classes.densities[0], 6.0f / 8);
         EXPECT_FLOAT_EQ(classes.densities[1], 9.0f / 5);
-        EXPECT_FLOAT_EQ(classes.densities[2], 12.0f / 3);
+        EXPECT_FLOAT_EQ(classes.densities[2], 12.0f / 5);
     }
 }
 
 // Unequal classes follow on from each other: a start that is not one after
-// the end before it is refused with a message naming the class, and a new
-// end moves the next class's start along.
+// the end before it is refused with a message naming the class, a narrower
+// class moves the next class's start back and a wider one moves the
+// following classes along, each keeping its width.
 TEST_F(StatsEditorTest, UnequalClassesLeaveNoGapsOrOverlaps)
 {
     struct Case {
@@ -1442,8 +1529,12 @@ TEST_F(StatsEditorTest, UnequalClassesLeaveNoGapsOrOverlaps)
         {"a start one after", 1, 0, "14", nullptr, {"2", "14", "15", "20", "24"}, {"13", "14", "19", "23", "24"}},
         {"an end that moves the next start", 0, 1, "9", nullptr, {"2", "10", "15", "20", "24"},
          {"9", "14", "19", "23", "24"}},
-        {"an end past the next end", 2, 1, "23", "row 3 would run from 24 down to 23", {"2", "14", "15", "20", "24"},
-         {"13", "14", "19", "23", "24"}},
+        {"a wider class moves the following along", 2, 1, "21", nullptr, {"2", "14", "15", "22", "26"},
+         {"13", "14", "21", "25", "26"}},
+        {"an end past the next end", 2, 1, "23", nullptr, {"2", "14", "15", "24", "28"},
+         {"13", "14", "23", "27", "28"}},
+        {"the first class wider", 0, 1, "16", nullptr, {"2", "17", "18", "23", "27"},
+         {"16", "17", "22", "26", "27"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -1526,6 +1617,67 @@ TEST_F(StatsEditorTest, RowsBroughtIntoViewStartEmpty)
     }
 }
 
+// Rows that come into view, by a larger row count or back from the
+// cumulative kind's sixteen rows, start one after the class before them:
+// the sample's classes beyond the student's rows stay away.
+TEST_F(StatsEditorTest, RowsComingIntoViewFollowOnTheClassesShown)
+{
+    choose(UnequalHistogram);
+    chooseLastRow(4);
+    ASSERT_TRUE(enter(&StatsEditor::Values1_Click, 4, QStringLiteral("34"))); // 24-34
+    ASSERT_TRUE(enter(&StatsEditor::Freq_Click, 4, QStringLiteral("9")));
+    ASSERT_TRUE(messageBoxes().messages().isEmpty());
+    const QStringList starts = {"2", "14", "15", "20", "24", "35", "36"};
+    const QStringList ends = {"13", "14", "19", "23", "34", "35", "36"};
+    auto expectRising = [this](const char* where) {
+        const StatsTable& table = editor->table();
+        for (int row = 1; row <= editor->lastRow(); ++row)
+            EXPECT_EQ(table.classStarts[row], table.classEnds[row - 1] + 1) << where << ", row " << row;
+    };
+    chooseLastRow(6);
+    EXPECT_EQ(captions(editor->Values, 0, 6), starts);
+    EXPECT_EQ(captions(editor->Values1, 0, 6), ends);
+    expectRising("six rows");
+    // Through the cumulative kind and back: the student's rows, as they were.
+    choose(Cumulative);
+    choose(UnequalHistogram);
+    EXPECT_EQ(editor->lastRow(), 6);
+    EXPECT_EQ(captions(editor->Values, 0, 6), starts);
+    EXPECT_EQ(captions(editor->Values1, 0, 6), ends);
+    chooseLastRow(15);
+    expectRising("sixteen rows");
+    EXPECT_EQ(captions(editor->Values, 7, 8), QStringList({"37", "38"}));
+    // An untouched sample follows on as it stands.
+    chooseWithSample(UnequalHistogram);
+    chooseLastRow(15);
+    EXPECT_EQ(captions(editor->Values, 13, 15), QStringList({"56", "62", "65"}));
+    EXPECT_EQ(captions(editor->Values1, 13, 15), QStringList({"61", "64", "65"}));
+    // Equal classes go on at row 0's width.
+    chooseWithSample(Grouped);
+    ASSERT_TRUE(enter(&StatsEditor::Values1_Click, 0, QStringLiteral("3")));
+    chooseLastRow(15);
+    EXPECT_EQ(captions(editor->Values, 12, 15), QStringList({"37", "40", "43", "46"}));
+    EXPECT_EQ(captions(editor->Values1, 12, 15), QStringList({"39", "42", "45", "48"}));
+}
+
+// A five-figure number shows whole in its cell, clear of the frame, in a
+// smaller size where the grid's is too wide; a short one keeps the grid's size.
+TEST_F(StatsEditorTest, LongNumbersStandClearOfTheCellsFrames)
+{
+    choose(UnequalHistogram);
+    ASSERT_TRUE(enter(&StatsEditor::Freq_Click, 0, QStringLiteral("31250")));
+    ASSERT_TRUE(enter(&StatsEditor::Values1_Click, 12, QStringLiteral("31250")));
+    ASSERT_TRUE(enter(&StatsEditor::Freq_Click, 1, QStringLiteral("7")));
+    for (Label* cell : {editor->Freq(0), editor->Values1(12)}) {
+        ASSERT_EQ(cell->caption(), QStringLiteral("31250"));
+        const int inside = cell->width() - 2 * cell->frameWidth();
+        EXPECT_LE(cell->fontMetrics().horizontalAdvance(cell->caption()) + 4, inside) << cell->font().pointSizeF();
+        EXPECT_TRUE(captionFits(*cell));
+    }
+    EXPECT_EQ(editor->Freq(1)->font().pointSizeF(), 8.0);
+    EXPECT_TRUE(captionFitFaults(*editor->SSPanel1).isEmpty());
+}
+
 // With one value in the data, the box plot's texts all stand above the
 // polygon's top, clear of each other.
 TEST_F(StatsEditorTest, BoxPlotOfOneValueKeepsItsTextsOverThePolygon)
@@ -1553,6 +1705,58 @@ TEST_F(StatsEditorTest, BoxPlotOfOneValueKeepsItsTextsOverThePolygon)
         for (const QString& finding : shownFitFindings(tourStop()))
             ADD_FAILURE() << finding.toStdString();
     }
+}
+
+// Each quartile's text stands at the box edge it names, the lower one
+// ending at the box's left edge and the upper one starting at its right
+// edge, also where a short whisker's end marker stands beside the box
+// there: the text then goes a line lower or above the box, never beside the
+// whisker's end.
+TEST_F(StatsEditorTest, QuartileTextsStandAtTheirBoxEdges)
+{
+    FitRecording recording;
+    auto ones = [](int count) { return QStringList(count, QStringLiteral("1")); };
+    const struct {
+        const char* name;
+        QStringList freqs; // of the one-value classes 1 .. 16
+    } cases[] = {
+        {"short lower whisker", QStringList{"1", "6"} + ones(14)},
+        {"short upper whisker", ones(14) + QStringList{"6", "1"}},
+        {"both whiskers short", QStringList{"1", "9"} + ones(12) + QStringList{"9", "1"}},
+        {"a wide box", QStringList{"3"} + ones(14) + QStringList{"3"}},
+        {"one value", QStringList{"0", "0", "5"} + QStringList(13, QStringLiteral("0"))},
+    };
+    chooseWithSample(Cumulative);
+    fill({}, {"1"}, {});
+    editor->FillEqualClasses();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fillFrequencies(c.freqs);
+        const BoxPlot plot = boxPlot();
+        ASSERT_TRUE(plot.drawn);
+        auto boxPlotText = [this](const char* name) {
+            std::optional<TextLogEntry> found;
+            for (const auto& entry : picture().textLog())
+                if (entry.text.startsWith(QString::fromLatin1(name)) && !entry.text.contains(QLatin1Char('=')))
+                    found = entry;
+            return found;
+        };
+        const auto lower = boxPlotText("Lower Quartile ");
+        const auto upper = boxPlotText("Upper Quartile ");
+        ASSERT_TRUE(lower && upper);
+        EXPECT_NEAR(rightOf(*lower), plot.bl, 0.5);
+        EXPECT_NEAR(upper->x, plot.br, 0.5);
+        // Over the polygon and clear of the strokes and the other texts.
+        EXPECT_LT(lower->ink.bottom(), 140);
+        EXPECT_LT(upper->ink.bottom(), 140);
+        for (const QString& finding : shownFitFindings(tourStop()))
+            ADD_FAILURE() << finding.toStdString();
+    }
+    // The short whiskers are shorter than the texts beside them.
+    fillFrequencies(cases[2].freqs);
+    const BoxPlot plot = boxPlot();
+    EXPECT_LT(plot.bl - plot.xl, 40);
+    EXPECT_LT(plot.xh - plot.br, 40);
 }
 
 // ---- Robustness and speed ----------------------------------------------------------------------

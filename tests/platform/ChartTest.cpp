@@ -378,3 +378,31 @@ TEST(ChartTest, EmptyCellsBreakTheLines)
     chart.grab();
     EXPECT_EQ(chart.chart()->series().size(), 3);
 }
+
+// A value with a gap or a break on either side has no line to either
+// neighbour: it shows as a dot in its series' colour.
+TEST(ChartTest, ALoneValueShowsAsADot)
+{
+    const double gap = std::nan("");
+    const QColor red(255, 0, 0);
+    auto drawn = [&](const QVector<double>& values, QList<int> breaksBefore) {
+        Chart chart;
+        QVector<QVector<double>> grid;
+        for (double v : values)
+            grid.append(QVector<double>{v});
+        EXPECT_TRUE(chart.setData(grid));
+        chart.setSeriesColour(1, rgb(255, 0, 0));
+        for (int row : breaksBefore)
+            EXPECT_TRUE(chart.setBreakBefore(row, 1));
+        // The axis is fixed by a second series in blue, well under the first.
+        chart.setColumnCount(2);
+        for (int row = 1; row <= values.size(); ++row)
+            chart.setValue(row, 2, row - 10.0);
+        chart.setSeriesColour(2, rgb(0, 0, 255));
+        return pixelsNear(chart.renderImage(QSize(400, 300)), red);
+    };
+    // Between gaps: nothing else of the series is drawn.
+    EXPECT_GT(drawn({gap, gap, 3, gap, gap}, {}), 4);
+    // Between breaks: more than the two runs either side of a gap draw.
+    EXPECT_GT(drawn({1, 2, 3, 4, 5}, {3, 4}), drawn({1, 2, gap, 4, 5}, {}) + 4);
+}

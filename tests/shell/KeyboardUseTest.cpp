@@ -226,8 +226,13 @@ TEST_F(KeyboardUseTest, CtrlF10MaximisesAndCtrlF5RestoresTheWindowInFront)
     EXPECT_FALSE(frame->isMaximized());
     EXPECT_EQ(frame->geometry(), normal);
 
+    // Minimised, it gives the keys up; a click on its title bar gives them
+    // back, and Ctrl+F5 restores it.
     frame->showMinimized();
     processEvents();
+    mainWindow().mdiArea()->setActiveSubWindow(frame);
+    processEvents();
+    ASSERT_EQ(front(), frame);
     pressOnMain(Qt::Key_F5, Qt::ControlModifier);
     EXPECT_FALSE(frame->isMinimized());
     EXPECT_EQ(frame->geometry(), normal);

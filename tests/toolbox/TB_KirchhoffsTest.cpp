@@ -70,8 +70,14 @@ TEST_F(TB_KirchhoffsTest, LoopCurrentKeepsItsSign)
     enterNegative(2, QStringLiteral("0.005"));
     EXPECT_EQ(window->LoopCurrent, -0.005);
     EXPECT_EQ(inputLabel(2), QStringLiteral("-5mA"));
-    EXPECT_EQ(result(0), QStringLiteral("--5mA × 1k - -5mA × 5k = --30V"));
-    EXPECT_EQ(result(1), QStringLiteral("-5mA × 1k + -5mA × 5k = -30V"));
+    // Against a negative loop current the clockwise terms change sign; a
+    // negative operand after the first stands in brackets.
+    EXPECT_EQ(result(0), QStringLiteral("5mA × 1k - (-5mA) × 5k = 30V"));
+    EXPECT_EQ(result(1), QStringLiteral("-5mA × 1k + (-5mA) × 5k = -30V"));
+    // A current of minus nothing is nothing: no "-0" in either row.
+    enterNegative(2, QStringLiteral("0"));
+    EXPECT_EQ(result(0), QStringLiteral("0A × 1k - 0A × 5k = 0V"));
+    EXPECT_EQ(result(1), QStringLiteral("0A × 1k + 0A × 5k = 0V"));
 }
 
 TEST_F(TB_KirchhoffsTest, ValueButtonShowsTheEquationsOfTheStoredValues)
@@ -79,7 +85,7 @@ TEST_F(TB_KirchhoffsTest, ValueButtonShowsTheEquationsOfTheStoredValues)
     open();
     ASSERT_TRUE(pressValueButton(window, 2));
     // No value is tested for 0: the rows show the zero values at once.
-    EXPECT_EQ(rows(), (QStringList{"Clockwise.", "-0A × 0R - 0A × 0R = -0V", "Anti-clockwise.",
+    EXPECT_EQ(rows(), (QStringList{"Clockwise.", "0A × 0R - 0A × 0R = 0V", "Anti-clockwise.",
                                    "0A × 0R + 0A × 0R = 0V"}));
     EXPECT_EQ(InputValueType, QStringLiteral("Current."));
     EXPECT_EQ(InputSuppressed, 0); // the entry is still to come
@@ -127,7 +133,7 @@ TEST_F(TB_KirchhoffsTest, ChoosingALawStartsFromZero)
     enter(0, QStringLiteral("0.01"));
     window->SelectOption(0)->click();
     EXPECT_EQ(window->I1, 0.0);
-    EXPECT_EQ(rows(), (QStringList{"Clockwise.", "-0A × 0R - 0A × 0R = -0V", "Anti-clockwise.",
+    EXPECT_EQ(rows(), (QStringList{"Clockwise.", "0A × 0R - 0A × 0R = 0V", "Anti-clockwise.",
                                    "0A × 0R + 0A × 0R = 0V"}));
 }
 

@@ -8,6 +8,9 @@
 #include "shell/WindowServices.h"
 #include "toolbox/TB_OhmsLaw.h"
 
+#include <QApplication>
+#include <QTest>
+
 namespace {
 
 class TB_OhmsLawTest : public DcCalculatorFixture<TB_OhmsLaw> {
@@ -114,6 +117,31 @@ TEST_F(TB_OhmsLawTest, ZeroAndNegativeEntries)
     ASSERT_TRUE(pressButton(1) && acceptRawEntry(registry(), QStringLiteral("-0.5")));
     EXPECT_EQ(window->Current, -0.5);
     EXPECT_EQ(result(0), QStringLiteral("-50V"));
+}
+
+// The output-format button is in the keyboard's reach: Tab comes to it and
+// Space switches the results between rounded and full numbers.
+TEST_F(TB_OhmsLawTest, TabReachesTheOutputFormatButtonAndSpacePressesIt)
+{
+    open();
+    enter(0, QStringLiteral("10"));
+    enter(1, QStringLiteral("3"));
+    const QString rounded = result(0);
+    QApplication::setActiveWindow(&mainWindow());
+    window->SelectButton(0)->setFocus(Qt::TabFocusReason);
+    processEvents();
+    for (int step = 0; step < 100 && QApplication::focusWidget() && QApplication::focusWidget() != window->formatting;
+         ++step) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        processEvents();
+    }
+    ASSERT_EQ(QApplication::focusWidget(), window->formatting);
+    QTest::keyClick(window->formatting, Qt::Key_Space);
+    processEvents();
+    EXPECT_NE(result(0), rounded);
+    QTest::keyClick(window->formatting, Qt::Key_Space);
+    processEvents();
+    EXPECT_EQ(result(0), rounded);
 }
 
 TEST_F(TB_OhmsLawTest, CancelKeepsTheValue)

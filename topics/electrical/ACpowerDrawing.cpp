@@ -144,7 +144,8 @@ void ACpower::DrawAmplifierGainLoss()
     label(270, 190, QStringLiteral("Power Gain/Loss. = ") + gainText, DarkGreen, true);
     label(300, 300, QStringLiteral("Note: Input and Output impedances are equal."), Black);
 
-    const QString name = QStringLiteral("10 log ") + Times + QStringLiteral(" ");
+    // Ten times the logarithm of the ratio: "10 log" stands straight before it.
+    const QString name = QStringLiteral("10 log ");
     int16_t end = label(-20, 265, QStringLiteral("Gain / loss = "), DarkGreen, true);
     fraction(end + 10, 265, name, DarkGreen, false, QStringLiteral("Power out"), QStringLiteral("Power in"), true);
 
@@ -341,11 +342,8 @@ void ACpower::drawSeriesPower(const SeriesCircuit& circuit)
     label(400, 40, QStringLiteral("Vrms = ") + resultText(v, voltageText), circuit.sourceColour, true);
 
     const WorkedResult p = singleResult(static_cast<double>(i) * i * r);
-    const QString trueText = resultText(p, powerText);
-    label(400, 130, QStringLiteral("True = ") + trueText, DarkYellow, true);
     const WorkedResult s = v ? productResult(*v, i) : failedWith(v);
     const QString apparentText = resultText(s, apparentPowerText);
-    label(400, 145, QStringLiteral("Appar = ") + apparentText, circuit.apparentColour, true);
     const float sign = circuit.inductive ? 1.0f : -1.0f;
     const WorkedResult q = known(angle, v)
                                ? singleResult(quarterTurnSine(sign * *angle).value_or(
@@ -353,7 +351,37 @@ void ACpower::drawSeriesPower(const SeriesCircuit& circuit)
                                               * *v * i)
                                : failedWith(angle ? v : angle);
     const QString reactiveText = resultText(q, reactivePowerText);
-    label(400, 160, QStringLiteral("React = ") + reactiveText, circuit.reactiveColour, true);
+
+    // Each row is worked from the values as typed, not from their singles,
+    // and its angle in full-precision degrees: a reactive power of nine
+    // figures needs every one of them.
+    const double typedI = typedValue(i);
+    const double typedR = typedValue(r);
+    const double typedF = typedValue(f);
+    const double trueX = circuit.inductive ? typedF * TwoPi * typedValue(Inductance)
+                                           : 1 / (typedF * TwoPi * typedValue(Capacitance));
+    const double trueVx = trueX * typedI;
+    const double trueVr = typedR * typedI;
+    const double trueV = std::sqrt(trueVx * trueVx + trueVr * trueVr);
+    const double trueAngle = typedR == 0 ? 90.0 : std::atan(trueX / typedR) * (180 / std::numbers::pi);
+    const StepTexts truePower = resultStep({typed(i), typed(r)}, [](const double* a) { return a[0] * a[0] * a[1]; }, p,
+                                           powerText);
+    StepTexts apparent = failedStep({numberText(i), resultNumber(vx), resultNumber(vr)}, apparentText);
+    if (known(vx, vr, v, s))
+        apparent = step({typed(i), trueVx, trueVr},
+                        [](const double* a) { return a[0] * std::sqrt(a[1] * a[1] + a[2] * a[2]); }, trueV * typedI,
+                        apparentPowerText);
+    StepTexts reactive = failedStep({angle ? numberText(std::abs(*angle)) : angle.failure, resultNumber(v), numberText(i)},
+                                    reactiveText);
+    if (known(angle, v, q))
+        reactive = step({trueAngle, trueV, typed(i)},
+                        [](const double* a) { return sinDegrees(a[0]) * a[1] * a[2]; },
+                        sinDegrees(trueAngle) * trueV * typedI, reactivePowerText);
+
+    // The powers beside the circuit are the page's rows' results.
+    label(400, 130, QStringLiteral("True = ") + truePower.result, DarkYellow, true);
+    label(400, 145, QStringLiteral("Appar = ") + apparent.result, circuit.apparentColour, true);
+    label(400, 160, QStringLiteral("React = ") + reactive.result, circuit.reactiveColour, true);
     label(400, 175, QStringLiteral("Reactance of ") + componentText, circuit.reactanceColour, true);
     label(400, 190,
           QStringLiteral("@ ") + frequency + QStringLiteral(" = ") + resultText(x, resistanceText),
@@ -402,32 +430,6 @@ void ACpower::drawSeriesPower(const SeriesCircuit& circuit)
     PrintSquareRoot(-20, 270, 8, QStringLiteral("Apparent Power = I") + TimesSpaced, circuit.rootColour, 0,
                     rootText, -1);
     label(-20, 295, circuit.reactiveFormula, circuit.reactiveColour, true);
-
-    // Each row is worked from the values as typed, not from their singles,
-    // and its angle in full-precision degrees: a reactive power of nine
-    // figures needs every one of them.
-    const double typedI = typedValue(i);
-    const double typedR = typedValue(r);
-    const double typedF = typedValue(f);
-    const double trueX = circuit.inductive ? typedF * TwoPi * typedValue(Inductance)
-                                           : 1 / (typedF * TwoPi * typedValue(Capacitance));
-    const double trueVx = trueX * typedI;
-    const double trueVr = typedR * typedI;
-    const double trueV = std::sqrt(trueVx * trueVx + trueVr * trueVr);
-    const double trueAngle = typedR == 0 ? 90.0 : std::atan(trueX / typedR) * (180 / std::numbers::pi);
-    const StepTexts truePower = resultStep({typed(i), typed(r)}, [](const double* a) { return a[0] * a[0] * a[1]; }, p,
-                                           powerText);
-    StepTexts apparent = failedStep({numberText(i), resultNumber(vx), resultNumber(vr)}, apparentText);
-    if (known(vx, vr, v, s))
-        apparent = step({typed(i), trueVx, trueVr},
-                        [](const double* a) { return a[0] * std::sqrt(a[1] * a[1] + a[2] * a[2]); }, trueV * typedI,
-                        apparentPowerText);
-    StepTexts reactive = failedStep({angle ? numberText(std::abs(*angle)) : angle.failure, resultNumber(v), numberText(i)},
-                                    reactiveText);
-    if (known(angle, v, q))
-        reactive = step({trueAngle, trueV, typed(i)},
-                        [](const double* a) { return sinDegrees(a[0]) * a[1] * a[2]; },
-                        sinDegrees(trueAngle) * trueV * typedI, reactivePowerText);
 
     CalculationsPage page(*this, CalcPageHeight);
     calcText(10, 25,

@@ -4,6 +4,7 @@
 #include "library/DirectedLines.h"
 #include "library/DrawingState.h"
 #include "library/Formulas.h"
+#include "library/PrintedRows.h"
 #include "library/PassiveSymbols.h"
 #include "library/PenCommands.h"
 #include "library/Primitives.h"
@@ -82,8 +83,11 @@ void BipolarTransistors::DrawPowerOutputStage()
     const float current = AmplifierCurrent;
     const float vce = CollectorEmitterVoltageVCE;
     const float ic = CollectorCurrentIC;
-    const float icRms = ToSingle(ic * 0.707);
-    const float vceRms = ToSingle(vce * 0.707);
+    // The RMS values of the peak swing, VCE / √2 and IC / √2, in full: a
+    // rounded 0.707 would carry its error into the ac power and the
+    // efficiency.
+    const double vceRms = typedValue(vce) / std::numbers::sqrt2;
+    const double icRms = typedValue(ic) / std::numbers::sqrt2;
     const WorkedResult pdc = productResult(vcc, current);
     const WorkedResult pac = productResult(vceRms, icRms);
     // With no DC power drawn there is no efficiency to show.
@@ -94,11 +98,15 @@ void BipolarTransistors::DrawPowerOutputStage()
     // with the figures that give them; the picture shows the same results.
     const auto product = [](const double* v) { return v[0] * v[1]; };
     const StepTexts dc = resultStep({vcc, current}, product, pdc, powerText);
-    const StepTexts ac = resultStep({vceRms, icRms}, product, pac, powerText);
-    const StepTexts eff = pac && pdc ? resultStep({*pac, *pdc}, [](const double* v) { return v[0] / v[1] * 100; },
-                                                  efficiency, efficiencyText)
-                                     : failedStep({resultText(pac, powerText), resultText(pdc, powerText)},
-                                                  resultText(efficiency, efficiencyText));
+    const double trueDc = typedValue(vcc) * typedValue(current);
+    const double trueAc = vceRms * icRms;
+    const StepTexts ac = pac ? step({vceRms, icRms}, product, trueAc, powerText)
+                             : resultStep({vceRms, icRms}, product, pac, powerText);
+    const StepTexts eff = pac && pdc && efficiency
+                              ? step({trueAc, trueDc}, [](const double* v) { return v[0] / v[1] * 100; },
+                                     trueAc / trueDc * 100, efficiencyText)
+                              : failedStep({resultText(pac, powerText), resultText(pdc, powerText)},
+                                           resultText(efficiency, efficiencyText));
     const StepTexts dissipation = resultStep({vce, ic}, product, pd, powerText);
 
     // The supply ends before the loudspeaker's lead, the collector current
@@ -450,8 +458,12 @@ void BipolarTransistors::DrawCouplingCapacitors()
 
     CalculationsPage page(*this, 234);
     int16_t end = 0;
+    const qsizetype firstOfSum = printedCount();
     if (PrintReciprocalSum(10, 40, 8, parallelName, CalcColour, numberText(r1), numberText(r2), numberText(re), end))
         calcText(end + 10, 40, QStringLiteral(" = ") + resultText(rin, resistanceText));
+    // The rows of fractions below stand a clear gap under the sum's
+    // denominators as printed, together lower where they must.
+    const int below = std::max(0, static_cast<int>(std::ceil(40 + printedDepth(firstOfSum) + 2)) - 75);
     // Each reciprocal worked from the true values of the typed ones (the
     // parallel resistance, the capacitance and its reactance in full) with
     // the pi the row names, the last factor carried with the figures its
@@ -473,9 +485,11 @@ void BipolarTransistors::DrawCouplingCapacitors()
                          + QStringLiteral(" ") + Times + QStringLiteral(" ") + row.operands[1],
                      lead + row.result);
     };
-    reciprocalRow(75, QStringLiteral("Cin"), rin, rinTrue, cin, capacitanceText, QStringLiteral(" = "));
-    reciprocalRow(110, QStringLiteral("Check reactance of Cin"), cin, cinTrue, xin, resistanceText, QStringLiteral("= "));
-    reciprocalRow(140, QStringLiteral("Cout"), limitResult(rc), rcTrue, cout, capacitanceText, QStringLiteral(" = "));
-    reciprocalRow(175, QStringLiteral("Check reactance of Cout"), cout, coutTrue, xout, resistanceText,
+    reciprocalRow(75 + below, QStringLiteral("Cin"), rin, rinTrue, cin, capacitanceText, QStringLiteral(" = "));
+    reciprocalRow(110 + below, QStringLiteral("Check reactance of Cin"), cin, cinTrue, xin, resistanceText,
+                  QStringLiteral("= "));
+    reciprocalRow(140 + below, QStringLiteral("Cout"), limitResult(rc), rcTrue, cout, capacitanceText,
+                  QStringLiteral(" = "));
+    reciprocalRow(175 + below, QStringLiteral("Check reactance of Cout"), cout, coutTrue, xout, resistanceText,
                   QStringLiteral("= "));
 }

@@ -1,4 +1,5 @@
 #include "topics/electrical/Capacitance.h"
+#include "topics/electrical/TimeConstants.h"
 
 #include "library/WorkedStep.h"
 
@@ -40,14 +41,10 @@ const QString Times = QStringLiteral("\u00D7");
 const QString Squared = QStringLiteral("\u00B2");
 const QString Equals = QStringLiteral(" = ");
 
-// The rule of thumb of the charging picture: 63% charged after one time
-// constant, the factor its page prints.
-constexpr double Charged = 0.63;
-
 // After one time constant exactly: charged to 1 - e^-1 of the supply, e^-1
 // of the current left, the values the page's 1 - e^(-t1/T) works to at t1 = T.
-const double ChargedAtOneT = 1 - std::exp(-1.0);
-const double CurrentLeftAtOneT = std::exp(-1.0);
+const double ChargedAtOneT = timeconstant::RisenAtOneT;
+const double CurrentLeftAtOneT = timeconstant::LeftAtOneT;
 
 // ---- Transient curves --------------------------------------------------------------
 
@@ -121,7 +118,7 @@ void Capacitance::DrawCapacitorCharging()
     assignResult(ChargeTime, time);
     // The voltage at y from the battery voltage as typed, rounded as it
     // stands, as the page works it.
-    const double v63 = worked::typedValue(SupplyVoltage) * Charged;
+    const double v63 = worked::typedValue(SupplyVoltage) * ChargedAtOneT;
 
     label(380, 25, QStringLiteral("V = ") + voltageText(SupplyVoltage), DarkRed, true);
     label(380, 40, QStringLiteral("R = ") + resistanceText(ResistorR), DarkGreen, true);
@@ -142,11 +139,13 @@ void Capacitance::DrawCapacitorCharging()
     label(20, 290, QStringLiteral("Time to reach y = R ") + Times + QStringLiteral(" C"), DarkRed, true, 10);
 
     CalculationsPage page(*this, 148);
-    const StepTexts chargedStep = step({typed(SupplyVoltage)}, [](const double* v) { return v[0] * Charged; }, v63,
-                                       restatedFormat(voltageText));
+    // 1 - e^-1 of the supply, as the charging waveforms work it, printed
+    // with the figures the step needs.
+    const StepTexts chargedStep = step({typed(SupplyVoltage), ChargedAtOneT},
+                                       [](const double* v) { return v[0] * v[1]; }, v63, restatedFormat(voltageText));
     calcText(10, 25,
              QStringLiteral("Voltage at y = ") + chargedStep.operands[0] + QStringLiteral(" ") + Times
-                 + QStringLiteral(" .63") + restatedTail(chargedStep, voltageText));
+                 + QStringLiteral(" ") + chargedStep.operands[1] + restatedTail(chargedStep, voltageText));
     calcText(10, 50,
              QStringLiteral("Time to y = ") + numberText(ResistorR) + QStringLiteral(" ") + Times + QStringLiteral(" ")
                  + numberText(CapacitorC) + rcTail(ResistorR, CapacitorC, time));
@@ -244,7 +243,10 @@ void Capacitance::DrawChargeDischargeCycle()
 
     // Charge signs show only while charging: "+" on one plate, "-" bars on
     // the other, the way round the battery sets.
-    const QString chargeSigns = QStringLiteral(" + ").repeated(8);
+    // The row of "+" signs stands on the dielectric (x 125 to 255), a size
+    // smaller where our font runs the eighth past the plate's end.
+    const QString chargeSigns = QStringLiteral(" + ").repeated(8).trimmed();
+    const int16_t signSize = FitSizeBefore(128, {chargeSigns}, 255 - 2, TextSize, true, 5);
     auto minusBars = [](int16_t y) {
         for (int i = 1; i <= 8; ++i)
             DrawLine(0, static_cast<float>(16 * i + 114), y, 0, 7, 1, Black, QStringLiteral("BF"));
@@ -255,8 +257,8 @@ void Capacitance::DrawChargeDischargeCycle()
             DrawCommands(55, 90, chargeLoop());
             DrawArrowUp(115, 90, Blue, 7);
             DrawArrowUp(115, 140, Blue, 7);
-            label(128, 103, chargeSigns, DarkRed, true);
-            label(128, 110, chargeSigns, DarkRed, true);
+            label(128, 103, chargeSigns, DarkRed, true, signSize);
+            label(128, 110, chargeSigns, DarkRed, true, signSize);
             minusBars(137);
             minusBars(143);
         } else {
@@ -272,8 +274,8 @@ void Capacitance::DrawChargeDischargeCycle()
             DrawArrowDown(115, 140, Blue, 7);
             minusBars(109);
             minusBars(115);
-            label(128, 131, chargeSigns, DarkRed, true);
-            label(128, 138, chargeSigns, DarkRed, true);
+            label(128, 131, chargeSigns, DarkRed, true, signSize);
+            label(128, 138, chargeSigns, DarkRed, true, signSize);
         } else {
             DrawCommands(265, 90, QStringLiteral("C12 U20 R30 D110 L30 u20"));
             DrawArrowUp(295, 100, Red, 7);

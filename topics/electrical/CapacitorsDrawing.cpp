@@ -130,8 +130,9 @@ void Capacitors::DrawCapacitorsInSeries()
                            sum.operands[2], end))
         calcTextInside(end + 10, 35, QStringLiteral("= ") + sum.result);
     calcSupplyOver(10, 70, QStringLiteral("I"), v, totalReactance, current);
+    const std::array<QString, 3> dropRows = productRows(xc, current, false, drop, voltageText);
     for (int n = 0; n < 3; ++n)
-        calcText(10, 100 + 30 * n, QStringLiteral("V%1 = ").arg(n + 1) + productRow(xc[n], current, drop[n], voltageText));
+        calcText(10, 100 + 30 * n, QStringLiteral("V%1 = ").arg(n + 1) + dropRows[static_cast<std::size_t>(n)]);
 }
 
 void Capacitors::DrawCapacitorsInParallel()

@@ -605,11 +605,18 @@ void CircuitTheorems::DrawMaximumPowerTransfer()
     label(fraction(10, 230, QStringLiteral("I"), DarkBlue, true, QStringLiteral("Vs"), QStringLiteral("Rs + RL")) + 10, 230, Equals + currentRow.shown, DarkBlue);
     int16_t end = label(10, 260, QStringLiteral("Actual Power transfer = I") + squared + QStringLiteral(" ") + Times
                                     + QStringLiteral(" RL"), Blue);
-    label(end + 10, 260, Equals + powerRow.shown, Blue);
-    end = label(fraction(300, 230, QStringLiteral("Imax"), DarkRed, true, QStringLiteral("Vs"), QStringLiteral("Rs")) + 10, 230, Equals + imaxRow.shown, DarkRed);
+    // The actual power ends a clear gap before the second column at x 300,
+    // and that column's rows inside the picture: each a size smaller where
+    // a long value must.
+    constexpr int16_t SecondColumn = 300;
+    const QString actualValue = Equals + powerRow.shown;
+    label(end + 10, 260, actualValue, Blue, false,
+          FitSizeBefore(static_cast<int16_t>(end + 10), {actualValue}, SecondColumn - 8, TextSize, false, 5));
+    end = label(fraction(SecondColumn, 230, QStringLiteral("Imax"), DarkRed, true, QStringLiteral("Vs"), QStringLiteral("Rs")) + 10, 230, Equals + imaxRow.shown, DarkRed);
     label(end + 10, 230, QStringLiteral("(when Rload = 0)"), DarkGrey);
-    label(300, 260, QStringLiteral("Max Available Power = Imax") + squared + QStringLiteral(" ") + Times
-                       + QStringLiteral(" Rs / 4 = ") + pmaxRow.shown, DarkMagenta);
+    const QString maxText = QStringLiteral("Max Available Power = Imax") + squared + QStringLiteral(" ") + Times
+                            + QStringLiteral(" Rs / 4 = ") + pmaxRow.shown;
+    label(SecondColumn, 260, maxText, DarkMagenta, false, FitSizeCode(SecondColumn, {maxText}, TextSize, false, 5));
 
     CalculationsPage page(*this, 167);
     calcFraction(10, 25, QStringLiteral("I"), true, currentRow.operands[0], currentRow.operands[1] + Plus + currentRow.operands[2],

@@ -141,7 +141,12 @@ void DiodeApplications::DrawLedLogicDriver()
     label(450, 120, QStringLiteral("If = ") + resultText(current, currentText), DarkBlue, true);
     label(20, 90, QStringLiteral("Logic 1 = 5V"), DarkGrey, true);
     label(20, 105, QStringLiteral("Logic 0 = 0V"), DarkGrey, true);
-    fraction(-20, 210, QStringLiteral("Iforward"), DarkBlue, true, QStringLiteral("Vcc - Vf"), QStringLiteral("R1"));
+    // The forward current's formula holds for a lit LED, its cathode at 0V;
+    // an LED held off carries none, whatever Vcc, Vf and R1 read.
+    if (lit)
+        fraction(-20, 210, QStringLiteral("Iforward"), DarkBlue, true, QStringLiteral("Vcc - Vf"), QStringLiteral("R1"));
+    else
+        label(-20, 210, QStringLiteral("LD1 off: Iforward = ") + resultText(current, currentText), DarkBlue, true);
     label(-20, 240, QStringLiteral("Max Forward Current (If) = 20mA."), Black, true);
     label(-20, 255, QStringLiteral("LD1 Forward Voltage Drop (Vf) = 1.7V."), Black, true);
     label(-20, 282, QStringLiteral("If the calculated forward current is greater than 20mA, it will"), DarkGrey);

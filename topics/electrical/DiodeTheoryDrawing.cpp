@@ -2,6 +2,7 @@
 
 #include "library/WorkedRows.h"
 #include "library/WorkedStep.h"
+#include "library/ClearPlace.h"
 #include "library/DirectedLines.h"
 #include "library/DrawingState.h"
 #include "library/NumberText.h"
@@ -171,7 +172,11 @@ void DiodeTheory::DrawSimpleDiodeCircuit()
     box(220, 70, 170, 165, Cyan, "BF");
     box(220, 70, 170, 165, Red, "B");
     label(272, 80, QStringLiteral("Symbols"), DarkBlue, true);
-    label(245, 105, QStringLiteral("ANODE-CATHODE"), DarkBlue);
+    // The heading ends a gap above the first symbol's triangle, whose top
+    // stands at y 113, measured as printed.
+    const QString anodeCathode = QStringLiteral("ANODE-CATHODE");
+    const double headingHeight = clearplace::textSize(anodeCathode).height();
+    label(245, static_cast<int16_t>(std::min(105.0, std::floor(113 - 2 - headingHeight))), anodeCathode, DarkBlue);
     DrawCommands(283, 120, QStringLiteral("c2 l20 r30 u7 m+12,+7 r30 l30 m-12,+7 u7 br2 bd2 p2,2"));
     box(305, 113, 2, 14, DarkGreen, "BF");
     label(290, 138, QStringLiteral("OR"), DarkBlue);

@@ -1,4 +1,5 @@
 #include "topics/electrical/Inductance.h"
+#include "topics/electrical/TimeConstants.h"
 
 #include "library/WorkedStep.h"
 
@@ -392,14 +393,19 @@ void Inductance::DrawInductiveWaveforms()
     const WorkedResult current = quotientResult(volts, ohms);
     const WorkedResult timeConstant = quotientResult(InductorL, ohms);
     assignResult(TimeT, timeConstant);
-    // After one time constant: 37% of the voltage and 63% of the current.
-    const WorkedResult voltsAfter = productResult(volts, 0.37);
-    const WorkedResult currentAfter = current ? productResult(*current, 0.63) : failedWith(current);
-    // 63% of the current worked from V and R as typed: a quotient carried
-    // rounded would need a dozen figures where 63% of it falls on a half.
-    const StepTexts after = trueRestatedStep({typedTrue(volts), typedTrue(ohms)},
-                                             [](const double* a) { return a[0] / a[1] * 0.63; }, currentAfter,
+    // After one time constant: e^-1 of the voltage and 1 - e^-1 of the
+    // current, as the capacitor's waveforms work them.
+    using timeconstant::LeftAtOneT;
+    using timeconstant::RisenAtOneT;
+    const WorkedResult voltsAfter = productResult(volts, LeftAtOneT);
+    const WorkedResult currentAfter = current ? productResult(*current, RisenAtOneT) : failedWith(current);
+    // The current's share worked from V and R as typed: a quotient carried
+    // rounded would need a dozen figures where its share falls on a half.
+    const StepTexts after = trueRestatedStep({typedTrue(volts), typedTrue(ohms), RisenAtOneT},
+                                             [](const double* a) { return a[0] / a[1] * a[2]; }, currentAfter,
                                              currentText);
+    const StepTexts voltsStep = trueRestatedStep({typedTrue(volts), LeftAtOneT},
+                                                 [](const double* a) { return a[0] * a[1]; }, voltsAfter, voltageText);
     // The value column moves left together as far as its widest row needs
     // to end inside the picture.
     const QString column[7] = {
@@ -426,21 +432,19 @@ void Inductance::DrawInductiveWaveforms()
 
     fraction(50, 285, QStringLiteral("L,R Time constant tc"), Blue, true, QStringLiteral("L"), QStringLiteral("R"),
              true);
-    label(350, 280, QStringLiteral("VL @ 1") + Times + QStringLiteral("time constant = VL") + Times + QStringLiteral(".37"),
+    label(350, 280, QStringLiteral("VL @ 1") + Times + QStringLiteral("time constant = VL") + Times + QStringLiteral("0.368"),
           DarkMagenta, true);
-    label(350, 300, QStringLiteral("IL @ 1") + Times + QStringLiteral("time constant = IL") + Times + QStringLiteral(".63"),
+    label(350, 300, QStringLiteral("IL @ 1") + Times + QStringLiteral("time constant = IL") + Times + QStringLiteral("0.632"),
           DarkGreen, true);
 
     const CalculationsPage page(*this, WaveformPageHeight);
     calcFraction(10, 30, QStringLiteral("L,R Time constant tc"), true, typedNumber(InductorL), typedNumber(ohms),
                  workedTail({typed(InductorL), typed(ohms)}, [](const double* a) { return a[0] / a[1]; }, timeConstant,
                             timeText));
-    calcText(10, 60, QStringLiteral("VL @ 1") + Times + QStringLiteral("time constant = ") + typedNumber(volts) + Times
-                         + QStringLiteral(".37")
-                         + workedTail({typed(volts)}, [](const double* a) { return a[0] * 0.37; }, voltsAfter,
-                                      voltageText));
+    calcText(10, 60, QStringLiteral("VL @ 1") + Times + QStringLiteral("time constant = ") + voltsStep.operands[0]
+                         + Times + voltsStep.operands[1] + restatedTail(voltsStep, voltageText));
     const QString currentWorking =
-        current ? after.operands[0] + Divide + after.operands[1] + Times + QStringLiteral(".63") : QString();
+        current ? after.operands[0] + Divide + after.operands[1] + Times + after.operands[2] : QString();
     calcTextInside(10, 90, QStringLiteral("IL @ 1") + Times + QStringLiteral("time constant = ") + currentWorking
                                + restatedTail(after, currentText));
 }
@@ -467,8 +471,8 @@ void Inductance::DrawRlTimeConstant()
     const WorkedResult steadyTime = timeConstant ? productResult(*timeConstant, 5) : failedWith(timeConstant);
     label(500, 70, QStringLiteral("L,R Time constant ") + resultText(timeConstant, timeText), DarkYellow, true);
     label(500, 85, QStringLiteral("To Steady State ") + resultText(steadyTime, timeText), Black, true);
-    const WorkedResult voltsAfter = productResult(volts, 0.37);
-    const WorkedResult currentAfter = current ? productResult(*current, 0.63) : failedWith(current);
+    const WorkedResult voltsAfter = productResult(volts, timeconstant::LeftAtOneT);
+    const WorkedResult currentAfter = current ? productResult(*current, timeconstant::RisenAtOneT) : failedWith(current);
     label(500, 100, QStringLiteral("VL @ 1") + Times + QStringLiteral("t const = ") + resultText(voltsAfter, voltageText),
           DarkRed, true);
     label(500, 115, QStringLiteral("IL @ 1") + Times + QStringLiteral("t const = ") + resultText(currentAfter, currentText),

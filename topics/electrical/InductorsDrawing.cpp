@@ -135,9 +135,9 @@ void Inductors::DrawInductorsInSeries()
              QStringLiteral("L = ") + sum.operands[0] + QStringLiteral(" + ") + sum.operands[1] + QStringLiteral(" + ")
                  + sum.operands[2] + restatedTail(sum, inductanceText));
     calcSupplyOver(10, 50, QStringLiteral("I"), v, totalReactance, current);
+    const std::array<QString, 3> dropRows = productRows(xl, current, true, drop, voltageText);
     for (int n = 0; n < 3; ++n)
-        calcText(10, 75 + 25 * n,
-                 QStringLiteral("V%1 = ").arg(n + 1) + productRow(current, xl[n], drop[n], voltageText));
+        calcText(10, 75 + 25 * n, QStringLiteral("V%1 = ").arg(n + 1) + dropRows[static_cast<std::size_t>(n)]);
 }
 
 void Inductors::DrawInductorsInParallel()

@@ -235,7 +235,7 @@ void Oscillators::DrawUjtOscillator()
                                ? singleResult(static_cast<double>(c1) * r1 * (std::log(ratio) / std::log(2.71828)))
                                : WorkedResult{std::nullopt, undefinedText()};
     const WorkedResult f = t ? quotientResult(1.0, *t) : failedWith(t);
-    const int16_t logEnd = markup(10, 260, QStringLiteral("t = C1 \u00D7 R1 \u00D7 Logsub( e)"), Red);
+    const int16_t logEnd = markup(10, 260, QStringLiteral("t = C1 \u00D7 R1 \u00D7 Ln"), Red);
     const int16_t ratioEnd = fraction(logEnd, 260, QStringLiteral("("), Red, false, QStringLiteral("VBB - VEB1sat"),
                                       QStringLiteral("VBB - n \u00D7 VBB - Vd"));
     label(static_cast<Int16>(ratioEnd + 5), 260, QStringLiteral(") = ") + resultText(t, timeText), Red);
@@ -247,7 +247,7 @@ void Oscillators::DrawUjtOscillator()
     CalculationsPage page(*this, 148);
     const int16_t end = calcMarkup(10, 30,
                                    QStringLiteral("t = ") + numberText(c1) + Times + numberText(r1)
-                                       + QStringLiteral(" \u00D7 Logsub( e)"));
+                                       + QStringLiteral(" \u00D7 Ln"));
     const int16_t fractionEnd = calcFraction(static_cast<Int16>(end + 10), 30, QStringLiteral("("), false,
                                              numberText(vbb) + QStringLiteral(" - 2.5V"),
                                              numberText(vbb) + QStringLiteral(" - .7 \u00D7 ") + numberText(vbb)
@@ -255,8 +255,7 @@ void Oscillators::DrawUjtOscillator()
     calcText(static_cast<Int16>(fractionEnd + 5), 30, QStringLiteral(")"));
     // The period on a row of its own: the worked line is too long for one.
     calcText(10, 60, QStringLiteral("t") + worked::tail(t, timeText));
-    const int16_t logWordEnd = calcMarkup(10, 90, QStringLiteral("Natural Log sub(e) = Log"));
-    calcMarkup(logWordEnd, 93, QStringLiteral("2.71828"));
+    calcMarkup(10, 90, QStringLiteral("Natural Log, Ln = Logsub(e), e = 2.71828"));
     const QString fShown = resultText(f, unitText<valueKinds::FormatFrequencyPrefixed>);
     calcFraction(10, 120, QStringLiteral("Frequency"), true, QStringLiteral("1"), worked::operand(t, fShown),
                  QStringLiteral(" = ") + fShown);

@@ -134,8 +134,13 @@ void RCLseries::DrawSeriesRcVoltages()
                           QStringLiteral("Opposite"), QStringLiteral("Hypotenuse"), 0);
     DrawImpedanceTriangle(SecondX, 200, triangleSize, vr, vc, Red, Blue, DarkYellow, QStringLiteral("Vr"), QStringLiteral("Vc"),
                           QStringLiteral("V"), 0);
-    fraction(450, 205, QStringLiteral("Phase angle \u00F8 = tansup(-1)"), DarkMagenta, false, QStringLiteral("VC"),
-             QStringLiteral("VR"), true);
+    // A lagging angle is the negative of the arctangent, as the page works it.
+    const int16_t ratioEnd = fraction(450, 205,
+                                      lagging ? QStringLiteral("Phase angle \u00F8 = -(tansup(-1)")
+                                              : QStringLiteral("Phase angle \u00F8 = tansup(-1)"),
+                                      DarkMagenta, false, QStringLiteral("VC"), QStringLiteral("VR"), true);
+    if (lagging)
+        label(ratioEnd + 5, 205, QStringLiteral(")"), DarkMagenta, true);
     PrintSquareRoot(450, 230, 8, QStringLiteral("V"), DarkYellow, -1, QStringLiteral("VR") + Squared
                                                                           + QStringLiteral(" + VC") + Squared, -1);
     label(450, 250, QStringLiteral("Check"), DarkGrey);

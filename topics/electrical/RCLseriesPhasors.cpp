@@ -100,6 +100,14 @@ const SeriesLayout Layouts[3] = {
 
 const QString Squared = QStringLiteral("\u00B2");
 const QString PhaseName = QStringLiteral("Phase Angle \u00F8 = tansup(-1) ");
+// A lagging circuit's angle is the negative of the arctangent of the
+// voltages' magnitudes: its formula says so, on the picture and the page.
+const QString LaggingPhaseName = QStringLiteral("Phase Angle \u00F8 = -(tansup(-1) ");
+
+QString phaseNameOf(bool lagging)
+{
+    return lagging ? LaggingPhaseName : PhaseName;
+}
 
 // The chart's rows: one per degree of a cycle.
 constexpr int ChartRows = 360;
@@ -306,7 +314,12 @@ void drawResultant(const SeriesLayout& at, const SeriesSum& sum, const ReactiveT
     const int16_t rootY = sum.hasC && !sum.hasL ? 250 : 260;
     PrintSquareRoot(x, rootY, 8, QStringLiteral("Resultant"), at.resultColour, -1,
                     reactive.name + Squared + QStringLiteral(" + VR") + Squared, -1);
-    fraction(x, both ? 290 : 280, PhaseName, at.phaseColour, false, reactive.ratio, QStringLiteral("VR"), true);
+    const bool lagging = sum.phase && *sum.phase < 0;
+    const int16_t phaseY = both ? 290 : 280;
+    const int16_t end = fraction(x, phaseY, phaseNameOf(lagging), at.phaseColour, false, reactive.ratio,
+                                 QStringLiteral("VR"), true);
+    if (lagging)
+        label(end + 5, phaseY, QStringLiteral(")"), at.phaseColour, true);
 }
 
 // The graph window's caption strip, at zoom step 0 whatever the zoom;
@@ -440,8 +453,7 @@ void RCLseries::drawSeriesCircuit(int subTopic)
         const QVector<QString>& angle = sum.angle.operands;
         const QString ratio = sum.hasC && sum.hasL ? angle[0] + QStringLiteral(" - ") + angle[1] : angle[0];
         const int16_t end =
-            calcFraction(10, 50, lagging ? QStringLiteral("Phase Angle \u00F8 = -(tansup(-1) ") : PhaseName, false,
-                         ratio, angle.back());
+            calcFraction(10, 50, phaseNameOf(lagging), false, ratio, angle.back());
         calcText(end + 10, 50, (lagging ? QStringLiteral(") = ") : QStringLiteral(" = ")) + sum.angle.result);
     }
     if (graph) {

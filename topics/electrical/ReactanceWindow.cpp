@@ -103,14 +103,41 @@ void ReactanceWindow::calcBranchCurrents(int16_t top, int16_t gap, float volts,
                        reactances[n], currents[n]);
 }
 
-QString ReactanceWindow::productRow(const WorkedResult& a, const WorkedResult& b, const WorkedResult& product,
-                                    const worked::Format& format)
+std::array<QString, 3> ReactanceWindow::productRows(const std::array<WorkedResult, 3>& each,
+                                                    const WorkedResult& shared, bool sharedFirst,
+                                                    const std::array<WorkedResult, 3>& products,
+                                                    const worked::Format& format)
 {
-    const worked::StepTexts step = worked::resultStep({valueOf(a), valueOf(b)},
-                                                      [](const double* v) { return v[0] * v[1]; }, product, format);
-    const QString times = QStringLiteral(" \u00D7 ");
-    return (a ? step.operands[0] : resultNumber(a)) + times + (b ? step.operands[1] : resultNumber(b))
-           + QStringLiteral(" = ") + step.result;
+    const auto times = [](const double* v) { return v[0] * v[1]; };
+    const int sharedAt = sharedFirst ? 0 : 1;
+    // Worked once for the figures each row needs, then again with the
+    // shared factor printed in the longest of its forms.
+    QString sharedText;
+    std::array<worked::StepTexts, 3> steps;
+    for (int pass = 0; pass < 2; ++pass) {
+        const worked::Operand common = sharedText.isEmpty()
+                                           ? worked::Operand(valueOf(shared))
+                                           : worked::Operand(valueOf(shared), [sharedText](float) { return sharedText; });
+        for (std::size_t n = 0; n < steps.size(); ++n) {
+            const worked::Operand own(valueOf(each[n]));
+            steps[n] = sharedFirst ? worked::resultStep({common, own}, times, products[n], format)
+                                   : worked::resultStep({own, common}, times, products[n], format);
+        }
+        if (!shared)
+            break;
+        for (const worked::StepTexts& step : steps)
+            if (sharedText.isEmpty()
+                || worked::significantFigures(step.operands[sharedAt]) > worked::significantFigures(sharedText))
+                sharedText = step.operands[sharedAt];
+    }
+    std::array<QString, 3> rows;
+    for (std::size_t n = 0; n < rows.size(); ++n) {
+        const QString own = each[n] ? steps[n].operands[1 - sharedAt] : resultNumber(each[n]);
+        const QString common = shared ? steps[n].operands[sharedAt] : resultNumber(shared);
+        rows[n] = (sharedFirst ? common : own) + QStringLiteral(" \u00D7 ") + (sharedFirst ? own : common)
+                  + QStringLiteral(" = ") + steps[n].result;
+    }
+    return rows;
 }
 
 void ReactanceWindow::drawReactanceGraph(float frequency, const ReactanceCurve& curve)

@@ -70,9 +70,13 @@ protected:
     static void calcBranchCurrents(int16_t top, int16_t gap, float volts, const std::array<WorkedResult, 3>& reactances,
                                    const std::array<WorkedResult, 3>& currents);
 
-    // "a × b = product" of two worked values.
-    static QString productRow(const WorkedResult& a, const WorkedResult& b, const WorkedResult& product,
-                              const worked::Format& format);
+    // Three rows "a × b = product" of worked values that share one factor
+    // (the series current): `shared` first or second in each row, with its
+    // own factor from `each`.  The shared factor stands in one form in all
+    // three rows, the most figures any of them needs.
+    static std::array<QString, 3> productRows(const std::array<WorkedResult, 3>& each, const WorkedResult& shared,
+                                              bool sharedFirst, const std::array<WorkedResult, 3>& products,
+                                              const worked::Format& format);
 
     // A result formed from another that may have failed: the failure
     // carries on.

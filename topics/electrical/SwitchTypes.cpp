@@ -13,6 +13,7 @@
 #include "library/SingleSteps.h"
 #include "library/Primitives.h"
 #include "library/SourceSymbols.h"
+#include "library/TextFitting.h"
 #include "library/TextPrinting.h"
 #include "library/UnitText.h"
 #include "library/Waveforms.h"
@@ -243,11 +244,17 @@ void SwitchTypes::DrawChangeoverCircuit()
     DrawCommands(247, 55, QStringLiteral("c0 r175 d65 bd20 d60 l232 u38 br61 bu77 r70 d45 bd20 d50"));
     DrawCommands(190, 120, QStringLiteral("c0 U50 R20"));
     DrawBattery(190, 110, 4, -1);
-    label(210, 135, voltageText(BatteryVoltage), DarkRed, true);
+    constexpr int16_t LampX = 320;
+    // The battery's voltage ends a clear gap before the lamp's "LP1" on the
+    // same row, a size smaller where it must ('100000kV' read as
+    // '100000kVLP1').
+    const QString battery = voltageText(BatteryVoltage);
+    const auto lampNameX = static_cast<int16_t>(LampX - 42);
+    label(210, 135, battery, DarkRed, true, FitSizeBefore(210, {battery}, lampNameX - 6, TextSize, true, 5));
     label(170, 80, QStringLiteral("I"), DarkBlue, true, 10);
     DrawSmallDot(321, 200, Black);
     DrawChangeoverSwitch(217, 70, SwitchThrown);
-    DrawLamp(320, 140, thrown ? White : Yellow);
+    DrawLamp(LampX, 140, thrown ? White : Yellow);
     DrawBuzzer(422, 100);
     drawSoundWaves(490, 130, thrown ? DarkBlue : White);
 

@@ -223,7 +223,11 @@ void ThreePhase::DrawStarDeltaTransformation()
                                    starToDelta ? shown(conversions[1]) : text(Impedance2),
                                    starToDelta ? shown(conversions[2]) : text(Impedance3)};
     label(130, 90, QStringLiteral("Z1 = ") + starTexts[0], White);
-    label(168, 145, QStringLiteral("Z2 = ") + starTexts[1], White);
+    // Z2 stands between the star's Y arm and the delta's B side, whose
+    // resistor's left corner reaches x 285 on its row: a size smaller where
+    // a long value would run into it.
+    const QString z2Text = QStringLiteral("Z2 = ") + starTexts[1];
+    label(168, 145, z2Text, White, false, FitSizeBefore(168, {z2Text}, 285 - 4, TextSize, false, 5));
     // Z3 stands under the star's centre; a value too long for the room
     // before the Y arm's resistor stands below the arms' ends instead.
     const QString z3Text = QStringLiteral("Z3 = ") + starTexts[2];

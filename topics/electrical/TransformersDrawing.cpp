@@ -424,21 +424,63 @@ void Transformers::DrawMaximumPowerTransfer()
     const double i2Value = i1Value * (n1 / n2);
     const double loadValue = r * (n2 * n2 / (n1 * n1));
     const auto squareTimesWork = [](const double* o) { return o[0] * o[0] * o[1]; };
-    const StepTexts i1Row = resultStep({typed(v), typed(r), typed(r)},
-                                       [](const double* o) { return o[0] / (o[1] + o[2]); }, i1,
-                                       restatedFormat(currentText));
-    StepTexts i2Row = resultStep({i1Value, typed(n1), typed(n2)},
-                                       [](const double* o) { return o[0] * (o[1] / o[2]); }, i2,
-                                       restatedFormat(currentText));
-    const StepTexts loadRow = resultStep({typed(r), typed(n2), typed(n1)},
-                                         [](const double* o) { return o[0] * (o[1] * o[1] / (o[2] * o[2])); }, load,
-                                         restatedFormat(resistanceText));
-    // The powers from the true currents and load: the singles' product put
-    // the output power half a watt short (2291644.5 for 2291645).
-    StepTexts inputRow
-        = workedRestatedStep({i1Value, typed(r)}, squareTimesWork, inputPower, i1Value * i1Value * r, powerText);
-    StepTexts outputRow = workedRestatedStep({i2Value, loadValue}, squareTimesWork, outputPower,
-                                             i2Value * i2Value * loadValue, powerText);
+    // A value worked out in one row and carried into others stands in one
+    // form on the page and the figure: the most figures any of its rows
+    // needs (I1 "0.0195833" throughout, not "0.01958" here and "0.019583"
+    // there).  The rows are worked once to find those figures, then again
+    // with every carried value printed in its one form.
+    struct Carried {
+        double value;
+        QString text; // empty: the figures each row needs
+    };
+    const auto carriedOperand = [](const Carried& c) {
+        if (c.text.isEmpty())
+            return Operand(c.value);
+        return Operand(c.value, [text = c.text](float) { return text; });
+    };
+    const auto restatedAs = [](StepTexts row, const QString& text) {
+        if (!text.isEmpty() && row.holds)
+            row.result = text;
+        return row;
+    };
+    StepTexts i1Row, i2Row, loadRow, inputRow, outputRow, inputFigure, outputFigure;
+    Carried i1Carried{i1Value, {}}, i2Carried{i2Value, {}}, loadCarried{loadValue, {}};
+    for (int pass = 0; pass < 2; ++pass) {
+        i1Row = restatedAs(resultStep({typed(v), typed(r), typed(r)},
+                                      [](const double* o) { return o[0] / (o[1] + o[2]); }, i1,
+                                      restatedFormat(currentText)),
+                           i1Carried.text);
+        i2Row = restatedAs(resultStep({carriedOperand(i1Carried), typed(n1), typed(n2)},
+                                      [](const double* o) { return o[0] * (o[1] / o[2]); }, i2,
+                                      restatedFormat(currentText)),
+                           i2Carried.text);
+        loadRow = restatedAs(resultStep({typed(r), typed(n2), typed(n1)},
+                                        [](const double* o) { return o[0] * (o[1] * o[1] / (o[2] * o[2])); }, load,
+                                        restatedFormat(resistanceText)),
+                             loadCarried.text);
+        // The powers from the true currents and load: the singles' product
+        // put the output power half a watt short (2291644.5 for 2291645).
+        inputRow = workedRestatedStep({carriedOperand(i1Carried), typed(r)}, squareTimesWork, inputPower,
+                                      i1Value * i1Value * r, powerText);
+        outputRow = workedRestatedStep({carriedOperand(i2Carried), carriedOperand(loadCarried)}, squareTimesWork,
+                                       outputPower, i2Value * i2Value * loadValue, powerText);
+        inputFigure = step({carriedOperand(i1Carried), typed(r)}, squareTimesWork, i1Value * i1Value * r, powerText);
+        outputFigure = step({carriedOperand(i2Carried), carriedOperand(loadCarried)}, squareTimesWork,
+                            i2Value * i2Value * loadValue, powerText);
+        const auto most = [](std::initializer_list<QString> forms) {
+            QString best;
+            for (const QString& form : forms)
+                if (best.isEmpty() || significantFigures(form) > significantFigures(best))
+                    best = form;
+            return best;
+        };
+        i1Carried.text = most({i1Row.result, i2Row.operands[0], inputRow.operands[0], inputFigure.operands[0]});
+        i2Carried.text = most({i2Row.result, outputRow.operands[0], outputFigure.operands[0]});
+        loadCarried.text = most({loadRow.result, outputRow.operands[1], outputFigure.operands[1]});
+        // A value that could not be worked out keeps its rows as they are.
+        if (!i1 || !i2 || !load)
+            break;
+    }
     // An operand carried from a result that could not be worked out prints
     // that result's word.
     for (auto [row, k, input] : {std::tuple{&i2Row, 0, &i1}, std::tuple{&inputRow, 0, &i1},
@@ -490,22 +532,21 @@ void Transformers::DrawMaximumPowerTransfer()
     // Each power carries the numbers it works with, in the figures its
     // result needs (the shown currents and load are rounded short of them);
     // a power that could not be worked out keeps its formula and its word.
-    const auto powerLine = [&](const QString& name, const QString& formula, const WorkedResult& power, double current,
-                               double resistance) {
+    const auto powerLine = [&](const QString& name, const QString& formula, const WorkedResult& power,
+                               const StepTexts& row) {
         if (!power)
             return name + Equals + formula + Equals + power.failure;
-        const StepTexts row = step({current, resistance}, squareTimesWork, current * current * resistance, powerText);
         return name + Equals + row.operands[0] + Squared + QStringLiteral(" ") + Times + QStringLiteral(" ")
                + row.operands[1] + Equals + row.result;
     };
     const QString inputLine = powerLine(QStringLiteral("Input power"),
                                         QStringLiteral("I1") + Squared + QStringLiteral(" ") + Times
                                             + QStringLiteral(" Rin"),
-                                        inputPower, i1Value, r);
+                                        inputPower, inputFigure);
     const QString outputLine = powerLine(QStringLiteral("Output power"),
                                          QStringLiteral("I2") + Squared + QStringLiteral(" ") + Times
                                              + QStringLiteral(" Rload"),
-                                         outputPower, i2Value, loadValue);
+                                         outputPower, outputFigure);
     // The powers stand beside the secondary circuit, from x 350, moved left
     // where a long row would run past the picture, but not onto the load's
     // wire at x 260: there they print smaller.

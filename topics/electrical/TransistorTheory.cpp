@@ -27,6 +27,10 @@ constexpr int16_t TopBiasLevel = 11;
 constexpr double InputVoltageLimit = 0.5;
 constexpr double SupplyVoltageLimit = 18;
 constexpr double EmitterCurrentLimit = 0.02;
+// The design rule needs at least 6V and 1mA: a smaller entry is raised to
+// them with the range message, and the label shows the value used.
+constexpr double SupplyVoltageLeast = 6;
+constexpr double EmitterCurrentLeast = 0.001;
 
 const QString Times = QStringLiteral("\u00D7");
 
@@ -44,8 +48,10 @@ const Button SignalInput[] = {
     {"Input Voltage", &TransistorTheory::InputVoltage, &PositiveVoltage, {atMost(InputVoltageLimit)},
      Entry::Magnitude}};
 const Button DcDesign[] = {
-    {"Supply Vcc", &TransistorTheory::SupplyVoltage, &PositiveVoltage, {atMost(SupplyVoltageLimit)}, Entry::Magnitude},
-    {"Emitter IE", &TransistorTheory::EmitterCurrent, &Current, {atMost(EmitterCurrentLimit)}, Entry::Magnitude}};
+    {"Supply Vcc", &TransistorTheory::SupplyVoltage, &PositiveVoltage,
+     {atMost(SupplyVoltageLimit), atLeastOrEqual(SupplyVoltageLeast)}, Entry::Magnitude},
+    {"Emitter IE", &TransistorTheory::EmitterCurrent, &Current,
+     {atMost(EmitterCurrentLimit), atLeastOrEqual(EmitterCurrentLeast)}, Entry::Magnitude}};
 const Button AcValues[] = {{"Frequency F", &TransistorTheory::SignalFrequency, &Frequency},
                            {"Cin", &TransistorTheory::InputCouplingCapacitance, &Capacitance},
                            {"Cout", &TransistorTheory::OutputCouplingCapacitance, &Capacitance},

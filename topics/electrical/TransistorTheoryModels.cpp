@@ -22,6 +22,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 using namespace worked;
 
@@ -97,12 +98,9 @@ void TransistorTheory::DrawDcAmplifierDesign()
 {
     setCaption(subTopicCaption());
 
-    // The rule needs at least 6V and 1mA.
-    if (SupplyVoltage < 6)
-        SupplyVoltage = 6;
-    if (EmitterCurrent < 0.001f)
-        EmitterCurrent = 0.001f;
-    const BiasDesign d = designBias(SupplyVoltage, EmitterCurrent);
+    // The rule needs at least 6V and 1mA; the entries' range rules keep
+    // the values there, and say so.
+    const BiasDesign d = designBias(std::max(SupplyVoltage, 6.0f), std::max(EmitterCurrent, 0.001f));
 
     drawBiasedStage(QStringLiteral("L125 BD50 D33 R30 L85 D25 BD36 D25 R140 U10 BU100 R40 BL125 BD20 D40 BD40 D10 R140"));
     DrawResistorVertical(125, 35, QStringLiteral("1"), DarkYellow, d.r1);
@@ -235,8 +233,9 @@ void TransistorTheory::DrawAcAmplifier()
     EmitterCurrent = 0.005f;
     const BiasDesign d = designBias(SupplyVoltage, EmitterCurrent);
 
-    // The reactance of each capacitor at the signal frequency (2 pi taken as 6.28).
-    const WorkedResult omega = productResult(SignalFrequency, 6.28f);
+    // The reactance of each capacitor at the signal frequency, w = 2 x pi x
+    // freq with pi itself, as the formula names it and the page prints it.
+    const WorkedResult omega = productResult(SignalFrequency, 2 * std::numbers::pi);
     const auto reactance = [&omega](float farads) {
         return quotientOf(limitResult(1), productOf(omega, farads));
     };
@@ -244,11 +243,11 @@ void TransistorTheory::DrawAcAmplifier()
     const WorkedResult xcOut = reactance(OutputCouplingCapacitance);
     const WorkedResult xce = reactance(EmitterBypassCapacitance);
     const auto ohms = [](float value) { return signedResistanceText(value); };
-    // Numbers first: w and each reactance worked from the typed values, 2 pi
-    // taken as the 6.28 the page prints (2 x 3.14).
+    // Numbers first: w and each reactance worked from the typed values.
     const Operand frequency = typedTrue(SignalFrequency);
-    const StepTexts omegaRow = trueStep({frequency}, [](const double* v) { return 2 * 3.14 * v[0]; }, omega);
-    const double trueOmega = trueResultOf({frequency}, [](const double* v) { return 2 * 3.14 * v[0]; });
+    const Work twoPiF = [](const double* v) { return 2 * std::numbers::pi * v[0]; };
+    const StepTexts omegaRow = trueStep({frequency}, twoPiF, omega);
+    const double trueOmega = trueResultOf({frequency}, twoPiF);
     const auto reactanceRow = [&](float farads, const WorkedResult& x) {
         return trueRestatedStep({trueOmega, typedTrue(farads)}, [](const double* v) { return 1 / (v[0] * v[1]); }, x,
                                 ohms);
@@ -329,7 +328,7 @@ void TransistorTheory::DrawAcAmplifier()
     fraction(160, 295, QStringLiteral("Xce"), DarkYellow, true, QStringLiteral("1"), QStringLiteral("w ") + Times + QStringLiteral(" CE"));
 
     CalculationsPage page(*this, 167);
-    calcText(10, 25, QStringLiteral("w = 2 ") + Times + QStringLiteral(" 3.14 ") + Times + QStringLiteral(" ")
+    calcText(10, 25, QStringLiteral("w = 2 ") + Times + QStringLiteral(" pi ") + Times + QStringLiteral(" ")
                          + omegaRow.operands[0] + Equals + omegaRow.result);
     const auto reactanceLine = [&](int16_t row, const QString& name, const StepTexts& x) {
         calcFraction(10, row, name, true, QStringLiteral("1"),

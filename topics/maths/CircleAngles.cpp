@@ -201,7 +201,7 @@ double CircleAngles::chordOf(float radius, float angle)
 // taken: a position before the one it follows gives the same side.
 float CircleAngles::sideOf(float difference)
 {
-    return static_cast<float>(std::floor(2 * (100 * std::fabs(sinDegrees(difference / 2.0)))));
+    return static_cast<float>(2 * (100 * std::fabs(sinDegrees(difference / 2.0))));
 }
 
 CircleAngles::SegmentAreas CircleAngles::segmentAreas(float radius, float angle)

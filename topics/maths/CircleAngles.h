@@ -53,8 +53,8 @@ public:
 
     // The chord of an angle on a circle: radius x sin(angle / 2) x 2.
     static double chordOf(float radius, float angle);
-    // A side of the cyclic quadrilateral: the chord in whole centimetres of
-    // the whole degrees between two positions on a circle of 100.
+    // A side of the cyclic quadrilateral: the chord in centimetres of the
+    // angle between two positions on a circle of 100.
     static float sideOf(float difference);
     // The minor segment's worked values, for a whole radius and angle.
     struct SegmentAreas {

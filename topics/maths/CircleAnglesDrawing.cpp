@@ -922,10 +922,10 @@ void CircleAngles::DrawCyclicQuadrilaterals()
     compassMarksBeside(centre, 100, {cornerNames[0], cornerNames[1], cornerNames[2], cornerNames[3]}, {},
                        {{{610, 130}, {495, 45}, {370, 130}, {490, 220}}}, Blue);
 
-    // The angles between the corners in whole degrees; DA is D less A, the
-    // arc through B and C.
-    const float differences[4] = {std::floor(PositionB - PositionA), std::floor(PositionC - PositionB),
-                                  std::floor(PositionD - PositionC), std::floor(PositionD - PositionA)};
+    // The angles between the corners as typed; DA is D less A, the arc
+    // through B and C.
+    const float differences[4] = {PositionB - PositionA, PositionC - PositionB, PositionD - PositionC,
+                                  PositionD - PositionA};
     const char* names[4] = {"A to B", "B to C", "C to D", "D to A"};
     for (int i = 0; i < 4; ++i) {
         label(20, 160 + 15 * i, QStringLiteral("Distance ") + QString::fromUtf8(names[i]) + QStringLiteral(" ")

@@ -77,15 +77,14 @@ void CurvesAngleConversion::valueEntered(int index, double value)
 
 // Sub-topic 4 turns its degrees into radians, sub-topic 5 its radians into
 // degrees; the result stays until the window is set up again.
-// Each is converted from the value as its label and worked line show it, to
-// two decimals (1.04 for a typed 1.035).
+// Each is converted from the value as typed, every figure of it (2.655
+// degrees, not 2.66); the worked line prints it so.
 void CurvesAngleConversion::convertAngle(int subTopic)
 {
-    const auto shown = [](float v) { return LeadingNumber(QString(numberText(v)).remove(u'(').remove(u')')); };
     if (subTopic == 4)
-        AngleRadians = static_cast<float>(shown(AngleDegrees) / DegreesPerRadian);
+        AngleRadians = static_cast<float>(TypedDecimal(AngleDegrees) / DegreesPerRadian);
     else if (subTopic == 5)
-        AngleDegrees = static_cast<float>(shown(AngleRadians) * DegreesPerRadian);
+        AngleDegrees = static_cast<float>(TypedDecimal(AngleRadians) * DegreesPerRadian);
 }
 
 // Curve B lags A by the difference, so the sum is A + B cos d in phase with

@@ -498,14 +498,16 @@ void CurvesAngleConversion::drawConversionCircle(bool toRadians)
     label(0, 300, QStringLiteral("2") + Times + QStringLiteral("pi radians = 6.28 radians = 360") + Degree, DarkYellow,
           true);
 
+    // The angle converted is worked with every figure it was typed with.
+    const auto asTyped = [](float v) { return worked::typedText(v, [](float x) { return numberText(x); }); };
     CalculationsPage page(*this, 148);
     if (toRadians) {
         const int16_t end =
-            fraction(10, 25, QStringLiteral("Radians "), CalcColour, true, numberText(AngleDegrees), QStringLiteral("57.3"));
+            fraction(10, 25, QStringLiteral("Radians "), CalcColour, true, asTyped(AngleDegrees), QStringLiteral("57.3"));
         calcText(end + 10, 25, QStringLiteral("= ") + decimalText(AngleRadians));
     } else {
         const int16_t end =
-            calcText(10, 25, QStringLiteral("Degrees = ") + numberText(AngleRadians) + Times + QStringLiteral("57.3"));
+            calcText(10, 25, QStringLiteral("Degrees = ") + asTyped(AngleRadians) + Times + QStringLiteral("57.3"));
         calcText(end + 10, 25, QStringLiteral("= ") + angleText(AngleDegrees));
     }
 }

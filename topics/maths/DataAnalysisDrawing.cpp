@@ -7,6 +7,7 @@
 #include "library/NumberFormat.h"
 #include "library/NumberText.h"
 #include "library/PenCommands.h"
+#include "library/PrintedRows.h"
 #include "library/Primitives.h"
 #include "library/Rounding.h"
 #include "library/SingleSteps.h"
@@ -509,16 +510,21 @@ void DataAnalysis::DrawProbabilityTree()
     }
     label(-20, 240, QStringLiteral("The probability of tossing one, two or three"), Red, true);
     label(-20, 255, QStringLiteral("heads is 0.5, 0.25 and 0.125."), Red, true);
+    const qsizetype firstOfRow = printedCount();
     int16_t x = fraction(-20, 275, QStringLiteral("One Head, with three coins"), Red, true, QStringLiteral("1"),
                          QStringLiteral("8"), true);
     for (int i = 0; i < 2; ++i)
         x = fraction(x + 10, 275, QStringLiteral("+"), Red, false, QStringLiteral("1"), QStringLiteral("8"), true);
     fraction(x + 10, 275, QString(), Red, true, QStringLiteral("3"), QStringLiteral("8"), true);
-    x = fraction(-20, 295, QStringLiteral("Three Heads"), Red, true, QStringLiteral("1"), QStringLiteral("2"), true);
+    // The second row of fractions stands a clear gap below the first: its
+    // numerators stand as far above its line as the first row's do, and
+    // the first row's denominators reach as far below theirs as printed.
+    const int16_t secondY = static_cast<int16_t>(std::max(295.0, std::ceil(275 + printedDepth(firstOfRow) + 2)));
+    x = fraction(-20, secondY, QStringLiteral("Three Heads"), Red, true, QStringLiteral("1"), QStringLiteral("2"), true);
     for (int i = 0; i < 2; ++i)
-        x = fraction(x + 10, 295, QStringLiteral(" ") + Times + QStringLiteral(" "), Red, false, QStringLiteral("1"),
+        x = fraction(x + 10, secondY, QStringLiteral(" ") + Times + QStringLiteral(" "), Red, false, QStringLiteral("1"),
                      QStringLiteral("2"), true);
-    fraction(x + 10, 295, QString(), Red, true, QStringLiteral("1"), QStringLiteral("8"), true);
+    fraction(x + 10, secondY, QString(), Red, true, QStringLiteral("1"), QStringLiteral("8"), true);
 
     CalculationsPage page(*this, 148);
     worked::calcText(10, 25, QStringLiteral("One Head, with three coins = .125 + .125 + .125 = .375"));

@@ -270,13 +270,18 @@ void DataAnalysis::DrawCumulativeFrequency()
         return;
     // The last class's point at the axis's top (y 25), clear of the title
     // above it even where a narrow range reaches every value early.
+    // Each running total stands at its class's upper boundary (the axis
+    // runs from 0 at x 200 to the range at x 400, ten classes of 20 units),
+    // the polygon starting from 0 at the first class's lower boundary.
     const float v = 170.0f / static_cast<float>(total);
     auto pointY = [&](int k) { return 195 - CumulativeFrequencies[static_cast<std::size_t>(k)] * v; };
-    DrawLine(0, 200, 195, -1, 200, pointY(1), LightMagenta);
+    auto pointX = [](int k) { return static_cast<float>(200 + 20 * k); };
+    DrawLine(0, 200, 195, -1, pointX(1), pointY(1), LightMagenta);
+    for (int k = 2; k <= 10; ++k)
+        DrawLine(-3, 0, 0, 0, pointX(k), pointY(k), LightRed);
+    DrawDot(200, 195, LightRed);
     for (int k = 1; k <= 10; ++k)
-        DrawLine(-3, 0, 0, 0, 201 + 20 * (k - 1), pointY(k), LightRed);
-    for (int k = 1; k <= 10; ++k)
-        DrawDot(201 + 20 * (k - 1), nearestInt16(pointY(k)), LightRed);
+        DrawDot(static_cast<int16_t>(pointX(k)), nearestInt16(pointY(k)), LightRed);
 }
 
 void DataAnalysis::DrawEvenDistribution()

@@ -54,7 +54,13 @@ bool makesOneAnswer(int subTopic, const std::array<int, 4>& n)
 {
     switch (subTopic) {
     case 4: return n[0] > n[2];
-    case 5: return !(n[0] == 1 && n[1] == 1);
+    // n1x - x ÷ n2 = n3 with n3 = x(n1 n2 - 1) / n2, drawn again until n3
+    // ends within the two decimals the example prints (x = 32.04 / 8 would
+    // not give the x it was built from).
+    case 5: {
+        const int numerator = n[3] * (n[0] * n[1] - 1) * 100;
+        return numerator != 0 && numerator % n[1] == 0;
+    }
     default: return true;
     }
 }
@@ -119,8 +125,10 @@ std::array<int, 4> LinearEquations::pickRandomValues(int subTopic, platform::Ran
         numbers[0] = 9;
         numbers[2] = std::min(numbers[2], 8);
     }
-    if (subTopic == 5 && numbers[0] == 1 && numbers[1] == 1)
+    if (subTopic == 5 && !makesOneAnswer(subTopic, numbers)) {
         numbers[0] = 2;
+        numbers[1] = 2;
+    }
     return numbers;
 }
 

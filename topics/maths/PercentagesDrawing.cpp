@@ -456,7 +456,9 @@ void Percentages::drawYearTable(Growth growth)
     int16_t end = value(20, 30, QString::fromUtf8(style.headingWords[0]) + principal, style.headings[0]);
     end = value(end + style.headingGap, 30, QString::fromUtf8(style.headingWords[1]) + rate + QStringLiteral("%"),
                 style.headings[1]);
-    value(end + style.headingGap, 30, QString::fromUtf8(style.headingWords[2]) + period + QStringLiteral(" years"),
+    value(end + style.headingGap, 30,
+          QString::fromUtf8(style.headingWords[2]) + period
+              + (PeriodYears == 1 ? QStringLiteral(" year") : QStringLiteral(" years")),
           style.headings[2]);
 
     // The table, year by year; a figure beyond the single range reads
@@ -640,7 +642,6 @@ void Percentages::DrawProductOfPercentages()
     const QString b = numberText(BaseUnitFactor);
     const QString k = numberText(KeyboardFactor);
     const QString p = numberText(PrinterFactor);
-    const float f = MonitorFactor * BaseUnitFactor * KeyboardFactor * PrinterFactor;
     // The product is worked from the factors as typed (0.514, not the 0.51
     // the picture shows) and ends on its true value.
     const worked::StepTexts product = worked::step(
@@ -648,13 +649,17 @@ void Percentages::DrawProductOfPercentages()
          worked::typed(PrinterFactor)},
         [](const double* v) { return v[0] * v[1] * v[2] * v[3]; },
         static_cast<double>(MonitorFactor) * BaseUnitFactor * KeyboardFactor * PrinterFactor);
-    // The percentage of time operational, to two decimals; the factor it
-    // comes from is shown to the same precision on the worked line, so that
-    // the line multiplies out as printed.
-    const double f4 = roundHalfEven(static_cast<double>(f) * 10000.0) / 10000.0;
-    const auto q = static_cast<float>(f4 * 100.0);
+    // The percentage of time operational worked from the true product, the
+    // factor carried into it with the figures the step needs (0.5073 × 100
+    // = 50.73, where f shows 0.51); the picture's "f × 100" prints that f.
+    // Logged on each picture it is printed on.
+    const auto percentStepHere = [&product] {
+        return worked::step({product.trueResult}, [](const double* v) { return v[0] * 100; },
+                            product.trueResult * 100);
+    };
+    const worked::StepTexts percentStep = percentStepHere();
     const QString& factor = product.result;
-    const QString percent = numberText(q);
+    const QString percent = percentStep.result;
     const QString times = Times;
 
     // Each unit's name and availability centred under it, each row at one
@@ -714,7 +719,7 @@ void Percentages::DrawProductOfPercentages()
 
     label(20, 140,
           QStringLiteral("Reliability factor f =  Monitor") + times + QStringLiteral("Base unit") + times
-              + QStringLiteral("Keyboard") + times + QStringLiteral("Printer = ") + factor,
+              + QStringLiteral("Keyboard") + times + QStringLiteral("Printer = ") + percentStep.operands[0],
           DarkMagenta, true);
     label(20, 170, QStringLiteral("% of time operational = f") + times + QStringLiteral("100 = ") + percent
                        + QStringLiteral("%"),
@@ -741,6 +746,7 @@ void Percentages::DrawProductOfPercentages()
                            QStringLiteral("Reliability factor f = ") + product.operands[0] + times + product.operands[1]
                                + times + product.operands[2] + times + product.operands[3] + QStringLiteral(" = ")
                                + factor);
-    worked::calcText(10, 50, QStringLiteral("% of time operational = ") + ShortText(ToSingle(f4)) + times
+    const worked::StepTexts pagePercent = percentStepHere();
+    worked::calcText(10, 50, QStringLiteral("% of time operational = ") + pagePercent.operands[0] + times
                                  + QStringLiteral("100 = ") + percent + QStringLiteral("%"));
 }

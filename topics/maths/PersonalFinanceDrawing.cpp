@@ -43,17 +43,25 @@ QString plain(float amount)
     return numberText(amount);
 }
 
-// A count or rate as the labels show it (37.50, 7, 1.50).
+// A count or rate as the labels show it, with every figure it was typed
+// with (37.50, 7, 1.50, 1.2735).
 QString shown(float v)
 {
-    return decimalText(v);
+    return worked::typedText(v, [](float x) { return decimalText(x); });
 }
 
-// The number a value's shown text reads as: hours, years and rates are
-// worked as displayed, to two decimals.
-double asShown(float v)
+// Hours, years and rates are worked as typed: an exchange rate of 1.2735 is
+// not 1.27.
+double asTyped(float v)
 {
-    return LeadingNumber(shown(v));
+    return TypedDecimal(v);
+}
+
+// A rate of pay as typed, to a fraction of a penny where it was typed so
+// (£2.655 an hour).
+QString payRate(float v)
+{
+    return worked::typedText(v, [](float x) { return unitText<FormatCurrency>(x); });
 }
 
 // An amount of money as typed, in whole pennies (100.1 is 100.10 exactly,
@@ -84,6 +92,13 @@ QString money(const Paid& amount)
                   : amount.failure;
 }
 
+// A rate or percentage in a worked line, with every figure it was typed
+// with (17.50, 1.2735).
+QString typedPlain(float v)
+{
+    return worked::typedText(v, [](float x) { return numberText(x); });
+}
+
 QString plain(const Paid& amount)
 {
     return paidNumberText(amount, amount ? worked::displayText(*amount) : amount.failure);
@@ -107,16 +122,16 @@ void rules(int32_t colour, Int16 top, Int16 middle, Int16 bottom)
 
 void PersonalFinance::DrawWagesAndSalaries()
 {
-    const double rate = pounds(HourlyRate);
+    const double rate = TypedDecimal(HourlyRate);
     const Paid gross = paid(pounds(AnnualSalary) / 12);
     const Paid net = gross ? paid(amountOf(gross) - pounds(MonthlyDeductions)) : failedWith(gross);
-    const Paid basic = paid(asShown(BasicHours) * rate);
-    const Paid standard = paid(asShown(StandardOvertimeRate) * asShown(StandardOvertimeHours) * rate);
-    const Paid higher = paid(asShown(HigherOvertimeRate) * asShown(HigherOvertimeHours) * rate);
+    const Paid basic = paid(asTyped(BasicHours) * rate);
+    const Paid standard = paid(asTyped(StandardOvertimeRate) * asTyped(StandardOvertimeHours) * rate);
+    const Paid higher = paid(asTyped(HigherOvertimeRate) * asTyped(HigherOvertimeHours) * rate);
     const Paid total = basic && standard && higher
                                    ? paid(amountOf(basic) + amountOf(standard) + amountOf(higher))
                                    : failedWith(basic ? (standard ? higher : standard) : basic);
-    const QString hourly = money(single(HourlyRate));
+    const QString hourly = payRate(HourlyRate);
 
     figure(50, 20, QStringLiteral("Annual Salary = ") + money(single(AnnualSalary)), Blue);
     int16_t end = fraction(50, 50, QStringLiteral("Gross monthly income"), Blue, true, QStringLiteral("Annual Salary"),
@@ -184,7 +199,7 @@ void PersonalFinance::DrawWagesAndSalaries()
 
 void PersonalFinance::DrawValueAddedTax()
 {
-    const Paid vat = paid(pounds(ProductCost) / 100 * asShown(VatRate));
+    const Paid vat = paid(pounds(ProductCost) / 100 * asTyped(VatRate));
     const Paid total = vat ? paid(pounds(ProductCost) + amountOf(vat)) : failedWith(vat);
     if (vat)
         VatAmount = static_cast<float>(*vat);
@@ -202,7 +217,7 @@ void PersonalFinance::DrawValueAddedTax()
 
     CalculationsPage page(*this, 100);
     calcFraction(10, 25, QStringLiteral("Amount of VAT to be added"), true, plain(ProductCost), QStringLiteral("100"),
-                 QStringLiteral("\u00D7 ") + plain(VatRate) + QStringLiteral(" = ") + money(vat));
+                 QStringLiteral("\u00D7 ") + typedPlain(VatRate) + QStringLiteral(" = ") + money(vat));
     calcText(10, 60,
              QStringLiteral("Total cost = ") + plain(ProductCost) + QStringLiteral(" + ") + plain(vat)
                  + QStringLiteral(" = ") + money(total));
@@ -210,8 +225,8 @@ void PersonalFinance::DrawValueAddedTax()
 
 void PersonalFinance::DrawHirePurchase()
 {
-    const Paid deposit = paid(pounds(CashPrice) / 100 * asShown(DepositPercent));
-    const Paid repayments = paid(asShown(RepaymentMonths) * pounds(MonthlyRepayment));
+    const Paid deposit = paid(pounds(CashPrice) / 100 * asTyped(DepositPercent));
+    const Paid repayments = paid(asTyped(RepaymentMonths) * pounds(MonthlyRepayment));
     const Paid credit = deposit && repayments ? paid(amountOf(deposit) + amountOf(repayments))
                                                       : failedWith(deposit ? repayments : deposit);
     const Paid saving = credit ? paid(amountOf(credit) - pounds(CashPrice)) : failedWith(credit);
@@ -233,7 +248,7 @@ void PersonalFinance::DrawHirePurchase()
 
     CalculationsPage page(*this, 167);
     calcFraction(10, 25, QStringLiteral("Deposit"), true, plain(CashPrice), QStringLiteral("100"),
-                 QStringLiteral("\u00D7 ") + plain(DepositPercent) + QStringLiteral(" = ") + money(deposit));
+                 QStringLiteral("\u00D7 ") + typedPlain(DepositPercent) + QStringLiteral(" = ") + money(deposit));
     calcText(10, 50,
              QStringLiteral("Total of repayments = ") + plain(RepaymentMonths) + Times + plain(MonthlyRepayment)
                  + QStringLiteral(" = ") + money(repayments));
@@ -249,7 +264,7 @@ void PersonalFinance::DrawSimpleInterest()
 {
     const QString years = shown(InvestmentYears);
     const Paid interest =
-        paid(asShown(InvestmentYears) * pounds(Principal) * asShown(InterestRate) / 100);
+        paid(asTyped(InvestmentYears) * pounds(Principal) * asTyped(InterestRate) / 100);
     const Paid amount = interest ? paid(amountOf(interest) + pounds(Principal)) : failedWith(interest);
 
     rules(Magenta, 25, 125, 295);
@@ -268,7 +283,7 @@ void PersonalFinance::DrawSimpleInterest()
 
     CalculationsPage page(*this, 100);
     calcFraction(10, 25, QStringLiteral("Simple Interest"), true,
-                 plain(Principal) + Times + plain(InterestRate) + Times + plain(InvestmentYears), QStringLiteral("100"),
+                 plain(Principal) + Times + typedPlain(InterestRate) + Times + plain(InvestmentYears), QStringLiteral("100"),
                  TrimBlanks(QStringLiteral(" = ") + money(interest)));
     calcTextInside(10, 60,
                    QStringLiteral("End of year ") + years + QStringLiteral(". = ") + plain(Principal)
@@ -277,18 +292,19 @@ void PersonalFinance::DrawSimpleInterest()
 
 void PersonalFinance::DrawCurrencyConversion()
 {
-    const Paid dollars = paid(pounds(SterlingAmount) * asShown(ExchangeRate));
+    const Paid dollars = paid(pounds(SterlingAmount) * asTyped(ExchangeRate));
     // The dollars paid as they stand in pennies: 24685 × 53.45 is
     // 1319413.25, whose single's shortest decimal reads 1319413.2.
     const QString dollarText = dollars ? worked::exactText(*dollars, decimalText) : dollars.failure;
     // The check back divides the dollars paid by the rate, worked as a step
     // from their true values; without a rate it has no answer.
-    const double rate = asShown(ExchangeRate);
+    const double rate = asTyped(ExchangeRate);
     const double dollarsPaid = PaidAmount(pounds(SterlingAmount) * rate);
     const worked::StepTexts back =
         !dollars || rate == 0
-            ? worked::failedStep({plain(dollars), plain(ExchangeRate)}, dollars ? undefinedText() : plain(dollars))
-            : worked::step({dollarsPaid, rate}, [](const double* v) { return v[0] / v[1]; }, dollarsPaid / rate,
+            ? worked::failedStep({plain(dollars), typedPlain(ExchangeRate)}, dollars ? undefinedText() : plain(dollars))
+            : worked::step({dollarsPaid, worked::typed(rate)}, [](const double* v) { return v[0] / v[1]; },
+                           dollarsPaid / rate,
                            [](float v) { return money(singleResult(v)); });
 
     rules(Green, 25, 115, 250);
@@ -302,7 +318,7 @@ void PersonalFinance::DrawCurrencyConversion()
 
     CalculationsPage page(*this, 100);
     calcText(10, 25,
-             QStringLiteral("US Dollars = ") + plain(SterlingAmount) + Times + plain(ExchangeRate)
+             QStringLiteral("US Dollars = ") + plain(SterlingAmount) + Times + typedPlain(ExchangeRate)
                  + QStringLiteral(" = $") + dollarText);
 }
 
@@ -317,8 +333,8 @@ void PersonalFinance::DrawIncomeTax()
     const double band = pounds(LowerTaxBand);
     const double annualPounds = PaidAmount(pounds(MonthlyIncome) * 12);
     const double taxablePounds = PaidAmount(std::max(annualPounds - pounds(PersonalAllowance), 0.0));
-    const double lowerPounds = PaidAmount(std::min(taxablePounds, band) / 100 * asShown(LowerTaxRate));
-    const double higherPounds = PaidAmount(std::max(taxablePounds - band, 0.0) / 100 * asShown(HigherTaxRate));
+    const double lowerPounds = PaidAmount(std::min(taxablePounds, band) / 100 * asTyped(LowerTaxRate));
+    const double higherPounds = PaidAmount(std::max(taxablePounds - band, 0.0) / 100 * asTyped(HigherTaxRate));
     const Paid annual = paid(annualPounds);
     if (annual)
         AnnualIncome = static_cast<float>(*annual);
@@ -377,11 +393,11 @@ void PersonalFinance::DrawIncomeTax()
     const auto below = [&](int offset) { return static_cast<int16_t>(y + offset); };
     calcFraction(10, below(35), QStringLiteral("Tax @ ") + lowRate + QStringLiteral("%"), true,
                  reachesBand ? plain(LowerTaxBand) : plain(taxable), QStringLiteral("100"),
-                 QStringLiteral("\u00D7 ") + plain(LowerTaxRate) + QStringLiteral(" = ") + money(lower));
+                 QStringLiteral("\u00D7 ") + typedPlain(LowerTaxRate) + QStringLiteral(" = ") + money(lower));
     calcFraction(10, below(70), QStringLiteral("Tax @ ") + highRate + QStringLiteral("%"), true,
                  aboveBand ? plain(taxable) + QStringLiteral(" - ") + plain(LowerTaxBand) : QStringLiteral("0"),
                  QStringLiteral("100"),
-                 QStringLiteral("\u00D7 ") + plain(HigherTaxRate) + QStringLiteral(" = ") + money(higher));
+                 QStringLiteral("\u00D7 ") + typedPlain(HigherTaxRate) + QStringLiteral(" = ") + money(higher));
     calcTextInside(10, below(100),
                    QStringLiteral("Tax payable per annum = ") + plain(lower) + QStringLiteral(" + ") + plain(higher)
                        + QStringLiteral(" = ") + money(total));

@@ -1,5 +1,6 @@
 #include "topics/maths/Ratio.h"
 
+#include "library/ClearPlace.h"
 #include "library/DirectedLines.h"
 #include "library/DrawingState.h"
 #include "library/Mensuration.h"
@@ -189,15 +190,27 @@ void Ratio::DrawQuantityDivision()
         // Each part's name stands on its column: the largest size at which it
         // fits the column's 46 units, or its number over "parts" where even
         // the small size does not.
+        // A column too short to hold its name's rows below its top has them
+        // standing just above it instead, in the column's colour: cyan half
+        // on the column and half on the white could hardly be read.
         const QString caption = texts[i] + Parts;
         const auto fits = [](const QString& text, int16_t size) { return MarkupWidth(text, size, false).value_or(0) <= 46; };
-        if (fits(caption, 8) || fits(caption, 7)) {
-            label(static_cast<Int16>(x + 2), 175, caption, Cyan, false, fits(caption, 8) ? 8 : 7);
-        } else {
-            const int16_t size = fits(texts[i], 7) ? 7 : 6;
-            label(static_cast<Int16>(x + 2), 163, texts[i], Cyan, false, size);
-            label(static_cast<Int16>(x + 2), 175, Parts.trimmed(), Cyan, false, size);
+        const bool oneRow = fits(caption, 8) || fits(caption, 7);
+        const QStringList rows = oneRow ? QStringList{caption} : QStringList{texts[i], Parts.trimmed()};
+        const int16_t size = oneRow ? (fits(caption, 8) ? 8 : 7) : (fits(texts[i], 7) ? 7 : 6);
+        constexpr float Pitch = 12;
+        constexpr float Gap = 2;
+        const float columnTop = 190 - std::max(height, 0.0f);
+        float firstY = 175 - Pitch * static_cast<float>(rows.size() - 1);
+        int32_t colour = Cyan;
+        if (firstY < columnTop + Gap) {
+            const float rowHeight = static_cast<float>(clearplace::textSize(rows.constLast()).height());
+            firstY = columnTop - Gap - rowHeight - Pitch * static_cast<float>(rows.size() - 1);
+            colour = colours[i];
         }
+        for (qsizetype row = 0; row < rows.size(); ++row)
+            label(static_cast<Int16>(x + 2), static_cast<Int16>(std::floor(firstY + Pitch * static_cast<float>(row))),
+                  rows[row], colour, false, size);
     }
 
     label(20, 240, QStringLiteral("To divide a quantity into given ratios."), DarkRed, true);

@@ -375,6 +375,18 @@ Int16 pointLabelY(QPointF point)
     return Int16(point.y() - 10 < 18 ? point.y() + 4 : point.y() - 10);
 }
 
+// A value's label, large and bold, its glyphs' box kept in `taken` so that
+// the points' labels and their clearings stay off it.
+void valueLabel(Int16 x, Int16 y, const QString& text, int32_t colour, std::vector<QRectF>& taken)
+{
+    label(x, y, text, colour, true, Large);
+    if (!CurrentPicture || CurrentPicture->textLog().isEmpty() || TextScaleY == 0)
+        return;
+    const QRectF ink = CurrentPicture->textLog().constLast().ink;
+    taken.push_back(QRectF(ink.left() - TextOffsetX, ink.top() / TextScaleY, ink.width(), ink.height() / TextScaleY)
+                        .adjusted(-2, -2, 2, 2));
+}
+
 } // namespace
 
 std::vector<QRectF> SlopeTranslation::DrawCoordinateGrid(int16_t left, float unit)
@@ -405,8 +417,8 @@ std::vector<QRectF> SlopeTranslation::DrawCoordinateGrid(int16_t left, float uni
 void SlopeTranslation::DrawCoordinates()
 {
     std::vector<QRectF> taken = DrawCoordinateGrid(150);
-    label(490, 30, QStringLiteral("x = ") + fd(PointX1), 1, true, Large);
-    label(490, 60, QStringLiteral("y = ") + fd(PointY1), 4, true, Large);
+    valueLabel(490, 30, QStringLiteral("x = ") + fd(PointX1), 1, taken);
+    valueLabel(490, 60, QStringLiteral("y = ") + fd(PointY1), 4, taken);
     const QPointF p = gridPoint(150, GridOriginY, PointX1, PointY1);
     const float px = static_cast<float>(p.x());
     const float py = static_cast<float>(p.y());
@@ -429,10 +441,10 @@ void SlopeTranslation::DrawCoordinates()
 void SlopeTranslation::DrawLineSlope()
 {
     std::vector<QRectF> taken = DrawCoordinateGrid(150);
-    label(490, 10, QStringLiteral("x1 = ") + fd(PointX1), 2, true, Large);
-    label(490, 35, QStringLiteral("y1 = ") + fd(PointY1), 2, true, Large);
-    label(490, 60, QStringLiteral("x2 = ") + fd(PointX2), 1, true, Large);
-    label(490, 85, QStringLiteral("y2 = ") + fd(PointY2), 1, true, Large);
+    valueLabel(490, 10, QStringLiteral("x1 = ") + fd(PointX1), 2, taken);
+    valueLabel(490, 35, QStringLiteral("y1 = ") + fd(PointY1), 2, taken);
+    valueLabel(490, 60, QStringLiteral("x2 = ") + fd(PointX2), 1, taken);
+    valueLabel(490, 85, QStringLiteral("y2 = ") + fd(PointY2), 1, taken);
 
     const Slope s = slopeOf(PointX1, PointY1, PointX2, PointY2);
     // The slope with its sign: "+" where the line rises to the right (or is

@@ -66,7 +66,7 @@ const SubTopicRow<AreaOccupied> Rows[] = {
 // The largest radius the cylinder is drawn with, in drawing units.
 constexpr double MaxDrawnCylinderRadius = 72;
 
-// An angle (whole degrees) through the sine, as the window works its heights.
+// An angle (degrees) through the sine, as the window works its heights.
 WorkedResult sineOf(float length, float degrees)
 {
     return singleResult(static_cast<double>(length) * std::sin(degrees * Radians));
@@ -102,18 +102,6 @@ void AreaOccupied::setDefaults(int subTopic)
 int16_t AreaOccupied::drawingOffset(int /*subTopic*/) const
 {
     return 0;
-}
-
-void AreaOccupied::valueEntered(int index, double value)
-{
-    // Angles are whole degrees, rounded half to even before their range
-    // rules; the label then shows the angle in use.
-    const ValueButtons<AreaOccupied> row = buttons(subTopic());
-    const bool angle = row.kindOf(index) == &PositiveAngle;
-    const float* stored = storeEntry(index, angle ? roundHalfEven(value) : value);
-    if (stored && angle)
-        InputLabel(index)->setCaption(row.labelText(index, *stored));
-    results();
 }
 
 void AreaOccupied::triggerPressed(int /*index*/)

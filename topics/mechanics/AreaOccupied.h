@@ -12,7 +12,7 @@
 #include <cstdint>
 #include <vector>
 
-// The values of the area window, in centimetres and whole degrees, with
+// The values of the area window, in centimetres and degrees, with
 // their defaults.  Every set-up starts from a fresh set.
 struct AreaValues {
     float BaseLength = 28;     // parallelogram, trapezium, triangle; pyramid's base side
@@ -95,7 +95,6 @@ protected:
     std::span<const Row> subTopicRows() const override;
     void setDefaults(int subTopic) override;
     void drawSubTopic(int subTopic) override;
-    void valueEntered(int index, double value) override;
     void triggerPressed(int index) override;
     QStringList notes(int subTopic) const override;
     int16_t drawingOffset(int subTopic) const override;

@@ -722,6 +722,9 @@ void Machines::DrawInclinedPlane()
                                             asTyped(Load) / trueAdvantage, forceText)
                      : failedStep({num(Load), resultNumber(advantage)}, resultText(effort, forceText));
     const QString effortText = effortWorked ? effortStep.shown : resultText(effort, forceText);
+    // The picture's advantage with the figures its "Effort = Load × 1 /
+    // Mechanical Advantage" needs, as the page's effort step carries it.
+    const QString pictureAdvantageText = effortWorked ? effortStep.operands[1] : advantageText;
 
     DrawLineAtAngle(12, 65, 200, 450, angle, DarkGreen, 0);
     const QPointF top = endAt(65, 200, 450, angle);
@@ -765,11 +768,11 @@ void Machines::DrawInclinedPlane()
           true);
     int16_t x = fraction(20, 270, QStringLiteral("Mechanical Advantage "), DarkRed, true, QStringLiteral("Load"),
                          QStringLiteral("Effort"), true);
-    x = markup(x + 10, 270, Equals + advantageText, DarkRed, true);
+    x = markup(x + 10, 270, Equals + pictureAdvantageText, DarkRed, true);
     x = markup(x + 20, 270, QStringLiteral("or"), DarkRed, true);
     x = fraction(x + 20, 270, QString(), DarkRed, false, QStringLiteral("Length of Incline"),
                  QStringLiteral("Height of Incline"), true);
-    markup(x + 10, 270, Equals + advantageText, DarkRed, true);
+    markup(x + 10, 270, Equals + pictureAdvantageText, DarkRed, true);
     x = fraction(20, 295, QStringLiteral("Effort = Load \u00D7"), DarkMagenta, false, QStringLiteral("1"),
                  QStringLiteral("Mechanical Advantage"), true);
     markup(x + 10, 295, Equals + effortText, DarkMagenta, true);
@@ -839,6 +842,9 @@ void Machines::DrawScrewJack()
              : failedStep({num(Effort), advantageStep.result}, load.failure);
     const QString advantageShown = advantageStep.result;
     const QString loadShown = load ? loadStep.shown : loadStep.result;
+    // The picture's advantage with the figures its "Load = Effort × MA"
+    // needs, as the page's load step carries it.
+    const QString pictureAdvantage = load ? loadStep.operands[1] : advantageShown;
     const QString bf = QStringLiteral("BF");
 
     DrawLine(3, 290, 305, 0, 0, -50, Black);
@@ -888,7 +894,7 @@ void Machines::DrawScrewJack()
     label(10, 40, QStringLiteral("Mechanical Advantage (MA)"), Black);
     fraction(10, 70, QStringLiteral("MA"), DarkRed, true, QStringLiteral("2 \u00D7 pi \u00D7 r"),
              QStringLiteral("Pitch"), true);
-    label(49, 100, QStringLiteral("= ") + advantageShown, DarkRed, true);
+    label(49, 100, QStringLiteral("= ") + pictureAdvantage, DarkRed, true);
     label(10, 130, QStringLiteral("Load = Effort \u00D7 MA"), DarkMagenta, true);
     label(49, 160, Equals + loadShown, DarkMagenta, true);
 

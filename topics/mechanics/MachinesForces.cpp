@@ -99,16 +99,20 @@ float scaleFor(double span, double total)
 // The texts of the grey worked rows under each force figure.
 const QString ComponentsKey = QStringLiteral("hc = Horizontal Component : vc = Vertical Component");
 
-// A component of a force to hundredths of a newton, worked from the angle
-// and the force as typed and rounded halves away from zero (5.179 x Cos 300
-// = 2.59, and Sin 210 x 93.21 = -46.61): a sine a hair short of one half
-// never rounds it down.
+// A component of a force, worked from the angle and the force as typed, in
+// full: the rows print it to hundredths, and the sums, the resultant and its
+// angle are worked from it as it is, never from its rounded print.
 double component(double trig, float force)
 {
-    const double hundredths = trig * Machines::asTyped(force) * 100;
-    if (!std::isfinite(hundredths))
-        return trig * Machines::asTyped(force);
-    return std::round(hundredths * (1 + 1e-12)) / 100;
+    return trig * Machines::asTyped(force);
+}
+
+// The resultant of two sums of components, R = √(SUM hc² + SUM vc²), from
+// their true values; the picture and the page print its one result.
+StepTexts resultantStep(double sumH, double sumV)
+{
+    return step({sumH, sumV}, [](const double* v) { return std::sqrt(v[0] * v[0] + v[1] * v[1]); },
+                std::sqrt(sumH * sumH + sumV * sumV), forceText);
 }
 
 // A row of text at size code 7 or 8 is about this many drawing units high.
@@ -330,7 +334,7 @@ std::array<Reach, N> chainedCorners(const std::array<Reach, N>& forces)
 struct Machines::ForceSums {
     std::array<float, 5> force{};
     std::array<float, 5> angle{};
-    // The components to hundredths and their sums, in full.
+    // The components and their sums, in full.
     std::array<double, 5> hc{};
     std::array<double, 5> vc{};
     float total = 0; // sum of the magnitudes
@@ -351,9 +355,20 @@ Machines::ForceSums Machines::sumForces() const
         s.hc[i] = component(cosDegrees(angle), s.force[i]);
         s.vc[i] = component(sinDegrees(angle), s.force[i]);
         s.total += s.force[i];
-        s.sumH += s.hc[i];
-        s.sumV += s.vc[i];
     }
+    // A sum that cancels to within its terms' last binary figures is the
+    // zero it stands for: 70 + 0 + (-45) + 0 + (-25), not -2.8E-14.
+    const auto sumOf = [](const std::array<double, 5>& terms) {
+        double sum = 0;
+        double largest = 0;
+        for (const double term : terms) {
+            sum += term;
+            largest = std::max(largest, std::abs(term));
+        }
+        return std::abs(sum) <= 1e-12 * largest ? 0.0 : sum;
+    };
+    s.sumH = sumOf(s.hc);
+    s.sumV = sumOf(s.vc);
     s.resultant = static_cast<float>(std::sqrt(s.sumH * s.sumH + s.sumV * s.sumV));
     s.theta = direction(s.sumH, s.sumV);
     return s;
@@ -441,7 +456,7 @@ void Machines::drawForceSumTexts(const ForceSums& s)
     PrintTextRightAligned(670, 255, sums[1], Black, 7, 0);
     PrintSquareRoot(380, 275, 7, QStringLiteral("Resultant Force (R)"), Red, -1,
                     QStringLiteral("SUM hc") + Squared + QStringLiteral(" + ") + QStringLiteral(" SUM vc") + Squared, 0);
-    label(printEnd(), 275, Equals + displayText(s.resultant, forceText), Red, false, 7);
+    label(printEnd(), 275, Equals + resultantStep(s.sumH, s.sumV).result, Red, false, 7);
     const int16_t end = fraction(380, 295, QStringLiteral("Resultant Angle \u00F8 =  tansup(-1) "), Red, false,
                                  QStringLiteral("SUM vc"), QStringLiteral("SUM hc"), false, 7);
     label(end + 5, 295, Equals + directionText(s.sumH, s.sumV, s.theta), Red, false, 7);
@@ -507,9 +522,7 @@ void Machines::writeForceSumPage(const ForceSums& s)
     }
     row(10, 135 + below, sumRow(QStringLiteral("hc"), sumH));
     row(10, 155 + below, sumRow(QStringLiteral("vc"), sumV));
-    const StepTexts resultant = step({sumH.trueResult, sumV.trueResult},
-                                     [](const double* v) { return std::sqrt(v[0] * v[0] + v[1] * v[1]); },
-                                     std::sqrt(s.sumH * s.sumH + s.sumV * s.sumV), forceText);
+    const StepTexts resultant = resultantStep(s.sumH, s.sumV);
     PrintSquareRoot(10, 185 + below, 7, QStringLiteral("Resultant Force (R)"), CalcColour, -1,
                     resultant.operands[0] + Squared + QStringLiteral(" + ") + resultant.operands[1] + Squared, 0);
     row(printEnd() + 10, 185 + below, Equals + resultant.result);
@@ -529,10 +542,20 @@ void Machines::DrawResolutionOfForces()
     const Int16 oy = 200;
     const float resultant = static_cast<float>(std::sqrt(static_cast<double>(hc) * hc + static_cast<double>(vc) * vc));
     const float theta = direction(hc, vc);
-    const QString hcName = QStringLiteral("Horizontal Component ") + forceText(hc) + At + angleDegreesText(0);
-    const QString vcName = QStringLiteral("Vertical Component ") + forceText(vc) + At + angleDegreesText(90);
+    // R = √(hc² + vc²) from the components as typed, on the picture (in
+    // newtons) and the page (plain) alike; each logged where it is printed.
+    const auto resolutionStep = [hc, vc](const Format& format) {
+        const double h = asTyped(hc);
+        const double v = asTyped(vc);
+        return step({typed(hc, format), typed(vc, format)},
+                    [](const double* o) { return std::sqrt(o[0] * o[0] + o[1] * o[1]); }, std::sqrt(h * h + v * v),
+                    forceText);
+    };
+    const StepTexts pictureStep = resolutionStep(forceText);
+    const QString hcName = QStringLiteral("Horizontal Component ") + pictureStep.operands[0] + At + angleDegreesText(0);
+    const QString vcName = QStringLiteral("Vertical Component ") + pictureStep.operands[1] + At + angleDegreesText(90);
     const QString resultantName =
-        QStringLiteral("Resultant ") + forceText(resultant) + At + angleDegreesText(theta);
+        QStringLiteral("Resultant ") + pictureStep.result + At + angleDegreesText(theta);
     const std::array<Reach, 3> reaches = {forceReach(hc, 0, hcName), forceReach(vc, 90, vcName),
                                           forceReach(resultant, theta, resultantName)};
     const float k = fittedScale(scaleFor(300, static_cast<double>(hc) + vc), QPointF(ox, oy), reaches);
@@ -559,18 +582,19 @@ void Machines::DrawResolutionOfForces()
     label(350, 5, ComponentsKey, DarkGrey, false, 7);
     PrintSquareRoot(380, 275, 7, QStringLiteral("Resultant Force (R)"), Red, -1,
                     QStringLiteral("hc") + Squared + QStringLiteral(" + ") + QStringLiteral(" vc") + Squared, 0);
-    label(printEnd(), 275, Equals + forceText(resultant), Red, false, 7);
+    label(printEnd(), 275, Equals + pictureStep.result, Red, false, 7);
     int16_t end = fraction(380, 295, QStringLiteral("Resultant Angle \u00F8 =  tansup(-1) "), Red, false,
                            QStringLiteral("vc"), QStringLiteral("hc"), false, 7);
     label(end + 5, 295, Equals + directionText(hc, vc, theta), Red, false, 7);
 
     CalculationsPage page(*this, 148);
     // The components as typed (0.103, not 0.10).
-    const QString hcText = typedNumber(hc);
-    const QString vcText = typedNumber(vc);
+    const StepTexts pageStep = resolutionStep(plainNumber);
+    const QString& hcText = pageStep.operands[0];
+    const QString& vcText = pageStep.operands[1];
     PrintSquareRoot(10, 25, 7, QStringLiteral("Resultant Force (R)"), CalcColour, -1,
                     hcText + Squared + QStringLiteral(" + ") + vcText + Squared, 0);
-    label(printEnd() + 10, 25, Equals + forceText(resultant), CalcColour, false, 7);
+    label(printEnd() + 10, 25, Equals + pageStep.result, CalcColour, false, 7);
     end = fraction(10, 50, QStringLiteral("Resultant Angle \u00F8 = tansup(-1) "), CalcColour, false, vcText, hcText,
                    false, 7);
     label(end + 5, 50, halfTurn(hc, theta) + Equals + directionText(hc, vc, theta), CalcColour, false, 7);
@@ -849,7 +873,7 @@ void Machines::DrawAdditionOfForces()
                      + QStringLiteral("N @") + StandardText(s.angle[i]) + QStringLiteral("\u00B0");
     const QString equilibrant = QStringLiteral("Equilibrant");
     const QString resultantName =
-        QStringLiteral("R = ") + forceText(s.resultant) + QStringLiteral(" @") + angleDegreesText(s.theta);
+        QStringLiteral("R = ") + resultantStep(s.sumH, s.sumV).result + QStringLiteral(" @") + angleDegreesText(s.theta);
     std::array<Reach, 7> reaches;
     for (size_t i = 0; i < 5; ++i)
         reaches[i] = forceReach(s.force[i], s.angle[i], names.at(static_cast<qsizetype>(i)));

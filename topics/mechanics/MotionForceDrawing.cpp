@@ -822,6 +822,14 @@ void MotionForce::DrawWorkEnergyPower()
     carryFailure(powerRow, 0, energy);
     carryFailure(requiredRow, 0, power);
     const QString& energyShown = energyRow.result;
+    // The picture's "Power Required = Calculated Power × 100 / Efficiency %"
+    // from the same true values as the page's: the calculated power it
+    // shows carries the figures the power required is worked from.
+    const auto requiredWork = [](const double* v) { return v[0] * 100 / v[1]; };
+    StepTexts pictureRequired = trueStep({Operand(powerRow.trueResult, powerText), typed(typedValue(Efficiency))},
+                                         requiredWork, required, powerText);
+    carryFailure(pictureRequired, 0, power);
+    const QString calculatedPowerShown = power && required ? pictureRequired.operands[0] : powerRow.shown;
 
     DrawLine(12, 60, 170, -1, 500, 170, LightGrey);
     DrawLine(0, 220, 135, -1, 330, 95, LightGrey, QStringLiteral("BF"));
@@ -845,10 +853,10 @@ void MotionForce::DrawWorkEnergyPower()
           DarkYellow, true);
     int16_t end = fraction(-20, 260, QStringLiteral("Calculated Power"), DarkMagenta, true, QStringLiteral("Work"),
                            QStringLiteral("Time Taken"), true);
-    label(end + 10, 260, Equals + powerRow.shown, DarkMagenta, true);
+    label(end + 10, 260, Equals + calculatedPowerShown, DarkMagenta, true);
     end = fraction(-20, 295, QStringLiteral("Power Required = Calculated Power \u00D7"), DarkBlue, false,
                    QStringLiteral("100"), QStringLiteral("Efficiency %"), true);
-    label(end + 10, 295, Equals + requiredRow.shown, DarkBlue, true);
+    label(end + 10, 295, Equals + pictureRequired.result, DarkBlue, true);
 
     CalculationsPage page(*this, 167);
     calcText(10, 25, QStringLiteral("Work = ") + energyRow.operands[0] + Times + energyRow.operands[1]

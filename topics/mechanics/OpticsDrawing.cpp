@@ -611,6 +611,9 @@ Optics::RefractionRows Optics::refractionRows(float incidence, float index)
     RefractionRows rows;
     rows.incidence = typedNumber(incidence);
     rows.refracted = step({sine}, [](const double* v) { return std::asin(v[0]) * 180 / std::numbers::pi; }, r, angle);
+    // The emerging angle is the typed one, printed whole ("45°") where it
+    // is: Sin r carries the figures that give it to the display's digit
+    // (1.50 × 0.47 gives 44.83, 1.50 × 0.4714 gives 45.00).
     rows.emerging = step({typed(index), sinDegrees(r)},
                          [](const double* v) { return std::asin(v[0] * v[1]) * 180 / std::numbers::pi; }, i, angle);
     return rows;
@@ -866,7 +869,7 @@ void Optics::DrawTotalInternalReflection()
     label(430, 320, QStringLiteral("Symbol for Refractive Index is n"), White);
     const int16_t x = fraction(430, 350, QStringLiteral("Critical Angle ") + Angle + QStringLiteral("c = Sin sup(-1)"),
                                White, false, QStringLiteral("Air n"), QStringLiteral("Glass n"));
-    label(x + 10, 350, Equals + num(criticalAngle()), White);
+    label(x + 10, 350, Equals + num(criticalAngle()) + Degree, White);
     label(430, 380, Angle + QStringLiteral("c for glass to air approx 42") + Degree, White);
 }
 
@@ -1083,11 +1086,29 @@ void Optics::DrawLenses()
     DrawLine(0, image.x(), image.y(), -1, image.x(), 300, Green);
     DrawLineAtAngle(0, 340, 300, imageRay, -10, White, 0);
     DrawArrowUp(o.x(), o.y(), Red, 6);
-    PrintTextCentred(o.x(), o.y() - 18, QStringLiteral("Object"), Red, 8, 0);
+    // The names stand centred on their arrows, or beside the lens where that
+    // would put them across its outline (the object's left of it, the
+    // image's right), as at the slider's ends.
+    const auto nameBesideLens = [](int x, int y, const QString& name, int32_t colour, bool leftOfLens) {
+        constexpr int LensLeft = 327;
+        constexpr int LensRight = 353;
+        constexpr int Gap = 3;
+        const int width = MarkupWidth(name, 8, false).value_or(0);
+        const int left = x - width / 2;
+        if (left + width < LensLeft - Gap || left > LensRight + Gap)
+            PrintTextCentred(x, y, name, colour, 8, 0);
+        else if (leftOfLens)
+            PrintTextRightAligned(LensLeft - Gap, y, name, colour, 8, 0);
+        else
+            label(LensRight + Gap, y, name, colour);
+    };
+    nameBesideLens(o.x(), o.y() - 18, QStringLiteral("Object"), Red, true);
 
-    // The ray parallel to the axis, through the lens and on to the image.
-    const int16_t parallel = whole(340 - o.x() - u * 2.7f - 7);
-    DrawLineAtAngle(0, o.x(), o.y(), parallel, 0, Cyan, -1);
+    // The ray parallel to the axis, through the lens and on to the image:
+    // none where the object stands at the lens.
+    const int16_t parallel = whole(std::max(0.0f, 340 - o.x() - u * 2.7f - 7));
+    if (parallel > 0)
+        DrawLineAtAngle(0, o.x(), o.y(), parallel, 0, Cyan, -1);
     const QPoint lensIn = tipOf(o.x(), o.y(), parallel, 0);
     const int16_t inside = whole(u * 4.7f + 16);
     const float insideAngle = -(3 - u) * 3;
@@ -1095,7 +1116,7 @@ void Optics::DrawLenses()
     const QPoint lensOut = tipOf(lensIn.x(), lensIn.y(), inside, insideAngle);
     DrawLine(0, lensOut.x(), lensOut.y(), -1, image.x(), image.y(), Magenta);
     DrawArrowDown(image.x(), image.y(), Green, 6);
-    PrintTextCentred(image.x(), image.y() + 5, QStringLiteral("Image"), Green, 8, 0);
+    nameBesideLens(image.x(), image.y() + 5, QStringLiteral("Image"), Green, false);
 }
 
 void Optics::DrawFocalLengthDiagram()

@@ -31,7 +31,6 @@ const QString Times = QStringLiteral(" \u00D7 ");
 const QString Squared = QStringLiteral("\u00B2");
 const QString Cubed = QStringLiteral("\u00B3");
 
-QString areaText(float squareCentimetres) { return unitText<FormatArea>(squareCentimetres); }
 QString volumeText(float cubicCentimetres) { return unitText<FormatVolume>(cubicCentimetres); }
 
 // A value (size code 9, bold) of the values column.
@@ -75,17 +74,21 @@ QString pageAreaText(float squareCentimetres)
 const Format PageArea = [](float squareCentimetres) { return pageAreaText(squareCentimetres); };
 const Format VolumeFormat = [](float cubicCentimetres) { return volumeText(cubicCentimetres); };
 
-// The true area pi x r² of a typed radius.
+// Lengths in the values column, as a step's operand format.
+const Format LengthFormat = [](float centimetres) { return lengthText(centimetres); };
+
+// The true area pi x r² of a typed radius, with pi itself: the value a
+// calculator's pi key gives.
 double piArea(float r)
 {
-    return mensuration::Pi * r * r;
+    return std::numbers::pi * r * r;
 }
 
 // The worked line of an end or base area: name = pi × r² = area, the
 // radius as typed.
 QString piAreaLine(const QString& name, float r)
 {
-    const StepTexts area = step({worked::typed(r)}, [](const double* v) { return mensuration::Pi * v[0] * v[0]; },
+    const StepTexts area = step({worked::typed(r)}, [](const double* v) { return std::numbers::pi * v[0] * v[0]; },
                                 piArea(r), PageArea);
     return name + QStringLiteral(" = ") + piText() + Times + area.operands[0] + Squared + QStringLiteral(" = ")
            + area.result;
@@ -100,27 +103,18 @@ StepTexts productStep(const Operand& a, const Operand& b, double divisor, const 
                 format);
 }
 
-// The volumes, in single precision; a square or cube is taken in double
-// precision before the product is stored.
-struct CylinderResult {
-    float endArea;
-    float volume;
-};
-CylinderResult cylinderVolume(float r, float l)
+// A volume worked as an area times a typed length (over a divisor): the
+// values column's step, its area in cm² (the unit of the volume it is
+// carried into, however large) and its length as typed, and the page's, the
+// area a plain number; both from the same true values, each logged on the
+// picture it is printed on.
+StepTexts columnVolumeStep(double area, float length, double divisor)
 {
-    const float area = ToSingle(static_cast<double>(r) * r * mensuration::Pi);
-    return {area, ToSingle(static_cast<double>(area) * l)};
+    return productStep(Operand(area, PageArea), worked::typed(length, LengthFormat), divisor, VolumeFormat);
 }
-
-float coneBaseArea(float r)
+StepTexts pageVolumeStep(double area, float length, double divisor)
 {
-    return ToSingle(static_cast<double>(r) * r * mensuration::Pi);
-}
-
-// One third of the height times an area, as the pyramid and the cone work it.
-float thirdOfHeightTimes(float height, float area)
-{
-    return ToSingle(static_cast<double>(height / 3.0f) * area);
+    return productStep(area, worked::typed(length), divisor, VolumeFormat);
 }
 
 } // namespace
@@ -144,13 +138,14 @@ void Volume::DrawCylinderVolume()
     setCaption(subTopicCaption());
     const float r = RadiusValue;
     const float l = LengthValue;
-    const CylinderResult result = cylinderVolume(r, l);
+    // "Volume = End Area × length" from the same true values as the page.
+    const StepTexts column = columnVolumeStep(piArea(r), l, 1);
 
     valueColumn(50, {
                     {40, QStringLiteral("radius = ") + lengthText(r), DarkBlue},
-                    {60, QStringLiteral("length = ") + lengthText(l), DarkRed},
-                    {80, QStringLiteral("End area = ") + areaText(result.endArea), Blue},
-                    {100, QStringLiteral("Volume = ") + volumeText(result.volume), Red}});
+                    {60, QStringLiteral("length = ") + column.operands[1], DarkRed},
+                    {80, QStringLiteral("End area = ") + column.operands[0], Blue},
+                    {100, QStringLiteral("Volume = ") + column.result, Red}});
 
     // The solid, scaled so that radius and length together are 150 units;
     // with both 0 there is nothing to draw to scale.
@@ -191,7 +186,7 @@ void Volume::DrawCylinderVolume()
 
     CalculationsPage page(*this, PageHeight);
     calcText(10, 25, piAreaLine(QStringLiteral("End Area"), r));
-    const StepTexts cylinder = productStep(piArea(r), worked::typed(l), 1, VolumeFormat);
+    const StepTexts cylinder = pageVolumeStep(piArea(r), l, 1);
     calcText(10, 50, QStringLiteral("Volume = ") + cylinder.operands[0] + Times + cylinder.operands[1]
                          + QStringLiteral(" = ") + cylinder.result);
 }
@@ -203,15 +198,18 @@ void Volume::DrawPrismVolume()
     setCaption(subTopicCaption());
     const float b = BaseValue;
     const float l = LengthValue;
-    const float area = b * b / 2;
-    const float volume = ToSingle(static_cast<double>(area) * l);
+    // "End Area = base × height / 2" and "Volume = End Area × length" from
+    // the same true values as the page.
+    const double area = static_cast<double>(b) * b / 2;
+    const StepTexts endArea = productStep(worked::typed(b, LengthFormat), worked::typed(b, LengthFormat), 2, PageArea);
+    const StepTexts column = columnVolumeStep(area, l, 1);
 
     valueColumn(30, {
-                    {40, QStringLiteral("base = ") + lengthText(b), DarkBlue},
-                    {60, QStringLiteral("height = ") + lengthText(b), DarkGreen},
-                    {80, QStringLiteral("length = ") + lengthText(l), DarkRed},
-                    {100, QStringLiteral("End Area = ") + areaText(area), Blue},
-                    {120, QStringLiteral("Volume = ") + volumeText(volume), DarkYellow}});
+                    {40, QStringLiteral("base = ") + endArea.operands[0], DarkBlue},
+                    {60, QStringLiteral("height = ") + endArea.operands[1], DarkGreen},
+                    {80, QStringLiteral("length = ") + column.operands[1], DarkRed},
+                    {100, QStringLiteral("End Area = ") + column.operands[0], Blue},
+                    {120, QStringLiteral("Volume = ") + column.result, DarkYellow}});
 
     // The front triangle (right angle F, top T, base corner B) and the back
     // one moved along the length.
@@ -251,7 +249,7 @@ void Volume::DrawPrismVolume()
     const int16_t end = fraction(10, 25, QStringLiteral("End Area"), CalcColour, true,
                                  sides.operands[0] + Times + sides.operands[1], QStringLiteral("2"));
     calcText(end + 5, 25, QStringLiteral(" = ") + sides.result);
-    const StepTexts prism = productStep(static_cast<double>(b) * b / 2, worked::typed(l), 1, VolumeFormat);
+    const StepTexts prism = pageVolumeStep(area, l, 1);
     calcText(10, 50, QStringLiteral("Volume = ") + prism.operands[0] + Times + prism.operands[1]
                          + QStringLiteral(" = ") + prism.result);
 }
@@ -263,13 +261,14 @@ void Volume::DrawPyramidVolume()
     setCaption(subTopicCaption());
     const float b = BaseValue;
     const float h = HeightValue;
-    const float baseArea = ToSingle(static_cast<double>(b) * b);
-    const float volume = thirdOfHeightTimes(h, baseArea);
+    // The volume from the same true values as the page's step.
+    const double baseArea = static_cast<double>(b) * b;
+    const StepTexts column = columnVolumeStep(baseArea, h, 3);
 
     valueColumn(30, {
                     {40, QStringLiteral("base = ") + lengthText(b), DarkBlue},
-                    {60, QStringLiteral("vertical height = ") + lengthText(h), Red},
-                    {80, QStringLiteral("Volume ") + volumeText(volume), DarkMagenta}});
+                    {60, QStringLiteral("vertical height = ") + column.operands[1], Red},
+                    {80, QStringLiteral("Volume ") + column.result, DarkMagenta}});
 
     // The apex at (450, 50), the square base in perspective below it; the
     // three edges that meet at the hidden back-left corner are dotted.
@@ -319,7 +318,7 @@ void Volume::DrawPyramidVolume()
     CalculationsPage page(*this, PageHeight);
     const int16_t third = fraction(10, 25, QStringLiteral("Volume"), CalcColour, true, QStringLiteral("1"),
                                    QStringLiteral("3"));
-    const StepTexts pyramid = productStep(static_cast<double>(b) * b, worked::typed(h), 3, VolumeFormat);
+    const StepTexts pyramid = pageVolumeStep(baseArea, h, 3);
     calcText(third + 10, 25, QStringLiteral("\u00D7 ") + pyramid.operands[0] + Times + pyramid.operands[1]
                                  + QStringLiteral(" = ") + pyramid.result);
 }
@@ -331,14 +330,15 @@ void Volume::DrawConeVolume()
     setCaption(subTopicCaption());
     const float r = RadiusValue;
     const float h = HeightValue;
-    const float area = coneBaseArea(r);
-    const float volume = thirdOfHeightTimes(h, area);
+    // "Volume = base area × vertical height / 3" from the same true values
+    // as the page.
+    const StepTexts column = columnVolumeStep(piArea(r), h, 3);
 
     valueColumn(30, {
                     {40, QStringLiteral("base radius = ") + lengthText(r), DarkBlue},
-                    {60, QStringLiteral("vertical height = ") + lengthText(h), Red},
-                    {80, QStringLiteral("base area = ") + areaText(area), DarkYellow},
-                    {100, QStringLiteral("Volume = ") + volumeText(volume), Blue}});
+                    {60, QStringLiteral("vertical height = ") + column.operands[1], Red},
+                    {80, QStringLiteral("base area = ") + column.operands[0], DarkYellow},
+                    {100, QStringLiteral("Volume = ") + column.result, Blue}});
 
     // The base centre at (450, 275), the apex above it; the back half of the
     // base is a dotted hidden edge.
@@ -374,7 +374,7 @@ void Volume::DrawConeVolume()
 
     CalculationsPage page(*this, PageHeight);
     calcText(10, 25, piAreaLine(QStringLiteral("base area"), r));
-    const StepTexts cone = productStep(piArea(r), worked::typed(h), 3, VolumeFormat);
+    const StepTexts cone = pageVolumeStep(piArea(r), h, 3);
     const int16_t end = fraction(10, 50, QStringLiteral("Volume = ") + cone.operands[0] + Times, CalcColour, false,
                                  cone.operands[1], QStringLiteral("3"));
     calcText(end + 10, 50, QStringLiteral(" = ") + cone.result);

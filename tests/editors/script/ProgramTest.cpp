@@ -2,6 +2,8 @@
 // interface, through programs that show their results on a recording object.
 #include "ScriptTestSupport.h"
 
+#include <QElapsedTimer>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -271,6 +273,99 @@ TEST(ScriptEngineSafety, HostStopsAnEndlessLoop)
     EXPECT_EQ(r.engine.error().number, 18);
     EXPECT_EQ(r.engine.error().description, "User interrupt occurred");
     EXPECT_EQ(r.host.questions, 4);
+}
+
+// A host that keeps time as the program's own does: it records when it was
+// asked and stops the run once it has run for a while.
+class TimingHost : public Host {
+public:
+    explicit TimingHost(qint64 stopAfterMs) : m_stopAfterMs(stopAfterMs) { clock.start(); }
+    bool keepRunning() override
+    {
+        const qint64 now = clock.elapsed();
+        longestGap = std::max(longestGap, now - last);
+        last = now;
+        ++questions;
+        return now < m_stopAfterMs;
+    }
+    QElapsedTimer clock;
+    qint64 last = 0;
+    qint64 longestGap = 0;
+
+private:
+    qint64 m_stopAfterMs;
+};
+
+// The host is asked every few milliseconds of running, however slow the
+// single steps are: a Replace over a long text takes milliseconds a step,
+// and the run still stops soon after the host says so.
+TEST(ScriptEngineSafety, HostIsAskedEveryFewMillisecondsWhateverAStepCosts)
+{
+    struct Case {
+        const char* name;
+        const char* program;
+    };
+    const Case cases[] = {
+        {"slow steps", "Sub Main()\n s = String(300000, \"a\")\n For i = 1 To 2000\n"
+                       "  s = Replace(s, \"a\", \"a\")\n Next\nEnd Sub"},
+        {"quick steps", "Sub Main()\n Do\n i = i + 1\n Loop\nEnd Sub"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScriptEngine engine;
+        TimingHost host(200);
+        engine.setHost(&host);
+        ASSERT_TRUE(engine.addCode(QString::fromLatin1(c.program)));
+        EXPECT_FALSE(engine.run("Main"));
+        EXPECT_EQ(engine.error().number, 18);
+        EXPECT_LT(host.clock.elapsed(), 1000) << "stopped soon after the host said so";
+        EXPECT_LT(host.longestGap, 100) << host.questions << " questions";
+    }
+}
+
+// The engine's own memory (array elements, text characters) is held to a
+// bound: past it the run stops with the language's "Out of memory", the
+// memory of the procedures left is given back, and the engine works on.
+TEST(ScriptEngineSafety, ARunPastTheMemoryBoundStopsWithOutOfMemory)
+{
+    struct Case {
+        const char* name;
+        const char* program;
+    };
+    const Case cases[] = {
+        {"recursion holding arrays",
+         "Function F(n)\n Dim a(2000)\n a(0) = n\n F = F(n + 1)\nEnd Function\nSub Main()\n x = F(1)\nEnd Sub"},
+        {"recursion holding texts",
+         "Function G(n, t)\n G = G(n + 1, t & \"x\")\nEnd Function\n"
+         "Sub Main()\n x = G(1, String(40000, \"a\"))\nEnd Sub"},
+        {"one array too big", "Sub Main()\n ReDim a(1000000)\nEnd Sub"},
+        {"a list growing", "Sub Main()\n ReDim a(0)\n For i = 1 To 10000000\n ReDim Preserve a(i)\n Next\nEnd Sub"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScriptEngine engine;
+        engine.setMemoryLimit(16 << 20);
+        ASSERT_TRUE(engine.addCode(QString::fromLatin1(c.program)));
+        const qint64 before = script::memory::heldBytes();
+        EXPECT_FALSE(engine.run("Main"));
+        EXPECT_EQ(engine.error().number, 7);
+        EXPECT_EQ(engine.error().description, "Out of memory");
+        EXPECT_GT(engine.error().line, 0) << "the error names its line";
+        EXPECT_EQ(script::memory::heldBytes(), before) << "the memory of the procedures left is given back";
+        EXPECT_EQ(engine.eval("1 + 1")->toText(), "2");
+    }
+}
+
+// Programs within the bound run as before, and a handler may catch the error.
+TEST(ScriptEngineSafety, ProgramsWithinTheMemoryBoundRunAsBefore)
+{
+    Runner r;
+    EXPECT_EQ(r.run("Sub Main()\n ReDim a(199999)\n a(199999) = String(1000000, \"b\")\n"
+                    " Show UBound(a) & \" \" & Len(a(199999))\nEnd Sub"),
+              QStringList{"199999 1000000"});
+    r.engine.setMemoryLimit(1 << 20);
+    EXPECT_EQ(r.run("Sub Main()\n On Error Resume Next\n ReDim a(100000)\n Show Err.Number\nEnd Sub"),
+              QStringList{"7"});
 }
 
 TEST(ScriptEngineSafety, StepLimitStopsAndResumeNextCannotCatchIt)

@@ -51,7 +51,7 @@ INSTANTIATE_TEST_SUITE_P(
                      {"1mW", "10W"},
                      {"Power in = 1mW", "Power out = 10W", "Power Gain/Loss. = 40dB",
                       "Note: Input and Output impedances are equal."},
-                     {"Gain / loss =", "10", "0.001", "= 40dB"}},
+                     {"Gain / loss =", "10 log", "10", "0.001", "= 40dB"}},
         SubTopicDefaults{1,
                      "Power Levels Expressed in Decibels.",
                      {"Power in", "Power out"},
@@ -147,6 +147,10 @@ INSTANTIATE_TEST_SUITE_P(
         EntryCase{1, 0, "0", "0W", {}, {"= undefined", "Represents a gain of undefined"}},
         EntryCase{2, 0, "0.01", "10mA", {"True = 0.01" + Squared + " " + Times + " 1000 = 100mW"},
                   {"Irms = 10mA", "10V", "Vrms = 20.40V", "Angle " + Phi + " = -60.65" + Degree}},
+        // The picture's true power is the page's, worked from the typed
+        // values: 0.015² × 47 is 10.575mW, which the single prints 10.57.
+        EntryCase{2, 1, "47", "47R", {"True = 0.015" + Squared + " " + Times + " 47 = 10.58mW"}, {"True = 10.58mW"},
+                  {}, -1, {{0, "0.015"}}},
         EntryCase{3, 3, "50", "50Hz", {}, {"@ 50Hz = 78.54R", "Angle = 4.49" + Degree}},
         EntryCase{4, 0, "230", "230V", {"Rp = 230 " + Times + " 0.12934 = 29.75 = 29.75var"},
                   {"Vrms = 230V", "Irms = 129.34mA", "Reactive Power = 29.75var"}},

@@ -8,6 +8,7 @@
 #include "shell/ShellState.h"
 #include "topics/electrical/BipolarTransistors.h"
 
+#include <algorithm>
 #include <ostream>
 
 namespace {
@@ -134,10 +135,12 @@ INSTANTIATE_TEST_SUITE_P(
                      {1, 2, 3, 4, 5, 6, 7},
                      {QStringLiteral("dc power = Vcc ") + Times + QStringLiteral(" I  = 60W"),
                       QStringLiteral("ac power = Vce(rms) ") + Times + QStringLiteral(" Ic(rms)  = 11.55W"),
-                      Times + QStringLiteral(" 100 = 19.24%"), "VCE = 6V", "I = 5A"},
+                      Times + QStringLiteral(" 100 = 19.25%"), "VCE = 6V", "I = 5A"},
+                     // The RMS values are 6 / root 2 and 3.85 / root 2, so the ac power is
+                     // 6 x 3.85 / 2 = 11.55W exactly (a rounded 0.707 gave 11.5465, and 19.24%).
                      {QStringLiteral("dc power = 12 ") + Times + QStringLiteral(" 5  = 60W"),
-                      QStringLiteral("ac power = 4.242 ") + Times + QStringLiteral(" 2.722  = 11.55W"),
-                      "Amplifier efficiency ( n ) =", "11.5465", "60", Times + QStringLiteral(" 100 = 19.24%"),
+                      QStringLiteral("ac power = 4.243 ") + Times + QStringLiteral(" 2.722  = 11.55W"),
+                      "Amplifier efficiency ( n ) =", "11.55", "60", Times + QStringLiteral(" 100 = 19.25%"),
                       QStringLiteral("Transistor Power Dissipation = 6 ") + Times + QStringLiteral(" 3.85 = 23.10W")},
                      167},
         DefaultsCase{7,
@@ -253,6 +256,25 @@ INSTANTIATE_TEST_SUITE_P(
 
 // A text that is not one number leaves a strictly read value as it was, and
 // its label shows the value kept, not the text typed.
+// The coupling capacitors' page: the Cin row's numerator stands a clear gap
+// under the reciprocal sum's denominators (its "1" touched them).
+TEST_F(BipolarTransistorsTest, CouplingRowsStandClearOfTheReciprocalSum)
+{
+    ASSERT_NE(open(9), nullptr);
+    const QVector<TextLogEntry>& texts = window->Calcbox->textLog();
+    const auto cin = std::find_if(texts.begin(), texts.end(),
+                                  [](const TextLogEntry& e) { return e.text.startsWith(QLatin1String("Cin")); });
+    ASSERT_NE(cin, texts.end());
+    const auto check = std::find_if(cin, texts.end(), [](const TextLogEntry& e) {
+        return e.text.startsWith(QLatin1String("Check reactance of Cin"));
+    });
+    double sumBottom = 0;
+    for (auto it = texts.begin(); it != cin; ++it)
+        sumBottom = std::max(sumBottom, it->ink.bottom());
+    for (auto it = cin; it != check; ++it)
+        EXPECT_GT(it->ink.top(), sumBottom + 0.5) << it->text.toStdString();
+}
+
 TEST_F(BipolarTransistorsTest, AStrictValueKeepsItsLabelWhenTheTextIsNoNumber)
 {
     struct StrictCase {

@@ -1,6 +1,7 @@
 #include "support/FitFindings.h"
 #include "support/TopicWindowFixture.h"
 
+#include "app/WindowTour.h"
 #include "contents/FormNumbers.h"
 #include "library/DrawingState.h"
 #include "platform/PictureBox.h"
@@ -95,10 +96,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // 10 V through 10 kohm into 10 µF: one time constant of 100 ms, 6.30 V.
         DefaultsCase{{0, "Capacitor Charging.", {"Battery V", "Resistor R", "Capacitor C"}, {"10V", "10k", "10\u00B5F"},
-                      {"V = 10V", "R = 10k", "C = 10\u00B5F", "T = 100ms", "V @ y = 6.30V", "10V", "IC", "VC", "y",
+                      {"V = 10V", "R = 10k", "C = 10\u00B5F", "T = 100ms", "V @ y = 6.32V", "10V", "IC", "VC", "y",
                        "Time >>>", "Charging waveform across C.", "Voltage at y = Battery voltage \u00D7 63%",
                        "Time to reach y = R \u00D7 C"},
-                      {"Voltage at y = 10 \u00D7 .63 = 6.30 = 6.30V", "Time to y = 10000 \u00D7 1E-05 = 0.10 = 100ms"}},
+                      {"Voltage at y = 10 \u00D7 0.632 = 6.32 = 6.32V", "Time to y = 10000 \u00D7 1E-05 = 0.10 = 100ms"}},
                      {}, 148},
         DefaultsCase{{1, "Capacitor Discharging.", {"Resistor R", "Capacitor C"}, {"10k", "10\u00B5F"},
                       {"6V", "V", "R1 = 10k", "C1 = 10\u00B5F", "a", "b", "c", "Charging waveform across C",
@@ -196,13 +197,14 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // The charging battery is held to 12 V ...
         EntryCase{.subTopic = 0, .button = 0, .typed = "20", .label = "12V",
-                  .worked = {"Voltage at y = 12 \u00D7 .63 = 7.56 = 7.56V"},
-                  .drawn = {"V = 12V", "V @ y = 7.56V"},
+                  .worked = {"Voltage at y = 12 \u00D7 0.6321 = 7.59 = 7.59V"},
+                  .drawn = {"V = 12V", "V @ y = 7.59V"},
                   .message = RangeLimited + QStringLiteral("12V")},
-        // A voltage a hair below a half rounds down as it stands (10.45238 x
-        // .63 is 6.5849994), in the picture as on the page.
+        // The voltage after one time constant is 1 - e^-1 of the supply
+        // as typed, as the charging waveforms work it, in the picture as on
+        // the page.
         EntryCase{.subTopic = 0, .button = 0, .typed = "10.45238", .label = "10.45V",
-                  .worked = {"Voltage at y = 10.45238 \u00D7 .63 = 6.58 = 6.58V"}, .drawn = {"V @ y = 6.58V"}},
+                  .worked = {"Voltage at y = 10.45238 \u00D7 0.632 = 6.61 = 6.61V"}, .drawn = {"V @ y = 6.61V"}},
         // ... a negative one by its magnitude first.
         EntryCase{.subTopic = 0, .button = 0, .typed = "-9", .label = "9V", .drawn = {"V = 9V"}},
         EntryCase{.subTopic = 0, .button = 1, .typed = "4700", .label = "4.70k",
@@ -317,6 +319,31 @@ TEST_F(CapacitanceTest, ChargeCycleSwitchesAndBatteryReverseApart)
     EXPECT_TRUE(points(Blue).isEmpty());
     EXPECT_EQ(triggerCaption(0), QStringLiteral("Charge C"));
     EXPECT_TRUE(picture().contains(QStringLiteral("I2")));
+}
+
+// The charge's rows of eight "+" signs stand on the dielectric (x 125 to
+// 255), either way round the battery, at every size a user meets: the
+// eighth ran past the end of the plate.
+TEST_F(CapacitanceTest, ChargeSignsStandOnTheDielectric)
+{
+    for (const TourSize size : AllTourSizes) {
+        setTourSize(mainWindow(), size);
+        ASSERT_NE(open(2), nullptr);
+        showAtTourSize(window, size);
+        for (const bool reversed : {false, true}) {
+            if (reversed)
+                ASSERT_TRUE(pressActionButton(window, 1));
+            int rows = 0;
+            for (const TextLogEntry& text : window->Picture1->textLog()) {
+                if (text.text.count(u'+') != 8)
+                    continue;
+                ++rows;
+                EXPECT_GE(text.ink.left(), 125) << qPrintable(tourSizeName(size)) << ", reversed " << reversed;
+                EXPECT_LE(text.ink.right(), 255) << qPrintable(tourSizeName(size)) << ", reversed " << reversed;
+            }
+            EXPECT_EQ(rows, 2);
+        }
+    }
 }
 
 TEST_F(CapacitanceTest, ActionButtonWithNotesShownTurnsTheNotesFlagOff)

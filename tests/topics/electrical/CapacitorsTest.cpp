@@ -5,6 +5,8 @@
 #include "shell/ShellState.h"
 #include "topics/electrical/Capacitors.h"
 
+#include <QRegularExpression>
+#include <QSet>
 #include <cmath>
 #include <ostream>
 
@@ -183,6 +185,28 @@ TEST_F(CapacitorsTest, NotesGiveFourParagraphsPerSubTopic)
     }
     EXPECT_EQ(notesTexts()[1], QStringLiteral("The applied voltage is present equally across C1, C2 and C3."));
     EXPECT_EQ(notesTexts()[3], QStringLiteral("The branch currents when added together will equal the total current."));
+}
+
+} // namespace
+
+namespace {
+
+// The series current stands in one form in the three voltage rows
+// ("Vn = Xcn × I = Vn"), the most figures any of them needs, at every
+// supply typed.
+TEST_F(CapacitorsTest, SeriesCurrentStandsInOneFormInEveryRow)
+{
+    ASSERT_NE(open(1), nullptr);
+    const QRegularExpression row(QStringLiteral("^V[123] = \\S+ \u00D7 (\\S+) = "));
+    for (const char* volts : {"10", "3.7", "5.55", "7.3", "12.34", "2.9", "17.1", "0.83", "6.4", "23.6", "9.99",
+                              "1.11", "31.7", "4.44", "8.06"}) {
+        ASSERT_TRUE(enterValue(window, 0, QString::fromUtf8(volts)));
+        QSet<QString> forms;
+        for (const QString& text : calculations())
+            if (const QRegularExpressionMatch m = row.match(text); m.hasMatch())
+                forms.insert(m.captured(1));
+        EXPECT_EQ(forms.size(), 1) << volts << ": " << calculations().join(u'|').toStdString();
+    }
 }
 
 } // namespace

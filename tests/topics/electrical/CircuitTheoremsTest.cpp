@@ -14,6 +14,7 @@
 #include "topics/electrical/CircuitTheorems.h"
 
 #include <QElapsedTimer>
+#include <algorithm>
 #include <cmath>
 #include <ostream>
 
@@ -614,6 +615,34 @@ INSTANTIATE_TEST_SUITE_P(
                   {"= 10.13V"}},
         // The current's restated number reads as its display text.
         TypedCase{7, {{0, "1"}, {1, "0.01"}, {2, "7800"}}, {"Rs + RL | = 128.20"}, {"= 0.0001282 = 128.20"}}));
+
+// Maximum power transfer at a huge source with no source resistance: the
+// actual power's value ends a clear gap before "Max Available Power", and
+// that row ends inside the picture, normal and maximised.
+TEST_F(CircuitTheoremsTest, PowerRowsKeepApartAndInside)
+{
+    const FitRecording recording;
+    for (const TourSize size : {TourSize::Default, TourSize::Maximised1280x1024}) {
+        setTourSize(mainWindow(), size);
+        ASSERT_NE(open(7), nullptr);
+        showAtTourSize(window, size);
+        ASSERT_TRUE(enterValue(window, 0, QStringLiteral("999999")));
+        ASSERT_TRUE(enterValue(window, 1, QStringLiteral("0")));
+        const QVector<TextLogEntry>& texts = window->Picture1->textLog();
+        const auto starting = [&](const char* start) {
+            return std::find_if(texts.begin(), texts.end(),
+                                [&](const TextLogEntry& e) { return e.text.startsWith(QString::fromUtf8(start)); });
+        };
+        const auto actual = std::find_if(starting("Actual Power transfer"), texts.end(),
+                                         [](const TextLogEntry& e) { return e.text.startsWith(u'='); });
+        const auto available = starting("Max Available Power");
+        ASSERT_NE(actual, texts.end());
+        ASSERT_NE(available, texts.end());
+        EXPECT_GE(available->ink.left() - actual->ink.right(), 4.0) << qPrintable(tourSizeName(size));
+        EXPECT_EQ(shownFitFindings(window, window->formName(), 7).filter(QStringLiteral("Picture1")), QStringList())
+            << qPrintable(tourSizeName(size));
+    }
+}
 
 // ---- Texts clear of the figure at typed values ----------------------------------------
 

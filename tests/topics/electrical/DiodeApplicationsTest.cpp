@@ -138,6 +138,12 @@ TEST_F(DiodeApplicationsTest, LogicInputSwitchesTheLed)
     ASSERT_TRUE(pressActionButton(window, 0));
     EXPECT_EQ(window->TriggerState1, -1);
     EXPECT_TRUE(picture().contains("Vf = 0V"));
+    // The LED held off: the lit LED's formula, (Vcc - Vf) / R1, would read
+    // 5 / 390 beside "If = 0A"; the picture says why there is no current.
+    EXPECT_TRUE(picture().contains("LD1 off: Iforward = 0A")) << drawn().toStdString();
+    EXPECT_FALSE(picture().contains("Vcc - Vf")) << drawn().toStdString();
+    ASSERT_TRUE(pressActionButton(window, 0));
+    EXPECT_TRUE(picture().contains("Vcc - Vf")) << drawn().toStdString();
 }
 
 // The character after presses of the two buttons from a fresh window, and

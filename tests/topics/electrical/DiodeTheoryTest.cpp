@@ -1,7 +1,11 @@
 #include "OpeningCaseFixture.h"
 #include "support/FitFindings.h"
 
+#include "app/WindowTour.h"
+#include "library/DrawingState.h"
 #include "topics/electrical/DiodeTheory.h"
+
+#include <algorithm>
 
 #include <ostream>
 
@@ -117,6 +121,31 @@ TEST_F(DiodeTheoryTest, TheCharacteristicStaysJoinedAtEveryZoomStep)
         EXPECT_EQ(characteristic(), atStepZero) << step;
     }
     TextSizeIncrease = 0;
+}
+
+// The symbols' heading ends above the green diode's triangle at every size
+// a user meets: the triangle's top ran into the "C" of "ANODE-CATHODE".
+TEST_F(DiodeTheoryTest, SymbolsHeadingEndsAboveTheFirstSymbol)
+{
+    const QColor green = *paletteColour(DarkGreen);
+    for (const TourSize size : AllTourSizes) {
+        setTourSize(mainWindow(), size);
+        ASSERT_NE(open(1), nullptr);
+        showAtTourSize(window, size);
+        window->Picture1->setShapeRecording(true);
+        window->results();
+        window->Picture1->setShapeRecording(false);
+        double triangleTop = 1e9;
+        for (const ShapeLogEntry& shape : window->Picture1->shapeLog()) {
+            if (shape.kind == ShapeLogEntry::Line && shape.colour == green)
+                triangleTop = std::min({triangleTop, shape.from.y(), shape.to.y()});
+        }
+        const auto& texts = window->Picture1->textLog();
+        const auto heading = std::find_if(texts.begin(), texts.end(),
+                                          [](const TextLogEntry& e) { return e.text == u"ANODE-CATHODE"; });
+        ASSERT_NE(heading, texts.end());
+        EXPECT_LT(heading->ink.bottom(), triangleTop - 1) << qPrintable(tourSizeName(size));
+    }
 }
 
 TEST_F(DiodeTheoryTest, ZeroValuesShowNoStaleResults)

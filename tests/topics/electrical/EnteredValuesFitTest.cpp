@@ -387,7 +387,7 @@ INSTANTIATE_TEST_SUITE_P(
         EnteredWorkedCase{"BipolarTransistors", 1, {{0, "15"}}, "VCE", -1, 1, "= 8.24 = 8.24V"},
         EnteredWorkedCase{"BipolarTransistors", 2, {{0, "15"}}, "VCE", -1, 1, "= 8.24 = 8.24V"},
         // The output stage's powers and efficiency.
-        EnteredWorkedCase{"BipolarTransistors", 6, {}, "efficiency|power|Dissipation", -1, 1, "11.5465"},
+        EnteredWorkedCase{"BipolarTransistors", 6, {}, "efficiency|power|Dissipation", -1, 1, "19.25%"},
         EnteredWorkedCase{"BipolarTransistors", 6, {{0, "18"}, {2, "7.5"}}, "efficiency|power|Dissipation"},
         // The cascade's V2 and V3 from V1 as typed, named on the picture and
         // plain on the page, at an input of four figures and at no Rc.
@@ -901,7 +901,7 @@ INSTANTIATE_TEST_SUITE_P(
     ChargeAndMeterMixes, EnteredValuesWorkedTest,
     ::testing::Values(EnteredWorkedCase{"Capacitance", 6, {{0, "0.103"}}, "", -1, 1, "0.103"},
                       EnteredWorkedCase{"Capacitance", 6, {{0, "0"}, {1, "2700"}}},
-                      EnteredWorkedCase{"Capacitance", 0, {{0, "0.3"}}, "", -1, 1, "= 0.189 = 189mV"},
+                      EnteredWorkedCase{"Capacitance", 0, {{0, "0.3"}}, "", -1, 1, "= 0.18964 = 189.64mV"},
                       EnteredWorkedCase{"Capacitance", 2, {{0, "0.103"}}, "", -1, 1, "0.103"},
                       EnteredWorkedCase{"Inductance", 1, {{0, "8.2"}, {3, "0.0000056"}}},
                       EnteredWorkedCase{"Capacitors", 1, {{0, "3.3"}, {2, "0.47"}}},

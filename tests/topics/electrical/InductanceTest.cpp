@@ -150,10 +150,10 @@ INSTANTIATE_TEST_SUITE_P(
                   {"Applied Voltage", "Inductance L", "Resistor R1,R2"},
                   {"100V", "250mH", "500R"},
                   {0},
-                  {"IL = 200mA", "L,R Time constant 500" + Micro + "s", "VL @ 1 \u00D7 time const = 37V",
-                   "IL @ 1 \u00D7 time const = 126mA", "Inductance Wave forms and Time Constant."},
-                  {"VL @ 1 \u00D7 time constant = 100 \u00D7 .37 = 37 = 37V",
-                   "IL @ 1 \u00D7 time constant = 100 \u00F7 500 \u00D7 .63 = 0.126 = 126mA",
+                  {"IL = 200mA", "L,R Time constant 500" + Micro + "s", "VL @ 1 \u00D7 time const = 36.79V",
+                   "IL @ 1 \u00D7 time const = 126.42mA", "Inductance Wave forms and Time Constant."},
+                  {"VL @ 1 \u00D7 time constant = 100 \u00D7 0.3679 = 36.79 = 36.79V",
+                   "IL @ 1 \u00D7 time constant = 100 \u00F7 500 \u00D7 0.6321 = 0.12642 = 126.42mA",
                    "= 0.0005 = 500" + Micro + "s"}},
         SetupCase{4,
                   "INDUCTANCE:   Calculating RL Time Constant.",
@@ -455,8 +455,8 @@ TEST_F(InductanceTest, StepsPrintTheOperandsTheirResultsAreWorkedFrom)
     const TypedCase cases[] = {
         {1, {{1, "0.09"}, {0, "0.001482"}}, {}, {"L = 3.023 \u00F7", "= 0.001482 = 1.48mH"}},
         {1, {{0, "0.001002"}}, {}, {"L = 1.202 \u00F7", "= 0.001002 = 1mH"}},
-        {3, {{0, "291"}, {1, "0.001"}, {2, "3600"}}, {"IL @ 1 \u00D7 time const = 50.93mA"},
-         {"IL @ 1 \u00D7 time constant = 291 \u00F7 3600 \u00D7 .63 = 0.05093 = 50.93mA"}},
+        {3, {{0, "291"}, {1, "0.001"}, {2, "3600"}}, {"IL @ 1 \u00D7 time const = 51.10mA"},
+         {"IL @ 1 \u00D7 time constant = 291 \u00F7 3600 \u00D7 0.632", "= 51.10mA"}},
     };
     for (const TypedCase& c : cases) {
         SCOPED_TRACE(c.subTopic);

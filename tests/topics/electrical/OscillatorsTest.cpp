@@ -93,8 +93,8 @@ INSTANTIATE_TEST_SUITE_P(
                       "UJT Oscillator.",
                       {"VBB", "Resistor R1", "Capacitor C1"},
                       {"5V", "2.50k", "100nF"},
-                      {") = 255.41\u00B5s", "= 3.92kHz"},
-                      {"= 3.92kHz"}},
+                      {"t = C1 \u00D7 R1 \u00D7 Ln", ") = 255.41\u00B5s", "= 3.92kHz"},
+                      {"= 3.92kHz", "Natural Log, Ln = Log", ", e = 2.71828"}},
                      148}));
 
 // ---- Entered values --------------------------------------------------------------

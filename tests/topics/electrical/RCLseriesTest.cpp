@@ -86,7 +86,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         DefaultsCase{{0, "RC Series Circuit.", {"VR", "VC"}, {"5V", "10V"},
                       {"R", "C", "I", "VR", "VC", "VR = 5V", "VC = 10V", "I = 500\u00B5A", "Resultant Voltage = 11.18V",
-                       "Resultant Phase = -63.43\u00B0", "Resultant", "VC\u00B2 + VR\u00B2"},
+                       "Resultant Phase = -63.43\u00B0", "Resultant", "VC\u00B2 + VR\u00B2",
+                       // The lagging angle's formula carries its minus, as the page's does.
+                       "Phase Angle \u00F8 = -(tan", ")"},
                       {"Resultant =", "10\u00B2 + 5\u00B2", "= 11.18 = 11.18V", "Phase Angle \u00F8 = -(tan", "-1", "10", "5", ") = -63.43\u00B0"}},
                      true, 148},
         DefaultsCase{{1, "RL Series Circuit.", {"VR", "VL"}, {"5V", "8V"},
@@ -104,7 +106,7 @@ INSTANTIATE_TEST_SUITE_P(
         DefaultsCase{{3, "Series RC Voltages.", {"Voltage VR", "Voltage VC"}, {"45V", "60V"},
                       {"V", "VR", "VC", "Voltage across R = 45V", "Voltage across C = 60V", "Applied Voltage V = 75V",
                        "Angle \u00F8 = -53.13\u00B0", "Base", "Opposite", "Hypotenuse", "Vr", "Vc", "Check",
-                       "VR = V \u00D7 Cos \u00F8", "VC = V \u00D7 Sin \u00F8"},
+                       "VR = V \u00D7 Cos \u00F8", "VC = V \u00D7 Sin \u00F8", "Phase angle \u00F8 = -(tan", ")"},
                       {"V =", "45\u00B2 + 60\u00B2", "= 75 = 75V", "Phase angle \u00F8= -(tan", "-1", "60", "45", ") = -53.13\u00B0", "Check",
                        "VR = 75 \u00D7 Cos (-53.13) = 45 = 45V", "VC = 75 \u00D7 Sin (53.13) = 60 = 60V"}},
                      false, 167},
@@ -283,6 +285,12 @@ INSTANTIATE_TEST_SUITE_P(
                    "VC - VL"}},
         EntryCase{2, 1, "40", "40V", {"(40 - 25)\u00B2 + 5\u00B2", "40 - 25", ") = -71.57\u00B0"},
                   {"Resultant Phase = -71.57\u00B0", "(VC - VL)\u00B2 + VR\u00B2"}},
+        // A lagging angle's formula on the picture carries the page's minus:
+        // tan-1 ((3.3 - 2.655) / 47) alone is +0.79 degrees.
+        EntryCase{.subTopic = 2, .button = 2, .typed = "2.655", .label = "2.66V",
+                  .worked = {"Phase Angle \u00F8 = -(tan", ") = -0.79\u00B0"},
+                  .drawn = {"Resultant Phase = -0.79\u00B0", "Phase Angle \u00F8 = -(tan", ")"},
+                  .typedFirst = {{0, "47"}, {1, "3.3"}}},
         EntryCase{3, 0, "30", "30V",
                   {"30\u00B2 + 60\u00B2", "= 67.08 = 67.08V", ") = -63.43\u00B0", "VR = 67.08 \u00D7 Cos (-63.43) = 30 = 30V"},
                   {"Voltage across R = 30V", "Applied Voltage V = 67.08V", "Angle \u00F8 = -63.43\u00B0"}},

@@ -1,6 +1,7 @@
 #include "support/Timing.h"
 #include "support/TopicWindowFixture.h"
 
+#include "app/WindowTour.h"
 #include "contents/FormNumbers.h"
 #include "library/DrawingState.h"
 #include "platform/Colors.h"
@@ -309,6 +310,38 @@ TEST_F(SwitchTypesTest, ChangeoverSwitchFeedsLampOrBuzzer)
         ASSERT_EQ(blades.size(), 1);
         const double end = std::min(blades[0].from.y(), blades[0].to.y());
         EXPECT_EQ(end < 70 * ScaleY - 1, state.thrown);
+    }
+}
+
+// The battery's voltage ends a clear gap before the lamp's "LP1" on its row
+// at every eight-figure voltage, not only the longest, at the design size and
+// maximised ('100000kV' read as '100000kVLP1', '88888.89kV' stood over it).
+TEST_F(SwitchTypesTest, ChangeoverBatteryVoltageEndsClearOfTheLampsName)
+{
+    struct Case {
+        const char* typed;
+        const char* shown;
+    };
+    const Case cases[] = {{"99999999", "100000kV"}, {"88888888", "88888.89kV"}, {"1234567", "1234.57kV"}};
+    for (const TourSize size : {TourSize::Default, TourSize::Maximised1280x1024}) {
+        setTourSize(mainWindow(), size);
+        SwitchTypes* window = open(1);
+        ASSERT_NE(window, nullptr);
+        showAtTourSize(window, size);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.typed) + " at " + tourSizeName(size).toStdString());
+            ASSERT_TRUE(enterValue(window, 0, QString::fromLatin1(c.typed)));
+            const QVector<TextLogEntry>& texts = window->Picture1->textLog();
+            const auto find = [&](const char* text) {
+                return std::find_if(texts.begin(), texts.end(),
+                                    [&](const TextLogEntry& e) { return e.text == QString::fromLatin1(text); });
+            };
+            const auto volts = find(c.shown);
+            const auto lamp = find("LP1");
+            ASSERT_NE(volts, texts.end());
+            ASSERT_NE(lamp, texts.end());
+            EXPECT_GE(lamp->ink.left() - volts->ink.right(), 4.0);
+        }
     }
 }
 

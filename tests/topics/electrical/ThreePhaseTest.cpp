@@ -208,6 +208,32 @@ TEST_F(ThreePhaseTest, EverySetUpRestoresTheDefaults)
 
 // A delta load's limbs each lie across two lines: the phase voltage is the
 // line voltage, never the line voltage over root 3 (which belongs to a star).
+// Delta to star with a tiny Z2: its value stands clear of the delta's B side
+// (its lead and the resistor's corner ran through the "R" of
+// "Z2 = 4.680632E-07R"), normal and maximised.
+TEST_F(ThreePhaseTest, DeltaToStarZ2StandsClearOfTheDelta)
+{
+    const FitRecording recording;
+    struct Typed {
+        const char* za;
+        const char* zb;
+    };
+    for (const TourSize size : {TourSize::Default, TourSize::Maximised1280x1024}) {
+        for (const Typed typed : {Typed{"4700000", "0.01"}, Typed{"470000", "0.02"}}) {
+            setTourSize(mainWindow(), size);
+            ASSERT_NE(open(5), nullptr);
+            showAtTourSize(window, size);
+            ASSERT_TRUE(pressActionButton(window, 0));
+            ASSERT_TRUE(enterValue(window, 0, QString::fromLatin1(typed.za)));
+            ASSERT_TRUE(enterValue(window, 1, QString::fromLatin1(typed.zb)));
+            ASSERT_TRUE(enterValue(window, 2, QStringLiteral("220")));
+            ASSERT_TRUE(picture().contains(QStringLiteral("Delta to Star")));
+            EXPECT_EQ(shownFitFindings(window, window->formName(), 5).filter(QStringLiteral("Picture1")), QStringList())
+                << typed.za << " at " << qPrintable(tourSizeName(size));
+        }
+    }
+}
+
 TEST_F(ThreePhaseTest, DeltaLoadPhaseVoltageIsTheLineVoltage)
 {
     ASSERT_NE(open(4), nullptr);

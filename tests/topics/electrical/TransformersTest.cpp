@@ -4,6 +4,8 @@
 #include "shell/ShellState.h"
 #include "topics/electrical/Transformers.h"
 
+#include <QRegularExpression>
+#include <QSet>
 #include <ostream>
 
 namespace {
@@ -274,3 +276,19 @@ TEST_F(TransformersTest, EverySetUpStartsFromTheDefaults)
 }
 
 } // namespace
+
+// A current worked out once and carried into later rows stands in one form
+// on the page and the figure: 23.5 V over 600 + 600 ohms is 0.0195833 A in
+// every row, not "0.01958" in its own and "0.019583" in the next.
+TEST_F(TransformersTest, MaximumPowerTransferCarriesEachValueInOneForm)
+{
+    ASSERT_NE(open(2), nullptr);
+    ASSERT_TRUE(enterValue(window, 0, QStringLiteral("23.5")));
+    ASSERT_TRUE(enterValue(window, 1, QStringLiteral("600")));
+    const QString texts = (calculations() + picture()).join(u'|');
+    QSet<QString> forms;
+    const QRegularExpression i1(QStringLiteral("0\\.0195\\d*"));
+    for (auto it = i1.globalMatch(texts); it.hasNext();)
+        forms.insert(it.next().captured());
+    EXPECT_EQ(forms.size(), 1) << texts.toStdString();
+}

@@ -102,8 +102,9 @@ INSTANTIATE_TEST_SUITE_P(
         OpeningCase{7,
                     {"3kHz", "1" + Micro + "F", "10" + Micro + "F", "100" + Micro + "F"},
                     {},
-                    {"Xc in = 53.08R", "Xc out = 5.31R", "Xce = 0.53R", "Rc = 735.43R"},
-                    {"w = 2 " + Times + " 3.14 " + Times + " 3000 = 18840"}},
+                    // w = 2 × pi × freq with pi itself, as the formula names it (2 × 3.14 gave 53.08R).
+                    {"Xc in = 53.05R", "Xc out = 5.31R", "Xce = 0.53R", "Rc = 735.43R"},
+                    {"w = 2 " + Times + " pi " + Times + " 3000 = 18849.56"}},
         OpeningCase{8,
                     {"1.50V", "12V", "2mA", "5mA"},
                     {},
@@ -130,6 +131,8 @@ TEST_P(TransistorTheoryEntryTest, TakesTheValue)
 }
 
 const QString Limited = QStringLiteral("Input range limited.: Your input value is out of range and has been restricted to ");
+const QString AtLeast
+    = QStringLiteral("Input range limited.: Your input value is out of range and must be greater than or equal to ");
 
 INSTANTIATE_TEST_SUITE_P(
     Entries, TransistorTheoryEntryTest,
@@ -145,10 +148,12 @@ INSTANTIATE_TEST_SUITE_P(
         EntryCase{5, 0, "0.7", "500mV", {}, {"Input = 500mVp-p", "Output Distorted."}, Limited},
         EntryCase{5, 1, "0", "0", {"Output amplitude = 0.15 " + Times + " 0 = 0 = 0V"}, {"AC gain Av = 0"}},
         EntryCase{6, 0, "25", "18V", {}, {"Vcc = 18V", "VC = 12.59V", "RC = 1.10k"}, Limited},
-        EntryCase{6, 0, "5", "5V", {}, {"Vcc = 6V"}},
-        EntryCase{6, 1, "0.0005", "500" + Micro + "A", {}, {"IE = 1mA", "IB = 20" + Micro + "A", "R1 = 43.63k"}},
+        // The design rule needs 6V and 1mA: a smaller entry is raised to
+        // them, with the message, and the label shows the value used.
+        EntryCase{6, 0, "5", "6V", {}, {"Vcc = 6V"}, AtLeast + "6V"},
+        EntryCase{6, 1, "0.0005", "1mA", {}, {"IE = 1mA", "IB = 20" + Micro + "A", "R1 = 43.63k"}, AtLeast + "1mA"},
         EntryCase{6, 1, "0.05", "20mA", {}, {"IE = 20mA", "RC = 183.86R"}, Limited},
-        EntryCase{7, 1, "2", "2" + Micro + "F", {}, {"Xc in = 26.54R", "Xc out = 5.31R"}},
+        EntryCase{7, 1, "2", "2" + Micro + "F", {}, {"Xc in = 26.53R", "Xc out = 5.31R"}},
         EntryCase{10, 2, "2400", "2.40k", {}, {"= 1.20k", "= 1.25"}},
         // Typed values carried with the figures their steps need: IE to the
         // last place of a small IB, a clipped output's row broken in two,
@@ -165,12 +170,12 @@ INSTANTIATE_TEST_SUITE_P(
                   {}},
         EntryCase{9, 0, "0.675", "675mV", {"0.675", "= 17.78"}, {}},
         // The design's rows and the reactances are worked from the typed
-        // values in full precision, 2 pi as the 6.28 printed: VB carried
+        // values in full precision, with pi itself: VB carried
         // with the figures R2 needs, a reactance with its true figures.
-        EntryCase{6, 1, "0.00061", "610" + Micro + "A", {"3.3027027", "= 16513.51 = 16.51k"}, {"R2 = 16.51k"}, {}, -1,
+        EntryCase{6, 1, "0.00161", "1.61mA", {"3.302703", "= 10256.84 = 10.26k"}, {"R2 = 10.26k"}, {}, -1,
                   {{0, "18"}}},
         EntryCase{7, 1, "0.00000026", "0.26pF",
-                  {"w = 2 " + Times + " 3.14 " + Times + " 1 = 6.28", "= 612444879961 = 612.44G"}, {"Xc in = 612.44G"},
+                  {"w = 2 " + Times + " pi " + Times + " 1 = 6.28", "= 612134396507 = 612.13G"}, {"Xc in = 612.13G"},
                   {}, -1, {{0, "1"}}},
         // The hybrid circuit's gains from the typed currents: 3.45 mA over
         // 2 mA is 1.725, printed 1.73.

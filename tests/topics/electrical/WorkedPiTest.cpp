@@ -74,7 +74,6 @@ INSTANTIATE_TEST_SUITE_P(
                      .workedLine = "2" + Times + "pi" + Times + "1000" + Times + "1E-07 | = 1.59k",
                      .pressAction = true},
         WorkedPiCase{"Impedance", 2, {}, "w = 2" + Times + "pi" + Times + "50 = 314.16 |"},
-        // This window works with 6.28: 2 x 3.14 x 3000 is the 18840 printed.
-        WorkedPiCase{"TransistorTheory", 7, {}, "w = 2 \u00D7 3.14 \u00D7 3000 = 18840", true}));
+        WorkedPiCase{"TransistorTheory", 7, {}, "w = 2 \u00D7 pi \u00D7 3000 = 18849.56"}));
 
 } // namespace

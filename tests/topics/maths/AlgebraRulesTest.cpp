@@ -1,4 +1,5 @@
 #include "topics/maths/AlgebraWindowFixture.h"
+#include "support/FitFindings.h"
 
 #include "contents/FormNumbers.h"
 #include "library/AlgebraRulesDrawing.h"
@@ -123,6 +124,23 @@ INSTANTIATE_TEST_SUITE_P(
                      "= 2 \u00D7 2 \u00D7 6 \u00D7 6 = 144", "= 3 \u00D7 6 \u00D7 7 \u00D7 7 = 882", "= 1.57",
                      "= 2 \u00D7 6 = 6 + 6 = 12", "= 6\u00B2 + 6\u00B2 + 6\u00B2 = 108",
                      "= 6 \u00D7 7 + 6 \u00D7 7 + 6 \u00D7 7 + 6 \u00D7 7 + 6 \u00D7 7 = 210"}}));
+
+// Long values: the values' column and every rule's answers end inside the
+// picture and clear of each other ("Variable a = 100000000" and rule 11's
+// "= 3E+16" were cut at the right edge).
+TEST_F(AlgebraRulesTest, LongValuesAndTheirAnswersStayInside)
+{
+    const FitRecording recording;
+    for (const char* a : {"99999999", "1234567.5"}) {
+        ASSERT_NE(open(0), nullptr);
+        ASSERT_TRUE(enterValue(window, 0, QString::fromLatin1(a)));
+        ASSERT_TRUE(enterValue(window, 1, QStringLiteral("0")));
+        nextExample(11);
+        showCalculations();
+        EXPECT_EQ(textsPastRightEdge(), QStringList()) << a;
+        EXPECT_EQ(shownFitFindings(window, window->formName(), 0), QStringList()) << a;
+    }
+}
 
 // Answer mode lasts the set-up's own redraw: "Next Example" and a new
 // value draw the rules without answers.

@@ -109,10 +109,10 @@ INSTANTIATE_TEST_SUITE_P(
                        {}},
         CircleDefaults{{12, "Cyclic Quadrilaterals.", {"Position A", "Position B", "Position C", "Position D"},
                         {" 35" + D, " 105" + D, " 173" + D, " 264" + D},
-                        {"Circle Radius = 1m", "Distance A to B 1.14m", "Distance B to C 1.11m",
-                         "Distance C to D 1.42m", "Distance D to A 1.81m", "Position A =  35" + D},
-                        {"70", "68", "91", "229", ") \u00D7 100 \u00D7 2 = 114cm = 1.14m",
-                         ") \u00D7 100 \u00D7 2 = 181cm = 1.81m"}},
+                        {"Circle Radius = 1m", "Distance A to B 1.15m", "Distance B to C 1.12m",
+                         "Distance C to D 1.43m", "Distance D to A 1.82m", "Position A =  35" + D},
+                        {"70", "68", "91", "229", ") \u00D7 100 \u00D7 2 = 114.72cm = 1.15m",
+                         ") \u00D7 100 \u00D7 2 = 181.99cm = 1.82m"}},
                        Editor}));
 
 // ---- Entered values ----------------------------------------------------------------------
@@ -163,8 +163,12 @@ INSTANTIATE_TEST_SUITE_P(
                   .drawn = {"Subtended angle is obtuse."}},
         // A position before the one it follows gives the same chord.
         EntryCase{.subTopic = 12, .button = 1, .typed = "35", .label = " 35" + D,
-                  .worked = {") \u00D7 100 \u00D7 2 = 114cm = 1.14m"}, .drawn = {"Distance A to B 1.14m"},
+                  .worked = {") \u00D7 100 \u00D7 2 = 114.72cm = 1.15m"}, .drawn = {"Distance A to B 1.15m"},
                   .typedFirst = {{0, "105"}}},
+        // A fractional position is measured as typed: 70.5 degrees apart,
+        // not 70.
+        EntryCase{.subTopic = 12, .button = 1, .typed = "105.5", .label = "105.50" + D,
+                  .worked = {"70.5", ") \u00D7 100 \u00D7 2 = 115.43cm = 1.15m"}, .drawn = {"Distance A to B 1.15m"}},
         EntryCase{.subTopic = 12, .button = 1, .typed = "35", .label = " 35" + D, .worked = {},
                   .drawn = {"Distance A to B 0cm"}},
         // Negative entries are taken as their magnitude.
@@ -215,8 +219,10 @@ TEST(CircleAnglesExamples, SegmentAreasOfTheWorkedExample)
     EXPECT_NEAR(areas.triangle, 71.46333f, 1e-3);
     EXPECT_NEAR(areas.segment, 50.43047f, 1e-3);
     EXPECT_NEAR(CircleAngles::chordOf(25, 35), 15.04f, 0.005f);
-    EXPECT_EQ(CircleAngles::sideOf(-70), 114);
-    EXPECT_EQ(CircleAngles::sideOf(229), 181);
+    // The chord in full, whichever way round, at fractional angles too.
+    EXPECT_NEAR(CircleAngles::sideOf(-70), 114.7153f, 1e-3);
+    EXPECT_NEAR(CircleAngles::sideOf(229), 181.9923f, 1e-3);
+    EXPECT_NEAR(CircleAngles::sideOf(70.5f), 115.4290f, 1e-3);
 }
 
 // The minor and major angles printed make the whole turn, in every example.

@@ -4,14 +4,17 @@
 #include "app/WindowTour.h"
 #include "app/WorkedLineCheck.h"
 #include "contents/FormNumbers.h"
+#include "library/DrawingState.h"
 #include "library/NumberText.h"
 #include "platform/Chart.h"
+#include "platform/PictureBox.h"
 #include "shell/LayoutRedraw.h"
 #include "shell/Plotform.h"
 #include "shell/ShellState.h"
 #include "topics/maths/DataAnalysis.h"
 
 #include <QRegularExpression>
+#include <algorithm>
 #include <cmath>
 #include <numeric>
 
@@ -171,6 +174,32 @@ INSTANTIATE_TEST_SUITE_P(
 
 // ---- Redraws show what the last action drew ----------------------------------
 
+// The probability tree's two rows of fractions stand a clear gap apart at
+// every size a user meets: the last fraction of "Three Heads" touched the
+// first row's denominators.
+TEST_F(DataAnalysisTest, ProbabilityRowsStandClearOfEachOther)
+{
+    for (const TourSize size : AllTourSizes) {
+        setTourSize(mainWindow(), size);
+        ASSERT_NE(open(3), nullptr);
+        showAtTourSize(window, size);
+        const QVector<TextLogEntry>& texts = window->Picture1->textLog();
+        const auto starting = [&](const char* start) {
+            return std::find_if(texts.begin(), texts.end(),
+                                [&](const TextLogEntry& e) { return e.text.startsWith(QLatin1String(start)); });
+        };
+        const auto first = starting("One Head, with three coins");
+        const auto second = starting("Three Heads");
+        ASSERT_NE(first, texts.end());
+        ASSERT_NE(second, texts.end());
+        double firstBottom = 0;
+        for (auto it = first; it != second; ++it)
+            firstBottom = std::max(firstBottom, it->ink.bottom());
+        for (auto it = second; it != texts.end(); ++it)
+            EXPECT_GT(it->ink.top(), firstBottom + 0.5) << it->text.toStdString() << " at " << qPrintable(tourSizeName(size));
+    }
+}
+
 TEST_F(DataAnalysisTest, LayoutRedrawsKeepTheValuesDrawn)
 {
     for (int sub = 0; sub <= 12; ++sub) {
@@ -201,6 +230,30 @@ TEST_F(DataAnalysisTest, GroupedMedianIsNamedAnEstimate)
     EXPECT_FALSE(std::any_of(drawn.cbegin(), drawn.cend(), [](const QString& t) {
         return t.startsWith(QStringLiteral("Median = ")) && t != QStringLiteral("Median = Middle value of a set.");
     }));
+}
+
+// The cumulative polygon rises from 0 at the first class's lower boundary
+// and plots each running total at its class's upper boundary: ten classes of
+// 20 units along the axis, the last total at the axis's end.
+TEST_F(DataAnalysisTest, CumulativePolygonPlotsTotalsAtUpperBoundaries)
+{
+    ASSERT_NE(open(7), nullptr);
+    window->Picture1->setShapeRecording(true);
+    window->results();
+    const QColor red = colourFromCode(PaletteCode::Red), magenta = colourFromCode(PaletteCode::Magenta);
+    QVector<QLineF> polygon;
+    for (const ShapeLogEntry& shape : window->Picture1->shapeLog())
+        if (shape.kind == ShapeLogEntry::Line && (shape.colour == red || shape.colour == magenta))
+            polygon.append(QLineF(shape.from, shape.to));
+    ASSERT_EQ(polygon.size(), 10);
+    const QPointF start = polygon.first().p1();
+    for (int k = 1; k <= 10; ++k) {
+        const QLineF& side = polygon[k - 1];
+        EXPECT_NEAR(side.p2().x() - start.x(), 20.0 * k, 0.01) << "class " << k;
+        const double rise = (start.y() - side.p2().y()) / (start.y() - polygon.last().p2().y());
+        EXPECT_NEAR(rise, window->CumulativeFrequencies[k] / double(window->CumulativeFrequencies[10]), 1e-3)
+            << "class " << k;
+    }
 }
 
 TEST_F(DataAnalysisTest, ActionButtonsStepTheirState)

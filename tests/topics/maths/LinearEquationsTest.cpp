@@ -157,8 +157,11 @@ TEST_F(LinearEquationsTest, RandomExamplesAlwaysHaveOneAnswer)
             }
             if (subTopic == 4)
                 EXPECT_GT(n[0], n[2]);
-            if (subTopic == 5)
+            if (subTopic == 5) {
                 EXPECT_FALSE(n[0] == 1 && n[1] == 1);
+                // n3 = x(n1 n2 - 1) / n2 ends within the two decimals printed.
+                EXPECT_EQ(n[3] * (n[0] * n[1] - 1) * 100 % n[1], 0) << n[0] << " " << n[1] << " " << n[3];
+            }
         }
     }
 }

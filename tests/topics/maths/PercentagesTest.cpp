@@ -95,7 +95,8 @@ INSTANTIATE_TEST_SUITE_P(
                          {"0.80", "0.95", "0.75", "0.89"},
                          {"Monitor = 0.80", "availability 80%", "Base unit = 0.95", "availability 95%",
                           "availability 75%", "availability 89%",
-                          "Reliability factor f =  Monitor \u00D7 Base unit \u00D7 Keyboard \u00D7 Printer = 0.51",
+                          // f with the figures "f × 100" is worked from (0.51 × 100 is 51).
+                          "Reliability factor f =  Monitor \u00D7 Base unit \u00D7 Keyboard \u00D7 Printer = 0.5073",
                           "% of time operational = f \u00D7 100 = 50.73%", "MTBF + MTTR"},
                          {"Reliability factor f = 0.80 \u00D7 0.95 \u00D7 0.75 \u00D7 0.89 = 0.51",
                           "% of time operational = 0.5073 \u00D7 100 = 50.73%"}}));
@@ -149,6 +150,8 @@ INSTANTIATE_TEST_SUITE_P(
                   .drawn = {"Principal year. 8.  \u00A31454.68", "interest year. 8.  =  \u00A380.01",
                             "Principal plus interest end year  8.     \u00A31534.69"},
                   .message = Limited + "8"},
+        // One year is a year, not "1 years".
+        EntryCase{.subTopic = 6, .button = 2, .typed = "1", .label = "1", .drawn = {"Period = 1 year"}},
         EntryCase{.subTopic = 7, .button = 1, .typed = "120", .label = "120",
                   .drawn = {"Value year. 2.          -\u00A3200"}},
         EntryCase{.subTopic = 8, .button = 0, .typed = "1.2", .label = "1", .drawn = {"availability 100%"},
@@ -288,7 +291,8 @@ TEST_F(PercentagesTest, ZeroBasesAreUndefined)
 }
 
 // The worked line of the product multiplies out as printed: the factor is
-// shown to the precision of the percentage, not rounded to two decimals.
+// the true product with at least its display's figures (0.001304, not the
+// 0.0013 of a product rounded to four decimals first).
 TEST_F(PercentagesTest, ProductLineMultipliesOutAsPrinted)
 {
     const struct {
@@ -301,9 +305,9 @@ TEST_F(PercentagesTest, ProductLineMultipliesOutAsPrinted)
         {1, 1, 1, 1, "= 1", "% of time operational = 1 \u00D7 100 = 100%"},
         // Factors typed past the two decimals shown are worked as typed.
         {0.514f, 0.95f, 0.003f, 0.89f, "= 0.514 \u00D7 0.95 \u00D7 0.003 \u00D7 0.89 = 0.001304",
-         "% of time operational = 0.0013 \u00D7 100 = 0.13%"},
+         "% of time operational = 0.001304 \u00D7 100 = 0.13%"},
         {0.305f, 1, 0.1f, 0.381f, "= 0.305 \u00D7 1 \u00D7 0.10 \u00D7 0.381 = 0.01162",
-         "% of time operational = 0.0116 \u00D7 100 = 1.16%"},
+         "% of time operational = 0.01162 \u00D7 100 = 1.16%"},
     };
     for (const auto& c : cases) {
         drawWith(8, [&](Percentages& w) {
@@ -381,6 +385,22 @@ INSTANTIATE_TEST_SUITE_P(
                       TypedClearCase{8, {{0, QStringLiteral("0.001")}, {3, QStringLiteral("0.001001")}, {2, QStringLiteral("0.00986")}}},
                       TypedClearCase{8, {{0, QStringLiteral("0.1234567")}, {1, QStringLiteral("0.7654321")},
                                          {2, QStringLiteral("0.2345678")}, {3, QStringLiteral("0.8765432")}}}));
+
+// Sums of many figures: the closed form's result, a long sum or "out of
+// range", stays inside the calculations page with the row before it.
+class PercentagesClosedFormFitTest : public TypedClearTest<PercentagesTest> {};
+
+TEST_P(PercentagesClosedFormFitTest, ClosedFormStaysOnThePage)
+{
+    checkTextsStayClear(QStringLiteral("Calcbox"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    HugeSums, PercentagesClosedFormFitTest,
+    ::testing::Values(TypedClearCase{5, {{0, QStringLiteral("999999")}, {1, QStringLiteral("99999")}}},
+                      TypedClearCase{5, {{0, QStringLiteral("999999")}, {1, QStringLiteral("99999")}, {2, QStringLiteral("2")}}},
+                      TypedClearCase{6, {{0, QStringLiteral("999999")}, {1, QStringLiteral("99999")}, {2, QStringLiteral("2")}}},
+                      TypedClearCase{7, {{0, QStringLiteral("999999")}, {1, QStringLiteral("99999")}}}));
 
 // A unit's availability is its factor as typed times 100: a typed 0.00986
 // is 0.986%, not a single's 0.9859999%.

@@ -113,10 +113,10 @@ INSTANTIATE_TEST_SUITE_P(
         // single holds.
         EntryCase{.subTopic = 0, .button = 0, .typed = "5000000", .label = "\u00A35000000.00",
                   .worked = {"Net monthly income = 416666.67 - 230.67 = \u00A3416436.00"}},
-        // Hours are paid as shown, to two decimals.
+        // Hours are paid as typed, every figure of them.
         EntryCase{.subTopic = 0, .button = 4, .typed = "7.333", .label = "7.333",
-                  .worked = {"Overtime pay at standard rate = 1.50 \u00D7 7.33 \u00D7 \u00A35.90 = \u00A364.87"},
-                  .drawn = {"No. hours overtime @ standard overtime rate = 7.33"}},
+                  .worked = {"Overtime pay at standard rate = 1.50 \u00D7 7.333 \u00D7 \u00A35.90 = \u00A364.90"},
+                  .drawn = {"No. hours overtime @ standard overtime rate = 7.333"}},
         EntryCase{.subTopic = 0, .button = 4, .typed = "0", .label = "0",
                   .worked = {"Total wage for week = 221.25 + 0 + 59 = \u00A3280.25"},
                   .drawn = {"Overtime at std. rate = standard overtime rate \u00D7 hours \u00D7 normal hourly rate = "
@@ -211,9 +211,13 @@ TEST_F(PersonalFinanceTest, HalfPenniesRoundAwayFromZero)
         {3, {{0, "4000000"}}, {"End of year 8. = 4000000 + 1440000 = \u00A35440000.00"}, {}},
         {3, {{0, "50000"}, {2, "101"}, {1, "100"}}, {"End of year 101. = 50000 + 5050000 = \u00A35100000.00"}, {}},
         {3, {{0, "700000"}, {2, "3"}, {1, "2"}}, {"End of year 3. = 700000 + 42000 = \u00A3742000.00"}, {}},
-        // A rate typed past the two decimals shown is worked as shown.
-        {0, {{3, "2.655"}}, {"Normal weekly wage = 37.50 \u00D7 \u00A32.66 = \u00A399.75"}, {}},
-        {4, {{1, "1.657"}}, {"US Dollars = 250 \u00D7 1.66 = $415"}, {}},
+        // A rate typed past two decimals is worked and printed as typed.
+        {0, {{3, "2.655"}}, {"Normal weekly wage = 37.50 \u00D7 \u00A32.655 = \u00A399.56"},
+         {"Normal hourly rate = \u00A32.655"}},
+        {4, {{1, "1.657"}}, {"US Dollars = 250 \u00D7 1.657 = $414.25"}, {}},
+        {4, {{0, "47.85"}, {1, "1.2735"}}, {"US Dollars = 47.85 \u00D7 1.2735 = $60.94"},
+         {"US dollar exchange rate 1.2735"}},
+        {1, {{1, "17.255"}}, {"\u00D7 17.255 = \u00A321.62"}, {}},
     };
     for (const auto& c : cases) {
         ASSERT_NE(open(c.subTopic), nullptr);

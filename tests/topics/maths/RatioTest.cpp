@@ -114,6 +114,37 @@ TEST_F(RatioTest, BarAndColumnsShareTheirLengthInTheRatio)
     EXPECT_NEAR(columns[2].height(), 23.81 * TextScaleY, 1);
 }
 
+// Each column's name stands wholly on its column, in cyan, or, where the
+// column is too short to hold it, wholly above it in the column's colour:
+// at 1200 : 47 : 3, "47 parts" stood across the green column's top edge,
+// half cyan on green and half cyan on white.
+TEST_F(RatioTest, ColumnNamesStandOnTheirColumnOrWhollyAboveIt)
+{
+    const QList<QList<QPair<int, QString>>> cases = {
+        {}, {{1, "1200"}, {2, "47"}, {3, "3"}}, {{1, "100"}, {2, "9"}, {3, "1"}}};
+    for (const auto& entries : cases) {
+        ASSERT_NE(open(1), nullptr);
+        for (const auto& [button, typed] : entries)
+            ASSERT_TRUE(enterValue(window, button, typed));
+        const QList<QRectF> columns = filledBoxes();
+        ASSERT_EQ(columns.size(), 3);
+        int names = 0;
+        for (const TextLogEntry& text : window->Picture1->textLog()) {
+            for (const QRectF& column : columns) {
+                if (text.ink.isEmpty() || text.ink.left() < column.left() || text.ink.right() > column.right()
+                    || text.ink.top() < 100 || text.ink.top() > 190 * TextScaleY)
+                    continue;
+                ++names;
+                const bool onIt = column.contains(text.ink);
+                const bool above = text.ink.bottom() <= column.top();
+                EXPECT_TRUE(onIt || above) << text.text.toStdString() << " across its column's top edge";
+                EXPECT_EQ(text.colour == QColor(Qt::cyan), onIt) << text.text.toStdString();
+            }
+        }
+        EXPECT_GE(names, 3);
+    }
+}
+
 // With no parts there is no whole to share: the drawing completes, says so
 // and shows no made-up sum of fractions or shares.
 TEST_F(RatioTest, NoPartsHaveNoScaleAndNoShares)

@@ -250,6 +250,9 @@ INSTANTIATE_TEST_SUITE_P(
         // A box translated past the grid's left edge: its corner's mark
         // clear of "-x".
         TypedClearCase{4, {{0, "-0.54"}, {1, "-0.06"}, {2, "4.4"}}},
-        TypedClearCase{4, {{2, "10"}, {5, "0.02"}, {3, "10"}}, TourSize::Screen1024x768}));
+        TypedClearCase{4, {{2, "10"}, {5, "0.02"}, {3, "10"}}, TourSize::Screen1024x768},
+        // A point up by the values' column: its label and clearing keep off
+        // "y1 = 9.60".
+        TypedClearCase{3, {{0, "10.6"}, {1, "9.6"}, {2, "0.672"}, {3, "38.7"}}}));
 
 } // namespace

@@ -105,9 +105,11 @@ INSTANTIATE_TEST_SUITE_P(
         EntryCase{.subTopic = 0, .button = 2, .typed = "20", .label = " 30\u00B0",
                   .worked = {"height = Sin(30) \u00D7 14 = 7cm"}, .drawn = {"angle d =  150\u00B0"},
                   .message = GreaterThan + QStringLiteral(" 30\u00B0")},
-        // Angles are whole degrees, halves to even.
-        EntryCase{.subTopic = 0, .button = 2, .typed = "44.5", .label = " 44\u00B0",
-                  .worked = {"height = Sin(44) \u00D7 14 = 9.73cm"}},
+        // Angles are worked as typed, fractions of a degree included.
+        EntryCase{.subTopic = 0, .button = 2, .typed = "44.5", .label = "44.50\u00B0",
+                  .worked = {"height = Sin(44.50) \u00D7 14 = 9.81cm"}},
+        EntryCase{.subTopic = 0, .button = 2, .typed = "47.5", .label = "47.50\u00B0",
+                  .worked = {"Area = 28 \u00D7 10.3219 = 289.01cm\u00B2"}, .drawn = {"Area = 289.01cm\u00B2"}},
         EntryCase{.subTopic = 0, .button = 0, .typed = "250", .label = "2.50m",
                   .worked = {"Area = 250 \u00D7 12.12436 = 3031.09cm\u00B2"}, .drawn = {"base = 2.50m"}},
         // The trapezium's angle a lies between 30 and 170; the area does

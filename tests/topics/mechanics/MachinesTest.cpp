@@ -228,12 +228,14 @@ INSTANTIATE_TEST_SUITE_P(
                          {"125 \u00D7 9.81", "1000", "= 1.23N", "1.226 \u00D7 100", "= 0.61 = 0.61N", "= 2"}},
         SubTopicDefaults{4, "The Inclined Plane.", {"Incline Length", "Incline Angle", "Force of Load"},
                          {"5m", " 20\u00B0", "256N"},
-                         {"Length of incline 5m at  20\u00B0", "1.71m", "87.56N", "= 2.92",
+                         // The advantage with the figures "Effort = Load × 1 / MA" needs:
+                         // 256 / 2.92 would be 87.67N.
+                         {"Length of incline 5m at  20\u00B0", "1.71m", "87.56N", "= 2.9238",
                           "Height of inclined = length of incline \u00D7 Sin(incline angle) = 1.71m"},
                          {"Height of inclined = 500 \u00D7 0.34202 = 171.01cm", "= 2.92", "= 87.56 = 87.56N"}},
         SubTopicDefaults{5, "The Screw Jack.", {"Thread Pitch", "Handle Radius", "Applied Effort"},
                          {"1.50cm", "30cm", "25N"},
-                         {"= 125.66", "= 3.14kN", "3.14kN", "Pitch = 1.50cm", "Turning Radius r = 30cm"},
+                         {"= 125.6637", "= 3.14kN", "3.14kN", "Pitch = 1.50cm", "Turning Radius r = 30cm"},
                          {"2 \u00D7 pi \u00D7 30", "1.50", "= 125.66",
                           "Load = 25 \u00D7 125.6637 = 3141.59 = 3.14kN"}},
         SubTopicDefaults{6, "Simple Dual Pulley.", {"Load", "Radius Ra", "Radius Rb"}, {"120kN", "50cm", "25cm"},
@@ -420,12 +422,16 @@ TEST_F(MachinesTest, ParallelogramResultantPointsTheWayTheForcesPull)
 
 TEST_F(MachinesTest, FiveForceSumsKeepTheirSignsAndDirection)
 {
-    // The polygon's defaults pull down and to the left.
+    // The polygon's defaults pull down and to the left.  The sums, the
+    // resultant and its angle are worked from the components in full, not
+    // from their hundredths (-47.69N, 61.85N and -140.44 degrees).
     ASSERT_NE(open(17), nullptr);
-    EXPECT_TRUE(drawing().contains(QStringLiteral("SUM hc =  hc1 + hc2 + hc3 + hc4 + hc5 = -47.69N"))) << drawing().toStdString();
+    EXPECT_TRUE(drawing().contains(QStringLiteral("SUM hc =  hc1 + hc2 + hc3 + hc4 + hc5 = -47.70N"))) << drawing().toStdString();
     EXPECT_TRUE(drawing().contains(QStringLiteral("SUM vc =  vc1 + vc2 + vc3 + vc4 + vc5 = -39.39N")));
-    EXPECT_TRUE(page().contains(QStringLiteral("SUM hc = 0 + (-20) + (-77.94) + 6.95 + 43.30 = (-47.69)N"))) << page().toStdString();
-    EXPECT_TRUE(drawing().contains(QStringLiteral("= -140.44\u00B0"))) << drawing().toStdString();
+    EXPECT_TRUE(page().contains(QStringLiteral("SUM hc = 0 + (-20) + (-77.942) + 6.946 + 43.30 = (-47.70)N"))) << page().toStdString();
+    EXPECT_TRUE(drawing().contains(QStringLiteral("= 61.86N"))) << drawing().toStdString();
+    EXPECT_TRUE(page().contains(QStringLiteral("= 61.86N"))) << page().toStdString();
+    EXPECT_TRUE(drawing().contains(QStringLiteral("= -140.45\u00B0"))) << drawing().toStdString();
 
     // One force at 180 degrees: the resultant points left, the equilibrant right.
     ASSERT_NE(open(15), nullptr);

@@ -106,7 +106,9 @@ INSTANTIATE_TEST_SUITE_P(
                          {"20", "125", "= 0.16"}},
         SubTopicDefaults{9, "Work, Energy, Power and Efficiency.", {"Force", "Distance", "Time Taken", "Efficiency %"},
                          {"200N", "3.50m", "45s", "85"},
-                         {"Work = Force (N) \u00D7 Distance (m) = Energy Used = 700J", "= 15.56W", "= 18.30W",
+                         // The calculated power with the figures its power required is
+                         // worked from: 15.56 × 100 / 85 would be 18.31W.
+                         {"Work = Force (N) \u00D7 Distance (m) = Energy Used = 700J", "= 15.556W", "= 18.30W",
                           "d = 3.50m", "Force = 200N", "point A to point B = 45s"},
                          {"Work = 200 \u00D7 3.50 = Energy Used = 700J", "= 15.56 = 15.56W",
                           "Power Required = 15.556 \u00D7", "= 18.30 = 18.30W"}}));

@@ -111,14 +111,17 @@ INSTANTIATE_TEST_SUITE_P(
         defaults(4, "Refraction.", {"Angle i", "n"}, {" 45" + D, "1.5"},
                  {"Incident ray \u00F8i  45" + D, "Refracted ray \u00F8r 28.13" + D, "Emerging ray \u00F8e  45" + D,
                   "= 1.50", "= 2.00E+08m/s", "= 28.13" + D},
-                 {"= 1.5", "Sin (45)", "1.50", "= 28.13" + D, "= 200000000m/s", "300000000m/s"},
+                 // The emerging angle worked back to 45.00: Sin r with the figures
+                 // that give it (1.50 × 0.47 gives 44.83).
+                 {"= 1.5", "Sin (45)", "1.50", "= 28.13" + D, "= 200000000m/s", "300000000m/s",
+                  "(1.50 \u00D7 0.4714)"},
                  {false, false, false}),
         defaults(5, "Apparent Distance and Actual Distance.", {"Angle i", "n", "Actual"}, {" 45" + D, "1.3", "25cm"},
                  {"Refracted ray = 32.95" + D, "Actual distance = 25cm", "Refractive Index n = 1.30", "= 19.23cm",
                   "Actual", "Apparent"},
                  {"25", "1.30", "= 19.23cm"}, {false, false, false}),
         defaults(6, "Total Internal Reflection.", {}, {},
-                 {"angle of incidence  30" + D, "Refracted ray", "= 41.81", "Section of Glass Optical Fibre"}, {},
+                 {"angle of incidence  30" + D, "Refracted ray", "= 41.81" + D, "Section of Glass Optical Fibre"}, {},
                  {true, false, false}),
         defaults(7, "Prisms.", {}, {}, {"Glass Prism", "Adjust Incident Angle", "Violet", "Normal"}, {},
                  {true, false, false}),
@@ -526,6 +529,27 @@ TEST_F(OpticsTest, LensMovesObjectAndImageAlongTheCentralRay)
         window->Slider1->setValue(value);
         EXPECT_NE(textEntry(QStringLiteral("Object")), nullptr) << value;
         EXPECT_NE(textEntry(QStringLiteral("Image")), nullptr) << value;
+    }
+}
+
+// At the slider's ends the object or the image stands at the lens: its name
+// keeps off the lens's outline, beside it, and the parallel ray is not drawn
+// back from an object already at the lens.
+TEST_F(OpticsTest, LensNamesKeepOffTheLensAtTheSlidersEnds)
+{
+    const FitRecording recording;
+    ASSERT_NE(open(9), nullptr);
+    for (int value : {0, 1, 200, 399, 400}) {
+        window->Slider1->setValue(value);
+        EXPECT_EQ(shownFitFindings(window, window->formName(), 9), QStringList()) << value;
+    }
+    window->Picture1->setShapeRecording(true);
+    window->Slider1->setValue(399);
+    window->Slider1->setValue(400);
+    for (const ShapeLogEntry& shape : window->Picture1->shapeLog()) {
+        if (shape.kind == ShapeLogEntry::Line && shape.colour == QColor(Qt::cyan) && shape.lineStyle == 0
+            && shape.from.y() == shape.to.y())
+            EXPECT_GE(shape.to.x(), shape.from.x()) << "a ray drawn backwards from the object";
     }
 }
 

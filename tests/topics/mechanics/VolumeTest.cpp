@@ -44,7 +44,9 @@ INSTANTIATE_TEST_SUITE_P(
     SubTopics, VolumeDefaultsTest,
     ::testing::Values(
         SubTopicDefaults{0, "Cylinder Volume.", {"radius", "length"}, {"2.50cm", "4cm"},
-                         {"radius = 2.50cm", "length = 4cm", "End area = 19.63cm\u00B2", "Volume = 78.54cm\u00B3",
+                         // The end area with the figures its volume is worked from:
+                         // 19.63 × 4 would be 78.52.
+                         {"radius = 2.50cm", "length = 4cm", "End area = 19.635cm\u00B2", "Volume = 78.54cm\u00B3",
                           "radius", "length", "End area =  pi  \u00D7 R\u00B2", "pi (c) = 3.142", "c \u00D7 a ^2 \u00D7 b"},
                          {"End Area = pi \u00D7 2.50\u00B2 = 19.63cm\u00B2", "Volume = 19.635 \u00D7 4 = 78.54cm\u00B3"}},
         SubTopicDefaults{1, "Triangular Prism Volume.", {"base/height", "length"}, {"5cm", "4cm"},
@@ -56,7 +58,7 @@ INSTANTIATE_TEST_SUITE_P(
                           "\u00D7 base area \u00D7 vertical height", "x^2 \u00D7 y / 3"},
                          {"Volume =", "1", "3", "\u00D7 25 \u00D7 10 = 83.33cm\u00B3"}},
         SubTopicDefaults{3, "Cone Volume.", {"radius", "height"}, {"2.50cm", "10cm"},
-                         {"base radius = 2.50cm", "vertical height = 10cm", "base area = 19.63cm\u00B2",
+                         {"base radius = 2.50cm", "vertical height = 10cm", "base area = 19.635cm\u00B2",
                           "Volume = 65.45cm\u00B3", "radius.", "pi (c) = 3.142", "c \u00D7 a^2 \u00D7 b / 3"},
                          {"base area = pi \u00D7 2.50\u00B2 = 19.63cm\u00B2", "Volume = 19.635 \u00D7", "10", "3",
                           "= 65.45cm\u00B3"}},
@@ -83,11 +85,11 @@ INSTANTIATE_TEST_SUITE_P(
         // A negative length is taken as its magnitude.
         EntryCase{.subTopic = 0, .button = 0, .typed = "-7", .label = "7cm",
                   .worked = {"End Area = pi \u00D7 7\u00B2 = 153.94cm\u00B2"},
-                  .drawn = {"radius = 7cm", "End area = 153.94cm\u00B2", "Volume = 615.75cm\u00B3"}},
+                  .drawn = {"radius = 7cm", "End area = 153.938cm\u00B2", "Volume = 615.75cm\u00B3"}},
         // Above 99cm the length is limited, with the message.
         EntryCase{.subTopic = 0, .button = 0, .typed = "150", .label = "99cm",
                   .worked = {"End Area = pi \u00D7 99\u00B2 = 30790.75cm\u00B2"},
-                  .drawn = {"radius = 99cm", "End area = 3.08m\u00B2"}, .message = Limited},
+                  .drawn = {"radius = 99cm", "End area = 30790.75cm\u00B2", "Volume = 123163cm\u00B3"}, .message = Limited},
         // A short length is worked as typed, not as its rounded text.
         EntryCase{.subTopic = 0, .button = 1, .typed = "0.2818", .label = "0.28cm",
                   .worked = {"Volume = 0.001619 \u00D7 0.2818 = 0.0004562cm\u00B3"}, .typedFirst = {{0, "0.0227"}}},
@@ -96,8 +98,13 @@ INSTANTIATE_TEST_SUITE_P(
         EntryCase{.subTopic = 2, .button = 1, .typed = "99", .label = "99cm",
                   .worked = {"\u00D7 9801 \u00D7 99 = 323433cm\u00B3"}, .drawn = {"Volume 323433cm\u00B3"},
                   .typedFirst = {{0, "99"}}},
+        // The picture's volume is the page's, worked with pi itself from the
+        // lengths as typed: pi × 99² × 47 / 3 = 482388.41, where a single's
+        // volume printed 482388.44 and a single's pi 482388.42.
+        EntryCase{.subTopic = 3, .button = 1, .typed = "47", .label = "47cm", .worked = {"= 482388.41cm\u00B3"},
+                  .drawn = {"Volume = 482388.41cm\u00B3"}, .typedFirst = {{0, "99"}}},
         EntryCase{.subTopic = 3, .button = 1, .typed = "99", .label = "99cm",
-                  .drawn = {"base area = 3.08m\u00B2", "Volume = 1016094.75cm\u00B3"}, .typedFirst = {{0, "99"}}},
+                  .drawn = {"base area = 30790.7496cm\u00B2", "Volume = 1016094.74cm\u00B3"}, .typedFirst = {{0, "99"}}},
         EntryCase{.subTopic = 4, .button = 0, .typed = "10", .label = "10cm",
                   .worked = {"\u00D7 pi \u00D7 5\u00B3 = 523.60cm\u00B3"},
                   .drawn = {"sphere radius = 5cm", "Volume = 523.60cm\u00B3", "10cm"}},
