@@ -453,6 +453,11 @@ std::optional<Printed> printedResult(const QString& segment)
     if (match.captured(1) == QLatin1String("-"))
         printed.value = -printed.value;
     printed.digit = std::pow(10.0, exponent - static_cast<double>(decimals.size()));
+    // The display rule prints a result whose two decimals are ".00" whole
+    // ("9" for 9.00): such a result stands for hundredths, not units.
+    // Past six whole figures a single holds no hundredths to print.
+    if (decimals.isEmpty() && !match.hasCaptured(4) && std::abs(printed.value) < 1e6)
+        printed.digit = 0.01;
     printed.prefix = prefixFactor(match.captured(5));
     printed.unit = match.captured(5);
     return printed;
@@ -509,6 +514,32 @@ bool hasOperator(const QString& text)
 bool hasDigit(const QString& text)
 {
     return std::any_of(text.begin(), text.end(), [](QChar c) { return c.isDigit(); });
+}
+
+// An operator between names as well as numbers: "VC - VE", a minus that
+// stands between blanks, is a difference, where "Phase-angle" is one word.
+bool hasNamedOperator(const QString& text)
+{
+    static const QRegularExpression minus(QStringLiteral("(?:^|\\s)-\\s"));
+    return hasOperator(text) || minus.match(text).hasMatch();
+}
+
+// Bytes added in base 2: every number of the cell and the result is a row
+// of ones and zeros, one at least a whole byte.
+bool isBinarySum(const QString& cell, const QString& result)
+{
+    static const QRegularExpression number(QStringLiteral("\\d+"));
+    static const QRegularExpression byte(QStringLiteral("\\b[01]{8,}\\b"));
+    const QString text = cell + u' ' + result.section(u'\t', 0, 0);
+    if (!byte.match(cell).hasMatch())
+        return false;
+    QRegularExpressionMatchIterator it = number.globalMatch(text);
+    while (it.hasNext()) {
+        const QString digits = it.next().captured();
+        if (digits.contains(QRegularExpression(QStringLiteral("[2-9]"))))
+            return false;
+    }
+    return true;
 }
 
 // A segment that is one number alone, perhaps in brackets and with a unit.
@@ -639,10 +670,31 @@ bool isReservedName(const QString& name)
 std::optional<QString> substituted(const QString& left, const Symbols& symbols)
 {
     static const QRegularExpression name(QStringLiteral("(?<![\\w.µ])([A-Za-z][A-Za-z0-9]{0,6})(?![\\w(øΩ])"));
-    const QString text = normalised(left);
+    QString text = normalised(left);
+    int replaced = 0;
+    // A quantity named in words ("Driver speed") goes in first, the longest
+    // names before those they hold.
+    QStringList phrases;
+    for (auto known = symbols.cbegin(); known != symbols.cend(); ++known) {
+        if (known.key().contains(u' ') && known->has_value())
+            phrases << known.key();
+    }
+    std::sort(phrases.begin(), phrases.end(),
+              [](const QString& a, const QString& b) { return a.size() != b.size() ? a.size() > b.size() : a < b; });
+    for (const QString& phrase : phrases) {
+        const QRegularExpression words(QStringLiteral("(?<![\\w.µ])") + QRegularExpression::escape(phrase)
+                                       + QStringLiteral("(?![\\w(øΩ])"));
+        const QString value = QStringLiteral("(%1)").arg(**symbols.constFind(phrase), 0, 'g', 15);
+        const qsizetype before = text.size();
+        QString replacedText = text;
+        replacedText.replace(words, value);
+        if (replacedText != text || replacedText.size() != before) {
+            text = replacedText;
+            ++replaced;
+        }
+    }
     QString result;
     qsizetype at = 0;
-    int replaced = 0;
     QRegularExpressionMatchIterator it = name.globalMatch(text);
     while (it.hasNext()) {
         const QRegularExpressionMatch match = it.next();
@@ -660,6 +712,35 @@ std::optional<QString> substituted(const QString& left, const Symbols& symbols)
     if (replaced == 0)
         return std::nullopt;
     return result + text.mid(at);
+}
+
+// The left side with the words that label each printed value taken out:
+// "Value end of year 1. £115.12 - Initial cost of £100.10" is 115.12 -
+// 100.10.  Nothing when no label stands before a value, or a word is a
+// function ("Cos 30").
+std::optional<QString> withoutLabels(const QString& left)
+{
+    static const QRegularExpression label(QStringLiteral(
+        "(?<![\\w.])[A-Za-z]+(?:\\s+[A-Za-z]+)*\\.?(?:\\s+\\d+\\.(?=\\s))?\\s+(?=[\\d(.])"));
+    static const QRegularExpression function(QStringLiteral("\\b(?:sin|cos|tan|sqrt?|int|log|ln|e|pi|x)\\b"),
+                                             QRegularExpression::CaseInsensitiveOption);
+    const QString text = normalised(left);
+    QString result;
+    qsizetype at = 0;
+    int labels = 0;
+    QRegularExpressionMatchIterator it = label.globalMatch(text);
+    while (it.hasNext()) {
+        const QRegularExpressionMatch match = it.next();
+        if (function.match(match.captured()).hasMatch())
+            return std::nullopt;
+        result += text.mid(at, match.capturedStart() - at);
+        at = match.capturedEnd();
+        ++labels;
+    }
+    if (labels == 0)
+        return std::nullopt;
+    result += text.mid(at);
+    return hasOperator(result) ? std::optional<QString>(result) : std::nullopt;
 }
 
 // The statements of a line: "N1 = 100 : N2 = 56" states two values, a
@@ -745,9 +826,18 @@ Symbols pageSymbols(const QStringList& lines)
                 // Words naming a quantity, not a state of it ("VC @ t1").
                 static const QRegularExpression words(QStringLiteral("^[\\w\\s().'-]*$"));
                 const QRegularExpressionMatch match = name.match(segment);
+                // "Voltage appearing across Rs" names a voltage, not Rs.
+                static const QRegularExpression relation(
+                    QStringLiteral("\\b(?:across|of|to|in|at|on|for|from|between|by|through|and|with)\\s+\\S+\\s*$"),
+                    QRegularExpression::CaseInsensitiveOption);
                 if (match.hasMatch() && words.match(segment).hasMatch()
-                    && (i == 0 || segment.trimmed() == match.captured(1)))
+                    && (i == 0 || segment.trimmed() == match.captured(1)) && !relation.match(segment).hasMatch())
                     define(match.captured(1), value);
+                // A name of several words ("Driver speed") names it whole too.
+                static const QRegularExpression phrase(QStringLiteral("^[A-Za-z][A-Za-z0-9]*(?: [A-Za-z][A-Za-z0-9]*){1,3}$"));
+                const QString named = segment.simplified();
+                if (i == 0 && phrase.match(named).hasMatch())
+                    define(named, value);
             }
         }
     }
@@ -760,7 +850,10 @@ namespace {
 std::optional<std::pair<long long, long long>> wholeDivision(const QString& expression)
 {
     static const QRegularExpression pattern(QStringLiteral("^\\s*(\\d{1,15})\\s*/\\s*(\\d{1,15})\\s*$"));
-    const QRegularExpressionMatch match = pattern.match(expression);
+    // A fraction figure reads "((89)/(11))".
+    QString plain = expression;
+    plain.remove(u'(').remove(u')');
+    const QRegularExpressionMatch match = pattern.match(plain);
     if (!match.hasMatch())
         return std::nullopt;
     const long long divisor = match.captured(2).toLongLong();
@@ -769,10 +862,10 @@ std::optional<std::pair<long long, long long>> wholeDivision(const QString& expr
     return std::pair{match.captured(1).toLongLong(), divisor};
 }
 
-// The quotient and remainder of a result printed as "3 remainder 2".
+// The quotient and remainder of a result printed as "3 remainder 2" or "3 r 2".
 std::optional<std::pair<long long, long long>> remainderOf(const QString& segment)
 {
-    static const QRegularExpression pattern(QStringLiteral("^\\s*(\\d{1,15})\\s+remainder\\s+(\\d{1,15})\\s*(?:\\t.*)?$"));
+    static const QRegularExpression pattern(QStringLiteral("^\\s*(\\d{1,15})\\s+(?:remainder|r)\\s+(\\d{1,15})\\s*(?:\\t.*)?$"));
     const QRegularExpressionMatch match = pattern.match(segment);
     if (!match.hasMatch())
         return std::nullopt;
@@ -795,28 +888,46 @@ LineSteps readStatement(const QString& line, const Symbols& symbols, const QVect
     for (qsizetype i = 0; i + 1 < segments.size(); ++i) {
         const QString& left = segments.at(i);
         const auto printed = printedResult(segments.at(i + 1));
-        if (!printed || !hasDigit(left))
+        if (!printed)
             continue;
-        // Bytes added as a checksum are no decimal arithmetic.
         const QString lastCell = normalised(left.section(u'\t', -1));
-        if (unreadKinds().front().pattern.match(lastCell).hasMatch()) {
+        // A name alone before its value ("VCE = 6.59V") states it; names
+        // joined by operators ("VC - VE") are a step, worked below with the
+        // values printed for them.
+        if (!hasDigit(left) && !hasNamedOperator(lastCell))
+            continue;
+        QString expression;
+        auto worked = stepValue(left, expression);
+        // Bytes added as a checksum are no decimal arithmetic: a line of
+        // ones and zeros whose decimal sum gives its result is.
+        if (isBinarySum(lastCell, segments.at(i + 1))
+            && !(worked && gives(*worked, *printed, true, 0))) {
             read.kinds << unreadKinds().front().name;
             continue;
         }
-        QString expression;
-        auto worked = stepValue(left, expression);
         // Quantities named on the page stand for the values printed for them.
-        if (!worked) {
+        // Names joined by operators are worked with their values, and a
+        // name alone restates its value ("N1 = 100"); words before a name
+        // ("If n1 = 5 and ...") are no step.
+        static const QRegularExpression loneName(QStringLiteral("^\\s*[A-Za-z][A-Za-z0-9]{0,6}\\s*$"));
+        if (!worked && (hasNamedOperator(lastCell) || loneName.match(lastCell).hasMatch())) {
             if (const auto withValues = substituted(left.section(u'\t', -1), symbols)) {
                 if ((worked = evaluate(*withValues)))
                     expression = withValues->simplified();
+            }
+        }
+        // Values each printed after the words that name them.
+        if (!worked) {
+            if (const auto values = withoutLabels(left.section(u'\t', -1))) {
+                if ((worked = evaluate(*values)))
+                    expression = values->simplified();
             }
         }
         if (!worked) {
             // Only the last table cell before the "=" can be the step's left
             // side; a kind of line known not to be arithmetic is counted apart.
             const QString cell = normalised(left.section(u'\t', -1));
-            if (hasOperator(cell)) {
+            if (hasNamedOperator(cell)) {
                 const auto kind = std::find_if(unreadKinds().begin(), unreadKinds().end(),
                                                [&](const UnreadKind& k) { return k.pattern.match(cell).hasMatch(); });
                 if (kind == unreadKinds().end())
@@ -842,6 +953,12 @@ LineSteps readStatement(const QString& line, const Symbols& symbols, const QVect
         double largestTerm = 0;
         evaluate(expression, exactSum, largestTerm);
         step.holds = gives(*worked, *printed, exactSum, largestTerm);
+        // An inverse tangent of a quotient of components is turned into the
+        // quadrant they stand in, half a turn either way.
+        static const QRegularExpression inverseTangent(QStringLiteral("tan\\s*(?:-1|⁻¹)"),
+                                                       QRegularExpression::CaseInsensitiveOption);
+        if (!step.holds && inverseTangent.match(expression).hasMatch())
+            step.holds = gives(*worked + 180, *printed, false, 180) || gives(*worked - 180, *printed, false, 180);
         // A whole-number division written as a quotient and what is left
         // over ("17 ÷ 5 = 3 remainder 2") holds when the two give back the
         // dividend, the remainder less than the divisor.
@@ -968,6 +1085,7 @@ Report& Report::operator+=(const Report& other)
     for (auto it = other.kinds.cbegin(); it != other.kinds.cend(); ++it)
         kinds[it.key()] += it.value();
     unreadableLines += other.unreadableLines;
+    setApartLines += other.setApartLines;
     falseSteps += other.falseSteps;
     return *this;
 }
@@ -1000,6 +1118,10 @@ Report checkStop(const TourStop& stop)
             report.unreadable += read.unreadable;
             for (const QString& kind : read.kinds)
                 report.kinds[kind] += 1;
+            if (!read.kinds.isEmpty())
+                report.setApartLines << where + QStringLiteral(", ") + checked.name + QStringLiteral(" (")
+                                            + read.kinds.join(QStringLiteral(", ")) + QStringLiteral("): \"") + line
+                                            + u'"';
             if (read.unreadable > 0)
                 report.unreadableLines << where + QStringLiteral(", ") + checked.name + QStringLiteral(": \"") + line
                                               + u'"';

@@ -103,6 +103,7 @@ struct Report {
     int unreadable = 0;
     QMap<QString, int> kinds; // lines of each known kind that is no arithmetic
     QStringList unreadableLines; // where and the line, once per line
+    QStringList setApartLines;   // where, the kinds and the line of each line of a known kind
     QVector<FalseStep> falseSteps;
     Report& operator+=(const Report& other);
 };

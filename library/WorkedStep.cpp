@@ -1,5 +1,4 @@
 #include "library/WorkedStep.h"
-#include "library/WorkedWholeStep.h"
 
 #include "library/NumberFormat.h"
 #include "library/SingleSteps.h"
@@ -257,8 +256,12 @@ QString textForSteps(double steps, const DisplayParts& shown, double factor, con
     if (read && !read->exponent && std::abs(read->value / unitFactor(inUnit / factor, *read) * factor - inUnit)
                                         < shown.digit / 2)
         return again;
+    // The decimals of the digit held: a whole number held to hundredths
+    // prints them ("101198.99", not "101199").
     const qsizetype point = shown.number.indexOf(u'.');
-    const int decimals = point < 0 ? 0 : static_cast<int>(shown.number.size() - point - 1);
+    const int printedDecimals = point < 0 ? 0 : static_cast<int>(shown.number.size() - point - 1);
+    const int decimals = shown.exponent ? printedDecimals
+                                        : std::max(printedDecimals, static_cast<int>(std::lround(-std::log10(shown.digit))));
     QString lead = shown.lead;
     QString tail = shown.tail;
     if (inUnit < 0 && !lead.contains(u'-')) {
@@ -333,8 +336,11 @@ QString exponentTextOf(double value, const DisplayParts& parts, const QString& s
 // The parts of a display printed without decimals because its single is
 // whole (the format drops ".00"), with the digit the format prints at that
 // magnitude, read from a single half past the whole: "45°" has the digit of
-// "45.50°".
-DisplayParts formatsDigit(const DisplayParts& parts, double value, const Format& format, bool blanksApart = false)
+// "45.50°".  For a `wholeResult`, a step's result printed whole, the display
+// may pad its number (" 45°" beside "45.50°"), and the whole stands for the
+// display rule's hundredths, whatever fewer figures a restated number prints
+// at the half ("9" is 9.00 where 9.5 prints "9.5").
+DisplayParts formatsDigit(const DisplayParts& parts, double value, const Format& format, bool wholeResult = false)
 {
     if (parts.digit < 1 || parts.exponent)
         return parts;
@@ -343,12 +349,16 @@ DisplayParts formatsDigit(const DisplayParts& parts, double value, const Format&
     const auto half = displayParts(format(static_cast<float>(std::copysign((whole + 0.5) / factor, value))));
     // A whole angle's display pads its number (" 45°" beside "45.50°").
     const auto sameLead = [&] {
-        return blanksApart ? half->lead.trimmed() == parts.lead.trimmed() : half->lead == parts.lead;
+        return wholeResult ? half->lead.trimmed() == parts.lead.trimmed() : half->lead == parts.lead;
     };
     if (!half || half->exponent || !sameLead() || half->tail != parts.tail || half->digit >= parts.digit)
         return parts;
     DisplayParts finer = *half;
     finer.value = parts.value;
+    // A whole value stands for the display rule's hundredths, whatever
+    // fewer figures a restated number prints at the half ("9.5").
+    if (wholeResult)
+        finer.digit = std::min(finer.digit, 0.01);
     return finer;
 }
 
@@ -493,28 +503,7 @@ QString restatedTail(double value, const Format& format, const QString& lead)
     return lead + number + QStringLiteral(" = ") + shownOfRestated(number, format);
 }
 
-namespace {
-
-StepTexts workedStep(std::initializer_list<Operand> operands, const Work& work, double trueResult,
-                     const Format& resultFormat, bool wholeAtDisplayDigit);
-
-} // namespace
-
 StepTexts step(std::initializer_list<Operand> operands, const Work& work, double trueResult, const Format& resultFormat)
-{
-    return workedStep(operands, work, trueResult, resultFormat, false);
-}
-
-StepTexts wholeResultStep(std::initializer_list<Operand> operands, const Work& work, double trueResult,
-                          const Format& resultFormat)
-{
-    return workedStep(operands, work, trueResult, resultFormat, true);
-}
-
-namespace {
-
-StepTexts workedStep(std::initializer_list<Operand> operands, const Work& work, double trueResult,
-                     const Format& resultFormat, bool wholeAtDisplayDigit)
 {
     StepTexts texts;
     texts.trueResult = trueResult;
@@ -559,11 +548,11 @@ StepTexts workedStep(std::initializer_list<Operand> operands, const Work& work, 
         texts.holds = true;
         return texts;
     }
-    // With wholeAtDisplayDigit, a result the display prints whole, dropping
-    // its ".00" (45°), stands for the whole at the display's precision
-    // (45.00°): the operands give it to that digit, not to the unit.
-    const auto result
-        = std::optional<DisplayParts>(wholeAtDisplayDigit ? formatsDigit(*printed, meant, resultFormat, true) : *printed);
+    // A result printed whole is held at the figures the format prints
+    // beside it: "9" is 9.00, which 0.33 x 27 does not give, and "45°" is
+    // 45.00°.  Past six whole figures a single holds no hundredths to print.
+    const auto result = std::optional<DisplayParts>(
+        std::abs(printed->value) < 1e6 ? formatsDigit(*printed, meant, resultFormat, true) : *printed);
     const double digit = result->digit / unitFactor(meant, *result);
     const double target = std::round(result->value / result->digit);
 
@@ -635,8 +624,6 @@ StepTexts workedStep(std::initializer_list<Operand> operands, const Work& work, 
     logResult(texts.result, entry);
     return texts;
 }
-
-} // namespace
 
 StepTexts restatedStep(std::initializer_list<Operand> operands, const Work& work, double trueResult,
                        const Format& format)

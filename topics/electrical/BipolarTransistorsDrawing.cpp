@@ -77,6 +77,16 @@ QString vceRow(const BiasDesign& bias)
            + restatedTail(vce, voltageText);
 }
 
+// The picture's row of VCE: its names, then VC and VE with the figures that
+// give the true VCE as the display rule rounds it (8.40 - 1.80 would give
+// 6.60 beside a VCE of 6.5946).
+QString vceNamedRow(const BiasDesign& bias)
+{
+    const StepTexts vce = step({bias.vc, bias.ve}, [](const double* v) { return v[0] - v[1]; }, bias.vce, voltageText);
+    return QStringLiteral("VCE = VC - VE = ") + vce.operands[0] + QStringLiteral(" - ") + vce.operands[1]
+           + QStringLiteral(" = ") + vce.result;
+}
+
 // x rounded to a slope in whole mA/V, or nothing beyond the 16-bit range.
 std::optional<int16_t> wholeSlope(double x)
 {
@@ -222,7 +232,7 @@ void BipolarTransistors::DrawDcLoadLine()
     DrawCommands(202, 140, QStringLiteral("y2 c4 l122"));
     DrawCommands(202, 140, QStringLiteral("y2 c4 d83"));
 
-    label(50, 265, QStringLiteral("VCE = VC - VE = ") + voltageText(bias.vce), DarkRed, true);
+    label(50, 265, vceNamedRow(bias), DarkRed, true);
     const int16_t end = fraction(50, 285, QStringLiteral("DC Slope"), DarkGreen, true, QStringLiteral("1"),
                                  QStringLiteral("RC + RE"), true);
     label(end + 10, 285, mAPerVolt(slope), DarkGreen, true);
@@ -268,7 +278,7 @@ void BipolarTransistors::DrawAcLoadLine()
     label(250, 150, QStringLiteral("AC Load line."), DarkMagenta);
     drawQ();
 
-    label(50, 270, QStringLiteral("VCE = VC - VE = ") + voltageText(bias.vce), DarkRed, true);
+    label(50, 270, vceNamedRow(bias), DarkRed, true);
     const int16_t end = fraction(50, 295, QStringLiteral("AC Slope"), DarkMagenta, true, QStringLiteral("1"),
                                  QStringLiteral("RC"), true);
     label(end + 10, 295, QStringLiteral("AC Slope") + mAPerVolt(slope), DarkMagenta, true);

@@ -756,19 +756,23 @@ void Capacitance::DrawRcTimeConstant()
     // The ratio prints the numbers it divides: t1 as typed, which the
     // picture's rounded time does not show.
     const double trueRatio = worked::typedValue(t1) / trueT;
-    QString ratioRow = QStringLiteral("t1/T = ") + ratio.failure;
-    if (ratio) {
-        const StepTexts ratioStep = step({worked::typedTrue(t1), Operand(trueT)},
-                                         [](const double* v) { return v[0] / v[1]; }, trueRatio);
-        ratioRow = QStringLiteral("t1/T = ") + ratioStep.operands[0] + QStringLiteral(" / ") + ratioStep.operands[1]
-                   + QStringLiteral(" = ") + ratioStep.result;
-    }
-    calcTextInside(10, 50, ratioRow);
     const StepTexts chargedStep =
         ratio ? worked::trueStep({worked::typedTrue(volts), Operand(trueRatio)},
                                  [](const double* v) { return v[0] * (1 - std::exp(-v[1])); }, charged,
                                  restatedFormat(voltageText))
               : failedStep({typedNumber(volts), ratio.failure}, ratio.failure);
+    // The ratio prints the figures the voltage's row carries on ("0.967",
+    // not "0.97" beside "e -0.967").
+    QString ratioRow = QStringLiteral("t1/T = ") + ratio.failure;
+    if (ratio) {
+        const QString carried = chargedStep.operands[1];
+        const StepTexts ratioStep = step({worked::typedTrue(t1), Operand(trueT)},
+                                         [](const double* v) { return v[0] / v[1]; }, trueRatio,
+                                         [carried](float) { return carried; });
+        ratioRow = QStringLiteral("t1/T = ") + ratioStep.operands[0] + QStringLiteral(" / ") + ratioStep.operands[1]
+                   + QStringLiteral(" = ") + ratioStep.result;
+    }
+    calcTextInside(10, 50, ratioRow);
     const int16_t powerEnd = calcMarkup(10, 75,
                                         QStringLiteral("Voltage @ t1 = ") + chargedStep.operands[0] + QStringLiteral(" ")
                                             + Times + QStringLiteral(" (1 - e sup(-") + chargedStep.operands[1]

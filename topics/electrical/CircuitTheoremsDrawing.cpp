@@ -540,7 +540,21 @@ void CircuitTheorems::DrawConstantVoltageSource()
     const StepTexts vrsRow
         = trueRestatedStep({typed(vsValue), typed(rsValue), typed(rlValue)}, shareOfSupply, vrs, voltageText);
     const QString g = vrsRow.shown;
-    label(220, 295, QStringLiteral("Voltage appearing across Rs = Vs - Vload = ") + g, Blue);
+    // The difference named on the picture with Vload to the figures that give
+    // it: 25 - 24.79 would give 0.21V beside a drop of 208.25mV.
+    const QString named = QStringLiteral("Voltage appearing across Rs = Vs - Vload = ");
+    if (vrs) {
+        const StepTexts dropRow = step({typed(vsValue), vsValue * rlValue / (rsValue + rlValue)},
+                                       [](const double* v) { return v[0] - v[1]; }, vsValue * rsValue / (rsValue + rlValue),
+                                       voltageText);
+        // Moved left as far as it must to end inside the picture, under the
+        // source's box, which ends above it.
+        const QString row = named + dropRow.operands[0] + QStringLiteral(" - ") + dropRow.operands[1]
+                            + QStringLiteral(" = ") + dropRow.result;
+        label(FitRightEdge(220, WidestText({row}, 8, false)), 295, row, Blue);
+    } else {
+        label(220, 295, named + g, Blue);
+    }
 
     CalculationsPage page(*this, 234);
     calcFraction(10, 25, QStringLiteral("Short circuit current Is"), true, iscRow.operands[0], iscRow.operands[1],

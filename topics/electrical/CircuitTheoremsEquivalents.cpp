@@ -602,13 +602,20 @@ void CircuitTheorems::DrawMaximumPowerTransfer()
     dimensions::verticalBetween(230, 160, 20, DarkRed, QStringLiteral("Vs = ") + voltageText(vs), 216, 290);
     DrawHorizontalDimension(305, 15, 60, DarkBlue, currentRow.shown, 0, -1);
     const QString squared = QStringLiteral("\u00B2");
-    label(fraction(10, 230, QStringLiteral("I"), DarkBlue, true, QStringLiteral("Vs"), QStringLiteral("Rs + RL")) + 10, 230, Equals + currentRow.shown, DarkBlue);
+    // The current beside I carries the figures I² × RL needs (22.311mA
+    // where 22.31mA gives 248.87mW, not 248.93mW), a size smaller where it
+    // would run into the second column.
+    constexpr int16_t SecondColumn = 300;
+    const int16_t currentAt
+        = fraction(10, 230, QStringLiteral("I"), DarkBlue, true, QStringLiteral("Vs"), QStringLiteral("Rs + RL")) + 10;
+    const QString currentValue = Equals + powerRow.operands[0] + QStringLiteral("A");
+    label(currentAt, 230, currentValue, DarkBlue, false,
+          FitSizeBefore(currentAt, {currentValue}, SecondColumn - 8, TextSize, false, 5));
     int16_t end = label(10, 260, QStringLiteral("Actual Power transfer = I") + squared + QStringLiteral(" ") + Times
                                     + QStringLiteral(" RL"), Blue);
     // The actual power ends a clear gap before the second column at x 300,
     // and that column's rows inside the picture: each a size smaller where
     // a long value must.
-    constexpr int16_t SecondColumn = 300;
     const QString actualValue = Equals + powerRow.shown;
     label(end + 10, 260, actualValue, Blue, false,
           FitSizeBefore(static_cast<int16_t>(end + 10), {actualValue}, SecondColumn - 8, TextSize, false, 5));

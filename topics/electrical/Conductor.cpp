@@ -590,9 +590,16 @@ void Conductor::DrawCableResistance()
                   QStringLiteral("Total Cable Resistance +  R Load"), end);
     label(static_cast<int16_t>(end + 10), 270, QStringLiteral(" = ") + shown(values.current, currentText), colour::Blue,
           true, 8);
+    // The current carried with the figures that give Vout: 8.33 x 30 would
+    // give 249.90V beside a Vout of 249.96V.
+    const worked::StepTexts voutStep
+        = worked::step({values.current, worked::typed(LoadResistance)}, [](const double* v) { return v[0] * v[1]; },
+                       values.loadVoltage, voltageText);
     label(-100, 295,
-              QStringLiteral("Vout = I ") + times + QStringLiteral(" R Load = ") + shown(values.loadVoltage, voltageText),
-              colour::Cyan, true, 8);
+          QStringLiteral("Vout = I ") + times + QStringLiteral(" R Load = ") + voutStep.operands[0]
+              + QStringLiteral(" ") + times + QStringLiteral(" ") + voutStep.operands[1] + QStringLiteral(" = ")
+              + voutStep.result,
+          colour::Cyan, true, 8);
 
     writeCableCalculations(values);
 }

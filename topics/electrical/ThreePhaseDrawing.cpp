@@ -467,10 +467,16 @@ void ThreePhase::DrawBalancedStarLoad()
                              QStringLiteral("Phase Voltage"), QStringLiteral("Phase Rload  "));
     label(end + 10, 300, QStringLiteral(" = ") + currentTextIp, Cyan);
 
-    label(100, 345,
-          QStringLiteral("Power in single phase = Iphase") + Squared + QStringLiteral(" ") + Times
-              + QStringLiteral(" Rload phase = ") + shownText(pp, ppTrue, powerText),
-          Magenta);
+    // The phase current with the figures that give the power: 3.69² x 65
+    // would give 885.05W beside a power of 883.21W.
+    const StepTexts phasePower = stepOf(
+        {ipTrue, typed(LoadResistance)}, [](const double* v) { return v[0] * v[0] * v[1]; }, pp, ppTrue, powerText);
+    const QString phasePowerRow = QStringLiteral("Power in single phase = Iphase") + Squared + QStringLiteral(" ")
+                                  + Times + QStringLiteral(" Rload phase = ") + phasePower.operands[0] + Squared
+                                  + QStringLiteral(" ") + Times + QStringLiteral(" ") + phasePower.operands[1]
+                                  + QStringLiteral(" = ") + phasePower.result;
+    // Moved left as far as long values need to end inside the picture.
+    label(FitRightEdge(100, WidestText({phasePowerRow}, 8, false)), 345, phasePowerRow, Magenta);
     label(100, 370,
           QStringLiteral("Total 3-phase power = 3 ") + Times + QStringLiteral(" single phase power = ")
               + shownText(pt, ptTrue, powerText),

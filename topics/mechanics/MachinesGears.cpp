@@ -228,8 +228,12 @@ void Machines::DrawBeltDrive()
     x = fraction(x + 5, 300, QString(), DarkGreen, true, QStringLiteral("Driven r.p.m."),
                  QStringLiteral("Driver r.p.m."), true);
     label(x + 10, 300, Equals + ratioShown, DarkGreen, true);
-    label(20, 340, QStringLiteral("Driven speed = Driver speed \u00D7 Relative pulley speed = ") + drivenText + Rpm, Red,
-          true);
+    // The ratio with the figures that give the driven speed: 300 x 0.63
+    // would give 189 beside a driven speed of 187.50.
+    label(20, 340,
+          QStringLiteral("Driven speed = Driver speed \u00D7 Relative pulley speed = ") + drivenStep.operands[0]
+              + QStringLiteral(" \u00D7 ") + drivenStep.operands[1] + Equals + drivenText + Rpm,
+          Red, true);
     x = fraction(20, 380, QStringLiteral("r.p.m. driven"), DarkMagenta, true,
                  QStringLiteral("Driver speed \u00D7 Diameter of driver pulley"),
                  QStringLiteral("Diameter of driven pulley"), true);

@@ -528,7 +528,16 @@ void MotionForce::DrawFrictionForce()
     const QString frictionShown = resultText(friction, decimalText);
     const QString appliedShown = forceText(AppliedForce);
 
-    DrawVerticalDimension(195, 150, 25, DarkCyan, -1, QStringLiteral("Normal Reaction Force RF = ") + weightShown, 0,
+    // The weight carried on with the figures the quotient needs (9.8100, not
+    // the 9.81 its display text rounds to where that would give another µ).
+    const StepTexts frictionStep =
+        weight ? resultStep({worked::typed(AppliedForce), static_cast<double>(*weight)},
+                            [](const double* v) { return v[0] / v[1]; }, friction, decimalText)
+               : failedStep({num(AppliedForce), resultNumber(weight)}, frictionShown);
+    // The picture's µ = FF / RF is worked from the reaction as printed: it
+    // carries the figures µ needs (0.564075N, where 0.56N gives 2.375).
+    const QString reactionShown = weight ? frictionStep.operands[1] + QStringLiteral("N") : weightShown;
+    DrawVerticalDimension(195, 150, 25, DarkCyan, -1, QStringLiteral("Normal Reaction Force RF = ") + reactionShown, 0,
                           -1);
     DrawVerticalDimension(195, 75, 25, Blue, -1, QStringLiteral("Force of Gravitation FG = ") + weightShown, -1, 0);
     // Each force's dimension at least as long as its name and value, so
@@ -561,12 +570,6 @@ void MotionForce::DrawFrictionForce()
     // the page.
     calcTextInside(10, 25, QStringLiteral("Force of Gravitation FG = ") + kilograms + Times + QStringLiteral("9.81")
                                + Equals + weightShown);
-    // The weight carried on with the figures the quotient needs (9.8100, not
-    // the 9.81 its display text rounds to where that would give another µ).
-    const StepTexts frictionStep =
-        weight ? resultStep({worked::typed(AppliedForce), static_cast<double>(*weight)},
-                            [](const double* v) { return v[0] / v[1]; }, friction, decimalText)
-               : failedStep({num(AppliedForce), resultNumber(weight)}, frictionShown);
     calcFraction(10, 60, frictionName, true, frictionStep.operands[0], frictionStep.operands[1],
                  Equals + frictionStep.result);
 }

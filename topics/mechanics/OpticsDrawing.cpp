@@ -16,7 +16,6 @@
 #include "library/QuarterTurns.h"
 #include "library/WorkedRows.h"
 #include "library/WorkedStep.h"
-#include "library/WorkedWholeStep.h"
 
 #include <QPoint>
 #include <algorithm>
@@ -615,7 +614,7 @@ Optics::RefractionRows Optics::refractionRows(float incidence, float index)
     // The emerging angle is the typed one, printed whole ("45°") where it
     // is: Sin r carries the figures that give it to the display's digit
     // (1.50 × 0.47 gives 44.83, 1.50 × 0.4714 gives 45.00).
-    rows.emerging = wholeResultStep({typed(index), sinDegrees(r)},
+    rows.emerging = step({typed(index), sinDegrees(r)},
                          [](const double* v) { return std::asin(v[0] * v[1]) * 180 / std::numbers::pi; }, i, angle);
     return rows;
 }

@@ -109,7 +109,7 @@ INSTANTIATE_TEST_SUITE_P(
                        "Resistance (Reactance Xc or XL)",
                        "Voltage = Current \u00D7 Resistance (Reactance, Xc or XL)", "Resistance (Reactance Xc or XL) ="},
                       {"Current =", "50", "1500", "= 0.03333 = 33.33mA", "Voltage = 0.03333 \u00D7 1500 = 50 = 50V",
-                       "Resistance =", "50", "0.03333", "= 1500 = 1.50k"}},
+                       "Resistance =", "50", "0.0333333", "= 1500 = 1.50k"}},
                      148},
         // 8.2 mA and 12.5 mA 60 degrees apart: Ia = 10.83 mA, Ib = 14.45 mA.
         DefaultsCase{{1, "Combining Alternating Currents.", {"Current 1.", "Current 2.", "Phase \u00F8 A to B"},
@@ -197,7 +197,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // Ohm's law: the current follows the voltage and the resistance.
         EntryCase{.subTopic = 0, .button = 0, .typed = "100", .label = "100V",
-                  .worked = {"= 0.06667 = 66.67mA", "Voltage = 0.06667 \u00D7 1500 = 100 = 100V"},
+                  .worked = {"= 0.06667 = 66.67mA", "Voltage = 0.066667 \u00D7 1500 = 100 = 100V"},
                   .drawn = {"V = 100V", "I = 66.67mA", "100V"}},
         // A zero voltage arrives as 1 V, with the value-entry window's message.
         EntryCase{.subTopic = 0, .button = 0, .typed = "0", .label = "1V",

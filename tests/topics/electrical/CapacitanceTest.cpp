@@ -241,6 +241,10 @@ INSTANTIATE_TEST_SUITE_P(
                   .worked = {"t1/T = 0.50 / 0.10 = 5", ") = 9.93 = 9.93V"},
                   .drawn = {"500ms"},
                   .message = RangeLimited + QStringLiteral("500ms")},
+        // The ratio prints the figures the voltage's row carries on.
+        EntryCase{.subTopic = 6, .button = 3, .typed = "0.015", .label = "15ms",
+                  .worked = {"t1/T = 0.015 / 0.01551 = 0.967", "-0.967"},
+                  .typedFirst = {{1, "4700"}, {2, "3.3"}}},
         // A smaller resistance shortens the full charge: t1 follows, and so
         // does its label.
         EntryCase{.subTopic = 6, .button = 1, .typed = "1000", .label = "1k",

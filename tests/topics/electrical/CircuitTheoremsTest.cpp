@@ -137,7 +137,7 @@ INSTANTIATE_TEST_SUITE_P(
                      {"Rs | 4.20R | Rload | 500R | 24.79V | Vs = 25V | 49.58mA",
                       "Short circuit current Is = | Vs | Rs | = 5.95A",
                       "Iload = Is \u00D7 | Rs | Rs + Rload | = 49.58mA | or | Vs | Rs + Rload | = 49.58mA",
-                      "Vload = Rload \u00D7 Iload = 24.79V", "Voltage appearing across Rs = Vs - Vload = 208.25mV"},
+                      "Vload = Rload \u00D7 Iload = 24.79V", "Voltage appearing across Rs = Vs - Vload = 25 - 24.79175 = 208.25mV"},
                      {"Short circuit current Is =", "25", "4.20", "= 5.95 = 5.95A", "Iload = 5.952 \u00D7", "4.20",
                       "4.20 + 500", "= 0.04958 = 49.58mA", "or", "Iload =", "25", "4.20 + 500", "= 0.04958 = 49.58mA",
                       "Vload = 500 \u00D7 0.04958 = 24.79V", "Voltage appearing across Rs = Vs \u00D7 Rs / (Rs + Rload)", "= 25 \u00D7", "4.20",
@@ -207,7 +207,7 @@ INSTANTIATE_TEST_SUITE_P(
                      QString(),
                      167,
                      {"Th\u00E9venin's equivalent voltage source | Rload | 500R | Vs = 25V | 49.58mA",
-                      "I = | Vs | Rs + RL | = 49.58mA", "Actual Power transfer = I\u00B2 \u00D7 RL | = 1.23W",
+                      "I = | Vs | Rs + RL | = 0.04958A", "Actual Power transfer = I\u00B2 \u00D7 RL | = 1.23W",
                       "Imax = | Vs | Rs | = 5.95A | (when Rload = 0)",
                       "Max Available Power = Imax\u00B2 \u00D7 Rs / 4 = 37.20W"},
                      {"I =", "25", "4.20 + 500", "= 0.04958 = 49.58mA", "Actual Power transfer = 0.04958\u00B2 \u00D7 500",
@@ -614,7 +614,7 @@ INSTANTIATE_TEST_SUITE_P(
         TypedCase{2, {{0, "12.15"}, {1, "1"}, {2, "5"}}, {"Vload = Rload \u00D7 Iload = 10.13V"},
                   {"= 10.13V"}},
         // The current's restated number reads as its display text.
-        TypedCase{7, {{0, "1"}, {1, "0.01"}, {2, "7800"}}, {"Rs + RL | = 128.20"}, {"= 0.0001282 = 128.20"}}));
+        TypedCase{7, {{0, "1"}, {1, "0.01"}, {2, "7800"}}, {"Rs + RL | = 0.0001282A"}, {"= 0.0001282 = 128.20"}}));
 
 // Maximum power transfer at a huge source with no source resistance: the
 // actual power's value ends a clear gap before "Max Available Power", and

@@ -395,7 +395,7 @@ TEST_F(ConductorTest, CableDefaultsShowTheVoltageDrop)
     for (const char* text :
          {"Cable Resistance (Rm) = 2.5E-05R-per-metre length", "Cable Drum Length (L) = 100m",
           "Effective Length = 200m", "Total Cable Resistance =  (Rm × L) × 2 = 0.005R", "= 8.33A",
-          "Vout = I × R Load = 249.96V", "Supply 250V", "250V", "249.96V", "Equivalent circuit."})
+          "Vout = I × R Load = 8.332 × 30 = 249.96V", "Supply 250V", "250V", "249.96V", "Equivalent circuit."})
         EXPECT_TRUE(drawn.contains(QString::fromUtf8(text))) << text << "\n" << drawn.join('|').toStdString();
 
     const QStringList page = pictureTexts(window, QStringLiteral("Calcbox"));
@@ -459,8 +459,8 @@ INSTANTIATE_TEST_SUITE_P(
         EntryCase{3, 0, "0.9992499", "1R", {}, {"Total Cable Resistance =  (Rm \u00D7 L) \u00D7 2 = 19.98R"}, NoMessage, -1,
                   {{1, "1000"}}},
         EntryCase{3, 2, "0", "1V", {}, {"Supply 1V", "1V"}, ChangedMessage},
-        EntryCase{3, 2, "120", "120V", {}, {"Supply 120V", "120V", "= 4A", "Vout = I × R Load = 119.98V"}, NoMessage},
-        EntryCase{3, 3, "10", "10R", {}, {"= 24.99A", "Vout = I × R Load = 249.88V"}, NoMessage},
+        EntryCase{3, 2, "120", "120V", {}, {"Supply 120V", "120V", "= 4A", "Vout = I × R Load = 3.9993 × 30 = 119.98V"}, NoMessage},
+        EntryCase{3, 3, "10", "10R", {}, {"= 24.99A", "Vout = I × R Load = 24.988 × 10 = 249.88V"}, NoMessage},
         // A cable far beyond the singles' figures is worked from the typed
         // decimals: its tera-ohms carry no single-precision noise.
         EntryCase{.subTopic = 3, .button = 1, .typed = "1000000000000000000000000000000", .label = "1E+25km",
@@ -490,7 +490,7 @@ TEST_F(ConductorTest, NegativeCableResistanceIsAcceptedAndAZeroTotalLeavesCurren
     ASSERT_TRUE(enterValue(window, 3, QStringLiteral("25")));
     const QStringList drawn = pictureTexts(window);
     EXPECT_TRUE(drawn.contains(QStringLiteral("= 0A"))) << drawn.join('|').toStdString();
-    EXPECT_TRUE(drawn.contains(QStringLiteral("Vout = I × R Load = 0V"))) << drawn.join('|').toStdString();
+    EXPECT_TRUE(drawn.contains(QStringLiteral("Vout = I × R Load = 0 × 25 = 0V"))) << drawn.join('|').toStdString();
     EXPECT_FALSE(anyBadNumber(drawn));
     EXPECT_FALSE(anyBadNumber(pictureTexts(window, QStringLiteral("Calcbox"))));
 }

@@ -104,7 +104,7 @@ INSTANTIATE_TEST_SUITE_P(
                        "I = I1 + I2 + I3"},
                       {"I1 = 0.10 \u00D7", "718.73", "1000", "= 0.07187 = 71.87mA", "I2 = 0.10 \u00D7", "718.73", "4700",
                        "= 0.01529 = 15.29mA", "I3 = 0.10 \u00D7", "718.73", "5600", "= 0.01283 = 12.83mA",
-                       "I total = 71.87mA + 15.29mA + 12.83mA = 100mA"}},
+                       "I total = 71.87mA + 15.29mA + 12.835mA = 100mA"}},
                      167,
                      718.73,
                      {0.071873, 0.015292, 0.012835}},
@@ -253,7 +253,7 @@ INSTANTIATE_TEST_SUITE_P(
         EntryCase{0, 0, "6", "6V", "Total I = 6mA + 1.28mA + 1.07mA = 8.35mA", "V = 6V"},
         EntryCase{0, 1, "2200", "2.20k", "= 0.0054545 = 5.45mA", "Equiv R = 1.18k"},
         // A negative supply current reverses every branch current.
-        EntryCase{1, 0, "-0.1", "-100mA", "I total = -71.87mA + -15.29mA + -12.83mA = -100mA", "V = -71.87V"},
+        EntryCase{1, 0, "-0.1", "-100mA", "I total = -71.87mA + -15.29mA + -12.835mA = -100mA", "V = -71.87V"},
         EntryCase{1, 3, "1000", "1k", "= 0.04519 = 45.19mA", "Equiv R = 451.92R"},
         EntryCase{2, 0, "50", "50V", "I (IR6) = 13.51mA", "Total I = 13.51mA"},
         EntryCase{2, 6, "1000", "1k", "I (IR4 + IR5) = 12.53mA + 9.21mA = 21.74mA", "Total R = 4.60k"},

@@ -106,7 +106,7 @@ INSTANTIATE_TEST_SUITE_P(
                       "Vout = I \u00D7 R2", "9.59V", "R1", "10k", "R2", "4.70k"},
                      {},
                      {"Vin = 0.002041 \u00D7 (10000 + 4700) = 30 = 30V", "I =", "30", "10000 + 4700",
-                      "= 0.002041 = 2.04mA", "Rtotal = 10000 + 4700 or  =", "30", "0.0020408", "= 14700 = 14.70k",
+                      "= 0.002041 = 2.04mA", "Rtotal = 10000 + 4700 or  =", "30", "0.002040816", "= 14700 = 14.70k",
                       "Vout = 0.002041 \u00D7 4700 = 9.59 = 9.59V"}},
         DefaultsCase{1, false, QStringLiteral("Loading a Voltage Divider."),
                      {"Vin", "R1", "R2", "Load"}, {"30V", "10k", "4.70k", "10k"}, QStringLiteral("Add Load"),
@@ -184,7 +184,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         EntryCase{0, 0, "12", "12V", "Vout = 0.0008163 \u00D7 4700 = 3.84 = 3.84V",
                   {"Vin = 12V", "12V", "I = 816.33\u00B5A", "Vout = 3.84V"}},
-        EntryCase{0, 1, "20000", "20k", "Vin = 0.001215 \u00D7 (20000 + 4700) = 30 = 30V",
+        EntryCase{0, 1, "20000", "20k", "Vin = 0.0012146 \u00D7 (20000 + 4700) = 30 = 30V",
                   {"Total R = 24.70k", "I = 1.21mA", "Vout = 5.71V", "5.71V"}},
         EntryCase{0, 2, "10000", "10k", "= 20000 = 20k", {"Total R = 20k", "Vout = 15V", "R2"}},
         EntryCase{1, 2, "10000", "10k", "= 15 = 15V", {"Vout = 15V", "I = 1.50mA"}},

@@ -283,11 +283,11 @@ TEST_F(SwitchTypesTest, ChangeoverSwitchFeedsLampOrBuzzer)
     };
     const State states[] = {
         {false, "Buzzer", "Circuit Current I = 333.33mA", "Loaded battery voltage PD = 8.33V",
-         {"Current I =", "9", "25 + 2", "= 0.33333 = 333.33mA", "E = 0.33 " + Times + " (25 + 2) = 9 = 9V",
+         {"Current I =", "9", "25 + 2", "= 0.33333 = 333.33mA", "E = 0.3333 " + Times + " (25 + 2) = 9 = 9V",
           "PD across the load = 9 - (0.333 " + Times + " 2) = 8.33V"},
          LampLit, 0},
         {true, "Lamp", "Circuit Current I = 1.71A", "Loaded battery voltage PD = 5.57V",
-         {"Current I =", "9", "3.25 + 2", "= 1.71 = 1.71A", "E = 1.71 " + Times + " (3.25 + 2) = 9 = 9V",
+         {"Current I =", "9", "3.25 + 2", "= 1.71 = 1.71A", "E = 1.714 " + Times + " (3.25 + 2) = 9 = 9V",
           "PD across the load = 9 - (1.714 " + Times + " 2) = 5.57V"},
          LampUnlit, 36},
     };

@@ -62,7 +62,11 @@ INSTANTIATE_TEST_SUITE_P(
                      {QStringLiteral("415V"), QStringLiteral("65R")},
                      {QStringLiteral("Vry line = 415V"), QStringLiteral("= 239.60V"), QStringLiteral("= 3.69A"),
                       QStringLiteral("Total 3-phase power = 3 ") + Times
-                          + QStringLiteral(" single phase power = 2.65kW")},
+                          + QStringLiteral(" single phase power = 2.65kW"),
+                      // The named row with the phase current that gives its power (3.69 would give 885.05W).
+                      QStringLiteral("Power in single phase = Iphase") + Squared + QStringLiteral(" ") + Times
+                          + QStringLiteral(" Rload phase = 3.68616") + Squared + QStringLiteral(" ") + Times
+                          + QStringLiteral(" 65 = 883.21W")},
                      {QStringLiteral("= 239.60 = 239.60V"), QStringLiteral("= 3.69 = 3.69A"),
                       QStringLiteral("Power in single phase = 3.68616") + Squared + QStringLiteral(" ") + Times
                           + QStringLiteral(" 65 = 883.21 = 883.21W"),

@@ -255,7 +255,7 @@ INSTANTIATE_TEST_SUITE_P(
         SubTopicDefaults{9, "Simple Belt Drive.", {"Driver r.p.m.", "Dia. Driver", "Dia. Driven"},
                          {"300", "5cm", "8cm"},
                          {"Driver = 300 r.p.m.", "Driven = 187.50 r.p.m.", "5cm", "8cm",
-                          "Driven speed = Driver speed \u00D7 Relative pulley speed = 187.50 r.p.m."},
+                          "Driven speed = Driver speed \u00D7 Relative pulley speed = 300 \u00D7 0.625 = 187.50 r.p.m."},
                          {"5", "8", "187.50", "300", "= 187.50 r.p.m.", "Driven speed = 300 \u00D7 0.625 = 187.50 r.p.m."}},
         SubTopicDefaults{10, "Gearing.", {"Driver r.p.m.", "Driver Teeth", "Driven Teeth"}, {"120", "20", "40"},
                          {"Driver r.p.m = 120", "= 60", "= 2", "= 0.50 : 1", "= 2 : 1", "Driver A", "Driven B",
