@@ -1,5 +1,6 @@
 #pragma once
 
+#include "library/NumberText.h"
 #include "library/Rounding.h"
 #include "library/SingleSteps.h"
 #include "shell/SubTopicRow.h"
@@ -94,6 +95,14 @@ protected:
         if (!place)
             return nullptr;
         float& target = *place;
+        // A number the value cannot hold with all its figures would be shown
+        // and worked as another (123456789 as 123456792): it is refused with
+        // a message, and the value and its label stay as they were.
+        if (button->entry != Entry::Count && singleOf(value) && !singleHoldsFigures(value)) {
+            ReportTooManyFigures(TrimBlanks(InputValueText()), value);
+            showValueInUse(index, target);
+            return nullptr;
+        }
         switch (button->entry) {
         case Entry::AsTyped: assignStep(target, singleStep(value)); break;
         case Entry::Magnitude:
@@ -118,6 +127,9 @@ protected:
             break;
         }
         applyRules(*button, target);
+        // The label shows the value in use in its own format (16.50%, not the
+        // value-entry window's 16.5).
+        showValueInUse(index, target);
         return &target;
     }
 
@@ -137,6 +149,9 @@ protected:
                     break;
                 }
             }
+            // Without such a limit, the largest whole number the value holds.
+            if (!toInt16(roundHalfEven(typed)))
+                CheckInputValue(typed, INT16_MAX, -1);
         }
         if (const std::optional<int16_t> rounded = toInt16(roundHalfEven(typed)))
             target = *rounded;
@@ -147,8 +162,12 @@ protected:
 
     void showValueInUse(int index, float value)
     {
-        if (Label* label = this->InputLabel(index))
-            label->setCaption(buttons(this->subTopic()).labelText(index, value));
+        Label* label = this->InputLabel(index);
+        if (!label)
+            return;
+        const QString text = buttons(this->subTopic()).labelText(index, value);
+        if (!text.isEmpty() && label->caption() != text)
+            label->setCaption(text);
     }
 
     // The range rules of a button's row, in order, on its variable.

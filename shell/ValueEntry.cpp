@@ -11,6 +11,7 @@
 
 #include <QAbstractButton>
 #include <QPointer>
+#include <charconv>
 #include <cmath>
 #include <optional>
 
@@ -182,6 +183,33 @@ void ReportValueNotTaken()
     if (platform::MessageBoxes* boxes = platform::services().messageBoxes)
         boxes->show(QStringLiteral("Your input value is out of range and has not been used: the value stays as it was."),
                     QStringLiteral("Input range limited."));
+}
+
+bool singleHoldsFigures(double value)
+{
+    const std::optional<float> single = singleOf(value);
+    if (!single)
+        return false;
+    char text[32];
+    const char* const end = std::to_chars(text, text + sizeof text, *single).ptr;
+    double shortest = 0;
+    std::from_chars(text, end, shortest);
+    return shortest == value;
+}
+
+void ReportTooManyFigures(const QString& typed, double value)
+{
+    const std::optional<float> single = singleOf(value);
+    if (!single)
+        return;
+    if (platform::MessageBoxes* boxes = platform::services().messageBoxes)
+        boxes->show(QStringLiteral("The number ") + typed
+                        + QStringLiteral(" has more figures than this window holds: it keeps a number in single "
+                                         "precision, which holds every number of up to six significant figures as "
+                                         "typed, and would hold this one as ")
+                        + HeldNumberText(*single) + QStringLiteral(".\nPlease enter fewer figures."),
+                    QStringLiteral("Too many figures."), platform::MessageButtons::Ok,
+                    platform::MessageIcon::Information);
 }
 
 std::optional<int16_t> enteredWholeNumber(double value)
