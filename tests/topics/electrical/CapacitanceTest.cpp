@@ -240,11 +240,18 @@ INSTANTIATE_TEST_SUITE_P(
                   .drawn = {"500ms"},
                   .message = RangeLimited + QStringLiteral("500ms")},
         // A smaller resistance shortens the full charge: t1 follows, and so
-        // does its label.
+        // does its label, and the student is told.
         EntryCase{.subTopic = 6, .button = 1, .typed = "1000", .label = "1k",
                   .drawn = {"Full Charge 50ms"},
+                  .message = "Input range limited.: Time t1 is at most the full charge time 5T, which the new value "
+                             "has shortened: t1 has been lowered to 50ms.",
                   .typedFirst = {{3, "0.4"}},
-                  .shownLabels = {"10V", "1k", "10\u00B5F", "50ms"}}));
+                  .shownLabels = {"10V", "1k", "10\u00B5F", "50ms"}},
+        // A smaller capacitance too (77.55ms lowered to 36.30µs, as 5 x 3.3n x 2.2k).
+        EntryCase{.subTopic = 6, .button = 2, .typed = "0.0033", .label = "3.30nF",
+                  .message = "Input range limited.: Time t1 is at most the full charge time 5T, which the new value "
+                             "has shortened: t1 has been lowered to ",
+                  .typedFirst = {{3, "0.07755"}, {1, "2200"}}}));
 
 TEST_F(CapacitanceTest, EveryChoiceOfSubTopicRestoresTheDefaults)
 {
