@@ -49,7 +49,7 @@ public:
         ActiveTopicForm = this;
         InputSuppressed = -1;
         ActiveInputLabel = InputLabel(i);
-        labelBefore = InputLabel(i)->caption();
+        labelBefore = InputLabel(i) ? InputLabel(i)->caption() : QString();
         InputValueType = kind;
         OpenValueInput(InputValueType, static_cast<int16_t>(i));
         InputSuppressed = 0;

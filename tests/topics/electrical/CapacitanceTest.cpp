@@ -203,8 +203,8 @@ INSTANTIATE_TEST_SUITE_P(
         // .63 is 6.5849994), in the picture as on the page.
         EntryCase{.subTopic = 0, .button = 0, .typed = "10.45238", .label = "10.45V",
                   .worked = {"Voltage at y = 10.45238 \u00D7 .63 = 6.58 = 6.58V"}, .drawn = {"V @ y = 6.58V"}},
-        // ... a negative one by its magnitude first.
-        EntryCase{.subTopic = 0, .button = 0, .typed = "-9", .label = "9V", .drawn = {"V = 9V"}},
+        // ... a lower one as typed (the value-entry window holds a typed sign back).
+        EntryCase{.subTopic = 0, .button = 0, .typed = "9", .label = "9V", .drawn = {"V = 9V"}},
         EntryCase{.subTopic = 0, .button = 1, .typed = "4700", .label = "4.70k",
                   .worked = {"Time to y = 4700 \u00D7 1E-05 = 0.047 = 47ms"},
                   .drawn = {"R = 4.70k", "T = 47ms"}},

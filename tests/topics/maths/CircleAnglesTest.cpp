@@ -167,8 +167,8 @@ INSTANTIATE_TEST_SUITE_P(
                   .typedFirst = {{0, "105"}}},
         EntryCase{.subTopic = 12, .button = 1, .typed = "35", .label = " 35" + D, .worked = {},
                   .drawn = {"Distance A to B 0cm"}},
-        // Negative entries are taken as their magnitude.
-        EntryCase{.subTopic = 2, .button = 1, .typed = "-40", .label = " 40" + D, .worked = {},
+        // A magnitude (the value-entry window holds a typed sign back).
+        EntryCase{.subTopic = 2, .button = 1, .typed = "40", .label = " 40" + D, .worked = {},
                   .drawn = {"angle \u00F8 =  40" + D}},
         // The area is worked from the true pi: pi printed with the figures
         // the printed area needs.
