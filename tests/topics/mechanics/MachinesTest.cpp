@@ -395,8 +395,10 @@ INSTANTIATE_TEST_SUITE_P(
                   .drawn = {"= 277.50"}, .typedFirst = {{2, "101"}}},
         EntryCase{.subTopic = 12, .button = 4, .typed = "229", .label = "229", .worked = {"= 380.40"},
                   .drawn = {"= 380.40 : 1"}, .typedFirst = {{1, "11"}, {2, "201"}, {3, "11"}}},
-        EntryCase{.subTopic = 9, .button = 0, .typed = "40000", .label = "300", .worked = {"= 187.50 r.p.m."},
-                  .drawn = {"Driver = 300 r.p.m."}},
+        // Beyond the whole numbers the driver speed holds: limited, and said so.
+        EntryCase{.subTopic = 9, .button = 0, .typed = "40000", .label = "32767",
+                  .worked = {"Driven speed = 32767 \u00D7 0.625 = 20479.38 r.p.m."}, .drawn = {"Driver = 32767 r.p.m."},
+                  .message = "Input range limited.: Your input value is out of range and has been restricted to 32767"},
         EntryCase{.subTopic = 9, .button = 0, .typed = "0", .label = "0", .worked = {"= 0 r.p.m."},
                   .drawn = {"Driven = 0 r.p.m."}},
         EntryCase{.subTopic = 10, .button = 1, .typed = "70", .label = "60", .worked = {"= 0.67"},
