@@ -127,9 +127,6 @@ protected:
             break;
         }
         applyRules(*button, target);
-        // The label shows the value in use in its own format (16.50%, not the
-        // value-entry window's 16.5).
-        showValueInUse(index, target);
         return &target;
     }
 

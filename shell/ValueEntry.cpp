@@ -190,6 +190,10 @@ bool singleHoldsFigures(double value)
     const std::optional<float> single = singleOf(value);
     if (!single)
         return false;
+    // Below the normal singles a value loses figures to its range, not to
+    // its precision: the windows' own rules for such values apply.
+    if (!std::isnormal(*single))
+        return true;
     char text[32];
     const char* const end = std::to_chars(text, text + sizeof text, *single).ptr;
     double shortest = 0;
