@@ -14,6 +14,7 @@
 #include <charconv>
 #include <cmath>
 #include <optional>
+#include <string>
 
 void OpenValueInput(const QString& kind, int16_t buttonIndex)
 {
@@ -185,6 +186,35 @@ void ReportValueNotTaken()
                     QStringLiteral("Input range limited."));
 }
 
+namespace {
+
+// A value in `figures` significant figures, as the digits and exponent
+// std::to_chars writes in scientific form.
+std::string figuresText(double value, int figures)
+{
+    char text[48];
+    const char* const end =
+        std::to_chars(text, text + sizeof text, value, std::chars_format::scientific, figures - 1).ptr;
+    return std::string(text, static_cast<std::size_t>(end - text));
+}
+
+// The significant figures of an entered value: the fewest that give it back.
+// A value scaled by a unit (3.104999 ms as 0.003104999 s) may differ from its
+// figures in the last bits of the double, which count for nothing here.
+int enteredFigures(double value)
+{
+    for (int figures = 1; figures < 17; ++figures) {
+        double back = 0;
+        const std::string text = figuresText(value, figures);
+        std::from_chars(text.data(), text.data() + text.size(), back);
+        if (std::fabs(back - value) <= std::fabs(value) * 1e-13)
+            return figures;
+    }
+    return 17;
+}
+
+} // namespace
+
 bool singleHoldsFigures(double value)
 {
     const std::optional<float> single = singleOf(value);
@@ -194,11 +224,11 @@ bool singleHoldsFigures(double value)
     // its precision: the windows' own rules for such values apply.
     if (!std::isnormal(*single))
         return true;
-    char text[32];
-    const char* const end = std::to_chars(text, text + sizeof text, *single).ptr;
-    double shortest = 0;
-    std::from_chars(text, end, shortest);
-    return shortest == value;
+    // The single gives back the figures entered when it reads as them in as
+    // many figures (3.104999 and 1.000667E-23 do; 123456789 reads as
+    // 123456792).
+    const int figures = enteredFigures(value);
+    return figuresText(*single, figures) == figuresText(value, figures);
 }
 
 void ReportTooManyFigures(const QString& typed, double value)

@@ -41,10 +41,10 @@ void CheckInputValue(QString& value, double limit, int16_t mode);
 // the value stays as it was.
 void ReportValueNotTaken();
 
-// Whether single precision holds the number with all its figures: the
-// fewest figures that read back as its single read as the number itself
-// (every number of up to six significant figures does; 123456789 does not,
-// it is held as 123456792).
+// Whether single precision holds the number with all its figures: its
+// single, in as many significant figures as the number has, reads as the
+// number (every number of up to six figures does, and most of seven, as
+// 3.104999 or 1.000667E-23; 123456789 does not, it is held as 123456792).
 bool singleHoldsFigures(double value);
 
 // Tells the user, in a message box titled "Too many figures.", that the
