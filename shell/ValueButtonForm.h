@@ -97,8 +97,12 @@ protected:
         float& target = *place;
         // A number the value cannot hold with all its figures would be shown
         // and worked as another (123456789 as 123456792): it is refused with
-        // a message, and the value and its label stay as they were.
-        if (button->entry != Entry::Count && singleOf(value) && !singleHoldsFigures(value)) {
+        // a message, and the value and its label stay as they were.  One the
+        // range rules replace by their limit keeps none of its figures and is
+        // limited as before.
+        const double stored = button->entry == Entry::Magnitude ? std::fabs(value) : value;
+        if (button->entry != Entry::Count && singleOf(value) && !singleHoldsFigures(value)
+            && !beyondRules(*button, stored)) {
             ReportTooManyFigures(TrimBlanks(InputValueText()), value);
             showValueInUse(index, target);
             return nullptr;
@@ -155,6 +159,18 @@ protected:
         if (static_cast<double>(target) != typed)
             showValueInUse(index, target);
         applyRules(button, target);
+    }
+
+    // Whether a range rule of the row replaces the value by its limit.
+    static bool beyondRules(const Button& button, double value)
+    {
+        for (const RangeRule& rule : button.rules) {
+            const bool above = rule.limit == Limit::AtMost && value > rule.value;
+            const bool below = rule.limit != Limit::AtMost && rule.limit != Limit::None && value < rule.value;
+            if (above || below)
+                return true;
+        }
+        return false;
     }
 
     void showValueInUse(int index, float value)
