@@ -9,7 +9,9 @@
 #include "shell/ShellState.h"
 #include "shell/ValueEntry.h"
 
+#include <QColor>
 #include <QFont>
+#include <QPalette>
 #include <QKeyEvent>
 #include <QPointer>
 #include <QRect>
@@ -88,6 +90,21 @@ void InputForm::createControls()
 
     Message = new Label(box);
     Message->setGeometry(twipsRect(KeypadLeft, 240, 2655, 375));
+    // Beside the text box, in the unit buttons' place, which it takes while
+    // keys are held back; dark red and bold, so that it is seen.
+    KeysNote = new Label(box);
+    KeysNote->setGeometry(twipsRect(3240, 1800, 2175, 1335));
+    KeysNote->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    KeysNote->setWordWrap(true);
+    {
+        QFont bold = KeysNote->font();
+        bold.setBold(true);
+        KeysNote->setFont(bold);
+        QPalette palette = KeysNote->palette();
+        palette.setColor(QPalette::WindowText, QColor(176, 0, 0));
+        KeysNote->setPalette(palette);
+    }
+    KeysNote->hide();
     Heading = new Label(box);
     Heading->setGeometry(twipsRect(2880, 360, 1935, 255));
     Label1 = new Label(QStringLiteral("Actual Value"), box);
@@ -111,6 +128,7 @@ void InputForm::createControls()
 
     connect(Heading, &Label::changed, this, &InputForm::setUnitButtonsForKind);
     connect(InputValue, &TextBox::keyPress, this, &InputForm::keyPressed);
+    connect(InputValue, &QLineEdit::textChanged, this, &InputForm::textChanged);
     connect(InputValue, &QLineEdit::textEdited, this, &InputForm::textEdited);
     Digits.connectEach(&QAbstractButton::clicked, this, [this](int key) { keypadClicked(key); });
     MultOption.connectEach(&QAbstractButton::clicked, this, [this](int button) { unitButtonClicked(button); });
@@ -145,6 +163,7 @@ void InputForm::onLoad()
     // Every opening loads the window: it opens over the main window's centre.
     centreOnMainWindow();
     m_typedText.clear();
+    clearRefusedKeys();
     InputValue->setText(QString());
     OutputValue->setCaption(QString());
     // Each opening starts from an empty running value rather than what the
@@ -288,70 +307,155 @@ void InputForm::unitButtonClicked(int button)
 
 void InputForm::keyPressed(int& keyCode)
 {
-    if (keyCode == TextBox::KeyEnter) {
+    const int code = keyCode;
+    // The handler makes every edit itself, so that the keyboard's record of
+    // the entry is the text box as the key leaves it (also after the keypad,
+    // a unit button or a cursor move changed the box).
+    keyCode = 0;
+    if (code == TextBox::KeyEnter) {
         AcceptInput();
         return;
     }
     // The filter takes no Escape into the entry; the window, a dialog,
     // closes on it as on Cancel.
-    if (keyCode == TextBox::KeyEscape) {
-        keyCode = 0;
+    if (code == TextBox::KeyEscape) {
         cancelClicked();
         return;
     }
     EnableUnitButtons(-1);
-    const bool backspace = keyCode == TextBox::KeyBackspace;
-    std::optional<QChar> passed;
-    if (!backspace && keyCode > 0 && keyCode <= 0xFFFF)
-        passed = filterTypedKey(kind(), QChar(keyCode));
-    // A key the kind does not take is said so in the window, which stays
-    // open with what was taken: the digits typed after it would otherwise
-    // join the number without a word (1E30 taken as 130, -10 as 10).  The
-    // note stays while the entry it concerns does.
-    if (!backspace && !passed && keyCode >= 32 && keyCode <= 0xFFFF)
-        showRefusedKey(QChar(keyCode));
-    // The handler makes the edit itself, so that the keyboard's record of the
-    // entry is the text box as the key leaves it (also after the keypad, a
-    // unit button or a cursor move changed the box).
-    keyCode = 0;
-    if (backspace || passed) {
-        FlagScope typing(m_typingKey);
-        if (backspace)
+    if (code == TextBox::KeyBackspace) {
+        // Backspace takes back the keys not taken first, the last one first.
+        if (!m_refusedKeys.isEmpty()) {
+            m_refusedKeys.chop(1);
+            showRefusedKeys();
+            return;
+        }
+        {
+            FlagScope typing(m_typingKey);
             InputValue->backspace();
-        else
-            InputValue->insert(QString(*passed));
-        if (InputValue->text().isEmpty())
-            clearRefusedKey();
+        }
+        takeTypedEntry();
+        return;
+    }
+    if (code >= 32 && code <= 0xFFFF)
+        enterCharacter(QChar(code));
+}
+
+// A key the kind does not take where it stands is held back, and so is every
+// key after it until Backspace has taken them back: the figures on either
+// side of a refused point, sign or exponent never join into another number
+// (310.7 read as 3107, -5.5 as 55, 1E30 as 130), nor is what follows a second
+// point dropped without a word.
+void InputForm::enterCharacter(QChar key)
+{
+    std::optional<QChar> passed;
+    if (m_refusedKeys.isEmpty())
+        passed = filterTypedKey(kind(), key);
+    if (passed) {
+        QString after = InputValue->text();
+        int at = InputValue->cursorPosition();
+        if (InputValue->hasSelectedText()) {
+            at = InputValue->selectionStart();
+            after.remove(at, InputValue->selectedText().size());
+        }
+        after.insert(at, *passed);
+        if (!isEntryOfKind(kind(), after))
+            passed.reset();
+    }
+    if (!passed) {
+        m_refusedKeys += key;
+        showRefusedKeys();
+        return;
+    }
+    {
+        FlagScope typing(m_typingKey);
+        InputValue->insert(QString(*passed));
     }
     takeTypedEntry();
 }
 
-QString InputForm::refusedKeyNote(const QString& kind, QChar key)
+QString InputForm::refusedKeysNote(const QString& kind, const QString& keys)
 {
-    return QStringLiteral("\"%1\" is not taken.\nKeys: %2").arg(QString(key), typedKeysText(kind));
+    return QStringLiteral("Not taken: \"%1\"\nKeys: %2\nBackspace to correct.").arg(keys, typedKeysText(kind));
 }
 
-void InputForm::showRefusedKey(QChar key)
+void InputForm::showRefusedKeys()
 {
-    if (!m_refusedKeyShown)
-        m_noteBeforeRefusal = Message->caption();
-    m_refusedKeyShown = true;
-    Message->setCaption(refusedKeyNote(kind(), key));
-}
-
-void InputForm::clearRefusedKey()
-{
-    if (!std::exchange(m_refusedKeyShown, false))
+    if (m_refusedKeys.isEmpty()) {
+        clearRefusedKeys();
         return;
-    Message->setCaption(m_noteBeforeRefusal);
+    }
+    KeysNote->setCaption(refusedKeysNote(kind(), m_refusedKeys));
+    // A unit button would rescale an entry that is not what was typed.
+    MultOption.forEach([](int, CommandButton* button) { button->setVisible(false); });
+    KeysNote->show();
+    KeysNote->raise();
 }
 
-// Edits that bypass the key handler (paste, cut, the Delete key) count as
-// keyboard entry too.
-void InputForm::textEdited()
+void InputForm::clearRefusedKeys()
 {
-    if (!m_typingKey && !m_closed)
-        takeTypedEntry();
+    const bool shown = !m_refusedKeys.isEmpty() || !KeysNote->isHidden();
+    m_refusedKeys.clear();
+    KeysNote->setCaption(QString());
+    KeysNote->hide();
+    if (shown)
+        setUnitButtonsForKind();
+}
+
+bool InputForm::confirmRefusedKeys()
+{
+    platform::MessageBoxes* boxes = platform::services().messageBoxes;
+    if (!boxes)
+        return false;
+    const QString entry = InputValue->text();
+    const QString shown = OutputValue->caption().trimmed().isEmpty() ? entry : OutputValue->caption().trimmed();
+    const QString question = entry.isEmpty()
+                                 ? QStringLiteral("Close and keep the value as it was?")
+                                 : QStringLiteral("Take %1 as it stands?").arg(shown);
+    const platform::MessageAnswer answer =
+        boxes->show(QStringLiteral("Not taken: \"%1\"").arg(m_refusedKeys) + ParagraphSeparator + question,
+                    QStringLiteral("Keys not taken."), platform::MessageButtons::YesNo,
+                    platform::MessageIcon::Question);
+    return answer == platform::MessageAnswer::Yes;
+}
+
+// The text box as the last step left it, whichever of the box's two signals
+// for one edit comes first.
+void InputForm::textChanged(const QString&)
+{
+    m_previousText = std::exchange(m_shownText, InputValue->text());
+}
+
+// Edits that bypass the key handler (paste, drag and drop, undo, cut, the
+// Delete key): what they put in goes through the same rule as typed keys,
+// one character after another; what they took out stays out.
+void InputForm::textEdited(const QString& text)
+{
+    if (m_typingKey || m_closed)
+        return;
+    const QString before = m_shownText == text ? m_previousText : m_shownText;
+    // What was put in ends at the cursor: the common end is looked for after
+    // it only, then the common start before what is left.
+    const qsizetype cursor = InputValue->cursorPosition();
+    qsizetype suffix = 0;
+    while (suffix < before.size() && suffix < text.size() - cursor
+           && before[before.size() - 1 - suffix] == text[text.size() - 1 - suffix])
+        ++suffix;
+    qsizetype prefix = 0;
+    while (prefix < before.size() - suffix && prefix < text.size() - suffix && before[prefix] == text[prefix])
+        ++prefix;
+    const QString inserted = text.mid(prefix, text.size() - prefix - suffix).trimmed();
+    if (!inserted.isEmpty()) {
+        {
+            FlagScope typing(m_typingKey);
+            InputValue->setText(before.left(prefix) + before.right(suffix));
+            InputValue->setCursorPosition(static_cast<int>(prefix));
+        }
+        EnableUnitButtons(-1);
+        for (QChar key : inserted)
+            enterCharacter(key);
+    }
+    takeTypedEntry();
 }
 
 void InputForm::takeTypedEntry()
@@ -376,7 +480,24 @@ void InputForm::keypadClicked(int key)
     if (key != DeleteKey)
         EnableUnitButtons(-1);
     Digits.ifPresent(DeleteKey, [](CommandButton* button) { button->setEnabled(true); });
+    // Keys held back stay first in line: Delete takes the last one back, and
+    // any other key joins them, as on the keyboard.
+    if (!m_refusedKeys.isEmpty()) {
+        if (key == DeleteKey)
+            m_refusedKeys.chop(1);
+        else
+            m_refusedKeys += key == 17 ? QStringLiteral("-") : keypadCaption(key);
+        showRefusedKeys();
+        return;
+    }
     QString text = InputValue->text();
+    const QString appended = key == 17 ? QStringLiteral("-") : keypadCaption(key);
+    const bool appends = key != DeleteKey && (key != 17 || kind() == QLatin1String("Exponent No."));
+    if (appends && !isEntryOfKind(kind(), text + appended)) {
+        m_refusedKeys += appended;
+        showRefusedKeys();
+        return;
+    }
     if (key == 17) {
         if (kind() == QLatin1String("Exponent No.")) {
             text += QLatin1Char('-');
@@ -396,7 +517,7 @@ void InputForm::keypadClicked(int key)
     m_baseValue = m_currentValue;
     OutputValue->setCaption(m_formattedValue);
     if (InputValue->text().isEmpty()) {
-        clearRefusedKey();
+        clearRefusedKeys();
         OutputValue->setCaption(QString());
         Digits.ifPresent(DeleteKey, [](CommandButton* button) { button->setEnabled(false); });
     }
@@ -420,6 +541,18 @@ void InputForm::AcceptInput()
         return;
     QPointer<InputForm> self(this);
     m_accepting = true;
+    // Keys were held back: the entry is taken as it stands only when the user
+    // says so, else the window stays open for the correction.
+    if (!m_refusedKeys.isEmpty()) {
+        const bool take = confirmRefusedKeys();
+        if (!self)
+            return;
+        if (!take) {
+            m_accepting = false;
+            InputValue->setFocus();
+            return;
+        }
+    }
     const QString changeNote =
         ParagraphSeparator + QStringLiteral("See CHANGING VALUES in 'Additional Information' from Window Menu.");
     if (InputValue->text().isEmpty()) {
@@ -538,6 +671,12 @@ void InputForm::typeKey(QChar key)
     else if (key == u'\b')
         code = TextBox::KeyBackspace;
     InputValue->typeKey(code);
+}
+
+void InputForm::pasteText(const QString& text)
+{
+    if (!m_closed)
+        InputValue->insert(text);
 }
 
 void InputForm::typeText(const QString& text)

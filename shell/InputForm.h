@@ -36,6 +36,9 @@ public:
     // Controls, inside the frame Input_Value_Box.
     Frame* Input_Value_Box = nullptr; // caption: the owner's value button
     Label* Message = nullptr;         // the note for "Time."
+    // The note on keys not taken: it stands beside the text box in the unit
+    // buttons' place while there are such keys.
+    Label* KeysNote = nullptr;
     Label* Heading = nullptr;         // the value kind; a change sets the unit buttons
     Label* Label1 = nullptr;          // "Actual Value"
     TextBox* InputValue = nullptr;    // the entered text the owner reads
@@ -54,9 +57,12 @@ public:
 
     // The kind in Heading.
     QString kind() const { return Heading->caption(); }
-    // The note Message shows for a typed key the kind does not take, until
-    // the entry is emptied.
-    static QString refusedKeyNote(const QString& kind, QChar key);
+    // The note KeysNote shows for typed or pasted keys that were not taken,
+    // in the order typed, until Backspace has removed them.
+    static QString refusedKeysNote(const QString& kind, const QString& keys);
+    // The keys not taken since the entry was last correct: while there are
+    // any, every further key is held back with them and Enter asks first.
+    const QString& refusedKeys() const { return m_refusedKeys; }
 
     // Window variables.
     const QString& typedText() const { return m_typedText; }
@@ -71,6 +77,9 @@ public:
     // Types the characters one after another; stops when a key closed the
     // window (Enter).
     void typeText(const QString& text);
+    // Pastes a text at the text box's cursor as Ctrl+V does: through the
+    // same key rule as typed keys.
+    void pasteText(const QString& text);
     // Clicks keypad key k (0 to 38); a disabled key does nothing.
     void pressKeypad(int key);
     // Clicks unit button k (1 to 3); a disabled or hidden button does nothing.
@@ -105,11 +114,17 @@ private:
     void applyKindActivation();
 
     void keyPressed(int& keyCode);
-    // The note on a refused key in Message, and the note it covered back
-    // once the entry is empty.
-    void showRefusedKey(QChar key);
-    void clearRefusedKey();
-    void textEdited();
+    // One typed or pasted character: into the entry when the kind takes it
+    // where it stands, else held back with the keys not taken.
+    void enterCharacter(QChar key);
+    // Enter, or OK, with keys not taken: the user says whether to take the
+    // entry as it stands.  True when the OK step may go on.
+    bool confirmRefusedKeys();
+    // The note and the unit buttons as the keys not taken leave them.
+    void showRefusedKeys();
+    void clearRefusedKeys();
+    void textChanged(const QString& text);
+    void textEdited(const QString& text);
     void keypadClicked(int key);
     void unitButtonClicked(int button);
     void cancelClicked();
@@ -137,8 +152,9 @@ private:
     bool m_accepting = false;     // inside AcceptInput: the window stays open
     bool m_typingKey = false;     // inside the key handler's own edit of the text box
     bool m_closed = false;
-    bool m_refusedKeyShown = false; // Message shows the note on a refused key
-    QString m_noteBeforeRefusal;    // what Message showed before it
+    QString m_refusedKeys;        // keys not taken, in the order typed
+    QString m_shownText;          // the text box as the last change left it
+    QString m_previousText;       // and as the change before left it
 };
 
 // Registers the value-entry window under the name "InputForm"; the opening

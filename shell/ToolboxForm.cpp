@@ -176,7 +176,12 @@ void ToolboxForm::onLoad()
     ActiveTopicForm = this;
     CurrentPicture = Picture1;
     SelectedOption = 0;
-    SelectOption.ifPresent(0, [](OptionButton* choice) { choice->setFocus(); });
+    // The first option is the one worked out: it shows marked (without its
+    // Click, which the set-up below stands for).
+    SelectOption.ifPresent(0, [](OptionButton* choice) {
+        choice->QRadioButton::setChecked(true);
+        choice->setFocus();
+    });
     setupOption(0);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "library/NumberText.h"
 #include "library/Rounding.h"
 #include "library/SingleSteps.h"
 #include "shell/SubTopicRow.h"
@@ -94,6 +95,18 @@ protected:
         if (!place)
             return nullptr;
         float& target = *place;
+        // A number the value cannot hold with all its figures would be shown
+        // and worked as another (123456789 as 123456792): it is refused with
+        // a message, and the value and its label stay as they were.  One the
+        // range rules replace by their limit keeps none of its figures and is
+        // limited as before.
+        const double stored = button->entry == Entry::Magnitude ? std::fabs(value) : value;
+        if (button->entry != Entry::Count && singleOf(value) && !singleHoldsFigures(value)
+            && !beyondRules(*button, stored)) {
+            ReportTooManyFigures(TrimBlanks(InputValueText()), value);
+            showValueInUse(index, target);
+            return nullptr;
+        }
         switch (button->entry) {
         case Entry::AsTyped: assignStep(target, singleStep(value)); break;
         case Entry::Magnitude:
@@ -137,6 +150,9 @@ protected:
                     break;
                 }
             }
+            // Without such a limit, the largest whole number the value holds.
+            if (!toInt16(roundHalfEven(typed)))
+                CheckInputValue(typed, INT16_MAX, -1);
         }
         if (const std::optional<int16_t> rounded = toInt16(roundHalfEven(typed)))
             target = *rounded;
@@ -145,10 +161,26 @@ protected:
         applyRules(button, target);
     }
 
+    // Whether a range rule of the row replaces the value by its limit.
+    static bool beyondRules(const Button& button, double value)
+    {
+        for (const RangeRule& rule : button.rules) {
+            const bool above = rule.limit == Limit::AtMost && value > rule.value;
+            const bool below = rule.limit != Limit::AtMost && rule.limit != Limit::None && value < rule.value;
+            if (above || below)
+                return true;
+        }
+        return false;
+    }
+
     void showValueInUse(int index, float value)
     {
-        if (Label* label = this->InputLabel(index))
-            label->setCaption(buttons(this->subTopic()).labelText(index, value));
+        Label* label = this->InputLabel(index);
+        if (!label)
+            return;
+        const QString text = buttons(this->subTopic()).labelText(index, value);
+        if (!text.isEmpty() && label->caption() != text)
+            label->setCaption(text);
     }
 
     // The range rules of a button's row, in order, on its variable.

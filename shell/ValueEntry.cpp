@@ -11,8 +11,10 @@
 
 #include <QAbstractButton>
 #include <QPointer>
+#include <charconv>
 #include <cmath>
 #include <optional>
+#include <string>
 
 void OpenValueInput(const QString& kind, int16_t buttonIndex)
 {
@@ -182,6 +184,66 @@ void ReportValueNotTaken()
     if (platform::MessageBoxes* boxes = platform::services().messageBoxes)
         boxes->show(QStringLiteral("Your input value is out of range and has not been used: the value stays as it was."),
                     QStringLiteral("Input range limited."));
+}
+
+namespace {
+
+// A value in `figures` significant figures, as the digits and exponent
+// std::to_chars writes in scientific form.
+std::string figuresText(double value, int figures)
+{
+    char text[48];
+    const char* const end =
+        std::to_chars(text, text + sizeof text, value, std::chars_format::scientific, figures - 1).ptr;
+    return std::string(text, static_cast<std::size_t>(end - text));
+}
+
+// The significant figures of an entered value: the fewest that give it back.
+// A value scaled by a unit (3.104999 ms as 0.003104999 s) may differ from its
+// figures in the last bits of the double, which count for nothing here.
+int enteredFigures(double value)
+{
+    for (int figures = 1; figures < 17; ++figures) {
+        double back = 0;
+        const std::string text = figuresText(value, figures);
+        std::from_chars(text.data(), text.data() + text.size(), back);
+        if (std::fabs(back - value) <= std::fabs(value) * 1e-13)
+            return figures;
+    }
+    return 17;
+}
+
+} // namespace
+
+bool singleHoldsFigures(double value)
+{
+    const std::optional<float> single = singleOf(value);
+    if (!single)
+        return false;
+    // Below the normal singles a value loses figures to its range, not to
+    // its precision: the windows' own rules for such values apply.
+    if (!std::isnormal(*single))
+        return true;
+    // The single gives back the figures entered when it reads as them in as
+    // many figures (3.104999 and 1.000667E-23 do; 123456789 reads as
+    // 123456792).
+    const int figures = enteredFigures(value);
+    return figuresText(*single, figures) == figuresText(value, figures);
+}
+
+void ReportTooManyFigures(const QString& typed, double value)
+{
+    const std::optional<float> single = singleOf(value);
+    if (!single)
+        return;
+    if (platform::MessageBoxes* boxes = platform::services().messageBoxes)
+        boxes->show(QStringLiteral("The number ") + typed
+                        + QStringLiteral(" has more figures than this window holds: it keeps a number in single "
+                                         "precision, which holds every number of up to six significant figures as "
+                                         "typed, and would hold this one as ")
+                        + HeldNumberText(*single) + QStringLiteral(".\nPlease enter fewer figures."),
+                    QStringLiteral("Too many figures."), platform::MessageButtons::Ok,
+                    platform::MessageIcon::Information);
 }
 
 std::optional<int16_t> enteredWholeNumber(double value)

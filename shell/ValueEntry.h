@@ -41,6 +41,18 @@ void CheckInputValue(QString& value, double limit, int16_t mode);
 // the value stays as it was.
 void ReportValueNotTaken();
 
+// Whether single precision holds the number with all its figures: its
+// single, in as many significant figures as the number has, reads as the
+// number (every number of up to six figures does, and most of seven, as
+// 3.104999 or 1.000667E-23; 123456789 does not, it is held as 123456792).
+bool singleHoldsFigures(double value);
+
+// Tells the user, in a message box titled "Too many figures.", that the
+// number typed (`typed`, as the user wrote it) has more figures than the
+// window holds in a single, and the number it would be held as: the value
+// stays as it was.
+void ReportTooManyFigures(const QString& typed, double value);
+
 // An entered whole number as the 16-bit count or gain a window keeps: the
 // nearest whole number, halves to even.  One beyond the 16-bit range cannot
 // be kept: the user is told (ReportValueNotTaken) and there is no result.

@@ -209,15 +209,17 @@ std::optional<QString> formatEnteredAngle(const QString& kind, RunningValue& cur
     return formatNumber(FormatAngle, value, previous);
 }
 
-// A limit of a whole-number kind beyond 16777216, where single precision no
-// longer holds every whole number, in full digits as the formatters write a
-// smaller one: a window that keeps such a number exactly is limited to the
-// number it names (999999999, not 1000000000).
+// A whole number of a decimal or whole-number kind beyond 16777216, where
+// single precision no longer holds every whole number, in full digits as the
+// formatters write a smaller one: the number typed, not the single it would
+// become (123456789 previews as typed, not as 123456792), and a limit that a
+// window keeps exactly as the number it names (999999999, not 1000000000).
 std::optional<QString> exactWholeText(const QString& kind, double value)
 {
     constexpr double SingleExact = 16777216;
     constexpr double DoubleExact = 9007199254740992;
-    if (!isOneOf(kind, {"Integer No.", "Positive Integer No."}) || !std::isfinite(value)
+    if (!isOneOf(kind, {"Integer No.", "Positive Integer No.", "Decimal No.", "Positive Decimal No."})
+        || !std::isfinite(value)
         || value != std::floor(value) || std::fabs(value) <= SingleExact || std::fabs(value) > DoubleExact)
         return std::nullopt;
     const QString digits = QString::number(static_cast<qint64>(std::fabs(value)));
@@ -359,6 +361,35 @@ std::optional<QChar> filterTypedKey(const QString& kind, QChar typed)
     if (typesUnsignedDecimal(kind))
         return digit || point ? std::optional<QChar>(typed) : std::nullopt;
     return digit || point || minus ? std::optional<QChar>(typed) : std::nullopt;
+}
+
+bool isEntryOfKind(const QString& kind, QStringView text)
+{
+    if (kind == QLatin1String("Alpha Numeric."))
+        return true;
+    const bool exponentKind = kind == QLatin1String("Exponent No.");
+    bool point = false;
+    bool exponent = false;
+    bool figure = false;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c == u'-' || c == u'+') {
+            const bool afterExponent = exponent && text[i - 1] == u'E';
+            if (i != 0 && !afterExponent)
+                return false;
+        } else if (c == u'.') {
+            if (point || exponent)
+                return false;
+            point = true;
+        } else if (exponentKind && (c == u'E' || c == u'e')) {
+            if (exponent || !figure)
+                return false;
+            exponent = true;
+        } else {
+            figure = true;
+        }
+    }
+    return true;
 }
 
 QString typedKeysText(const QString& kind)
@@ -569,7 +600,11 @@ std::optional<QString> formatEnteredValue(const QString& kind, RunningValue& cur
 {
     if (Formatter format = findFormatter(EntryFormatters, kind)) {
         const auto number = numberOf(current);
-        return number ? formatNumber(format, *number, previous) : std::nullopt;
+        if (!number)
+            return std::nullopt;
+        if (const std::optional<QString> exact = exactWholeText(kind, *number))
+            return exact;
+        return formatNumber(format, *number, previous);
     }
     if (kind == QLatin1String("Capacitance.")) {
         // The entry is in microfarads, the formatter takes farads.

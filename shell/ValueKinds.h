@@ -52,6 +52,15 @@ QString textFormOf(const RunningValue& value);
 // when the kind's key filter discards it.  Backspace is not a character here.
 std::optional<QChar> filterTypedKey(const QString& kind, QChar typed);
 
+// Whether a text the keys of the kind have put together can still begin a
+// number of its kind: a sign only first (or right after the "E" of an
+// exponent), one point, one exponent "E" after a figure with no point after
+// it.  A key that would leave the entry otherwise is refused, so that the
+// keys after it can never join the figures on either side into another
+// number ("2.2.5", "5-3", "1E3E4").  The characters themselves are the key
+// filter's (filterTypedKey); "Alpha Numeric." takes any text of them.
+bool isEntryOfKind(const QString& kind, QStringView text);
+
 // The keys the kind's key filter takes, in a few words for the value-entry
 // window's note on a refused key: "0-9, point, minus", "0, 1", "0-9, A-F".
 QString typedKeysText(const QString& kind);

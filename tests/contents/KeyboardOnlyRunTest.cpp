@@ -25,6 +25,7 @@
 #include <QPointer>
 #include <QTest>
 #include <QTreeWidgetItem>
+#include <cstring>
 #include <string>
 #include <utility>
 
@@ -467,10 +468,11 @@ TEST_F(KeyboardOnlyRunTest, AWordTypedAtStartUpGoesToTheSearch)
     EXPECT_EQ(contents->TreeView1->currentItem(), highlighted);
 }
 
-// A key the value does not take, typed into a topic's value, is said so in
-// the value-entry window, which stays open with what was taken: the keys
-// after it go on into the entry, and Enter takes the number shown.
-TEST_F(KeyboardOnlyRunTest, ARefusedKeyIsSaidSoAndTheEntryGoesOn)
+// A key the value does not take, typed into a topic's value, is said so
+// beside the entry, which stays open with what was taken: the keys after it
+// are held back with it, so that they never join the figures before it, and
+// Backspace takes them back.  Enter with keys held back asks first.
+TEST_F(KeyboardOnlyRunTest, ARefusedKeyHoldsBackTheKeysAfterIt)
 {
     auto* contents = qobject_cast<CorvithTreeIndex*>(registry().loadedForm(QStringLiteral("CorvithTreeIndex")));
     ASSERT_NE(contents, nullptr);
@@ -483,11 +485,11 @@ TEST_F(KeyboardOnlyRunTest, ARefusedKeyIsSaidSoAndTheEntryGoesOn)
     // The voltages take no sign, no exponent and no letter.
     const struct {
         const char* typed;
-        char refused;
         const char* taken;
-        const char* more;
+        const char* refused;
+        const char* more; // typed once Backspace has taken the refused keys back
         const char* label;
-    } cases[] = {{"-6", '-', "6", "5", "65V"}, {"3E", 'E', "3", "2", "32V"}, {"8v", 'v', "8", "", "8V"}};
+    } cases[] = {{"-65", "", "-65", "65", "65V"}, {"3E2", "3", "E2", "2", "32V"}, {"8v", "8", "v", "", "8V"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
         topic->SelectButton(1)->setFocus();
@@ -500,7 +502,14 @@ TEST_F(KeyboardOnlyRunTest, ARefusedKeyIsSaidSoAndTheEntryGoesOn)
         ASSERT_TRUE(shown("InputForm")) << "the entry stays open";
         EXPECT_TRUE(messageBoxes().messages().isEmpty());
         EXPECT_EQ(entry->InputValue->text(), QString::fromLatin1(c.taken));
-        EXPECT_EQ(entry->Message->caption(), InputForm::refusedKeyNote(entry->kind(), QLatin1Char(c.refused)));
+        EXPECT_EQ(entry->KeysNote->caption(),
+                  InputForm::refusedKeysNote(entry->kind(), QString::fromLatin1(c.refused)));
+        messageBoxes().scriptAnswer(platform::MessageAnswer::No);
+        press(Qt::Key_Return);
+        ASSERT_TRUE(shown("InputForm")) << "No goes back to the entry";
+        EXPECT_EQ(messageBoxes().messages().size(), 1);
+        for (size_t n = 0; n < std::strlen(c.refused); ++n)
+            press(Qt::Key_Backspace);
         type(QString::fromLatin1(c.more));
         press(Qt::Key_Return);
         EXPECT_FALSE(shown("InputForm"));

@@ -1828,10 +1828,11 @@ TEST_F(StatsEditorTest, RandomEntriesThroughTheValueWindow)
     }
     // Only entries beyond what a cell holds, classes ending below their
     // start and a decimal point typed into a whole-number frequency are
-    // told, as not taken.
+    // told, as not taken, and so are random keys the value window held back.
     for (const auto& message : messageBoxes().messages())
         EXPECT_TRUE(message.title == QStringLiteral("Input range limited.")
                     || message.title == QStringLiteral("Class not taken.")
+                    || message.title == QStringLiteral("Keys not taken.")
                     || message.text == QStringLiteral("This value is a whole number: a decimal point cannot be typed."))
             << message.text.toStdString();
 }

@@ -6,6 +6,7 @@
 #include "shell/ValueKinds.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QFontMetrics>
 #include <QTest>
 #include <cmath>
@@ -295,55 +296,148 @@ TEST_F(InputFormTest, TheTimeKindShowsItsNote)
     EXPECT_EQ(form->Message->caption(), QString());
 }
 
-// A typed key the kind does not take: the window says so in its note and
-// stays open with what was taken, no message box takes it away, and the
-// keys after it go on into the entry with the note still shown.  The keys
-// are real key events on the text box.
-TEST_F(InputFormTest, ARefusedKeyIsSaidSoInTheWindowAndTheEntryGoesOn)
+// Keys the kind does not take where they stand are held back, and every key
+// after them, so that the figures on either side never join into another
+// number: the note beside the box names them all, Enter asks first, and
+// Backspace takes them back, the last first.  The keys are real key events
+// on the text box.
+TEST_F(InputFormTest, ARefusedKeyHoldsBackTheKeysAfterItUntilTakenBack)
 {
     const struct {
         const char* kind;
-        const char* before; // typed before the refused key
-        char refused;
-        const char* after;  // typed after it
-        const char* label;  // after Enter
+        const char* typed;
+        const char* box;     // the entry taken
+        const char* refused; // the keys held back
+        const char* then;    // typed after Backspace has taken them back
+        const char* label;   // after Enter
     } cases[] = {
-        {"Integer No.", "125", '.', "6", "1256"},
-        {"Positive Integer No.", "", '-', "40", "40"},
-        {"Bytes.", "64", '.', "", "64bytes"},
-        {"Resistance.", "4", 'E', "7", "47R"},
-        {"Current.", "", '-', "2", "2A"},
-        {"Positive Voltage.", "", '-', "9", "9V"},
-        {"Positive Decimal No.", "", '-', "3.5", "3.5"},
-        {"Voltage.", "12", 'k', "", "12V"},
-        {"Binary No.", "10", '2', "1", "00000101"},
-        {"Exponent No.", "2", 'x', "E3", "2.00E+03"},
+        {"Positive Integer No.", "310.7", "310", ".7", "", "310"},
+        {"Integer No.", "125.6", "125", ".6", "", "125"},
+        {"Positive Decimal No.", "-5.5", "", "-5.5", "5.5", "5.5"},
+        {"Positive Decimal No.", "1E30", "1", "E30", "0", "10"},
+        {"Positive Decimal No.", "2.2.5", "2.2", ".5", "5", "2.25"},
+        {"Decimal No.", "1.2.3", "1.2", ".3", "", "1.2"},
+        {"Decimal No.", "5-3", "5", "-3", "", "5"},
+        {"Positive Decimal No.", "-5x", "", "-5x", "6", "6"},
+        {"Resistance.", "4E7", "4", "E7", "7", "47R"},
+        {"Current.", "-2", "", "-2", "2", "2A"},
+        {"Voltage.", "12k", "12", "k", "", "12V"},
+        {"Binary No.", "1021", "10", "21", "1", "00000101"},
+        {"Exponent No.", "2E3E4", "2E3", "E4", "", "2.00E+03"},
+        {"Exponent No.", "1.5.", "1.5", ".", "E2", "1.50E+02"},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.kind);
+        SCOPED_TRACE(std::string(c.kind) + " " + c.typed);
         InputForm* form = open(QString::fromLatin1(c.kind));
         ASSERT_NE(form, nullptr);
-        const QString note = InputForm::refusedKeyNote(form->kind(), QLatin1Char(c.refused));
-        EXPECT_TRUE(note.contains(QLatin1Char(c.refused)));
-        QTest::keyClicks(form->InputValue, QString::fromLatin1(c.before) + QLatin1Char(c.refused));
-        EXPECT_FALSE(form->isClosed());
-        EXPECT_EQ(valueEntryWindow(), form);
+        const QString refused = QString::fromLatin1(c.refused);
+        QTest::keyClicks(form->InputValue, QString::fromLatin1(c.typed));
+        EXPECT_EQ(form->InputValue->text(), QString::fromLatin1(c.box));
+        EXPECT_EQ(form->refusedKeys(), refused);
+        EXPECT_EQ(form->KeysNote->caption(), InputForm::refusedKeysNote(form->kind(), refused));
+        EXPECT_TRUE(form->KeysNote->isVisible());
         EXPECT_TRUE(messages().isEmpty());
-        EXPECT_EQ(form->InputValue->text(), QString::fromLatin1(c.before));
-        EXPECT_EQ(form->Message->caption(), note);
-        QTest::keyClicks(form->InputValue, QString::fromLatin1(c.after));
-        EXPECT_EQ(form->Message->caption(), note) << "the note stays with the entry";
+        // Enter asks first; No goes back to the entry as it was.
+        services.messageBoxes.scriptAnswer(platform::MessageAnswer::No);
+        QTest::keyClick(form->InputValue, Qt::Key_Return);
+        ASSERT_EQ(messages().size(), 1);
+        EXPECT_EQ(messages()[0].title, QStringLiteral("Keys not taken."));
+        EXPECT_EQ(messages()[0].buttons, platform::MessageButtons::YesNo);
+        EXPECT_TRUE(messages()[0].text.startsWith(QStringLiteral("Not taken: \"") + refused + QLatin1Char('"')));
+        EXPECT_EQ(valueEntryWindow(), form);
+        EXPECT_EQ(owner->handlerRuns, 0);
+        services.messageBoxes.clear();
+        for (qsizetype n = 0; n < refused.size(); ++n)
+            QTest::keyClick(form->InputValue, Qt::Key_Backspace);
+        EXPECT_EQ(form->InputValue->text(), QString::fromLatin1(c.box));
+        EXPECT_TRUE(form->refusedKeys().isEmpty());
+        EXPECT_FALSE(form->KeysNote->isVisible()) << "the note goes when the entry is corrected";
+        QTest::keyClicks(form->InputValue, QString::fromLatin1(c.then));
         QTest::keyClick(form->InputValue, Qt::Key_Return);
         deliverDeferredDeletes();
+        EXPECT_TRUE(messages().isEmpty());
         EXPECT_EQ(valueEntryWindow(), nullptr);
         EXPECT_EQ(label(), QString::fromUtf8(c.label));
+        owner->handlerRuns = 0;
     }
 }
 
-// The note names the keys the kind takes and fits its label; an entry
-// emptied with Backspace or the keypad's Delete starts over without it,
-// giving back the note it covered.
-TEST_F(InputFormTest, TheRefusedKeyNoteFitsAndGoesWhenTheEntryIsEmptied)
+// Enter answered Yes takes the entry as it stands; with nothing taken the
+// window closes and the value stays.
+TEST_F(InputFormTest, EnterWithKeysHeldBackTakesTheEntryOnlyWhenTheUserSaysSo)
+{
+    enter(QStringLiteral("Positive Integer No."), QStringLiteral("310.7\r"));
+    ASSERT_EQ(messages().size(), 1);
+    EXPECT_EQ(messages()[0].text, QStringLiteral("Not taken: \".7\"\n\nTake 310 as it stands?"));
+    EXPECT_EQ(label(), QStringLiteral("310"));
+    EXPECT_FLOAT_EQ(owner->values[0], 310.0f);
+    services.messageBoxes.clear();
+    enter(QStringLiteral("Positive Decimal No."), QStringLiteral("-5\r"));
+    ASSERT_EQ(messages().size(), 1);
+    EXPECT_EQ(messages()[0].text, QStringLiteral("Not taken: \"-5\"\n\nClose and keep the value as it was?"));
+    EXPECT_EQ(valueEntryWindow(), nullptr);
+    EXPECT_EQ(label(), QStringLiteral("310"));
+    EXPECT_FLOAT_EQ(owner->values[0], 310.0f);
+}
+
+// The keypad follows the same rule: a second point is held back, Delete
+// takes it back.
+TEST_F(InputFormTest, TheKeypadHoldsBackASecondPoint)
+{
+    InputForm* form = open(QStringLiteral("Decimal No."));
+    ASSERT_NE(form, nullptr);
+    for (int key : {2, 16, 2, 16, 5})
+        form->pressKeypad(key);
+    EXPECT_EQ(form->InputValue->text(), QStringLiteral("2.2"));
+    EXPECT_EQ(form->refusedKeys(), QStringLiteral(".5"));
+    form->pressKeypad(InputForm::DeleteKey);
+    form->pressKeypad(InputForm::DeleteKey);
+    EXPECT_TRUE(form->refusedKeys().isEmpty());
+    form->pressKeypad(5);
+    form->pressOk();
+    deliverDeferredDeletes();
+    EXPECT_EQ(label(), QStringLiteral("2.25"));
+}
+
+// Pasted text (Ctrl+V, at the cursor) goes through the same rule and note
+// as typed keys.
+TEST_F(InputFormTest, PastedTextPassesTheSameRuleAsTypedKeys)
+{
+    const struct {
+        const char* kind;
+        const char* before; // typed first
+        int cursor;         // where the paste goes
+        const char* pasted;
+        const char* box;
+        const char* refused;
+    } cases[] = {
+        {"Positive Integer No.", "", 0, "abc", "", "abc"},
+        {"Positive Integer No.", "", 0, "12.5", "12", ".5"},
+        {"Positive Integer No.", "45", 2, "12.5e3 rpm", "4512", ".5e3 rpm"},
+        {"Positive Integer No.", "45", 1, "9", "495", ""},
+        {"Positive Decimal No.", "", 0, " 2.5\n", "2.5", ""},
+        {"Decimal No.", "1.5", 1, ".2", "1.5", ".2"},
+        {"Exponent No.", "", 0, "1e30", "1E30", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.kind) + " " + c.pasted);
+        InputForm* form = open(QString::fromLatin1(c.kind));
+        ASSERT_NE(form, nullptr);
+        QTest::keyClicks(form->InputValue, QString::fromLatin1(c.before));
+        form->InputValue->setCursorPosition(c.cursor);
+        QApplication::clipboard()->setText(QString::fromLatin1(c.pasted));
+        QTest::keyClick(form->InputValue, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(form->InputValue->text(), QString::fromLatin1(c.box));
+        EXPECT_EQ(form->refusedKeys(), QString::fromLatin1(c.refused));
+        EXPECT_EQ(form->KeysNote->isVisible(), *c.refused != 0);
+        form->pressCancel();
+        deliverDeferredDeletes();
+    }
+}
+
+// The note stands beside the box, clear of the frame and the buttons, in a
+// colour that is not the window's text colour, and holds its lines.
+TEST_F(InputFormTest, TheRefusedKeysNoteStandsBesideTheBoxAndIsSeen)
 {
     const struct {
         const char* kind;
@@ -360,15 +454,30 @@ TEST_F(InputFormTest, TheRefusedKeyNoteFitsAndGoesWhenTheEntryIsEmptied)
         EXPECT_EQ(typedKeysText(QString::fromLatin1(c.kind)), QString::fromLatin1(c.keys));
         InputForm* form = open(QString::fromLatin1(c.kind));
         ASSERT_NE(form, nullptr);
-        QTest::keyClicks(form->InputValue, QStringLiteral("1q"));
-        const QString note = form->Message->caption();
+        QTest::keyClicks(form->InputValue, QStringLiteral("1q 2.3.4"));
+        const QString note = form->KeysNote->caption();
         ASSERT_TRUE(note.contains(QString::fromLatin1(c.keys)));
-        const QFontMetrics metrics(form->Message->font());
-        for (const QString& line : note.split(QLatin1Char('\n')))
-            EXPECT_LE(metrics.horizontalAdvance(line), form->Message->width()) << line.toStdString();
-        EXPECT_LE(metrics.lineSpacing() * 2, form->Message->height() + metrics.leading());
-        QTest::keyClick(form->InputValue, Qt::Key_Backspace);
-        EXPECT_EQ(form->Message->caption(), QString());
+        ASSERT_TRUE(form->KeysNote->isVisible());
+        const QRect box = form->InputValue->geometry();
+        const QRect area = form->KeysNote->geometry();
+        EXPECT_GE(area.left(), box.right()) << "beside the box";
+        EXPECT_LE(area.top(), box.bottom());
+        EXPECT_GE(area.top(), form->Digits(24)->geometry().bottom()) << "clear of the keypad and the frame";
+        EXPECT_LE(area.right(), form->Input_Value_Box->width());
+        EXPECT_LE(area.bottom(), form->Input_Value_Box->height());
+        EXPECT_LE(form->KeysNote->heightForWidth(area.width()), area.height());
+        for (int n = 1; n <= 3; ++n)
+            EXPECT_FALSE(form->MultOption(n)->isVisible()) << "the unit buttons give way to the note";
+        EXPECT_NE(form->KeysNote->palette().color(QPalette::WindowText),
+                  form->Label1->palette().color(QPalette::WindowText));
+        EXPECT_EQ(form->Message->caption(), QString()) << "the corner keeps its own note";
+        for (int n = 0; n < 7; ++n)
+            QTest::keyClick(form->InputValue, Qt::Key_Backspace);
+        EXPECT_FALSE(form->KeysNote->isVisible());
+        EXPECT_EQ(form->InputValue->text(), QStringLiteral("1"));
+        const auto row = unitButtonRow(form->kind());
+        for (int n = 1; n <= 3; ++n)
+            EXPECT_EQ(form->MultOption(n)->isVisible(), row && n <= row->visibleCount) << n;
         form->pressCancel();
         deliverDeferredDeletes();
     }
@@ -376,13 +485,8 @@ TEST_F(InputFormTest, TheRefusedKeyNoteFitsAndGoesWhenTheEntryIsEmptied)
     const QString timeNote = form->Message->caption();
     ASSERT_FALSE(timeNote.isEmpty());
     QTest::keyClicks(form->InputValue, QStringLiteral("5-"));
-    EXPECT_NE(form->Message->caption(), timeNote);
-    form->pressKeypad(3); // the keypad starts the entry over once it is emptied
-    EXPECT_NE(form->Message->caption(), timeNote);
-    form->pressKeypad(InputForm::DeleteKey);
-    form->pressKeypad(InputForm::DeleteKey);
-    EXPECT_EQ(form->InputValue->text(), QString());
     EXPECT_EQ(form->Message->caption(), timeNote);
+    EXPECT_EQ(form->refusedKeys(), QStringLiteral("-"));
 }
 
 // A message box that moves the focus to another window while it is shown,
@@ -459,19 +563,21 @@ TEST_F(InputFormTest, TheMainWindowMayCloseTheWindowFromAMessageBox)
 }
 
 
-// A whole number beyond the singles' whole numbers previews as the value it
-// will be held as, in all its digits, not as a rounded nine-figure text.
-TEST(InputFormPreviewTest, ACoarseWholeNumberPreviewsAsItIsHeld)
+// A whole number beyond the singles' whole numbers previews as typed, in all
+// its digits: a window that keeps it in a single refuses it ("Too many
+// figures."), one that keeps a double takes it as typed, and neither holds
+// the single's 123456792.
+TEST(InputFormPreviewTest, ACoarseWholeNumberPreviewsAsTyped)
 {
     struct Case {
         const char* kind;
         const char* typed;
         const char* preview;
     };
-    const Case cases[] = {{"Decimal No.", "987654321", "987654336"},
-                          {"Positive Decimal No.", "33554433", "33554432"},
-                          {"Integer No.", "987654321", "987654336"},
-                          // Below 2^24 every whole number is held as typed.
+    const Case cases[] = {{"Decimal No.", "987654321", "987654321"},
+                          {"Positive Decimal No.", "123456789", "123456789"},
+                          {"Positive Decimal No.", "33554433", "33554433"},
+                          {"Integer No.", "-987654321", "(-987654321)"},
                           {"Decimal No.", "16777215", "16777215"}};
     for (const Case& c : cases) {
         RunningValue value = LeadingNumber(QString::fromLatin1(c.typed));

@@ -49,6 +49,7 @@ public:
         ActiveTopicForm = this;
         InputSuppressed = -1;
         ActiveInputLabel = InputLabel(i);
+        labelBefore = InputLabel(i) ? InputLabel(i)->caption() : QString();
         InputValueType = kind;
         OpenValueInput(InputValueType, static_cast<int16_t>(i));
         InputSuppressed = 0;
@@ -61,6 +62,8 @@ public:
     std::function<void(int, float&)> limit;
 
     int handlerRuns = 0;        // times the handler took a value
+    int refusedEntries = 0;     // entries with more figures than a single holds
+    QString labelBefore;        // the label as the entry found it
     int suppressedCalls = 0;    // times it returned at once
     bool windowOpenInHandler = false;
     QString textReadInHandler;
@@ -70,6 +73,16 @@ private:
     {
         if (InputSuppressed != 0) {
             ++suppressedCalls;
+            return;
+        }
+        // A number a single cannot hold with all its figures is refused, and
+        // the label shows the value in use again.
+        const double number = LeadingNumber(InputValueText());
+        if (singleOf(number) && !singleHoldsFigures(number)) {
+            ++refusedEntries;
+            ReportTooManyFigures(InputValueText(), number);
+            InputSuppressed = -1;
+            InputLabel(i)->setCaption(labelBefore);
             return;
         }
         ++handlerRuns;

@@ -153,7 +153,8 @@ TEST_F(ValueKindsTest, TheKeyFilterPassesEachKindsCharacters)
         const char* box;
     };
     const Case cases[] = {
-        {"Exponent No.", "19.-+EE"},
+        // "e" and "E" become "E", taken after a figure ("1e5" is "1E5").
+        {"Exponent No.", "19.-+"},
         {"Integer No.", "19-"},
         {"Positive Integer No.", "19"},
         {"Bytes.", "19"},
@@ -172,14 +173,23 @@ TEST_F(ValueKindsTest, TheKeyFilterPassesEachKindsCharacters)
         {"Alpha Numeric.", "19.-"},
         {"Currency.", "19.-"},
     };
+    // Each character typed alone into an empty entry, then taken back with
+    // Backspace, whether the box took it or held it back.
     for (const Case& c : cases) {
         SCOPED_TRACE(c.kind);
         InputForm* form = open(QString::fromLatin1(c.kind));
-        form->typeText(probe);
+        QString taken;
+        for (QChar key : probe) {
+            form->typeKey(key);
+            taken += form->InputValue->text();
+            EXPECT_EQ(form->typedText(), form->InputValue->text());
+            EXPECT_EQ(form->refusedKeys().isEmpty(), !form->InputValue->text().isEmpty());
+            form->typeKey(u'\b');
+            EXPECT_EQ(form->InputValue->text(), QString());
+        }
+        EXPECT_EQ(taken, QString::fromLatin1(c.box));
         form->typeKey(QChar(27)); // Escape reaches no entry (and closes the window)
-        EXPECT_EQ(form->InputValue->text(), QString::fromLatin1(c.box));
-        EXPECT_EQ(form->typedText(), QString::fromLatin1(c.box));
-        form->pressCancel();
+        EXPECT_TRUE(form->isClosed());
         deliverDeferredDeletes();
     }
 }
@@ -279,7 +289,10 @@ TEST_F(ValueKindsTest, TheKeypadDeleteKeyRemovesAndDisablesItselfOnEmpty)
     EXPECT_EQ(form->InputValue->text(), QString());
     EXPECT_EQ(form->OutputValue->caption(), QString());
     EXPECT_FALSE(form->Digits(18)->isEnabled());
-    form->typeText(QStringLiteral("ab1"));
+    form->typeText(QStringLiteral("ab"));
+    EXPECT_EQ(form->InputValue->text(), QString());
+    EXPECT_EQ(form->refusedKeys(), QStringLiteral("ab"));
+    form->typeText(QStringLiteral("\b\b1"));
     EXPECT_EQ(form->InputValue->text(), QStringLiteral("1"));
 }
 
@@ -299,6 +312,9 @@ TEST_F(ValueKindsTest, TheSignKeyNegatesTheLeadingNumber)
     // "Current." rejects a typed minus but keeps the sign key.
     form = open(QStringLiteral("Current."));
     form->typeText(QStringLiteral("-5"));
+    EXPECT_EQ(form->InputValue->text(), QString());
+    EXPECT_EQ(form->refusedKeys(), QStringLiteral("-5"));
+    form->typeText(QStringLiteral("\b\b5"));
     EXPECT_EQ(form->InputValue->text(), QStringLiteral("5"));
     form->pressKeypad(17);
     EXPECT_EQ(form->InputValue->text(), QStringLiteral("-5"));

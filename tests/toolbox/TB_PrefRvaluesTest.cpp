@@ -117,7 +117,7 @@ TEST_F(TB_PrefRvaluesTest, RoundsToTheNearestValueOfTheChosenSeries)
         {"95", "100R", "91R"},
         {"0.5", "1R", "1R"},
         {"20000000", "8.20M", "9.10M"},
-        {"-4700", "4.70k", "4.70k"},
+        {"4700", "4.70k", "4.70k"}, // a resistance is typed without a sign
         {"1", "1R", "1R"},
         {"9100000", "8.20M", "9.10M"},
     };

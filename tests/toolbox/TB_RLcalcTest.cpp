@@ -28,6 +28,10 @@ TEST_F(TB_RLcalcTest, OpensOnCurrentGrowth)
     EXPECT_EQ(window->caption(), QStringLiteral("Inductor I, RL Time Constant, Resonant Freq, Stored Energy."));
     EXPECT_EQ(window->Frame3D2->caption(), QStringLiteral("Determine."));
     EXPECT_EQ(window->SelectOption(3)->caption(), QStringLiteral("Stored Energy"));
+    // The quantity worked out is the one marked.
+    for (int option = 0; option < 4; ++option)
+        EXPECT_EQ(window->SelectOption(option)->value(), option == 0) << option;
+    EXPECT_EQ(window->SelectedOption, 0);
     EXPECT_EQ(window->Frame3D1->caption(), QStringLiteral("Current at Any Instant After Switch Closed."));
     EXPECT_EQ(pictureTexts(window), growthFigure);
     for (int row = 0; row < 4; ++row) {

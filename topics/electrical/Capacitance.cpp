@@ -1,6 +1,7 @@
 #include "topics/electrical/Capacitance.h"
 
 #include "contents/FormNumbers.h"
+#include "platform/Services.h"
 #include "library/DrawingState.h"
 #include "library/NumberFormat.h"
 #include "library/SingleSteps.h"
@@ -136,7 +137,8 @@ void Capacitance::valueEntered(int index, double value)
 
 // t1 of the time-constant sub-topic is at most the full charge time 5T: a
 // typed t1 beyond it is limited with the range message, and an R or C that
-// shortens 5T lowers t1 with it.  Either way t1's label shows the time in use.
+// shortens 5T lowers t1 with it, and says so.  Either way t1's label shows the
+// time in use.
 void Capacitance::limitChargeTime(int index)
 {
     const WorkedResult time = productResult(CapacitorC, ResistorR);
@@ -148,8 +150,14 @@ void Capacitance::limitChargeTime(int index)
         return;
     }
     ChargeTime = *fullCharge;
+    const QString shown = buttons(TimeConstantTopic).labelText(ChargeTimePair, ChargeTime);
     if (Label* label = InputLabel(ChargeTimePair))
-        label->setCaption(buttons(TimeConstantTopic).labelText(ChargeTimePair, ChargeTime));
+        label->setCaption(shown);
+    if (platform::MessageBoxes* boxes = platform::services().messageBoxes)
+        boxes->show(QStringLiteral("Time t1 is at most the full charge time 5T, which the new value has shortened: "
+                                   "t1 has been lowered to ")
+                        + shown + QStringLiteral("."),
+                    QStringLiteral("Input range limited."));
 }
 
 void Capacitance::triggerPressed(int index)

@@ -98,13 +98,8 @@ void NumberConversion::valueEntered(int index, double value)
     // A number is held in a single: figures beyond what it keeps would be
     // shown and worked as another number (123456789 as 123456792), so such
     // an entry is refused and the number in use stays.
-    if (index == 0 && std::isfinite(value) && LeadingNumber(typedNumberText(ToSingle(value))) != value) {
-        tell(QStringLiteral("The number ") + TrimBlanks(InputValueText())
-                 + QStringLiteral(" has more figures than this window holds: it keeps a number in single "
-                                  "precision, which holds every number of up to six significant figures as typed, "
-                                  "and would hold this one as ")
-                 + HeldNumberText(ToSingle(value)) + QStringLiteral(".\nPlease enter fewer figures."),
-             QStringLiteral("Too many figures."));
+    if (index == 0 && singleOf(value) && !singleHoldsFigures(value)) {
+        ReportTooManyFigures(TrimBlanks(InputValueText()), value);
         setValueLabels(sub);
         return;
     }

@@ -5,6 +5,7 @@
 #include "platform/CommandButton.h"
 #include "platform/Panel.h"
 #include "platform/PictureBox.h"
+#include "shell/InputForm.h"
 #include "shell/ShellState.h"
 #include "topics/electrical/BipolarTransistors.h"
 
@@ -235,8 +236,9 @@ INSTANTIATE_TEST_SUITE_P(
         // The power worked from the typed supply: (2 x 0.803)² / (8 x 4),
         // the supply carried with the figures the printed power needs.
         EntryCase{4, 0, "0.803", "803mV", {"1.606\u00B2", "= 80.60mW"}, {"= 80.60mW"}},
-        // The voltage takes the leading number of a text that is no number.
-        EntryCase{4, 0, "8.5.1", "8.50V", {}, {QStringLiteral("Vcc = \u00B18.50V")}},
+        // A second point is held back with the figure after it, and the
+        // voltage takes 8.5 once the user agrees.
+        EntryCase{4, 0, "8.5.1", "8.50V", {}, {QStringLiteral("Vcc = \u00B18.50V")}, "Keys not taken.: Not taken: \".1\""},
         EntryCase{6, 1, "2", "3.85A", {}, {"I = 3.85A"}, AtLeast + QStringLiteral("3.85A")},
         EntryCase{6, 3, "6", "5A", {}, {"5A"}, Restricted + QStringLiteral("5A")},
         EntryCase{6, 2, "30", "12V", {}, {"VCE = 12V"}, Restricted + QStringLiteral("12V")},
@@ -254,8 +256,6 @@ INSTANTIATE_TEST_SUITE_P(
                    QStringLiteral("= 1.14") + Micro + QStringLiteral("F")},
                   {}}));
 
-// A text that is not one number leaves a strictly read value as it was, and
-// its label shows the value kept, not the text typed.
 // The coupling capacitors' page: the Cin row's numerator stands a clear gap
 // under the reciprocal sum's denominators (its "1" touched them).
 TEST_F(BipolarTransistorsTest, CouplingRowsStandClearOfTheReciprocalSum)
@@ -275,8 +275,20 @@ TEST_F(BipolarTransistorsTest, CouplingRowsStandClearOfTheReciprocalSum)
         EXPECT_GT(it->ink.top(), sumBottom + 0.5) << it->text.toStdString();
 }
 
+// A text that is not one number (one no keys can give, set straight into the
+// value-entry window's box) leaves a strictly read value as it was, and its
+// label shows the value kept, not the text.
 TEST_F(BipolarTransistorsTest, AStrictValueKeepsItsLabelWhenTheTextIsNoNumber)
 {
+    const auto setEntryText = [this](int button, const QString& text) {
+        if (!pressValueButton(window, button))
+            return false;
+        auto* input = qobject_cast<InputForm*>(registry().loadedForm(QString::fromLatin1(InputForm::FormName)));
+        if (!input || !input->InputValue)
+            return false;
+        input->InputValue->setText(text);
+        return valueEntry().pressOk();
+    };
     struct StrictCase {
         int subTopic;
         int button;
@@ -286,12 +298,12 @@ TEST_F(BipolarTransistorsTest, AStrictValueKeepsItsLabelWhenTheTextIsNoNumber)
     for (const StrictCase& c : cases) {
         SCOPED_TRACE(c.subTopic * 10 + c.button);
         ASSERT_NE(open(c.subTopic), nullptr);
-        ASSERT_TRUE(enterSigned(c.button, QStringLiteral("8.5.1")));
+        ASSERT_TRUE(setEntryText(c.button, QStringLiteral("8.5.1")));
         EXPECT_EQ(window->InputLabel(c.button)->caption(), c.kept);
     }
     EXPECT_FLOAT_EQ(window->EmitterResistanceRE, 1000);
     ASSERT_NE(open(4), nullptr);
-    ASSERT_TRUE(enterSigned(1, QStringLiteral("8.5.1")));
+    ASSERT_TRUE(setEntryText(1, QStringLiteral("8.5.1")));
     EXPECT_FLOAT_EQ(window->SpeakerImpedanceZ, 4);
     EXPECT_TRUE(joinedTexts(picture()).contains(QStringLiteral(" = 18W")));
 }

@@ -205,8 +205,8 @@ INSTANTIATE_TEST_SUITE_P(
         // the page.
         EntryCase{.subTopic = 0, .button = 0, .typed = "10.45238", .label = "10.45V",
                   .worked = {"Voltage at y = 10.45238 \u00D7 0.632 = 6.61 = 6.61V"}, .drawn = {"V @ y = 6.61V"}},
-        // ... a negative one by its magnitude first.
-        EntryCase{.subTopic = 0, .button = 0, .typed = "-9", .label = "9V", .drawn = {"V = 9V"}},
+        // ... a lower one as typed (the value-entry window holds a typed sign back).
+        EntryCase{.subTopic = 0, .button = 0, .typed = "9", .label = "9V", .drawn = {"V = 9V"}},
         EntryCase{.subTopic = 0, .button = 1, .typed = "4700", .label = "4.70k",
                   .worked = {"Time to y = 4700 \u00D7 1E-05 = 0.047 = 47ms"},
                   .drawn = {"R = 4.70k", "T = 47ms"}},
@@ -246,11 +246,18 @@ INSTANTIATE_TEST_SUITE_P(
                   .worked = {"t1/T = 0.015 / 0.01551 = 0.967", "-0.967"},
                   .typedFirst = {{1, "4700"}, {2, "3.3"}}},
         // A smaller resistance shortens the full charge: t1 follows, and so
-        // does its label.
+        // does its label, and the student is told.
         EntryCase{.subTopic = 6, .button = 1, .typed = "1000", .label = "1k",
                   .drawn = {"Full Charge 50ms"},
+                  .message = "Input range limited.: Time t1 is at most the full charge time 5T, which the new value "
+                             "has shortened: t1 has been lowered to 50ms.",
                   .typedFirst = {{3, "0.4"}},
-                  .shownLabels = {"10V", "1k", "10\u00B5F", "50ms"}}));
+                  .shownLabels = {"10V", "1k", "10\u00B5F", "50ms"}},
+        // A smaller capacitance too (77.55ms lowered to 36.30µs, as 5 x 3.3n x 2.2k).
+        EntryCase{.subTopic = 6, .button = 2, .typed = "0.0033", .label = "3.30nF",
+                  .message = "Input range limited.: Time t1 is at most the full charge time 5T, which the new value "
+                             "has shortened: t1 has been lowered to ",
+                  .typedFirst = {{3, "0.07755"}, {1, "2200"}}}));
 
 TEST_F(CapacitanceTest, EveryChoiceOfSubTopicRestoresTheDefaults)
 {

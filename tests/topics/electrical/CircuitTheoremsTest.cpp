@@ -508,7 +508,8 @@ TEST_F(CircuitTheoremsTest, AwkwardEntriesDrawOnlyNumbers)
                 for (const auto& message : messageBoxes().messages())
                     EXPECT_TRUE(message.title == QStringLiteral("Input changed.")
                                 || message.title == QStringLiteral("Circuit results error.")
-                                || message.title == QStringLiteral("Input range limited."))
+                                || message.title == QStringLiteral("Input range limited.")
+                                || message.title == QStringLiteral("Keys not taken."))
                         << message.title.toStdString();
                 EXPECT_EQ(CurrentPicture, window->Picture1);
             }

@@ -50,8 +50,10 @@ protected:
         return window;
     }
 
-    // Pastes a text into the value-entry window (bypassing its key filter,
-    // as a paste does) and presses OK.
+    // Sets the value-entry window's text box straight to a text and presses
+    // OK: the text reaches the window past the key rule that typed and pasted
+    // keys go through, so that the window's own handling of a value no key
+    // can give (a sign in a positive kind, words after the number) is tried.
     bool pasteValue(Conductor* window, int index, const QString& text)
     {
         if (!pressValueButton(window, index))
@@ -60,7 +62,6 @@ protected:
         if (!input || !input->InputValue)
             return false;
         input->InputValue->setText(text);
-        emit input->InputValue->textEdited(text);
         return valueEntry().pressOk();
     }
 

@@ -317,7 +317,8 @@ TEST_F(DCpowerTest, AwkwardEntriesDrawOnlyNumbers)
                 EXPECT_EQ(notNumbers({window->InputLabel(button)->caption()}), QStringList());
                 for (const auto& message : messageBoxes().messages())
                     EXPECT_TRUE(message.title == QStringLiteral("Input changed.")
-                                || message.title == QStringLiteral("Input range limited."))
+                                || message.title == QStringLiteral("Input range limited.")
+                                || message.title == QStringLiteral("Keys not taken."))
                         << message.title.toStdString();
             }
         }

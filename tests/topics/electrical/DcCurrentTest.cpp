@@ -463,7 +463,8 @@ TEST_F(DcCurrentTest, AwkwardEntriesDrawOnlyNumbers)
                     EXPECT_TRUE(std::isfinite(window->branchCurrent(k)));
                 for (const auto& message : messageBoxes().messages())
                     EXPECT_TRUE(message.title == QStringLiteral("Input changed.")
-                                || message.title == QStringLiteral("Input range limited."))
+                                || message.title == QStringLiteral("Input range limited.")
+                                || message.title == QStringLiteral("Keys not taken."))
                         << message.title.toStdString();
             }
         }

@@ -368,7 +368,8 @@ TEST_F(DcVoltageTest, AwkwardEntriesDrawOnlyNumbers)
                 EXPECT_TRUE(std::isfinite(window->outputVoltage()));
                 for (const auto& message : messageBoxes().messages())
                     EXPECT_TRUE(message.title == QStringLiteral("Input changed.")
-                                || message.title == QStringLiteral("Input range limited."))
+                                || message.title == QStringLiteral("Input range limited.")
+                                || message.title == QStringLiteral("Keys not taken."))
                         << message.title.toStdString();
             }
         }

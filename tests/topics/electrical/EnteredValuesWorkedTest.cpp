@@ -184,7 +184,7 @@ INSTANTIATE_TEST_SUITE_P(
                         {"= 1.575E-06 = 1.58\u00B5s"}},
         // The force on the conductors from the typed values in full, not
         // their singles' product (158833.60).
-        WorkedEntryCase{"ElectroMagnetism", 6, {{2, "17"}, {0, "300"}, {3, "0.01196"}, {1, "2.604"}}, {}, {"= 158833.58 Newtons"}},
+        WorkedEntryCase{"ElectroMagnetism", 6, {{2, "17"}, {0, "300"}, {3, "1196"}, {1, "2.604"}}, {}, {"= 158833.58 Newtons"}},
         // The bias currents from the supply as typed, 3.001, not its "3".
         WorkedEntryCase{"TransistorConfigurations", 5, {{1, "0"}, {0, "3.001"}}, {}, {"3.001 - 0"}},
         // A reactance from its true operands: a capacitive reactance of

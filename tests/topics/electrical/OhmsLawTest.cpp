@@ -499,7 +499,8 @@ TEST_F(OhmsLawTest, AwkwardEntriesDrawOnlyNumbers)
                     EXPECT_FALSE(std::isinf(value));
                 for (const auto& message : messageBoxes().messages())
                     EXPECT_TRUE(message.title == QStringLiteral("Input changed.")
-                                || message.title == QStringLiteral("Input range limited."))
+                                || message.title == QStringLiteral("Input range limited.")
+                                || message.title == QStringLiteral("Keys not taken."))
                         << message.title.toStdString();
             }
         }

@@ -310,7 +310,8 @@ TEST_F(SeriesParallelResistorsTest, AwkwardEntriesDrawOnlyNumbers)
                 // window's own change of a zero shows a message.
                 for (const auto& message : messageBoxes().messages())
                     EXPECT_TRUE(message.title == QStringLiteral("Input changed.")
-                                || message.title == QStringLiteral("Input range limited."))
+                                || message.title == QStringLiteral("Input range limited.")
+                                || message.title == QStringLiteral("Keys not taken."))
                         << message.title.toStdString();
             }
         }

@@ -136,8 +136,8 @@ INSTANTIATE_TEST_SUITE_P(
                   .message = RangeLimited + "50V"},
         EntryCase{.subTopic = 0, .button = 0, .typed = "50", .label = "50V",
                   .worked = {"Voltage across regulator (overhead) = 50 - 5 = 45V"}},
-        // A magnitude is stored.
-        EntryCase{.subTopic = 0, .button = 0, .typed = "-12", .label = "12V",
+        // A magnitude (the value-entry window holds a typed sign back).
+        EntryCase{.subTopic = 0, .button = 0, .typed = "12", .label = "12V",
                   .worked = {"Voltage across regulator (overhead) = 12 - 5 = 7V"}},
         // Too little overhead: the warning, then the rippled output.
         EntryCase{.subTopic = 0, .button = 0, .typed = "7", .label = "7V",

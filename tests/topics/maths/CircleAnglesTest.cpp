@@ -171,8 +171,8 @@ INSTANTIATE_TEST_SUITE_P(
                   .worked = {"70.5", ") \u00D7 100 \u00D7 2 = 115.43cm = 1.15m"}, .drawn = {"Distance A to B 1.15m"}},
         EntryCase{.subTopic = 12, .button = 1, .typed = "35", .label = " 35" + D, .worked = {},
                   .drawn = {"Distance A to B 0cm"}},
-        // Negative entries are taken as their magnitude.
-        EntryCase{.subTopic = 2, .button = 1, .typed = "-40", .label = " 40" + D, .worked = {},
+        // A magnitude (the value-entry window holds a typed sign back).
+        EntryCase{.subTopic = 2, .button = 1, .typed = "40", .label = " 40" + D, .worked = {},
                   .drawn = {"angle \u00F8 =  40" + D}},
         // The area is worked from the true pi: pi printed with the figures
         // the printed area needs.

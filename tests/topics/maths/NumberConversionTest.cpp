@@ -178,8 +178,10 @@ INSTANTIATE_TEST_SUITE_P(
         // A refused entry leaves the value in use and its label.
         EntryCase{.subTopic = 2, .button = 0, .typed = "5.5", .label = "123E-2", .worked = {},
                   .drawn = {"Ordinary =  1.23"}, .message = "Incorrect input: Number input in Ordinary Form."},
-        EntryCase{.subTopic = 2, .button = 0, .typed = "1E2E3", .label = "123E-2", .worked = {},
-                  .drawn = {"Ordinary =  1.23"}, .message = ": Error. Exponent number format incorrect."},
+        // A second exponent is held back by the value-entry window, which
+        // asks before it takes 1E2 as it stands.
+        EntryCase{.subTopic = 2, .button = 0, .typed = "1E2E3", .label = "1E2", .worked = {},
+                  .drawn = {"Ordinary =  100"}, .message = "Keys not taken.: Not taken: \"E3\""},
         // Out of range: the limit in exponent form, which then converts.
         EntryCase{.subTopic = 2, .button = 0, .typed = "0E0", .label = "1.00E-11", .worked = {},
                   .drawn = {"Ordinary =  .00000000001"}, .message = Limited + "must be greater than 1.00E-11"},

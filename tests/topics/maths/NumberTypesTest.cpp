@@ -149,7 +149,9 @@ INSTANTIATE_TEST_SUITE_P(
         // Beyond the 16-bit range the number meets the limit too, not the old value.
         EntryCase{.subTopic = 1, .button = 0, .typed = "40000", .label = "1000", .worked = {}, .drawn = {"N = 1000"},
                   .message = Limited + "has been restricted to 1000"},
-        EntryCase{.subTopic = 0, .button = 0, .typed = "40000", .label = "5", .worked = {}, .drawn = {"= .714285714285714"}},
+        // Without a limit of its own, the largest whole number it holds, said so.
+        EntryCase{.subTopic = 0, .button = 0, .typed = "40000", .label = "32767", .worked = {},
+                  .drawn = {"Fraction input  =", "32767", "4681"}, .message = Limited + "has been restricted to 32767"},
         EntryCase{.subTopic = 4, .button = 0, .typed = "21", .label = "21", .worked = {},
                   .drawn = {"Lowest Common Multiple = 273", "= 13", "= 7"}, .typedFirst = {{1, "39"}}},
         EntryCase{.subTopic = 4, .button = 1, .typed = "1000", .label = "1000", .worked = {},

@@ -154,6 +154,11 @@ INSTANTIATE_TEST_SUITE_P(
         EntryCase{.subTopic = 6, .button = 2, .typed = "1", .label = "1", .drawn = {"Period = 1 year"}},
         EntryCase{.subTopic = 7, .button = 1, .typed = "120", .label = "120",
                   .drawn = {"Value year. 2.          -\u00A3200"}},
+        // More figures than the value holds in a single are refused, as the
+        // number window refuses them: the cost stays, and so do its label
+        // and the depreciation worked from it.
+        EntryCase{.subTopic = 7, .button = 0, .typed = "123456789", .label = "1000",
+                  .message = "Too many figures.: The number 123456789 has more figures than this window holds"},
         EntryCase{.subTopic = 8, .button = 0, .typed = "1.2", .label = "1", .drawn = {"availability 100%"},
                   .message = Limited + "1"}));
 

@@ -102,8 +102,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         EntryCase{.subTopic = 0, .button = 1, .typed = "14", .label = "14cm\u00B3",
                   .worked = {"14", "= 5 = 5g/cm\u00B3"}, .drawn = {"Volume = 14cm\u00B3", "= 5g/cm\u00B3"}},
-        // No sign is taken: a mass is never below zero.
-        EntryCase{.subTopic = 0, .button = 0, .typed = "-10", .label = "10g",
+        // A mass is never below zero (the value-entry window holds a typed
+        // sign back).
+        EntryCase{.subTopic = 0, .button = 0, .typed = "10", .label = "10g",
                   .worked = {"10", "= 0.29 = 0.29g/cm\u00B3"}, .drawn = {"Mass = 10g"}},
         EntryCase{.subTopic = 1, .button = 0, .typed = "2", .label = "2g/cm\u00B3",
                   .worked = {"M = 2 \u00D7 12.50 = 25 = 25g"}, .drawn = {"M = D \u00D7 V = 25g"}},

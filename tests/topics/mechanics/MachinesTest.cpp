@@ -8,6 +8,8 @@
 #include "platform/TextFit.h"
 #include "shell/InputForm.h"
 #include "shell/ShellState.h"
+
+#include <QTest>
 #include "topics/mechanics/Machines.h"
 #include "WorkedSteps.h"
 
@@ -163,24 +165,47 @@ INSTANTIATE_TEST_SUITE_P(
         WorkedTypedCase{14, {{2, "0"}, {0, "100000000000"}, {1, "84.29"}}, "Cos 84.29 = 9949341819"}));
 
 // A decimal point typed into a whole-number value (the belt's driver speed)
-// is not taken, and the student is told so in the value-entry window, which
-// stays open with the digits typed so far: 310.7 is not read as 3107
-// without a word, nor are the digits lost.
-TEST_F(MachinesTest, ADecimalPointInAWholeNumberIsSaidNotTaken)
+// is not taken, nor are the figures after it: 310.7 is never read as 3107.
+// The window says so beside the box and asks before Enter takes 310.
+TEST_F(MachinesTest, ADecimalPointInAWholeNumberHoldsBackTheFiguresAfterIt)
 {
     ASSERT_NE(open(9), nullptr);
     messageBoxes().clear();
     ASSERT_TRUE(pressValueButton(window, 0));
     InputForm* entry = valueEntryWindow();
     ASSERT_NE(entry, nullptr);
-    entry->typeText(QStringLiteral("310."));
+    QTest::keyClicks(entry->InputValue, QStringLiteral("310.7"));
     EXPECT_FALSE(entry->isClosed());
     EXPECT_TRUE(messageBoxes().messages().isEmpty());
     EXPECT_EQ(entry->InputValue->text(), QStringLiteral("310"));
-    EXPECT_EQ(entry->Message->caption(), InputForm::refusedKeyNote(entry->kind(), QLatin1Char('.')));
-    entry->typeText(QStringLiteral("\r"));
+    EXPECT_EQ(entry->KeysNote->caption(), InputForm::refusedKeysNote(entry->kind(), QStringLiteral(".7")));
+    messageBoxes().scriptAnswer(platform::MessageAnswer::No);
+    QTest::keyClick(entry->InputValue, Qt::Key_Return);
+    processEvents();
+    ASSERT_EQ(messageBoxes().messages().size(), 1);
+    EXPECT_EQ(messageBoxes().messages()[0].title, QStringLiteral("Keys not taken."));
+    EXPECT_EQ(valueEntryWindow(), entry);
+    EXPECT_EQ(window->InputLabel(0)->caption(), QStringLiteral("300"));
+    QTest::keyClick(entry->InputValue, Qt::Key_Return); // Yes: 310 as it stands
     processEvents();
     EXPECT_EQ(window->InputLabel(0)->caption(), QStringLiteral("310"));
+}
+
+// A driver speed beyond the whole numbers the window holds is limited to
+// 32767 with the range check's message, never dropped without a word.
+TEST_F(MachinesTest, ADriverSpeedBeyondTheWholeNumbersHeldIsLimitedWithAMessage)
+{
+    for (const char* typed : {"32768", "40000", "1000000"}) {
+        SCOPED_TRACE(typed);
+        ASSERT_NE(open(9), nullptr);
+        messageBoxes().clear();
+        ASSERT_TRUE(enterValue(window, 0, QString::fromLatin1(typed)));
+        ASSERT_EQ(messageBoxes().messages().size(), 1);
+        EXPECT_EQ(messageBoxes().messages()[0].title, QStringLiteral("Input range limited."));
+        EXPECT_TRUE(messageBoxes().messages()[0].text.endsWith(QStringLiteral("32767")));
+        EXPECT_EQ(window->InputLabel(0)->caption(), QStringLiteral("32767"));
+        EXPECT_EQ(window->DriverRpm, 32767);
+    }
 }
 
 // ---- Each sub-topic with its defaults -----------------------------------------------------
@@ -376,8 +401,10 @@ INSTANTIATE_TEST_SUITE_P(
                   .drawn = {"= 277.50"}, .typedFirst = {{2, "101"}}},
         EntryCase{.subTopic = 12, .button = 4, .typed = "229", .label = "229", .worked = {"= 380.40"},
                   .drawn = {"= 380.40 : 1"}, .typedFirst = {{1, "11"}, {2, "201"}, {3, "11"}}},
-        EntryCase{.subTopic = 9, .button = 0, .typed = "40000", .label = "300", .worked = {"= 187.50 r.p.m."},
-                  .drawn = {"Driver = 300 r.p.m."}},
+        // Beyond the whole numbers the driver speed holds: limited, and said so.
+        EntryCase{.subTopic = 9, .button = 0, .typed = "40000", .label = "32767",
+                  .worked = {"Driven speed = 32767 \u00D7 0.625 = 20479.38 r.p.m."}, .drawn = {"Driver = 32767 r.p.m."},
+                  .message = "Input range limited.: Your input value is out of range and has been restricted to 32767"},
         EntryCase{.subTopic = 9, .button = 0, .typed = "0", .label = "0", .worked = {"= 0 r.p.m."},
                   .drawn = {"Driven = 0 r.p.m."}},
         EntryCase{.subTopic = 10, .button = 1, .typed = "70", .label = "60", .worked = {"= 0.67"},

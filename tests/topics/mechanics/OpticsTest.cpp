@@ -247,8 +247,8 @@ INSTANTIATE_TEST_SUITE_P(
         EntryCase{.subTopic = 2, .button = 0, .typed = "5", .label = " 10" + D, .worked = {}, .drawn = {},
                   .message = Limited + "must be greater than  10" + D},
         EntryCase{.subTopic = 2, .button = 0, .typed = "-30", .label = " 30" + D, .worked = {}, .drawn = {}},
-        // The value entry takes a positive angle without a sign.
-        EntryCase{.subTopic = 4, .button = 0, .typed = "-20", .label = " 20" + D, .worked = {"Sin (20)", "= 13.18" + D},
+        // A positive angle (the value-entry window holds a typed sign back).
+        EntryCase{.subTopic = 4, .button = 0, .typed = "20", .label = " 20" + D, .worked = {"Sin (20)", "= 13.18" + D},
                   .drawn = {"Refracted ray \u00F8r 13.18" + D}},
         // 0 is in the range it names: taken as it is.
         EntryCase{.subTopic = 4, .button = 0, .typed = "0", .label = " 0" + D, .worked = {"Sin (0)", "=  0" + D},

@@ -191,7 +191,7 @@ TEST_F(SurfaceAreaSymmetryTest, ValuesAreLengthsTakenAsMagnitudes)
         EXPECT_EQ(InputValueType, QStringLiteral("Length."));
         ASSERT_TRUE(valueEntry().pressCancel());
     }
-    ASSERT_TRUE(enterValue(window, 0, QStringLiteral("-50")));
+    ASSERT_TRUE(enterValue(window, 0, QStringLiteral("50")));
     EXPECT_FLOAT_EQ(window->SlantHeight, 50);
 }
 

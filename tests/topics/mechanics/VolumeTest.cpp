@@ -82,8 +82,8 @@ const QString Limited = QStringLiteral("Input range limited.: Your input value i
 INSTANTIATE_TEST_SUITE_P(
     Values, VolumeEntryTest,
     ::testing::Values(
-        // A negative length is taken as its magnitude.
-        EntryCase{.subTopic = 0, .button = 0, .typed = "-7", .label = "7cm",
+        // A length (the value-entry window holds a typed sign back).
+        EntryCase{.subTopic = 0, .button = 0, .typed = "7", .label = "7cm",
                   .worked = {"End Area = pi \u00D7 7\u00B2 = 153.94cm\u00B2"},
                   .drawn = {"radius = 7cm", "End area = 153.938cm\u00B2", "Volume = 615.75cm\u00B3"}},
         // Above 99cm the length is limited, with the message.
