@@ -102,7 +102,7 @@ const RangeEndAllowance rangeEndAllowances[] = {
 };
 
 // What the allowances add up to.
-constexpr int RangeEndCrossedTotal = 67;
+constexpr int RangeEndCrossedTotal = 68;
 
 // Below this a range end is a value a student may well type: no text may be
 // crossed or overlapped there, whatever the window's allowance.

@@ -10,6 +10,7 @@
 #include "library/PenCommands.h"
 #include "library/Primitives.h"
 #include "library/SingleSteps.h"
+#include "library/WorkedRows.h"
 #include "library/WorkedStep.h"
 #include "library/TextFitting.h"
 #include "library/SourceSymbols.h"
@@ -25,6 +26,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 using worked::calcFraction;
 using worked::calcMarkup;
@@ -445,7 +447,14 @@ void Oscillators::drawWienRcMode()
     const float r = ResistanceR;
     const float c = CapacitanceC;
     const WorkedResult f = quotientResult(1.0, 2 * static_cast<double>(Pi) * r * c);
-    label(420, 280, QStringLiteral("f = ") + resultText(f, frequencyText), Red);
+    // R and C as typed, and pi itself, as the step prints them (1.025, not 1.03).
+    const worked::Format frequency = frequencyText;
+    const worked::StepTexts fStep =
+        f ? worked::step({worked::typed(r), worked::typed(c)},
+                         [](const double* v) { return 1 / (2 * std::numbers::pi * v[0] * v[1]); },
+                         1 / (2 * std::numbers::pi * worked::typedValue(r) * worked::typedValue(c)), frequency)
+          : worked::failedStep({N(r), N(c)}, f.failure);
+    label(420, 280, QStringLiteral("f = ") + fStep.result, Red);
     fraction(0, 60, QStringLiteral("f"), Red, true, QStringLiteral("1"),
              QStringLiteral("2") + Times + QStringLiteral("pi") + Times + QStringLiteral("R1,2") + Times
                  + QStringLiteral("C1,2"));
@@ -458,8 +467,9 @@ void Oscillators::drawWienRcMode()
 
     CalculationsPage page(*this, 148);
     calcFraction(10, 25, QStringLiteral("f"), true, QStringLiteral("1"),
-                 QStringLiteral("2") + Times + QStringLiteral("pi") + Times + N(r) + Times + N(c),
-                 QStringLiteral(" = ") + resultText(f, frequencyText));
+                 QStringLiteral("2") + Times + QStringLiteral("pi") + Times + fStep.operands[0] + Times
+                     + fStep.operands[1],
+                 QStringLiteral(" = ") + fStep.result);
 }
 
 // The network driven at the forcing frequency F: Z1 is R and C1 in series,

@@ -244,6 +244,7 @@ INSTANTIATE_TEST_SUITE_P(
         // The ratio prints the figures the voltage's row carries on.
         EntryCase{.subTopic = 6, .button = 3, .typed = "0.015", .label = "15ms",
                   .worked = {"t1/T = 0.015 / 0.01551 = 0.967", "-0.967"},
+                  .message = "Input range limited.: Time t1 is at most the full charge time 5T",
                   .typedFirst = {{1, "4700"}, {2, "3.3"}}},
         // A smaller resistance shortens the full charge: t1 follows, and so
         // does its label, and the student is told.

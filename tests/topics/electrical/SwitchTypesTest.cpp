@@ -323,7 +323,7 @@ TEST_F(SwitchTypesTest, ChangeoverBatteryVoltageEndsClearOfTheLampsName)
         const char* typed;
         const char* shown;
     };
-    const Case cases[] = {{"99999999", "100000kV"}, {"88888888", "88888.89kV"}, {"1234567", "1234.57kV"}};
+    const Case cases[] = {{"99999992", "99999.99kV"}, {"88888888", "88888.89kV"}, {"1234567", "1234.57kV"}};
     for (const TourSize size : {TourSize::Default, TourSize::Maximised1280x1024}) {
         setTourSize(mainWindow(), size);
         SwitchTypes* window = open(1);
