@@ -1,4 +1,5 @@
 #include "ProgrammingFixture.h"
+#include "support/Timing.h"
 
 #include "editors/BasicTranslation.h"
 #include "editors/ProgramFiles.h"
@@ -193,7 +194,7 @@ TEST_F(ProgramRun, ARunOfSlowStepsIsStoppedSoonAfterTheQuestionAndShowsItsOutput
     clock.start();
     window->RunButton_Click();
     const qint64 took = clock.elapsed();
-    EXPECT_LT(took, 2000) << "stopped within a few seconds";
+    EXPECT_LT(took, timeLimit(2000)) << "stopped within a few seconds";
     const auto& shown = messageBoxes().messages();
     ASSERT_EQ(shown.size(), 2);
     EXPECT_EQ(shown[0].text, ServicesScriptHost::stopQuestion());

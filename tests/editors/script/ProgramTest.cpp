@@ -1,6 +1,7 @@
 // Statements, control flow, procedures, the global scope and the host
 // interface, through programs that show their results on a recording object.
 #include "ScriptTestSupport.h"
+#include "support/Timing.h"
 
 #include <QElapsedTimer>
 #include <algorithm>
@@ -318,8 +319,9 @@ TEST(ScriptEngineSafety, HostIsAskedEveryFewMillisecondsWhateverAStepCosts)
         ASSERT_TRUE(engine.addCode(QString::fromLatin1(c.program)));
         EXPECT_FALSE(engine.run("Main"));
         EXPECT_EQ(engine.error().number, 18);
-        EXPECT_LT(host.clock.elapsed(), 1000) << "stopped soon after the host said so";
-        EXPECT_LT(host.longestGap, 100) << host.questions << " questions";
+        // The sanitizers' build runs a step several times slower: its limits widen.
+        EXPECT_LT(host.clock.elapsed(), timeLimit(1000)) << "stopped soon after the host said so";
+        EXPECT_LT(host.longestGap, timeLimit(100)) << host.questions << " questions";
     }
 }
 
