@@ -164,6 +164,17 @@ bool AppFixture::enterValue(Form* window, int index, const QString& text)
     return pressValueButton(window, index) && m_valueEntry->type(text) && m_valueEntry->pressOk();
 }
 
+bool AppFixture::setEntryText(Form* window, int index, const QString& text)
+{
+    if (!pressValueButton(window, index))
+        return false;
+    auto* input = qobject_cast<InputForm*>(m_registry->loadedForm(QString::fromLatin1(InputForm::FormName)));
+    if (!input || !input->InputValue)
+        return false;
+    input->InputValue->setText(text);
+    return m_valueEntry->pressOk();
+}
+
 bool AppFixture::pressActionButton(Form* window, int index)
 {
     return clickArrayElement(window, "Trigger", index);

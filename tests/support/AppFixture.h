@@ -82,6 +82,12 @@ protected:
     // Presses value button i, types the text into the value-entry window and
     // presses OK; false when a step cannot be done.
     bool enterValue(Form* window, int index, const QString& text);
+    // Presses value button i, sets the value-entry window's text box straight
+    // to a text and presses OK: the text reaches the window past the key rule
+    // that typed and pasted keys go through, so that the window's own handling
+    // of a value no key can give (a sign in a positive kind, words after the
+    // number) is tried.
+    bool setEntryText(Form* window, int index, const QString& text);
     // Presses action button i (Trigger(i)) of a window.
     bool pressActionButton(Form* window, int index);
     // The texts printed on the visible part of a picture of a window since it

@@ -54,21 +54,6 @@ protected:
         return window;
     }
 
-    // Sets the value-entry window's text box straight to a text and presses
-    // OK: the text reaches the window past the key rule that typed and pasted
-    // keys go through, so that the window's own handling of a value no key
-    // can give (a sign in a positive kind, words after the number) is tried.
-    bool pasteValue(BasicElectronics* window, int index, const QString& text)
-    {
-        if (!pressValueButton(window, index))
-            return false;
-        auto* input = qobject_cast<InputForm*>(registry().loadedForm(QString::fromLatin1(InputForm::FormName)));
-        if (!input || !input->InputValue)
-            return false;
-        input->InputValue->setText(text);
-        return valueEntry().pressOk();
-    }
-
 
     QStringList calculations(BasicElectronics* window) const
     {
@@ -490,7 +475,7 @@ TEST_F(BasicElectronicsTest, ZeroCircuitResistanceKeepsTheLastCurrent)
     for (int subTopic : {0, 1}) {
         BasicElectronics* window = open(subTopic);
         const float before = window->CircuitCurrent;
-        ASSERT_TRUE(pasteValue(window, 1, QStringLiteral("-45")));
+        ASSERT_TRUE(setEntryText(window, 1, QStringLiteral("-45")));
         EXPECT_FLOAT_EQ(window->ResistorR1, -45) << subTopic;
         EXPECT_FLOAT_EQ(window->CircuitCurrent, before) << subTopic;
         const QStringList texts = pictureTexts(window) + calculations(window);
@@ -519,7 +504,7 @@ TEST_F(BasicElectronicsTest, ZeroVoltagesLeaveTheLevelsOnTheZeroLine)
 TEST_F(BasicElectronicsTest, NegativeTrackGivesTheSliderAnOrderedRange)
 {
     BasicElectronics* window = open(2);
-    ASSERT_TRUE(pasteValue(window, 1, QStringLiteral("-16000")));
+    ASSERT_TRUE(setEntryText(window, 1, QStringLiteral("-16000")));
     EXPECT_EQ(window->Slider1->min(), -16000);
     EXPECT_EQ(window->Slider1->max(), 0);
     window->Slider1->setValue(-8000);
@@ -540,7 +525,7 @@ TEST_F(BasicElectronicsTest, AnyEntryLeavesReadableTexts)
         // Entries accumulate, so combinations such as all values zero occur.
         for (int index = 0; index < pairs; ++index) {
             for (const QString& entry : entries) {
-                ASSERT_TRUE(pasteValue(window, index, entry));
+                ASSERT_TRUE(setEntryText(window, index, entry));
                 const QStringList texts = pictureTexts(window) + calculations(window);
                 EXPECT_FALSE(hasBadNumber(texts)) << subTopic << ' ' << index << ' ' << entry.toStdString() << ": "
                                                   << texts.join(QStringLiteral(" | ")).toStdString();

@@ -280,15 +280,6 @@ TEST_F(BipolarTransistorsTest, CouplingRowsStandClearOfTheReciprocalSum)
 // label shows the value kept, not the text.
 TEST_F(BipolarTransistorsTest, AStrictValueKeepsItsLabelWhenTheTextIsNoNumber)
 {
-    const auto setEntryText = [this](int button, const QString& text) {
-        if (!pressValueButton(window, button))
-            return false;
-        auto* input = qobject_cast<InputForm*>(registry().loadedForm(QString::fromLatin1(InputForm::FormName)));
-        if (!input || !input->InputValue)
-            return false;
-        input->InputValue->setText(text);
-        return valueEntry().pressOk();
-    };
     struct StrictCase {
         int subTopic;
         int button;
@@ -298,12 +289,12 @@ TEST_F(BipolarTransistorsTest, AStrictValueKeepsItsLabelWhenTheTextIsNoNumber)
     for (const StrictCase& c : cases) {
         SCOPED_TRACE(c.subTopic * 10 + c.button);
         ASSERT_NE(open(c.subTopic), nullptr);
-        ASSERT_TRUE(setEntryText(c.button, QStringLiteral("8.5.1")));
+        ASSERT_TRUE(setEntryText(window, c.button, QStringLiteral("8.5.1")));
         EXPECT_EQ(window->InputLabel(c.button)->caption(), c.kept);
     }
     EXPECT_FLOAT_EQ(window->EmitterResistanceRE, 1000);
     ASSERT_NE(open(4), nullptr);
-    ASSERT_TRUE(setEntryText(1, QStringLiteral("8.5.1")));
+    ASSERT_TRUE(setEntryText(window, 1, QStringLiteral("8.5.1")));
     EXPECT_FLOAT_EQ(window->SpeakerImpedanceZ, 4);
     EXPECT_TRUE(joinedTexts(picture()).contains(QStringLiteral(" = 18W")));
 }

@@ -50,21 +50,6 @@ protected:
         return window;
     }
 
-    // Sets the value-entry window's text box straight to a text and presses
-    // OK: the text reaches the window past the key rule that typed and pasted
-    // keys go through, so that the window's own handling of a value no key
-    // can give (a sign in a positive kind, words after the number) is tried.
-    bool pasteValue(Conductor* window, int index, const QString& text)
-    {
-        if (!pressValueButton(window, index))
-            return false;
-        auto* input = qobject_cast<InputForm*>(registry().loadedForm(QString::fromLatin1(InputForm::FormName)));
-        if (!input || !input->InputValue)
-            return false;
-        input->InputValue->setText(text);
-        return valueEntry().pressOk();
-    }
-
     bool shows(Conductor* window, const QString& text, const QString& picture = QStringLiteral("Picture1")) const
     {
         return pictureTexts(window, picture).contains(text);
@@ -482,12 +467,12 @@ TEST_F(ConductorTest, NegativeCableResistanceIsAcceptedAndAZeroTotalLeavesCurren
 {
     Conductor* window = open(3);
     ASSERT_NE(window, nullptr);
-    ASSERT_TRUE(pasteValue(window, 0, QStringLiteral("-0.5")));
+    ASSERT_TRUE(setEntryText(window, 0, QStringLiteral("-0.5")));
     EXPECT_TRUE(messageBoxes().messages().isEmpty());
     EXPECT_FLOAT_EQ(window->CableResistancePerMetre, -0.5f);
 
     // Rc = 100 x -0.125 x 2 = -25 and R Load 25: the division fails.
-    ASSERT_TRUE(pasteValue(window, 0, QStringLiteral("-0.125")));
+    ASSERT_TRUE(setEntryText(window, 0, QStringLiteral("-0.125")));
     ASSERT_TRUE(enterValue(window, 3, QStringLiteral("25")));
     const QStringList drawn = pictureTexts(window);
     EXPECT_TRUE(drawn.contains(QStringLiteral("= 0A"))) << drawn.join('|').toStdString();
@@ -501,10 +486,10 @@ TEST_F(ConductorTest, SupplyTextThatIsNotANumberKeepsTheSupply)
     Conductor* window = open(3);
     ASSERT_NE(window, nullptr);
     ASSERT_TRUE(enterValue(window, 2, QStringLiteral("120")));
-    ASSERT_TRUE(pasteValue(window, 2, QStringLiteral("80 volts")));
+    ASSERT_TRUE(setEntryText(window, 2, QStringLiteral("80 volts")));
     EXPECT_FLOAT_EQ(window->SupplyVoltage, 120.0f);
     // The leading number of the text is taken by the other values.
-    ASSERT_TRUE(pasteValue(window, 3, QStringLiteral("20 ohms")));
+    ASSERT_TRUE(setEntryText(window, 3, QStringLiteral("20 ohms")));
     EXPECT_FLOAT_EQ(window->LoadResistance, 20.0f);
 }
 
@@ -533,7 +518,7 @@ TEST_F(ConductorTest, OddEntriesNeverShowBrokenNumbers)
         for (const QString& text : entries) {
             enterValue(window, button, text);
             valueEntry().pressCancel();
-            pasteValue(window, button, text);
+            setEntryText(window, button, text);
             valueEntry().pressCancel();
             EXPECT_FALSE(anyBadNumber(pictureTexts(window))) << button << " " << text.toStdString();
             EXPECT_FALSE(anyBadNumber(pictureTexts(window, QStringLiteral("Calcbox"))))
@@ -544,7 +529,7 @@ TEST_F(ConductorTest, OddEntriesNeverShowBrokenNumbers)
     }
     // Every value at its extreme together.
     for (int button = 0; button < 4; ++button)
-        pasteValue(window, button, QStringLiteral("3e38"));
+        setEntryText(window, button, QStringLiteral("3e38"));
     EXPECT_FALSE(anyBadNumber(pictureTexts(window))) << pictureTexts(window).join('|').toStdString();
     EXPECT_FALSE(anyBadNumber(pictureTexts(window, QStringLiteral("Calcbox"))))
         << pictureTexts(window, QStringLiteral("Calcbox")).join('|').toStdString();

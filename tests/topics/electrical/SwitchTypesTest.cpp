@@ -73,21 +73,6 @@ protected:
         return window;
     }
 
-    // Sets the value-entry window's text box straight to a text and presses
-    // OK: the text reaches the window past the key rule that typed and pasted
-    // keys go through, so that the window's own handling of a value no key
-    // can give (a sign in a positive kind, words after the number) is tried.
-    bool pasteValue(SwitchTypes* window, int index, const QString& text)
-    {
-        if (!pressValueButton(window, index))
-            return false;
-        auto* input = qobject_cast<InputForm*>(registry().loadedForm(QString::fromLatin1(InputForm::FormName)));
-        if (!input || !input->InputValue)
-            return false;
-        input->InputValue->setText(text);
-        return valueEntry().pressOk();
-    }
-
     QStringList drawn(SwitchTypes* window) const { return pictureTexts(window); }
     QStringList calculations(SwitchTypes* window) const { return pictureTexts(window, QStringLiteral("Calcbox")); }
 
@@ -377,14 +362,14 @@ TEST_F(SwitchTypesTest, ZeroLoadBecomesOneOhmAndUnusableLoadsAreSkipped)
 
     // A pasted -2 ohms (shown by its magnitude) makes RL + r zero: the
     // current is not computed and keeps its start value.
-    ASSERT_TRUE(pasteValue(window, 1, QStringLiteral("-2")));
+    ASSERT_TRUE(setEntryText(window, 1, QStringLiteral("-2")));
     EXPECT_TRUE(drawn(window).contains(QStringLiteral("Lamp resistance = 2R")));
     EXPECT_TRUE(drawn(window).contains(QStringLiteral("Circuit Current I = 0A")));
     EXPECT_TRUE(drawn(window).contains(QStringLiteral("Loaded battery voltage PD = 9V")));
 
     // A number beyond single precision is not stored: the load keeps its value.
     ASSERT_TRUE(enterValue(window, 1, QStringLiteral("7")));
-    ASSERT_TRUE(pasteValue(window, 1, QStringLiteral("1e300")));
+    ASSERT_TRUE(setEntryText(window, 1, QStringLiteral("1e300")));
     EXPECT_TRUE(drawn(window).contains(QStringLiteral("Lamp resistance = 7R")));
     EXPECT_TRUE(drawn(window).contains(QStringLiteral("Circuit Current I = 1A")));
     EXPECT_FALSE(anyBadNumber(drawn(window)));
@@ -681,7 +666,7 @@ TEST_F(SwitchTypesTest, OddInputsAndEveryButtonLeaveSaneTexts)
         for (const int button : valueButtons[sub]) {
             for (const QString& input : inputs) {
                 SCOPED_TRACE(input.toStdString());
-                pasteValue(window, button, input);
+                setEntryText(window, button, input);
                 enterValue(window, button, input);
                 for (int trigger = 0; trigger < 4; ++trigger)
                     pressActionButton(window, trigger);
@@ -702,7 +687,7 @@ TEST_F(SwitchTypesTest, HugeSupplyKeepsPowerTextsFinite)
     ASSERT_NE(window, nullptr);
     // 1e30 V squared over the element is beyond single precision: the power
     // is not computed and shows its start value.
-    ASSERT_TRUE(pasteValue(window, 0, QStringLiteral("1e30")));
+    ASSERT_TRUE(setEntryText(window, 0, QStringLiteral("1e30")));
     ASSERT_TRUE(pressActionButton(window, 0));
     ASSERT_TRUE(pressActionButton(window, 2));
     EXPECT_TRUE(drawn(window).contains(QStringLiteral("Requiv = Re1 = 62.50R")));
