@@ -490,9 +490,16 @@ double workedDecimalSteps(const Work& work, std::vector<double> values, double d
 
 } // namespace
 
+namespace {
+
+StepTexts formattedStep(std::initializer_list<Operand> operands, const Work& work, double trueResult,
+                        const Format& resultFormat);
+
+} // namespace
+
 QString restated(double value, const Format& format)
 {
-    return step({Operand(value, plainNumber)}, [](const double* v) { return v[0]; }, value, format).operands.front();
+    return formattedStep({Operand(value, plainNumber)}, [](const double* v) { return v[0]; }, value, format).operands.front();
 }
 
 QString restatedTail(double value, const Format& format, const QString& lead)
@@ -503,7 +510,11 @@ QString restatedTail(double value, const Format& format, const QString& lead)
     return lead + number + QStringLiteral(" = ") + shownOfRestated(number, format);
 }
 
-StepTexts step(std::initializer_list<Operand> operands, const Work& work, double trueResult, const Format& resultFormat)
+namespace {
+
+// The texts of a step printed through the result's formatter.
+StepTexts formattedStep(std::initializer_list<Operand> operands, const Work& work, double trueResult,
+                        const Format& resultFormat)
 {
     StepTexts texts;
     texts.trueResult = trueResult;
@@ -625,22 +636,68 @@ StepTexts step(std::initializer_list<Operand> operands, const Work& work, double
     return texts;
 }
 
-StepTexts restatedStep(std::initializer_list<Operand> operands, const Work& work, double trueResult,
-                       const Format& format)
+// The texts of a step worked to its restated number.
+StepTexts restatedTexts(std::initializer_list<Operand> operands, const Work& work, double trueResult,
+                        const Format& format)
 {
-    StepTexts texts = step(operands, work, trueResult, restatedFormat(format));
+    StepTexts texts = formattedStep(operands, work, trueResult,
+                                    [format](float value) { return restated(value, format); });
     // The number is restated from the true result, not from its single: a
     // single just past a decimal half would restate one figure more and
     // round the display text the wrong way (1.1823444E+29 as 1.182345E+29).
     if (std::isfinite(static_cast<float>(texts.trueResult))) {
         const QString number = restated(texts.trueResult, format);
         if (number != texts.result)
-            texts = step(operands, work, trueResult, [number](float) { return number; });
+            texts = formattedStep(operands, work, trueResult, [number](float) { return number; });
     }
     // The formatted text rounds the restated number as it is printed, so
     // that the two agree to the last digit.
     texts.shown = std::isfinite(static_cast<float>(texts.trueResult)) ? shownOfRestated(texts.result, format)
                                                                       : texts.result;
+    return texts;
+}
+
+} // namespace
+
+StepTexts step(std::initializer_list<Operand> operands, const Work& work, const StepResult& result,
+               const StepOptions& options)
+{
+    StepTexts texts;
+    if (!result.failure.isEmpty()) {
+        // A result the window could not work out: each operand its display
+        // text, the result the rule's word.
+        QVector<QString> shown;
+        for (const Operand& operand : operands)
+            shown << (operand.failure.isEmpty() ? operand.format(static_cast<float>(operand.value))
+                                                : operand.failure);
+        texts = StepTexts::failed(std::move(shown), result.failure);
+    } else if (operands.size() == 0) {
+        // No operands: the result restated on its own, " = 0.0034247 = 3.42mA".
+        const auto same = [](const double* v) { return v[0]; };
+        texts = options.form == ResultForm::Restated
+                    ? restatedTexts({Operand(result.trueValue)}, same, result.trueValue, options.format)
+                    : formattedStep({Operand(result.trueValue)}, same, result.trueValue, options.format);
+        texts.operands.clear();
+    } else {
+        double trueValue = result.trueValue;
+        if (result.fromOperands) {
+            std::vector<double> values;
+            for (const Operand& operand : operands)
+                values.push_back(operand.value);
+            if (const double worked = work(values.data()); std::isfinite(worked))
+                trueValue = worked;
+        }
+        texts = options.form == ResultForm::Restated ? restatedTexts(operands, work, trueValue, options.format)
+                                               : formattedStep(operands, work, trueValue, options.format);
+        qsizetype k = 0;
+        for (const Operand& operand : operands) {
+            if (!operand.failure.isEmpty() && k < texts.operands.size())
+                texts.operands[k] = operand.failure;
+            ++k;
+        }
+    }
+    texts.form = options.form;
+    texts.lead = options.lead;
     return texts;
 }
 

@@ -16,49 +16,47 @@
 //     const worked::StepTexts s = worked::step(
 //         {{vcc, voltageText}, {drop, voltageText}},
 //         [](const double* v) { return v[0] - v[1]; }, vce, voltageText);
-//     label(x, y, "VCE = " + s.operands[0] + " - " + s.operands[1] + " = " + s.result, Blue);
+//     label(x, y, "VCE = " + s.operands[0] + " - " + s.operands[1] + s.tail(), Blue);
+//
+// The options say how the result is printed: through its formatter
+// (" = 6.60V"), or restated, a plain number restating the formatted text to
+// its last digit (" = 0.0034247 = 3.42mA"), and what leads the tail.  A step
+// with no operands restates a value carried on from an earlier row.
 //
 // Every step is logged on the picture being drawn with its true result
 // beside its printed text (`loggedResult`), so that the worked-line check holds each printed result
 // to its true value as well as to its printed operands.
 
-#include "library/NumberText.h"
-#include "library/SingleSteps.h"
-#include "library/UnitText.h"
+#include "library/WorkedValues.h"
 
 #include <QString>
 #include <QVector>
-#include <algorithm>
-#include <array>
-#include <charconv>
-#include <cstddef>
-#include <cstdlib>
-#include <string>
+#include <cmath>
+#include <concepts>
 #include <functional>
 #include <initializer_list>
 #include <limits>
-#include <cmath>
-#include <optional>
-
-class PictureBox;
+#include <type_traits>
 
 namespace worked {
 
-// The display text of a value: FormatNumber's plain number unless a unit
-// formatter ("6.99mV", "£15.02") is given.
-using Format = std::function<QString(float)>;
-
-QString plainNumber(float value);
-
 // One operand: its true value, the formatter of its display text, and
 // whether it is a value the student typed (printed with all its figures).
+// An operand carried from a result that could not be worked out prints that
+// result's word ("undefined") in its place.
 struct Operand {
     double value = 0;
     Format format = plainNumber;
     bool typed = false;
+    QString failure = {};
 
     Operand(double v) : value(v) {} // NOLINT: a bare value is a plain operand
     Operand(double v, Format f, bool isTyped = false) : value(v), format(std::move(f)), typed(isTyped) {}
+    Operand(const WorkedResult& carried, Format f = plainNumber) // NOLINT: a carried result is an operand
+        : value(carried ? static_cast<double>(*carried) : std::numeric_limits<double>::quiet_NaN()),
+          format(std::move(f)), failure(carried ? QString() : carried.failure)
+    {
+    }
 };
 
 // A typed operand: the value as the student typed it.
@@ -70,577 +68,87 @@ inline Operand typed(double value, Format format = plainNumber)
 // How the result is worked from the operands, in their order.
 using Work = std::function<double(const double* operands)>;
 
+// A step's result: its true value; or the window's own result, which may
+// have failed ("undefined", "out of range"), worked in full from the
+// operands' true values; or the window's result with its true value beside.
+struct StepResult {
+    double trueValue = std::numeric_limits<double>::quiet_NaN();
+    QString failure = {};
+    bool fromOperands = false; // the true value is the work on the operands' true values
+
+    StepResult(double value) : trueValue(value) {} // NOLINT: a true value is the common case
+    StepResult(const WorkedResult& result) // NOLINT: a window's result that may have failed
+        : trueValue(result ? static_cast<double>(*result) : std::numeric_limits<double>::quiet_NaN()),
+          failure(result ? QString() : result.failure), fromOperands(true)
+    {
+    }
+    StepResult(const WorkedResult& result, double value)
+        : trueValue(!result ? std::numeric_limits<double>::quiet_NaN()
+                            : (std::isfinite(value) ? value : static_cast<double>(*result))),
+          failure(result ? QString() : result.failure)
+    {
+    }
+};
+
+// How a step's result is printed: its display text (" = 3.42mA"), or a
+// plain number restating that text to its last digit, then the text
+// (" = 0.0034247 = 3.42mA").
+enum class ResultForm { Shown, Restated };
+
+struct StepOptions {
+    Format format = plainNumber; // the result's display text
+    ResultForm form = ResultForm::Shown;
+    QString lead = QStringLiteral(" = "); // what stands before the result in tail()
+
+    StepOptions() = default;
+    template <class F>
+        requires std::is_invocable_r_v<QString, const F&, float>
+    StepOptions(F resultFormat, ResultForm resultForm = ResultForm::Shown, QString tailLead = QStringLiteral(" = ")) // NOLINT
+        : format(std::move(resultFormat)), form(resultForm), lead(std::move(tailLead))
+    {
+    }
+};
+
 struct StepTexts {
     QVector<QString> operands; // each in its display form, more figures where the step needs them
-    QString result;            // the display text of the true result
+    QString result;            // the display text of the true result; the restated number when restated
     double trueResult = 0; // the value meant: the operands' decimals worked out where the window's singles stand for them
     bool holds = false;    // the printed operands give the printed result
-    QString shown = {}; // with restatedStep, the result through its unit formatter
+    QString shown = {};    // restated: the result through its unit formatter
+    ResultForm form = ResultForm::Shown;
+    QString lead = QStringLiteral(" = ");
+
+    // The result as the row ends: " = 3.42mA", or " = 0.0034247 = 3.42mA"
+    // restated; a result that could not be worked out prints its word once.
+    QString tail() const
+    {
+        if (form == ResultForm::Restated && std::isfinite(static_cast<float>(trueResult)))
+            return lead + result + QStringLiteral(" = ") + shown;
+        return lead + result;
+    }
+
+    // The texts of a step a window could not work out: the operands' and
+    // the result's words as it prints them.
+    static StepTexts failed(QVector<QString> operandTexts, QString word)
+    {
+        StepTexts texts;
+        texts.operands = std::move(operandTexts);
+        texts.result = std::move(word);
+        texts.shown = texts.result;
+        texts.trueResult = std::numeric_limits<double>::quiet_NaN();
+        return texts;
+    }
 };
 
 // The texts of one step.  A result that is not finite prints the house
 // rule's "out of range" (library/SingleSteps.h); a caller with a division
-// by zero checks that first and prints "undefined".
-StepTexts step(std::initializer_list<Operand> operands, const Work& work, double trueResult,
-               const Format& resultFormat = plainNumber);
-
-// A step printed "operands = number = shown": the result as a plain number
-// restating the formatted one to its last digit ("0.0034247 = 3.42mA"),
-// and operands that give that number.
-StepTexts restatedStep(std::initializer_list<Operand> operands, const Work& work, double trueResult,
-                       const Format& format);
-
-// The tail " = number = shown" of such a step.
-inline QString restatedTail(const StepTexts& texts)
-{
-    return QStringLiteral(" = ") + texts.result + QStringLiteral(" = ") + texts.shown;
-}
-
-// A typed value through its unit formatter with the figures it was typed
-// with: a typed 100.2cm reads "1.002m", where the formatter prints "1m".
-QString typedText(float value, const Format& format);
-
-// A value carried on or restated: the fewest figures, never fewer than its
-// display text shows, that read as `shown` (the display text of the value
-// through `format`), so that "= 0.0034247 = 3.42mA" agrees to the digit.
-QString restated(double value, const Format& format = plainNumber);
-
-// The tail of a row that works a value out and restates it: `lead`, the
-// value restated, " = " and its display text ("= 0.0034247 = 3.42mA").
-QString restatedTail(double value, const Format& format, const QString& lead = QStringLiteral(" = "));
-
-// The display text of a restated plain number ("0.30982" gives "309.82mW"),
-// rounded from the number as printed so that the two agree to the digit.
-QString shownOfRestated(const QString& number, const Format& format);
-
-// Whether a value worked from printed operands reads as the printed text
-// `shown` (a display text, its unit prefix read) to its last figure, halves
-// away from zero: how a step's printed operands give its printed result.
-bool workedGives(double worked, const QString& shown);
-
-// The value a display text of `value` reads as, in the value's own unit
-// ("49.78mV" reads as 0.04978): what a student takes on from a result.
-double shownValue(double value, const Format& format = plainNumber);
-// The same for a value worked in double precision from the typed decimals,
-// as exactText prints it.
-double exactShownValue(double value, const Format& format = plainNumber);
-
-// The display text of a true value, rounded by the display rule halves away
-// from zero where the single's own rounding falls on the other side of a
-// decimal half (6.595 gives "6.60", not "6.59").
-QString displayText(double value, const Format& format = plainNumber);
-
-// The display text of a value worked in double precision from the typed
-// decimals: it rounds as it stands, halves away from zero, where
-// displayText would take a value just short of a half for a single's
-// rounding of that half (3.00884956E-10 is "300.88pF").
-QString exactText(double value, const Format& format = plainNumber);
-
-// The value with `figures` significant figures, halves away from zero, in
-// plain digits (exponent form below 1E-04 and from 1E+15 on), a negative
-// value in brackets as the display texts print it.
-QString figuresText(double value, int figures);
-
-// The true result logged for a printed result text, if a step printed it.
-struct LoggedResult {
-    double trueResult = 0;
-    bool fromTrueOperands = true; // the true operands give the printed result
-};
-// The step's result logged on `picture` under its printed text, if a step
-// printed it there since the picture's last Cls.
-std::optional<LoggedResult> loggedResult(const PictureBox& picture, const QString& resultText);
-
-// ---- Helpers of the windows' rows ----------------------------------------
-
-// The texts of a step that could not be worked out: the operands' and the
-// result's words as the window prints them.
-inline StepTexts failedStep(QVector<QString> operands, QString result)
-{
-    StepTexts texts;
-    texts.operands = std::move(operands);
-    texts.result = std::move(result);
-    texts.trueResult = std::numeric_limits<double>::quiet_NaN();
-    return texts;
-}
-
-// The result format of a step that a row then restates (restatedTail): the
-// step works to the restated number, "6.30 / 790 = 0.0079747" in
-// "= 0.0079747 = 7.97mA".
-inline Format restatedFormat(Format format)
-{
-    return [format = std::move(format)](float value) { return restated(value, format); };
-}
-
-// The tail of a step worked to its restated number (restatedFormat):
-// `lead`, that number, " = " and the display text of its true result; a
-// result that could not be worked out prints its word once.
-inline QString restatedTail(const StepTexts& texts, const Format& format, const QString& lead = QStringLiteral(" = "))
-{
-    if (!std::isfinite(static_cast<float>(texts.trueResult)))
-        return lead + texts.result;
-    return lead + texts.result + QStringLiteral(" = ") + shownOfRestated(texts.result, format);
-}
-
-// A step whose result may have failed (library/SingleSteps.h): a failed
-// result prints the rule's word in its place and each operand its display
-// text.
-inline StepTexts resultStep(std::initializer_list<Operand> operands, const Work& work, const WorkedResult& result,
-                            const Format& resultFormat = plainNumber)
-{
-    if (result)
-        return step(operands, work, *result, resultFormat);
-    QVector<QString> shown;
-    for (const Operand& operand : operands)
-        shown << operand.format(static_cast<float>(operand.value));
-    return failedStep(std::move(shown), result.failure);
-}
-
-// The same with operands that may have failed too, each printed plain: a
-// failed operand prints the rule's word in its place.
-inline StepTexts resultStep(std::initializer_list<WorkedResult> operands, const Work& work, const WorkedResult& result,
-                            const Format& resultFormat = plainNumber)
-{
-    QVector<double> values;
-    for (const WorkedResult& operand : operands)
-        values << (operand ? static_cast<double>(*operand) : std::numeric_limits<double>::quiet_NaN());
-    StepTexts texts;
-    switch (values.size()) {
-    case 1: texts = resultStep({values[0]}, work, result, resultFormat); break;
-    case 2: texts = resultStep({values[0], values[1]}, work, result, resultFormat); break;
-    case 3: texts = resultStep({values[0], values[1], values[2]}, work, result, resultFormat); break;
-    default: break;
-    }
-    qsizetype k = 0;
-    for (const WorkedResult& operand : operands) {
-        if (!operand && k < texts.operands.size())
-            texts.operands[k] = operand.failure;
-        ++k;
-    }
-    return texts;
-}
-
-// The same for a restated tail: " = " and the rule's word for a failed result.
-inline QString restatedTail(const WorkedResult& result, const Format& format)
-{
-    return result ? restatedTail(*result, format) : QStringLiteral(" = ") + result.failure;
-}
-
-// ---- Figures of values carried from one row to the next -------------------
-// The rows that print a value twice ("= 0.20825 = 208.25mV") or carry it into
-// a later row.  A value printed twice gives it with as many significant
-// figures in both places, and agrees with its display text to the digit.
-
-// `candidate`, a plain number of `value` restating `shown` (its display
-// text), where it rounds to what `shown` prints; else the number `shown`
-// prints, in the value's own unit and with its sign ("6.60" for 6.5949997
-// shown as "6.60", where the single's own figures round down).
-QString agreeingNumber(const QString& candidate, double value, const QString& shown);
-
-// The significant figures of the number at the start of a text ("(-", a
-// sign and blanks skipped): 5 for "208.25mV", 3 for "0.0456", 1 for "2k".
-inline int significantFigures(const QString& text)
-{
-    int figures = 0;
-    bool leading = true;
-    for (const QChar c : text) {
-        if (c == u'(' || c == u'-' || c == u'+' || c == u' ')
-            continue;
-        if (c == u'.')
-            continue;
-        if (!c.isDigit())
-            break;
-        if (leading && c == u'0')
-            continue;
-        leading = false;
-        ++figures;
-    }
-    return figures;
-}
-
-// The plain number of a value with at least `figures` significant figures;
-// the display text where that already has them.  A negative value stands in
-// brackets, as the display text's does.
-inline QString withFigures(float value, int figures)
-{
-    const QString plain = numberText(value);
-    // Below 0.0001 and from 1E+15 on the display rule's short text holds
-    // every figure the single has.
-    if (!std::isfinite(value) || std::abs(value) < 0.0001f || std::abs(value) >= 1e15f)
-        return plain;
-    // A display text rounded up into the next decade (0.096 shown as 0.10)
-    // has lost a figure however many it prints.
-    const double shown = std::abs(LeadingNumber(QString(plain).remove(u'(')));
-    const bool sameDecade = std::floor(std::log10(shown)) == std::floor(std::log10(std::abs(value)));
-    if (significantFigures(plain) >= figures && sameDecade)
-        return plain;
-    const QString digits = SignificantText(std::abs(value), figures);
-    return value < 0 ? QStringLiteral("(-") + digits + QLatin1Char(')') : digits;
-}
-
-// As withFigures, but the display text stays where it prints as many
-// figures as the carried number, trailing zeros included (a typed 4.20
-// stays "4.20", not "4.2").
-inline QString atLeast(float value, int figures)
-{
-    const QString shown = numberText(value);
-    const QString carriedOn = withFigures(value, figures);
-    return significantFigures(carriedOn) > significantFigures(shown) ? carriedOn : shown;
-}
-
-// The plain number of a value with as many significant figures as `shown`
-// (its formatted text) carries.
-inline QString number(float value, const QString& shown)
-{
-    return withFigures(value, significantFigures(shown));
-}
-
-// A value carried into a product or quotient of a later step: one figure
-// more than `shown` carries, so that the step's worked value still gives a
-// result printed with as many figures as `shown`.
-inline QString operand(float value, const QString& shown)
-{
-    return withFigures(value, significantFigures(shown) + 1);
-}
-
-// The same for a value shown through a formatter.
-template <class Formatter>
-QString number(float value, Formatter format)
-{
-    return number(value, format(value));
-}
-
-// " = " the carried number " = " the formatted value: the tail of a worked
-// row for a value that was worked out (resultTail in library/SingleSteps.h
-// for a result that may have failed).
-inline QString tail(float value, const QString& shown, const QString& lead = QStringLiteral(" = "))
-{
-    return lead + agreeingNumber(number(value, shown), value, shown) + QStringLiteral(" = ") + shown;
-}
-
-
-// Terms of a worked sum or difference: a value carried into it is printed
-// down to the place of the last figure of the row's printed result, so that
-// the row gives that result from its printed terms (the functions
-// above carry factors by significant figures instead).
-
-// The power of ten of the last figure a printed plain number shows: -3 for
-// "0.001", -8 for "1.036E-05", -5 for "(-0.01159)", 0 for "20".
-inline int lastPlace(const QString& printed)
-{
-    QString plain = printed;
-    plain.remove(QLatin1Char('(')).remove(QLatin1Char(')'));
-    const double value = std::abs(plain.toDouble());
-    if (value == 0 || !std::isfinite(value))
-        return 0;
-    return static_cast<int>(std::floor(std::log10(value))) - significantFigures(plain) + 1;
-}
-
-// The significant figures a value needs to show its figure at `place`.
-inline int figuresDownTo(double value, int place)
-{
-    if (value == 0 || !std::isfinite(value))
-        return 1;
-    return std::max(1, static_cast<int>(std::floor(std::log10(std::abs(value)))) - place + 1);
-}
-
-// A value printed down to `place`, with no more figures than a single
-// holds; a value from 1E+15 on keeps its exponent form.
-inline QString termTo(float value, int place)
-{
-    if (std::abs(value) >= 1e15f)
-        return numberText(value);
-    return withFigures(value, std::min(figuresDownTo(value, place), 9));
-}
-
-// A term carried into a sum or difference whose result prints as `printed`.
-inline QString term(float value, const QString& printed)
-{
-    return termTo(value, lastPlace(printed));
-}
-
-// A value carried into a product, quotient or root of a later worked step,
-// printed with the figures that step needs: half its last printed figure,
-// times how strongly the step's result moves with it (its sensitivity, the
-// result's change per unit of the value), moves the result by less than half
-// the last figure the step prints for it.
-
-// The decimals of a printed plain number: 2 for "883.21", 5 for
-// "(-0.02371)", 0 for "20".
-inline int decimals(const QString& printed)
-{
-    const qsizetype point = printed.indexOf(u'.');
-    int count = 0;
-    for (qsizetype i = point + 1; point >= 0 && i < printed.size() && printed.at(i).isDigit(); ++i)
-        ++count;
-    return count;
-}
-
-// `value` with the figures a step needs whose result's last printed figure
-// is 10 to the power -decimals and moves `sensitivity` times as much as the
-// value.
-inline QString operandToDecimals(float value, double sensitivity, int decimals)
-{
-    const double magnitude = std::abs(static_cast<double>(value));
-    const double tolerance = 0.5 * std::pow(10.0, -decimals) / std::abs(sensitivity);
-    const QString plain = numberText(value);
-    // A plain number that reads back as the value holds all its figures.
-    if (magnitude == 0 || !std::isfinite(magnitude) || !std::isfinite(tolerance) || tolerance <= 0
-        || static_cast<float>(LeadingNumber(QString(plain).remove(u'('))) == value)
-        return plain;
-    const int figures = static_cast<int>(std::floor(std::log10(magnitude)) - std::floor(std::log10(tolerance))) + 1;
-    return withFigures(value, std::clamp(figures, 1, 8));
-}
-
-// The same for a step whose result prints as the plain number `resultNumber`.
-inline QString operandFor(float value, double sensitivity, const QString& resultNumber)
-{
-    return operandToDecimals(value, sensitivity, decimals(resultNumber));
-}
-
-// The same for a step whose result `result` prints as `shown`, a formatted
-// text ("730.90mV"): its last figure is taken from the figures it shows.
-inline QString operandForShown(float value, double sensitivity, double result, const QString& shown)
-{
-    if (result == 0 || !std::isfinite(result))
-        return numberText(value);
-    const int place = static_cast<int>(std::floor(std::log10(std::abs(result)))) - significantFigures(shown) + 1;
-    return operandToDecimals(value, sensitivity, -place);
-}
-
-// A typed value as a worked step prints it: the plain number where that
-// reads back as the value, else the fewest figures that do (0.1125, not
-// 0.11), so that the step works with the value the student typed.
-inline QString typedNumber(float value)
-{
-    const auto readsBack = [value](const QString& text) {
-        return static_cast<float>(LeadingNumber(QString(text).remove(u'('))) == value;
-    };
-    const QString plain = numberText(value);
-    if (!std::isfinite(value) || readsBack(plain))
-        return plain;
-    for (int figures = significantFigures(plain) + 1; figures < 9; ++figures) {
-        const QString text = withFigures(value, figures);
-        if (readsBack(text))
-            return text;
-    }
-    return withFigures(value, 9);
-}
-
-// The same for results that may have failed: the rule's word in its place.
-inline QString operandFor(const WorkedResult& value, double sensitivity, const QString& resultNumber)
-{
-    return value ? operandFor(*value, sensitivity, resultNumber) : value.failure;
-}
-
-template <class Formatter>
-QString operandForShown(const WorkedResult& value, double sensitivity, const WorkedResult& result, Formatter format)
-{
-    if (!value)
-        return value.failure;
-    if (!result)
-        return numberText(*value);
-    return operandForShown(*value, sensitivity, *result, format(*result));
-}
-
-// The operands of a step whose printed result is given rather than its true
-// value: a student who types the printed operands into a calculator gets the
-// printed result to its last digit.  An operand keeps its display text where
-// that already gives the result; otherwise every operand of the step is
-// printed with more significant figures until the step holds.
-
-// A count of last-figure units rounded halves away from zero, a decimal half
-// held a hair below itself in binary (9.155 is 9.15499999...) still a half.
-// The tolerance is capped well below a unit: a 15-figure number must not
-// round a whole unit or two off for it.
-inline double roundedUnitsHalfAway(double steps)
-{
-    const double tolerance = std::min(0.01, std::max(1e-9, 1e-14 * std::abs(steps)));
-    return std::round(steps + std::copysign(tolerance, steps));
-}
-
-// The value rounded to `figures` significant figures, halves away from zero,
-// as the text printed for it rounds.
-inline double rounded(double value, int figures)
-{
-    if (value == 0 || !std::isfinite(value))
-        return value;
-    const int exponent = static_cast<int>(std::floor(std::log10(std::abs(value))));
-    const double scale = std::pow(10.0, figures - 1 - exponent);
-    return roundedUnitsHalfAway(value * scale) / scale;
-}
-
-// The value of a display text ("(-3.5)", "0.06848", "12"), as a student
-// types it.
-inline double displayed(const QString& text)
-{
-    QString digits = text;
-    digits.remove(QLatin1Char('(')).remove(QLatin1Char(')'));
-    return digits.toDouble();
-}
-
-// Whether a worked value reads as the printed result to its last digit.
-inline bool gives(double worked, double printed, double digit)
-{
-    return std::isfinite(worked) && std::abs(std::round(worked / digit) - std::round(printed / digit)) < 0.5;
-}
-
-// The texts of the operands of a step whose result prints as `printed`
-// with its last digit `digit` (0.01 for two decimals), `step` working the
-// result from the operands as printed.  Each operand keeps its display text
-// (FormatNumber) where the display texts already give the result; else all
-// are printed to the fewest significant figures, up to nine, that do.
-template <std::size_t N, class Step>
-std::array<QString, N> operands(std::array<double, N> values, Step step, double printed, double digit)
-{
-    std::array<QString, N> texts;
-    std::array<double, N> shown{};
-    for (std::size_t i = 0; i < N; ++i) {
-        texts[i] = numberText(static_cast<float>(values[i]));
-        // A value held in single precision is the shortest decimal that
-        // reads back as it (62.14, not 62.1399993896).
-        const float single = static_cast<float>(values[i]);
-        if (static_cast<double>(single) == values[i] && std::isfinite(single)) {
-            char digits[32];
-            const auto written = std::to_chars(digits, digits + sizeof digits, single);
-            values[i] = std::strtod(std::string(digits, written.ptr).c_str(), nullptr);
-        }
-        shown[i] = (values[i] < 0 ? -1 : 1) * std::abs(displayed(texts[i]));
-    }
-    if (gives(step(shown), printed, digit))
-        return texts;
-    for (int figures = 3; figures <= 9; ++figures) {
-        std::array<double, N> candidate{};
-        for (std::size_t i = 0; i < N; ++i)
-            candidate[i] = std::abs(rounded(values[i], figures) - values[i]) < std::abs(shown[i] - values[i])
-                               ? rounded(values[i], figures)
-                               : shown[i];
-        if (!gives(step(candidate), printed, digit) && figures < 9)
-            continue;
-        for (std::size_t i = 0; i < N; ++i) {
-            if (candidate[i] == shown[i])
-                continue;
-            const QString text = SignificantText(values[i], figures);
-            texts[i] = values[i] < 0 ? QStringLiteral("(") + text + QStringLiteral(")") : text;
-        }
-        return texts;
-    }
-    return texts;
-}
-
-// The length of the exponent ("E-12") a printed number carries at `at`,
-// with its value; 0 where none stands there.
-inline qsizetype exponentAt(const QString& text, qsizetype at, int* exponent = nullptr)
-{
-    if (at >= text.size() || (text.at(at) != QLatin1Char('E') && text.at(at) != QLatin1Char('e')))
-        return 0;
-    qsizetype end = at + 1;
-    if (end < text.size() && (text.at(end) == QLatin1Char('-') || text.at(end) == QLatin1Char('+')))
-        ++end;
-    const qsizetype digits = end;
-    while (end < text.size() && text.at(end).isDigit())
-        ++end;
-    if (end == digits)
-        return 0;
-    if (exponent)
-        *exponent = text.mid(at + 1, end - at - 1).toInt();
-    return end - at;
-}
-
-// The size of one unit in the last digit of a printed number ("67.728N m"
-// gives 0.001, "(-2.85)" 0.01, "40" 1, "1.002E-12" 1E-15).
-inline double lastDigit(const QString& text)
-{
-    const qsizetype point = text.indexOf(QLatin1Char('.'));
-    qsizetype end = point < 0 ? 0 : point + 1;
-    if (point < 0)
-        while (end < text.size() && !text.at(end).isDigit())
-            ++end;
-    while (end < text.size() && text.at(end).isDigit())
-        ++end;
-    int exponent = 0;
-    exponentAt(text, end, &exponent);
-    return std::pow(10.0, exponent - (point < 0 ? 0.0 : static_cast<double>(end - point - 1)));
-}
-
-// The same in the unit the text's unit prefix stands before: "10kg m/s"
-// gives 1000 (grams), "20cm" 0.01 (metres), "4.40m" and "40m/s" 0.01.
-inline double lastDigitInBase(const QString& text)
-{
-    qsizetype at = 0;
-    while (at < text.size() && (text.at(at).isDigit() || text.at(at) == QLatin1Char('.')
-                                || text.at(at) == QLatin1Char('-') || text.at(at) == QLatin1Char('(')))
-        ++at;
-    at += exponentAt(text, at);
-    double scale = 1;
-    if (at + 1 < text.size() && text.at(at + 1).isLetter()) {
-        switch (text.at(at).unicode()) {
-        case u'k': scale = 1e3; break;
-        case u'M': scale = 1e6; break;
-        case u'c': scale = 1e-2; break;
-        case u'm': scale = 1e-3; break;
-        case u'\u00B5': scale = 1e-6; break;
-        default: break;
-        }
-    }
-    return lastDigit(text.left(at)) * scale;
-}
-
-// One operand multiplied by a printed factor: the operand's text for
-// "factor x operand = printed".
-inline QString factor(double value, double times, double printed, double digit = 0.01)
-{
-    return operands<1>({value}, [times](const std::array<double, 1>& v) { return v[0] * times; }, printed, digit)[0];
-}
-
-// A result in one fixed unit ("cm²"), the plain number and the unit, so
-// that a worked line's result is in the unit of its operands however large
-// it grows; the house rule's word for a result that failed.
-inline QString inUnit(const WorkedResult& result, const QString& unit)
-{
-    return result ? numberText(*result) + unit : result.failure;
-}
-
-// The value a result prints, for the carried operands of its step.
-inline double printedValue(const WorkedResult& result)
-{
-    return result ? static_cast<double>(*result) : 0.0;
-}
-
-// The carried numbers of results that may have failed: the rule's word in
-// the value's place.
-
-// The same for a result that may have failed, or the rule's word.
-inline QString operand(const WorkedResult& result, const QString& shown)
-{
-    return result ? operand(*result, shown) : result.failure;
-}
-
-// The number of a result that may have failed, or the rule's word.
-template <class Formatter>
-QString number(const WorkedResult& result, Formatter format)
-{
-    return result ? number(*result, format) : result.failure;
-}
-
-// " = " the carried number " = " the formatted value: the tail of a worked
-// row; a result that failed ends the row with its word alone.
-template <class Formatter>
-QString tail(const WorkedResult& result, Formatter format)
-{
-    const QString equals = QStringLiteral(" = ");
-    if (!result)
-        return equals + result.failure;
-    return tail(*result, format(*result));
-}
+// by zero checks that first and prints "undefined", or gives its failed
+// result.  With no operands, the step restates its result.
+StepTexts step(std::initializer_list<Operand> operands, const Work& work, const StepResult& result,
+               const StepOptions& options = {});
 
 } // namespace worked
 
-// " = " the carried number " = " the formatted value, the tail of a worked
-// row: the number printed with as many figures as the formatted value, so
-// that the row gives one value twice; a result that failed ends the row
-// with its word alone.
-template <class Formatter>
-QString resultTail(const WorkedResult& result, Formatter format)
-{
-    return worked::tail(result, format);
-}
+// Until every window prints through worked::step alone.
+#include "library/WorkedFigures.h"
+#include "library/WorkedStepLegacy.h"

@@ -124,6 +124,50 @@ TEST(WorkedStep, DecimalHalfThroughACancellingDifference)
               QStringLiteral("0.4191863N m"));
 }
 
+// The one step function's forms: the result through its formatter or
+// restated, a failed result printing its word once, a failed carried
+// operand printing its word, and a value carried on with no operands.
+TEST(WorkedStep, OptionsPrintTheTailAndTheRestatedForm)
+{
+    const auto quotient = [](const double* v) { return v[0] / v[1]; };
+    const worked::StepTexts shown = worked::step({25, 7300}, quotient, 25.0 / 7300, currentText);
+    EXPECT_EQ(shown.tail().toStdString(), " = 3.42mA");
+
+    const worked::StepTexts restated = worked::step({25, 7300}, quotient, 25.0 / 7300,
+                                                    {currentText, worked::ResultForm::Restated, QStringLiteral(" ≈ ")});
+    EXPECT_EQ(restated.tail().toStdString(), " ≈ 0.0034247 = 3.42mA");
+    EXPECT_EQ(restated.operands, (QVector<QString>{QStringLiteral("25"), QStringLiteral("7300")}));
+
+    const WorkedResult undefined{std::nullopt, undefinedText()};
+    const worked::StepTexts failed
+        = worked::step({25, 0}, quotient, undefined, {currentText, worked::ResultForm::Restated});
+    EXPECT_EQ(failed.tail(), QStringLiteral(" = ") + undefinedText());
+    EXPECT_EQ(failed.operands, (QVector<QString>{QStringLiteral("25"), QStringLiteral("0")}));
+
+    const worked::StepTexts carried
+        = worked::step({worked::Operand(undefined), 2.0}, [](const double* v) { return v[0] * v[1]; }, 3.0);
+    EXPECT_EQ(carried.operands.front(), undefinedText());
+
+    EXPECT_EQ(worked::step({}, {}, 25.0 / 7300, {currentText, worked::ResultForm::Restated}).tail().toStdString(),
+              " = 0.0034247 = 3.42mA");
+    EXPECT_TRUE(worked::step({}, {}, 25.0 / 7300, {currentText, worked::ResultForm::Restated}).operands.isEmpty());
+}
+
+// A window's own result is worked in full from the operands' true values,
+// not from its single, whose rounding would fall on the other side of the
+// half 0.41918635.
+TEST(WorkedStep, WindowResultWorkedFromTheTrueOperands)
+{
+    const auto product = [](const double* v) { return v[0] * v[1]; };
+    const WorkedResult single = singleResult(static_cast<float>(46.706 * 0.008975));
+    EXPECT_EQ(worked::step({46.706, 0.008975}, product, single, torqueText).result, QStringLiteral("0.4191864N m"));
+    // A failed result prints its word, whatever the operands give.
+    EXPECT_EQ(worked::step({46.706, 0.008975}, product, {WorkedResult{std::nullopt, outOfRangeText()}, 1.0},
+                           torqueText)
+                  .result,
+              outOfRangeText());
+}
+
 // A worked value gives a printed text to its last figure, halves away from
 // zero, its unit prefix, sign and brackets read.
 TEST(WorkedGives, ReadsThePrintedTextToItsLastFigure)

@@ -1,0 +1,67 @@
+#pragma once
+
+// Display texts of the values a worked step prints: a value through its unit
+// formatter, rounded from its true value, and a typed value with the figures
+// it was typed with.  The step itself is library/WorkedStep.h.
+
+#include "library/NumberText.h"
+#include "library/SingleSteps.h"
+#include "library/UnitText.h"
+
+#include <QString>
+#include <functional>
+#include <optional>
+
+class PictureBox;
+
+namespace worked {
+
+// The display text of a value: FormatNumber's plain number unless a unit
+// formatter ("6.99mV", "£15.02") is given.
+using Format = std::function<QString(float)>;
+
+QString plainNumber(float value);
+
+// A typed value through its unit formatter with the figures it was typed
+// with: a typed 100.2cm reads "1.002m", where the formatter prints "1m".
+QString typedText(float value, const Format& format);
+
+
+// Whether a value worked from printed operands reads as the printed text
+// `shown` (a display text, its unit prefix read) to its last figure, halves
+// away from zero: how a step's printed operands give its printed result.
+bool workedGives(double worked, const QString& shown);
+
+// The value a display text of `value` reads as, in the value's own unit
+// ("49.78mV" reads as 0.04978): what a student takes on from a result.
+double shownValue(double value, const Format& format = plainNumber);
+// The same for a value worked in double precision from the typed decimals,
+// as exactText prints it.
+double exactShownValue(double value, const Format& format = plainNumber);
+
+// The display text of a true value, rounded by the display rule halves away
+// from zero where the single's own rounding falls on the other side of a
+// decimal half (6.595 gives "6.60", not "6.59").
+QString displayText(double value, const Format& format = plainNumber);
+
+// The display text of a value worked in double precision from the typed
+// decimals: it rounds as it stands, halves away from zero, where
+// displayText would take a value just short of a half for a single's
+// rounding of that half (3.00884956E-10 is "300.88pF").
+QString exactText(double value, const Format& format = plainNumber);
+
+// The value with `figures` significant figures, halves away from zero, in
+// plain digits (exponent form below 1E-04 and from 1E+15 on), a negative
+// value in brackets as the display texts print it.
+QString figuresText(double value, int figures);
+
+// The true result logged for a printed result text, if a step printed it.
+struct LoggedResult {
+    double trueResult = 0;
+    bool fromTrueOperands = true; // the true operands give the printed result
+};
+// The step's result logged on `picture` under its printed text, if a step
+// printed it there since the picture's last Cls.
+std::optional<LoggedResult> loggedResult(const PictureBox& picture, const QString& resultText);
+
+} // namespace worked
