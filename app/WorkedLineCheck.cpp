@@ -6,6 +6,7 @@
 #include "platform/PictureBox.h"
 
 #include <QRegularExpression>
+#include <QSet>
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -654,15 +655,19 @@ namespace {
 // Names the reader knows as functions or constants, never page quantities.
 bool isReservedName(const QString& name)
 {
-    // A single small letter is an algebra unknown, which one page may give
-    // several values (a = 5 in one example, a = 2 in the next).
-    if (name.size() == 1 && name.front().isLower())
-        return true;
     static const QStringList reserved = {QStringLiteral("sin"), QStringLiteral("cos"),  QStringLiteral("tan"),
                                          QStringLiteral("sqr"), QStringLiteral("sqrt"), QStringLiteral("int"),
                                          QStringLiteral("log"), QStringLiteral("pi"),   QStringLiteral("e"),
                                          QStringLiteral("x"),   QStringLiteral("X")};
     return reserved.contains(name, Qt::CaseInsensitive);
+}
+
+// A single small letter is an algebra unknown unless the page gives it one
+// value ("Refractive index n = 1.50"): a page may give it several (a = 5 in
+// one example, a = 2 in the next), and a line about it is then algebra.
+bool isUnknownLetter(const QString& name)
+{
+    return name.size() == 1 && name.front().isLower();
 }
 
 // The left side with each quantity named on the page put in as its printed
@@ -693,17 +698,25 @@ std::optional<QString> substituted(const QString& left, const Symbols& symbols)
             ++replaced;
         }
     }
+    // A letter written twice states a rule about any value ("n × 1/n = 1"):
+    // it stays the unknown.
+    QHash<QString, int> uses;
+    for (QRegularExpressionMatchIterator count = name.globalMatch(text); count.hasNext();)
+        ++uses[count.next().captured(1)];
     QString result;
     qsizetype at = 0;
     QRegularExpressionMatchIterator it = name.globalMatch(text);
     while (it.hasNext()) {
         const QRegularExpressionMatch match = it.next();
         const QString word = match.captured(1);
-        if (isReservedName(word))
+        if (isReservedName(word) || (isUnknownLetter(word) && uses.value(word) > 1))
             continue;
         const auto found = symbols.constFind(word);
-        if (found == symbols.cend() || !found->has_value())
+        if (found == symbols.cend() || !found->has_value()) {
+            if (isUnknownLetter(word))
+                continue;
             return std::nullopt;
+        }
         result += text.mid(at, match.capturedStart(1) - at);
         result += QStringLiteral("(%1)").arg(**found, 0, 'g', 15);
         at = match.capturedEnd(1);
@@ -830,8 +843,13 @@ Symbols pageSymbols(const QStringList& lines)
                 static const QRegularExpression relation(
                     QStringLiteral("\\b(?:across|of|to|in|at|on|for|from|between|by|through|and|with)\\s+\\S+\\s*$"),
                     QRegularExpression::CaseInsensitiveOption);
+                // A small letter names a quantity only as the symbol of one
+                // named in words ("Refractive index n = 1.50"); alone ("a =
+                // 55") it is an unknown given a value for one example.
+                const bool symbolOfWords = !isUnknownLetter(match.captured(1)) || segment.simplified().contains(u' ');
                 if (match.hasMatch() && words.match(segment).hasMatch()
-                    && (i == 0 || segment.trimmed() == match.captured(1)) && !relation.match(segment).hasMatch())
+                    && (i == 0 || segment.trimmed() == match.captured(1)) && !relation.match(segment).hasMatch()
+                    && symbolOfWords)
                     define(match.captured(1), value);
                 // A name of several words ("Driver speed") names it whole too.
                 static const QRegularExpression phrase(QStringLiteral("^[A-Za-z][A-Za-z0-9]*(?: [A-Za-z][A-Za-z0-9]*){1,3}$"));
@@ -885,7 +903,12 @@ LineSteps readStatement(const QString& line, const Symbols& symbols, const QVect
 {
     LineSteps read;
     const QStringList segments = line.split(u'=');
+    // What the statement names: the cell that starts it, "Distance covered"
+    // in "... = 40m/s <tab> Distance covered = velocity × time = 200m".
+    QString statementName;
     for (qsizetype i = 0; i + 1 < segments.size(); ++i) {
+        if (i == 0 || segments.at(i).contains(u'\t'))
+            statementName = normalised(segments.at(i).section(u'\t', -1)).simplified();
         const QString& left = segments.at(i);
         const auto printed = printedResult(segments.at(i + 1));
         if (!printed)
@@ -928,6 +951,8 @@ LineSteps readStatement(const QString& line, const Symbols& symbols, const QVect
             // side; a kind of line known not to be arithmetic is counted apart.
             const QString cell = normalised(left.section(u'\t', -1));
             if (hasNamedOperator(cell)) {
+                read.formulaResults << segments.at(i + 1).section(u'\t', 0, 0).trimmed();
+                read.formulaNames << statementName;
                 const auto kind = std::find_if(unreadKinds().begin(), unreadKinds().end(),
                                                [&](const UnreadKind& k) { return k.pattern.match(cell).hasMatch(); });
                 if (kind == unreadKinds().end())
@@ -945,6 +970,7 @@ LineSteps readStatement(const QString& line, const Symbols& symbols, const QVect
                 || !sameKind(unitOf(expression), printed->unit)))
             continue;
         Step step;
+        step.statement = statementName;
         step.expression = expression;
         step.result = segments.at(i + 1).section(u'\t', 0, 0).trimmed();
         step.worked = *worked;
@@ -995,6 +1021,8 @@ LineSteps readLine(const QString& line, const Symbols& symbols, const QVector<co
         read.steps += part.steps;
         read.unreadable += part.unreadable;
         read.kinds += part.kinds;
+        read.formulaResults += part.formulaResults;
+        read.formulaNames += part.formulaNames;
     }
     return read;
 }
@@ -1082,6 +1110,7 @@ Report& Report::operator+=(const Report& other)
     checked += other.checked;
     fromTrueValues += other.fromTrueValues;
     unreadable += other.unreadable;
+    workedBeside += other.workedBeside;
     for (auto it = other.kinds.cbegin(); it != other.kinds.cend(); ++it)
         kinds[it.key()] += it.value();
     unreadableLines += other.unreadableLines;
@@ -1102,34 +1131,92 @@ Report checkStop(const TourStop& stop)
     // all of them, as a student reads the drawing beside its working.
     const QVector<NamedPicture> pictures = checkedPictures(stop.window);
     QVector<QStringList> pictureTexts;
-    QStringList allLines;
+    QStringList names;
+    QVector<const PictureBox*> logs;
     for (const NamedPicture& checked : pictures) {
         pictureTexts << pictureLines(*checked.picture);
-        allLines += pictureTexts.last();
-    }
-    const Symbols symbols = pageSymbols(allLines);
-    QVector<const PictureBox*> logs;
-    for (const NamedPicture& checked : pictures)
+        names << checked.name;
         logs << checked.picture;
-    for (qsizetype p = 0; p < pictures.size(); ++p) {
-        const NamedPicture& checked = pictures.at(p);
-        for (const QString& line : pictureTexts.at(p)) {
-            const LineSteps read = readLine(line, symbols, logs);
-            report.unreadable += read.unreadable;
-            for (const QString& kind : read.kinds)
+    }
+    return checkPictures(where, names, pictureTexts, logs);
+}
+
+Report checkPictures(const QString& where, const QStringList& names, const QVector<QStringList>& pictureTexts,
+                     const QVector<const PictureBox*>& logs)
+{
+    Report report;
+    QStringList allLines;
+    for (const QStringList& lines : pictureTexts)
+        allLines += lines;
+    const Symbols symbols = pageSymbols(allLines);
+    // A formula in names is worked in numbers on a line beside it, in the
+    // same picture, within this many lines, or in a statement of the same
+    // name anywhere on the window that works a step in numbers.
+    constexpr qsizetype besideLines = 3;
+    QVector<QVector<LineSteps>> readPictures;
+    QSet<QString> workedUnderName; // name and result, one of each statement with a step in numbers
+    for (const QStringList& lines : pictureTexts) {
+        QVector<LineSteps> read;
+        read.reserve(lines.size());
+        for (const QString& line : lines) {
+            read << readLine(line, symbols, logs);
+            QSet<QString> numericStatements;
+            for (const Step& step : read.last().steps) {
+                if (!isBareNumber(step.expression))
+                    numericStatements << step.statement;
+            }
+            for (const Step& step : read.last().steps) {
+                if (numericStatements.contains(step.statement) && !step.statement.isEmpty())
+                    workedUnderName << step.statement + u'\x1f' + step.result;
+            }
+        }
+        readPictures << read;
+    }
+    for (qsizetype p = 0; p < pictureTexts.size(); ++p) {
+        const QString& pictureName = names.at(p);
+        const QStringList& lines = pictureTexts.at(p);
+        QVector<LineSteps>& read = readPictures[p];
+        const auto workedNear = [&](qsizetype at, const QString& name, const QString& result) {
+            if (workedUnderName.contains(name + u'\x1f' + result))
+                return true;
+            for (qsizetype k = std::max<qsizetype>(0, at - besideLines);
+                 k <= std::min(lines.size() - 1, at + besideLines); ++k) {
+                for (const Step& step : read.at(k).steps) {
+                    if (step.result == result && !isBareNumber(step.expression))
+                        return true;
+                }
+            }
+            return false;
+        };
+        for (qsizetype l = 0; l < lines.size(); ++l) {
+            const QString& line = lines.at(l);
+            LineSteps& lineRead = read[l];
+            // Formulas whose results are all worked beside them are checked there.
+            bool allWorkedBeside = !lineRead.formulaResults.isEmpty();
+            for (qsizetype f = 0; f < lineRead.formulaResults.size() && allWorkedBeside; ++f) {
+                const QString& result = lineRead.formulaResults.at(f);
+                allWorkedBeside = !result.isEmpty() && workedNear(l, lineRead.formulaNames.at(f), result);
+            }
+            if (allWorkedBeside) {
+                report.workedBeside += static_cast<int>(lineRead.formulaResults.size());
+                lineRead.kinds.clear();
+                lineRead.unreadable = 0;
+            }
+            report.unreadable += lineRead.unreadable;
+            for (const QString& kind : lineRead.kinds)
                 report.kinds[kind] += 1;
-            if (!read.kinds.isEmpty())
-                report.setApartLines << where + QStringLiteral(", ") + checked.name + QStringLiteral(" (")
-                                            + read.kinds.join(QStringLiteral(", ")) + QStringLiteral("): \"") + line
-                                            + u'"';
-            if (read.unreadable > 0)
-                report.unreadableLines << where + QStringLiteral(", ") + checked.name + QStringLiteral(": \"") + line
+            if (!lineRead.kinds.isEmpty())
+                report.setApartLines << where + QStringLiteral(", ") + pictureName + QStringLiteral(" (")
+                                            + lineRead.kinds.join(QStringLiteral(", ")) + QStringLiteral("): \"")
+                                            + line + u'"';
+            if (lineRead.unreadable > 0)
+                report.unreadableLines << where + QStringLiteral(", ") + pictureName + QStringLiteral(": \"") + line
                                               + u'"';
-            for (const Step& step : read.steps) {
+            for (const Step& step : lineRead.steps) {
                 ++report.checked;
                 report.fromTrueValues += step.fromTrueValue ? 1 : 0;
                 if (!step.holds)
-                    report.falseSteps.append({where + QStringLiteral(", ") + checked.name, line, step});
+                    report.falseSteps.append({where + QStringLiteral(", ") + pictureName, line, step});
             }
         }
     }

@@ -36,6 +36,7 @@ namespace workedcheck {
 struct Step {
     QString expression;
     QString result;
+    QString statement; // what the statement names before its first "=" ("Vload")
     double worked = 0;  // the expression's value from its printed operands
     double printed = 0; // the printed result, in the unit it is printed in
     bool holds = false;
@@ -51,6 +52,14 @@ struct LineSteps {
     QVector<Step> steps;
     int unreadable = 0;
     QStringList kinds; // the known kinds of the lines read as no arithmetic
+    // The printed results of the formulas in names the reader could not work
+    // (unreadable or of a known kind), in order, and what each statement
+    // names: one worked in numbers beside it, or under the same name
+    // elsewhere on the window ("Vload = Rload × Iload = 24.79V" on the
+    // picture, "Vload = 500 × 0.04958 = 24.79V" on the calculations page), is
+    // checked there.
+    QStringList formulaResults;
+    QStringList formulaNames;
 };
 
 // The kinds of line that look like arithmetic but are not worked steps a
@@ -101,6 +110,9 @@ struct Report {
     int checked = 0;
     int fromTrueValues = 0; // of those, printed through the worked-step function
     int unreadable = 0;
+    // Formulas in names whose result a step works in numbers on a line
+    // beside them or under the same name on the window.
+    int workedBeside = 0;
     QMap<QString, int> kinds; // lines of each known kind that is no arithmetic
     QStringList unreadableLines; // where and the line, once per line
     QStringList setApartLines;   // where, the kinds and the line of each line of a known kind
@@ -111,6 +123,10 @@ struct Report {
 // The steps of every picture a user sees of the window at that stop (its
 // calculations page and the graph window it fills included).
 Report checkStop(const TourStop& stop);
+// The same for the lines of a window's pictures (`names` each picture's),
+// read with the quantities all of them print.
+Report checkPictures(const QString& where, const QStringList& names, const QVector<QStringList>& pictureTexts,
+                     const QVector<const PictureBox*>& logs = {});
 
 QString describe(const FalseStep& fault);
 

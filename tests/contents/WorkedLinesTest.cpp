@@ -246,6 +246,57 @@ TEST(WorkedLineReading, NamedQuantitiesAreWorkedWithTheirPrintedValues)
     EXPECT_FALSE(twice.value(QStringLiteral("R")).has_value());
 }
 
+// A formula in names whose values the window does not print is worked in
+// numbers under the same name on the calculations page, or on a line
+// beside it: its result is checked there, and it is neither set apart nor
+// unread.  A formula whose result no step works stays set apart.
+TEST(WorkedLineReading, FormulasInNamesAreCheckedWhereTheyAreWorkedInNumbers)
+{
+    const QStringList picture = {QStringLiteral("Vload = Rload × Iload = 24.79V"),
+                                 QStringLiteral("Velocity m/s = ((Distance covered)/(Time taken)) = 40m/s\t"
+                                                "Distance covered = velocity × time = 200m"),
+                                 QStringLiteral("Momentum = Mass × Velocity = 10kg m/s"),
+                                 QStringLiteral("Line Voltage = √3 × Phase Voltage = 415.69V")};
+    const QStringList page = {QStringLiteral("Vload = 500 × 0.04958 = 24.79V"),
+                              QStringLiteral("Velocity m/s = ((200)/(5)) = 40m/s"),
+                              QStringLiteral("Distance covered = 40 × 5 = 200m"),
+                              // The same result under another name is no working of it.
+                              QStringLiteral("Impulse = 2.5 × 4 = 10kg m/s"),
+                              QStringLiteral("Line Voltage = 1.732 × 240 = 415.68V")};
+    const workedcheck::Report report
+        = workedcheck::checkPictures(QStringLiteral("test"), {QStringLiteral("Picture1"), QStringLiteral("Calcbox")},
+                                     {picture, page});
+    EXPECT_EQ(report.workedBeside, 3) << report.setApartLines.join(u'\n').toStdString();
+    // Momentum's 10kg m/s is worked only as an impulse, and the line
+    // voltage's working gives another result: both stay set apart.
+    EXPECT_EQ(report.kinds.value(QStringLiteral("named quantities")), 2) << report.setApartLines.join(u'\n').toStdString();
+    EXPECT_TRUE(report.falseSteps.isEmpty());
+}
+
+// A small letter stands for the value printed for it where it is the
+// symbol of a quantity named in words; given a value alone in an example
+// ("a = 55 : b = 63"), it stays an unknown of the algebra.
+TEST(WorkedLineReading, ALetterNamedInWordsIsAQuantity)
+{
+    const QStringList page = {QStringLiteral("Refractive index n = ((3E+08)/(2E+08)) = 1.50"),
+                              QStringLiteral("a = 55 : b = 63 : c = 25")};
+    const workedcheck::Symbols symbols = workedcheck::pageSymbols(page);
+    EXPECT_DOUBLE_EQ(symbols.value(QStringLiteral("n")).value_or(0), 1.5);
+    EXPECT_FALSE(symbols.contains(QStringLiteral("a")));
+    const auto stepsOf = [&](const char16_t* line) { return workedcheck::readLine(QString::fromUtf16(line), symbols); };
+    ASSERT_EQ(stepsOf(u"Speed B = ((3.00E+08)/(n)) = 2.00E+08").steps.size(), 1);
+    EXPECT_TRUE(stepsOf(u"Speed B = ((3.00E+08)/(n)) = 2.00E+08").steps.front().holds);
+    EXPECT_FALSE(stepsOf(u"Speed B = ((3.00E+08)/(n)) = 3.00E+08").steps.front().holds);
+    const workedcheck::LineSteps algebra = stepsOf(u"a + b + c = 42 parts");
+    EXPECT_TRUE(algebra.steps.isEmpty());
+    EXPECT_EQ(algebra.kinds, QStringList{QStringLiteral("algebra")});
+    // A letter written twice is a rule about any value, true where the named
+    // value is 0 too.
+    const workedcheck::LineSteps rule = stepsOf(u"n × ((1)/(n)) = 1");
+    EXPECT_TRUE(rule.steps.isEmpty());
+    EXPECT_EQ(rule.kinds, QStringList{QStringLiteral("algebra")});
+}
+
 // A colon before a name and "=" separates two statements: a page's example
 // "N1 = 100 : N2 = 56" gives N1 and N2 their values, not N1 the 56, and no
 // step "N1 = 100 : N2"; each statement's steps are read and held on their own.
@@ -339,8 +390,9 @@ TEST_F(WorkedLinesTour, EveryStepAtTheDefaultsComputesAsPrinted)
         std::printf("set apart: %s\n", qPrintable(report.setApartLines.join(QStringLiteral("\nset apart: "))));
     }
     std::printf("worked lines at the defaults: %d steps checked, %d false, %d not readable; %d printed from their "
-                "true values\n",
-                report.checked, static_cast<int>(report.falseSteps.size()), report.unreadable, report.fromTrueValues);
+                "true values; %d formulas in names worked in numbers beside them\n",
+                report.checked, static_cast<int>(report.falseSteps.size()), report.unreadable, report.fromTrueValues,
+                report.workedBeside);
     for (const workedcheck::UnreadKind& kind : workedcheck::unreadKinds())
         std::printf("  not arithmetic, %s (%s): %d\n", qPrintable(kind.name), qPrintable(kind.reason),
                     report.kinds.value(kind.name));
