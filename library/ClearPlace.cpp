@@ -1,6 +1,7 @@
 #include "library/ClearPlace.h"
 
 #include "library/DrawingState.h"
+#include "library/Rounding.h"
 #include "library/TextPrinting.h"
 #include "platform/PictureBox.h"
 
@@ -126,6 +127,88 @@ std::vector<QPointF> topLeftsNear(QPointF point, QSizeF size, double reach, doub
     for (const auto& [distance, topLeft] : near)
         topLefts.push_back(topLeft);
     return topLefts;
+}
+
+QRectF inkAt(QPointF corner, const QRectF& ink)
+{
+    return ink.translated(corner.x() + TextOffsetX, corner.y() * TextScaleY).adjusted(-1, -1, 1, 1);
+}
+
+QRectF lettersAt(QPointF corner, const QString& text, int16_t sizeCode)
+{
+    PictureBox* pic = CurrentPicture;
+    if (!pic || !SetTextFont(sizeCode, false))
+        return {};
+    return inkAt(corner, pic->textInk(text));
+}
+
+bool clearOfStrokes(const Figure& figure, const QRectF& box)
+{
+    const auto crosses = [&](const Segment& line) { return crossesBox(line, box); };
+    const auto meets = [&](const Mark& mark) { return crossesMark(mark, box); };
+    return std::none_of(figure.lines.begin(), figure.lines.end(), crosses)
+           && std::none_of(figure.marks.begin(), figure.marks.end(), meets);
+}
+
+namespace {
+
+// Where a text's letters may stand on CurrentPicture: inside the picture
+// and `part` when given; empty without a picture.
+QRectF lettersRoom(const QRectF& part)
+{
+    const PictureBox* pic = CurrentPicture;
+    if (!pic)
+        return {};
+    const QRectF picture(pic->scaleLeft(), pic->scaleTop(), pic->scaleWidth(), pic->scaleHeight());
+    return part.isNull() ? picture : picture & part;
+}
+
+// Whether letters whose box (a unit round them) is `box` stand inside the
+// room, clear of the figure.
+bool lettersClear(const Figure& figure, const QRectF& box, const QRectF& room)
+{
+    constexpr double PixelSnap = 1;
+    return room.contains(box) && isClear(figure, box)
+           && clearOfStrokes(figure, box.adjusted(0, -PixelSnap, 0, PixelSnap));
+}
+
+} // namespace
+
+std::optional<QPointF> firstClearLetters(const Figure& figure, const QString& text,
+                                         const std::vector<QPointF>& corners, int16_t sizeCode, const QRectF& within)
+{
+    PictureBox* pic = CurrentPicture;
+    if (!pic || !SetTextFont(sizeCode, false))
+        return std::nullopt;
+    const QRectF ink = pic->textInk(text);
+    const QRectF room = lettersRoom(within);
+    for (const QPointF& wanted : corners) {
+        const QPointF corner(roundHalfEven(wanted.x()), roundHalfEven(wanted.y()));
+        if (lettersClear(figure, inkAt(corner, ink), room))
+            return corner;
+    }
+    return std::nullopt;
+}
+
+QPointF middleOfClearRow(const Figure& figure, const QString& text, QPointF corner, int16_t sizeCode,
+                         const QRectF& within)
+{
+    PictureBox* pic = CurrentPicture;
+    if (!pic || !SetTextFont(sizeCode, false))
+        return corner;
+    const QRectF ink = pic->textInk(text);
+    const QRectF room = lettersRoom(within);
+    const auto clearAt = [&](double x) { return lettersClear(figure, inkAt(QPointF(x, corner.y()), ink), room); };
+    if (!clearAt(corner.x()))
+        return corner;
+    // The row is bounded by the room, so each way ends.
+    double left = corner.x();
+    while (clearAt(left - 1))
+        --left;
+    double right = corner.x();
+    while (clearAt(right + 1))
+        ++right;
+    return {std::floor((left + right) / 2), corner.y()};
 }
 
 } // namespace clearplace

@@ -102,54 +102,10 @@ QPointF printedCorner(QPointF centre, double width, double rowHeight)
     return {roundHalfEven(centre.x() - width / 2 - TextOffsetX), roundHalfEven((centre.y() - rowHeight / 2) / TextScaleY)};
 }
 
-// The box a text printed at a corner (drawing units) keeps clear, in
-// picture units: its letters (`ink`, from the cell's top left) and a unit
-// round them, so that no line runs on the pixel row next to them.
-QRectF inkAt(QPointF corner, const QRectF& ink)
-{
-    return ink.translated(corner.x() + TextOffsetX, corner.y() * TextScaleY).adjusted(-1, -1, 1, 1);
-}
-
 // The same for a label, its whole cell for a blank.
 QRectF printedInk(QPointF corner, const LabelCell& cell, double rowHeight)
 {
-    return inkAt(corner, cell.ink.isEmpty() ? QRectF(0, 0, cell.width, rowHeight) : cell.ink);
-}
-
-// Whether a box is clear of a figure's lines and circles, leaving its
-// placed boxes aside.
-bool clearOfStrokes(const clearplace::Figure& figure, const QRectF& box)
-{
-    const auto crosses = [&](const clearplace::Segment& line) { return clearplace::crossesBox(line, box); };
-    const auto meets = [&](const clearplace::Mark& mark) { return clearplace::crossesMark(mark, box); };
-    return std::none_of(figure.lines.begin(), figure.lines.end(), crosses)
-           && std::none_of(figure.marks.begin(), figure.marks.end(), meets);
-}
-
-// The first of a text's top-left corners (drawing units, printed at whole
-// units) at which its letters at size code 8 stand inside the picture clear
-// of the figure; none when no corner is.  A one-pixel line is drawn on the
-// pixel its point falls in, on a picture drawn larger than its design size
-// up to a unit from where it lies: the letters' rows keep a unit more from
-// the lines above and below them than from the boxes placed (across, the
-// measured letters already stand a unit inside their cell).
-std::optional<QPointF> firstClearCorner(const clearplace::Figure& figure, const QString& text,
-                                        const std::vector<QPointF>& corners)
-{
-    PictureBox* pic = CurrentPicture;
-    if (!pic || !SetTextFont(8, false))
-        return std::nullopt;
-    const QRectF ink = pic->textInk(text);
-    const QRectF within(pic->scaleLeft(), pic->scaleTop(), pic->scaleWidth(), pic->scaleHeight());
-    constexpr double PixelSnap = 1;
-    for (const QPointF& wanted : corners) {
-        const QPointF corner(roundHalfEven(wanted.x()), roundHalfEven(wanted.y()));
-        const QRectF box = inkAt(corner, ink);
-        if (within.contains(box) && clearplace::isClear(figure, box)
-            && clearOfStrokes(figure, box.adjusted(0, -PixelSnap, 0, PixelSnap)))
-            return corner;
-    }
-    return std::nullopt;
+    return clearplace::inkAt(corner, cell.ink.isEmpty() ? QRectF(0, 0, cell.width, rowHeight) : cell.ink);
 }
 
 // The corner of the first of a label's places where its cell, as printed,
@@ -502,10 +458,10 @@ void DrawPhasorDiagram(ByRef<int16_t> x, ByRef<int16_t> y, float size, float up,
             corners.push_back(usualCorner + QPointF(-step * halfWidth, 0));
             corners.push_back(usualCorner + QPointF(step * halfWidth, 0));
         }
-        const std::optional<QPointF> corner = firstClearCorner(names, text, corners);
+        const std::optional<QPointF> corner = clearplace::firstClearLetters(names, text, corners);
         const QPointF usualAt(roundHalfEven(usualCorner.x()), roundHalfEven(usualCorner.y()));
         const QPointF at = corner.value_or(usualAt);
-        names.taken.push_back(inkAt(at, pic->textInk(text)));
+        names.taken.push_back(clearplace::inkAt(at, pic->textInk(text)));
         if (at == usualAt)
             return printUsual();
         int16_t bold = 0;

@@ -7,9 +7,11 @@
 #include "shell/ValueButtons.h"
 
 #include <QPoint>
+#include <QPointF>
 #include <QString>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 // The entered values of the optics window with their defaults; every set-up
 // starts from a fresh set (the apparent-distance sub-topic then takes its
@@ -83,12 +85,18 @@ public:
     static ApparentDepth apparentDepth(const OpticsValues& values);
 
     // The optical fibre at the slider's angle: one crossing of the core, and
-    // either the reflections or the refracted angle leaving the glass.
+    // either the reflections or the refracted angle leaving the glass.  The
+    // ray's corners as drawn, in drawing units: its entry (100, 200), H on
+    // the upper face, then either the refracted ray's end or each face it is
+    // reflected from, up to the fibre's end at x 600, where the last
+    // crossing is cut (`cut`).
     struct Fibre {
         float incidence = 0;
         float crossing = 0;
         bool reflected = false;
         float refracted = 0;
+        std::vector<QPointF> path;
+        bool cut = false;
     };
     static Fibre fibre(int sliderValue);
     // The critical angle from glass (index 1.5) to air, in degrees.

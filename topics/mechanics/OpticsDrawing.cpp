@@ -132,6 +132,172 @@ void arc(float x, float y, float radius, int32_t colour, float from, float to)
     DrawCircle(0, x, y, radius, colour, from * RadiansPerDegree, to * RadiansPerDegree);
 }
 
+// ---- The optical fibre (sub-topic 6) ----
+//
+// A glass core from x 100 to 600 between its faces at y 120 and 200, in
+// bands of air from y 80 to 240; the ray enters at the lower left.
+constexpr QPointF FibreEntry(100, 200);
+constexpr double FibreEnd = 600;
+constexpr double UpperFace = 120;
+constexpr double LowerFace = 200;
+constexpr QRectF FibreArea(100, 80, 500, 160);
+constexpr int16_t RefractedLength = 100;
+constexpr double NormalTop = 50;
+constexpr double NormalBottom = 250;
+constexpr double AngleMarkRadius = 35;
+// How far below the fibre the reflection's name stands.
+constexpr double UnderFibre = 4;
+
+// The refracted ray's direction: e from the normal, leaning the way the ray
+// travels.
+float refractedDirection(float refracted)
+{
+    return -(refracted + 180) - 90;
+}
+
+// Where DrawLineAtAngle ends a line of whole length drawn from a whole
+// point on the fibre's picture (TextScaleY 1).
+QPointF fibreLineEnd(QPointF from, int16_t length, double angle)
+{
+    const double a = angle * RadiansPerDegree;
+    return {static_cast<double>(whole(from.x() + length * std::cos(a))),
+            static_cast<double>(whole(from.y() - length * std::sin(a)))};
+}
+
+// Where the fibre's names stand (top left corners) and the size code of
+// "More dense medium".
+struct FibreNames {
+    QPoint normal;
+    QPoint refracted;
+    QPoint air{420, 92};
+    QPoint section{400, 122};
+    QPoint denser{450, 185};
+    int16_t denserSize = 8;
+    QPoint lessDense{450, 202};
+    QPoint reflection{200, 150};
+};
+
+// The ray, its arrowheads, the normal and the angle's arc, which the names
+// keep clear of.
+clearplace::Figure fibreFigure(const Optics::Fibre& f)
+{
+    clearplace::Figure figure;
+    const std::vector<QPointF>& path = f.path;
+    for (size_t k = 1; k < path.size(); ++k) {
+        figure.lines.push_back({path[k - 1], path[k]});
+        if (f.cut && k + 1 == path.size())
+            break; // the cut crossing has no head
+        // The head's two outer strokes, 9 long at 20 degrees either side.
+        const QPointF back = path[k - 1] - path[k];
+        const double along = std::atan2(back.y(), back.x());
+        for (const double side : {-20.0, 20.0}) {
+            const double a = along + side * RadiansPerDegree;
+            figure.lines.push_back({path[k], path[k] + QPointF(9 * std::cos(a), 9 * std::sin(a))});
+        }
+    }
+    const QPointF h = path.size() > 1 ? path[1] : FibreEntry;
+    figure.lines.push_back({{h.x(), NormalTop}, {h.x(), NormalBottom}});
+    figure.marks.push_back({h, AngleMarkRadius});
+    return figure;
+}
+
+// Corners along a row at y, from x outwards a unit at a time either way, as
+// far as the fibre is long; after a name's usual corner when given.
+std::vector<QPointF> alongRow(double x, double y, std::optional<QPointF> usual = std::nullopt)
+{
+    std::vector<QPointF> corners;
+    if (usual)
+        corners.push_back(*usual);
+    corners.emplace_back(x, y);
+    for (int step = 1; step <= FibreArea.width(); ++step) {
+        corners.emplace_back(x - step, y);
+        corners.emplace_back(x + step, y);
+    }
+    return corners;
+}
+
+// The whole y at which a text's letters at the size code, with the unit
+// kept round them, end a unit above a face at `face` (below it when
+// `below`).
+double rowBeside(const QString& text, int16_t sizeCode, double face, bool below)
+{
+    const QRectF ink = clearplace::lettersAt(QPointF(0, 0), text, sizeCode);
+    // The letters keep a unit more from a line above and below them.
+    return below ? std::ceil(face + 2 - ink.top()) : std::floor(face - 2 - ink.bottom());
+}
+
+// The first clear corner of a name, its letters then taken; the first
+// corner when none is clear.
+QPoint placeName(clearplace::Figure& figure, const QString& text, const std::vector<QPointF>& corners,
+                 int16_t sizeCode = 8, const QRectF& within = QRectF())
+{
+    const std::optional<QPointF> clear = clearplace::firstClearLetters(figure, text, corners, sizeCode, within);
+    const QPointF at = clear.value_or(QPointF(roundHalfEven(corners.front().x()), roundHalfEven(corners.front().y())));
+    figure.taken.push_back(clearplace::lettersAt(at, text, sizeCode));
+    return {whole(at.x()), whole(at.y())};
+}
+
+// The names' places, worked out from the ray's path and the names'
+// measured letters before anything is drawn.  Each keeps its usual place
+// where the ray leaves it clear.  Beyond the critical angle the ray
+// zig-zags through the whole core: the fibre's name moves up above the
+// glass into the air band, the air's name to the band's top, "More dense
+// medium" along the lower face into a gap the ray leaves there (a size
+// smaller where the gaps at the smallest angles are narrower than its
+// letters), "Less dense medium" under it, and the reflection's name under
+// the fibre.
+FibreNames fibreNames(const Optics::Fibre& f)
+{
+    FibreNames names;
+    clearplace::Figure figure = fibreFigure(f);
+    const QPointF h = f.path.size() > 1 ? f.path[1] : FibreEntry;
+
+    if (!f.reflected) {
+        const QPointF end = f.path.back();
+        names.refracted = {whole(end.x() + 5), whole(end.y() - 10)};
+        figure.taken.push_back(clearplace::lettersAt(names.refracted, QStringLiteral("Refracted ray")));
+    }
+    // Over the normal, moved along its row off the refracted ray.
+    const QString normal = QStringLiteral("Normal");
+    const double normalWidth = clearplace::textSize(normal).width();
+    names.normal = placeName(figure, normal, alongRow(h.x() - normalWidth / 2, 35));
+
+    const QString section = QStringLiteral("Section of Glass Optical Fibre");
+    const QString air = QStringLiteral("Surrounding Air");
+    const QString denser = QStringLiteral("More dense medium");
+    const QString lessDense = QStringLiteral("Less dense medium");
+    names.section = placeName(figure, section, alongRow(400, rowBeside(section, 8, UpperFace, false), names.section),
+                              8, FibreArea);
+    names.air = placeName(figure, air, alongRow(420, rowBeside(air, 8, FibreArea.top(), true), names.air), 8,
+                          FibreArea);
+
+    // The largest size down to 6 at which a gap along the lower face holds
+    // "More dense medium", in the middle of the gap; its usual place first.
+    const std::vector<QPointF> usual{names.denser};
+    std::optional<QPointF> denserAt = clearplace::firstClearLetters(figure, denser, usual, 8, FibreArea);
+    for (int16_t size = 8; !denserAt && size >= 6; --size) {
+        denserAt = clearplace::firstClearLetters(
+            figure, denser, alongRow(names.denser.x(), rowBeside(denser, size, LowerFace, false)), size, FibreArea);
+        if (denserAt) {
+            names.denserSize = size;
+            denserAt = clearplace::middleOfClearRow(figure, denser, *denserAt, size, FibreArea);
+        }
+    }
+    if (denserAt)
+        names.denser = {whole(denserAt->x()), whole(denserAt->y())};
+    figure.taken.push_back(clearplace::lettersAt(names.denser, denser, names.denserSize));
+    names.lessDense = placeName(figure, lessDense, alongRow(names.denser.x(), names.lessDense.y()), 8, FibreArea);
+
+    if (f.reflected) {
+        const QString reflection = QStringLiteral("Total internal reflection.");
+        const double width = clearplace::textSize(reflection).width();
+        const double under = rowBeside(reflection, 8, FibreArea.bottom() + UnderFibre, true);
+        names.reflection
+            = placeName(figure, reflection, alongRow((FibreEntry.x() + FibreEnd - width) / 2, under, names.reflection));
+    }
+    return names;
+}
+
 } // namespace
 
 // ---- What the sub-topics work out ---------------------------------------------------
@@ -179,6 +345,31 @@ Optics::Fibre Optics::fibre(int sliderValue)
     f.reflected = f.incidence >= 42;
     if (!f.reflected)
         f.refracted = inverseSineDegrees(sinOf(f.incidence) / 0.6666f).value_or(90.0f);
+
+    // Up through the core to the upper face at H; each line starts where
+    // the one before ends, in whole units.
+    const int16_t crossing = whole(f.crossing);
+    const QPointF h = fibreLineEnd(FibreEntry, crossing, 90 - f.incidence);
+    f.path = {FibreEntry, h};
+    if (!f.reflected) {
+        f.path.push_back(fibreLineEnd(h, RefractedLength, refractedDirection(f.refracted)));
+        return f;
+    }
+    // Reflected from face to face, first down to the lower face, to the
+    // fibre's end: the crossing that passes it is cut there.
+    float b = 90 - f.incidence;
+    while (f.path.back().x() < FibreEnd) {
+        b = -b;
+        const QPointF from = f.path.back();
+        const double a = b * RadiansPerDegree;
+        const QPointF to(from.x() + crossing * std::cos(a), from.y() - crossing * std::sin(a));
+        if (to.x() > FibreEnd) {
+            f.path.push_back(from + (to - from) * ((FibreEnd - from.x()) / (to.x() - from.x())));
+            f.cut = true;
+            break;
+        }
+        f.path.push_back(fibreLineEnd(from, crossing, b));
+    }
     return f;
 }
 
@@ -821,50 +1012,47 @@ void Optics::DrawTotalInternalReflection()
     const float i = f.incidence;
     IncidenceAngle = i;
     RefractiveIndex = 1.5f;
+    const FibreNames names = fibreNames(f);
 
     label(180, 320, QStringLiteral("angle of incidence ") + angleText(i), Red);
     DrawLine(0, 100, 100, 0, 500, 120, LightGrey, QStringLiteral("BF"));
     DrawLine(0, 100, 80, 0, 500, 40, White, QStringLiteral("BF"));
     DrawLine(0, 100, 200, 0, 500, 40, White, QStringLiteral("BF"));
-    label(420, 92, QStringLiteral("Surrounding Air"), Blue);
-    label(400, 122, QStringLiteral("Section of Glass Optical Fibre"), Black);
-    label(450, 185, QStringLiteral("More dense medium"), Black);
-    label(450, 202, QStringLiteral("Less dense medium"), Black);
+    label(names.air.x(), names.air.y(), QStringLiteral("Surrounding Air"), Blue);
+    label(names.section.x(), names.section.y(), QStringLiteral("Section of Glass Optical Fibre"), Black);
+    label(names.denser.x(), names.denser.y(), QStringLiteral("More dense medium"), Black, false, names.denserSize);
+    label(names.lessDense.x(), names.lessDense.y(), QStringLiteral("Less dense medium"), Black);
 
     // Up through the core to the upper face at H.
     const int16_t crossing = whole(f.crossing);
     DrawLineAtAngle(0, 100, 200, crossing, 90 - i, Red, -1);
-    const QPoint h = tipOf(100, 200, crossing, 90 - i);
-    arc(h.x(), h.y(), 35, Red, 270 - i, 270);
+    const QPointF h = f.path[1];
+    arc(h.x(), h.y(), AngleMarkRadius, Red, 270 - i, 270);
 
     if (f.reflected) {
-        // Reflected from face to face along the fibre; what passes its end is
-        // blanked.
+        // Reflected from face to face along the fibre, the last crossing cut
+        // where the fibre ends.
         float b = 90 - i;
-        int travelled = 0;
-        QPoint from = h;
-        while (travelled < 700) {
+        for (size_t k = 2; k < f.path.size(); ++k) {
             b = -b;
-            DrawLineAtAngle(0, from.x(), from.y(), crossing, b, Red, -1);
-            from = tipOf(from.x(), from.y(), crossing, b);
-            travelled = whole(travelled + f.crossing);
+            const QPointF from = f.path[k - 1];
+            if (f.cut && k + 1 == f.path.size())
+                DrawLine(0, from.x(), from.y(), -1, f.path[k].x(), f.path[k].y(), Red);
+            else
+                DrawLineAtAngle(0, whole(from.x()), whole(from.y()), crossing, b, Red, -1);
         }
-        DrawLine(0, 600, 80, 0, 150, 170, Black, QStringLiteral("BF"));
-        label(200, 150, QStringLiteral("Total internal reflection."), Red);
+        label(names.reflection.x(), names.reflection.y(), QStringLiteral("Total internal reflection."), Red);
     } else {
-        // Out into the air, e from the normal, leaning the way the ray travels.
-        const float direction = -(f.refracted + 180) - 90;
-        DrawLineAtAngle(0, h.x(), h.y(), 100, direction, Green, -1);
-        const QPoint end = tipOf(h.x(), h.y(), 100, direction);
-        label(end.x() + 5, end.y() - 10, QStringLiteral("Refracted ray"), Green);
+        DrawLineAtAngle(0, whole(h.x()), whole(h.y()), RefractedLength, refractedDirection(f.refracted), Green, -1);
+        label(names.refracted.x(), names.refracted.y(), QStringLiteral("Refracted ray"), Green);
     }
 
     label(30, 145, QStringLiteral("From light"), Yellow);
     label(30, 160, QStringLiteral("source"), Yellow);
     label(615, 145, QStringLiteral("To light"), Yellow);
     label(615, 160, QStringLiteral("sensor"), Yellow);
-    PrintTextCentred(h.x(), 35, QStringLiteral("Normal"), Magenta, 8, 0);
-    DrawLine(2, h.x(), 50, 0, 0, 200, Magenta);
+    label(names.normal.x(), names.normal.y(), QStringLiteral("Normal"), Magenta);
+    DrawLine(2, h.x(), NormalTop, 0, 0, NormalBottom - NormalTop, Magenta);
 
     label(430, 320, QStringLiteral("Symbol for Refractive Index is n"), White);
     const int16_t x = fraction(430, 350, QStringLiteral("Critical Angle ") + Angle + QStringLiteral("c = Sin sup(-1)"),

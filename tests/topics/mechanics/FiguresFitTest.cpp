@@ -424,6 +424,39 @@ TEST_F(RaySourceFit, EmergingRayClearOfTheFormulas)
     }
 }
 
+// The optical fibre's names stand clear of the ray, its arrowheads, the
+// normal and each other, whole inside the picture, at every angle the
+// slider sets, both ends included, and at every size the tour looks at:
+// from the critical angle on the ray zig-zags through the whole core, where
+// the glass's names stood, and past the fibre's end.
+class FibreFit : public FiguresFit<Optics> {
+protected:
+    FibreFit() : FiguresFit(QStringLiteral("Optics")) {}
+};
+
+TEST_F(FibreFit, NamesClearAtEveryAngleAndSize)
+{
+    constexpr int Fibre = 6;
+    for (const TourSize size : AllTourSizes) {
+        const FitRecording recording;
+        setTourSize(mainWindow(), size);
+        ASSERT_NE(open(Fibre), nullptr);
+        showAtTourSize(window, size);
+        // From 10 to 51 degrees in fifths of a degree.
+        EXPECT_EQ(window->Slider1->min(), 50);
+        EXPECT_EQ(window->Slider1->max(), 255);
+        QStringList found;
+        for (int value = window->Slider1->min(); value <= window->Slider1->max(); ++value) {
+            window->Slider1->setValue(value);
+            for (const QString& finding : shownFitFindings(window, QStringLiteral("Optics"), Fibre))
+                found << QStringLiteral("slider %1: %2").arg(value).arg(finding);
+        }
+        EXPECT_TRUE(found.isEmpty()) << tourSizeName(size).toStdString() << ", " << found.size() << " findings:\n"
+                                     << found.mid(0, 12).join(u'\n').toStdString();
+        registry().unload(window);
+    }
+}
+
 // A flat pyramid's back edge stays below the picture's top.
 class PyramidFit : public FiguresFit<Volume> {
 protected:

@@ -448,6 +448,29 @@ TEST_F(OpticsTest, CriticalAngleIsTheInverseSineOfTheIndexRatio)
             EXPECT_NEAR(f.refracted, c.refracted, 0.1) << c.slider;
         EXPECT_NEAR(f.crossing, c.crossing, 0.1) << c.slider;
     }
+    // The ray's corners: up to H on the upper face, then out into the air,
+    // or from face to face to the fibre's end, the crossing past it cut
+    // there (at 42 degrees 72 units along each crossing).
+    const Optics::Fibre refracted = Optics::fibre(150);
+    ASSERT_EQ(refracted.path.size(), 3u);
+    EXPECT_EQ(refracted.path[1], QPointF(146, 120));
+    EXPECT_EQ(refracted.path[2], QPointF(221, 54));
+    const Optics::Fibre first = Optics::fibre(210);
+    const std::vector<QPointF> corners{{100, 200}, {172, 120}, {244, 200}, {316, 120},
+                                       {388, 200}, {460, 120}, {532, 200}};
+    ASSERT_EQ(first.path.size(), corners.size() + 1);
+    EXPECT_TRUE(std::equal(corners.begin(), corners.end(), first.path.begin()));
+    EXPECT_TRUE(first.cut);
+    EXPECT_DOUBLE_EQ(first.path.back().x(), 600);
+    EXPECT_NEAR(first.path.back().y(), 200 - 68 * 80 / 72.03, 0.1);
+    for (int slider = 210; slider <= 255; ++slider) {
+        const Optics::Fibre f = Optics::fibre(slider);
+        for (size_t k = 1; k + 1 < f.path.size(); ++k)
+            EXPECT_TRUE(f.path[k].y() == 120 || f.path[k].y() == 200) << slider << ", corner " << k;
+        EXPECT_LE(f.path.back().x(), 600) << slider;
+        EXPECT_GT(f.path.back().x(), 600 - 80 * std::tan(f.incidence * M_PI / 180)) << slider;
+    }
+
     ASSERT_NE(open(6), nullptr);
     window->Slider1->setValue(230);
     EXPECT_TRUE(picture().contains(QStringLiteral("Total internal reflection.")));
