@@ -116,18 +116,18 @@ void ACmeasurement::DrawRmsVoltage()
 
     // Each row is worked from the typed value and the true peak.
     CalculationsPage page(*this, PageHeight);
-    const StepTexts peakStep = resultStep({typed(rms)}, [](const double* v) { return v[0] / RmsShare; }, peak,
-                                          restatedFormat(voltageText));
-    calcFraction(10, 25, QStringLiteral("Peak"), true, peakStep.operands[0], QStringLiteral(".707"),
-                 restatedTail(peakStep, voltageText));
+    const StepTexts peakStep = step({typed(rms)}, [](const double* v) { return v[0] / RmsShare; }, peak,
+                                    {voltageText, ResultForm::Restated});
+    calcFraction(10, 25, QStringLiteral("Peak"), true, peakStep.operands[0], QStringLiteral(".707"), peakStep.tail());
     if (peak) {
-        const StepTexts doubled = resultStep({Operand(typedValue(rms) / RmsShare)},
-                                             [](const double* v) { return v[0] * 2; }, peakToPeak,
-                                             restatedFormat(voltageText));
-        calcText(10, 50, QStringLiteral("Peak-to-Peak = ") + doubled.operands[0] + Times + QStringLiteral("2")
-                             + restatedTail(doubled, voltageText));
+        const StepTexts doubled = step({Operand(typedValue(rms) / RmsShare)}, [](const double* v) { return v[0] * 2; },
+                                       peakToPeak, {voltageText, ResultForm::Restated});
+        calcText(10, 50,
+                 QStringLiteral("Peak-to-Peak = ") + doubled.operands[0] + Times + QStringLiteral("2")
+                     + doubled.tail());
     } else {
-        calcText(10, 50, QStringLiteral("Peak-to-Peak") + resultTail(peakToPeak, voltageText));
+        calcText(10, 50,
+                 QStringLiteral("Peak-to-Peak") + step({}, {}, peakToPeak, {voltageText, ResultForm::Restated}).tail());
     }
 }
 
@@ -148,16 +148,15 @@ void ACmeasurement::DrawPeakVoltage()
     label(400, 90, QStringLiteral("RMS = ") + resultText(rms, voltageText), DarkMagenta, true);
 
     CalculationsPage page(*this, PageHeight);
-    const StepTexts doubled = resultStep({typed(peak)}, [](const double* v) { return v[0] * 2; }, peakToPeak,
-                                         restatedFormat(voltageText));
-    calcText(10, 25, QStringLiteral("Peak-to-Peak = ") + doubled.operands[0] + Times + QStringLiteral("2")
-                         + restatedTail(doubled, voltageText));
+    const StepTexts doubled = step({typed(peak)}, [](const double* v) { return v[0] * 2; }, peakToPeak,
+                                   {voltageText, ResultForm::Restated});
+    calcText(10, 25,
+             QStringLiteral("Peak-to-Peak = ") + doubled.operands[0] + Times + QStringLiteral("2") + doubled.tail());
     // Worked as the drawing's RMS line works it, so that the line gives one
     // value.
-    const StepTexts rmsStep = resultStep({typed(peak)}, [](const double* v) { return v[0] * RmsShare; }, rms,
-                                         restatedFormat(voltageText));
-    calcText(10, 50, QStringLiteral("RMS = ") + rmsStep.operands[0] + Times + QStringLiteral(".707")
-                         + restatedTail(rmsStep, voltageText));
+    const StepTexts rmsStep = step({typed(peak)}, [](const double* v) { return v[0] * RmsShare; }, rms,
+                                   {voltageText, ResultForm::Restated});
+    calcText(10, 50, QStringLiteral("RMS = ") + rmsStep.operands[0] + Times + QStringLiteral(".707") + rmsStep.tail());
 }
 
 void ACmeasurement::DrawPeakToPeakVoltage()
@@ -176,14 +175,14 @@ void ACmeasurement::DrawPeakToPeakVoltage()
     label(400, 90, QStringLiteral("RMS = ") + resultText(rms, voltageText), DarkMagenta, true);
 
     CalculationsPage page(*this, PageHeight);
-    const StepTexts halved = resultStep({typed(peakToPeak)}, [](const double* v) { return v[0] / 2; }, peak,
-                                        restatedFormat(voltageText));
-    calcFraction(10, 25, QStringLiteral("Peak"), true, halved.operands[0], QStringLiteral("2"),
-                 restatedTail(halved, voltageText));
-    const StepTexts rmsStep = resultStep({typed(peakToPeak)}, [](const double* v) { return v[0] * 0.5 * RmsShare; },
-                                         rms, restatedFormat(voltageText));
-    calcText(10, 55, QStringLiteral("RMS = ") + rmsStep.operands[0] + Times + QStringLiteral("0.5") + Times
-                         + QStringLiteral(".707") + restatedTail(rmsStep, voltageText));
+    const StepTexts halved = step({typed(peakToPeak)}, [](const double* v) { return v[0] / 2; }, peak,
+                                  {voltageText, ResultForm::Restated});
+    calcFraction(10, 25, QStringLiteral("Peak"), true, halved.operands[0], QStringLiteral("2"), halved.tail());
+    const StepTexts rmsStep = step({typed(peakToPeak)}, [](const double* v) { return v[0] * 0.5 * RmsShare; }, rms,
+                                   {voltageText, ResultForm::Restated});
+    calcText(10, 55,
+             QStringLiteral("RMS = ") + rmsStep.operands[0] + Times + QStringLiteral("0.5") + Times
+                 + QStringLiteral(".707") + rmsStep.tail());
 }
 
 // ---- Sub-topic 3: combining two voltages -----------------------------------------
@@ -267,16 +266,15 @@ void ACmeasurement::DrawCombinedVoltages()
     const StepTexts vbStep = step({typed(v1), typed(v2), typed(phase)}, inPhaseSum, vb);
     calcText(10, 50, QStringLiteral("Vb = ") + vbStep.operands[0] + QStringLiteral(" + ") + vbStep.operands[1]
                          + QStringLiteral(" \u00D7 Cos ") + vbStep.operands[2] + QStringLiteral(" = ") + vbStep.result);
-    const StepTexts rootStep = resultStep({va, vb}, [](const double* v) { return std::hypot(v[0], v[1]); },
-                                          combined);
+    const StepTexts rootStep = step(
+        {va, vb}, [](const double* v) { return std::hypot(v[0], v[1]); }, combined);
     calcSquareRoot(10, 85, QStringLiteral("Combined V"),
                    rootStep.operands[0] + Squared + QStringLiteral(" + ") + rootStep.operands[1] + Squared,
                    QStringLiteral("= ") + rootStep.result);
     const auto inverseTangent = [](const double* v) { return std::atan(v[0] / v[1]) / RadiansPerDegree; };
     const double plainPhase = std::atan(va / vb) / RadiansPerDegree;
-    const StepTexts phaseStep = resultStep({va, vb}, inverseTangent,
-                                           vb < 0 || !resultantPhase ? singleResult(plainPhase) : resultantPhase,
-                                           angleText);
+    const StepTexts phaseStep = step({va, vb}, inverseTangent,
+                                     vb < 0 || !resultantPhase ? singleResult(plainPhase) : resultantPhase, angleText);
     QString phaseTail = QStringLiteral("= ") + (resultantPhase ? phaseStep.result : resultantPhase.failure);
     if (resultantPhase && vb < 0) {
         const double halfTurn = va < 0 ? -180 : 180;
@@ -349,25 +347,25 @@ void ACmeasurement::DrawAngularValues()
 
     CalculationsPage page(*this, PageHeight);
     // Each row is worked from the typed values and the true period.
-    const StepTexts periodStep = resultStep({typed(frequency)}, [](const double* v) { return 1 / v[0]; }, period,
-                                            restatedFormat(timeText));
-    calcFraction(10, 25, QStringLiteral("t"), true, QStringLiteral("1"), periodStep.operands[0],
-                 restatedTail(periodStep, timeText));
+    const StepTexts periodStep = step({typed(frequency)}, [](const double* v) { return 1 / v[0]; }, period,
+                                      {timeText, ResultForm::Restated});
+    calcFraction(10, 25, QStringLiteral("t"), true, QStringLiteral("1"), periodStep.operands[0], periodStep.tail());
     if (period) {
-        const StepTexts t1Step = resultStep({Operand(truePeriod), typed(phase)},
-                                            [](const double* v) { return v[0] * v[1] / 360; }, t1,
-                                            restatedFormat(timeText));
+        const StepTexts t1Step = step({Operand(truePeriod), typed(phase)},
+                                      [](const double* v) { return v[0] * v[1] / 360; }, t1,
+                                      {timeText, ResultForm::Restated});
         calcFraction(10, 50, QStringLiteral("t1 = ") + t1Step.operands[0] + Times, false, t1Step.operands[1],
-                     QStringLiteral("360"), restatedTail(t1Step, timeText));
+                     QStringLiteral("360"), t1Step.tail());
     } else {
         calcFraction(10, 50, QStringLiteral("t1 = ") + resultNumber(period) + Times, false, numberText(phase),
-                     QStringLiteral("360"), resultTail(t1, timeText));
+                     QStringLiteral("360"), step({}, {}, t1, {timeText, ResultForm::Restated}).tail());
     }
-    const StepTexts atPhaseStep = resultStep({typed(peak), typed(phase)},
-                                             [](const double* v) { return v[0] * sinDegrees(v[1]); }, atPhase,
-                                             restatedFormat(voltageText));
-    calcText(10, 75, QStringLiteral("V(\u00F8) = ") + atPhaseStep.operands[0] + QStringLiteral(" \u00D7 Sin(")
-                         + atPhaseStep.operands[1] + QStringLiteral(")") + restatedTail(atPhaseStep, voltageText));
+    const StepTexts atPhaseStep = step({typed(peak), typed(phase)},
+                                       [](const double* v) { return v[0] * sinDegrees(v[1]); }, atPhase,
+                                       {voltageText, ResultForm::Restated});
+    calcText(10, 75,
+             QStringLiteral("V(\u00F8) = ") + atPhaseStep.operands[0] + QStringLiteral(" \u00D7 Sin(")
+                 + atPhaseStep.operands[1] + QStringLiteral(")") + atPhaseStep.tail());
 }
 
 // ---- Sub-topics 5 and 6: frequency and period ---------------------------------------
@@ -406,10 +404,10 @@ void ACmeasurement::DrawFrequencyMeasurement()
     fraction(0, 270, QStringLiteral("f"), DarkRed, true, QStringLiteral("1"), QStringLiteral("t"), true);
 
     CalculationsPage page(*this, PageHeight);
-    const StepTexts frequencyStep = resultStep({typed(period)}, [](const double* v) { return 1 / v[0]; }, frequency,
-                                               restatedFormat(frequencyText));
+    const StepTexts frequencyStep = step({typed(period)}, [](const double* v) { return 1 / v[0]; }, frequency,
+                                         {frequencyText, ResultForm::Restated});
     calcFraction(10, 25, QStringLiteral("f"), true, QStringLiteral("1"), frequencyStep.operands[0],
-                 restatedTail(frequencyStep, frequencyText));
+                 frequencyStep.tail());
 }
 
 void ACmeasurement::DrawSinePeriod()
@@ -454,12 +452,12 @@ void ACmeasurement::DrawSinePeriod()
              true);
 
     CalculationsPage page(*this, PageHeight);
-    const StepTexts halfStep = resultStep({typed(frequency)}, [](const double* v) { return 1 / (v[0] * 2); },
-                                          halfPeriod, restatedFormat(timeText));
+    const StepTexts halfStep = step({typed(frequency)}, [](const double* v) { return 1 / (v[0] * 2); }, halfPeriod,
+                                    {timeText, ResultForm::Restated});
     calcFraction(10, 25, QStringLiteral("Period of Half Cycle"), true, QStringLiteral("1"),
-                 halfStep.operands[0] + Times + QStringLiteral("2"), restatedTail(halfStep, timeText));
-    const StepTexts periodStep = resultStep({typed(frequency)}, [](const double* v) { return 1 / v[0]; }, period,
-                                            restatedFormat(timeText));
+                 halfStep.operands[0] + Times + QStringLiteral("2"), halfStep.tail());
+    const StepTexts periodStep = step({typed(frequency)}, [](const double* v) { return 1 / v[0]; }, period,
+                                      {timeText, ResultForm::Restated});
     calcFraction(10, 55, QStringLiteral("Period of Sine Wave"), true, QStringLiteral("1"), periodStep.operands[0],
-                 restatedTail(periodStep, timeText));
+                 periodStep.tail());
 }

@@ -135,11 +135,11 @@ void ACpower::DrawAmplifierGainLoss()
         FormatDecimal(value, text, -1);
         return text + QStringLiteral("dB");
     };
-    const StepTexts gainRow =
-        gain ? step({typed(PowerOut), typed(PowerIn)},
-                    [](const double* x) { return 10 * std::log10(x[0] / x[1]); },
-                    10 * std::log10(typedValue(PowerOut) / typedValue(PowerIn)), decibels)
-             : failedStep({numberText(PowerOut), numberText(PowerIn)}, gain.failure);
+    const StepTexts gainRow = gain ? step(
+                                  {typed(PowerOut), typed(PowerIn)},
+                                  [](const double* x) { return 10 * std::log10(x[0] / x[1]); },
+                                  10 * std::log10(typedValue(PowerOut) / typedValue(PowerIn)), decibels)
+                                   : StepTexts::failed({numberText(PowerOut), numberText(PowerIn)}, gain.failure);
     const QString& gainText = gainRow.result;
     label(270, 190, QStringLiteral("Power Gain/Loss. = ") + gainText, DarkGreen, true);
     label(300, 300, QStringLiteral("Note: Input and Output impedances are equal."), Black);
@@ -165,12 +165,9 @@ void ACpower::DrawPowerLevelsInDecibels()
     // The ratio, its logarithm and the decibels worked from the typed powers
     // in full, each printed as the picture prints a ratio (ratioText).
     const double trueRatio = typedValue(PowerOut) / typedValue(PowerIn);
-    const auto trueStep = [](std::initializer_list<Operand> operands, const Work& work, const WorkedResult& result,
-                             double truth) {
-        return result ? step(operands, work, truth, ratioText) : resultStep(operands, work, result, ratioText);
-    };
-    const StepTexts ratioRow = trueStep({typed(PowerOut, ratioText), typed(PowerIn, ratioText)},
-                                        [](const double* x) { return x[0] / x[1]; }, ratio, trueRatio);
+    const StepTexts ratioRow = step(
+        {typed(PowerOut, ratioText), typed(PowerIn, ratioText)}, [](const double* x) { return x[0] / x[1]; },
+        {ratio, trueRatio}, ratioText);
     const QString ratioShown = ratioRow.result;
     const QString outNumber = ratioRow.operands[0];
     const QString inNumber = ratioRow.operands[1];
@@ -188,11 +185,12 @@ void ACpower::DrawPowerLevelsInDecibels()
     label(-20, 90, QStringLiteral("As a logarithmic ratio."), DarkRed, true, Big, 1);
     const WorkedResult bels = logRatio(ratio, 1);
     const WorkedResult db = logRatio(ratio, 10);
-    const StepTexts belsRow = trueStep({Operand(trueRatio, ratioText)}, [](const double* x) { return std::log10(x[0]); },
-                                       bels, std::log10(trueRatio));
-    const StepTexts dbRow = trueStep({Operand(trueRatio, ratioText)},
-                                     [](const double* x) { return 10 * std::log10(x[0]); }, db,
-                                     10 * std::log10(trueRatio));
+    const StepTexts belsRow = step(
+        {Operand(trueRatio, ratioText)}, [](const double* x) { return std::log10(x[0]); },
+        {bels, std::log10(trueRatio)}, ratioText);
+    const StepTexts dbRow = step(
+        {Operand(trueRatio, ratioText)}, [](const double* x) { return 10 * std::log10(x[0]); },
+        {db, 10 * std::log10(trueRatio)}, ratioText);
     end = markup(-20, 130, QStringLiteral("Power Gain = Logsub(10)"), DarkRed, false, Big);
     end = fraction(end, 130, QStringLiteral("("), DarkRed, false, outNumber, inNumber, false, Big);
     end = markup(end + 5, 130, QStringLiteral(") = Logsub(10)"), DarkRed, false, Big);
@@ -364,15 +362,15 @@ void ACpower::drawSeriesPower(const SeriesCircuit& circuit)
     const double trueVr = typedR * typedI;
     const double trueV = std::sqrt(trueVx * trueVx + trueVr * trueVr);
     const double trueAngle = typedR == 0 ? 90.0 : std::atan(trueX / typedR) * (180 / std::numbers::pi);
-    const StepTexts truePower = resultStep({typed(i), typed(r)}, [](const double* a) { return a[0] * a[0] * a[1]; }, p,
-                                           powerText);
-    StepTexts apparent = failedStep({numberText(i), resultNumber(vx), resultNumber(vr)}, apparentText);
+    const StepTexts truePower = step(
+        {typed(i), typed(r)}, [](const double* a) { return a[0] * a[0] * a[1]; }, p, powerText);
+    StepTexts apparent = StepTexts::failed({numberText(i), resultNumber(vx), resultNumber(vr)}, apparentText);
     if (known(vx, vr, v, s))
         apparent = step({typed(i), trueVx, trueVr},
                         [](const double* a) { return a[0] * std::sqrt(a[1] * a[1] + a[2] * a[2]); }, trueV * typedI,
                         apparentPowerText);
-    StepTexts reactive = failedStep({angle ? numberText(std::abs(*angle)) : angle.failure, resultNumber(v), numberText(i)},
-                                    reactiveText);
+    StepTexts reactive = StepTexts::failed(
+        {angle ? numberText(std::abs(*angle)) : angle.failure, resultNumber(v), numberText(i)}, reactiveText);
     if (known(angle, v, q))
         reactive = step({trueAngle, trueV, typed(i)},
                         [](const double* a) { return sinDegrees(a[0]) * a[1] * a[2]; },
@@ -581,23 +579,21 @@ void ACpower::drawReactivePower(const ReactiveLoad& load)
     StepTexts rows[3];
     if (known(v, i, x, q) && *x != 0) {
         const double power = trueV * trueV / trueX;
-        const Format restated = restatedFormat(reactivePowerText);
+        const StepOptions restated{reactivePowerText, ResultForm::Restated};
         const Operand voltage = load.inductive ? Operand(trueV) : typed(trueV);
         const Operand current = load.inductive ? typed(trueI) : Operand(trueI);
         rows[0] = step({voltage, trueX}, [](const double* a) { return a[0] * a[0] / a[1]; }, power, restated);
         rows[1] = step({voltage, current}, [](const double* a) { return a[0] * a[1]; }, power, restated);
         rows[2] = step({current, trueX}, [](const double* a) { return a[0] * a[0] * a[1]; }, power, restated);
     } else {
-        rows[0] = failedStep({resultNumber(v), resultNumber(x)}, resultNumber(q));
-        rows[1] = failedStep({resultNumber(v), resultNumber(i)}, resultNumber(q));
-        rows[2] = failedStep({resultNumber(i), resultNumber(x)}, resultNumber(q));
+        rows[0] = StepTexts::failed({resultNumber(v), resultNumber(x)}, resultNumber(q));
+        rows[1] = StepTexts::failed({resultNumber(v), resultNumber(i)}, resultNumber(q));
+        rows[2] = StepTexts::failed({resultNumber(i), resultNumber(x)}, resultNumber(q));
     }
     calcFraction(10, 25, QStringLiteral("Rp"), true, rows[0].operands[0] + Squared, rows[0].operands[1],
-                 restatedTail(rows[0], reactivePowerText));
-    calcTextInside(10, 50, rp + rows[1].operands[0] + TimesSpaced + rows[1].operands[1]
-                               + restatedTail(rows[1], reactivePowerText));
-    calcTextInside(10, 75, rp + rows[2].operands[0] + Squared + TimesSpaced + rows[2].operands[1]
-                               + restatedTail(rows[2], reactivePowerText));
+                 rows[0].tail());
+    calcTextInside(10, 50, rp + rows[1].operands[0] + TimesSpaced + rows[1].operands[1] + rows[1].tail());
+    calcTextInside(10, 75, rp + rows[2].operands[0] + Squared + TimesSpaced + rows[2].operands[1] + rows[2].tail());
 }
 
 void ACpower::drawCycle(float amplitude, bool cosine, int32_t colour)
@@ -664,14 +660,8 @@ void ACpower::DrawPowerFactorCorrection()
     const auto shown = [](const WorkedResult& result, double trueValue, const Format& format) {
         return result && std::isfinite(trueValue) ? exactText(trueValue, format) : resultText(result, format);
     };
-    const QString irText = shown(ir, trueIr, currentText);
     const QString ilText = shown(il, trueIl, currentText);
     const QString icText = shown(ic, trueIc, currentText);
-
-    label(210, 10, QStringLiteral("IR = ") + irText, DarkGreen, true);
-    label(320, 10, QStringLiteral("IL = ") + ilText, Red, true);
-    label(450, 10, QStringLiteral("IC = ") + icText, Blue, true);
-    label(50, 135, QStringLiteral("V = ") + voltageText(v), DarkYellow, true);
 
     WorkedResult it{std::nullopt, undefinedText()};
     WorkedResult phase{std::nullopt, undefinedText()};
@@ -684,7 +674,34 @@ void ACpower::DrawPowerFactorCorrection()
         it = failedWith(!il ? il : !ic ? ic : ir);
         phase = it;
     }
-    const QString itText = shown(it, trueIt, currentText);
+    const WorkedResult p = ir ? productResult(*ir, v) : failedWith(ir);
+    const WorkedResult s = it ? productResult(*it, v) : failedWith(it);
+    const WorkedResult pf = known(p, s) ? quotientResult(*p, *s) : failedWith(p ? s : p);
+    // The power factor IR / IT beside the currents it is worked from: IR and
+    // IT print with the figures the quotient needs where their display
+    // texts have fewer (40.036mA where 40mA and 6.3A would give 0.006349,
+    // not 0.006352).
+    const StepTexts pfQuotient = step(
+        {Operand(trueIr, currentText), Operand(trueIt, currentText)}, [](const double* a) { return a[0] / a[1]; },
+        {pf, truePf}, plainNumber);
+    const auto digits = [](const QString& text) {
+        return std::count_if(text.begin(), text.end(), [](QChar c) { return c.isDigit(); });
+    };
+    const auto carried = [&](qsizetype k, const QString& displayed) {
+        return pf && digits(pfQuotient.operands[k]) > digits(displayed) ? pfQuotient.operands[k] : displayed;
+    };
+    const QString irText = carried(0, shown(ir, trueIr, currentText));
+    const QString itText = carried(1, shown(it, trueIt, currentText));
+    const QString pfText = pf ? pfQuotient.result : shown(pf, truePf, plainNumber);
+
+    // IR ends before IL's value, a size smaller where its figures would
+    // reach it.
+    constexpr int16_t IlX = 320;
+    const QString irLabel = QStringLiteral("IR = ") + irText;
+    label(210, 10, irLabel, DarkGreen, true, FitSizeBefore(210, {irLabel}, IlX - 8, TextSize, true, 5));
+    label(IlX, 10, QStringLiteral("IL = ") + ilText, Red, true);
+    label(450, 10, QStringLiteral("IC = ") + icText, Blue, true);
+    label(50, 135, QStringLiteral("V = ") + voltageText(v), DarkYellow, true);
     label(300, 240, QStringLiteral("Resultant IT = ") + itText, DarkBlue, true);
     DrawHorizontalDimension(10, 30, 60, DarkBlue, QStringLiteral("IT = ") + itText, 0, -1);
 
@@ -735,10 +752,6 @@ void ACpower::DrawPowerFactorCorrection()
                           QStringLiteral("IC"), QStringLiteral("IL"), QStringLiteral("IR"), QStringLiteral("IT"));
     }
 
-    const WorkedResult p = ir ? productResult(*ir, v) : failedWith(ir);
-    const WorkedResult s = it ? productResult(*it, v) : failedWith(it);
-    const WorkedResult pf = known(p, s) ? quotientResult(*p, *s) : failedWith(p ? s : p);
-
     DrawLine(0, 322, 32, 0, 220, 160, Black, QStringLiteral("BF"));
     DrawLine(0, 320, 30, 0, 220, 160, Cyan, QStringLiteral("BF"));
     DrawCapacitorVertical(450, 83, QString(), Blue, c);
@@ -771,7 +784,6 @@ void ACpower::DrawPowerFactorCorrection()
                            QStringLiteral("V") + TimesSpaced + QStringLiteral("IR"),
                            QStringLiteral("V") + TimesSpaced + QStringLiteral("IT"));
     end = fraction(end + 5, 290, QString(), DarkGrey, true, QStringLiteral("IR"), QStringLiteral("IT"));
-    const QString pfText = shown(pf, truePf, plainNumber);
     label(end + 10, 290, QStringLiteral(" = ") + pfText, DarkGrey, true);
 
     {
@@ -780,24 +792,23 @@ void ACpower::DrawPowerFactorCorrection()
         // Each row is worked from the true values, the typed ones as typed,
         // and carries the values before it with the figures it needs.
         const auto over = [](const double* a) { return a[0] / a[1]; };
-        const Format restatedCurrent = restatedFormat(currentText);
-        const StepTexts xlRow = trueRestatedStep({typedTrue(f), typedTrue(l)},
-                                                 [](const double* a) { return TwoPi * a[0] * a[1]; }, xl,
-                                                 resistanceText);
-        const StepTexts xcRow = trueRestatedStep({typedTrue(f), typedTrue(c)},
-                                                 [](const double* a) { return 1 / (TwoPi * a[0] * a[1]); }, xc,
-                                                 resistanceText);
-        const StepTexts irRow = trueRestatedStep({typedTrue(v), typedTrue(r)}, over, ir, currentText);
+        const StepOptions restatedCurrent{currentText, ResultForm::Restated};
+        const StepTexts xlRow = step({typedTrue(f), typedTrue(l)}, [](const double* a) { return TwoPi * a[0] * a[1]; },
+                                     xl, {resistanceText, ResultForm::Restated});
+        const StepTexts xcRow = step({typedTrue(f), typedTrue(c)},
+                                     [](const double* a) { return 1 / (TwoPi * a[0] * a[1]); }, xc,
+                                     {resistanceText, ResultForm::Restated});
+        const StepTexts irRow = step({typedTrue(v), typedTrue(r)}, over, ir, {currentText, ResultForm::Restated});
         // A value that could not be worked out prints its word wherever it
         // is carried.
-        const QString vNumber = typedNumber(v);
-        const StepTexts ilRow = xl ? workedStep({typedTrue(v), trueXl}, over, il, trueIl, restatedCurrent)
-                                   : failedStep({vNumber, xl.failure}, xl.failure);
-        const StepTexts icRow = xc ? workedStep({typedTrue(v), trueXc}, over, ic, trueIc, restatedCurrent)
-                                   : failedStep({vNumber, xc.failure}, xc.failure);
-        StepTexts itRow = failedStep({resultNumber(il), resultNumber(ic), resultNumber(ir)}, resultNumber(it));
-        StepTexts phaseRow = failedStep({resultNumber(ic), resultNumber(il), resultNumber(ir)}, phaseText);
-        StepTexts pfRow = failedStep({vNumber, resultNumber(ir), resultNumber(it)}, resultNumber(pf));
+        const QString vNumber = typedText(v, plainNumber);
+        const StepTexts ilRow = xl ? step({typedTrue(v), trueXl}, over, {il, trueIl}, restatedCurrent)
+                                   : StepTexts::failed({vNumber, xl.failure}, xl.failure);
+        const StepTexts icRow = xc ? step({typedTrue(v), trueXc}, over, {ic, trueIc}, restatedCurrent)
+                                   : StepTexts::failed({vNumber, xc.failure}, xc.failure);
+        StepTexts itRow = StepTexts::failed({resultNumber(il), resultNumber(ic), resultNumber(ir)}, resultNumber(it));
+        StepTexts phaseRow = StepTexts::failed({resultNumber(ic), resultNumber(il), resultNumber(ir)}, phaseText);
+        StepTexts pfRow = StepTexts::failed({vNumber, resultNumber(ir), resultNumber(it)}, resultNumber(pf));
         // Each row is worked wherever its own values are: a power factor
         // out of range leaves the resultant and the angle worked.
         const bool currentsKnown = known(il, ic, ir) && std::isfinite(trueIt) && trueIt != 0;
@@ -812,19 +823,16 @@ void ACpower::DrawPowerFactorCorrection()
             pfRow = step({typedTrue(v), trueIr, trueIt}, [](const double* a) { return a[0] * a[1] / (a[0] * a[2]); },
                          truePf);
         calcText(10, 25,
-                 QStringLiteral("XL = ") + twoPi + xlRow.operands[0] + TimesSpaced + xlRow.operands[1]
-                     + restatedTail(xlRow, resistanceText));
+                 QStringLiteral("XL = ") + twoPi + xlRow.operands[0] + TimesSpaced + xlRow.operands[1] + xlRow.tail());
         calcFraction(10, 55, QStringLiteral("Xc"), true, QStringLiteral("1"),
-                     twoPi + xcRow.operands[0] + TimesSpaced + xcRow.operands[1], restatedTail(xcRow, resistanceText));
-        calcFraction(10, 90, QStringLiteral("IR"), true, irRow.operands[0], irRow.operands[1], restatedTail(irRow, currentText));
-        calcFraction(10, 120, QStringLiteral("IL"), true, ilRow.operands[0], ilRow.operands[1],
-                     restatedTail(ilRow, currentText));
-        calcFraction(10, 150, QStringLiteral("IC"), true, icRow.operands[0], icRow.operands[1],
-                     restatedTail(icRow, currentText));
+                     twoPi + xcRow.operands[0] + TimesSpaced + xcRow.operands[1], xcRow.tail());
+        calcFraction(10, 90, QStringLiteral("IR"), true, irRow.operands[0], irRow.operands[1], irRow.tail());
+        calcFraction(10, 120, QStringLiteral("IL"), true, ilRow.operands[0], ilRow.operands[1], ilRow.tail());
+        calcFraction(10, 150, QStringLiteral("IC"), true, icRow.operands[0], icRow.operands[1], icRow.tail());
         calcSquareRoot(10, 180, QStringLiteral("IT"),
                        QStringLiteral("(") + itRow.operands[0] + QStringLiteral(" - ") + itRow.operands[1]
                            + QStringLiteral(")") + Squared + QStringLiteral(" + ") + itRow.operands[2] + Squared,
-                       restatedTail(itRow, currentText));
+                       itRow.tail());
         // The angle's sign follows IC - IL: negative while the current lags.
         calcFraction(10, 210,
                      QStringLiteral("Phase Angle ") + Phi + QStringLiteral(" = tansup(-1) "), false,

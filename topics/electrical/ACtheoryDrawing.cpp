@@ -261,10 +261,11 @@ void ACtheory::DrawAcOhmsLaw()
     const double trueR = typedValue(r);
     const double trueI = trueV / trueR;
     const Work quotient = [](const double* x) { return x[0] / x[1]; };
-    const StepTexts currentRow = current ? step({typed(v), typed(r)}, quotient, trueI, restatedFormat(currentText))
-                                         : resultStep({typed(v), typed(r)}, quotient, current,
-                                                      restatedFormat(currentText));
-    const QString currentShown = current ? shownOfRestated(currentRow.result, currentText) : current.failure;
+    const StepTexts currentRow = current
+                                     ? step({typed(v), typed(r)}, quotient, trueI, {currentText, ResultForm::Restated})
+                                     : step({typed(v), typed(r)}, quotient, current,
+                                            {currentText, ResultForm::Restated});
+    const QString currentShown = current ? currentRow.shown : current.failure;
     label(450, 90, QStringLiteral("I = ") + currentShown, Blue, true);
 
     // Voltage and current waves of a fixed size, whatever the values.
@@ -282,20 +283,22 @@ void ACtheory::DrawAcOhmsLaw()
 
     CalculationsPage page(*this, 148);
     calcFraction(10, 30, QStringLiteral("Current"), true, currentRow.operands[0], currentRow.operands[1],
-                 restatedTail(currentRow, currentText));
+                 currentRow.tail());
     // The other two forms need the current: without it they are left out,
     // and a current of 0 gives no resistance by division.
     if (!current)
         return;
     const float i = *current;
     const StepTexts voltageRow = step({trueI, typed(r)}, [](const double* x) { return x[0] * x[1]; }, trueV,
-                                      restatedFormat(voltageText));
-    calcText(10, 60, QStringLiteral("Voltage = ") + voltageRow.operands[0] + Times + voltageRow.operands[1]
-                         + restatedTail(voltageRow, voltageText));
+                                      {voltageText, ResultForm::Restated});
+    calcText(10, 60,
+             QStringLiteral("Voltage = ") + voltageRow.operands[0] + Times + voltageRow.operands[1]
+                 + voltageRow.tail());
     if (i != 0) {
-        const StepTexts resistanceRow = step({typed(v), trueI}, quotient, trueR, restatedFormat(resistanceText));
+        const StepTexts resistanceRow = step({typed(v), trueI}, quotient, trueR,
+                                             {resistanceText, ResultForm::Restated});
         calcFraction(10, 90, QStringLiteral("Resistance"), true, resistanceRow.operands[0], resistanceRow.operands[1],
-                     restatedTail(resistanceRow, resistanceText));
+                     resistanceRow.tail());
     }
 }
 
@@ -341,24 +344,22 @@ void ACtheory::DrawCombinedCurrents()
     const WorkedResult ib = singleResult(trueIb);
     const WorkedResult combined = ia && ib ? sumMagnitude(trueIa, trueIb) : failedWith(ia ? ib : ia);
     const WorkedResult resultantPhase = ia && ib ? sumPhase(trueIa, trueIb) : failedWith(ia ? ib : ia);
-    const StepTexts iaRow = workedStep({typedTrue(current2), typedTrue(phase)},
-                                       [](const double* x) { return x[0] * sinDegrees(x[1]); }, ia, trueIa, plainNumber);
-    const StepTexts ibRow = workedStep({typedTrue(current1), typedTrue(current2), typedTrue(phase)},
-                                       [](const double* x) { return x[0] + x[1] * cosDegrees(x[2]); }, ib, trueIb,
-                                       plainNumber);
+    const StepTexts iaRow = step(
+        {typedTrue(current2), typedTrue(phase)}, [](const double* x) { return x[0] * sinDegrees(x[1]); }, {ia, trueIa},
+        plainNumber);
+    const StepTexts ibRow = step(
+        {typedTrue(current1), typedTrue(current2), typedTrue(phase)},
+        [](const double* x) { return x[0] + x[1] * cosDegrees(x[2]); }, {ib, trueIb}, plainNumber);
     // A part that could not be worked out prints its word in the rows
     // that carry it.
-    const auto withParts = [&](StepTexts row) {
-        carryFailure(row, 0, ia);
-        return carryFailure(row, 1, ib);
-    };
-    const StepTexts combinedRow =
-        withParts(workedStep({trueIa, trueIb}, [](const double* x) { return std::hypot(x[0], x[1]); }, combined,
-                             std::hypot(trueIa, trueIb), restatedFormat(currentText)));
-    const StepTexts phaseRow =
-        withParts(workedStep({trueIa, trueIb}, [](const double* x) { return phaseDegrees(x[0], x[1]); },
-                             resultantPhase, phaseDegrees(trueIa, trueIb), angleText));
-    const QString combinedText = combined ? shownOfRestated(combinedRow.result, currentText) : combined.failure;
+    const Operand iaPart = ia ? Operand(trueIa) : Operand(ia);
+    const Operand ibPart = ib ? Operand(trueIb) : Operand(ib);
+    const StepTexts combinedRow = step({iaPart, ibPart}, [](const double* x) { return std::hypot(x[0], x[1]); },
+                                       {combined, std::hypot(trueIa, trueIb)}, {currentText, ResultForm::Restated});
+    const StepTexts phaseRow = step(
+        {iaPart, ibPart}, [](const double* x) { return phaseDegrees(x[0], x[1]); },
+        {resultantPhase, phaseDegrees(trueIa, trueIb)}, angleText);
+    const QString combinedText = combined ? combinedRow.shown : combined.failure;
     label(380, 120, QStringLiteral("Combined I = ") + combinedText, DarkGreen, true);
     label(380, 140, QStringLiteral("Resultant Phase = ") + phaseRow.result, Red, true);
 
@@ -395,7 +396,7 @@ void ACtheory::DrawCombinedCurrents()
                          + QStringLiteral(" \u00D7 Cos ") + ibRow.operands[2] + Equals + ibRow.result);
     if (PrintSquareRoot(10, 85, 8, QStringLiteral("Combined I"), CalcColour, -1,
                         combinedRow.operands[0] + Squared + QStringLiteral(" + ") + combinedRow.operands[1] + Squared, 0))
-        calcTailAfterOrUnder(85, 103, restatedTail(combinedRow, currentText));
+        calcTailAfterOrUnder(85, 103, combinedRow.tail());
     calcFraction(10, 120, QStringLiteral("Resultant Phase = tansup(-1)"), false, phaseRow.operands[0],
                  phaseRow.operands[1], halfTurnText(trueIa, trueIb) + Equals + phaseRow.result);
 }
@@ -471,15 +472,15 @@ void ACtheory::drawComponentWaves(const ComponentWaves& component)
         const Work work = isSine ? Work([](const double* x) { return x[0] * sinDegrees(x[1]); })
                                  : Work([](const double* x) { return -x[0] * cosDegrees(x[1]); });
         if (!result)
-            return resultStep({typed(peak), typed(theta)}, work, result, restatedFormat(format));
+            return step({typed(peak), typed(theta)}, work, result, {format, ResultForm::Restated});
         const double angle = typedValue(theta);
         const double truth = typedValue(peak) * (isSine ? sinDegrees(angle) : -cosDegrees(angle));
-        return step({typed(peak), typed(theta)}, work, truth, restatedFormat(format));
+        return step({typed(peak), typed(theta)}, work, truth, {format, ResultForm::Restated});
     };
     const StepTexts vRow = instantStep(v, component.voltageIsSine, vTheta, voltageText);
     const StepTexts iRow = instantStep(i, component.currentIsSine, iTheta, currentText);
     const auto shown = [](const StepTexts& row, const WorkedResult& result, const Format& format) {
-        return result ? shownOfRestated(row.result, format) : resultText(result, format);
+        return result ? row.shown : resultText(result, format);
     };
     const QString vThetaText = shown(vRow, vTheta, voltageText);
     const QString iThetaText = shown(iRow, iTheta, currentText);
@@ -564,12 +565,12 @@ void ACtheory::drawComponentWaves(const ComponentWaves& component)
                       + QStringLiteral(")"), DarkBlue, true);
 
     CalculationsPage page(*this, 148);
-    const auto row = [&](const StepTexts& texts, const QString& function, const Format& format) {
+    const auto row = [&](const StepTexts& texts, const QString& function) {
         return texts.operands[0] + Times + function + QStringLiteral("(") + texts.operands[1] + QStringLiteral(")")
-               + restatedTail(texts, format);
+               + texts.tail();
     };
-    calcText(10, 25, QStringLiteral("V") + at + row(vRow, vFunction, voltageText));
-    calcText(10, 50, QStringLiteral("I") + at + row(iRow, iFunction, currentText));
+    calcText(10, 25, QStringLiteral("V") + at + row(vRow, vFunction));
+    calcText(10, 50, QStringLiteral("I") + at + row(iRow, iFunction));
 }
 
 void ACtheory::DrawPhaseWave(int16_t x, int16_t y, float amplitude, float offset, int16_t kind, int32_t colour)
@@ -630,14 +631,14 @@ void ACtheory::DrawCurrentPhasors()
     const WorkedResult resultant = sumMagnitude(quadrature, inPhase);
     const WorkedResult phase = sumPhase(quadrature, inPhase);
     assignResult(PhaseAngle, phase);
-    const StepTexts resultantRow =
-        workedStep({ra, rb, ia, ib}, [](const double* x) { return std::hypot(x[0] + x[1], x[2] + x[3]); }, resultant,
-                   std::hypot(inPhase, quadrature), restatedFormat(currentText));
-    const QString resultantText = resultant ? shownOfRestated(resultantRow.result, currentText) : resultant.failure;
+    const StepTexts resultantRow = step(
+        {ra, rb, ia, ib}, [](const double* x) { return std::hypot(x[0] + x[1], x[2] + x[3]); },
+        {resultant, std::hypot(inPhase, quadrature)}, {currentText, ResultForm::Restated});
+    const QString resultantText = resultant ? resultantRow.shown : resultant.failure;
     // The arctangent of the parts' sums, in the quadrant of the sum.
-    const StepTexts phaseRow = workedStep(
-        {ia, ib, ra, rb}, [](const double* x) { return phaseDegrees(x[0] + x[1], x[2] + x[3]); }, phase,
-        phaseDegrees(quadrature, inPhase), angleText);
+    const StepTexts phaseRow = step(
+        {ia, ib, ra, rb}, [](const double* x) { return phaseDegrees(x[0] + x[1], x[2] + x[3]); },
+        {phase, phaseDegrees(quadrature, inPhase)}, angleText);
 
     label(380, 140, QStringLiteral("Resultant = ") + resultantText, Red, true);
     DrawPhasorSum(100, 120, 200, currentA, currentB, phaseA, phaseB, QStringLiteral("Current Ia."),
@@ -673,7 +674,7 @@ void ACtheory::DrawCurrentPhasors()
     const int16_t rootSize =
         FitSizeCode(10, {QStringLiteral("Resultant = √ ") + rootContent}, 8, false, 5, 4);
     if (PrintSquareRoot(10, 130, rootSize, QStringLiteral("Resultant"), CalcColour, -1, rootContent, 0))
-        calcTailAfterOrUnder(130, 150, restatedTail(resultantRow, currentText));
+        calcTailAfterOrUnder(130, 150, resultantRow.tail());
     calcFraction(10, 180, QStringLiteral("Resultant Phase = tansup(-1)"), false, sumOf(phaseRow, 0), sumOf(phaseRow, 2),
                  halfTurnText(quadrature, inPhase) + Equals + phaseRow.result);
 }
@@ -768,13 +769,13 @@ void ACtheory::DrawOscilloscope()
     calcText(10, 25, QStringLiteral("TIME/DIV = ") + numberText(timePerDivision));
     calcText(10, 50, QStringLiteral("No div's complete cycle = ") + cycleText);
     const double cycleCount = cycleText.toDouble();
-    const StepTexts frequencyRow =
-        step({typedTrue(timePerDivision), typedTrue(static_cast<float>(cycleCount))},
-             [](const double* x) { return 1 / (x[0] * x[1]); }, 1 / (typedValue(timePerDivision) * cycleCount),
-             restatedFormat(frequencyText));
+    const StepTexts frequencyRow = step({typedTrue(timePerDivision), typedTrue(static_cast<float>(cycleCount))},
+                                        [](const double* x) { return 1 / (x[0] * x[1]); },
+                                        1 / (typedValue(timePerDivision) * cycleCount),
+                                        {frequencyText, ResultForm::Restated});
     const int16_t end = calcFraction(10, 75, QStringLiteral("Frequency"), true, QStringLiteral("1"),
                                      frequencyRow.operands[0] + Times + frequencyRow.operands[1]);
-    calcText(end + 5, 75, restatedTail(frequencyRow, frequencyText));
+    calcText(end + 5, 75, frequencyRow.tail());
     const float peakDivisions = (lowest - 130) / 20;
     const float peakVoltage = voltsPerDivision * peakDivisions;
     calcText(10, 100, QStringLiteral("VOLTS/DIV = ") + numberText(voltsPerDivision));

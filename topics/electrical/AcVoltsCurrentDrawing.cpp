@@ -174,10 +174,9 @@ void AcVoltsCurrent::drawComponentRelationship(Component component)
     // V / I from the typed values, the quotient worked from their decimals.
     const Work quotient = [](const double* x) { return x[0] / x[1]; };
     const StepTexts row = z ? step({typed(v), typed(i)}, quotient, typedValue(v) / typedValue(i),
-                                   restatedFormat(resistanceText))
-                            : resultStep({typed(v), typed(i)}, quotient, z, restatedFormat(resistanceText));
-    calcFraction(10, 25, QString::fromLatin1(style.quotientName), true, row.operands[0], row.operands[1],
-                 restatedTail(row, resistanceText));
+                                   {resistanceText, ResultForm::Restated})
+                            : step({typed(v), typed(i)}, quotient, z, {resistanceText, ResultForm::Restated});
+    calcFraction(10, 25, QString::fromLatin1(style.quotientName), true, row.operands[0], row.operands[1], row.tail());
 }
 
 // ---- Sub-topic 3: series R, L and C --------------------------------------------------
@@ -254,11 +253,10 @@ void AcVoltsCurrent::DrawSeriesRclVoltages()
     const auto workedRow = [](Int16 y, const QString& name, float current, float value, const WorkedResult& volts) {
         const Work product = [](const double* x) { return x[0] * x[1]; };
         const StepTexts row = volts ? step({typed(current), typed(value)}, product,
-                                           typedValue(current) * typedValue(value), restatedFormat(voltageText))
-                                    : resultStep({typed(current), typed(value)}, product, volts,
-                                                 restatedFormat(voltageText));
-        calcText(10, y, name + QStringLiteral(" = ") + row.operands[0] + Times + row.operands[1]
-                            + restatedTail(row, voltageText));
+                                           typedValue(current) * typedValue(value), {voltageText, ResultForm::Restated})
+                                    : step({typed(current), typed(value)}, product, volts,
+                                           {voltageText, ResultForm::Restated});
+        calcText(10, y, name + QStringLiteral(" = ") + row.operands[0] + Times + row.operands[1] + row.tail());
     };
     workedRow(25, QStringLiteral("VR"), i, r, vr);
     workedRow(50, QStringLiteral("VL"), i, xl, vl);

@@ -99,7 +99,7 @@ void CircuitTheorems::calcQuotientRow(int y, const QString& name, const std::opt
                                       const Format& format)
 {
     if (row) {
-        calcFraction(10, y, name, true, row->operands[0], row->operands[1], restatedTail(*row));
+        calcFraction(10, y, name, true, row->operands[0], row->operands[1], row->tail());
         return;
     }
     const QString resultNumber = worked::number(result, format);
@@ -188,13 +188,17 @@ void CircuitTheorems::DrawSuperposition1()
         = rpar23Result ? quotientResult(trueV1 * trueRpar23, trueRpar23 + trueR1) : failedWith(rpar23Result);
     const Work parallelWork = [](const double* o) { return o[0] * o[1] / (o[0] + o[1]); };
     const Work shareWork = [](const double* o) { return o[0] * o[1] / (o[2] + o[1]); };
-    const StepTexts rpar13Row = trueRestatedStep({typed(trueR1), typed(trueR3)}, parallelWork, rpar13Result, resistanceText);
-    const StepTexts rpar23Row = trueRestatedStep({typed(trueR2), typed(trueR3)}, parallelWork, rpar23Result, resistanceText);
-    StepTexts vaRow = trueRestatedStep({typed(trueV2), trueRpar13, typed(trueR2)}, shareWork, vaResult, voltageText);
-    StepTexts vbRow = trueRestatedStep({typed(trueV1), trueRpar23, typed(trueR1)}, shareWork, vbResult, voltageText);
+    const StepTexts rpar13Row = step({typed(trueR1), typed(trueR3)}, parallelWork, rpar13Result,
+                                     {resistanceText, ResultForm::Restated});
+    const StepTexts rpar23Row = step({typed(trueR2), typed(trueR3)}, parallelWork, rpar23Result,
+                                     {resistanceText, ResultForm::Restated});
     // A parallel pair that could not be worked out prints its word in the share.
-    carryFailure(vaRow, 1, rpar13Result);
-    carryFailure(vbRow, 1, rpar23Result);
+    const StepTexts vaRow = step(
+        {typed(trueV2), rpar13Result ? Operand(trueRpar13) : Operand(rpar13Result), typed(trueR2)}, shareWork, vaResult,
+        {voltageText, ResultForm::Restated});
+    const StepTexts vbRow = step(
+        {typed(trueV1), rpar23Result ? Operand(trueRpar23) : Operand(rpar23Result), typed(trueR1)}, shareWork, vbResult,
+        {voltageText, ResultForm::Restated});
     const QString& a = rpar13Row.shown;
     const QString& b = rpar23Row.shown;
     const QString& c = vaRow.shown;
@@ -241,8 +245,8 @@ void CircuitTheorems::DrawSuperposition1()
     // The voltage across R3 summed from the true Va and Vb (worked from the
     // typed values), so that the printed sum gives its printed result.
     const bool sumFromTrue = std::isfinite(vr3) && std::isfinite(trueVa) && std::isfinite(trueVb);
-    const StepTexts vr3Row = sumFromTrue ? restatedStep({trueVa, trueVb}, [](const double* o) { return o[0] + o[1]; },
-                                                        trueVa + trueVb, voltageText)
+    const StepTexts vr3Row = sumFromTrue ? step({trueVa, trueVb}, [](const double* o) { return o[0] + o[1]; },
+                                                trueVa + trueVb, {voltageText, ResultForm::Restated})
                                          : StepTexts{};
     const QString e = sumFromTrue ? vr3Row.shown : voltageText(vr3);
     label(-30, 190, QStringLiteral("Voltage across R3"), DarkGreen, false, 8, 1);
@@ -252,17 +256,18 @@ void CircuitTheorems::DrawSuperposition1()
     const WorkedResult throughR3 = r3 != 0 ? quotientResult(vr3, r3) : shortedR3Current(v1, r1, v2, r2);
     // Worked from the true sum over the typed R3 where both hold.
     const bool currentFromTrue = sumFromTrue && throughR3 && r3 != 0 && std::isfinite((trueVa + trueVb) / trueR3);
-    const StepTexts throughR3Row
-        = currentFromTrue ? restatedStep({trueVa + trueVb, typed(trueR3)}, [](const double* o) { return o[0] / o[1]; },
-                                         (trueVa + trueVb) / trueR3, currentText)
-                          : StepTexts{};
+    const StepTexts throughR3Row = currentFromTrue
+                                       ? step({trueVa + trueVb, typed(trueR3)},
+                                              [](const double* o) { return o[0] / o[1]; }, (trueVa + trueVb) / trueR3,
+                                              {currentText, ResultForm::Restated})
+                                       : StepTexts{};
     // A shorted R3 prints the sum of the two short-circuit currents it carries.
     const bool shortedR3 = r3 == 0 && throughR3;
-    const StepTexts shortedRow
-        = shortedR3 ? restatedStep({typed(trueV1), typed(trueR1), typed(trueV2), typed(trueR2)},
-                                   [](const double* o) { return o[0] / o[1] + o[2] / o[3]; },
-                                   trueV1 / trueR1 + trueV2 / trueR2, currentText)
-                    : StepTexts{};
+    const StepTexts shortedRow = shortedR3
+                                     ? step({typed(trueV1), typed(trueR1), typed(trueV2), typed(trueR2)},
+                                            [](const double* o) { return o[0] / o[1] + o[2] / o[3]; },
+                                            trueV1 / trueR1 + trueV2 / trueR2, {currentText, ResultForm::Restated})
+                                     : StepTexts{};
     const QString f = currentFromTrue ? throughR3Row.shown
                                       : (shortedR3 ? shortedRow.shown : resultText(throughR3, currentText));
     if (shortedR3)
@@ -276,25 +281,27 @@ void CircuitTheorems::DrawSuperposition1()
     const QString vr3Number = worked::number(vr3, e);
     const QString throughR3Number = worked::number(throughR3, currentText);
     calcFraction(10, 45, QStringLiteral("R2 || R3"), true, rpar23Row.operands[0] + times + rpar23Row.operands[1],
-                 rpar23Row.operands[0] + Plus + rpar23Row.operands[1], restatedTail(rpar23Row, resistanceText));
+                 rpar23Row.operands[0] + Plus + rpar23Row.operands[1], rpar23Row.tail());
     calcFraction(10, 80, QStringLiteral("Vb = ") + vbRow.operands[0] + QStringLiteral(" ") + Times, false,
-                 vbRow.operands[1], vbRow.operands[2] + Plus + vbRow.operands[1], restatedTail(vbRow, voltageText));
+                 vbRow.operands[1], vbRow.operands[2] + Plus + vbRow.operands[1], vbRow.tail());
     calcText(10, 115, QStringLiteral("With V1 shorted."));
     calcFraction(10, 145, QStringLiteral("R1 || R3"), true, rpar13Row.operands[0] + times + rpar13Row.operands[1],
-                 rpar13Row.operands[0] + Plus + rpar13Row.operands[1], restatedTail(rpar13Row, resistanceText));
+                 rpar13Row.operands[0] + Plus + rpar13Row.operands[1], rpar13Row.tail());
     calcFraction(10, 180, QStringLiteral("Va = ") + vaRow.operands[0] + QStringLiteral(" ") + Times, false,
-                 vaRow.operands[1], vaRow.operands[2] + Plus + vaRow.operands[1], restatedTail(vaRow, voltageText));
-    calcTextInside(10, 210, sumFromTrue ? QStringLiteral("Voltage V(R3) = ") + vr3Row.operands[0] + QStringLiteral(" +  ")
-                                        + vr3Row.operands[1] + restatedTail(vr3Row)
-                                  : QStringLiteral("Voltage V(R3) = ") + addend(va, vr3Number) + QStringLiteral(" +  ")
-                                        + addend(vb, vr3Number) + worked::tail(vr3, e));
+                 vaRow.operands[1], vaRow.operands[2] + Plus + vaRow.operands[1], vaRow.tail());
+    calcTextInside(10, 210,
+                   sumFromTrue ? QStringLiteral("Voltage V(R3) = ") + vr3Row.operands[0] + QStringLiteral(" +  ")
+                                     + vr3Row.operands[1] + vr3Row.tail()
+                               : QStringLiteral("Voltage V(R3) = ") + addend(va, vr3Number) + QStringLiteral(" +  ")
+                                     + addend(vb, vr3Number) + worked::tail(vr3, e));
     if (currentFromTrue)
-        calcFraction(10, 240, QStringLiteral("Current I(R3)"), true, throughR3Row.operands[0],
-                     throughR3Row.operands[1], restatedTail(throughR3Row));
+        calcFraction(10, 240, QStringLiteral("Current I(R3)"), true, throughR3Row.operands[0], throughR3Row.operands[1],
+                     throughR3Row.tail());
     else if (shortedR3)
-        calcTextInside(10, 240, QStringLiteral("Current I(R3) = ") + shortedRow.operands[0] + QStringLiteral(" / ")
-                                    + shortedRow.operands[1] + Plus + shortedRow.operands[2] + QStringLiteral(" / ")
-                                    + shortedRow.operands[3] + restatedTail(shortedRow));
+        calcTextInside(10, 240,
+                       QStringLiteral("Current I(R3) = ") + shortedRow.operands[0] + QStringLiteral(" / ")
+                           + shortedRow.operands[1] + Plus + shortedRow.operands[2] + QStringLiteral(" / ")
+                           + shortedRow.operands[3] + shortedRow.tail());
     else
         calcFraction(10, 240, QStringLiteral("Current I(R3)"), true, factor(vr3, throughR3Number),
                      factor(r3, throughR3Number), worked::tail(throughR3, currentText));
@@ -445,25 +452,23 @@ void CircuitTheorems::DrawSuperposition2()
                              DarkRed, 155, 415);
     DrawHorizontalDimension(206, 80, 75, DarkRed, shown.result, -1, -1);
 
-    const StepTexts first
-        = step({v1, ra, rpar1b}, [](const double* v) { return v[0] * Cable / (v[1] + Cable + v[2]); }, vr1,
-                 restatedFormat(voltageText));
+    const StepTexts first = step({v1, ra, rpar1b}, [](const double* v) { return v[0] * Cable / (v[1] + Cable + v[2]); },
+                                 vr1, {voltageText, ResultForm::Restated});
     const StepTexts second = step(
-        {v2, ra, rpar1a, rb},
-        [](const double* v) { return v[0] * Cable / (v[1] + Cable) * (v[2] / (v[2] + v[3])); }, vr2,
-        restatedFormat(voltageText));
-    const StepTexts sum = step({vr1, vr2}, combined, vr, restatedFormat(voltageText));
+        {v2, ra, rpar1a, rb}, [](const double* v) { return v[0] * Cable / (v[1] + Cable) * (v[2] / (v[2] + v[3])); },
+        vr2, {voltageText, ResultForm::Restated});
+    const StepTexts sum = step({vr1, vr2}, combined, vr, {voltageText, ResultForm::Restated});
     CalculationsPage page(*this, 167);
     calcText(10, 15, QStringLiteral("With V2 shorted."));
-    calcFraction(10, 40, QStringLiteral("VR = ") + first.operands[0] + QStringLiteral(" ") + Times, false, QStringLiteral("5"),
-                 first.operands[1] + QStringLiteral(" + 5 + ") + first.operands[2], restatedTail(first, voltageText));
+    calcFraction(10, 40, QStringLiteral("VR = ") + first.operands[0] + QStringLiteral(" ") + Times, false,
+                 QStringLiteral("5"), first.operands[1] + QStringLiteral(" + 5 + ") + first.operands[2], first.tail());
     calcText(10, 70, QStringLiteral("With V1 shorted."));
     end = fraction(10, 100, QStringLiteral("VR = ") + second.operands[0] + QStringLiteral(" ") + Times, Blue, false,
                    QStringLiteral("5"), second.operands[1] + QStringLiteral(" +  5"));
     label(fraction(end + 5, 100, Times, Blue, false, second.operands[2], second.operands[2] + Plus + second.operands[3])
               + 10,
-          100, restatedTail(second, voltageText), Blue);
-    calcText(10, 135, QStringLiteral("VR = ") + sum.operands[0] + sign + sum.operands[1] + restatedTail(sum, voltageText));
+          100, second.tail(), Blue);
+    calcText(10, 135, QStringLiteral("VR = ") + sum.operands[0] + sign + sum.operands[1] + sum.tail());
 }
 
 // ---- Constant voltage source --------------------------------------------------
@@ -492,10 +497,10 @@ void CircuitTheorems::DrawConstantVoltageSource()
     // The load voltage worked from the typed load and the load current, its
     // text rounded from the true Vs x Rload / (Rs + Rload).
     const double trueLoadCurrent = typedValue(vs) / (typedValue(rs) + typedValue(rl));
-    const StepTexts vloadRow
-        = il ? step({typed(rl), trueLoadCurrent}, [](const double* v) { return v[0] * v[1]; },
-                    typedValue(rl) * trueLoadCurrent, voltageText)
-             : failedStep({numberText(rl), il.failure}, vload.failure);
+    const StepTexts vloadRow = il ? step(
+                                   {typed(rl), trueLoadCurrent}, [](const double* v) { return v[0] * v[1]; },
+                                   typedValue(rl) * trueLoadCurrent, voltageText)
+                                  : StepTexts::failed({numberText(rl), il.failure}, vload.failure);
     const QString b = vloadRow.result;
     DrawVerticalDimension(440, 130, 25, Red, 0, b, 0, -1);
     // Vs between the generator and the edge of the source's box.
@@ -511,8 +516,8 @@ void CircuitTheorems::DrawConstantVoltageSource()
     const double rsValue = typedValue(rs);
     const double rlValue = typedValue(rl);
     const double iscValue = vsValue / rsValue;
-    const StepTexts iscRow = trueRestatedStep({typed(vsValue), typed(rsValue)},
-                                              [](const double* o) { return o[0] / o[1]; }, isc, currentText);
+    const StepTexts iscRow = step({typed(vsValue), typed(rsValue)}, [](const double* o) { return o[0] / o[1]; }, isc,
+                                  {currentText, ResultForm::Restated});
     const QString d = iscRow.shown;
     label(fraction(220, 220, QStringLiteral("Short circuit current Is"), DarkMagenta, true, QStringLiteral("Vs"), QStringLiteral("Rs")) + 10, 220, Equals + d, DarkMagenta);
     WorkedResult ia = il;
@@ -521,12 +526,13 @@ void CircuitTheorems::DrawConstantVoltageSource()
         ia = share ? productResult(*share, *isc) : failedWith(share);
     }
     const WorkedResult& ib = il;
-    StepTexts iaRow = isc ? trueRestatedStep({iscValue, typed(rsValue), typed(rlValue)},
-                                             [](const double* o) { return o[0] * o[1] / (o[1] + o[2]); }, ia,
-                                             currentText)
+    StepTexts iaRow = isc ? step({iscValue, typed(rsValue), typed(rlValue)},
+                                 [](const double* o) { return o[0] * o[1] / (o[1] + o[2]); }, ia,
+                                 {currentText, ResultForm::Restated})
                           : StepTexts{};
-    const StepTexts ibRow = trueRestatedStep({typed(vsValue), typed(rsValue), typed(rlValue)},
-                                             [](const double* o) { return o[0] / (o[1] + o[2]); }, ib, currentText);
+    const StepTexts ibRow = step({typed(vsValue), typed(rsValue), typed(rlValue)},
+                                 [](const double* o) { return o[0] / (o[1] + o[2]); }, ib,
+                                 {currentText, ResultForm::Restated});
     const QString e = isc ? iaRow.shown : resultText(ia, currentText);
     const QString f = ibRow.shown;
     int16_t end = label(fraction(220, 250, QStringLiteral("Iload = Is ") + Times, DarkBlue, false, QStringLiteral("Rs"), QStringLiteral("Rs + Rload")) + 10, 250, Equals + e, DarkBlue);
@@ -537,8 +543,8 @@ void CircuitTheorems::DrawConstantVoltageSource()
     // but Vs and Vs - Vload would lose them.
     const auto shareOfSupply = [](const double* v) { return v[0] * v[1] / (v[1] + v[2]); };
     const WorkedResult vrs = il ? singleResult(vsValue * rsValue / (rsValue + rlValue)) : failedWith(il);
-    const StepTexts vrsRow
-        = trueRestatedStep({typed(vsValue), typed(rsValue), typed(rlValue)}, shareOfSupply, vrs, voltageText);
+    const StepTexts vrsRow = step({typed(vsValue), typed(rsValue), typed(rlValue)}, shareOfSupply, vrs,
+                                  {voltageText, ResultForm::Restated});
     const QString g = vrsRow.shown;
     // The difference named on the picture with Vload to the figures that give
     // it: 25 - 24.79 would give 0.21V beside a drop of 208.25mV.
@@ -558,25 +564,25 @@ void CircuitTheorems::DrawConstantVoltageSource()
 
     CalculationsPage page(*this, 234);
     calcFraction(10, 25, QStringLiteral("Short circuit current Is"), true, iscRow.operands[0], iscRow.operands[1],
-                 restatedTail(iscRow, currentText));
+                 iscRow.tail());
     if (isc) {
         calcFraction(10, 55, QStringLiteral("Iload = ") + iaRow.operands[0] + QStringLiteral(" ") + Times, false,
-                     iaRow.operands[1], iaRow.operands[1] + Plus + iaRow.operands[2], restatedTail(iaRow, currentText));
+                     iaRow.operands[1], iaRow.operands[1] + Plus + iaRow.operands[2], iaRow.tail());
     } else {
         const QString iaNumber = worked::number(ia, currentText);
         calcFraction(10, 55, QStringLiteral("Iload = ") + isc.failure + QStringLiteral(" ") + Times, false,
                      factor(rs, iaNumber), term(rs, iaNumber) + Plus + term(rl, iaNumber), worked::tail(ia, currentText));
     }
     calcText(10, 85, QStringLiteral("or"));
-    calcFraction(10, 115, QStringLiteral("Iload"), true, ibRow.operands[0], ibRow.operands[1] + Plus + ibRow.operands[2],
-                 restatedTail(ibRow, currentText));
+    calcFraction(10, 115, QStringLiteral("Iload"), true, ibRow.operands[0],
+                 ibRow.operands[1] + Plus + ibRow.operands[2], ibRow.tail());
     calcText(10, 145, QStringLiteral("Vload = ") + vloadRow.operands[0] + QStringLiteral(" ") + Times + QStringLiteral(" ")
                       + vloadRow.operands[1] + Equals + b);
     // The drop's rule on a line of its own: the worked fraction below it has
     // the page's width for long typed values.
     calcText(10, 175, QStringLiteral("Voltage appearing across Rs = Vs ") + Times + QStringLiteral(" Rs / (Rs + Rload)"));
     calcFraction(10, 205, QStringLiteral("= ") + vrsRow.operands[0] + QStringLiteral(" ") + Times, false,
-                 vrsRow.operands[1], vrsRow.operands[1] + Plus + vrsRow.operands[2], restatedTail(vrsRow, voltageText));
+                 vrsRow.operands[1], vrsRow.operands[1] + Plus + vrsRow.operands[2], vrsRow.tail());
 }
 
 // ---- Constant current generator ------------------------------------------------
@@ -611,9 +617,9 @@ void CircuitTheorems::DrawConstantCurrentGenerator()
     const double rlValue = typedValue(rl);
     const double vValue = isValue * (rpValue * rlValue / (rpValue + rlValue));
     const bool vWorked = vStep.has_value() && std::isfinite(vValue);
-    const StepTexts vRow = vWorked ? restatedStep({typed(isValue), typed(rpValue), typed(rlValue)},
-                                                  [](const double* o) { return o[0] * (o[1] * o[2] / (o[1] + o[2])); },
-                                                  vValue, voltageText)
+    const StepTexts vRow = vWorked ? step({typed(isValue), typed(rpValue), typed(rlValue)},
+                                          [](const double* o) { return o[0] * (o[1] * o[2] / (o[1] + o[2])); }, vValue,
+                                          {voltageText, ResultForm::Restated})
                                    : StepTexts{};
     const QString b = vWorked ? vRow.shown : voltageText(v);
     DrawVerticalDimension(360, 121, 36, DarkRed, 0, QStringLiteral("V = ") + b, 0, -1);
@@ -632,8 +638,8 @@ void CircuitTheorems::DrawConstantCurrentGenerator()
     const auto branchRow = [&](const WorkedResult& current, double resistance) -> std::optional<StepTexts> {
         if (!vWorked || !current || resistance == 0 || !std::isfinite(vValue / resistance))
             return std::nullopt;
-        return restatedStep({vValue, typed(resistance)}, [](const double* o) { return o[0] / o[1]; },
-                            vValue / resistance, currentText);
+        return step({vValue, typed(resistance)}, [](const double* o) { return o[0] / o[1]; }, vValue / resistance,
+                    {currentText, ResultForm::Restated});
     };
     const std::optional<StepTexts> loadRow = branchRow(load, rlValue);
     const std::optional<StepTexts> shuntRow = branchRow(shunt, rpValue);
@@ -643,18 +649,17 @@ void CircuitTheorems::DrawConstantCurrentGenerator()
     label(fraction(20, 280, QStringLiteral("IRp"), DarkGreen, true, QStringLiteral("V"), QStringLiteral("Rp")) + 10, 280, Equals + d, DarkGreen);
     label(270, 220, QStringLiteral("Open circuit current = ") + currentText(is), DarkCyan);
     const WorkedResult sum = load && shunt ? singleResult(static_cast<double>(*shunt) + *load) : failedWith(load ? shunt : load);
-    const std::optional<StepTexts> sumRow
-        = loadRow && shuntRow && sum
-              ? std::optional<StepTexts>(restatedStep({vValue / rpValue, vValue / rlValue},
-                                                      [](const double* o) { return o[0] + o[1]; },
-                                                      vValue / rpValue + vValue / rlValue, currentText))
-              : std::nullopt;
+    const std::optional<StepTexts> sumRow =
+        loadRow && shuntRow && sum ? std::optional<StepTexts>(
+            step({vValue / rpValue, vValue / rlValue}, [](const double* o) { return o[0] + o[1]; },
+                 vValue / rpValue + vValue / rlValue, {currentText, ResultForm::Restated}))
+                                   : std::nullopt;
     const QString e = sumRow ? sumRow->shown : resultText(sum, currentText);
     label(270, 250, QStringLiteral("Total generator current Is = IRp + Iload = ") + e, DarkYellow);
 
     const QString sumNumber = worked::number(sum, currentText);
     const QString sumName = QStringLiteral("Total generator current Is =");
-    const QString sumText = sumRow ? sumRow->operands[0] + Plus + sumRow->operands[1] + restatedTail(*sumRow)
+    const QString sumText = sumRow ? sumRow->operands[0] + Plus + sumRow->operands[1] + sumRow->tail()
                                    : (shunt ? addend(*shunt, sumNumber) : shunt.failure) + Plus
                                          + (load ? addend(*load, sumNumber) : load.failure)
                                          + worked::tail(sum, currentText);
@@ -670,7 +675,7 @@ void CircuitTheorems::DrawConstantCurrentGenerator()
     if (vWorked)
         calcFraction(10, 25, QStringLiteral("V = ") + vRow.operands[0] + QStringLiteral(" ") + Times, false,
                      vRow.operands[1] + QStringLiteral(" ") + Times + QStringLiteral(" ") + vRow.operands[2],
-                     vRow.operands[1] + Plus + vRow.operands[2], restatedTail(vRow));
+                     vRow.operands[1] + Plus + vRow.operands[2], vRow.tail());
     else
         calcFraction(10, 25, QStringLiteral("V = ") + factor(is, vNumber) + QStringLiteral(" ") + Times, false,
                      factor(rp, vNumber) + QStringLiteral(" ") + Times + QStringLiteral(" ") + factor(rl, vNumber),

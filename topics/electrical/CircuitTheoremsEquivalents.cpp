@@ -85,21 +85,20 @@ void CircuitTheorems::DrawThevenin1()
     const auto signedResistance = [](float value) {
         return value < 0 ? QStringLiteral("-") + resistanceText(-value) : resistanceText(value);
     };
-    const StepTexts voutRow = trueRestatedStep({typed(vinValue), typed(r2Value), typed(r1Value)},
-                                               [](const double* o) { return o[0] * o[1] / (o[2] + o[1]); }, vout,
-                                               voltageText);
-    const StepTexts rthRow = trueRestatedStep({typed(r1Value), typed(r2Value)},
-                                              [](const double* o) { return o[0] * o[1] / (o[0] + o[1]); }, rth,
-                                              resistanceText);
-    StepTexts vthRow = trueRestatedStep({voutValue, typed(iloadValue), rthValue},
-                                        [](const double* o) { return worked::difference(o[0], o[1] * o[2]); }, vth,
-                                        voltageText);
+    const StepTexts voutRow = step({typed(vinValue), typed(r2Value), typed(r1Value)},
+                                   [](const double* o) { return o[0] * o[1] / (o[2] + o[1]); }, vout,
+                                   {voltageText, ResultForm::Restated});
+    const StepTexts rthRow = step({typed(r1Value), typed(r2Value)},
+                                  [](const double* o) { return o[0] * o[1] / (o[0] + o[1]); }, rth,
+                                  {resistanceText, ResultForm::Restated});
     // A value carried from a result that failed prints that result's word.
-    carryFailure(vthRow, 0, vout);
-    carryFailure(vthRow, 2, rth);
-    StepTexts loadRow = trueRestatedStep({vthValue, typed(iloadValue)},
-                                         [](const double* o) { return o[0] / o[1]; }, load, signedResistance);
-    carryFailure(loadRow, 0, vth);
+    const StepTexts vthRow = step(
+        {vout ? Operand(voutValue) : Operand(vout), typed(iloadValue), rth ? Operand(rthValue) : Operand(rth)},
+        [](const double* o) { return worked::difference(o[0], o[1] * o[2]); }, vth,
+        {voltageText, ResultForm::Restated});
+    const StepTexts loadRow = step({vth ? Operand(vthValue) : Operand(vth), typed(iloadValue)},
+                                   [](const double* o) { return o[0] / o[1]; }, load,
+                                   {signedResistance, ResultForm::Restated});
     const QString& b = voutRow.shown;
     const QString& c = rthRow.shown;
     const QString& e = vthRow.shown;
@@ -182,15 +181,13 @@ void CircuitTheorems::DrawThevenin1()
 
     CalculationsPage page(*this, 167);
     calcFraction(10, 25, QStringLiteral("Vout = ") + voutRow.operands[0] + QStringLiteral(" ") + Times, false,
-                 voutRow.operands[1], voutRow.operands[2] + Plus + voutRow.operands[1],
-                 restatedTail(voutRow, voltageText));
+                 voutRow.operands[1], voutRow.operands[2] + Plus + voutRow.operands[1], voutRow.tail());
     calcFraction(10, 55, QStringLiteral("Rsub(TH)"), true, rthRow.operands[0] + spacedTimes() + rthRow.operands[1],
-                 rthRow.operands[0] + Plus + rthRow.operands[1], restatedTail(rthRow, resistanceText));
-    calcMarkup(10, 85, QStringLiteral("Vsub(TH) = ") + vthRow.operands[0] + QStringLiteral("  - (") + vthRow.operands[1]
-                           + spacedTimes() + vthRow.operands[2] + QStringLiteral(")")
-                           + restatedTail(vthRow, voltageText));
-    calcFraction(10, 115, QStringLiteral("Rload"), true, loadRow.operands[0], loadRow.operands[1],
-                 restatedTail(loadRow, signedResistance));
+                 rthRow.operands[0] + Plus + rthRow.operands[1], rthRow.tail());
+    calcMarkup(10, 85,
+               QStringLiteral("Vsub(TH) = ") + vthRow.operands[0] + QStringLiteral("  - (") + vthRow.operands[1]
+                   + spacedTimes() + vthRow.operands[2] + QStringLiteral(")") + vthRow.tail());
+    calcFraction(10, 115, QStringLiteral("Rload"), true, loadRow.operands[0], loadRow.operands[1], loadRow.tail());
 }
 
 // ---- Thévenin's theorem 2 ----------------------------------------------------------
@@ -233,9 +230,9 @@ void CircuitTheorems::DrawThevenin2()
     const double vthValue = vValue * r1Value / (rsValue + r1Value);
     const double rthValue = rsValue * r1Value / (rsValue + r1Value) + r2Value;
     const bool vthWorked = vthStep.has_value() && std::isfinite(vthValue);
-    const StepTexts vthRow = vthWorked ? restatedStep({typed(vValue), typed(r1Value), typed(rsValue)},
-                                                      [](const double* o) { return o[0] * o[1] / (o[2] + o[1]); },
-                                                      vthValue, voltageText)
+    const StepTexts vthRow = vthWorked ? step({typed(vValue), typed(r1Value), typed(rsValue)},
+                                              [](const double* o) { return o[0] * o[1] / (o[2] + o[1]); }, vthValue,
+                                              {voltageText, ResultForm::Restated})
                                        : StepTexts{};
     const QString b = vthWorked ? vthRow.shown : voltageText(vth);
     DrawVerticalDimension(434, 91, 18, DarkCyan, -1, b, 0, -1);
@@ -254,9 +251,9 @@ void CircuitTheorems::DrawThevenin2()
         rthStep = singleStep(static_cast<double>(*shunt) + r2);
     assignStep(rth, rthStep);
     const bool rthWorked = rthStep.has_value() && std::isfinite(rthValue);
-    const StepTexts rthRow = rthWorked ? restatedStep({typed(rsValue), typed(r1Value), typed(r2Value)},
-                                                      [](const double* o) { return o[0] * o[1] / (o[0] + o[1]) + o[2]; },
-                                                      rthValue, resistanceText)
+    const StepTexts rthRow = rthWorked ? step({typed(rsValue), typed(r1Value), typed(r2Value)},
+                                              [](const double* o) { return o[0] * o[1] / (o[0] + o[1]) + o[2]; },
+                                              rthValue, {resistanceText, ResultForm::Restated})
                                        : StepTexts{};
     const QString c = rthWorked ? rthRow.shown : resistanceText(rth);
     DrawHorizontalDimension(430, 168, 50, DarkMagenta, c, -1, 0);
@@ -285,13 +282,13 @@ void CircuitTheorems::DrawThevenin2()
     const auto signedR1 = [r1](const StepTexts& row) { return (r1 < 0 ? QString() : QStringLiteral(" ")) + row.operands[1]; };
     if (vthWorked)
         calcFraction(10, 25, QStringLiteral("Vsub(TH) = ") + vthRow.operands[0] + QStringLiteral(" ") + Times, false,
-                     vthRow.operands[1], vthRow.operands[2] + Plus + signedR1(vthRow), restatedTail(vthRow));
+                     vthRow.operands[1], vthRow.operands[2] + Plus + signedR1(vthRow), vthRow.tail());
     else
         calcFraction(10, 25, QStringLiteral("Vsub(TH) = ") + numberText(v) + QStringLiteral(" ") + Times, false,
                      numberText(r1), numberText(rs) + Plus + SignedShortText(r1), worked::tail(vth, b));
     if (rthWorked)
         calcFraction(10, 70, QStringLiteral("Rsub(TH)"), true, rthRow.operands[0] + spacedTimes() + rthRow.operands[1],
-                     rthRow.operands[0] + Plus + signedR1(rthRow), Plus + rthRow.operands[2] + restatedTail(rthRow));
+                     rthRow.operands[0] + Plus + signedR1(rthRow), Plus + rthRow.operands[2] + rthRow.tail());
     else
         calcFraction(10, 70, QStringLiteral("Rsub(TH)"), true, numberText(rs) + spacedTimes() + numberText(r1),
                      numberText(rs) + Plus + SignedShortText(r1), Plus + numberText(r2) + worked::tail(rth, c));
@@ -371,7 +368,7 @@ void CircuitTheorems::DrawNorton()
                         const Format& format) -> std::optional<StepTexts> {
         if (!worked || !std::isfinite(value))
             return std::nullopt;
-        return restatedStep(operands, work, value, format);
+        return step(operands, work, value, {format, ResultForm::Restated});
     };
     const std::optional<StepTexts> requivRow
         = row(requivStep.has_value(), {typed(r1V), typed(r2V), typed(r3V)},
@@ -464,25 +461,24 @@ void CircuitTheorems::DrawNorton()
     if (requivRow)
         calcFraction(10, 25, QStringLiteral("Requiv (ab) = ") + requivRow->operands[0] + Plus, false,
                      requivRow->operands[1] + spacedTimes() + requivRow->operands[2],
-                     requivRow->operands[1] + Plus + requivRow->operands[2], restatedTail(*requivRow));
+                     requivRow->operands[1] + Plus + requivRow->operands[2], requivRow->tail());
     else
         calcFraction(10, 25, QStringLiteral("Requiv (ab) = ") + addend(r1, requivNumber) + Plus, false,
                      factor(r2, requivNumber, 2) + spacedTimes() + factor(r3, requivNumber, 2),
                      term(r2, requivNumber) + Plus + term(r3, requivNumber), worked::tail(requiv, d));
     if (iRow)
-        calcFraction(10, 55, QStringLiteral("I"), true, iRow->operands[0], iRow->operands[1], restatedTail(*iRow));
+        calcFraction(10, 55, QStringLiteral("I"), true, iRow->operands[0], iRow->operands[1], iRow->tail());
     else
         calcFraction(10, 55, QStringLiteral("I"), true, factor(vin, iNumber), factor(requiv, iNumber), worked::tail(i, e));
     if (inRow)
         calcFraction(10, 85, QStringLiteral("In = ") + inRow->operands[0] + QStringLiteral(" ") + Times, false,
-                     inRow->operands[1], inRow->operands[1] + Plus + inRow->operands[2], restatedTail(*inRow));
+                     inRow->operands[1], inRow->operands[1] + Plus + inRow->operands[2], inRow->tail());
     else
         calcFraction(10, 85, QStringLiteral("In = ") + factor(i, inNumber) + QStringLiteral(" ") + Times, false,
                      factor(r2, inNumber), term(r2, inNumber) + Plus + term(r3, inNumber), worked::tail(in, g));
     if (vthRow)
         calcFraction(10, 115, Th + QStringLiteral(" Vsub(TH) = ") + vthRow->operands[0] + QStringLiteral(" ") + Times,
-                     false, vthRow->operands[1], vthRow->operands[2] + Plus + vthRow->operands[1],
-                     restatedTail(*vthRow));
+                     false, vthRow->operands[1], vthRow->operands[2] + Plus + vthRow->operands[1], vthRow->tail());
     else
         calcFraction(10, 115, Th + QStringLiteral(" Vsub(TH) = ") + factor(vin, vthNumber) + QStringLiteral(" ") + Times,
                      false, factor(r2, vthNumber), term(r1, vthNumber) + Plus + term(r2, vthNumber),
@@ -490,7 +486,7 @@ void CircuitTheorems::DrawNorton()
     if (rnRow)
         calcFraction(10, 150, Th + QStringLiteral(" Rsub(TH) = "), false,
                      rnRow->operands[0] + spacedTimes() + rnRow->operands[1],
-                     rnRow->operands[0] + Plus + rnRow->operands[1], Plus + rnRow->operands[2] + restatedTail(*rnRow));
+                     rnRow->operands[0] + Plus + rnRow->operands[1], Plus + rnRow->operands[2] + rnRow->tail());
     else
         calcFraction(10, 150, Th + QStringLiteral(" Rsub(TH) = "), false,
                      factor(r1, rnNumber, 2) + spacedTimes() + factor(r2, rnNumber, 2),
@@ -498,7 +494,7 @@ void CircuitTheorems::DrawNorton()
     if (vefRow)
         calcFraction(10, 185, QStringLiteral("V(ef) = ") + vefRow->operands[0] + QStringLiteral(" ") + Times, false,
                      vefRow->operands[1] + spacedTimes() + vefRow->operands[2],
-                     vefRow->operands[1] + Plus + vefRow->operands[2], restatedTail(*vefRow));
+                     vefRow->operands[1] + Plus + vefRow->operands[2], vefRow->tail());
     else
         calcFraction(10, 185, QStringLiteral("V(ef) = ") + factor(in, vefNumber) + QStringLiteral(" ") + Times, false,
                      factor(rn, vefNumber) + spacedTimes() + factor(rl, vefNumber),
@@ -588,15 +584,15 @@ void CircuitTheorems::DrawMaximumPowerTransfer()
     const double series = static_cast<double>(rs) + rl;
     const double trueCurrent = series != 0 ? vs / series : static_cast<double>(current);
     const double trueImax = rs != 0 ? vs / static_cast<double>(rs) : static_cast<double>(imax);
-    const StepTexts currentRow = restatedStep({typed(vs), typed(rs), typed(rl)},
-                                              [](const double* v) { return v[0] / (v[1] + v[2]); }, trueCurrent,
-                                              currentText);
-    const StepTexts powerRow = restatedStep({trueCurrent, typed(rl)}, [](const double* v) { return v[0] * v[0] * v[1]; },
-                                            trueCurrent * trueCurrent * rl, powerText);
-    const StepTexts imaxRow = restatedStep({typed(vs), typed(rs)}, [](const double* v) { return v[0] / v[1]; }, trueImax,
-                                           currentText);
-    const StepTexts pmaxRow = restatedStep({trueImax, typed(rs)}, [](const double* v) { return v[0] * v[0] * v[1] / 4; },
-                                           trueImax * trueImax * rs / 4, powerText);
+    const StepTexts currentRow = step({typed(vs), typed(rs), typed(rl)},
+                                      [](const double* v) { return v[0] / (v[1] + v[2]); }, trueCurrent,
+                                      {currentText, ResultForm::Restated});
+    const StepTexts powerRow = step({trueCurrent, typed(rl)}, [](const double* v) { return v[0] * v[0] * v[1]; },
+                                    trueCurrent * trueCurrent * rl, {powerText, ResultForm::Restated});
+    const StepTexts imaxRow = step({typed(vs), typed(rs)}, [](const double* v) { return v[0] / v[1]; }, trueImax,
+                                   {currentText, ResultForm::Restated});
+    const StepTexts pmaxRow = step({trueImax, typed(rs)}, [](const double* v) { return v[0] * v[0] * v[1] / 4; },
+                                   trueImax * trueImax * rs / 4, {powerText, ResultForm::Restated});
 
     // Vs between the battery and the edge of the source's box.
     dimensions::verticalBetween(230, 160, 20, DarkRed, QStringLiteral("Vs = ") + voltageText(vs), 216, 290);
@@ -626,18 +622,19 @@ void CircuitTheorems::DrawMaximumPowerTransfer()
     label(SecondColumn, 260, maxText, DarkMagenta, false, FitSizeCode(SecondColumn, {maxText}, TextSize, false, 5));
 
     CalculationsPage page(*this, 167);
-    calcFraction(10, 25, QStringLiteral("I"), true, currentRow.operands[0], currentRow.operands[1] + Plus + currentRow.operands[2],
-                 restatedTail(currentRow));
+    calcFraction(10, 25, QStringLiteral("I"), true, currentRow.operands[0],
+                 currentRow.operands[1] + Plus + currentRow.operands[2], currentRow.tail());
     // The power row prints smaller where its numbers run past the page.
     const QString actualStart = QStringLiteral("Actual Power transfer = ") + powerRow.operands[0] + squared + spacedTimes()
                                 + powerRow.operands[1];
-    const int16_t actualSize
-        = FitSizeCode(10, {actualStart + QStringLiteral("   ") + restatedTail(powerRow)}, TextSize, false, 6);
+    const int16_t actualSize = FitSizeCode(10, {actualStart + QStringLiteral("   ") + powerRow.tail()}, TextSize, false,
+                                           6);
     end = label(10, 50, actualStart, Blue, false, actualSize);
-    label(end + 10, 50, restatedTail(powerRow), Blue, false, actualSize);
-    calcFraction(10, 80, QStringLiteral("Imax"), true, imaxRow.operands[0], imaxRow.operands[1], restatedTail(imaxRow));
-    calcTextInside(10, 110, QStringLiteral("Max Available Power = ") + pmaxRow.operands[0] + QStringLiteral(" ") + squared
-                      + spacedTimes() + pmaxRow.operands[1] + QStringLiteral(" / 4") + restatedTail(pmaxRow));
+    label(end + 10, 50, powerRow.tail(), Blue, false, actualSize);
+    calcFraction(10, 80, QStringLiteral("Imax"), true, imaxRow.operands[0], imaxRow.operands[1], imaxRow.tail());
+    calcTextInside(10, 110,
+                   QStringLiteral("Max Available Power = ") + pmaxRow.operands[0] + QStringLiteral(" ") + squared
+                       + spacedTimes() + pmaxRow.operands[1] + QStringLiteral(" / 4") + pmaxRow.tail());
 
     // The graph window: its strip, then its chart.
     Form* plot = shell::referWindow(QStringLiteral("Plotform"));

@@ -606,26 +606,27 @@ void ComplexNumbers::DrawRcSeriesComplex()
     const double zValue = std::hypot(xcValue, rValue);
     const double iValue = typedV / zValue;
     const auto product = [](const double* o) { return o[0] * o[1]; };
-    const worked::StepTexts xcRow = worked::trueRestatedStep(
-        {worked::typed(typedF), worked::typed(typedC)}, [pi](const double* o) { return 1 / (2 * pi * o[0] * o[1]); },
-        xc, resistanceText);
+    const worked::StepTexts xcRow = worked::step({worked::typed(typedF), worked::typed(typedC)},
+                                                 [pi](const double* o) { return 1 / (2 * pi * o[0] * o[1]); }, xc,
+                                                 {resistanceText, ResultForm::Restated});
     // A row whose operand could not be worked out prints that operand's
     // word and its own.
     const auto failed = [](QVector<QString> operands, const WorkedResult& result) {
-        worked::StepTexts texts = worked::failedStep(std::move(operands), result.failure);
+        worked::StepTexts texts = worked::StepTexts::failed(std::move(operands), result.failure);
         texts.shown = result.failure;
         return texts;
     };
-    const worked::StepTexts zRow = xc ? worked::trueRestatedStep({xcValue, worked::typed(rValue)}, Hypotenuse, z,
-                                                                 resistanceText)
+    const worked::StepTexts zRow = xc ? worked::step({xcValue, worked::typed(rValue)}, Hypotenuse, z,
+                                                     {resistanceText, ResultForm::Restated})
                                       : failed({xc.failure, numberText(r)}, z);
-    const worked::StepTexts iRow = z ? worked::trueRestatedStep({worked::typed(typedV), zValue}, Quotient, i,
-                                                                currentText)
+    const worked::StepTexts iRow = z ? worked::step({worked::typed(typedV), zValue}, Quotient, i,
+                                                    {currentText, ResultForm::Restated})
                                      : failed({numberText(v), z.failure}, i);
-    const worked::StepTexts vrRow = i ? worked::trueRestatedStep({iValue, worked::typed(rValue)}, product, vr,
-                                                                 voltageText)
+    const worked::StepTexts vrRow = i ? worked::step({iValue, worked::typed(rValue)}, product, vr,
+                                                     {voltageText, ResultForm::Restated})
                                       : failed({i.failure, numberText(r)}, vr);
-    const worked::StepTexts vcRow = i ? worked::trueRestatedStep({iValue, xcValue}, product, vc, voltageText)
+    const worked::StepTexts vcRow = i ? worked::step({iValue, xcValue}, product, vc,
+                                                     {voltageText, ResultForm::Restated})
                                       : failed({i.failure, resultNumber(xc)}, vc);
     const QString vText = voltageText(v);
     const QString vrText = vrRow.shown;
@@ -704,21 +705,17 @@ void ComplexNumbers::DrawRcSeriesComplex()
     calcFraction(10, 25, QStringLiteral("Xc"), true, QStringLiteral("1"),
                  QStringLiteral("2") + Times + QStringLiteral("pi") + Times + xcRow.operands[0] + Times
                      + xcRow.operands[1],
-                 worked::restatedTail(xcRow, resistanceText));
+                 xcRow.tail());
     calcSquareRoot(10, 55, QStringLiteral("Z = "),
-                   zRow.operands[0] + Squared + QStringLiteral(" + ") + zRow.operands[1] + Squared,
-                   worked::restatedTail(zRow, resistanceText), 0);
+                   zRow.operands[0] + Squared + QStringLiteral(" + ") + zRow.operands[1] + Squared, zRow.tail(), 0);
     const int16_t start = calcText(10, 85, Phi + QStringLiteral(" = "));
     calcFraction(start + 10, 85, QStringLiteral("-(") + InverseTan, false, xc ? phaseRow.operands[0] : xc.failure,
                  phaseRow.operands[1],
                  QStringLiteral(" ) = ") + phaseText);
     // The current, then the two voltages from it.
-    calcFraction(10, 115, QStringLiteral("I"), true, iRow.operands[0], iRow.operands[1],
-                 worked::restatedTail(iRow, currentText));
-    calcText(10, 145, QStringLiteral("Vr = ") + vrRow.operands[0] + Times + vrRow.operands[1]
-                          + worked::restatedTail(vrRow, voltageText));
-    calcText(10, 180, QStringLiteral("Vc = ") + vcRow.operands[0] + Times + vcRow.operands[1]
-                          + worked::restatedTail(vcRow, voltageText));
+    calcFraction(10, 115, QStringLiteral("I"), true, iRow.operands[0], iRow.operands[1], iRow.tail());
+    calcText(10, 145, QStringLiteral("Vr = ") + vrRow.operands[0] + Times + vrRow.operands[1] + vrRow.tail());
+    calcText(10, 180, QStringLiteral("Vc = ") + vcRow.operands[0] + Times + vcRow.operands[1] + vcRow.tail());
 }
 
 // ---- Sub-topic 7: circuit values from a complex impedance -------------------------------
@@ -747,18 +744,18 @@ void ComplexNumbers::DrawCircuitValuesFromComplex()
     const double typedX = std::fabs(worked::typedValue(x));
     const double typedF = worked::typedValue(f);
     const double zValue = std::hypot(typedR, typedX);
-    const worked::StepTexts reactiveRow
-        = capacitive ? worked::trueRestatedStep({worked::typed(typedF), worked::typed(typedX)},
-                                                [pi](const double* o) { return 1 / (2 * pi * o[0] * o[1]); },
-                                                capacitance, capacitanceText)
-                     : worked::trueRestatedStep({worked::typed(typedX), worked::typed(typedF)},
-                                                [pi](const double* o) { return o[0] / (2 * pi * o[1]); }, inductance,
-                                                inductanceText);
-    const worked::StepTexts zRow
-        = worked::trueRestatedStep({worked::typed(typedR), worked::typed(typedX)}, Hypotenuse, z, resistanceText);
-    const worked::StepTexts iRow
-        = z ? worked::trueRestatedStep({worked::typed(worked::typedValue(v)), zValue}, Quotient, i, currentText)
-            : worked::failedStep({numberText(v), z.failure}, i.failure);
+    const worked::StepTexts reactiveRow =
+        capacitive ? worked::step({worked::typed(typedF), worked::typed(typedX)},
+                                  [pi](const double* o) { return 1 / (2 * pi * o[0] * o[1]); }, capacitance,
+                                  {capacitanceText, ResultForm::Restated})
+                   : worked::step({worked::typed(typedX), worked::typed(typedF)},
+                                  [pi](const double* o) { return o[0] / (2 * pi * o[1]); }, inductance,
+                                  {inductanceText, ResultForm::Restated});
+    const worked::StepTexts zRow = worked::step({worked::typed(typedR), worked::typed(typedX)}, Hypotenuse, z,
+                                                {resistanceText, ResultForm::Restated});
+    const worked::StepTexts iRow = z ? worked::step({worked::typed(worked::typedValue(v)), zValue}, Quotient, i,
+                                                    {currentText, ResultForm::Restated})
+                                     : worked::StepTexts::failed({numberText(v), z.failure}, i.failure);
 
     const QString rText = FormatComplexPart(r, Part::Real);
     const QString xText = FormatComplexPart(x, Part::Imaginary);
@@ -816,14 +813,11 @@ void ComplexNumbers::DrawCircuitValuesFromComplex()
     const QString twoPi = QStringLiteral("2") + Times + QStringLiteral("pi") + Times;
     if (capacitive)
         calcFraction(10, 25, QStringLiteral("C"), true, QStringLiteral("1"),
-                     twoPi + reactiveRow.operands[0] + Times + reactiveRow.operands[1],
-                     worked::restatedTail(reactiveRow, capacitanceText));
+                     twoPi + reactiveRow.operands[0] + Times + reactiveRow.operands[1], reactiveRow.tail());
     else
         calcFraction(10, 25, QStringLiteral("L"), true, reactiveRow.operands[0], twoPi + reactiveRow.operands[1],
-                     worked::restatedTail(reactiveRow, inductanceText));
+                     reactiveRow.tail());
     calcSquareRoot(10, 55, QStringLiteral("Z"),
-                   zRow.operands[0] + Squared + QStringLiteral(" + ") + zRow.operands[1] + Squared,
-                   worked::restatedTail(zRow, resistanceText));
-    calcFraction(10, 85, QStringLiteral("I"), true, iRow.operands[0], iRow.operands[1],
-                 worked::restatedTail(iRow, currentText));
+                   zRow.operands[0] + Squared + QStringLiteral(" + ") + zRow.operands[1] + Squared, zRow.tail());
+    calcFraction(10, 85, QStringLiteral("I"), true, iRow.operands[0], iRow.operands[1], iRow.tail());
 }

@@ -80,16 +80,6 @@ QString angle(const WorkedResult& result)
     return resultText(result, angleText);
 }
 
-// The tail of a worked row: lead, the plain number, " = " and the formatted
-// value; a result that could not be worked out ends the row with its word.
-template <class Formatter>
-QString tail(const QString& lead, const WorkedResult& result, Formatter format)
-{
-    return result ? lead + worked::number(*result, format(*result)) + QStringLiteral(" = ") + format(*result)
-                  : lead + result.failure;
-}
-
-
 // An operand of an arctangent: six figures at least, as the difference of
 // two nearly equal currents leaves few of them to the ratio.
 QString angleOperand(float value, const QString& printedAngle)
@@ -100,13 +90,6 @@ QString angleOperand(float value, const QString& printedAngle)
 QString angleOperand(const WorkedResult& value, const QString& printedAngle)
 {
     return value ? angleOperand(*value, printedAngle) : value.failure;
-}
-
-// The plain number a worked row's tail prints for a result.
-template <class Formatter>
-QString printedNumber(const WorkedResult& result, Formatter format)
-{
-    return worked::number(result, format);
 }
 
 // A result worked out of others: the first that failed carries on.
@@ -192,9 +175,9 @@ WorkedResult reciprocal(const WorkedResult& result)
 StepTexts limitStep(const QString& operand, const WorkedResult& limit, const Format& format)
 {
     if (!limit)
-        return failedStep({operand}, limit.failure);
+        return StepTexts::failed({operand}, limit.failure);
     const double value = *limit;
-    StepTexts texts = step({value}, [value](const double*) { return value; }, value, restatedFormat(format));
+    StepTexts texts = step({value}, [value](const double*) { return value; }, value, {format, ResultForm::Restated});
     texts.operands[0] = operand;
     return texts;
 }
@@ -235,16 +218,6 @@ int16_t phasorTopUnderValues(int16_t x, int16_t y, float size, float up, float d
 // worked with in full.
 const QString OmegaFormula = QStringLiteral("w = 2 \u00D7 pi \u00D7 F");
 
-
-// A row worked from the true values (the typed values' decimals and what
-// they give in full); a result that could not be worked out prints its word.
-StepTexts trueStep(std::initializer_list<Operand> operands, const Work& work, const WorkedResult& result, double truth,
-                   const Format& format)
-{
-    return result ? step(operands, work, truth, format) : resultStep(operands, work, result, format);
-}
-
-
 // The true values of a series circuit's rows, from the typed values.
 struct SeriesTruth {
     double hertz;
@@ -261,26 +234,28 @@ SeriesTruth seriesTruth(float hertz, float ohms)
 // "w = 2 x pi x F = w" with the frequency as typed.
 QString omegaRow(float hertz, const WorkedResult& omega, const SeriesTruth& truth)
 {
-    const StepTexts texts = trueStep({typed(hertz)}, [](const double* x) { return TwoPi * x[0]; }, omega,
-                                     truth.omega, plainNumber);
+    const StepTexts texts = step(
+        {typed(hertz)}, [](const double* x) { return TwoPi * x[0]; }, {omega, truth.omega}, plainNumber);
     return QStringLiteral("w = 2") + Times + QStringLiteral("pi") + Times + texts.operands[0] + QStringLiteral(" = ")
            + texts.result;
 }
 
 // Xc = 1 / (w C): the step and its true value.
-StepTexts capacitiveRow(float farads, const WorkedResult& xc, const SeriesTruth& truth, double& trueXc)
+StepTexts capacitiveRow(float farads, const WorkedResult& xc, const SeriesTruth& truth, double& trueXc,
+                        const QString& lead = QStringLiteral(" = "))
 {
     trueXc = 1 / (truth.omega * typedValue(farads));
-    return trueStep({truth.omega, typed(farads)}, [](const double* x) { return 1 / (x[0] * x[1]); }, xc, trueXc,
-                    restatedFormat(resistanceText));
+    return step({truth.omega, typed(farads)}, [](const double* x) { return 1 / (x[0] * x[1]); }, {xc, trueXc},
+                {resistanceText, ResultForm::Restated, lead});
 }
 
 // XL = w L: the step and its true value.
-StepTexts inductiveRow(float henries, const WorkedResult& xl, const SeriesTruth& truth, double& trueXl)
+StepTexts inductiveRow(float henries, const WorkedResult& xl, const SeriesTruth& truth, double& trueXl,
+                       const QString& lead = QStringLiteral(" = "))
 {
     trueXl = truth.omega * typedValue(henries);
-    return trueStep({truth.omega, typed(henries)}, [](const double* x) { return x[0] * x[1]; }, xl, trueXl,
-                    restatedFormat(resistanceText));
+    return step({truth.omega, typed(henries)}, [](const double* x) { return x[0] * x[1]; }, {xl, trueXl},
+                {resistanceText, ResultForm::Restated, lead});
 }
 
 // The true values of a parallel circuit's branches, from the typed values:
@@ -299,10 +274,11 @@ ParallelTruth parallelTruth(float volts, float ohms, float hertz, float componen
 }
 
 // A branch's current V / X, the supply as typed.
-StepTexts branchCurrentRow(float volts, const Operand& branch, const WorkedResult& current)
+StepTexts branchCurrentRow(float volts, const Operand& branch, const WorkedResult& current,
+                           const QString& lead = QStringLiteral(" = "))
 {
-    return trueRestatedStep({typedTrue(volts), branch}, [](const double* x) { return x[0] / x[1]; }, current,
-                            currentText);
+    return step({typedTrue(volts), branch}, [](const double* x) { return x[0] / x[1]; }, current,
+                {currentText, ResultForm::Restated, lead});
 }
 
 // A current carried into a later row: its true value, or the window's own
@@ -391,13 +367,12 @@ void Impedance::DrawRcSeriesImpedance()
     double trueXc = 0;
     const StepTexts xcRow = capacitiveRow(c, xc, truth, trueXc);
     calcFraction(10, 55, QStringLiteral("Xc"), true, QStringLiteral("1"), xcRow.operands[0] + Times + xcRow.operands[1],
-                 restatedTail(xcRow, resistanceText));
-    StepTexts zRow = trueStep({trueXc, typed(ResistorR)}, [](const double* x) { return std::hypot(x[0], x[1]); }, z,
-                              std::hypot(trueXc, truth.ohms), restatedFormat(resistanceText));
-    carryFailure(zRow, 0, xc);
+                 xcRow.tail());
+    const StepTexts zRow = step({xc ? Operand(trueXc) : Operand(xc), typed(ResistorR)},
+                                [](const double* x) { return std::hypot(x[0], x[1]); },
+                                {z, std::hypot(trueXc, truth.ohms)}, {resistanceText, ResultForm::Restated});
     calcSquareRoot(10, 95, QStringLiteral("Z = "),
-                   zRow.operands[0] + Squared + QStringLiteral(" + ") + zRow.operands[1] + Squared,
-                   restatedTail(zRow, resistanceText), 0);
+                   zRow.operands[0] + Squared + QStringLiteral(" + ") + zRow.operands[1] + Squared, zRow.tail(), 0);
     int16_t x = calcText(10, 125, Phi + QStringLiteral(" = "));
     x = calcFraction(x + 10, 125, QStringLiteral("-(") + InverseTan, false, angleOperand(xc, angle(phase)),
                      angleOperand(ResistorR, angle(phase)));
@@ -447,14 +422,12 @@ void Impedance::DrawRlSeriesImpedance()
     calcText(10, 25, omegaRow(f, w, truth));
     double trueXl = 0;
     const StepTexts xlRow = inductiveRow(l, xl, truth, trueXl);
-    calcText(10, 50, QStringLiteral("XL = ") + xlRow.operands[0] + Times + xlRow.operands[1]
-                         + restatedTail(xlRow, resistanceText));
-    StepTexts zRow = trueStep({trueXl, typed(ResistorR)}, [](const double* x) { return std::hypot(x[0], x[1]); }, z,
-                              std::hypot(trueXl, truth.ohms), restatedFormat(resistanceText));
-    carryFailure(zRow, 0, xl);
+    calcText(10, 50, QStringLiteral("XL = ") + xlRow.operands[0] + Times + xlRow.operands[1] + xlRow.tail());
+    const StepTexts zRow = step({xl ? Operand(trueXl) : Operand(xl), typed(ResistorR)},
+                                [](const double* x) { return std::hypot(x[0], x[1]); },
+                                {z, std::hypot(trueXl, truth.ohms)}, {resistanceText, ResultForm::Restated});
     calcSquareRoot(10, 75, QStringLiteral("Z"),
-                   zRow.operands[0] + Squared + QStringLiteral(" + ") + zRow.operands[1] + Squared,
-                   restatedTail(zRow, resistanceText));
+                   zRow.operands[0] + Squared + QStringLiteral(" + ") + zRow.operands[1] + Squared, zRow.tail());
     int16_t x = calcText(10, 100, Phi + QStringLiteral(" = "));
     x = calcFraction(x + 10, 100, QStringLiteral(" ") + InverseTan, false, angleOperand(xl, angle(phase)),
                      angleOperand(ResistorR, angle(phase)));
@@ -537,23 +510,21 @@ void Impedance::DrawRclSeriesImpedance()
     calcText(10, 30, omegaRow(f, w, truth));
     double trueXc = 0;
     double trueXl = 0;
-    const StepTexts xcRow = capacitiveRow(c, xc, truth, trueXc);
-    const StepTexts xlRow = inductiveRow(l, xl, truth, trueXl);
+    const StepTexts xcRow = capacitiveRow(c, xc, truth, trueXc, QStringLiteral("= "));
+    const StepTexts xlRow = inductiveRow(l, xl, truth, trueXl, QStringLiteral("= "));
     calcFraction(10, 60, QStringLiteral("Xc"), true, QStringLiteral("1"), xcRow.operands[0] + Times + xcRow.operands[1],
-                 restatedTail(xcRow, resistanceText, QStringLiteral("= ")));
+                 xcRow.tail());
     // A tiny reactance's tail in exponent form makes a long row: it prints
     // whole at one size, smaller where it would run past the page.
-    calcTextAndValue(10, 90, QStringLiteral("XL = ") + xlRow.operands[0] + Times + xlRow.operands[1],
-                     restatedTail(xlRow, resistanceText, QStringLiteral("= ")));
-    StepTexts zRow = trueStep({trueXl, trueXc, typed(ResistorR)},
-                              [](const double* x) { return std::hypot(x[0] - x[1], x[2]); }, z,
-                              std::hypot(trueXl - trueXc, truth.ohms), restatedFormat(resistanceText));
-    carryFailure(zRow, 0, xl);
-    carryFailure(zRow, 1, xc);
+    calcTextAndValue(10, 90, QStringLiteral("XL = ") + xlRow.operands[0] + Times + xlRow.operands[1], xlRow.tail());
+    const StepTexts zRow = step(
+        {xl ? Operand(trueXl) : Operand(xl), xc ? Operand(trueXc) : Operand(xc), typed(ResistorR)},
+        [](const double* x) { return std::hypot(x[0] - x[1], x[2]); }, {z, std::hypot(trueXl - trueXc, truth.ohms)},
+        {resistanceText, ResultForm::Restated, QStringLiteral("= ")});
     calcSquareRoot(10, 120, QStringLiteral("Z"),
                    QStringLiteral("(") + zRow.operands[0] + QStringLiteral(" - ") + zRow.operands[1]
                        + QStringLiteral(")") + Squared + QStringLiteral(" + ") + zRow.operands[2] + Squared,
-                   restatedTail(zRow, resistanceText, QStringLiteral("= ")));
+                   zRow.tail());
     calcFraction(10, 150, Phi + QStringLiteral(" = ") + InverseTan, false,
                  angleOperand(xl, angle(phase)) + QStringLiteral(" - ") + angleOperand(xc, angle(phase)),
                  angleOperand(ResistorR, angle(phase)), QStringLiteral("= ") + angle(phase));
@@ -680,23 +651,20 @@ void Impedance::drawTwoBranchParallel(const ParallelBranch& branch)
     // values' true values, each printed through its step.
     const ParallelTruth truth = parallelTruth(v, ResistorR, SupplyFrequency,
                                               branch.inductive ? InductorL : CapacitorC, branch.inductive);
-    const double reactance = x ? truth.reactance : std::numeric_limits<double>::infinity();
+    const Operand reactance = x ? Operand(truth.reactance) : Operand(x);
     const StepTexts irRow = branchCurrentRow(v, typedTrue(ResistorR), ir);
-    StepTexts ixRow = branchCurrentRow(v, reactance, ix);
-    carryFailure(ixRow, 1, x);
-    const StepTexts iRow =
-        trueRestatedStep({carriedCurrent(irRow, ir), carriedCurrent(ixRow, ix)}, squareSum, i, currentText);
-    StepTexts zRow = trueRestatedStep({typedTrue(ResistorR), reactance}, parallelOf, z, resistanceText);
-    carryFailure(zRow, 1, x);
+    const StepTexts ixRow = branchCurrentRow(v, reactance, ix);
+    const StepTexts iRow = step({carriedCurrent(irRow, ir), carriedCurrent(ixRow, ix)}, squareSum, i,
+                                {currentText, ResultForm::Restated});
+    const StepTexts zRow = step({typedTrue(ResistorR), reactance}, parallelOf, z,
+                                {resistanceText, ResultForm::Restated});
 
     CalculationsPage page(*this, 200);
     const int16_t* row = branch.rows;
-    calcFraction(10, row[0], QStringLiteral("IR"), true, irRow.operands[0], irRow.operands[1],
-                 restatedTail(irRow, currentText));
-    calcFraction(10, row[1], ixName, true, ixRow.operands[0], ixRow.operands[1], restatedTail(ixRow, currentText));
+    calcFraction(10, row[0], QStringLiteral("IR"), true, irRow.operands[0], irRow.operands[1], irRow.tail());
+    calcFraction(10, row[1], ixName, true, ixRow.operands[0], ixRow.operands[1], ixRow.tail());
     calcSquareRoot(10, row[2], QStringLiteral("I"),
-                   iRow.operands[1] + Squared + QStringLiteral(" + ") + iRow.operands[0] + Squared,
-                   restatedTail(iRow, currentText));
+                   iRow.operands[1] + Squared + QStringLiteral(" + ") + iRow.operands[0] + Squared, iRow.tail());
     // R X over the root of R² + X², drawn as a numerator over a bar and a
     // root below it, read as one fraction.
     const int16_t start = calcText(10, row[3], QStringLiteral("Z = ")) + 10;
@@ -712,7 +680,7 @@ void Impedance::drawTwoBranchParallel(const ParallelBranch& branch)
                       QStringLiteral("((") + rFigure + Times + xFigure + QStringLiteral(")/(\u221A(") + radicand
                           + QStringLiteral(")))"),
                       start, row[3], rootEnd - start);
-    calcText(rootEnd + 10, row[3], restatedTail(zRow, resistanceText));
+    calcText(rootEnd + 10, row[3], zRow.tail());
     // A lagging current's angle is the negative of the arctangent of the
     // branch currents' magnitudes.
     calcFraction(10, row[4], Phi + (branch.inductive ? QStringLiteral(" = -(") : QStringLiteral(" = ")) + InverseTan,
@@ -813,32 +781,25 @@ void Impedance::DrawRclParallelImpedance()
     // values' true values, each printed through its step.
     const ParallelTruth cTruth = parallelTruth(v, ResistorR, SupplyFrequency, CapacitorC, false);
     const ParallelTruth lTruth = parallelTruth(v, ResistorR, SupplyFrequency, InductorL, true);
-    const StepTexts irRow = branchCurrentRow(v, typedTrue(ResistorR), ir);
-    const double infinite = std::numeric_limits<double>::infinity();
-    StepTexts icRow = branchCurrentRow(v, xc ? cTruth.reactance : infinite, ic);
-    carryFailure(icRow, 1, xc);
-    StepTexts ilRow = branchCurrentRow(v, xl ? lTruth.reactance : infinite, il);
-    carryFailure(ilRow, 1, xl);
-    const StepTexts iRow = trueRestatedStep({carriedCurrent(irRow, ir), carriedCurrent(icRow, ic),
-                                             carriedCurrent(ilRow, il)},
-                                            [](const double* x) {
-                                                const double net = x[1] - x[2];
-                                                return std::sqrt(x[0] * x[0] + net * net);
-                                            },
-                                            i, currentText);
+    const StepTexts irRow = branchCurrentRow(v, typedTrue(ResistorR), ir, QStringLiteral("= "));
+    const StepTexts icRow = branchCurrentRow(v, xc ? Operand(cTruth.reactance) : Operand(xc), ic, QStringLiteral("= "));
+    const StepTexts ilRow = branchCurrentRow(v, xl ? Operand(lTruth.reactance) : Operand(xl), il, QStringLiteral("= "));
+    const StepTexts iRow = step({carriedCurrent(irRow, ir), carriedCurrent(icRow, ic), carriedCurrent(ilRow, il)},
+                                [](const double* x) {
+                                    const double net = x[1] - x[2];
+                                    return std::sqrt(x[0] * x[0] + net * net);
+                                },
+                                i, {currentText, ResultForm::Restated});
 
     CalculationsPage page(*this, 234);
-    calcFraction(10, 30, QStringLiteral("IR"), true, irRow.operands[0], irRow.operands[1],
-                 restatedTail(irRow, currentText, QStringLiteral("= ")));
-    calcFraction(10, 60, QStringLiteral("IC"), true, icRow.operands[0], icRow.operands[1],
-                 restatedTail(icRow, currentText, QStringLiteral("= ")));
-    calcFraction(10, 90, QStringLiteral("IL"), true, ilRow.operands[0], ilRow.operands[1],
-                 restatedTail(ilRow, currentText, QStringLiteral("= ")));
+    calcFraction(10, 30, QStringLiteral("IR"), true, irRow.operands[0], irRow.operands[1], irRow.tail());
+    calcFraction(10, 60, QStringLiteral("IC"), true, icRow.operands[0], icRow.operands[1], icRow.tail());
+    calcFraction(10, 90, QStringLiteral("IL"), true, ilRow.operands[0], ilRow.operands[1], ilRow.tail());
     // The root and its tail at the largest size down to 5 at which the row
     // ends inside the page.
     const QString iUnder = iRow.operands[0] + Squared + QStringLiteral(" + (") + iRow.operands[1]
                            + QStringLiteral(" - ") + iRow.operands[2] + QStringLiteral(")") + Squared;
-    const QString iTail = restatedTail(iRow, currentText);
+    const QString iTail = iRow.tail();
     const auto iRowFits = [&](int16_t size) {
         const int width = WidestText({QStringLiteral("I = ")}, size, false) + 3 * size
                           + WidestText({iUnder}, size, false) + 10 + WidestText({iTail}, size, false);
@@ -858,10 +819,22 @@ void Impedance::DrawRclParallelImpedance()
     // The root at the largest size down to 5 at which it ends inside the
     // page, its numerator at the same size.
     const int16_t start = calcText(10, 180, QStringLiteral("Z = ")) + 10;
-    const QString zUnder = worked::number(xl, resistanceText) + Squared + Times + worked::number(xc, resistanceText)
-                           + Squared + QStringLiteral(" + ") + numberText(ResistorR) + Squared
-                           + QStringLiteral(" \u00D7 (") + worked::number(xl, resistanceText) + QStringLiteral(" - ")
-                           + worked::number(xc, resistanceText) + QStringLiteral(")") + Squared;
+    // Z worked from the true reactances and R as typed, each printed with
+    // the figures its value needs.
+    const StepTexts zRow = step(
+        {xl ? Operand(lTruth.reactance) : Operand(xl), xc ? Operand(cTruth.reactance) : Operand(xc),
+         typedTrue(ResistorR)},
+        [](const double* x) {
+            const double difference = x[0] - x[1];
+            return x[2] * x[0] * x[1] / std::sqrt(x[0] * x[0] * x[1] * x[1] + x[2] * x[2] * difference * difference);
+        },
+        z, {resistanceText, ResultForm::Shown, QStringLiteral("= ")});
+    const QString& xlNumber = zRow.operands[0];
+    const QString& xcNumber = zRow.operands[1];
+    const QString& rNumber = zRow.operands[2];
+    const QString zUnder = xlNumber + Squared + Times + xcNumber + Squared + QStringLiteral(" + ") + rNumber + Squared
+                           + QStringLiteral(" \u00D7 (") + xlNumber + QStringLiteral(" - ") + xcNumber
+                           + QStringLiteral(")") + Squared;
     int16_t zSize = TextSize;
     const auto zRootFits = [&](int16_t size) {
         const int width = SquareRootWidth(size, false, QString(), 0, zUnder).value_or(0);
@@ -874,14 +847,14 @@ void Impedance::DrawRclParallelImpedance()
     const int e = rootEnd - 50;
     // A long root leaves no room beside it for Z's value: it goes under the
     // root's end, inside the page.
-    const QString zValue = QStringLiteral("= ") + resistance(z);
+    const QString zValue = zRow.tail();
     const int16_t zWidth = WidestText({zValue}, TextSize, false);
     const auto beside = static_cast<int16_t>(rootEnd + 10);
     if (FitRightEdge(beside, zWidth) == beside)
         calcText(beside, 180, zValue);
     else
         calcText(FitRightEdge(static_cast<int16_t>(rootEnd - zWidth), zWidth), 205, zValue);
-    const QString numerator = numberText(ResistorR) + Times + worked::number(xl, resistanceText) + Times + worked::number(xc, resistanceText);
+    const QString numerator = rNumber + Times + xlNumber + Times + xcNumber;
     const int width = MarkupWidth(numerator, zSize, false).value_or(0);
     label(static_cast<int16_t>(std::lround(e / 2.0 - width / 2.0 + 50)), 170, numerator, CalcColour, false, zSize);
     // The bar is the formula's, as long as its root.
@@ -913,23 +886,23 @@ void Impedance::DrawAdmittance()
         const auto inverse = [](const double* v) { return 1 / v[0]; };
         const auto root = [](const double* v) { return std::sqrt(v[0] * v[0] + v[1] * v[1]); };
         std::array<StepTexts, 4> texts{
-            workedStep({typedTrue(ResistorR)}, inverse, g, trueG, restatedFormat(conductanceText)),
-            xc ? workedStep({trueXc}, inverse, bc, trueBc, restatedFormat(conductanceText))
+            step({typedTrue(ResistorR)}, inverse, {g, trueG}, {conductanceText, ResultForm::Restated}),
+            xc ? step({trueXc}, inverse, {bc, trueBc}, {conductanceText, ResultForm::Restated})
                : limitStep(xc.failure, bc, conductanceText),
-            g && bc ? workedStep({trueG, trueBc}, root, y, trueY, restatedFormat(conductanceText))
-                    : failedStep({resultNumber(g), resultNumber(bc)}, y.failure),
-            y ? workedStep({trueY}, inverse, z, trueZ, restatedFormat(resistanceText))
-              : failedStep({y.failure}, z.failure)};
+            g && bc ? step({trueG, trueBc}, root, {y, trueY}, {conductanceText, ResultForm::Restated})
+                    : StepTexts::failed({resultNumber(g), resultNumber(bc)}, y.failure),
+            y ? step({trueY}, inverse, {z, trueZ}, {resistanceText, ResultForm::Restated})
+              : StepTexts::failed({y.failure}, z.failure)};
         return texts;
     };
-    const auto shown = [](const StepTexts& row, const Format& format) {
-        return std::isfinite(static_cast<float>(row.trueResult)) ? shownOfRestated(row.result, format) : row.result;
+    const auto shown = [](const StepTexts& row) {
+        return std::isfinite(static_cast<float>(row.trueResult)) ? row.shown : row.result;
     };
     const std::array<StepTexts, 4> drawn = rows();
-    const QString gText = shown(drawn[0], conductanceText);
-    const QString bcText = shown(drawn[1], conductanceText);
-    const QString yText = shown(drawn[2], conductanceText);
-    const QString zText = shown(drawn[3], resistanceText);
+    const QString gText = shown(drawn[0]);
+    const QString bcText = shown(drawn[1]);
+    const QString yText = shown(drawn[2]);
+    const QString zText = shown(drawn[3]);
 
     drawParallelLoop(DarkYellow);
     title(350, 25, QStringLiteral("R = ") + resistanceText(ResistorR), Red);
@@ -975,20 +948,24 @@ void Impedance::DrawAdmittance()
     title(printEnd() + 10, 260, QStringLiteral(" = ") + yText, DarkBlue);
     end = fraction(50, 290, QStringLiteral("Impedance (Z)"), DarkGreen, true, QStringLiteral("1"), QStringLiteral("Y"),
                    true);
+    // Where Y as its root row prints it would not give the Z shown, Z
+    // prints the number it divides, as G does.
+    if (y && z && displayText(1 / worked::shownValue(trueY, conductanceText), resistanceText) != zText)
+        end = fraction(end + 10, 290, QString(), DarkGreen, true, QStringLiteral("1"), drawn[3].operands[0], true);
     title(end + 10, 290, QStringLiteral(" = ") + zText, DarkGreen);
 
     CalculationsPage page(*this, 167);
     const std::array<StepTexts, 4> calc = rows();
     calcFraction(10, 20, QStringLiteral("Conductance (G)"), true, QStringLiteral("1"), calc[0].operands[0],
-                 restatedTail(calc[0], conductanceText));
+                 calc[0].tail());
     calcFraction(10, 50, QStringLiteral("Susceptance (Bc)"), true, QStringLiteral("1"), calc[1].operands[0],
-                 restatedTail(calc[1], conductanceText));
+                 calc[1].tail());
     PrintSquareRoot(10, 80, 8, QStringLiteral("Admittance (Y)"), CalcColour, -1,
                     calc[2].operands[0] + Squared + QStringLiteral(" + ") + calc[2].operands[1] + Squared, 0);
     // The admittance restated after a root of long parts prints smaller
     // rather than run past the page's edge; where even its smallest size
     // would, it goes under the root's end and the impedance row a row lower.
-    const QString admittance = restatedTail(calc[2], conductanceText);
+    const QString admittance = calc[2].tail();
     const int16_t rootEnd = printEnd();
     const auto beside = static_cast<int16_t>(rootEnd + 10);
     constexpr int16_t PageMargin = 4;
@@ -1002,5 +979,5 @@ void Impedance::DrawAdmittance()
         impedanceRow = 125;
     }
     calcFraction(10, impedanceRow, QStringLiteral("Impedance (Z)"), true, QStringLiteral("1"), calc[3].operands[0],
-                 restatedTail(calc[3], resistanceText));
+                 calc[3].tail());
 }

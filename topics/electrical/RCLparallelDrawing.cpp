@@ -159,7 +159,8 @@ PhaseRows phaseRowsOf(double opposite, double adjacent, std::optional<float> pha
     PhaseRows rows;
     const QString shown = phase ? angleText(*phase) : undefinedText();
     if (!phase || adjacent == 0) {
-        rows.phase = failedStep({numberText(static_cast<float>(opposite)), numberText(static_cast<float>(adjacent))}, shown);
+        rows.phase = StepTexts::failed(
+            {numberText(static_cast<float>(opposite)), numberText(static_cast<float>(adjacent))}, shown);
         const WorkedResult ratio = quotientResult(opposite, adjacent);
         rows.ratio = ratio ? numberText(*ratio) : ratio.failure;
         return rows;
@@ -288,7 +289,8 @@ void RCLparallel::drawTwoBranchCircuit(const ReactiveBranch& branch)
     const double typedR = typedValue(ir);
     const double typedX = typedValue(ix);
     const Resultant result = resultantOf(typedR, branch.inductive ? -typedX : typedX);
-    const StepTexts rootRow = trueRestatedStep({typed(typedX), typed(typedR)}, Hypotenuse, result.current, currentText);
+    const StepTexts rootRow = step({typed(typedX), typed(typedR)}, Hypotenuse, result.current,
+                                   {currentText, ResultForm::Restated});
     const PhaseRows phaseRows = phaseRowsOf(typedX, typedR, result.phase, branch.inductive);
     const QString current = result.current ? rootRow.shown : result.current.failure;
     const QString phase = phaseRows.phase.result;
@@ -321,7 +323,7 @@ void RCLparallel::drawTwoBranchCircuit(const ReactiveBranch& branch)
         // page's edge.
         calcSquareRoot(10, 25, QStringLiteral("Resultant I"),
                        rootRow.operands[0] + Squared + QStringLiteral(" + ") + rootRow.operands[1] + Squared,
-                       restatedTail(rootRow, currentText));
+                       rootRow.tail());
         // A lagging current's phase is the negative of the arctangent of the
         // currents' magnitudes.
         const QString opening = branch.inductive ? QStringLiteral("-(") : QString();
@@ -417,9 +419,9 @@ void RCLparallel::DrawRclParallelCircuit()
     const bool inductive = il > ic;
     const double big = inductive ? typedL : typedC;
     const double small = inductive ? typedC : typedL;
-    const StepTexts rootRow = trueRestatedStep({typed(big), typed(small), typed(typedR)},
-                                               [](const double* o) { return std::hypot(o[0] - o[1], o[2]); },
-                                               result.current, currentText);
+    const StepTexts rootRow = step({typed(big), typed(small), typed(typedR)},
+                                   [](const double* o) { return std::hypot(o[0] - o[1], o[2]); }, result.current,
+                                   {currentText, ResultForm::Restated});
     StepTexts phaseRow;
     if (result.phase && typedR != 0) {
         const double sign = inductive ? -1.0 : 1.0;
@@ -427,9 +429,9 @@ void RCLparallel::DrawRclParallelCircuit()
         phaseRow = step({typed(big), typed(small), typed(typedR)}, work,
                         work(std::array<double, 3>{big, small, typedR}.data()), angleText);
     } else {
-        phaseRow = failedStep({numberText(static_cast<float>(big)), numberText(static_cast<float>(small)),
-                               numberText(static_cast<float>(typedR))},
-                              phaseText(result));
+        phaseRow = StepTexts::failed({numberText(static_cast<float>(big)), numberText(static_cast<float>(small)),
+                                      numberText(static_cast<float>(typedR))},
+                                     phaseText(result));
     }
     const QString current = result.current ? rootRow.shown : result.current.failure;
     const QString phase = phaseRow.result;
@@ -464,7 +466,7 @@ void RCLparallel::DrawRclParallelCircuit()
         calcSquareRoot(10, 25, QStringLiteral("Resultant I"),
                        QStringLiteral("(") + rootRow.operands[0] + QStringLiteral(" - ") + rootRow.operands[1]
                            + QStringLiteral(" )") + Squared + QStringLiteral(" + ") + rootRow.operands[2] + Squared,
-                       restatedTail(rootRow, currentText));
+                       rootRow.tail());
         const QString opening = inductive ? QStringLiteral("-(") : QString();
         calcFraction(10, 50, QStringLiteral("Resultant ") + Phi + QStringLiteral(" = ") + opening + InverseTan, false,
                      phaseRow.operands[0] + QStringLiteral(" - ") + phaseRow.operands[1], phaseRow.operands[2],
@@ -520,7 +522,8 @@ void RCLparallel::DrawRclWaveforms()
     assignResult(CapacitorCurrent, ic);
     assignResult(InductorCurrent, il);
     const auto branchRow = [&](float opposition, const WorkedResult& current) {
-        return trueRestatedStep({typed(typedV), typed(typedValue(opposition))}, Quotient, current, currentText);
+        return step({typed(typedV), typed(typedValue(opposition))}, Quotient, current,
+                    {currentText, ResultForm::Restated});
     };
     const StepTexts irRow = branchRow(r, ir);
     const StepTexts icRow = branchRow(xc, ic);
@@ -548,7 +551,7 @@ void RCLparallel::DrawRclWaveforms()
     {
         CalculationsPage page(*this, CalcPageHeight);
         const auto row = [](int16_t y, const QString& name, const StepTexts& texts) {
-            calcFraction(10, y, name, true, texts.operands[0], texts.operands[1], restatedTail(texts, currentText));
+            calcFraction(10, y, name, true, texts.operands[0], texts.operands[1], texts.tail());
         };
         row(30, QStringLiteral("IR"), irRow);
         row(60, QStringLiteral("IC"), icRow);

@@ -40,7 +40,7 @@ const auto Hypotenuse = [](const double* o) { return std::hypot(o[0], o[1]); };
 // result that could not be worked out.
 QString equalsTail(const StepTexts& texts, const Format& format)
 {
-    return TrimBlanks(restatedTail(texts, format));
+    return TrimBlanks(texts.tail());
 }
 
 // The arctangent of opposite over adjacent in degrees, negated for a lagging
@@ -57,8 +57,8 @@ Work inverseTangent(bool negated)
 StepTexts phaseRow(double opposite, double adjacent, const WorkedResult& phase, bool lagging)
 {
     if (!phase || adjacent == 0)
-        return failedStep({numberText(static_cast<float>(opposite)), numberText(static_cast<float>(adjacent))},
-                          resultText(phase, angleText));
+        return StepTexts::failed({numberText(static_cast<float>(opposite)), numberText(static_cast<float>(adjacent))},
+                                 resultText(phase, angleText));
     const Work work = inverseTangent(lagging);
     const double truth = work(std::array<double, 2>{opposite, adjacent}.data());
     return step({typed(opposite), typed(adjacent)}, work, truth, angleText);
@@ -111,7 +111,8 @@ void RCLseries::DrawSeriesRcVoltages()
     if (phase)
         phase = limitResult(-*phase);
     const bool lagging = phase && *phase < 0;
-    const StepTexts vRow = trueRestatedStep({typed(trueVr), typed(trueVc)}, Hypotenuse, applied, voltageText);
+    const StepTexts vRow = step({typed(trueVr), typed(trueVc)}, Hypotenuse, applied,
+                                {voltageText, ResultForm::Restated});
     const StepTexts angleRow = phaseRow(trueVc, trueVr, phase, lagging);
     label(350, 100, QStringLiteral("Applied Voltage V = ") + vRow.shown, DarkYellow, true);
     label(350, 120, QStringLiteral("Angle \u00F8 = ") + angleRow.result, DarkMagenta, true);
@@ -169,27 +170,31 @@ void RCLseries::DrawSeriesRcVoltages()
         const double trueAngle = std::atan(trueVc / trueVr) / RadiansPerDegree;
         const double signedAngle = lagging ? -trueAngle : trueAngle;
         const StepTexts cosRow = step({trueV, signedAngle}, [](const double* o) { return o[0] * cosDegrees(o[1]); },
-                                      trueVr, restatedFormat(voltageText));
+                                      trueVr, {voltageText, ResultForm::Restated});
         const StepTexts sinRow = step({trueV, trueAngle}, [](const double* o) { return o[0] * sinDegrees(o[1]); },
-                                      trueVc, restatedFormat(voltageText));
+                                      trueVc, {voltageText, ResultForm::Restated});
         // Where no figures of V and the angle that a calculator takes give
         // the voltage back (an angle a hair from 90 degrees), the row
         // states the rule and the voltage only.  A long row prints smaller
         // rather than run past the page.
         calcTextInside(10, 105,
                        cosRow.holds ? QStringLiteral("VR = ") + cosRow.operands[0] + QStringLiteral(" \u00D7 Cos ")
-                                          + cosRow.operands[1] + restatedTail(cosRow, voltageText)
+                                          + cosRow.operands[1] + cosRow.tail()
                                     : QStringLiteral("VR = V \u00D7 Cos \u00F8 = ") + voltageText(vr));
         calcTextInside(10, 125,
                        sinRow.holds ? QStringLiteral("VC = ") + sinRow.operands[0] + QStringLiteral(" \u00D7 Sin (")
-                                          + sinRow.operands[1] + QStringLiteral(")") + restatedTail(sinRow, voltageText)
+                                          + sinRow.operands[1] + QStringLiteral(")") + sinRow.tail()
                                     : QStringLiteral("VC = V \u00D7 Sin \u00F8 = ") + voltageText(vc));
         return;
     }
     const QString angle = resultNumber(phase);
     const QString size = phase ? numberText(std::abs(*phase)) : phase.failure;
-    calcText(10, 105, QStringLiteral("VR = V \u00D7 Cos ") + angle + worked::tail(vr, voltageText(vr)));
-    calcText(10, 125, QStringLiteral("VC = V \u00D7 Sin (") + size + QStringLiteral(")") + worked::tail(vc, voltageText(vc)));
+    calcText(10, 105,
+             QStringLiteral("VR = V \u00D7 Cos ") + angle
+                 + step({}, {}, vr, {voltageText, ResultForm::Restated}).tail());
+    calcText(10, 125,
+             QStringLiteral("VC = V \u00D7 Sin (") + size + QStringLiteral(")")
+                 + step({}, {}, vc, {voltageText, ResultForm::Restated}).tail());
 }
 
 // ---- Sub-topics 4 and 5: the impedance triangles -------------------------------
@@ -242,7 +247,7 @@ void RCLseries::drawPhaseAngleTriangles(bool inductive)
     WorkedResult phase = phaseAngle(trueX, trueR);
     if (phase && !inductive)
         phase = limitResult(-*phase);
-    const StepTexts zRow = trueRestatedStep({typed(trueR), typed(trueX)}, Hypotenuse, z, resistanceText);
+    const StepTexts zRow = step({typed(trueR), typed(trueX)}, Hypotenuse, z, {resistanceText, ResultForm::Restated});
     const StepTexts angleRow = phaseRow(trueX, trueR, phase, !inductive);
 
     label(380, 40, QStringLiteral("Reactance ") + xName + QStringLiteral(" = ") + resistanceText(x), reactanceColour,
@@ -374,16 +379,15 @@ void RCLseries::DrawSinCosVoltages()
         // its display text: a plain number restating it would carry the
         // single's rounding.
         const bool restate = std::abs(truth) < SingleFigures;
-        const worked::StepTexts texts =
-            worked::step({worked::typed(PhaseAngle), worked::typed(v)}, work, truth,
-                         restate ? worked::restatedFormat(voltageText) : worked::Format(voltageText));
+        const worked::StepTexts texts = worked::step(
+            {worked::typed(PhaseAngle), worked::typed(v)}, work, truth,
+            {voltageText, restate ? worked::ResultForm::Restated : worked::ResultForm::Shown, QStringLiteral("= ")});
         // A tiny side's tail in exponent form makes a long row: it prints
         // whole at one size, smaller where it would run past the page.
         calcTextAndValue(10, y,
                          QString::fromLatin1(name) + QString::fromLatin1(function) + texts.operands[0]
                              + QStringLiteral(")") + Times + texts.operands[1],
-                         restate ? worked::restatedTail(texts, voltageText, QStringLiteral("= "))
-                                 : QStringLiteral("= ") + texts.result);
+                         texts.tail());
     };
     row(25, "VR", " = Cos(", false);
     row(50, "VL", " = Sin(", true);

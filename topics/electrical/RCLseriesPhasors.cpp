@@ -204,50 +204,52 @@ QString wholeAngleText(float degrees)
 
 // The resultant's and the phase's worked rows, from the voltages as typed:
 // the reactive voltage is the one of the circuit, or the larger less the
-// smaller.  An angle that is a limit or a word prints beside the voltages
-// as typed.
+// smaller.  The arctangent's row prints the angle it works out, to the
+// hundredth; the RL circuit's whole degrees are the picture's.  An angle
+// that is a limit or a word prints beside the voltages as typed.
 void workRows(SeriesSum& sum, const ReactiveTexts& reactive)
 {
     const bool both = sum.hasC && sum.hasL;
     const double first = both ? (reactive.inductiveFirst ? sum.typedL : sum.typedC)
                               : (sum.hasC ? sum.typedC : sum.typedL);
     const double second = reactive.inductiveFirst ? sum.typedC : sum.typedL;
-    const Format rootFormat = restatedFormat(voltageText);
+    const StepOptions rootFormat{voltageText, ResultForm::Restated};
     const bool lagging = sum.phase && *sum.phase < 0;
     const double sign = lagging ? -1.0 : 1.0;
     const Format phaseFormat = sum.hasL && !sum.hasC ? Format(wholeAngleText) : Format(angleText);
     const bool ordinaryAngle = sum.phase && sum.typedR != 0;
     if (both) {
         const Work root = [](const double* o) { return std::hypot(o[0] - o[1], o[2]); };
-        sum.root = trueStep({typed(first), typed(second), typed(sum.typedR)}, root, sum.resultant, rootFormat);
+        sum.root = step({typed(first), typed(second), typed(sum.typedR)}, root, sum.resultant, rootFormat);
         const Work phase = [sign](const double* o) { return sign * std::atan((o[0] - o[1]) / o[2]) / RadiansPerDegree; };
         if (ordinaryAngle)
-            sum.angle = trueStep({typed(first), typed(second), typed(sum.typedR)}, phase, sum.phase, phaseFormat);
+            sum.angle = step({typed(first), typed(second), typed(sum.typedR)}, phase, sum.phase, angleText);
     } else {
         const Work root = [](const double* o) { return std::hypot(o[0], o[1]); };
-        sum.root = trueStep({typed(first), typed(sum.typedR)}, root, sum.resultant, rootFormat);
+        sum.root = step({typed(first), typed(sum.typedR)}, root, sum.resultant, rootFormat);
         const Work phase = [sign](const double* o) { return sign * std::atan(o[0] / o[1]) / RadiansPerDegree; };
         if (ordinaryAngle)
-            sum.angle = trueStep({typed(first), typed(sum.typedR)}, phase, sum.phase, phaseFormat);
+            sum.angle = step({typed(first), typed(sum.typedR)}, phase, sum.phase, angleText);
     }
     if (!ordinaryAngle) {
         QVector<QString> operands{numberText(static_cast<float>(first))};
         if (both)
             operands << numberText(static_cast<float>(second));
         operands << numberText(static_cast<float>(sum.typedR));
-        sum.angle = failedStep(operands, resultText(sum.phase, phaseFormat));
+        sum.angle = StepTexts::failed(operands, resultText(sum.phase, phaseFormat));
     }
 }
 
 // The resultant's display text, from its true value.
 QString resultantText(const SeriesSum& sum)
 {
-    return sum.resultant ? shownOfRestated(sum.root.result, voltageText) : sum.resultant.failure;
+    return sum.resultant ? sum.root.shown : sum.resultant.failure;
 }
 
 QString phaseText(const SeriesSum& sum)
 {
-    return QStringLiteral("Resultant Phase = ") + sum.angle.result;
+    const bool whole = sum.hasL && !sum.hasC && sum.phase;
+    return QStringLiteral("Resultant Phase = ") + (whole ? wholeAngleText(*sum.phase) : sum.angle.result);
 }
 
 // The supply, the components with their voltage arrows and the current loop.
@@ -445,8 +447,7 @@ void RCLseries::drawSeriesCircuit(int subTopic)
         // Long voltages make a long root: its row prints whole at one size,
         // smaller where it would run past the page.
         calcSquareRoot(10, 25, QStringLiteral("Resultant"),
-                       reactiveNumbers + Squared + QStringLiteral(" + ") + root.back() + Squared,
-                       restatedTail(sum.root, voltageText));
+                       reactiveNumbers + Squared + QStringLiteral(" + ") + root.back() + Squared, sum.root.tail());
         // A capacitive circuit's angle is the negative of the arctangent of
         // the voltages' magnitudes.
         const bool lagging = sum.phase && *sum.phase < 0;

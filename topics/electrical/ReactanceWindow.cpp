@@ -81,15 +81,15 @@ worked::StepTexts ReactanceWindow::totalOfThree(const std::array<float, 3>& valu
     };
     const std::array<worked::Operand, 3> typed
         = {worked::typed(values[0]), worked::typed(values[1]), worked::typed(values[2])};
-    return worked::resultStep({typed[0], typed[1], typed[2]}, reciprocal ? worked::Work(combined) : worked::Work(sum),
-                              total, format);
+    return worked::step({typed[0], typed[1], typed[2]}, reciprocal ? worked::Work(combined) : worked::Work(sum), total,
+                        format);
 }
 
 void ReactanceWindow::calcSupplyOver(int16_t x, int16_t y, const QString& name, float volts,
                                      const WorkedResult& reactance, const WorkedResult& current)
 {
-    const worked::StepTexts step = worked::resultStep({worked::typed(volts), valueOf(reactance)},
-                                                      [](const double* a) { return a[0] / a[1]; }, current, currentText);
+    const worked::StepTexts step = worked::step(
+        {worked::typed(volts), valueOf(reactance)}, [](const double* a) { return a[0] / a[1]; }, current, currentText);
     worked::calcFraction(x, y, name, true, step.operands[0], reactance ? step.operands[1] : resultNumber(reactance),
                  QStringLiteral("= ") + step.result);
 }
@@ -120,8 +120,8 @@ std::array<QString, 3> ReactanceWindow::productRows(const std::array<WorkedResul
                                            : worked::Operand(valueOf(shared), [sharedText](float) { return sharedText; });
         for (std::size_t n = 0; n < steps.size(); ++n) {
             const worked::Operand own(valueOf(each[n]));
-            steps[n] = sharedFirst ? worked::resultStep({common, own}, times, products[n], format)
-                                   : worked::resultStep({own, common}, times, products[n], format);
+            steps[n] = sharedFirst ? worked::step({common, own}, times, products[n], format)
+                                   : worked::step({own, common}, times, products[n], format);
         }
         if (!shared)
             break;

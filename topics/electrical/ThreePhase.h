@@ -90,7 +90,7 @@ private:
     // A worked step from its true operands and true result; a result that
     // could not be worked out prints its word, each operand its display text.
     static worked::StepTexts stepOf(std::initializer_list<worked::Operand> operands, const worked::Work& work,
-                                    const WorkedResult& result, double trueValue, const worked::Format& format);
+                                    const WorkedResult& result, double trueValue, const worked::StepOptions& options);
     // The same printed "= number = shown", the plain number restating the
     // shown value; a result too large for a single to hold its units digit
     // prints "= shown" alone.  `tail` is what follows the operands.

@@ -109,16 +109,16 @@ WorkedResult ThreePhase::resultOf(double trueValue, double divisor)
 }
 
 worked::StepTexts ThreePhase::stepOf(std::initializer_list<worked::Operand> operands, const worked::Work& work,
-                                     const WorkedResult& result, double trueValue, const worked::Format& format)
+                                     const WorkedResult& result, double trueValue, const worked::StepOptions& options)
 {
     if (result)
-        return step(operands, work, trueValue, format);
+        return step(operands, work, trueValue, options);
     // Each operand's display text, the rule's word for one that failed too.
     QVector<QString> shown;
     for (const Operand& operand : operands)
         shown << (std::isfinite(static_cast<float>(operand.value)) ? operand.format(static_cast<float>(operand.value))
                                                                    : result.failure);
-    return failedStep(std::move(shown), result.failure);
+    return StepTexts::failed(std::move(shown), result.failure);
 }
 
 ThreePhase::RestatedStep ThreePhase::restatedStepOf(std::initializer_list<worked::Operand> operands,
@@ -128,11 +128,11 @@ ThreePhase::RestatedStep ThreePhase::restatedStepOf(std::initializer_list<worked
     // A single holds every whole number below 2 to the 24th.
     if (std::abs(trueValue) >= 16777216.0) {
         RestatedStep once{stepOf(operands, work, result, trueValue, format), {}};
-        once.tail = QStringLiteral(" = ") + once.texts.result;
+        once.tail = once.texts.tail();
         return once;
     }
-    RestatedStep restated{stepOf(operands, work, result, trueValue, restatedFormat(format)), {}};
-    restated.tail = restatedTail(restated.texts, format);
+    RestatedStep restated{stepOf(operands, work, result, trueValue, {format, ResultForm::Restated}), {}};
+    restated.tail = restated.texts.tail();
     return restated;
 }
 

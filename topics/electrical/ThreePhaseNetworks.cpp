@@ -214,7 +214,7 @@ void ThreePhase::DrawStarDeltaTransformation()
         const QString shown = resistanceText(value);
         if (shownValue(value, resistanceText) == typedValue(value))
             return shown;
-        return typedNumber(value) + QStringLiteral("R");
+        return typedText(value, plainNumber) + QStringLiteral("R");
     };
     const QString starTexts[3] = {starToDelta ? text(Impedance1) : shown(conversions[0]),
                                   starToDelta ? text(Impedance2) : shown(conversions[1]),
@@ -417,7 +417,7 @@ void ThreePhase::DrawPhasorOutput()
                                      ? operandFor(xl, static_cast<double>(*xl) / *z, worked::number(z, resistanceText))
                                      : resultNumber(xl);
         rootRows(10, 25, QStringLiteral("R2 + XL"), CalcColour,
-                 typedNumber(ResistanceR2) + Squared + QStringLiteral(" + ") + xlNumber + Squared,
+                 typedText(ResistanceR2, plainNumber) + Squared + QStringLiteral(" + ") + xlNumber + Squared,
                  QStringLiteral(" = ") + resultText(z, resistanceText), 0, false);
         calcFraction(10, 55, QStringLiteral("Iry"), true, iryRow.operands[0], iryRow.operands[1],
                      QStringLiteral(" = ") + iryRow.result);
@@ -436,7 +436,7 @@ void ThreePhase::DrawPhasorOutput()
                                                       *angleY, angleYText)
                                     : resultNumber(xl);
         end = fraction(10, 145, QStringLiteral("IY") + Phi + QStringLiteral(" = tansup(-1)"), CalcColour, false,
-                       xlOverR, typedNumber(ResistanceR2));
+                       xlOverR, typedText(ResistanceR2, plainNumber));
         calcText(end + 5, 145, QStringLiteral("- 60 = ") + angleYText);
         const StepTexts ibAngle = stepOf({angleY ? angleYValue : std::numeric_limits<double>::quiet_NaN()},
                                          [](const double* o) { return 180 - 30 - o[0]; }, angleB, angleBValue,
@@ -459,8 +459,8 @@ void ThreePhase::DrawPhasorOutput()
         };
         int drop = 0;
         for (const auto& row : rows) {
-            const worked::StepTexts texts
-                = worked::resultStep({row.first, row.second, row.angle}, resultant, row.current, currentText);
+            const worked::StepTexts texts = worked::step({row.first, row.second, row.angle}, resultant, row.current,
+                                                         currentText);
             const QString& first = texts.operands[0];
             const QString& second = texts.operands[1];
             const QString under = first + Squared + QStringLiteral(" + ") + second + Squared + QStringLiteral(" + (2")

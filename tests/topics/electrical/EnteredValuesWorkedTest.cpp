@@ -165,13 +165,16 @@ INSTANTIATE_TEST_SUITE_P(
         // precision: the reactance at a low frequency, the currents and the
         // power factor at the range ends restated to the digit.
         WorkedEntryCase{"ACpower", 6, {{1, "0.1"}, {4, "1"}}, {}, {"= 1591549.43 = 1.59M"}},
-        WorkedEntryCase{"ACpower", 6, {{2, "100000000000"}, {3, "0.5"}}, {}, {}, {},
-                        "the picture's IR / IT reads IR as printed, 2.5E-09 for 2.49E-09"},
+        // The picture's IR and IT carry the figures its IR / IT needs.
+        WorkedEntryCase{"ACpower", 6, {{2, "100000000000"}, {3, "0.5"}}, {}, {}},
         WorkedEntryCase{"ACpower", 6, {{1, "8"}, {0, "4300"}, {3, "100000000000"}, {2, "0"}}, {}, {}},
         WorkedEntryCase{"ACpower", 6, {{1, "100000000000"}, {0, "0"}, {2, "100000000000"}}, {}, {}},
         // The sides of the voltage triangle from the typed angle and
         // voltage, restated as their display texts show them at the range end.
         WorkedEntryCase{"RCLseries", 6, {{0, "100000000000"}}, {}, {}},
+        // The RL circuit's arctangent prints the angle it works out; the
+        // picture's phase is the whole number of degrees.
+        WorkedEntryCase{"RCLseries", 1, {{0, "1"}, {1, "8"}}, {"Resultant Phase =  83\u00B0"}, {"= 82.87\u00B0"}},
         // t1 / T from the values typed, not from their singles.
         WorkedEntryCase{"Inductance", 4, {{0, "100000000000"}, {1, "0.001"}, {2, "40"}}, {}, {"t1/T = 1E-05 / 2.5E-05 = 0.40 | "}},
         // t1 as typed, which the picture's rounded time does not show, with
@@ -200,8 +203,9 @@ INSTANTIATE_TEST_SUITE_P(
         // The admittance picture's 1/Xc and 1/Y from the true values, Xc and Y
         // printed with the figures the reciprocals need.
         WorkedEntryCase{"Impedance", 6, {{1, "0"}, {0, "40"}}, {}, {}},
-        WorkedEntryCase{"Impedance", 6, {{0, "341"}, {1, "0.0000023"}}, {}, {}, {},
-                        "the picture's 1 / Y reads Y as its root row prints it, 0.00293 beside Y = 0.0029326"},
+        // Y as its root row prints it (2.93mS) would not give Z = 341R: the
+        // picture's 1 / Y prints the number it divides.
+        WorkedEntryCase{"Impedance", 6, {{0, "341"}, {1, "0.0000023"}}, {"| 1 | 0.00293255 | = 341R"}, {}},
         WorkedEntryCase{"Impedance", 6, {{0, "3"}, {2, "100000000000"}}, {}, {}},
         // A resistance shown rounded ("R = 5R" for 5.001): G prints the
         // number it divides.

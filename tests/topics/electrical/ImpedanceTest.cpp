@@ -109,7 +109,7 @@ INSTANTIATE_TEST_SUITE_P(
                       {"Xc = 31.83R", "XL = 157.08R", "IC = 1.57A", "IL = 318.31mA", "I = 1.35A",
                        "Phase " + Phi + " = 68.24" + Degree, "Z = 37.08R"},
                       {"= 0.50 = 500mA", "= 1.57 = 1.57A", "= 0.31831 = 318.31mA", "= 1.35 = 1.35A",
-                       "= 68.24" + Degree, "= 37.08R", "100" + Times + "157.08" + Times + "31.83"}},
+                       "= 68.24" + Degree, "= 37.08R", "100" + Times + "157.08" + Times + "31.831"}},
                      234},
         DefaultsCase{{6,
                       "Conductance, Susceptance and Admittance.",
@@ -376,8 +376,9 @@ INSTANTIATE_TEST_SUITE_P(
         TypedCase{6, {{2, zeroInSingle()}}, {"Xc = undefined", "Y = 10mS", "Z = 100R", "= 0S"},
                   {"undefined", "= 0 = 0S", "= 100 = 100R"}},
         // The admittance is carried with the figures the impedance needs:
-        // 1 / 0.010005 is 99.95, where 1 / 0.01 is not.
-        TypedCase{6, {{1, "0"}}, {"Impedance (Z) = | 1 | Y | = 99.95R"},
+        // 1 / 0.010005 is 99.95, where 1 / 0.01 is not; the picture's 1 / Y,
+        // beside Y = 10mS, prints the number it divides too.
+        TypedCase{6, {{1, "0"}}, {"Impedance (Z) = | 1 | Y | = | 1 | 0.010005 | = 99.95R"},
                   {"Impedance (Z) = | 1 | 0.010005 | = 99.95 = 99.95R"}},
         TypedCase{3, {{3, zeroInSingle()}}, {"Xc = undefined", "IC = 0A", "Z = 100R",
                                              "Phase " + Phi + " =  0" + Degree},

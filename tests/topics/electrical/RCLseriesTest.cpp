@@ -94,7 +94,7 @@ INSTANTIATE_TEST_SUITE_P(
         DefaultsCase{{1, "RL Series Circuit.", {"VR", "VL"}, {"5V", "8V"},
                       {"R", "L", "VR", "VL", "VR = 5V", "VL = 8V", "I = 500\u00B5A", "Resultant Voltage = 9.43V",
                        "Resultant Phase =  58\u00B0", "Resultant.", "VL\u00B2 + VR\u00B2"},
-                      {"Resultant =", "8\u00B2 + 5\u00B2", "= 9.43 = 9.43V", "Phase Angle \u00F8 = tan", "-1", "8", "5", "=  58\u00B0"}},
+                      {"Resultant =", "8\u00B2 + 5\u00B2", "= 9.43 = 9.43V", "Phase Angle \u00F8 = tan", "-1", "8", "5", "= 57.99\u00B0"}},
                      true, 148},
         DefaultsCase{{2, "RCL Series Circuit.", {"VR", "VC", "VL"}, {"5V", "10V", "25V"},
                       {"R", "C", "L", "5V", "10V", "25V", "VR = 5V", "VC = 10V", "VL = 25V", "Current I = 500\u00B5A",
@@ -277,8 +277,9 @@ INSTANTIATE_TEST_SUITE_P(
         EntryCase{0, 1, "95", "95V", {"95\u00B2 + 5\u00B2", "= 95.13 = 95.13V"}, {"I = 1mA"}},
         EntryCase{0, 1, "94.99", "94.99V", {}, {"I = 500\u00B5A"}},
         EntryCase{0, 0, "0", "1V", {"10\u00B2 + 1\u00B2"}, {"VR = 1V"}, "Input changed."},
-        // The RL angle is a whole number: 67.38 degrees shows as 67.
-        EntryCase{1, 1, "12", "12V", {"12\u00B2 + 5\u00B2", "= 13 = 13V", "=  67\u00B0"},
+        // The RL angle is a whole number on the picture: 67.38 degrees shows
+        // as 67; the page's arctangent prints the angle it works out.
+        EntryCase{1, 1, "12", "12V", {"12\u00B2 + 5\u00B2", "= 13 = 13V", "= 67.38\u00B0"},
                   {"Resultant Phase =  67\u00B0"}},
         EntryCase{2, 1, "25", "25V", {"(25 - 25)\u00B2 + 5\u00B2", "= 5 = 5V", "25 - 25", "=  0\u00B0"},
                   {"Resultant or Applied Voltage = 5V", "Resultant Phase =  0\u00B0", "(VC - VL)\u00B2 + VR\u00B2",
@@ -300,8 +301,9 @@ INSTANTIATE_TEST_SUITE_P(
                   {"Impedance Z = 4.24k", "Angle \u00F8 =  45\u00B0"}},
         EntryCase{6, 0, "50", "50V", {"VR = Cos(45) \u00D7 50", "= 35.36 = 35.36V", "VL = Sin(45) \u00D7 50"},
                   {"Applied Voltage = 50V", "VR = 35.36V", "VL = 35.36V"}},
-        // Sides a hair below a half (70.854998...) round down as they stand.
-        EntryCase{6, 0, "100.2041", "100.20V", {"= 70.85 = 70.85V"}, {"VR = 70.85V", "VL = 70.85V"}},
+        // Sides a hair below a half (70.8549986...) round down as they stand,
+        // restated to the figure that shows it.
+        EntryCase{6, 0, "100.2041", "100.20V", {"= 70.854999 = 70.85V"}, {"VR = 70.85V", "VL = 70.85V"}},
         EntryCase{6, 1, "30", " 30\u00B0", {"VR = Cos(30) \u00D7 100", "= 86.60 = 86.60V", "= 50 = 50V"},
                   {"Phase angle =  30\u00B0", "VR = 86.60V", "VL = 50V"}},
         // A positive angle above 360 is held at 360 without a message.
