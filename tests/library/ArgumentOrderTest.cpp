@@ -11,6 +11,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <cctype>
 #include <string>
 #include <vector>
 
