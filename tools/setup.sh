@@ -2,7 +2,7 @@
 # Installs what is missing, then either builds the program alone and starts
 # it ("run") or builds everything and runs every test ("test": one build with
 # AddressSanitizer and UndefinedBehaviorSanitizer on the program's layers,
-# every test, and a short fuzzing run).
+# every test, and a short fuzzing run; "gcc": every test built by g++).
 set -euo pipefail
 
 mode="${1:-test}"
@@ -181,8 +181,17 @@ test)
     stage_end "all" "$total_wall" "$total_cpu"
     command -v ccache >/dev/null && ccache --show-stats | grep -E 'Hits|Misses' || true
     ;;
+gcc)
+    # The program and its tests built by g++ in Release, in a folder of its
+    # own, and every test run: what clang lets pass and g++ does not (the
+    # order in which a call's arguments are evaluated, narrowing in braces)
+    # shows here.  Not part of "test": a second full build would double it.
+    export CXX=g++
+    label="gcc" build "$root/build-gcc" -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_COMPILER=g++ -DTUTOR_BENCH=OFF
+    label="gcc" run_tests "$root/build-gcc"
+    ;;
 *)
-    echo "usage: $0 run|test" >&2
+    echo "usage: $0 run|test|gcc" >&2
     exit 2
     ;;
 esac

@@ -429,7 +429,7 @@ PieSlices pieSlices(const std::array<int16_t, 11>& values, int total)
     for (int i = 1; i <= 10; ++i) {
         slices.sweeps[i] = values[i] * slices.factor;
         const worked::StepTexts step =
-            worked::step({values[i], slices.factor}, [](const double* v) { return v[0] * v[1]; }, slices.sweeps[i],
+            worked::step({static_cast<double>(values[i]), slices.factor}, [](const double* v) { return v[0] * v[1]; }, slices.sweeps[i],
                          sliceAngleText);
         figures = std::max(figures, worked::significantFigures(step.operands[1]));
         slices.angleTexts[i] = step.result;

@@ -196,7 +196,9 @@ void Ratio::DrawQuantityDivision()
         const QString caption = texts[i] + Parts;
         const auto fits = [](const QString& text, int16_t size) { return MarkupWidth(text, size, false).value_or(0) <= 46; };
         const bool oneRow = fits(caption, 8) || fits(caption, 7);
-        const QStringList rows = oneRow ? QStringList{caption} : QStringList{texts[i], Parts.trimmed()};
+        QStringList rows{caption};
+        if (!oneRow)
+            rows = QStringList{texts[i], Parts.trimmed()};
         const int16_t size = oneRow ? (fits(caption, 8) ? 8 : 7) : (fits(texts[i], 7) ? 7 : 6);
         constexpr float Pitch = 12;
         constexpr float Gap = 2;

@@ -256,6 +256,48 @@ TEST_F(DataAnalysisTest, CumulativePolygonPlotsTotalsAtUpperBoundaries)
     }
 }
 
+// The polygon's last points stand at the axis's top, under its title: at
+// every range the window takes, a narrow one reaching every value in the
+// first classes included, and at every size, no side of it crosses the
+// title's glyphs.
+TEST_F(DataAnalysisTest, CumulativePolygonStaysUnderItsTitle)
+{
+    for (const TourSize size : AllTourSizes) {
+        setTourSize(mainWindow(), size);
+        ASSERT_NE(open(7), nullptr);
+        showAtTourSize(window, size);
+        for (const char* range : {"1", "2", "9", "480", "999"}) {
+            window->Picture1->setShapeRecording(true);
+            ASSERT_TRUE(enterValue(window, 0, QString::fromLatin1(range)));
+            const QVector<TextLogEntry>& texts = window->Picture1->textLog();
+            const auto title = std::find_if(texts.begin(), texts.end(), [](const TextLogEntry& e) {
+                return e.text == QStringLiteral("Cumulative Frequency Polygon.");
+            });
+            ASSERT_NE(title, texts.end());
+            const QColor red = colourFromCode(PaletteCode::Red), magenta = colourFromCode(PaletteCode::Magenta);
+            int sides = 0;
+            for (const ShapeLogEntry& shape : window->Picture1->shapeLog()) {
+                if (shape.kind != ShapeLogEntry::Line || (shape.colour != red && shape.colour != magenta))
+                    continue;
+                ++sides;
+                const QRectF ink = title->ink;
+                const QLineF side(shape.from, shape.to);
+                const bool crosses = ink.contains(side.p1()) || ink.contains(side.p2())
+                                     || side.intersects(QLineF(ink.topLeft(), ink.bottomLeft()), nullptr)
+                                            == QLineF::BoundedIntersection
+                                     || side.intersects(QLineF(ink.bottomLeft(), ink.bottomRight()), nullptr)
+                                            == QLineF::BoundedIntersection
+                                     || side.intersects(QLineF(ink.topRight(), ink.bottomRight()), nullptr)
+                                            == QLineF::BoundedIntersection;
+                EXPECT_FALSE(crosses) << "range " << range << " at " << qPrintable(tourSizeName(size)) << ": side to ("
+                                      << side.p2().x() << ", " << side.p2().y() << "), title's glyphs down to "
+                                      << ink.bottom();
+            }
+            EXPECT_EQ(sides, 10) << "range " << range;
+        }
+    }
+}
+
 TEST_F(DataAnalysisTest, ActionButtonsStepTheirState)
 {
     // Frequency: the page cycles mean, median, mode and back; new data keeps it.

@@ -405,7 +405,15 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(TypedClearCase{5, {{0, QStringLiteral("999999")}, {1, QStringLiteral("99999")}}},
                       TypedClearCase{5, {{0, QStringLiteral("999999")}, {1, QStringLiteral("99999")}, {2, QStringLiteral("2")}}},
                       TypedClearCase{6, {{0, QStringLiteral("999999")}, {1, QStringLiteral("99999")}, {2, QStringLiteral("2")}}},
-                      TypedClearCase{7, {{0, QStringLiteral("999999")}, {1, QStringLiteral("99999")}}}));
+                      TypedClearCase{7, {{0, QStringLiteral("999999")}, {1, QStringLiteral("99999")}}},
+                      // The longest end sum the compound interest prints, over two years (from
+                      // three on it is out of range), at the other sizes the windows take.
+                      TypedClearCase{5, {{0, QStringLiteral("999999")}, {1, QStringLiteral("99999")}, {2, QStringLiteral("2")}},
+                                     TourSize::Screen1280x1024},
+                      TypedClearCase{5, {{0, QStringLiteral("999999")}, {1, QStringLiteral("99999")}, {2, QStringLiteral("2")}},
+                                     TourSize::Screen1024x768},
+                      TypedClearCase{5, {{0, QStringLiteral("999999")}, {1, QStringLiteral("99999")}, {2, QStringLiteral("2")}},
+                                     TourSize::Maximised1280x1024}));
 
 // A unit's availability is its factor as typed times 100: a typed 0.00986
 // is 0.986%, not a single's 0.9859999%.
