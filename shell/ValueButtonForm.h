@@ -101,9 +101,7 @@ protected:
         // range rules replace by their limit keeps none of its figures and is
         // limited as before.
         const double stored = button->entry == Entry::Magnitude ? std::fabs(value) : value;
-        if (button->entry != Entry::Count && singleOf(value) && !singleHoldsFigures(value)
-            && !beyondRules(*button, stored)) {
-            ReportTooManyFigures(TrimBlanks(InputValueText()), value);
+        if (button->entry != Entry::Count && !beyondRules(*button, stored) && refusedForFigures(value)) {
             showValueInUse(index, target);
             return nullptr;
         }

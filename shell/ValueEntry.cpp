@@ -273,6 +273,14 @@ void ReportTooManyFigures(const QString& typed, double value)
                     platform::MessageIcon::Information);
 }
 
+bool refusedForFigures(double value)
+{
+    if (!singleOf(value) || singleHoldsFigures(value))
+        return false;
+    ReportTooManyFigures(TrimBlanks(InputValueText()), value);
+    return true;
+}
+
 std::optional<int16_t> enteredWholeNumber(double value)
 {
     const std::optional<int16_t> whole = toInt16(roundHalfEven(value));

@@ -53,6 +53,13 @@ bool singleHoldsFigures(double value);
 // stays as it was.
 void ReportTooManyFigures(const QString& typed, double value);
 
+// Refuses an entered number that a single cannot hold with all its figures
+// (singleHoldsFigures): tells the user with ReportTooManyFigures, naming the
+// text typed in the value-entry window, and returns true; the caller keeps
+// its value and shows it.  A number beyond the single range is no such
+// number: it is left to the caller's range rules.
+bool refusedForFigures(double value);
+
 // An entered whole number as the 16-bit count or gain a window keeps: the
 // nearest whole number, halves to even.  One beyond the 16-bit range cannot
 // be kept: the user is told (ReportValueNotTaken) and there is no result.
