@@ -799,14 +799,21 @@ void StatsEditor::classChanged(int row, int column)
     if (InputSuppressed != 0 || row < 0 || row >= RowCount)
         return;
     Label9->hide();
+    // The chart holds a class value in a single: a number with more figures
+    // than it holds would be drawn as another (123456789 as 123456792), so
+    // it is refused and the cell takes back the text it was drawn with.
+    if (refusedForFigures(LeadingNumber(InputValueText()))) {
+        restoreClassCell(row, column);
+        RedrawChart();
+        return;
+    }
     // A class whose end x2 is below its start x1 is refused: the cell takes
     // back the text it was drawn with, and the student is told which class.
     const double x1 = cellNumber(Values(row));
     const double x2 = cellNumber(Values1(row));
     if ((usesEqualClasses(chartKind()) || chartKind() == UnequalHistogram) && x2 < x1) {
         const QString refused = column == 0 ? Values(row)->caption() : Values1(row)->caption();
-        writeQuietly(column == 0 ? Values(row) : Values1(row),
-                     column == 0 ? m_table.values[row] : m_table.values1[row]);
+        restoreClassCell(row, column);
         if (platform::MessageBoxes* boxes = platform::services().messageBoxes)
             boxes->show(QStringLiteral("The class in row %1 would run from %2 down to %3: a class's end x2 must "
                                        "not be below its start x1.")
@@ -838,10 +845,15 @@ void StatsEditor::classChanged(int row, int column)
     RedrawChart();
 }
 
+void StatsEditor::restoreClassCell(int row, int column)
+{
+    writeQuietly(column == 0 ? Values(row) : Values1(row), column == 0 ? m_table.values[row] : m_table.values1[row]);
+}
+
 bool StatsEditor::takeUnequalClass(int row, int column)
 {
     auto refuse = [this, row, column](const QString& text) {
-        writeQuietly(column == 0 ? Values(row) : Values1(row), column == 0 ? m_table.values[row] : m_table.values1[row]);
+        restoreClassCell(row, column);
         if (platform::MessageBoxes* boxes = platform::services().messageBoxes)
             boxes->show(text, QStringLiteral("Class not taken."));
         return false;

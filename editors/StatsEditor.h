@@ -119,6 +119,8 @@ private:
     // class along, each keeping its width; false (with the message) when
     // refused.
     bool takeUnequalClass(int row, int column);
+    // The class cell takes back the text the chart was drawn with.
+    void restoreClassCell(int row, int column);
     // Puts each unequal class of rows 1..LastRow that does not follow on from
     // the class before it (rows that come into view holding another table's
     // classes) right: it then starts one after that class and is one wide.

@@ -101,20 +101,13 @@ protected:
         // range rules replace by their limit keeps none of its figures and is
         // limited as before.
         const double stored = button->entry == Entry::Magnitude ? std::fabs(value) : value;
-        if (button->entry != Entry::Count && singleOf(value) && !singleHoldsFigures(value)
-            && !beyondRules(*button, stored)) {
-            ReportTooManyFigures(TrimBlanks(InputValueText()), value);
+        if (button->entry != Entry::Count && !beyondRules(*button, stored) && refusedForFigures(value)) {
             showValueInUse(index, target);
             return nullptr;
         }
         switch (button->entry) {
         case Entry::AsTyped: assignStep(target, singleStep(value)); break;
-        case Entry::Magnitude:
-            assignStep(target, singleStep(std::fabs(value)));
-            // The label shows the magnitude in use, not the typed sign.
-            if (value < 0)
-                showValueInUse(index, target);
-            break;
+        case Entry::Magnitude: assignStep(target, singleStep(std::fabs(value))); break;
         case Entry::Strict:
             if (const std::optional<double> number = wholeTextNumber(InputValueText()))
                 if (const std::optional<float> single = singleOf(*number))
@@ -122,22 +115,25 @@ protected:
             break;
         case Entry::Count:
             // A count beyond the 16-bit range is not taken, and the user is
-            // told; the label then shows the count in use, as it does for a
-            // fraction rounded or a sign dropped.
+            // told.
             if (const std::optional<int16_t> whole = enteredWholeNumber(std::fabs(value)))
                 target = *whole;
-            if (static_cast<double>(target) != value)
-                showValueInUse(index, target);
             break;
         }
         applyRules(*button, target);
+        // The label shows the value in use in its own format, as at the
+        // defaults (16.50%, 1.20, not the value-entry window's 16.5 and
+        // 1.2), with the figures typed beyond it that the window works with
+        // ((-2.655)%): a sign dropped, a fraction of a count rounded and a
+        // range limit show too.
+        showValueInUse(index, target);
         return &target;
     }
 
     // A whole-number entry: rounded half to even; one that does not fit
-    // leaves the value as it was.  The label then shows the value in use
-    // whenever it differs from the typed one (a fraction rounded, a number
-    // beyond the 16-bit range kept out), before the range rules.
+    // leaves the value as it was.  The label then shows the value in use in
+    // its own format (a fraction rounded, a number beyond the 16-bit range
+    // kept out, a range limit).
     void storeWholeEntry(int index, const Button& button, int16_t& target, double value)
     {
         double typed = button.entry == Entry::Magnitude ? std::fabs(value) : value;
@@ -156,9 +152,8 @@ protected:
         }
         if (const std::optional<int16_t> rounded = toInt16(roundHalfEven(typed)))
             target = *rounded;
-        if (static_cast<double>(target) != typed)
-            showValueInUse(index, target);
         applyRules(button, target);
+        showValueInUse(index, target);
     }
 
     // Whether a range rule of the row replaces the value by its limit.
@@ -178,7 +173,7 @@ protected:
         Label* label = this->InputLabel(index);
         if (!label)
             return;
-        const QString text = buttons(this->subTopic()).labelText(index, value);
+        const QString text = buttons(this->subTopic()).enteredLabel(index, value);
         if (!text.isEmpty() && label->caption() != text)
             label->setCaption(text);
     }

@@ -4,6 +4,7 @@
 #include "library/UnitFormat.h"
 #include "platform/ControlArray.h"
 #include "platform/Label.h"
+#include "shell/ValueEntry.h"
 
 #include <QString>
 #include <QStringList>
@@ -90,6 +91,8 @@ struct ValueKind {
     void (*format)(float, QString&);
     // Calculators take an entered value of this kind as its magnitude.
     bool magnitude = false;
+    // The figures the label shows of a value in use after an entry.
+    TypedFigures figures = TypedFigures::AsEntered;
 };
 
 namespace valueKinds {
@@ -265,6 +268,17 @@ public:
         if (button && button->kind && button->kind->format)
             button->kind->format(value, text);
         return text;
+    }
+
+    // The label text of button `index` for the value in use after an entry:
+    // its format, with the figures its kind says (enteredLabelText).
+    QString enteredLabel(int index, float value) const
+    {
+        const Button* button = at(index);
+        if (!button || !button->kind || !button->kind->format)
+            return QString();
+        return enteredLabelText(QString::fromUtf8(button->kind->heading), value, button->kind->format,
+                                button->kind->figures);
     }
 
     // Writes each bound, captioned button's value into its label.

@@ -2,6 +2,7 @@
 
 #include "library/NumberText.h"
 #include "library/Rounding.h"
+#include "library/WorkedStep.h"
 #include "platform/ControlArray.h"
 #include "platform/LiteralCaption.h"
 #include "platform/Services.h"
@@ -29,6 +30,32 @@ QString InputValueText()
 {
     const InputForm* form = valueEntryWindow();
     return form ? form->InputValue->text() : QString();
+}
+
+QString enteredLabelText(const QString& kind, float value, void (*format)(float, QString&), TypedFigures figures)
+{
+    QString own;
+    format(value, own);
+    if (figures == TypedFigures::Shown || !std::isfinite(value))
+        return own;
+    // The format with the figures the value was typed with (2.655 in a
+    // two-decimal format; brackets, units and prefixes kept).
+    const QString typed = worked::typedText(value, [format](float v) {
+        QString text;
+        format(v, text);
+        return text;
+    });
+    if (typed == own || figures == TypedFigures::All)
+        return typed;
+    // The value-entry window showed every figure when its text of the value
+    // reads back as the value: then the label keeps them.
+    const std::optional<QString> entered = enteredNumberText(kind, TypedDecimal(value));
+    if (!entered || entered->isEmpty())
+        return own;
+    const QString enteredTyped = worked::typedText(value, [&kind](float v) {
+        return enteredNumberText(kind, TypedDecimal(v)).value_or(QString());
+    });
+    return enteredTyped == *entered ? typed : own;
 }
 
 namespace {
@@ -244,6 +271,14 @@ void ReportTooManyFigures(const QString& typed, double value)
                         + HeldNumberText(*single) + QStringLiteral(".\nPlease enter fewer figures."),
                     QStringLiteral("Too many figures."), platform::MessageButtons::Ok,
                     platform::MessageIcon::Information);
+}
+
+bool refusedForFigures(double value)
+{
+    if (!singleOf(value) || singleHoldsFigures(value))
+        return false;
+    ReportTooManyFigures(TrimBlanks(InputValueText()), value);
+    return true;
 }
 
 std::optional<int16_t> enteredWholeNumber(double value)

@@ -53,10 +53,34 @@ bool singleHoldsFigures(double value);
 // stays as it was.
 void ReportTooManyFigures(const QString& typed, double value);
 
+// Refuses an entered number that a single cannot hold with all its figures
+// (singleHoldsFigures): tells the user with ReportTooManyFigures, naming the
+// text typed in the value-entry window, and returns true; the caller keeps
+// its value and shows it.  A number beyond the single range is no such
+// number: it is left to the caller's range rules.
+bool refusedForFigures(double value);
+
 // An entered whole number as the 16-bit count or gain a window keeps: the
 // nearest whole number, halves to even.  One beyond the 16-bit range cannot
 // be kept: the user is told (ReportValueNotTaken) and there is no result.
 std::optional<int16_t> enteredWholeNumber(double value);
+
+// How many figures a value label shows of a value in use after an entry,
+// beside its own format's (the value kind of the label says which):
+//   AsEntered  as many as the value-entry window's text of the value showed,
+//              so that no figure typed and shown there is lost (a typed
+//              2.655 in a label of two decimals reads "2.655", a typed 1.2
+//              "1.20", a length of 5.652 whose entry text is 5.65cm "5.65cm");
+//   All        every figure typed: the window works with them all, whatever
+//              the value-entry window showed (a pay rate of £2.655 an hour);
+//   Shown      the format's own: the window works with the value as its label
+//              shows it (money in whole pennies).
+enum class TypedFigures : int8_t { AsEntered, All, Shown };
+
+// The text of a value label for the value in use after an entry of the
+// value kind `kind` (the value-entry window's heading): the label's own
+// format (`format`, as at the defaults), with the figures `figures` says.
+QString enteredLabelText(const QString& kind, float value, void (*format)(float, QString&), TypedFigures figures);
 
 // The text of the value-entry window's text box; empty when it is not loaded.
 QString InputValueText();

@@ -633,6 +633,15 @@ std::optional<QString> formatEnteredValue(const QString& kind, RunningValue& cur
     return std::nullopt;
 }
 
+std::optional<QString> enteredNumberText(const QString& kind, double number)
+{
+    Formatter format = findFormatter(EntryFormatters, kind);
+    if (!format)
+        return std::nullopt;
+    RunningValue current = number;
+    return formatEnteredValue(kind, current, ShortText(number), QString());
+}
+
 std::optional<QString> formatLimitedValue(const QString& kind, double value, const QString& textForm)
 {
     if (const std::optional<QString> exact = exactWholeText(kind, value))

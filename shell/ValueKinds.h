@@ -121,6 +121,11 @@ std::optional<QString> clampedAngleText(const QString& kind, double leadingNumbe
 std::optional<QString> formatEnteredValue(const QString& kind, RunningValue& current, const QString& enteredText,
                                           const QString& previous);
 
+// The text the value-entry window shows for a number of a kind whose numbers
+// it formats in their own unit (every kind of a number but capacitance, the
+// angles and the number bases), or nothing for the others.
+std::optional<QString> enteredNumberText(const QString& kind, double number);
+
 // The text of a range-limited value for the kind, as the range check shows it
 // and writes it into the owner's label: the value is in the base unit (a
 // capacitance in farads); textForm is the value's text form.  A kind outside

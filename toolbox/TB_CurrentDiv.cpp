@@ -116,10 +116,11 @@ QString TB_CurrentDiv::takeValue(int index, double value)
     }
     if (index < 1 || index > resistorcount::MaxResistors)
         return {};
-    // Resistances are kept in single precision; one beyond its range is not
-    // taken, and the label shows the value that stays.
+    // Resistances are kept in single precision; one beyond its range, or
+    // with more figures than a single holds (123456789 would be 123456792),
+    // is not taken, and the label shows the value that stays.
     float& slot = ResistorValues[static_cast<size_t>(index)];
-    if (std::isfinite(value) && value <= std::numeric_limits<float>::max())
+    if (std::isfinite(value) && value <= std::numeric_limits<float>::max() && !refusedForFigures(value))
         slot = static_cast<float>(value);
     QString text;
     FormatResistance(slot, text);

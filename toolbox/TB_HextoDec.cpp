@@ -146,6 +146,13 @@ QString TB_HextoDec::takeValue(int index, double value)
         // conversion still reads its digits.
         OctalText = typed;
         return isOctalNumber(TrimBlanks(typed)) ? octalText(TrimBlanks(typed)) : QString();
+    case DecToHex:
+        // The hexadecimal digits are worked from a single: a number with more
+        // figures than it holds (123456789 as 123456792) is refused, and the
+        // number in use stays.
+        if (refusedForFigures(value))
+            return calculator::valueLabelText(*this, index, DecimalValue, DecimalNumber.format);
+        return NumberBaseForm::takeValue(index, value);
     default:
         return NumberBaseForm::takeValue(index, value);
     }

@@ -519,6 +519,45 @@ TEST_F(StatsEditorTest, ClassEntryFillsEqualClasses)
     EXPECT_TRUE(printed(QStringLiteral("37-39")));
 }
 
+// The chart holds a class value in a single: one typed with more figures
+// than it holds would be drawn as another (123456789 as 123456792), so it is
+// refused with "Too many figures.", as a value button refuses it, naming the
+// number it would be held as; the cell and the chart keep their classes.
+TEST_F(StatsEditorTest, AClassValueOfMoreFiguresThanASingleHoldsIsRefused)
+{
+    const struct {
+        int kind;
+        int row;
+        int column; // 0 x1, 1 x2
+        const char* typed;
+        const char* held;
+    } cases[] = {
+        {EqualHistogram, 0, 0, "123456789", "123456792"},
+        {Grouped, 0, 1, "987654321", "987654336"},
+        {UnequalHistogram, 2, 1, "16777217", "16777216"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        chooseWithSample(c.kind);
+        const Label* cell = c.column == 0 ? editor->Values(c.row) : editor->Values1(c.row);
+        const QString shown = cell->caption();
+        const auto starts = editor->table().classStarts;
+        const auto ends = editor->table().classEnds;
+        messageBoxes().clear();
+        ASSERT_TRUE(enter(c.column == 0 ? &StatsEditor::Values_Click : &StatsEditor::Values1_Click, c.row,
+                          QString::fromLatin1(c.typed)));
+        ASSERT_EQ(messageBoxes().messages().size(), 1);
+        EXPECT_EQ(messageBoxes().messages()[0].title, QStringLiteral("Too many figures."));
+        EXPECT_TRUE(messageBoxes().messages()[0].text.contains(QStringLiteral("would hold this one as ")
+                                                               + QString::fromLatin1(c.held) + u'.'))
+            << messageBoxes().messages()[0].text.toStdString();
+        EXPECT_EQ(cell->caption(), shown);
+        EXPECT_EQ(editor->table().classStarts, starts);
+        EXPECT_EQ(editor->table().classEnds, ends);
+        EXPECT_EQ(InputSuppressed, -1);
+    }
+}
+
 TEST_F(StatsEditorTest, UnequalClassesAreEnteredRowByRow)
 {
     choose(UnequalHistogram);

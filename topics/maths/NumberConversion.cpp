@@ -98,8 +98,7 @@ void NumberConversion::valueEntered(int index, double value)
     // A number is held in a single: figures beyond what it keeps would be
     // shown and worked as another number (123456789 as 123456792), so such
     // an entry is refused and the number in use stays.
-    if (index == 0 && singleOf(value) && !singleHoldsFigures(value)) {
-        ReportTooManyFigures(TrimBlanks(InputValueText()), value);
+    if (index == 0 && refusedForFigures(value)) {
         setValueLabels(sub);
         return;
     }

@@ -217,7 +217,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Only the first sub-topic limits the battery.
         EntryCase{.subTopic = 2, .button = 0, .typed = "15", .label = "15V",
                   .drawn = {"Battery Voltage = 15V", "Initial Charge I1 = 15mA", "Initial Discharge I2 = 3mA"}},
-        EntryCase{.subTopic = 3, .button = 1, .typed = "0.5", .label = "0.5",
+        EntryCase{.subTopic = 3, .button = 1, .typed = "0.5", .label = "0.50mm",
                   .worked = {"= 4247.79pF = 4.25nF"},
                   .drawn = {"d = 0.50mm", "Capacitance = 4.25nF"}},
         EntryCase{.subTopic = 3, .button = 2, .typed = "1", .label = "1",

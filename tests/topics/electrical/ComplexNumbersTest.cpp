@@ -202,7 +202,7 @@ INSTANTIATE_TEST_SUITE_P(
                   .drawn = {"Imaginary No. = +j.0"}},
         EntryCase{.subTopic = 2, .button = 3, .typed = "0", .label = "0",
                   .worked = {"Resultant imaginary value = -j2.5 + +j.0 = -j2.5"}, .drawn = {"Result = (-3.6) -j2.5"}},
-        EntryCase{.subTopic = 3, .button = 2, .typed = "1.3", .label = "1.3",
+        EntryCase{.subTopic = 3, .button = 2, .typed = "1.3", .label = "1.30",
                   .worked = {"Resultant real value = 3.3 - 1.3 = 2.0"}, .drawn = {"Result = 2.0 -j9.8"}},
         // A negative angle is written in brackets on the page.
         EntryCase{.subTopic = 4, .button = 3, .typed = "-15", .label = "-15" + Degree,
@@ -217,7 +217,7 @@ INSTANTIATE_TEST_SUITE_P(
         EntryCase{.subTopic = 6, .button = 1, .typed = "0", .label = "1R", .drawn = {"Impedance Z = 37.91R"},
                   .message = "Input changed."},
         // A negative reactance is capacitive: 1 / (2 pi 12 5.4) = 2456 µF.
-        EntryCase{.subTopic = 7, .button = 3, .typed = "-5.4", .label = "(-5.4)",
+        EntryCase{.subTopic = 7, .button = 3, .typed = "-5.4", .label = "(-5.40)",
                   .worked = {"= 0.00245609 = 2456.09" + Micro + "F", "= 5.99 = 5.99R"},
                   .drawn = {"Rectangular form 2.6-j5.4", "Reactance Xc = -j5.4", "C =", "1",
                             "2" + Times + "pi" + Times + "f" + Times + "Xc", "= 2456.09" + Micro + "F",

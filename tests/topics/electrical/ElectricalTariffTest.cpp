@@ -126,7 +126,7 @@ INSTANTIATE_TEST_SUITE_P(
                   .worked = {"Charge Q = 2.50" + Times + "4.33 =  10.83 = 10.83C"},
                   .drawn = {"Charge Q = Charging current \u00D7 time = 10.83C"},
                   .typedFirst = {{0, "2.5"}}},
-        EntryCase{.subTopic = 3, .button = 0, .typed = "22.8", .label = "22.8",
+        EntryCase{.subTopic = 3, .button = 0, .typed = "22.8", .label = "22.80",
                   .worked = {"= 3.33 = 3.33kWh"}, .drawn = {"= 3.33kWh"}, .typedFirst = {{2, "80"}}},
         EntryCase{.subTopic = 2, .button = 2, .typed = "36000", .label = "10hours",
                   .drawn = {"12.50", "Energy used = 12.50kWh"}},
@@ -135,7 +135,7 @@ INSTANTIATE_TEST_SUITE_P(
                   .worked = {"200" + Times + "100" + Times + "4200"},
                   .drawn = {"200 litres"},
                   .message = "Input range limited.: Your input value is out of range and has been restricted to 200"},
-        EntryCase{.subTopic = 3, .button = 0, .typed = "150.5", .label = "150.5", .drawn = {"150.50 litres"}},
+        EntryCase{.subTopic = 3, .button = 0, .typed = "150.5", .label = "150.50", .drawn = {"150.50 litres"}},
         EntryCase{.subTopic = 3, .button = 2, .typed = "120", .label = "100",
                   .worked = {"= 17.50 = 17.50kWh"},
                   .message = "Input range limited.: Your input value is out of range and has been restricted to 100"}));

@@ -111,10 +111,10 @@ const QString Limited = QStringLiteral("Input range limited.: Your input value i
 INSTANTIATE_TEST_SUITE_P(
     Table, OscillatorsEntries,
     ::testing::Values(
-        EntryCase{0, 2, "150", "100", {}, {"Feedback @ 100% = +1Vp-p"}, Limited},
-        EntryCase{0, 2, "100", "100", {}, {"Feedback @ 100% = +1Vp-p"}},
+        EntryCase{0, 2, "150", "100%", {}, {"Feedback @ 100% = +1Vp-p"}, Limited},
+        EntryCase{0, 2, "100", "100%", {}, {"Feedback @ 100% = +1Vp-p"}},
         // A loop gain of exactly 1: the new gain cannot be worked out.
-        EntryCase{0, 2, "20", "20", {"= undefined"}, {"Original gain Av was 5 now increased to undefined"}},
+        EntryCase{0, 2, "20", "20%", {"= undefined"}, {"Original gain Av was 5 now increased to undefined"}},
         EntryCase{0, 1, "0", "0", {"Original Output = 0.20 \u00D7 0 = 0 = 0V"}, {"Original Output was 0Vp-p"}},
         EntryCase{1, 1, "1", "1\u00B5F", {}, {"f = 318.31Hz"}},
         EntryCase{2, 0, "5000", "5k", {}, {"f = 129.95Hz", "= 67.79\u00B0"}},
@@ -124,13 +124,13 @@ INSTANTIATE_TEST_SUITE_P(
         EntryCase{6, 0, "2.5", "2.50V", {}, {") = undefined", "= undefined"}},
         EntryCase{6, 0, "1", "1V", {}, {") = undefined", "= undefined"}},
         // Above a loop gain of 1 there is no steady gain, and no negative one.
-        EntryCase{0, 2, "30", "30", {"= none: the stage oscillates or saturates",
+        EntryCase{0, 2, "30", "30%", {"= none: the stage oscillates or saturates",
                                       "New Output = none: the stage oscillates or saturates"},
                   {"Av \u00D7 \u00DF over 1: the stage oscillates or saturates"}},
         EntryCase{3, 0, "60", "60V", {}, {"60V"}, {}, 0},
         EntryCase{4, 2, "10000", "10k", {}, {"= 70ms", "= 12.99Hz"}},
         // Typed values carried with the figures their steps need.
-        EntryCase{0, 2, "46.61", "46.61", {"Feedback = 0.2 \u00D7 5 \u00D7 0.4661 = 0.4661 = 466.10mV"}, {}},
+        EntryCase{0, 2, "46.61", "46.61%", {"Feedback = 0.2 \u00D7 5 \u00D7 0.4661 = 0.4661 = 466.10mV"}, {}},
         EntryCase{4, 2, "10.25", "10.25R", {"0.007 +  7.175E-05", "= 141.41Hz"}, {}},
         EntryCase{6, 1, "1125", "1.13k", {"t = 0.00011494 = 114.94\u00B5s"}, {}}));
 

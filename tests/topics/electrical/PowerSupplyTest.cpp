@@ -308,7 +308,7 @@ INSTANTIATE_TEST_SUITE_P(
                   .drawn = {"Primary Turns = 1250", "Secondary Turns = 1250",
                             "Primary-to-Secondary Turns Ratio = 1 : 1"}},
         // Fractional turns are shown as they are; the ratio takes whole turns.
-        EntryCase{.subTopic = 7, .button = 2, .typed = "-5.1", .label = "5.1",
+        EntryCase{.subTopic = 7, .button = 2, .typed = "-5.1", .label = "5.10",
                   .worked = {"Secondary Turns Required = 38 " + Times + " 5.10 = 193.80"},
                   .drawn = {"Primary Turns = 1275", "Primary-to-Secondary Turns Ratio = 1275 : 193"}},
         EntryCase{.subTopic = 7, .button = 2, .typed = "0", .label = "0",

@@ -85,7 +85,7 @@ INSTANTIATE_TEST_SUITE_P(
         EntryCase{.subTopic = 0, .button = 0, .typed = "-2", .label = "(-2)",
                   .worked = {"= (8 \u00D7 (-2)) \u00D7 (4 \u00D7 4) \u00D7 (-2 \u00D7 6)", "= 3072"},
                   .drawn = {"Variable a = (-2)", "= 3072"}},
-        EntryCase{.subTopic = 0, .button = 0, .typed = "2.5", .label = "2.5",
+        EntryCase{.subTopic = 0, .button = 0, .typed = "2.5", .label = "2.50",
                   .worked = {"= -64 \u00D7 2.50 \u00D7 4 \u00D7 6", "= (-3840)"}, .drawn = {"Variable a = 2.50"}},
         EntryCase{.subTopic = 0, .button = 2, .typed = "0", .label = "0", .worked = {"= 0"}, .drawn = {"= 0"}},
         EntryCase{.subTopic = 1, .button = 2, .typed = "9", .label = "9", .worked = {"2 \u00D7 4 \u00D7 9", "= 16"},

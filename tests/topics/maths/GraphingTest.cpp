@@ -115,7 +115,7 @@ INSTANTIATE_TEST_SUITE_P(
     Values, GraphingEntryTest,
     ::testing::Values(
         EntryCase{0, 0, "-130", "(-120)", {"n = (-120)"}, {"y = (-120)"}, Limited},
-        EntryCase{0, 0, "12.5", "12.5", {"y = 12.50"}, {"y = 12.50"}},
+        EntryCase{0, 0, "12.5", "12.50", {"y = 12.50"}, {"y = 12.50"}},
         EntryCase{1, 0, "500", "400", {"x = 400"}, {"x = 400"}, Limited},
         EntryCase{2, 1, "150", "100", {}, {}, Limited},
         EntryCase{2, 0, "2", "2", {"y = 2 \u00D7 x"}, {}},

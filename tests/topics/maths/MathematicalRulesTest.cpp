@@ -135,13 +135,13 @@ INSTANTIATE_TEST_SUITE_P(
                   .message = "Input range limited.: Your input value is out of range and has been restricted to (-100)"},
         EntryCase{.subTopic = 5, .button = 1, .typed = "25", .label = "25",
                   .drawn = {"25 > 25 is FALSE", "25 < 25 is FALSE", "25 >= 25 is TRUE", "25 <= 25 is TRUE"}},
-        EntryCase{.subTopic = 5, .button = 0, .typed = "-40.5", .label = "(-40.5)",
+        EntryCase{.subTopic = 5, .button = 0, .typed = "-40.5", .label = "(-40.50)",
                   .drawn = {"(-40.50) < (-30) is TRUE", "(-40.50) > (-30) is FALSE", "(-40.50) <= (-30) is TRUE",
                             "(-40.50) >= (-30) is FALSE"}},
         EntryCase{.subTopic = 0, .button = 0, .typed = "500", .label = "500", .drawn = {"500 \u00D7 (-30) ="}},
         EntryCase{.subTopic = 3, .button = 0, .typed = "-5", .label = "(-5)",
                   .drawn = {"Identity x = (-5)", "(-5) + 5", "5 + (-5)"}},
-        EntryCase{.subTopic = 2, .button = 0, .typed = "2.5", .label = "2.5", .drawn = {"2.50 \u00D7 1"}}));
+        EntryCase{.subTopic = 2, .button = 0, .typed = "2.5", .label = "2.50", .drawn = {"2.50 \u00D7 1"}}));
 
 // Each value belongs to every sub-topic that names it; the window keeps
 // them while it is open and starts again from its defaults.

@@ -206,7 +206,7 @@ INSTANTIATE_TEST_SUITE_P(
                   .drawn = {"Number in Standard Form = 9.9 \u00D7 10"}, .message = Limited + "has been restricted to 9.9"},
         EntryCase{.subTopic = 3, .button = 0, .typed = "0", .label = "1.23456", .worked = {},
                   .drawn = {"Number in Standard Form = 1.23456 \u00D7 10"}},
-        EntryCase{.subTopic = 4, .button = 0, .typed = ".0004516", .label = "0.0004516", .worked = {},
+        EntryCase{.subTopic = 4, .button = 0, .typed = ".0004516", .label = ".0004516", .worked = {},
                   .drawn = {"Standard Form. 4.516 \u00D7 10", "-4", "=  4.516"}},
         EntryCase{.subTopic = 4, .button = 0, .typed = "46256.25", .label = "46256.25", .worked = {},
                   .drawn = {"Standard Form. 4.625625 \u00D7 10", "4"}},

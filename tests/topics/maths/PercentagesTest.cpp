@@ -132,14 +132,27 @@ INSTANTIATE_TEST_SUITE_P(
                   .drawn = {"Difference = 105.82 - 1 = 104.82", "\u00D7 100 = 99.05%"}, .typedFirst = {{1, "1"}}},
         EntryCase{.subTopic = 2, .button = 0, .typed = "13.01", .label = "13.01cm",
                   .drawn = {"Difference = 13.01 - 13 = 0.01", "\u00D7 100 = 0.07686%"}},
-        EntryCase{.subTopic = 3, .button = 1, .typed = "150", .label = "100", .drawn = {"Percentage Change. = 100%"},
+        EntryCase{.subTopic = 3, .button = 1, .typed = "150", .label = "100%", .drawn = {"Percentage Change. = 100%"},
                   .message = Limited + "100"},
         // A decrease is typed with its minus sign.
-        EntryCase{.subTopic = 3, .button = 1, .typed = "-20", .label = "(-20)",
+        EntryCase{.subTopic = 3, .button = 1, .typed = "-20", .label = "(-20)%",
                   .drawn = {"Percentage Change. = (-20)%", "=  ((-20) \u00F7 100) \u00D7  24.69 = (-4.938)",
                             "=  24.69 + (-4.938) =  19.752"}},
-        EntryCase{.subTopic = 3, .button = 1, .typed = "-150", .label = "(-100)",
+        EntryCase{.subTopic = 3, .button = 1, .typed = "-150", .label = "(-100)%",
                   .drawn = {"Percentage Change. = (-100)%"}, .message = Limited + "(-100)"},
+        // A typed value shows in its label's own format, as the defaults do
+        // (16.50%, 24.69), with every figure typed that the drawing works
+        // with: (-2.655)%, where the format alone shows (-2.66)%.
+        EntryCase{.subTopic = 3, .button = 1, .typed = "0.5", .label = "0.50%", .drawn = {"Percentage Change. = 0.5%"}},
+        EntryCase{.subTopic = 3, .button = 1, .typed = "-2.655", .label = "(-2.655)%",
+                  .drawn = {"Percentage Change. = (-2.655)%"}},
+        EntryCase{.subTopic = 3, .button = 0, .typed = "3.3", .label = "3.30", .drawn = {"Amount. = 3.3"}},
+        EntryCase{.subTopic = 8, .button = 2, .typed = "0.855", .label = "0.855"},
+        // A principal and a rate are worked as their labels show them: the
+        // principal in whole pennies, the rate to hundredths.
+        EntryCase{.subTopic = 5, .button = 0, .typed = "1000.555", .label = "1000.56",
+                  .drawn = {"Principal. = \u00A31000.56"}},
+        EntryCase{.subTopic = 6, .button = 1, .typed = "5.555", .label = "5.56", .drawn = {"Appreciation. = 5.56%"}},
         // The error is worked from the measurements as written: no noise
         // from their single-precision forms.
         EntryCase{.subTopic = 4, .button = 0, .typed = "15.1", .label = "15.10cm", .drawn = {"Error. = 0.6666667%"},

@@ -105,6 +105,16 @@ INSTANTIATE_TEST_SUITE_P(
                   .drawn = {"Interest per annum (Rate) = 100%"}, .message = Limited + "100"},
         EntryCase{.subTopic = 5, .button = 2, .typed = "150", .label = "100", .message = Limited + "100"},
         EntryCase{.subTopic = 5, .button = 4, .typed = "150", .label = "100", .message = Limited + "100"},
+        // A typed value shows in its label's own format, as the defaults do
+        // (4.50, \u00A3230.67): a rate with every figure it is worked with,
+        // money in the whole pennies it is worked in, and a rate of pay to the
+        // fraction of a penny it is worked with.
+        EntryCase{.subTopic = 3, .button = 1, .typed = "1.2", .label = "1.20",
+                  .drawn = {"Interest per annum (Rate) = 1.20%"}},
+        EntryCase{.subTopic = 3, .button = 1, .typed = "2.655", .label = "2.655",
+                  .drawn = {"Interest per annum (Rate) = 2.655%"}},
+        EntryCase{.subTopic = 0, .button = 1, .typed = "230.675", .label = "\u00A3230.68"},
+        EntryCase{.subTopic = 0, .button = 3, .typed = "2.655", .label = "\u00A32.655"},
         // Other rates have no limit.
         EntryCase{.subTopic = 4, .button = 1, .typed = "150", .label = "150",
                   .worked = {"US Dollars = 250 \u00D7 150 = $37500"}},

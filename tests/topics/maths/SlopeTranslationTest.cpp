@@ -113,7 +113,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         EntryCase{2, 0, "-20", "(-12)", {}, {"x = (-12)", "(-12),(-6)"}, Limited},
         EntryCase{2, 0, "12", "12", {}, {"x = 12"}},
-        EntryCase{3, 1, "2.5", "2.5", {"Vertical distance = 6 to 2.50 = 3.50"}, {"y1 = 2.50"}},
+        EntryCase{3, 1, "2.5", "2.50", {"Vertical distance = 6 to 2.50 = 3.50"}, {"y1 = 2.50"}},
         EntryCase{4, 2, "7", "5", {}, {"Box width = 5"}, Limited},
         EntryCase{4, 2, "-3", "3", {}, {"Box width = 3"}},
         EntryCase{4, 0, "-12", "(-12)", {}, {"Start position x = (-12)", "Translated Position  x + x1 = (-15)"}},
