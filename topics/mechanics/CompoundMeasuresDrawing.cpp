@@ -128,8 +128,9 @@ WorkedFraction tailFraction(double numerator, double denominator, const WorkedRe
 StepTexts typedStep(float a, float b, const WorkedResult& result, const Work& work, double trueResult,
                     const Format& format)
 {
-    return result ? worked::restatedStep({worked::typed(a), worked::typed(b)}, work, trueResult, format)
-                  : failedStep({numberText(a), numberText(b)}, result.failure);
+    return result ? worked::step({worked::typed(a), worked::typed(b)}, work, trueResult,
+                                 {format, worked::ResultForm::Restated})
+                  : StepTexts::failed({numberText(a), numberText(b)}, result.failure);
 }
 
 // The tail of such a step: "= number = shown", or "= " and the word.
@@ -202,9 +203,11 @@ std::optional<CompoundMeasures::Sheet> CompoundMeasures::sheet(int subTopic) con
         Sheet s = styledSheet(3, QStringLiteral("Distance = ") + milesText(SpeedDistance),
                               QStringLiteral("Time = ") + timeText(SpeedTime));
         const StepTexts step =
-            speed ? worked::restatedStep({worked::typed(SpeedDistance), hours},
-                                         [](const double* v) { return v[0] / v[1]; }, SpeedDistance / hours, mphText)
-                  : failedStep({numberText(SpeedDistance), numberText(static_cast<float>(hours))}, speed.failure);
+            speed ? worked::step({worked::typed(SpeedDistance), hours},
+                                 [](const double* v) { return v[0] / v[1]; }, SpeedDistance / hours,
+                                 {mphText, worked::ResultForm::Restated})
+                  : StepTexts::failed({numberText(SpeedDistance), numberText(static_cast<float>(hours))},
+                                      speed.failure);
         fractionResult(s, QStringLiteral("S"), QStringLiteral("D"), QStringLiteral("T"), speed ? step.shown : step.result,
                        tailFraction(SpeedDistance, hours, speed),
                        speed ? QStringLiteral("= ") + step.result + Equals + step.shown : QStringLiteral("= ") + step.result);
@@ -221,10 +224,11 @@ std::optional<CompoundMeasures::Sheet> CompoundMeasures::sheet(int subTopic) con
         s.resultValue = Equals + resultText(distance, milesText);
         // The speed and time as typed, the distance from them in full.
         const StepTexts step =
-            distance ? worked::restatedStep({worked::typed(DistanceSpeed), worked::typed(DistanceTime)},
-                                            [](const double* v) { return v[0] * (v[1] / SecondsPerHour); },
-                                            DistanceSpeed * (DistanceTime / SecondsPerHour), milesText)
-                     : failedStep({numberText(DistanceSpeed), numberText(DistanceTime)}, distance.failure);
+            distance ? worked::step({worked::typed(DistanceSpeed), worked::typed(DistanceTime)},
+                                    [](const double* v) { return v[0] * (v[1] / SecondsPerHour); },
+                                    DistanceSpeed * (DistanceTime / SecondsPerHour),
+                                    {milesText, worked::ResultForm::Restated})
+                     : StepTexts::failed({numberText(DistanceSpeed), numberText(DistanceTime)}, distance.failure);
         s.resultValue = Equals + (distance ? step.shown : step.result);
         s.workedName = QStringLiteral("D = ") + step.operands[0] + QStringLiteral(" \u00D7 (") + step.operands[1]
                        + QStringLiteral(" / 3600) ")
@@ -242,15 +246,16 @@ std::optional<CompoundMeasures::Sheet> CompoundMeasures::sheet(int subTopic) con
         Sheet s = styledSheet(5, QStringLiteral("Distance = ") + milesText(TimeDistance),
                               QStringLiteral("Speed = ") + mphText(TimeSpeed));
         const double trueHours = static_cast<double>(TimeDistance) / TimeSpeed;
-        StepTexts step = failedStep({numberText(TimeDistance), numberText(TimeSpeed)}, seconds.failure);
+        StepTexts step = StepTexts::failed({numberText(TimeDistance), numberText(TimeSpeed)}, seconds.failure);
         QString worked = QStringLiteral("= ") + step.result;
         QString shown = step.result;
         if (inHours && seconds) {
             const QString unit = timeText(static_cast<float>(trueHours * SecondsPerHour));
             if (unit.endsWith(QStringLiteral("hours"))) {
                 // Hours stand as the plain number too, as the other results do.
-                step = worked::restatedStep({worked::typed(TimeDistance), worked::typed(TimeSpeed)},
-                                            [](const double* v) { return v[0] / v[1]; }, trueHours, timeInHoursText);
+                step = worked::step({worked::typed(TimeDistance), worked::typed(TimeSpeed)},
+                                    [](const double* v) { return v[0] / v[1]; }, trueHours,
+                                    {timeInHoursText, worked::ResultForm::Restated});
                 shown = step.shown;
                 worked = QStringLiteral("= ") + step.result + Equals + shown;
             } else {

@@ -121,7 +121,8 @@ StepTexts directionStep(double sumH, double sumV)
 {
     const float theta = direction(sumH, sumV);
     if (sumH == 0 && sumV == 0)
-        return failedStep({plainNumber(static_cast<float>(sumV)), plainNumber(static_cast<float>(sumH))}, undefinedText());
+        return StepTexts::failed({plainNumber(static_cast<float>(sumV)), plainNumber(static_cast<float>(sumH))},
+                                 undefinedText());
     const double turn = sumH < 0 ? (theta > 0 ? 180.0 : -180.0) : 0.0;
     return step({sumV, sumH}, [turn](const double* v) { return std::atan(v[0] / v[1]) / RadiansPerDegree + turn; },
                 std::atan2(sumV, sumH) / RadiansPerDegree, angleDegreesText);

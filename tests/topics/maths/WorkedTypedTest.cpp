@@ -52,11 +52,12 @@ TEST_P(MathsWorkedTest, ShowsTheTrueValue)
 INSTANTIATE_TEST_SUITE_P(
     Windows, MathsWorkedTest,
     ::testing::Values(
-        // 15% of 200.30 is 30.045: the year's depreciation and the total
-        // over that year are both 30.05, each rounded once from its exact
-        // value.
+        // 15% of 200.30 is 30.045: the year's depreciation rounds from its
+        // exact value to 30.05, the end value from 170.255 to 170.26, and
+        // the total is those printed values apart, 30.04, as a student
+        // subtracting them gets it.
         MathsWorkedCase{"Percentages", 7, {{0, "200.30"}, {1, "15"}, {2, "1"}}, {},
-                        {"Depreciation year. 1.  =  \u00A330.05", "= \u00A330.05"}, {"= \u00A330.04"}},
+                        {"Depreciation year. 1.  =  \u00A330.05", "\u00A3170.26 = \u00A330.04"}, {"= \u00A330.05"}},
         // A depreciation above 100% leaves a debt, written with its minus
         // sign before the pound sign; the total works its subtraction out.
         MathsWorkedCase{"Percentages", 7, {{1, "250"}}, {},
