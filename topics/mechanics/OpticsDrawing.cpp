@@ -1028,28 +1028,35 @@ void Optics::DrawIllumination()
     label(610, 195, Equals + decimalText(e.atOffset) + QStringLiteral(" lx"), White);
 
     CalculationsPage page(*this, 200);
-    const auto under = worked::operands<2>(
-        {e.intensity, e.distance}, [](const std::array<double, 2>& v) { return v[0] / (v[1] * v[1]); }, e.underneath,
-        worked::lastDigit(decimalText(e.underneath)));
-    calcFraction(10, 25, QStringLiteral("Illuminance EP (lux)"), true, under[0], under[1] + Squared,
-                 Equals + decimalText(e.underneath) + QStringLiteral(" lx"));
-    // The two distances with the figures the sum of their squares needs.
-    const auto sides = worked::operands<2>(
-        {e.distance, e.offset}, [](const std::array<double, 2>& v) { return v[0] * v[0] + v[1] * v[1]; },
-        e.slantSquared, 0.01);
+    // Each step worked from the intensity and the two distances in full,
+    // its operands carrying the figures that give its printed result.
+    const double intensity = e.intensity;
+    const double d = e.distance;
+    const double offset = e.offset;
+    const double slantSquared = d * d + offset * offset;
+    const double cosineOfAngle = d / std::sqrt(slantSquared);
+    const worked::Format lux = [](float value) { return decimalText(value) + QStringLiteral(" lx"); };
+    const StepTexts under = step({intensity, d}, [](const double* v) { return v[0] / (v[1] * v[1]); },
+                                 intensity / (d * d), lux);
+    calcFraction(10, 25, QStringLiteral("Illuminance EP (lux)"), true, under.operands[0], under.operands[1] + Squared,
+                 under.tail());
+    const StepTexts sides = step({d, offset}, [](const double* v) { return v[0] * v[0] + v[1] * v[1]; },
+                                 slantSquared, num);
     calcText(10, 55,
-             h2 + Equals + sides[0] + Squared + QStringLiteral(" + ") + sides[1] + Squared + Equals
-                 + num(e.slantSquared));
+             h2 + Equals + sides.operands[0] + Squared + QStringLiteral(" + ") + sides.operands[1] + Squared
+                 + sides.tail());
     // cos = d / h, with h the square root of h².
-    PrintFractionOverRoot(10, 85, 8, cosine, CalcColour, -1, num(e.distance), num(e.slantSquared), 0);
-    calcText(printEnd() + 10, 85, Equals + num(e.cosine));
+    const StepTexts cosineStep = step({d, slantSquared}, [](const double* v) { return v[0] / std::sqrt(v[1]); },
+                                      cosineOfAngle, num);
+    PrintFractionOverRoot(10, 85, 8, cosine, CalcColour, -1, cosineStep.operands[0], cosineStep.operands[1], 0);
+    calcText(printEnd() + 10, 85, cosineStep.tail());
     // h² and the cosine carried with the figures the step needs.
-    const auto atQ = worked::operands<3>(
-        {e.intensity, e.slantSquared, e.cosine}, [](const std::array<double, 3>& v) { return v[0] / v[1] * v[2]; },
-        e.atOffset, worked::lastDigit(decimalText(e.atOffset)));
-    x = fraction(10, 135, QStringLiteral("EQ"), CalcColour, true, atQ[0], atQ[1]);
-    x = calcText(x + 5, 135, Times + QStringLiteral(" ") + atQ[2]);
-    calcText(x + 10, 135, Equals + decimalText(e.atOffset) + QStringLiteral(" lx"));
+    const StepTexts atQ = step({intensity, slantSquared, cosineOfAngle},
+                               [](const double* v) { return v[0] / v[1] * v[2]; },
+                               intensity / slantSquared * cosineOfAngle, lux);
+    x = fraction(10, 135, QStringLiteral("EQ"), CalcColour, true, atQ.operands[0], atQ.operands[1]);
+    x = calcText(x + 5, 135, Times + QStringLiteral(" ") + atQ.operands[2]);
+    calcText(x + 10, 135, atQ.tail());
 }
 
 // ---- Sub-topic 9: lenses -------------------------------------------------------------------------------------
