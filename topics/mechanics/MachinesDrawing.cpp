@@ -39,8 +39,6 @@ QString num(float value)
     return numberText(value);
 }
 
-using worked::lastDigit;
-
 int16_t whole(double value)
 {
     return clampToInt16(roundHalfEven(value));

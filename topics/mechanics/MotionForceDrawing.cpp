@@ -570,13 +570,13 @@ void MotionForce::DrawFrictionForce()
     // The page works the weight as the drawing's formula does: the mass in
     // kilograms times the acceleration of gravity.
     CalculationsPage page(*this, 148);
-    const QString kilograms =
-        weight ? worked::factor(BodyMass / 1000.0, Gravity, *weight, worked::lastDigitInBase(weightShown))
-               : num(BodyMass / 1000);
+    // The mass in kilograms carries the figures that give the weight.
+    const StepTexts weightStep = step({typedValue(BodyMass) / 1000, Gravity},
+                                      [](const double* v) { return v[0] * v[1]; }, weight, forceText);
     // One row, smaller where a weight of many figures would carry it past
     // the page.
-    calcTextInside(10, 25, QStringLiteral("Force of Gravitation FG = ") + kilograms + Times + QStringLiteral("9.81")
-                               + Equals + weightShown);
+    calcTextInside(10, 25, QStringLiteral("Force of Gravitation FG = ") + weightStep.operands[0] + Times
+                               + weightStep.operands[1] + weightStep.tail());
     calcFraction(10, 60, frictionName, true, frictionStep.operands[0], frictionStep.operands[1],
                  Equals + frictionStep.result);
 }
