@@ -661,9 +661,10 @@ void Machines::sub3()
 
     CalculationsPage page(*this, 167);
     // The mass as typed (1.002g, not 1g).
+    const StepTexts weightStep = step({worked::typedTrue(Load), 9.81, 1000.0},
+                                      [](const double* v) { return v[0] * v[1] / v[2]; }, weight, forceText);
     calcFraction(10, 30, QStringLiteral("Downward Force of Load (Weight)"), true,
-                 typedNumber(Load) + QStringLiteral(" \u00D7 9.81"), QStringLiteral("1000"),
-                 Equals + resultText(weight, forceText));
+                 weightStep.operands[0] + Times + weightStep.operands[1], weightStep.operands[2], weightStep.tail());
     // The weight and the distances carried into the effort's step, and the
     // weight and the effort into the advantage's, with the figures they need.
     // The effort is worked from the weight in full and the distances as

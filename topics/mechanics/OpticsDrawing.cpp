@@ -609,7 +609,7 @@ Optics::RefractionRows Optics::refractionRows(float incidence, float index)
     const double r = std::asin(sine) * 180 / std::numbers::pi;
     const Format angle = [](float degrees) { return angleDegreesText(degrees); };
     RefractionRows rows;
-    rows.incidence = typedNumber(incidence);
+    rows.incidence = worked::typedText(incidence, worked::plainNumber);
     rows.refracted = step({sine}, [](const double* v) { return std::asin(v[0]) * 180 / std::numbers::pi; }, r, angle);
     // The emerging angle is the typed one, printed whole ("45°") where it
     // is: Sin r carries the figures that give it to the display's digit
@@ -666,7 +666,7 @@ void Optics::DrawRefraction()
     const float speedInB = static_cast<float>(300000000.0 / n);
     int16_t x = fraction(-20, 330, QStringLiteral("Refractive index n"), DarkYellow, true, QStringLiteral("speed A"),
                          QStringLiteral("speed B"));
-    label(x + 10, 330, Equals + typedNumber(n), DarkYellow);
+    label(x + 10, 330, Equals + worked::typedText(n, worked::plainNumber), DarkYellow);
     x = fraction(-20, 365, Angle + QStringLiteral(" refraction = Sinsup(-1)("), White, false,
                  QStringLiteral("Sin (") + Angle + QStringLiteral(" of incidence)"), QStringLiteral("n"));
     x = label(x + 5, 365, QStringLiteral(")"), White);
@@ -800,7 +800,7 @@ void Optics::DrawApparentDistance()
     // Worked in centimetres, the unit the distance is typed in, from the
     // distance and n as typed.
     const double trueApparent = typedValue(ActualDistance) / typedValue(n);
-    label(400, 90, QStringLiteral("Refractive Index n = ") + typedNumber(n), Red);
+    label(400, 90, QStringLiteral("Refractive Index n = ") + worked::typedText(n, worked::plainNumber), Red);
     label(400, 110, QStringLiteral("Actual distance = ") + lengthText(ActualDistance), Cyan);
     const int16_t x = fraction(-20, 350, QStringLiteral("Apparent distance"), Green, true,
                                QStringLiteral("Actual distance"), QStringLiteral("n"));
