@@ -337,9 +337,11 @@ void CircleAngles::DrawRadiusOfCircle()
                   {20, 185, "Equation Editor.", true},
                   {20, 205, "d / 2"}});
 
+    const StepTexts radiusStep = step({typedTrue(CircleDiameter), 2.0}, [](const double* v) { return v[0] / v[1]; },
+                                      typedValue(CircleDiameter) / 2, lengthStepText);
     CalculationsPage page(*this, 148);
-    calcFraction(10, 25, QStringLiteral("Radius"), true, ShortText(CircleDiameter), QStringLiteral("2"),
-                 QStringLiteral(" = ") + lengthStep(radius));
+    calcFraction(10, 25, QStringLiteral("Radius"), true, radiusStep.operands[0], radiusStep.operands[1],
+                 radiusStep.tail());
 }
 
 void CircleAngles::DrawCircleArea()
@@ -497,10 +499,15 @@ void CircleAngles::DrawLengthOfArc()
     label(end + 10, 290, QStringLiteral("\u00D7 2") + Times + QStringLiteral("pi") + Times + QStringLiteral("r"), Red,
           true);
 
+    // Worked with pi in full, printed with the figures the length needs.
+    const StepTexts arcStep =
+        step({typed(theta), 360.0, {std::numbers::pi, plainFigures}, typed(radius)},
+             [](const double* v) { return v[0] / v[1] * 2 * v[2] * v[3]; },
+             theta / 360.0 * 2 * std::numbers::pi * radius, lengthStepText);
     CalculationsPage page(*this, 148);
-    calcFraction(10, 30, QStringLiteral("Arc length"), true, ShortText(theta), QStringLiteral("360"),
-                 QStringLiteral("\u00D7 2 \u00D7 ") + plain(Pi) + Times + plain(radius) + QStringLiteral(" = ")
-                     + lengthStep(length));
+    calcFraction(10, 30, QStringLiteral("Arc length"), true, arcStep.operands[0], arcStep.operands[1],
+                 QStringLiteral("\u00D7 2 \u00D7 ") + arcStep.operands[2] + Times + arcStep.operands[3]
+                     + arcStep.tail());
 }
 
 // ---- Segments and sectors ---------------------------------------------------------

@@ -290,10 +290,8 @@ void Percentages::DrawMeasureAsPercentage()
     label(20, 212, QStringLiteral("difference. Make this the numerator."), colour, false, 7);
     // The measurements and their difference carry the figures the
     // percentage's two decimals need (5.652, not 5.65).  The difference is
-    // worked from the measurements as typed and rounded once (1999.3149 is
-    // 1999.31); the percentage from the figures printed.
+    // worked from the measurements as typed (1999.3149 prints 1999.31).
     const worked::Format carried = [](float amount) { return worked::withFigures(amount, 6); };
-    const auto shown = [](const QString& text) { return QString(text).remove(u'(').remove(u')').toDouble(); };
     const worked::StepTexts differenceStep =
         worked::step({worked::typed(from, carried), worked::typed(less, carried)},
                      [](const double* v) { return v[0] - v[1]; },
@@ -301,18 +299,21 @@ void Percentages::DrawMeasureAsPercentage()
     const QString& fromText = differenceStep.operands[0];
     const QString& lessText = differenceStep.operands[1];
     const QString& differenceText = differenceStep.result;
-    const QString measureText = carried(m1);
     label(300, 188,
           QStringLiteral("Difference = ") + fromText + QStringLiteral(" - ") + lessText + QStringLiteral(" = ")
               + differenceText,
           colour);
-    end = fraction(300, 210, QStringLiteral("Percentage ") + word, colour, true, differenceText, measureText);
-    const double trueChange = shown(differenceText) * 100 / shown(measureText);
-    const WorkedResult change = quotientResult(shown(differenceText) * 100, shown(measureText));
-    label(end + 10, 210,
-          QStringLiteral("\u00D7 100 = ")
-              + (change ? worked::exactText(trueChange, numberText) + QStringLiteral("%") : change.failure),
-          colour);
+    // The percentage worked from the difference and measurement 1 in full;
+    // no measurement 1 leaves it undefined.
+    const double trueDifference = differenceStep.trueResult;
+    const WorkedResult change = quotientResult(trueDifference * 100, worked::typedValue(m1));
+    const worked::Format percent = [](float value) { return numberText(value) + QStringLiteral("%"); };
+    const worked::StepTexts changeStep =
+        worked::step({worked::Operand(trueDifference, carried), worked::typed(worked::typedValue(m1), carried)},
+                     [](const double* v) { return v[0] * 100 / v[1]; }, change, percent);
+    end = fraction(300, 210, QStringLiteral("Percentage ") + word, colour, true, changeStep.operands[0],
+                   changeStep.operands[1]);
+    label(end + 10, 210, QStringLiteral("\u00D7 100") + changeStep.tail(), colour);
 
     end = fraction(20, 260, QString(), DarkRed, false, QStringLiteral("n"), QStringLiteral("d"), true, 10);
     value(end + 10, 260, Times + QStringLiteral("100"), DarkRed);

@@ -72,8 +72,11 @@ INSTANTIATE_TEST_SUITE_P(
                         {"\u00B0C = \u00B0F - 32"}},
         // Half of 50 - 48.1 from the decimals typed, not the singles' 0.9500008.
         MathsWorkedCase{"CircleAngles", 10, {{1, "48.1"}}, {}, {"=  0.95\u00B0"}, {"0.9500008"}},
-        // The percentage increase from the figures printed in full, not a single's 994925.40.
-        MathsWorkedCase{"Percentages", 2, {{0, "0.1005"}, {1, "1000"}}, {}, {"= 994925.37%"}, {"994925.40"}},
+        // The percentage increase from the measurements as typed, in full:
+        // 999.8995 / 0.1005, not the printed difference 999.9 (994925.37%)
+        // nor a single's 994925.40.
+        MathsWorkedCase{"Percentages", 2, {{0, "0.1005"}, {1, "1000"}}, {}, {"999.8995", "= 994924.88%"},
+                        {"994925.40", "994925.37"}},
         // No throws since the reset: 0 / 0 has no value.
         MathsWorkedCase{"DataAnalysis", 5, {}, {0, 1}, {"Throws =  0", "Success =  0", " = undefined"}}));
 
