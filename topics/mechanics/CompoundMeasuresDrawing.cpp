@@ -82,20 +82,10 @@ CompoundMeasures::Sheet styledSheet(int subTopic, const QString& given1, const Q
     return sheet;
 }
 
-// The worked fraction "a / b" (times `factor`) that prints `printed` with
-// its last digit `digit`: the two numbers with the figures the step needs.
-struct WorkedFraction {
-    double numerator;
-    double denominator;
-    double factor = 1;
-    std::optional<double> printed = {}; // none where the result cannot be worked out
-    double digit = 0.01;
-};
-
 // The result as a fraction of two letters, and the worked line as the
-// fraction of the two numbers with its tail.
+// fraction of the step's two operands with its tail.
 void fractionResult(CompoundMeasures::Sheet& sheet, const QString& name, const QString& numerator,
-                    const QString& denominator, const QString& resultValue, const WorkedFraction& worked,
+                    const QString& denominator, const QString& resultValue, const StepTexts& worked,
                     const QString& workedValue)
 {
     sheet.resultName = name;
@@ -103,24 +93,9 @@ void fractionResult(CompoundMeasures::Sheet& sheet, const QString& name, const Q
     sheet.resultDenominator = denominator;
     sheet.resultValue = Equals + resultValue;
     sheet.workedName = name;
-    std::array<QString, 2> texts{numberText(static_cast<float>(worked.numerator)),
-                                 numberText(static_cast<float>(worked.denominator))};
-    if (worked.printed)
-        texts = worked::operands<2>(
-            {worked.numerator, worked.denominator},
-            [&worked](const std::array<double, 2>& v) { return v[0] / v[1] * worked.factor; }, *worked.printed,
-            worked.digit);
-    sheet.workedNumerator = texts[0];
-    sheet.workedDenominator = texts[1];
+    sheet.workedNumerator = worked.operands.value(0);
+    sheet.workedDenominator = worked.operands.value(1);
     sheet.workedValue = workedValue;
-}
-
-// The fraction of a quotient worked to its result.
-WorkedFraction tailFraction(double numerator, double denominator, const WorkedResult& result)
-{
-    return {numerator, denominator, 1,
-            result ? std::optional<double>(*result) : std::nullopt,
-            result ? worked::lastDigit(numberText(*result)) : 1.0};
 }
 
 // The step of two typed values worked in full: the result restated from
@@ -209,10 +184,8 @@ std::optional<CompoundMeasures::Sheet> CompoundMeasures::sheet(int subTopic) con
                   : StepTexts::failed({numberText(SpeedDistance), numberText(static_cast<float>(hours))},
                                       speed.failure);
         fractionResult(s, QStringLiteral("S"), QStringLiteral("D"), QStringLiteral("T"), speed ? step.shown : step.result,
-                       tailFraction(SpeedDistance, hours, speed),
+                       step,
                        speed ? QStringLiteral("= ") + step.result + Equals + step.shown : QStringLiteral("= ") + step.result);
-        s.workedNumerator = step.operands[0];
-        s.workedDenominator = step.operands[1];
         return s;
     }
     case 4: {
