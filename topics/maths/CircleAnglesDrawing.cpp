@@ -73,9 +73,10 @@ QString lengthStep(float centimetres)
     const QString text = lengthText(centimetres);
     return text.endsWith(QStringLiteral("cm")) ? text : numberText(centimetres) + QStringLiteral("cm = ") + text;
 }
-QString lengthStep(const WorkedResult& result)
+// The same as a step's result format.
+QString lengthStepText(float centimetres)
 {
-    return result ? lengthStep(*result) : result.failure;
+    return lengthStep(centimetres);
 }
 
 QString degrees(float value)
@@ -336,9 +337,11 @@ void CircleAngles::DrawRadiusOfCircle()
                   {20, 185, "Equation Editor.", true},
                   {20, 205, "d / 2"}});
 
+    const StepTexts radiusStep = step({typedTrue(CircleDiameter), 2.0}, [](const double* v) { return v[0] / v[1]; },
+                                      typedValue(CircleDiameter) / 2, lengthStepText);
     CalculationsPage page(*this, 148);
-    calcFraction(10, 25, QStringLiteral("Radius"), true, ShortText(CircleDiameter), QStringLiteral("2"),
-                 QStringLiteral(" = ") + lengthStep(radius));
+    calcFraction(10, 25, QStringLiteral("Radius"), true, radiusStep.operands[0], radiusStep.operands[1],
+                 radiusStep.tail());
 }
 
 void CircleAngles::DrawCircleArea()
@@ -407,11 +410,18 @@ void CircleAngles::DrawChordOfCircle()
                   {20, 160, "Equation Editor.", true},
                   {20, 180, "Sin((b / 57.3) / 2 ) \u00D7 a \u00D7 2"}});
 
+    // The chord worked from the angle and radius as typed, in full.
+    const double radius = typedValue(ChordRadius);
+    const double angle = typedValue(ChordAngle);
+    const StepTexts chordStep =
+        step({typedTrue(ChordAngle), typedTrue(ChordRadius)},
+             [](const double* v) { return sinDegrees(v[0] / 2) * v[1] * 2; },
+             {chordLength, sinDegrees(angle / 2) * radius * 2}, lengthStepText);
     CalculationsPage page(*this, 148);
     const int16_t x = calcText(10, 25, QStringLiteral("Length of Chord = Sin("));
-    const int16_t end = fraction(x - 1, 25, QString(), CalcColour, false, ShortText(ChordAngle), QStringLiteral("2"));
+    const int16_t end = fraction(x - 1, 25, QString(), CalcColour, false, chordStep.operands[0], QStringLiteral("2"));
     calcText(end + 5, 25,
-             QStringLiteral(") \u00D7") + plain(ChordRadius) + QStringLiteral(" \u00D7 2 = ") + lengthStep(chordLength));
+             QStringLiteral(") \u00D7 ") + chordStep.operands[1] + QStringLiteral(" \u00D7 2") + chordStep.tail());
 }
 
 void CircleAngles::DrawTangentOfCircle()
@@ -489,10 +499,15 @@ void CircleAngles::DrawLengthOfArc()
     label(end + 10, 290, QStringLiteral("\u00D7 2") + Times + QStringLiteral("pi") + Times + QStringLiteral("r"), Red,
           true);
 
+    // Worked with pi in full, printed with the figures the length needs.
+    const StepTexts arcStep =
+        step({typed(theta), 360.0, {std::numbers::pi, plainFigures}, typed(radius)},
+             [](const double* v) { return v[0] / v[1] * 2 * v[2] * v[3]; },
+             theta / 360.0 * 2 * std::numbers::pi * radius, lengthStepText);
     CalculationsPage page(*this, 148);
-    calcFraction(10, 30, QStringLiteral("Arc length"), true, ShortText(theta), QStringLiteral("360"),
-                 QStringLiteral("\u00D7 2 \u00D7 ") + plain(Pi) + Times + plain(radius) + QStringLiteral(" = ")
-                     + lengthStep(length));
+    calcFraction(10, 30, QStringLiteral("Arc length"), true, arcStep.operands[0], arcStep.operands[1],
+                 QStringLiteral("\u00D7 2 \u00D7 ") + arcStep.operands[2] + Times + arcStep.operands[3]
+                     + arcStep.tail());
 }
 
 // ---- Segments and sectors ---------------------------------------------------------
@@ -947,10 +962,19 @@ void CircleAngles::DrawCyclicQuadrilaterals()
 
     // The angle between two points is taken either way round.
     CalculationsPage page(*this, 200);
+    // Each side worked from the positions as typed, in full.
+    const double positions[4] = {typedValue(PositionA), typedValue(PositionB), typedValue(PositionC),
+                                 typedValue(PositionD)};
+    const double trueDifferences[4] = {positions[1] - positions[0], positions[2] - positions[1],
+                                       positions[3] - positions[2], positions[3] - positions[0]};
     for (int i = 0; i < 4; ++i) {
         const int16_t y = static_cast<int16_t>(25 + 35 * i);
+        const double angle = std::fabs(trueDifferences[i]);
+        const StepTexts side =
+            step({typed(angle)}, [](const double* v) { return std::fabs(sinDegrees(v[0] / 2)) * 100 * 2; },
+                 std::fabs(sinDegrees(angle / 2)) * 100 * 2, lengthStepText);
         const int16_t x = fraction(10, y, QStringLiteral("Distance ") + QString::fromUtf8(names[i]) + QStringLiteral(" = Sin("),
-                                   CalcColour, false, ShortText(std::fabs(differences[i])), QStringLiteral("2"));
-        calcText(x + 5, y, QStringLiteral(") \u00D7 100 \u00D7 2 = ") + lengthStep(sideOf(differences[i])));
+                                   CalcColour, false, side.operands[0], QStringLiteral("2"));
+        calcText(x + 5, y, QStringLiteral(") \u00D7 100 \u00D7 2") + side.tail());
     }
 }

@@ -318,7 +318,7 @@ void CurvesAngleConversion::DrawCombinedSineCurves()
     // Two amplitudes of nothing leave no resultant and no angle: 0/0.
     const StepTexts angleRow =
         sum.a == 0 && sum.b == 0
-            ? failedStep({numberText(0), numberText(0)}, undefinedText())
+            ? StepTexts::failed({numberText(0), numberText(0)}, undefinedText())
             : step({sum.a, sum.b}, [](const double* v) { return atan2Degrees(v[0], v[1]); },
                    atan2Degrees(sum.a, sum.b), angleText);
     const QString amplitude = resultText(singleResult(sum.amplitude), lengthText);

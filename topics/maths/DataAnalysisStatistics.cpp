@@ -413,12 +413,12 @@ void DataAnalysis::DrawSampling()
     const worked::StepTexts sdStep =
         n > 0 ? worked::step({worked::Operand(s.trueSumSquares, plain), worked::Operand(n, plain)},
                              [](const double* v) { return std::sqrt(v[0] / v[1]); }, s.trueSd, plain)
-              : worked::failedStep({fmt(s.sumSquares), fmt(ValueCount)}, fmt(s.sd));
+              : worked::StepTexts::failed({fmt(s.sumSquares), fmt(ValueCount)}, fmt(s.sd));
     const worked::StepTexts pStep =
         s.defined ? worked::step({worked::typed(Tolerance, plain), worked::Operand(rootN, plain),
                                   worked::Operand(s.trueSd, plain)},
                                  [](const double* v) { return v[0] * v[1] / v[2]; }, s.trueP, plain)
-                  : worked::failedStep({fmt(Tolerance), fmt(static_cast<float>(rootN)), fmt(s.sd)},
+                  : worked::StepTexts::failed({fmt(Tolerance), fmt(static_cast<float>(rootN)), fmt(s.sd)},
                                        QStringLiteral("undefined"));
 
     CalculationsPage page(*this, 167);

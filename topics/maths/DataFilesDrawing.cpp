@@ -388,14 +388,21 @@ void DataFiles::DrawBuckets()
                    plain(SearchRecordKey) + QStringLiteral(" - ") + plain(FirstBucketKey), plain(RecordsPerBucket));
     worked::calcText(end + 10, 30, QStringLiteral("+ ") + plain(BucketNumber) + QStringLiteral(" = ") + location);
     if (place.defined) {
-        const double fractionOfBucket = place.location - std::floor(place.location);
-        // The fraction carries the figures the record's place needs.
-        const QString placeText = plain(place.position);
-        worked::calcText(10, 60, QStringLiteral("Record position in Bucket = (")
-                                     + worked::withFigures(static_cast<float>(fractionOfBucket),
-                                                            worked::significantFigures(placeText.trimmed()) + 2)
-                                     + QStringLiteral(" ") + Times + QStringLiteral(" ") + r + QStringLiteral(") + 1 = ")
-                                     + placeText);
+        // The records before this one in its bucket, a fraction of a bucket
+        // times the records in one, worked in full: its step prints its true
+        // value (7.50 for keys typed with a half), the whole record number
+        // then stands on its own row.
+        const double keys = static_cast<double>(SearchRecordKey) - FirstBucketKey;
+        const double records = RecordsPerBucket;
+        const double before = keys - std::floor(keys / records) * records;
+        const worked::StepTexts positionStep =
+            worked::step({before / records, worked::typed(RecordsPerBucket)},
+                         [](const double* v) { return v[0] * v[1] + 1; }, before + 1);
+        worked::calcText(10, 60, QStringLiteral("Record position in Bucket = (") + positionStep.operands[0]
+                                     + QStringLiteral(" ") + Times + QStringLiteral(" ") + positionStep.operands[1]
+                                     + QStringLiteral(") + 1") + positionStep.tail());
+        worked::calcText(10, 85, QStringLiteral("Record is No. ") + QString::number(place.position)
+                                     + QStringLiteral(" in Bucket ") + plain(place.bucket));
     }
 }
 

@@ -222,7 +222,7 @@ void Graphing::ChartSimultaneous()
     const double trueX = -static_cast<double>(ConstantC) / (static_cast<double>(SlopeM) + 1);
     const auto coordinate = [&](double sign) {
         if (!crossing)
-            return worked::failedStep({fd(ConstantC), fd(SlopeM)}, crossing.failure);
+            return worked::StepTexts::failed({fd(ConstantC), fd(SlopeM)}, crossing.failure);
         return worked::step({worked::typed(ConstantC, fd), worked::typed(SlopeM, fd)},
                             [sign](const double* v) { return sign * -v[0] / (v[1] + 1); }, sign * trueX, point);
     };

@@ -347,7 +347,7 @@ void Graphing::DrawPointGradient()
     const worked::StepTexts quotient = g.gradient
         ? worked::step({worked::Operand(trueRise, fn), worked::Operand(trueRun, fn)},
                        [](const double* v) { return v[0] / v[1]; }, trueRise / trueRun, fn)
-        : worked::failedStep({fn(g.rise), fn(g.run)}, g.gradient.failure);
+        : worked::StepTexts::failed({fn(g.rise), fn(g.run)}, g.gradient.failure);
     const QString run = quotient.operands[1];
     const QString rise = quotient.operands[0];
     // The dimensions stand below or above the run and beside the rise, on
@@ -437,7 +437,7 @@ void Graphing::DrawCurveGradient()
                         worked::typed(secondX, fd)},
                        [&](const double* v) { return inDegrees(v[0] - v[1], v[2] - v[3]); }, inDegrees(rise, run),
                        degrees)
-        : worked::failedStep({fd(firstY), fd(secondY), fd(firstX), fd(secondX)}, angle.failure);
+        : worked::StepTexts::failed({fd(firstY), fd(secondY), fd(firstX), fd(secondX)}, angle.failure);
     const QString t = points.result;
     const QString x1 = points.operands[firstRight ? 2 : 3];
     const QString x2 = points.operands[firstRight ? 3 : 2];
@@ -490,7 +490,7 @@ void Graphing::DrawCurveGradient()
     const worked::StepTexts ratio = angle
         ? worked::step({worked::Operand(rise), worked::Operand(run)},
                        [&](const double* v) { return inDegrees(v[0], v[1]); }, inDegrees(rise, run), degrees)
-        : worked::failedStep({fn(static_cast<float>(rise)), fn(static_cast<float>(run))}, angle.failure);
+        : worked::StepTexts::failed({fn(static_cast<float>(rise)), fn(static_cast<float>(run))}, angle.failure);
 
     CalculationsPage page(*this, 167);
     const auto difference = [&](int first) {
@@ -577,7 +577,7 @@ void Graphing::DrawDistanceTimeGraph()
     const worked::StepTexts quotient = speed
         ? worked::step({worked::Operand(miles, fn), worked::Operand(hours, fn)},
                        [](const double* v) { return v[0] / v[1]; }, miles / hours, fd)
-        : worked::failedStep({fn(static_cast<float>(miles)), fn(static_cast<float>(hours))}, speed.failure);
+        : worked::StepTexts::failed({fn(static_cast<float>(miles)), fn(static_cast<float>(hours))}, speed.failure);
     // A short run's label stays right of the grid's upright axis and the
     // distances beside it, and clear of the rise's dimension.
     constexpr float RightOfTheAxis = 52;

@@ -287,7 +287,7 @@ void NumberSystems::DrawFurtherMultiplication()
         const StepTexts product =
             row.r ? step({typed(row.p, fullText), typed(row.q, fullText)}, [](const double* v) { return v[0] * v[1]; },
                          TypedDecimal(row.p) * TypedDecimal(row.q), fullText)
-                  : failedStep({full(row.p), full(row.q)}, fullResult(row.r));
+                  : StepTexts::failed({full(row.p), full(row.q)}, fullResult(row.r));
         label(200, row.y, product.operands[0] + QStringLiteral(" ") + Times + QStringLiteral(" ") + product.operands[1]
                               + QStringLiteral(" = ") + product.result, row.colour, true, 10);
     }

@@ -116,7 +116,7 @@ struct CompoundYear {
 struct CompoundTable {
     std::vector<CompoundYear> years;
     Paid end;
-    // The whole change over the years, rounded once from its exact value.
+    // The whole change over the years: start and end in whole pennies apart.
     Paid total;
     // Some row's opening and change do not add to the next row's opening
     // as printed (each is rounded from its own exact value).
@@ -145,12 +145,12 @@ CompoundTable compoundTable(double principal, double ratePercent, int years, boo
             table.rowsDifferFromTheirSums = true;
         table.years.push_back({paid(opening), paid(change)});
     }
+    // The whole change is the difference of the start and the end value in
+    // whole pennies, the end as the table prints it: so the summary's
+    // subtraction gives its printed total (£1000 - £893.03 = £106.97, where
+    // the exact change of £106.975 rounds on its own to £106.98).
     const double end = PaidAmount(valueAfter(years));
-    const double total = PaidAmount(falling ? principal - valueAfter(years) : valueAfter(years) - principal);
-    // The summary works the total from the exact values too: where the start
-    // and end as printed differ from it by a penny, the note says so.
-    if (PaidAmount(falling ? principal - end : end - principal) != total)
-        table.rowsDifferFromTheirSums = true;
+    const double total = PaidAmount(falling ? principal - end : end - principal);
     table.end = paid(end);
     // A change from or to an amount past plain pounds and pence has none.
     table.total = table.end ? paid(total) : failedWith(table.end);
@@ -290,10 +290,8 @@ void Percentages::DrawMeasureAsPercentage()
     label(20, 212, QStringLiteral("difference. Make this the numerator."), colour, false, 7);
     // The measurements and their difference carry the figures the
     // percentage's two decimals need (5.652, not 5.65).  The difference is
-    // worked from the measurements as typed and rounded once (1999.3149 is
-    // 1999.31); the percentage from the figures printed.
+    // worked from the measurements as typed (1999.3149 prints 1999.31).
     const worked::Format carried = [](float amount) { return worked::withFigures(amount, 6); };
-    const auto shown = [](const QString& text) { return QString(text).remove(u'(').remove(u')').toDouble(); };
     const worked::StepTexts differenceStep =
         worked::step({worked::typed(from, carried), worked::typed(less, carried)},
                      [](const double* v) { return v[0] - v[1]; },
@@ -301,18 +299,21 @@ void Percentages::DrawMeasureAsPercentage()
     const QString& fromText = differenceStep.operands[0];
     const QString& lessText = differenceStep.operands[1];
     const QString& differenceText = differenceStep.result;
-    const QString measureText = carried(m1);
     label(300, 188,
           QStringLiteral("Difference = ") + fromText + QStringLiteral(" - ") + lessText + QStringLiteral(" = ")
               + differenceText,
           colour);
-    end = fraction(300, 210, QStringLiteral("Percentage ") + word, colour, true, differenceText, measureText);
-    const double trueChange = shown(differenceText) * 100 / shown(measureText);
-    const WorkedResult change = quotientResult(shown(differenceText) * 100, shown(measureText));
-    label(end + 10, 210,
-          QStringLiteral("\u00D7 100 = ")
-              + (change ? worked::exactText(trueChange, numberText) + QStringLiteral("%") : change.failure),
-          colour);
+    // The percentage worked from the difference and measurement 1 in full;
+    // no measurement 1 leaves it undefined.
+    const double trueDifference = differenceStep.trueResult;
+    const WorkedResult change = quotientResult(trueDifference * 100, worked::typedValue(m1));
+    const worked::Format percent = [](float value) { return numberText(value) + QStringLiteral("%"); };
+    const worked::StepTexts changeStep =
+        worked::step({worked::Operand(trueDifference, carried), worked::typed(worked::typedValue(m1), carried)},
+                     [](const double* v) { return v[0] * 100 / v[1]; }, change, percent);
+    end = fraction(300, 210, QStringLiteral("Percentage ") + word, colour, true, changeStep.operands[0],
+                   changeStep.operands[1]);
+    label(end + 10, 210, QStringLiteral("\u00D7 100") + changeStep.tail(), colour);
 
     end = fraction(20, 260, QString(), DarkRed, false, QStringLiteral("n"), QStringLiteral("d"), true, 10);
     value(end + 10, 260, Times + QStringLiteral("100"), DarkRed);
@@ -338,13 +339,14 @@ void Percentages::DrawPercentageChange()
     const double trueChange = worked::typedValue(x) / 100 * worked::typedValue(a);
     const WorkedResult change = singleResult(trueChange);
     const worked::StepTexts changeStep =
-        worked::trueStep({worked::typedTrue(x, exactFormat), worked::typedTrue(a, plainFormat)},
-                         [](const double* v) { return v[0] / 100 * v[1]; }, change, exactFormat);
-    worked::StepTexts totalStep =
-        worked::trueStep({worked::typedTrue(a, plainFormat), worked::Operand(trueChange, exactFormat)},
-                         [](const double* v) { return v[0] + v[1]; },
-                         change ? singleResult(worked::typedValue(a) + trueChange) : change, plainFormat);
-    worked::carryFailure(totalStep, 1, change);
+        worked::step({worked::typedTrue(x, exactFormat), worked::typedTrue(a, plainFormat)},
+                     [](const double* v) { return v[0] / 100 * v[1]; }, change, exactFormat);
+    // The change carried on in full, or its word where it failed.
+    const worked::Operand carriedChange =
+        change ? worked::Operand(trueChange, exactFormat) : worked::Operand(change, exactFormat);
+    const worked::StepTexts totalStep =
+        worked::step({worked::typedTrue(a, plainFormat), carriedChange}, [](const double* v) { return v[0] + v[1]; },
+                     change ? singleResult(worked::typedValue(a) + trueChange) : change, plainFormat);
 
     DrawRule(60, Cyan);
     DrawRule(220, Cyan);
@@ -541,8 +543,8 @@ void Percentages::drawYearTable(Growth growth)
         summaryLine(QStringLiteral("Principal plus interest end year ") + endYear + QStringLiteral(".     ")
                     + money(total));
     } else {
-        // The whole change is worked from the exact values, so it is the
-        // year's own change over a single year.
+        // The whole change is the printed start and end apart, so over a
+        // single year it is the year's own change.
         const Paid& gained = table.total;
         const QString endValue = QStringLiteral(" - Value end of year ") + endYear + QStringLiteral(".  ")
                                  + money(total);

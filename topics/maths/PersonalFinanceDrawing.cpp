@@ -302,7 +302,8 @@ void PersonalFinance::DrawCurrencyConversion()
     const double dollarsPaid = PaidAmount(pounds(SterlingAmount) * rate);
     const worked::StepTexts back =
         !dollars || rate == 0
-            ? worked::failedStep({plain(dollars), typedPlain(ExchangeRate)}, dollars ? undefinedText() : plain(dollars))
+            ? worked::StepTexts::failed({plain(dollars), typedPlain(ExchangeRate)},
+                                        dollars ? undefinedText() : plain(dollars))
             : worked::step({dollarsPaid, worked::typed(rate)}, [](const double* v) { return v[0] / v[1]; },
                            dollarsPaid / rate,
                            [](float v) { return money(singleResult(v)); });

@@ -88,7 +88,7 @@ void Roots::DrawRootOfProduct()
     const worked::Format under = [](float n) { return std::isfinite(n) ? numberText(n) : outOfRangeText(); };
     const worked::StepTexts rooted
         = value ? worked::step({{whole, under}}, [](const double* n) { return std::sqrt(n[0]); }, std::sqrt(whole))
-                : worked::failedStep({under(static_cast<float>(whole))},
+                : worked::StepTexts::failed({under(static_cast<float>(whole))},
                                      whole < 0 ? undefinedText() : outOfRangeText());
     const QString v = rooted.result;
 

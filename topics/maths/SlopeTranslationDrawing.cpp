@@ -464,7 +464,7 @@ void SlopeTranslation::DrawLineSlope()
     const worked::StepTexts quotient = s.slope
         ? worked::step({worked::Operand(trueRise, fn), worked::Operand(trueRun, fn)},
                        [](const double* v) { return v[0] / v[1]; }, trueRise / trueRun, fd)
-        : worked::failedStep({rise.result, run.result}, s.slope.failure);
+        : worked::StepTexts::failed({rise.result, run.result}, s.slope.failure);
     const QString slope = s.slope ? sign + quotient.result : s.slope.failure;
 
     const QPointF p1 = gridPoint(150, GridOriginY, PointX1, PointY1);

@@ -494,7 +494,7 @@ void TriangleRatios::drawRatio(int subTopic)
                              * (180 / std::numbers::pi);
         const StepTexts third = t.angle
             ? step({angle}, [](const double* v) { return 180 - (v[0] + 90); }, 90 - angle)
-            : failedStep({resultNumber(t.angle)}, t.angle.failure);
+            : StepTexts::failed({resultNumber(t.angle)}, t.angle.failure);
         calcText(10, 75, QStringLiteral("Third angle = 180 - (") + third.operands[0] + QStringLiteral(" + 90) = ")
                              + third.result);
         return;
@@ -559,7 +559,7 @@ void TriangleRatios::drawSideFinding(int subTopic)
         ? worked::step({worked::typedTrue(TriangleAngle), worked::typedTrue(givenSide)},
                        [&](const double* v) { return ratioOf(v[0]) * v[1]; },
                        ratioOf(worked::typedValue(TriangleAngle)) * worked::typedValue(givenSide), centimetres)
-        : worked::failedStep({numberText(TriangleAngle), sideText(givenSide)}, found.failure);
+        : worked::StepTexts::failed({numberText(TriangleAngle), sideText(givenSide)}, found.failure);
     // The side as the student reads it, from the same true value.
     const QString shownLength = found ? worked::exactText(product.trueResult, lengthText) : lengthOf(found);
     const QString length = !found || shownLength.endsWith(QStringLiteral("cm"))

@@ -10,6 +10,7 @@
 #include "library/QuarterTurns.h"
 #include "library/TextPrinting.h"
 #include "library/UnitText.h"
+#include "library/WorkedStep.h"
 #include "library/WorkedText.h"
 #include "platform/PictureBox.h"
 
@@ -217,15 +218,15 @@ void Vectors::DrawBearings()
     x = calcText(x, 100, QStringLiteral("="));
     PrintColumnVector(x + 10, 100, 8, CalcColour, caX, caY);
 
-    // A negative component is squared whole: (-90)², not -90² (which reads
-    // as -(90²)).
-    const auto squared = [](int v) {
-        return (v < 0 ? QStringLiteral("(") + TrimBlanks(plain(v)) + QStringLiteral(")") : TrimBlanks(plain(v)))
-               + Squared;
-    };
-    const QString sum = squared(caX) + QStringLiteral(" + ") + squared(caY);
+    // C to A worked from the components, its true length printed (102.96
+    // miles, not the whole 103 the root of 10600 does not give).  A negative
+    // component is squared whole: (-90)², not -90² (which reads as -(90²)).
+    const auto milesText = [](float distance) { return plainNumber(distance) + QStringLiteral(" miles"); };
+    const StepTexts ca = step({caX, caY}, [](const double* v) { return std::hypot(v[0], v[1]); },
+                              std::hypot(static_cast<double>(caX), static_cast<double>(caY)), milesText);
+    const QString sum = ca.operands[0] + Squared + QStringLiteral(" + ") + ca.operands[1] + Squared;
     PrintSquareRoot(10, 155, 8, QStringLiteral("C to A is "), CalcColour, -1, sum, 0);
-    calcText(printEnd() + 10, 155, QStringLiteral(" = ") + plain(legs.CA) + QStringLiteral(" miles"));
+    calcText(printEnd() + 10, 155, ca.tail());
     calcText(10, 185, QStringLiteral("Note. AX to BX = ") + plain(abX) + QStringLiteral(" : BX to CX = ") + plain(bcX));
     calcText(10, 205, QStringLiteral("also. AY to BY = ") + plain(abY) + QStringLiteral(" : BY to CY = ") + plain(bcY));
 }

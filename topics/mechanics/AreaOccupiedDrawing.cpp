@@ -72,11 +72,12 @@ HeightAndArea heightAndArea(float angle, float side, float base, double divisor,
     const double b = typedValue(base);
     const double trueHeight = sinDegrees(a) * s;
     HeightAndArea steps;
-    steps.height = workedStep({typed(a), typed(s)}, [](const double* v) { return sinDegrees(v[0]) * v[1]; }, height,
-                              trueHeight, Cm);
-    steps.area = workedStep({typed(b), trueHeight}, [divisor](const double* v) { return v[0] * v[1] / divisor; },
-                            area, b * trueHeight / divisor, Cm2);
-    carryFailure(steps.area, 1, height);
+    steps.height = step({typed(a), typed(s)}, [](const double* v) { return sinDegrees(v[0]) * v[1]; },
+                        {height, trueHeight}, Cm);
+    // A height that could not be worked out is carried on as its word.
+    steps.area = step({typed(b), height ? Operand(trueHeight) : Operand(height)},
+                      [divisor](const double* v) { return v[0] * v[1] / divisor; }, {area, b * trueHeight / divisor},
+                      Cm2);
     return steps;
 }
 
@@ -84,8 +85,8 @@ HeightAndArea heightAndArea(float angle, float side, float base, double divisor,
 StepTexts piSquared(float radius, const WorkedResult& area)
 {
     const double r = typedValue(radius);
-    return workedStep({typed(r)}, [](const double* v) { return std::numbers::pi * v[0] * v[0]; }, area,
-                      std::numbers::pi * r * r, Cm2);
+    return step({typed(r)}, [](const double* v) { return std::numbers::pi * v[0] * v[0]; },
+                {area, std::numbers::pi * r * r}, Cm2);
 }
 
 // One area worked on the page: its step and the window's result.
@@ -102,9 +103,10 @@ StepTexts combined(const WorkedArea& a, const WorkedArea& b, double times, const
     const Work work = times == 0 ? Work([](const double* v) { return difference(v[0], v[1]); })
                                  : Work([times](const double* v) { return v[0] + v[1] * times; });
     const std::array<double, 2> areas = {a.step.trueResult, b.step.trueResult};
-    StepTexts texts = workedStep({areas[0], areas[1]}, work, result, work(areas.data()), Cm2);
-    carryFailure(texts, 0, a.result);
-    return carryFailure(texts, 1, b.result);
+    const auto carried = [](const WorkedArea& area) {
+        return area.result ? Operand(area.step.trueResult) : Operand(area.result);
+    };
+    return step({carried(a), carried(b)}, work, {result, work(areas.data())}, Cm2);
 }
 
 // The first of `places` (top-left corners) where `text` stands clear of
@@ -407,9 +409,9 @@ void AreaOccupied::DrawTrapeziumArea()
           DarkRed, true);
     // The area worked from the lengths as typed, in full: an exact half
     // rounds away from zero.
-    const StepTexts areaStep = resultStep({typed(BaseLength), typed(TopLength), typed(FigureHeight)},
-                                          [](const double* v) { return (v[0] + v[1]) * 0.5 * v[2]; }, r.area,
-                                          [](float area) { return inCm2(singleResult(area)); });
+    const StepTexts areaStep = step({typed(BaseLength), typed(TopLength), typed(FigureHeight)},
+                                    [](const double* v) { return (v[0] + v[1]) * 0.5 * v[2]; }, r.area,
+                                    [](float area) { return inCm2(singleResult(area)); });
     const QString areaShown = r.area ? exactText(areaStep.trueResult, areaText) : areaStep.result;
     boldText(420, 40, QStringLiteral("Area = ") + areaShown, DarkGrey);
 
@@ -695,8 +697,8 @@ void AreaOccupied::DrawCylinderSurfaceArea()
     const double radius = typedValue(CylinderRadius);
     const double length = typedValue(CylinderLength);
     const StepTexts curved =
-        workedStep({typed(radius), typed(length)}, [](const double* v) { return 2 * std::numbers::pi * v[0] * v[1]; },
-                   r.curved, 2 * std::numbers::pi * radius * length, Cm2);
+        step({typed(radius), typed(length)}, [](const double* v) { return 2 * std::numbers::pi * v[0] * v[1]; },
+             {r.curved, 2 * std::numbers::pi * radius * length}, Cm2);
     const StepTexts total = combined({curved, r.curved}, {end, r.end}, 2, r.total);
     boldText(20, 100, QStringLiteral("End Area = ") + shownResult(end, r.end, areaText), DarkCyan);
     boldText(20, 120, QStringLiteral("Curved area = ") + shownResult(curved, r.curved, areaText), DarkYellow);
@@ -771,9 +773,9 @@ void AreaOccupied::DrawPyramidNet()
     const double side = typedValue(BaseLength);
     const double height = typedValue(FigureHeight);
     const StepTexts base =
-        workedStep({typed(side), typed(side)}, [](const double* v) { return v[0] * v[1]; }, r.base, side * side, Cm2);
-    const StepTexts triangle = workedStep({typed(side), typed(height)}, [](const double* v) { return v[0] / 2 * v[1]; },
-                                          r.triangle, side / 2 * height, Cm2);
+        step({typed(side), typed(side)}, [](const double* v) { return v[0] * v[1]; }, {r.base, side * side}, Cm2);
+    const StepTexts triangle = step({typed(side), typed(height)}, [](const double* v) { return v[0] / 2 * v[1]; },
+                                    {r.triangle, side / 2 * height}, Cm2);
     const StepTexts surface = combined({base, r.base}, {triangle, r.triangle}, 4, r.surface);
     boldText(20, 180, QStringLiteral("Area base = ") + shownResult(base, r.base, areaText), Red);
     boldText(20, 200, QStringLiteral("Area of triangle a, b, c or d = ") + shownResult(triangle, r.triangle, areaText),

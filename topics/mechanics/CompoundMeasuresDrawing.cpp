@@ -82,20 +82,10 @@ CompoundMeasures::Sheet styledSheet(int subTopic, const QString& given1, const Q
     return sheet;
 }
 
-// The worked fraction "a / b" (times `factor`) that prints `printed` with
-// its last digit `digit`: the two numbers with the figures the step needs.
-struct WorkedFraction {
-    double numerator;
-    double denominator;
-    double factor = 1;
-    std::optional<double> printed = {}; // none where the result cannot be worked out
-    double digit = 0.01;
-};
-
 // The result as a fraction of two letters, and the worked line as the
-// fraction of the two numbers with its tail.
+// fraction of the step's two operands with its tail.
 void fractionResult(CompoundMeasures::Sheet& sheet, const QString& name, const QString& numerator,
-                    const QString& denominator, const QString& resultValue, const WorkedFraction& worked,
+                    const QString& denominator, const QString& resultValue, const StepTexts& worked,
                     const QString& workedValue)
 {
     sheet.resultName = name;
@@ -103,24 +93,9 @@ void fractionResult(CompoundMeasures::Sheet& sheet, const QString& name, const Q
     sheet.resultDenominator = denominator;
     sheet.resultValue = Equals + resultValue;
     sheet.workedName = name;
-    std::array<QString, 2> texts{numberText(static_cast<float>(worked.numerator)),
-                                 numberText(static_cast<float>(worked.denominator))};
-    if (worked.printed)
-        texts = worked::operands<2>(
-            {worked.numerator, worked.denominator},
-            [&worked](const std::array<double, 2>& v) { return v[0] / v[1] * worked.factor; }, *worked.printed,
-            worked.digit);
-    sheet.workedNumerator = texts[0];
-    sheet.workedDenominator = texts[1];
+    sheet.workedNumerator = worked.operands.value(0);
+    sheet.workedDenominator = worked.operands.value(1);
     sheet.workedValue = workedValue;
-}
-
-// The fraction of a quotient worked to its result.
-WorkedFraction tailFraction(double numerator, double denominator, const WorkedResult& result)
-{
-    return {numerator, denominator, 1,
-            result ? std::optional<double>(*result) : std::nullopt,
-            result ? worked::lastDigit(numberText(*result)) : 1.0};
 }
 
 // The step of two typed values worked in full: the result restated from
@@ -128,8 +103,9 @@ WorkedFraction tailFraction(double numerator, double denominator, const WorkedRe
 StepTexts typedStep(float a, float b, const WorkedResult& result, const Work& work, double trueResult,
                     const Format& format)
 {
-    return result ? worked::restatedStep({worked::typed(a), worked::typed(b)}, work, trueResult, format)
-                  : failedStep({numberText(a), numberText(b)}, result.failure);
+    return result ? worked::step({worked::typed(a), worked::typed(b)}, work, trueResult,
+                                 {format, worked::ResultForm::Restated})
+                  : StepTexts::failed({numberText(a), numberText(b)}, result.failure);
 }
 
 // The tail of such a step: "= number = shown", or "= " and the word.
@@ -202,14 +178,14 @@ std::optional<CompoundMeasures::Sheet> CompoundMeasures::sheet(int subTopic) con
         Sheet s = styledSheet(3, QStringLiteral("Distance = ") + milesText(SpeedDistance),
                               QStringLiteral("Time = ") + timeText(SpeedTime));
         const StepTexts step =
-            speed ? worked::restatedStep({worked::typed(SpeedDistance), hours},
-                                         [](const double* v) { return v[0] / v[1]; }, SpeedDistance / hours, mphText)
-                  : failedStep({numberText(SpeedDistance), numberText(static_cast<float>(hours))}, speed.failure);
+            speed ? worked::step({worked::typed(SpeedDistance), hours},
+                                 [](const double* v) { return v[0] / v[1]; }, SpeedDistance / hours,
+                                 {mphText, worked::ResultForm::Restated})
+                  : StepTexts::failed({numberText(SpeedDistance), numberText(static_cast<float>(hours))},
+                                      speed.failure);
         fractionResult(s, QStringLiteral("S"), QStringLiteral("D"), QStringLiteral("T"), speed ? step.shown : step.result,
-                       tailFraction(SpeedDistance, hours, speed),
+                       step,
                        speed ? QStringLiteral("= ") + step.result + Equals + step.shown : QStringLiteral("= ") + step.result);
-        s.workedNumerator = step.operands[0];
-        s.workedDenominator = step.operands[1];
         return s;
     }
     case 4: {
@@ -221,10 +197,11 @@ std::optional<CompoundMeasures::Sheet> CompoundMeasures::sheet(int subTopic) con
         s.resultValue = Equals + resultText(distance, milesText);
         // The speed and time as typed, the distance from them in full.
         const StepTexts step =
-            distance ? worked::restatedStep({worked::typed(DistanceSpeed), worked::typed(DistanceTime)},
-                                            [](const double* v) { return v[0] * (v[1] / SecondsPerHour); },
-                                            DistanceSpeed * (DistanceTime / SecondsPerHour), milesText)
-                     : failedStep({numberText(DistanceSpeed), numberText(DistanceTime)}, distance.failure);
+            distance ? worked::step({worked::typed(DistanceSpeed), worked::typed(DistanceTime)},
+                                    [](const double* v) { return v[0] * (v[1] / SecondsPerHour); },
+                                    DistanceSpeed * (DistanceTime / SecondsPerHour),
+                                    {milesText, worked::ResultForm::Restated})
+                     : StepTexts::failed({numberText(DistanceSpeed), numberText(DistanceTime)}, distance.failure);
         s.resultValue = Equals + (distance ? step.shown : step.result);
         s.workedName = QStringLiteral("D = ") + step.operands[0] + QStringLiteral(" \u00D7 (") + step.operands[1]
                        + QStringLiteral(" / 3600) ")
@@ -242,15 +219,16 @@ std::optional<CompoundMeasures::Sheet> CompoundMeasures::sheet(int subTopic) con
         Sheet s = styledSheet(5, QStringLiteral("Distance = ") + milesText(TimeDistance),
                               QStringLiteral("Speed = ") + mphText(TimeSpeed));
         const double trueHours = static_cast<double>(TimeDistance) / TimeSpeed;
-        StepTexts step = failedStep({numberText(TimeDistance), numberText(TimeSpeed)}, seconds.failure);
+        StepTexts step = StepTexts::failed({numberText(TimeDistance), numberText(TimeSpeed)}, seconds.failure);
         QString worked = QStringLiteral("= ") + step.result;
         QString shown = step.result;
         if (inHours && seconds) {
             const QString unit = timeText(static_cast<float>(trueHours * SecondsPerHour));
             if (unit.endsWith(QStringLiteral("hours"))) {
                 // Hours stand as the plain number too, as the other results do.
-                step = worked::restatedStep({worked::typed(TimeDistance), worked::typed(TimeSpeed)},
-                                            [](const double* v) { return v[0] / v[1]; }, trueHours, timeInHoursText);
+                step = worked::step({worked::typed(TimeDistance), worked::typed(TimeSpeed)},
+                                    [](const double* v) { return v[0] / v[1]; }, trueHours,
+                                    {timeInHoursText, worked::ResultForm::Restated});
                 shown = step.shown;
                 worked = QStringLiteral("= ") + step.result + Equals + shown;
             } else {

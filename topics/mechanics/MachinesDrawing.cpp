@@ -16,6 +16,7 @@
 #include "library/UnitText.h"
 #include "library/WorkedText.h"
 #include "platform/PictureBox.h"
+#include "library/WorkedRows.h"
 #include "library/WorkedStep.h"
 
 #include <QPointF>
@@ -36,18 +37,6 @@ const QString Equals = QStringLiteral(" = ");
 QString num(float value)
 {
     return numberText(value);
-}
-
-using worked::lastDigit;
-
-// The dividend and divisor of "a / b = result", each printed with the
-// figures the step needs for the result's printed text.
-std::array<QString, 2> quotientOperands(double a, double b, const WorkedResult& result)
-{
-    if (!result)
-        return {numberText(static_cast<float>(a)), numberText(static_cast<float>(b))};
-    return worked::operands<2>({a, b}, [](const std::array<double, 2>& v) { return v[0] / v[1]; }, *result,
-                                lastDigit(resultNumber(result)));
 }
 
 int16_t whole(double value)
@@ -352,7 +341,7 @@ void Machines::DrawMomentOfForce()
         moment ? step({worked::typed(MomentForce), worked::typed(BarLength)},
                       [](const double* v) { return v[0] * v[1] / 100; },
                       static_cast<double>(BarLength) / 100 * MomentForce, torqueText)
-               : failedStep({num(MomentForce), num(BarLength)}, moment.failure);
+               : StepTexts::failed({num(MomentForce), num(BarLength)}, moment.failure);
     const QString momentText = momentStep.result;
 
     DrawLine(0, 110, 100, 0, 350, 10, DarkCyan, QStringLiteral("BFS"));
@@ -400,11 +389,14 @@ void Machines::DrawMomentsInEquilibrium()
     const double metresD2 = asTyped(d2) / 100;
     const double metresL1 = asTyped(l1) / 100;
     const auto difference = [](const double* v) { return v[0] - v[1]; };
-    const StepTexts f1Step = worked::restatedStep({worked::typed(f2), typedF3}, difference, typedF1, signedForceText);
-    const StepTexts f2Step = worked::restatedStep({worked::typed(f1), typedF3},
-                                                  [](const double* v) { return v[0] + v[1]; }, typedF2, signedForceText);
+    const StepTexts f1Step = worked::step({worked::typed(f2), typedF3}, difference, typedF1,
+                                          {signedForceText, worked::ResultForm::Restated});
+    const StepTexts f2Step = worked::step({worked::typed(f1), typedF3},
+                                          [](const double* v) { return v[0] + v[1]; }, typedF2,
+                                          {signedForceText, worked::ResultForm::Restated});
     const StepTexts f3Step =
-        worked::restatedStep({worked::typed(f2), worked::typed(f1)}, difference, typedF3, signedForceText);
+        worked::step({worked::typed(f2), worked::typed(f1)}, difference, typedF3,
+                     {signedForceText, worked::ResultForm::Restated});
     const StepTexts cw = step({worked::typed(f1), metresD1, worked::typed(f2), metresD2},
                               [](const double* v) { return v[0] * v[1] + v[2] * v[3]; },
                               typedF1 * metresD1 + typedF2 * metresD2, torqueText);
@@ -521,13 +513,13 @@ void Machines::DrawMomentsInEquilibrium()
     CalculationsPage page(*this, 167);
     calcText(10, 25,
              QStringLiteral("F1 = ") + f1Step.operands[0] + QStringLiteral(" - ") + f1Step.operands[1]
-                 + worked::restatedTail(f1Step));
+                 + f1Step.tail());
     calcText(10, 50,
              QStringLiteral("F2 = ") + f2Step.operands[0] + QStringLiteral(" + ") + f2Step.operands[1]
-                 + worked::restatedTail(f2Step));
+                 + f2Step.tail());
     calcText(10, 75,
              QStringLiteral("F3 = ") + f3Step.operands[0] + QStringLiteral(" - ") + f3Step.operands[1]
-                 + worked::restatedTail(f3Step));
+                 + f3Step.tail());
     // The moment rows are long: a smaller size where our fonts run past the page.
     const auto fittedRow = [](Int16 y, const QString& text) {
         label(10, y, text, CalcColour, false, FitSizeCode(10, {text}, TextSize, false, 6));
@@ -556,11 +548,11 @@ void Machines::DrawTorque()
     const StepTexts torqueStep =
         torque ? step({worked::typed(PulleyForceA), raMetres}, [](const double* v) { return v[0] * v[1]; },
                       trueTorque, torqueText)
-               : failedStep({num(PulleyForceA), num(ra / 100)}, torque.failure);
+               : StepTexts::failed({num(PulleyForceA), num(ra / 100)}, torque.failure);
     const StepTexts forceBStep =
-        torque && forceB ? worked::restatedStep({trueTorque, rbMetres}, [](const double* v) { return v[0] / v[1]; },
-                                                trueTorque / rbMetres, forceText)
-                         : failedStep({torqueStep.result, num(rb / 100)}, forceB.failure);
+        torque && forceB ? worked::step({trueTorque, rbMetres}, [](const double* v) { return v[0] / v[1]; },
+                                        trueTorque / rbMetres, {forceText, worked::ResultForm::Restated})
+                         : StepTexts::failed({torqueStep.result, num(rb / 100)}, forceB.failure);
     const QString forceBShown = forceB ? forceBStep.shown : forceBStep.result;
     const QString forceAText = QStringLiteral("Force A = ") + forceText(PulleyForceA);
     const QString raText = QStringLiteral("Pulley radius Ra = ") + lengthText(ra);
@@ -596,7 +588,7 @@ void Machines::DrawTorque()
                          + torqueStep.operands[1] + Equals + torqueStep.result);
     // The row names force B in full where its value then stays on the page,
     // else in short (a long value of many figures).
-    const QString forceBTail = forceB ? worked::restatedTail(forceBStep) : Equals + forceBStep.result;
+    const QString forceBTail = forceBStep.tail();
     const auto plainWidth = [](const QString& text) { return MarkupWidth(text, 8, false).value_or(0); };
     const int rowWidth = plainWidth(forceBName + Equals)
                          + std::max(plainWidth(forceBStep.operands[0]), plainWidth(forceBStep.operands[1])) + 20
@@ -669,9 +661,10 @@ void Machines::sub3()
 
     CalculationsPage page(*this, 167);
     // The mass as typed (1.002g, not 1g).
+    const StepTexts weightStep = step({worked::typedTrue(Load), 9.81, 1000.0},
+                                      [](const double* v) { return v[0] * v[1] / v[2]; }, weight, forceText);
     calcFraction(10, 30, QStringLiteral("Downward Force of Load (Weight)"), true,
-                 typedNumber(Load) + QStringLiteral(" \u00D7 9.81"), QStringLiteral("1000"),
-                 Equals + resultText(weight, forceText));
+                 weightStep.operands[0] + Times + weightStep.operands[1], weightStep.operands[2], weightStep.tail());
     // The weight and the distances carried into the effort's step, and the
     // weight and the effort into the advantage's, with the figures they need.
     // The effort is worked from the weight in full and the distances as
@@ -679,22 +672,28 @@ void Machines::sub3()
     const double trueWeight = static_cast<double>(Load) * 9.81 / 1000;
     const StepTexts effortStep =
         weight && effort
-            ? worked::restatedStep({trueWeight, worked::typed(d1), worked::typed(d2)},
-                                   [](const double* v) { return v[0] * v[1] / v[2]; }, trueWeight * d1 / d2, forceText)
-            : failedStep({resultNumber(weight), num(d1), num(d2)}, weight ? effort.failure : weight.failure);
+            ? worked::step({trueWeight, worked::typed(d1), worked::typed(d2)},
+                           [](const double* v) { return v[0] * v[1] / v[2]; }, trueWeight * d1 / d2,
+                           {forceText, worked::ResultForm::Restated})
+            : StepTexts::failed({resultNumber(weight), num(d1), num(d2)}, weight ? effort.failure : weight.failure);
     calcFraction(10, 60, QStringLiteral("Effort"), true, effortStep.operands[0] + Times + effortStep.operands[1],
                  effortStep.operands[2],
-                 weight && effort ? worked::restatedTail(effortStep) : Equals + effortStep.result);
+                 effortStep.tail());
     // The advantage worked from the weight and the effort in full.
     const double trueEffort = trueWeight * d1 / d2;
     const StepTexts advantageStep =
         weight && effort && loadOverEffort
             ? step({trueWeight, trueEffort}, [](const double* v) { return v[0] / v[1]; }, trueWeight / trueEffort,
                    decimalText)
-            : failedStep({resultNumber(weight), resultNumber(effort)}, resultNumber(loadOverEffort));
+            : StepTexts::failed({resultNumber(weight), resultNumber(effort)}, resultNumber(loadOverEffort));
     calcFraction(10, 90, QStringLiteral("Mechanical Advantage"), true, advantageStep.operands[0],
                  advantageStep.operands[1], Equals + advantageStep.result);
-    calcFraction(10, 120, QStringLiteral(" or "), false, num(d2), num(d1), Equals + resultNumber(advantage));
+    // The distances as typed, so that they give the advantage (200 / 1.036,
+    // where 1.04 gives 192.31 for 193.05).
+    const StepTexts distancesStep = step({worked::typedTrue(d2), worked::typedTrue(d1)},
+                                         [](const double* v) { return v[0] / v[1]; }, advantage);
+    calcFraction(10, 120, QStringLiteral(" or "), false, distancesStep.operands[0], distancesStep.operands[1],
+                 distancesStep.tail());
 }
 
 // ---- Sub-topic 4: the inclined plane ---------------------------------------------------------------
@@ -717,10 +716,10 @@ void Machines::DrawInclinedPlane()
     const double trueAdvantage = advantage ? static_cast<double>(length) / static_cast<double>(*height) : 0.0;
     const bool effortWorked = effort && std::isfinite(asTyped(Load) / trueAdvantage);
     const StepTexts effortStep =
-        effortWorked ? worked::restatedStep({worked::typed(Load), trueAdvantage},
-                                            [](const double* v) { return v[0] * (1 / v[1]); },
-                                            asTyped(Load) / trueAdvantage, forceText)
-                     : failedStep({num(Load), resultNumber(advantage)}, resultText(effort, forceText));
+        effortWorked ? worked::step({worked::typed(Load), trueAdvantage},
+                                    [](const double* v) { return v[0] * (1 / v[1]); },
+                                    asTyped(Load) / trueAdvantage, {forceText, worked::ResultForm::Restated})
+                     : StepTexts::failed({num(Load), resultNumber(advantage)}, resultText(effort, forceText));
     const QString effortText = effortWorked ? effortStep.shown : resultText(effort, forceText);
     // The picture's advantage with the figures its "Effort = Load × 1 /
     // Mechanical Advantage" needs, as the page's effort step carries it.
@@ -785,7 +784,7 @@ void Machines::DrawInclinedPlane()
     const StepTexts heightStep =
         height ? step({worked::typed(length), static_cast<double>(sine)},
                       [](const double* v) { return v[0] * v[1]; }, static_cast<double>(length) * sine, inCm)
-               : failedStep({num(length), num(sine)}, height.failure);
+               : StepTexts::failed({num(length), num(sine)}, height.failure);
     calcText(10, 20, QStringLiteral("Height of inclined = ") + heightStep.operands[0] + Times + heightStep.operands[1]
                          + Equals + heightStep.result);
     // Both quotients worked to the advantage's true value, the effort and
@@ -795,11 +794,11 @@ void Machines::DrawInclinedPlane()
     const StepTexts byEffort =
         advantage && !(effort && *effort == 0) ? step({worked::typed(Load), static_cast<double>(*effort)}, quotient,
                          static_cast<double>(length) / static_cast<double>(*height))
-                  : failedStep({num(Load), resultNumber(effort)}, advantage ? undefinedText() : advantageText);
+                  : StepTexts::failed({num(Load), resultNumber(effort)}, advantage ? undefinedText() : advantageText);
     const StepTexts byHeight =
         advantage ? step({worked::typed(length), static_cast<double>(*height)}, quotient,
                          static_cast<double>(length) / static_cast<double>(*height))
-                  : failedStep({num(length), resultNumber(height)}, advantageText);
+                  : StepTexts::failed({num(length), resultNumber(height)}, advantageText);
     x = calcFraction(10, 50, QStringLiteral("Mechanical Advantage "), true, byEffort.operands[0],
                      byEffort.operands[1], Equals + byEffort.result);
     // "or Length / Height" beside the first quotient, or on the row under it
@@ -816,7 +815,7 @@ void Machines::DrawInclinedPlane()
     // The advantage carried into the effort's step with the figures it needs.
     calcFraction(10, orY + 30, QStringLiteral("Effort = ") + effortStep.operands[0] + QStringLiteral(" \u00D7"), false,
                  QStringLiteral("1"), effortStep.operands[1],
-                 effortWorked ? worked::restatedTail(effortStep) : resultTail(effort, forceText));
+                 effortWorked ? effortStep.tail() : resultTail(effort, forceText));
 }
 
 // ---- Sub-topic 5: the screw jack ---------------------------------------------------------------------
@@ -835,11 +834,12 @@ void Machines::DrawScrewJack()
     const StepTexts advantageStep =
         advantage ? step({worked::typed(r), worked::typed(pitch)},
                          [](const double* v) { return 2 * std::numbers::pi * v[0] / v[1]; }, trueAdvantage, decimalText)
-                  : failedStep({num(r), num(pitch)}, advantage.failure);
+                  : StepTexts::failed({num(r), num(pitch)}, advantage.failure);
     const StepTexts loadStep =
-        load ? worked::restatedStep({worked::typed(Effort), {trueAdvantage, decimalText}},
-                                    [](const double* v) { return v[0] * v[1]; }, trueAdvantage * Effort, forceText)
-             : failedStep({num(Effort), advantageStep.result}, load.failure);
+        load ? worked::step({worked::typed(Effort), {trueAdvantage, decimalText}},
+                            [](const double* v) { return v[0] * v[1]; }, trueAdvantage * Effort,
+                            {forceText, worked::ResultForm::Restated})
+             : StepTexts::failed({num(Effort), advantageStep.result}, load.failure);
     const QString advantageShown = advantageStep.result;
     const QString loadShown = load ? loadStep.shown : loadStep.result;
     // The picture's advantage with the figures its "Load = Effort × MA"
@@ -903,7 +903,7 @@ void Machines::DrawScrewJack()
                  QStringLiteral("2") + Times + QStringLiteral("pi") + Times + advantageStep.operands[0],
                  advantageStep.operands[1], Equals + advantageShown);
     calcText(10, 60, QStringLiteral("Load = ") + loadStep.operands[0] + Times + loadStep.operands[1]
-                         + (load ? worked::restatedTail(loadStep) : Equals + loadStep.result));
+                         + loadStep.tail());
 }
 
 // ---- Sub-topic 6: the dual pulley ---------------------------------------------------------------------
@@ -917,10 +917,10 @@ void Machines::DrawDualPulley()
     // The effort worked from the typed values in full, its number restating
     // the force shown in the picture and on the page.
     const StepTexts effortStep =
-        effort ? worked::restatedStep({worked::typed(Load), worked::typed(rb), worked::typed(ra)},
-                                      [](const double* v) { return v[0] * v[1] / v[2]; },
-                                      static_cast<double>(Load) * rb / ra, forceText)
-               : failedStep({num(Load), num(rb), num(ra)}, effort.failure);
+        effort ? worked::step({worked::typed(Load), worked::typed(rb), worked::typed(ra)},
+                              [](const double* v) { return v[0] * v[1] / v[2]; },
+                              static_cast<double>(Load) * rb / ra, {forceText, worked::ResultForm::Restated})
+               : StepTexts::failed({num(Load), num(rb), num(ra)}, effort.failure);
     const QString effortText = effort ? effortStep.shown : effortStep.result;
     const QString loadLine = QStringLiteral("Load = ") + forceText(Load);
     const QString raText = QStringLiteral("Pulley radius Ra = ") + lengthText(ra);
@@ -948,7 +948,7 @@ void Machines::DrawDualPulley()
 
     CalculationsPage page(*this, 148);
     calcFraction(10, 30, QStringLiteral("Effort"), true, effortStep.operands[0] + Times + effortStep.operands[1],
-                 effortStep.operands[2], effort ? worked::restatedTail(effortStep) : Equals + effortStep.result);
+                 effortStep.operands[2], effortStep.tail());
 }
 
 // ---- Sub-topic 7: single pulley block ----------------------------------------------------------------------
@@ -1017,10 +1017,13 @@ void Machines::DrawSinglePulleyBlock()
 
     CalculationsPage page(*this, 148);
     // The ratio is 2 for any movement; with none the quotient 0 / 0 is undefined.
+    // The load's movement carries the figures that give 2 (0.25 / 0.125,
+    // where 0.13 gives 1.92).
     const WorkedResult ratio = quotientResult(d, d / 2);
-    const std::array<QString, 2> movements = quotientOperands(d, d / 2, ratio);
-    calcFraction(10, 30, QStringLiteral("Velocity Ratio"), true, movements[0], movements[1],
-                 Equals + resultNumber(ratio));
+    const StepTexts ratioStep = step({worked::typedTrue(d), worked::typedValue(d) / 2},
+                                     [](const double* v) { return v[0] / v[1]; }, ratio);
+    calcFraction(10, 30, QStringLiteral("Velocity Ratio"), true, ratioStep.operands[0], ratioStep.operands[1],
+                 ratioStep.tail());
 }
 
 // ---- Sub-topic 8: multiple pulley block -----------------------------------------------------------------------
@@ -1036,10 +1039,11 @@ void Machines::DrawMultiplePulleyBlock()
     // The load worked from the effort as typed, its number restating the
     // force shown (a single's kN of 1E+31N would read 9.999999E+27kN).
     const StepTexts loadStep =
-        load ? worked::restatedStep({static_cast<double>(n), worked::typed(effort)},
-                                    [](const double* v) { return v[0] * v[1]; },
-                                    static_cast<double>(n) * Machines::asTyped(effort), forceText)
-             : failedStep({resultNumber(advantage), num(effort)}, load.failure);
+        load ? worked::step({static_cast<double>(n), worked::typed(effort)},
+                            [](const double* v) { return v[0] * v[1]; },
+                            static_cast<double>(n) * Machines::asTyped(effort),
+                            {forceText, worked::ResultForm::Restated})
+             : StepTexts::failed({resultNumber(advantage), num(effort)}, load.failure);
     const QString advantageText = resultText(advantage, decimalText);
     const QString loadText = load ? loadStep.shown : loadStep.result;
     const QString effortText = forceText(effort);
@@ -1108,7 +1112,7 @@ void Machines::DrawMultiplePulleyBlock()
     calcFraction(10, 30, QStringLiteral("MA"), true, num(static_cast<float>(n)) + Times + num(effort), num(effort),
                  Equals + advantageText);
     calcText(10, 60, QStringLiteral("Load = ") + loadStep.operands[0] + Times + loadStep.operands[1]
-                         + (load ? worked::restatedTail(loadStep) : Equals + loadStep.result));
+                         + loadStep.tail());
     calcFraction(10, 90, QStringLiteral("MA"), true, load ? loadStep.result : load.failure, num(effort),
                  Equals + advantageText);
 }

@@ -1,5 +1,6 @@
 #include "topics/mechanics/Machines.h"
 
+#include "library/WorkedRows.h"
 #include "library/WorkedStep.h"
 #include "library/ClearPlace.h"
 #include "library/DirectedLines.h"
@@ -121,7 +122,8 @@ StepTexts directionStep(double sumH, double sumV)
 {
     const float theta = direction(sumH, sumV);
     if (sumH == 0 && sumV == 0)
-        return failedStep({plainNumber(static_cast<float>(sumV)), plainNumber(static_cast<float>(sumH))}, undefinedText());
+        return StepTexts::failed({plainNumber(static_cast<float>(sumV)), plainNumber(static_cast<float>(sumH))},
+                                 undefinedText());
     const double turn = sumH < 0 ? (theta > 0 ? 180.0 : -180.0) : 0.0;
     return step({sumV, sumH}, [turn](const double* v) { return std::atan(v[0] / v[1]) / RadiansPerDegree + turn; },
                 std::atan2(sumV, sumH) / RadiansPerDegree, angleDegreesText);
@@ -388,7 +390,7 @@ Machines::ForceSums Machines::sumForces() const
 
 double Machines::asTyped(float value)
 {
-    return worked::displayed(worked::typedNumber(value));
+    return worked::typedValue(value);
 }
 
 // ---- Shared figures ----------------------------------------------------------------------------
@@ -754,11 +756,12 @@ void Machines::DrawParallelogramOfForces()
     const QString& s4 = components[3];
     // The forces as typed (3.375, not 3.38), so that each component comes
     // out of its printed force.
-    const QString forceA = worked::typedNumber(a);
-    const QString forceB = worked::typedNumber(b);
+    const QString forceA = worked::typedText(a, worked::plainNumber);
+    const QString forceB = worked::typedText(b, worked::plainNumber);
     // The angles as typed too (0.265, not 0.27): a small angle's sine moves
     // with its every figure.
-    const QString angleText[2] = {worked::typedNumber(ForceAAngle), worked::typedNumber(ForceBAngle)};
+    const QString angleText[2] = {worked::typedText(ForceAAngle, worked::plainNumber),
+                                  worked::typedText(ForceBAngle, worked::plainNumber)};
     calcText(10, 25, QStringLiteral("hcA = ") + forceA + QStringLiteral(" \u00D7 Cos ") + angleText[0] + Equals + s1);
     calcText(10, 50, QStringLiteral("hcB = ") + forceB + QStringLiteral(" \u00D7 Cos ") + angleText[1] + Equals + s3);
     calcText(10, 75, QStringLiteral("vcA = ") + forceA + QStringLiteral(" \u00D7 Sin ") + angleText[0] + Equals + s2);

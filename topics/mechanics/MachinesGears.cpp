@@ -56,7 +56,7 @@ QString ratioText(const WorkedResult& result)
 StepTexts trainSpeed(int speed, const WorkedResult& ratio, const WorkedResult& driven, double trueRatio)
 {
     if (!ratio || !driven)
-        return failedStep({num(speed), resultNumber(ratio)}, driven.failure);
+        return StepTexts::failed({num(speed), resultNumber(ratio)}, driven.failure);
     return step({worked::typed(speed), {trueRatio, decimalText}}, [](const double* v) { return v[0] * v[1]; },
                 speed * trueRatio, decimalText);
 }
@@ -264,7 +264,7 @@ void Machines::DrawBeltDrive()
         const StepTexts speeds =
             ratio ? step({static_cast<double>(n) * d1 / d2, worked::typed(n)},
                          [](const double* v) { return v[0] / v[1]; }, static_cast<double>(d1) / d2, decimalText)
-                  : failedStep({resultNumber(driven), num(n)}, ratioShown);
+                  : StepTexts::failed({resultNumber(driven), num(n)}, ratioShown);
         calcFraction(x + 5, 30, QString(), true, speeds.operands[0], speeds.operands[1], Equals + speeds.result);
     }
     calcText(10, 60, QStringLiteral("Driven speed = ") + drivenStep.operands[0] + Times + drivenStep.operands[1]
@@ -617,15 +617,15 @@ void Machines::DrawGearing()
     const StepTexts drivenStep =
         drivenSpeed ? step({worked::typed(n), worked::typed(a), worked::typed(b)},
                            [](const double* v) { return v[0] * v[1] / v[2]; }, trueDriven, decimalText)
-                    : failedStep({num(n), num(a), num(b)}, drivenSpeed.failure);
+                    : StepTexts::failed({num(n), num(a), num(b)}, drivenSpeed.failure);
     const StepTexts speedsStep =
         ratio && drivenSpeed && n != 0
             ? step({worked::typed(n), {trueDriven, decimalText}}, [](const double* v) { return v[0] / v[1]; },
                    trueRatio, decimalText)
-            : failedStep({driverText, drivenStep.result}, ratio ? undefinedText() : ratio.failure);
+            : StepTexts::failed({driverText, drivenStep.result}, ratio ? undefinedText() : ratio.failure);
     const StepTexts revolutionsStep =
         revolutions ? step({{trueRatio, decimalText}}, [](const double* v) { return 1 / v[0]; }, 1 / trueRatio)
-                    : failedStep({ratioText(ratio)}, revolutions.failure);
+                    : StepTexts::failed({ratioText(ratio)}, revolutions.failure);
     const QString ratioShown = ratio ? displayText(trueRatio, decimalText) : ratio.failure;
     const QString drivenText = drivenStep.result;
     // The revolutions ratio as a ratio to 1, whichever wheel is the larger.
@@ -813,7 +813,7 @@ void Machines::DrawCompoundGearTrain()
     const StepTexts drivenStep =
         overall && driven ? step({worked::typed(n), {trueOverall, decimalText}},
                                  [](const double* v) { return v[0] / v[1]; }, n / trueOverall, decimalText)
-                          : failedStep({num(n), resultNumber(overall)}, driven.failure);
+                          : StepTexts::failed({num(n), resultNumber(overall)}, driven.failure);
     const QString drivenText = drivenStep.result;
 
     const int16_t driverX = whole(300 - ri1 - r1 - 10);

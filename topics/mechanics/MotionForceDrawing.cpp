@@ -23,6 +23,13 @@ namespace {
 
 const QString Times = QStringLiteral(" \u00D7 ");
 const QString Equals = QStringLiteral(" = ");
+
+// A value carried on from an earlier row at its true value, or as its word
+// where the window could not work it out.
+Operand carried(const WorkedResult& result, double trueValue, Format format = plainNumber)
+{
+    return result ? Operand(trueValue, std::move(format)) : Operand(result, std::move(format));
+}
 const QString Squared = QStringLiteral("\u00B2");
 // The acceleration of gravity in m/s²; masses are held in grams.
 constexpr double Gravity = 9.81;
@@ -72,8 +79,8 @@ WorkedResult weightOf(float grams)
 StepTexts weightStep(float grams, const WorkedResult& weight)
 {
     const double mass = typedValue(grams);
-    return workedStep({typed(mass), Gravity, 1000.0}, [](const double* v) { return v[0] * v[1] / v[2]; }, weight,
-                      mass * Gravity / 1000, forceText);
+    return step({typed(mass), Gravity, 1000.0}, [](const double* v) { return v[0] * v[1] / v[2]; },
+                {weight, mass * Gravity / 1000}, forceText);
 }
 
 // " = " and a result's text, the tail of a drawn or worked row.
@@ -155,8 +162,9 @@ void MotionForce::DrawSpeedVelocityAcceleration()
     const double trueVelocity = typedValue(TravelDistance) / time;
     const double speedScale = workingScale(velocityText(static_cast<float>(trueVelocity)));
     const StepTexts speedStep =
-        workedRestatedStep({typed(inUnit(typedValue(TravelDistance), speedScale)), typed(time)}, quotientOf, velocity,
-                           inUnit(trueVelocity, speedScale), inWorkingUnit(velocityText, speedScale));
+        step({typed(inUnit(typedValue(TravelDistance), speedScale)), typed(time)}, quotientOf,
+             {velocity, inUnit(trueVelocity, speedScale)},
+             {inWorkingUnit(velocityText, speedScale), worked::ResultForm::Restated});
     const bool speedWorked = velocity && !speedStep.shown.isEmpty();
     const QString velocityShown = speedWorked ? speedStep.shown : resultText(velocity, velocityText);
 
@@ -165,10 +173,10 @@ void MotionForce::DrawSpeedVelocityAcceleration()
     const worked::Format changeSize = [changeScale](float value) {
         return accelerationText(static_cast<float>(std::fabs(value) * std::round(1 / changeScale)));
     };
-    const StepTexts changeStep = workedRestatedStep(
+    const StepTexts changeStep = step(
         {typed(inUnit(typedValue(v), changeScale)), typed(inUnit(typedValue(u), changeScale)), typed(time)},
-        [](const double* m) { return (m[0] - m[1]) / m[2]; }, acceleration, inUnit(trueChange, changeScale),
-        changeSize);
+        [](const double* m) { return (m[0] - m[1]) / m[2]; }, {acceleration, inUnit(trueChange, changeScale)},
+        {changeSize, worked::ResultForm::Restated});
     const bool changeWorked = acceleration && !changeStep.shown.isEmpty();
     // The size of the change as its restated number prints it ("(-2)" is
     // 2m/s²; an exponent keeps its sign).
@@ -231,7 +239,7 @@ void MotionForce::DrawSpeedVelocityAcceleration()
 
     CalculationsPage page(*this, 148);
     calcFraction(10, 25, QStringLiteral("Velocity"), true, speedStep.operands[0], speedStep.operands[1],
-                 speedWorked ? restatedTail(speedStep) : Equals + velocityShown);
+                 speedWorked ? speedStep.tail() : Equals + velocityShown);
     QString tail;
     if (!changeWorked)
         tail = Equals + accelerationShown;
@@ -308,15 +316,13 @@ void MotionForce::DrawDensity()
     const double trueMass = typedDensity * typedVolume;
     const Format inGrams = [](float grams) { return decimalText(grams) + QStringLiteral("g"); };
     const StepTexts massRow =
-        workedStep({typed(typedDensity), typed(typedVolume)}, productOf, mass, trueMass, inGrams);
-    const StepTexts waterRow = workedStep({1.0, typed(typedVolume)}, productOf, water, typedVolume, inGrams);
-    StepTexts relativeRow =
-        workedStep({trueMass, typedVolume}, quotientOf, relative, trueMass / typedVolume, decimalText);
-    StepTexts densityRow =
-        workedStep({trueMass, typed(typedVolume)}, quotientOf, density, trueMass / typedVolume, densityText);
+        step({typed(typedDensity), typed(typedVolume)}, productOf, {mass, trueMass}, inGrams);
+    const StepTexts waterRow = step({1.0, typed(typedVolume)}, productOf, {water, typedVolume}, inGrams);
     // A mass that could not be worked out is carried on as its word.
-    carryFailure(relativeRow, 0, mass);
-    carryFailure(densityRow, 0, mass);
+    const StepTexts relativeRow =
+        step({carried(mass, trueMass), typedVolume}, quotientOf, {relative, trueMass / typedVolume}, decimalText);
+    const StepTexts densityRow =
+        step({carried(mass, trueMass), typed(typedVolume)}, quotientOf, {density, trueMass / typedVolume}, densityText);
 
     label(30, 20, QStringLiteral("Volume = ") + mensuration::volumeText(volume), DarkGreen);
     label(30, 40, QStringLiteral("Substance = ") + decimalText(SubstanceDensity), DarkYellow);
@@ -373,29 +379,30 @@ void MotionForce::DrawMomentum()
     const double trueAcceleration = std::fabs(typedValue(FinalSpeed) - typedValue(InitialSpeed)) / time;
     const double speedScale = workingScale(velocityText(static_cast<float>(trueVelocity)));
     const StepTexts speedStep =
-        workedStep({typed(inUnit(distance, speedScale)), typed(time)}, quotientOf, velocity, inUnit(trueVelocity, speedScale),
-                   inWorkingUnit(velocityText, speedScale));
+        step({typed(inUnit(distance, speedScale)), typed(time)}, quotientOf,
+             {velocity, inUnit(trueVelocity, speedScale)},
+             inWorkingUnit(velocityText, speedScale));
     const double distanceScale = workingScale(distanceShown);
-    StepTexts distanceStep =
-        workedStep({inUnit(trueVelocity, distanceScale), typed(time)}, productOf, velocity, inUnit(distance, distanceScale),
-                   inWorkingUnit(lengthText, distanceScale));
-    const double trueMomentum = mass * trueVelocity / 100;
-    const double gramsPerUnit = momentumText(singleResult(trueMomentum)).contains(QStringLiteral("kg")) ? 1000 : 1;
-    StepTexts momentumStep =
-        workedStep({typed(mass / gramsPerUnit), trueVelocity / 100}, productOf, momentum, trueMomentum / gramsPerUnit,
-                   [gramsPerUnit](float value) { return momentumText(singleResult(value * gramsPerUnit)); });
-    const double changeScale = workingScale(accelerationText(static_cast<float>(trueAcceleration)));
-    const StepTexts changeStep = workedStep(
-        {typed(inUnit(typedValue(FinalSpeed), changeScale)), typed(inUnit(typedValue(InitialSpeed), changeScale)), typed(time)},
-        [](const double* m) { return std::fabs(m[0] - m[1]) / m[2]; }, acceleration, inUnit(trueAcceleration, changeScale),
-        inWorkingUnit(accelerationText, changeScale));
-    StepTexts forceStep = workedStep({typed(mass / 1000), trueAcceleration / 100}, productOf, force,
-                                           mass / 1000 * trueAcceleration / 100, forceText);
     // A speed or acceleration that could not be worked out is carried on
     // as its word.
-    carryFailure(distanceStep, 0, velocity);
-    carryFailure(momentumStep, 1, velocity);
-    carryFailure(forceStep, 1, acceleration);
+    const StepTexts distanceStep =
+        step({carried(velocity, inUnit(trueVelocity, distanceScale)), typed(time)}, productOf,
+             {velocity, inUnit(distance, distanceScale)},
+             inWorkingUnit(lengthText, distanceScale));
+    const double trueMomentum = mass * trueVelocity / 100;
+    const double gramsPerUnit = momentumText(singleResult(trueMomentum)).contains(QStringLiteral("kg")) ? 1000 : 1;
+    const StepTexts momentumStep =
+        step({typed(mass / gramsPerUnit), carried(velocity, trueVelocity / 100)}, productOf,
+             {momentum, trueMomentum / gramsPerUnit},
+             [gramsPerUnit](float value) { return momentumText(singleResult(value * gramsPerUnit)); });
+    const double changeScale = workingScale(accelerationText(static_cast<float>(trueAcceleration)));
+    const StepTexts changeStep = step(
+        {typed(inUnit(typedValue(FinalSpeed), changeScale)), typed(inUnit(typedValue(InitialSpeed), changeScale)), typed(time)},
+        [](const double* m) { return std::fabs(m[0] - m[1]) / m[2]; },
+        {acceleration, inUnit(trueAcceleration, changeScale)},
+        inWorkingUnit(accelerationText, changeScale));
+    const StepTexts forceStep = step({typed(mass / 1000), carried(acceleration, trueAcceleration / 100)}, productOf,
+                                     {force, mass / 1000 * trueAcceleration / 100}, forceText);
     const QString& velocityShown = speedStep.result;
     const QString& momentumShown = momentumStep.result;
     const QString& accelerationShown = changeStep.result;
@@ -531,9 +538,9 @@ void MotionForce::DrawFrictionForce()
     // The weight carried on with the figures the quotient needs (9.8100, not
     // the 9.81 its display text rounds to where that would give another µ).
     const StepTexts frictionStep =
-        weight ? resultStep({worked::typed(AppliedForce), static_cast<double>(*weight)},
-                            [](const double* v) { return v[0] / v[1]; }, friction, decimalText)
-               : failedStep({num(AppliedForce), resultNumber(weight)}, frictionShown);
+        weight ? step({worked::typed(AppliedForce), static_cast<double>(*weight)},
+                      [](const double* v) { return v[0] / v[1]; }, friction, decimalText)
+               : StepTexts::failed({num(AppliedForce), resultNumber(weight)}, frictionShown);
     // The picture's µ = FF / RF is worked from the reaction as printed: it
     // carries the figures µ needs (0.564075N, where 0.56N gives 2.375).
     const QString reactionShown = weight ? frictionStep.operands[1] + QStringLiteral("N") : weightShown;
@@ -563,13 +570,13 @@ void MotionForce::DrawFrictionForce()
     // The page works the weight as the drawing's formula does: the mass in
     // kilograms times the acceleration of gravity.
     CalculationsPage page(*this, 148);
-    const QString kilograms =
-        weight ? worked::factor(BodyMass / 1000.0, Gravity, *weight, worked::lastDigitInBase(weightShown))
-               : num(BodyMass / 1000);
+    // The mass in kilograms carries the figures that give the weight.
+    const StepTexts weightStep = step({typedValue(BodyMass) / 1000, Gravity},
+                                      [](const double* v) { return v[0] * v[1]; }, weight, forceText);
     // One row, smaller where a weight of many figures would carry it past
     // the page.
-    calcTextInside(10, 25, QStringLiteral("Force of Gravitation FG = ") + kilograms + Times + QStringLiteral("9.81")
-                               + Equals + weightShown);
+    calcTextInside(10, 25, QStringLiteral("Force of Gravitation FG = ") + weightStep.operands[0] + Times
+                               + weightStep.operands[1] + weightStep.tail());
     calcFraction(10, 60, frictionName, true, frictionStep.operands[0], frictionStep.operands[1],
                  Equals + frictionStep.result);
 }
@@ -590,7 +597,7 @@ QString stressShown(float stress)
 StepTexts stressStep(double weight, double area)
 {
     if (area == 0)
-        return failedStep({numberText(static_cast<float>(weight)), numberText(static_cast<float>(area))},
+        return StepTexts::failed({numberText(static_cast<float>(weight)), numberText(static_cast<float>(area))},
                           undefinedText());
     return step({weight, area}, [](const double* v) { return v[0] / 2 / v[1]; }, weight / 2 / area, stressShown);
 }
@@ -792,8 +799,8 @@ void MotionForce::DrawStrain()
 
     CalculationsPage page(*this, 167);
     // The lengths as typed: the strain is worked from them in full.
-    const StepTexts strainStep = resultStep({worked::typed(LengthChange), worked::typed(OriginalLength)},
-                                            [](const double* v) { return v[0] / v[1]; }, strain, decimalText);
+    const StepTexts strainStep = step({worked::typed(LengthChange), worked::typed(OriginalLength)},
+                                      [](const double* v) { return v[0] / v[1]; }, strain, decimalText);
     for (int i = 0; i < 3; ++i)
         calcFraction(10, static_cast<int16_t>(25 + 35 * i), QString::fromUtf8(strains[i].name), true,
                      strainStep.operands[0], strainStep.operands[1], Equals + strainStep.result);
@@ -817,21 +824,21 @@ void MotionForce::DrawWorkEnergyPower()
     const double metres = typedValue(WorkDistance) / 100;
     const double trueEnergy = force * metres;
     const StepTexts energyRow =
-        workedStep({typed(force), typed(metres)}, productOf, energy, trueEnergy, energyText);
-    StepTexts powerRow = trueRestatedStep({trueEnergy, typed(typedValue(WorkTime))}, quotientOf, power, powerText);
-    StepTexts requiredRow = trueRestatedStep({powerRow.trueResult, typed(typedValue(Efficiency))},
-                                             [](const double* v) { return v[0] * 100 / v[1]; }, required, powerText);
+        step({typed(force), typed(metres)}, productOf, {energy, trueEnergy}, energyText);
     // A value that could not be worked out is carried on as its word.
-    carryFailure(powerRow, 0, energy);
-    carryFailure(requiredRow, 0, power);
+    const StepTexts powerRow = step({carried(energy, trueEnergy), typed(typedValue(WorkTime))}, quotientOf, power,
+                                    {powerText, ResultForm::Restated});
+    const StepTexts requiredRow =
+        step({carried(power, powerRow.trueResult), typed(typedValue(Efficiency))},
+             [](const double* v) { return v[0] * 100 / v[1]; }, required, {powerText, ResultForm::Restated});
     const QString& energyShown = energyRow.result;
     // The picture's "Power Required = Calculated Power × 100 / Efficiency %"
     // from the same true values as the page's: the calculated power it
     // shows carries the figures the power required is worked from.
     const auto requiredWork = [](const double* v) { return v[0] * 100 / v[1]; };
-    StepTexts pictureRequired = trueStep({Operand(powerRow.trueResult, powerText), typed(typedValue(Efficiency))},
-                                         requiredWork, required, powerText);
-    carryFailure(pictureRequired, 0, power);
+    const StepTexts pictureRequired =
+        step({carried(power, powerRow.trueResult, powerText), typed(typedValue(Efficiency))}, requiredWork, required,
+             powerText);
     const QString calculatedPowerShown = power && required ? pictureRequired.operands[0] : powerRow.shown;
 
     DrawLine(12, 60, 170, -1, 500, 170, LightGrey);
@@ -865,8 +872,8 @@ void MotionForce::DrawWorkEnergyPower()
     calcText(10, 25, QStringLiteral("Work = ") + energyRow.operands[0] + Times + energyRow.operands[1]
                          + QStringLiteral(" = Energy Used = ") + energyShown);
     calcFraction(10, 60, QStringLiteral("Calculated Power"), true, powerRow.operands[0], powerRow.operands[1],
-                 power ? restatedTail(powerRow) : Equals + powerRow.result);
+                 powerRow.tail());
     calcFraction(10, 95, QStringLiteral("Power Required = ") + requiredRow.operands[0] + QStringLiteral(" \u00D7"),
                  false, QStringLiteral("100"), requiredRow.operands[1],
-                 required ? restatedTail(requiredRow) : Equals + requiredRow.result);
+                 requiredRow.tail());
 }

@@ -660,7 +660,7 @@ void MotionForce::DrawVelocityTimeGraph()
     const StepTexts angleStep =
         dx != 0 ? step({rise, run}, inverseTangent, (falling ? -1 : 1) * std::atan(dy / dx) * degreesPerRadian,
                        angleDegreesText)
-                : failedStep({numberText(static_cast<float>(rise)), numberText(static_cast<float>(run))},
+                : StepTexts::failed({numberText(static_cast<float>(rise)), numberText(static_cast<float>(run))},
                              resultText(angle, angleDegreesText));
     const QString angleShown = Equals + angleStep.result;
 
@@ -682,8 +682,9 @@ void MotionForce::DrawVelocityTimeGraph()
     const double trueSum = (typedValue(GraphY1) + typedValue(GraphY2)) * typedValue(YScalePerDiv);
     const double trueTime = std::fabs(difference(typedValue(GraphX2), typedValue(GraphX1))) * typedValue(XScalePerDiv);
     const StepTexts distanceStep =
-        workedStep({trueSum, trueTime}, [](const double* v) { return 0.5 * v[0] * v[1]; }, distance,
-                   0.5 * trueSum * trueTime, [](float centimetres) { return numberText(centimetres) + QStringLiteral("cm"); });
+        step({trueSum, trueTime}, [](const double* v) { return 0.5 * v[0] * v[1]; },
+             {distance, 0.5 * trueSum * trueTime},
+             [](float centimetres) { return numberText(centimetres) + QStringLiteral("cm"); });
     const QString distanceShown =
         distance ? exactText(distanceStep.trueResult, lengthText) : distance.failure;
     label(-20, 375, QStringLiteral("distance travelled = average velocity \u00D7 time = ") + distanceShown, DarkMagenta);

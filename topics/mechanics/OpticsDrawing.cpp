@@ -800,7 +800,7 @@ Optics::RefractionRows Optics::refractionRows(float incidence, float index)
     const double r = std::asin(sine) * 180 / std::numbers::pi;
     const Format angle = [](float degrees) { return angleDegreesText(degrees); };
     RefractionRows rows;
-    rows.incidence = typedNumber(incidence);
+    rows.incidence = worked::typedText(incidence, worked::plainNumber);
     rows.refracted = step({sine}, [](const double* v) { return std::asin(v[0]) * 180 / std::numbers::pi; }, r, angle);
     // The emerging angle is the typed one, printed whole ("45°") where it
     // is: Sin r carries the figures that give it to the display's digit
@@ -857,7 +857,7 @@ void Optics::DrawRefraction()
     const float speedInB = static_cast<float>(300000000.0 / n);
     int16_t x = fraction(-20, 330, QStringLiteral("Refractive index n"), DarkYellow, true, QStringLiteral("speed A"),
                          QStringLiteral("speed B"));
-    label(x + 10, 330, Equals + typedNumber(n), DarkYellow);
+    label(x + 10, 330, Equals + worked::typedText(n, worked::plainNumber), DarkYellow);
     x = fraction(-20, 365, Angle + QStringLiteral(" refraction = Sinsup(-1)("), White, false,
                  QStringLiteral("Sin (") + Angle + QStringLiteral(" of incidence)"), QStringLiteral("n"));
     x = label(x + 5, 365, QStringLiteral(")"), White);
@@ -991,7 +991,7 @@ void Optics::DrawApparentDistance()
     // Worked in centimetres, the unit the distance is typed in, from the
     // distance and n as typed.
     const double trueApparent = typedValue(ActualDistance) / typedValue(n);
-    label(400, 90, QStringLiteral("Refractive Index n = ") + typedNumber(n), Red);
+    label(400, 90, QStringLiteral("Refractive Index n = ") + worked::typedText(n, worked::plainNumber), Red);
     label(400, 110, QStringLiteral("Actual distance = ") + lengthText(ActualDistance), Cyan);
     const int16_t x = fraction(-20, 350, QStringLiteral("Apparent distance"), Green, true,
                                QStringLiteral("Actual distance"), QStringLiteral("n"));
@@ -1216,28 +1216,35 @@ void Optics::DrawIllumination()
     label(610, 195, Equals + decimalText(e.atOffset) + QStringLiteral(" lx"), White);
 
     CalculationsPage page(*this, 200);
-    const auto under = worked::operands<2>(
-        {e.intensity, e.distance}, [](const std::array<double, 2>& v) { return v[0] / (v[1] * v[1]); }, e.underneath,
-        worked::lastDigit(decimalText(e.underneath)));
-    calcFraction(10, 25, QStringLiteral("Illuminance EP (lux)"), true, under[0], under[1] + Squared,
-                 Equals + decimalText(e.underneath) + QStringLiteral(" lx"));
-    // The two distances with the figures the sum of their squares needs.
-    const auto sides = worked::operands<2>(
-        {e.distance, e.offset}, [](const std::array<double, 2>& v) { return v[0] * v[0] + v[1] * v[1]; },
-        e.slantSquared, 0.01);
+    // Each step worked from the intensity and the two distances in full,
+    // its operands carrying the figures that give its printed result.
+    const double intensity = e.intensity;
+    const double d = e.distance;
+    const double offset = e.offset;
+    const double slantSquared = d * d + offset * offset;
+    const double cosineOfAngle = d / std::sqrt(slantSquared);
+    const worked::Format lux = [](float value) { return decimalText(value) + QStringLiteral(" lx"); };
+    const StepTexts under = step({intensity, d}, [](const double* v) { return v[0] / (v[1] * v[1]); },
+                                 intensity / (d * d), lux);
+    calcFraction(10, 25, QStringLiteral("Illuminance EP (lux)"), true, under.operands[0], under.operands[1] + Squared,
+                 under.tail());
+    const StepTexts sides = step({d, offset}, [](const double* v) { return v[0] * v[0] + v[1] * v[1]; },
+                                 slantSquared, num);
     calcText(10, 55,
-             h2 + Equals + sides[0] + Squared + QStringLiteral(" + ") + sides[1] + Squared + Equals
-                 + num(e.slantSquared));
+             h2 + Equals + sides.operands[0] + Squared + QStringLiteral(" + ") + sides.operands[1] + Squared
+                 + sides.tail());
     // cos = d / h, with h the square root of h².
-    PrintFractionOverRoot(10, 85, 8, cosine, CalcColour, -1, num(e.distance), num(e.slantSquared), 0);
-    calcText(printEnd() + 10, 85, Equals + num(e.cosine));
+    const StepTexts cosineStep = step({d, slantSquared}, [](const double* v) { return v[0] / std::sqrt(v[1]); },
+                                      cosineOfAngle, num);
+    PrintFractionOverRoot(10, 85, 8, cosine, CalcColour, -1, cosineStep.operands[0], cosineStep.operands[1], 0);
+    calcText(printEnd() + 10, 85, cosineStep.tail());
     // h² and the cosine carried with the figures the step needs.
-    const auto atQ = worked::operands<3>(
-        {e.intensity, e.slantSquared, e.cosine}, [](const std::array<double, 3>& v) { return v[0] / v[1] * v[2]; },
-        e.atOffset, worked::lastDigit(decimalText(e.atOffset)));
-    x = fraction(10, 135, QStringLiteral("EQ"), CalcColour, true, atQ[0], atQ[1]);
-    x = calcText(x + 5, 135, Times + QStringLiteral(" ") + atQ[2]);
-    calcText(x + 10, 135, Equals + decimalText(e.atOffset) + QStringLiteral(" lx"));
+    const StepTexts atQ = step({intensity, slantSquared, cosineOfAngle},
+                               [](const double* v) { return v[0] / v[1] * v[2]; },
+                               intensity / slantSquared * cosineOfAngle, lux);
+    x = fraction(10, 135, QStringLiteral("EQ"), CalcColour, true, atQ.operands[0], atQ.operands[1]);
+    x = calcText(x + 5, 135, Times + QStringLiteral(" ") + atQ.operands[2]);
+    calcText(x + 10, 135, atQ.tail());
 }
 
 // ---- Sub-topic 9: lenses -------------------------------------------------------------------------------------

@@ -62,7 +62,7 @@ ConeSteps coneSteps(const SurfaceAreaSymmetry::Cone& r, double slant)
     ConeSteps s;
     const auto angle = [](const double* v) { return v[0] / v[1] * 360; };
     s.sector = r.sectorAngle ? step({radius, slant}, angle, radius / slant * 360, angleText)
-                             : failedStep({numberText(r.radius), numberText(static_cast<float>(slant))},
+                             : StepTexts::failed({numberText(r.radius), numberText(static_cast<float>(slant))},
                                           r.sectorAngle.failure);
     const double curved = pi * radius * slant;
     const double base = pi * radius * radius;

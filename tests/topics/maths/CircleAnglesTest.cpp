@@ -168,7 +168,7 @@ INSTANTIATE_TEST_SUITE_P(
         // A fractional position is measured as typed: 70.5 degrees apart,
         // not 70.
         EntryCase{.subTopic = 12, .button = 1, .typed = "105.5", .label = "105.50" + D,
-                  .worked = {"70.5", ") \u00D7 100 \u00D7 2 = 115.43cm = 1.15m"}, .drawn = {"Distance A to B 1.15m"}},
+                  .worked = {"70.50", ") \u00D7 100 \u00D7 2 = 115.43cm = 1.15m"}, .drawn = {"Distance A to B 1.15m"}},
         EntryCase{.subTopic = 12, .button = 1, .typed = "35", .label = " 35" + D, .worked = {},
                   .drawn = {"Distance A to B 0cm"}},
         // A magnitude (the value-entry window holds a typed sign back).

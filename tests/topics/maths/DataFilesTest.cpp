@@ -81,7 +81,7 @@ INSTANTIATE_TEST_SUITE_P(
                          {"1234", "125", "12", "100"},
                          {"+ Bucket number = 219.5", "Record is No. 7 in Bucket  219",
                           "Record position in bucket = (fraction \u00D7 12) + 1 =  7", "\u00D7 12 =  6"},
-                         {"Record position in Bucket = (0.5 \u00D7 12) + 1 =  7"}},
+                         {"Record position in Bucket = (0.50 \u00D7 12) + 1 = 7", "Record is No. 7 in Bucket  219"}},
         SubTopicDefaults{5, "Check Digits.", {"Customer No."}, {"55443320"},
                          {"Check digit", "Divide total by 11, remainder becomes the check digit."}, {}},
         // Even parity, bit 4 flipped: five 1s, parity 1, six sent, five received.
@@ -160,6 +160,34 @@ TEST_F(DataFilesTest, BucketPlaceCountsRecordsInTheBucket)
     EXPECT_FALSE(window->bucketPlace().defined);
     layoutRedraw();
     EXPECT_TRUE(drawingHas(QStringLiteral("No records in a bucket: no location.")));
+}
+
+// The record's place in its bucket is worked as printed: the fraction of a
+// bucket carries the figures that give the sum (78 records of 264 before
+// it: 0.2955 x 264 + 1 is 79.01), and with keys typed with a half the step
+// prints its true value, the whole record number on a row of its own.
+TEST_F(DataFilesTest, RecordPositionStepGivesItsResult)
+{
+    ASSERT_NE(open(4), nullptr);
+    const struct {
+        float s, f, r;
+        const char* step;
+        const char* record;
+    } cases[] = {
+        {178, 100, 264, "(0.29545 \u00D7 264) + 1 = 79", "Record is No. 79 in Bucket  125"},
+        {1234.5f, 100, 12, "(0.542 \u00D7 12) + 1 = 7.50", "Record is No. 7 in Bucket  219"},
+    };
+    for (const auto& c : cases) {
+        window->SearchRecordKey = c.s;
+        window->FirstBucketKey = c.f;
+        window->BucketNumber = 125;
+        window->RecordsPerBucket = c.r;
+        layoutRedraw();
+        const QStringList page = calculations();
+        EXPECT_TRUE(page.contains(QStringLiteral("Record position in Bucket = ") + QString::fromUtf8(c.step)))
+            << page.join(u'|').toStdString();
+        EXPECT_TRUE(page.contains(QString::fromUtf8(c.record))) << page.join(u'|').toStdString();
+    }
 }
 
 TEST_F(DataFilesTest, CheckDigitsTrapMostErrorsButNotAll)

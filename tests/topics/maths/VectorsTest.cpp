@@ -46,7 +46,7 @@ INSTANTIATE_TEST_SUITE_P(
                          {"A  x = -80 , y = -70", "B  x =  100 , y =  55", "C  x = -170 , y = -20",
                           "Scale in miles from centre.", "The bearing is distance from C to A"},
                          // The legs, and the vector sum 180/125 + -270/-75 = -90/50.
-                         {"Start A.  x = (-80):  y = (-70)", "AB =  219 miles", "BC =  280 miles", "=  103 miles",
+                         {"Start A.  x = (-80):  y = (-70)", "AB =  219 miles", "BC =  280 miles", "= 102.96 miles",
                           "180", "125", "-270", "-75", "-90", "50", "+", "=",
                           "Note. AX to BX =  180 : BX to CX = -270", "also. AY to BY =  125 : BY to CY = -75"}},
         SubTopicDefaults{1, "Vector Parallelogram.", {"Line O to A", "angle O'A", "Line O to B", "angle O'B"},

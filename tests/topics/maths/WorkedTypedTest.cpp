@@ -52,11 +52,12 @@ TEST_P(MathsWorkedTest, ShowsTheTrueValue)
 INSTANTIATE_TEST_SUITE_P(
     Windows, MathsWorkedTest,
     ::testing::Values(
-        // 15% of 200.30 is 30.045: the year's depreciation and the total
-        // over that year are both 30.05, each rounded once from its exact
-        // value.
+        // 15% of 200.30 is 30.045: the year's depreciation rounds from its
+        // exact value to 30.05, the end value from 170.255 to 170.26, and
+        // the total is those printed values apart, 30.04, as a student
+        // subtracting them gets it.
         MathsWorkedCase{"Percentages", 7, {{0, "200.30"}, {1, "15"}, {2, "1"}}, {},
-                        {"Depreciation year. 1.  =  \u00A330.05", "= \u00A330.05"}, {"= \u00A330.04"}},
+                        {"Depreciation year. 1.  =  \u00A330.05", "\u00A3170.26 = \u00A330.04"}, {"= \u00A330.05"}},
         // A depreciation above 100% leaves a debt, written with its minus
         // sign before the pound sign; the total works its subtraction out.
         MathsWorkedCase{"Percentages", 7, {{1, "250"}}, {},
@@ -71,8 +72,11 @@ INSTANTIATE_TEST_SUITE_P(
                         {"\u00B0C = \u00B0F - 32"}},
         // Half of 50 - 48.1 from the decimals typed, not the singles' 0.9500008.
         MathsWorkedCase{"CircleAngles", 10, {{1, "48.1"}}, {}, {"=  0.95\u00B0"}, {"0.9500008"}},
-        // The percentage increase from the figures printed in full, not a single's 994925.40.
-        MathsWorkedCase{"Percentages", 2, {{0, "0.1005"}, {1, "1000"}}, {}, {"= 994925.37%"}, {"994925.40"}},
+        // The percentage increase from the measurements as typed, in full:
+        // 999.8995 / 0.1005, not the printed difference 999.9 (994925.37%)
+        // nor a single's 994925.40.
+        MathsWorkedCase{"Percentages", 2, {{0, "0.1005"}, {1, "1000"}}, {}, {"999.8995", "= 994924.88%"},
+                        {"994925.40", "994925.37"}},
         // No throws since the reset: 0 / 0 has no value.
         MathsWorkedCase{"DataAnalysis", 5, {}, {0, 1}, {"Throws =  0", "Success =  0", " = undefined"}}));
 

@@ -368,6 +368,8 @@ INSTANTIATE_TEST_SUITE_P(
                   .drawn = {"= 60N"}},
         EntryCase{.subTopic = 3, .button = 0, .typed = "2000", .label = "2kg", .worked = {"= 19.62N"},
                   .drawn = {"2kg", "= 19.62N"}},
+        // d2 / d1 from the distances as typed: 200 / 1.04 would be 192.31.
+        EntryCase{.subTopic = 3, .button = 1, .typed = "1.036", .label = "1.04cm", .worked = {"1.036", "= 193.05"}},
         EntryCase{.subTopic = 3, .button = 1, .typed = "0", .label = "1cm", .worked = {},
                   .drawn = {"d1 = 1cm"}, .message = Limited + "must be greater than 1cm"},
         // The incline's angle: 1 to 30 degrees.
@@ -382,6 +384,9 @@ INSTANTIATE_TEST_SUITE_P(
         EntryCase{.subTopic = 4, .button = 1, .typed = "0", .label = " 1\u00B0", .worked = {},
                   .drawn = {"Length of incline 5m at  1\u00B0"},
                   .message = Limited + "must be greater than or equal to  1\u00B0"},
+        // The load's movement carries the figures that give 2: 0.25 / 0.13
+        // would be 1.92.
+        EntryCase{.subTopic = 7, .button = 0, .typed = "0.25", .label = "0.25cm", .worked = {"0.25", "0.125", "= 2"}},
         EntryCase{.subTopic = 7, .button = 0, .typed = "600", .label = "5m", .worked = {"500", "250", "= 2"},
                   .drawn = {"Movement of Effort = 5m", "Movement of load = 2.50m"},
                   .message = Limited + "has been restricted to 5m"},
