@@ -26,15 +26,15 @@
 #include <cmath>
 
 using namespace worked;
-using worked::typedNumber;
 
 namespace {
 
 // " = number = time" of R x C worked from the typed values.
 QString rcTail(float ohms, float farads, const WorkedResult& time)
 {
-    return worked::workedTail({worked::typed(ohms), worked::typed(farads)}, [](const double* a) { return a[0] * a[1]; },
-                              time, timeText);
+    return worked::step({worked::typed(ohms), worked::typed(farads)}, [](const double* a) { return a[0] * a[1]; }, time,
+                        {timeText, worked::ResultForm::Restated})
+        .tail();
 }
 
 const QString Times = QStringLiteral("\u00D7");
@@ -141,11 +141,12 @@ void Capacitance::DrawCapacitorCharging()
     CalculationsPage page(*this, 148);
     // 1 - e^-1 of the supply, as the charging waveforms work it, printed
     // with the figures the step needs.
-    const StepTexts chargedStep = step({typed(SupplyVoltage), ChargedAtOneT},
-                                       [](const double* v) { return v[0] * v[1]; }, v63, restatedFormat(voltageText));
+    const StepTexts chargedStep
+        = step({typed(SupplyVoltage), ChargedAtOneT}, [](const double* v) { return v[0] * v[1]; }, v63,
+               {voltageText, ResultForm::Restated});
     calcText(10, 25,
              QStringLiteral("Voltage at y = ") + chargedStep.operands[0] + QStringLiteral(" ") + Times
-                 + QStringLiteral(" ") + chargedStep.operands[1] + restatedTail(chargedStep, voltageText));
+                 + QStringLiteral(" ") + chargedStep.operands[1] + chargedStep.tail());
     calcText(10, 50,
              QStringLiteral("Time to y = ") + numberText(ResistorR) + QStringLiteral(" ") + Times + QStringLiteral(" ")
                  + numberText(CapacitorC) + rcTail(ResistorR, CapacitorC, time));
@@ -308,14 +309,13 @@ void Capacitance::DrawChargeDischargeCycle()
 
     CalculationsPage page(*this, 148);
     const Work quotient = [](const double* a) { return a[0] / a[1]; };
-    const Format restated = restatedFormat(currentText);
-    const StepTexts charge = resultStep({typed(SupplyVoltage), typed(ResistorR1)}, quotient, chargeCurrent, restated);
-    const StepTexts discharge =
-        resultStep({typed(SupplyVoltage), typed(ResistorR2)}, quotient, dischargeCurrent, restated);
+    const StepOptions restated{currentText, ResultForm::Restated};
+    const StepTexts charge = step({typed(SupplyVoltage), typed(ResistorR1)}, quotient, chargeCurrent, restated);
+    const StepTexts discharge = step({typed(SupplyVoltage), typed(ResistorR2)}, quotient, dischargeCurrent, restated);
     calcFraction(10, 25, QStringLiteral("Initial Charge Current"), true, charge.operands[0], charge.operands[1],
-                 restatedTail(charge, currentText));
+                 charge.tail());
     calcFraction(10, 55, QStringLiteral("Initial Discharge Current"), true, discharge.operands[0],
-                 discharge.operands[1], restatedTail(discharge, currentText));
+                 discharge.operands[1], discharge.tail());
 }
 
 void Capacitance::DrawChargeCycleCurves(int16_t charging, int16_t polarityNormal)
@@ -459,14 +459,15 @@ void Capacitance::DrawCapacitorCharge()
     const Operand typedV = typedTrue(SupplyVoltage);
     const Operand typedT = typedTrue(ChargeTime);
     const double trueCharge = typedC.value * typedV.value;
-    const StepTexts chargeStep
-        = trueStep({typedC, typedV}, [](const double* a) { return a[0] * a[1]; }, charge, chargeText);
-    const StepTexts powerStep = trueStep({typedC, typedV, typedT},
-                                         [](const double* a) { return 0.5 * a[0] * a[1] * a[1] / a[2]; }, power,
-                                         powerText);
-    StepTexts currentStep
-        = trueStep({Operand(trueCharge), typedT}, [](const double* a) { return a[0] / a[1]; }, current, currentText);
-    carryFailure(currentStep, 0, charge);
+    const StepTexts chargeStep = step(
+        {typedC, typedV}, [](const double* a) { return a[0] * a[1]; }, charge, chargeText);
+    const StepTexts powerStep = step(
+        {typedC, typedV, typedT}, [](const double* a) { return 0.5 * a[0] * a[1] * a[1] / a[2]; }, power, powerText);
+    // A charge that could not be worked out prints its word where it is
+    // carried on.
+    const Operand carriedCharge = charge ? Operand(trueCharge) : Operand(charge);
+    const StepTexts currentStep = step(
+        {carriedCharge, typedT}, [](const double* a) { return a[0] / a[1]; }, current, currentText);
     // The energy's text from the typed values' true product, rounded by the
     // display rule (an exact half away from zero).
     const WorkedResult energy = singleResult(volts * volts * static_cast<double>(CapacitorC * 0.5f));
@@ -506,9 +507,8 @@ void Capacitance::DrawCapacitorCharge()
                  + chargeStep.result);
     // The check divides the charge by the voltage: it gives the capacitance
     // back, shown as entered, unless the charge itself could not be worked out.
-    StepTexts checkStep
-        = trueStep({Operand(trueCharge), typedV}, [](const double* a) { return a[0] / a[1]; }, charge);
-    carryFailure(checkStep, 0, charge);
+    const StepTexts checkStep = step(
+        {carriedCharge, typedV}, [](const double* a) { return a[0] / a[1]; }, charge);
     calcText(10, 37, QStringLiteral("Check."));
     calcFraction(10, 65, QStringLiteral("C"), true, checkStep.operands[0], checkStep.operands[1],
                  charge ? Equals + checkStep.result + Equals + shownOfRestated(checkStep.result, capacitanceText)
@@ -742,12 +742,13 @@ void Capacitance::DrawRcTimeConstant()
 
     CalculationsPage page(*this, 167);
     QString timeRow = QStringLiteral("Time Constant T = ") + numberText(ohms) + QStringLiteral(" ") + Times
-                      + QStringLiteral(" ") + numberText(farads) + resultTail(time, timeText);
+                      + QStringLiteral(" ") + numberText(farads) + QStringLiteral(" = ") + time.failure;
     if (time) {
-        const StepTexts timeStep = worked::restatedStep({worked::typedTrue(ohms), worked::typedTrue(farads)},
-                                                        [](const double* v) { return v[0] * v[1]; }, trueT, timeText);
+        const StepTexts timeStep = worked::step({worked::typedTrue(ohms), worked::typedTrue(farads)},
+                                                [](const double* v) { return v[0] * v[1]; }, trueT,
+                                                {timeText, worked::ResultForm::Restated});
         timeRow = QStringLiteral("Time Constant T = ") + timeStep.operands[0] + QStringLiteral(" ") + Times
-                  + QStringLiteral(" ") + timeStep.operands[1] + worked::restatedTail(timeStep);
+                  + QStringLiteral(" ") + timeStep.operands[1] + timeStep.tail();
     }
     // Rows of many-figure values print smaller where they would run past the page.
     calcTextInside(10, 25, timeRow);
@@ -756,11 +757,11 @@ void Capacitance::DrawRcTimeConstant()
     // The ratio prints the numbers it divides: t1 as typed, which the
     // picture's rounded time does not show.
     const double trueRatio = worked::typedValue(t1) / trueT;
-    const StepTexts chargedStep =
-        ratio ? worked::trueStep({worked::typedTrue(volts), Operand(trueRatio)},
-                                 [](const double* v) { return v[0] * (1 - std::exp(-v[1])); }, charged,
-                                 restatedFormat(voltageText))
-              : failedStep({typedNumber(volts), ratio.failure}, ratio.failure);
+    const StepTexts chargedStep
+        = ratio ? worked::step({worked::typedTrue(volts), Operand(trueRatio)},
+                               [](const double* v) { return v[0] * (1 - std::exp(-v[1])); }, charged,
+                               {voltageText, ResultForm::Restated})
+                : StepTexts::failed({typedText(volts, plainNumber), ratio.failure}, ratio.failure);
     // The ratio prints the figures the voltage's row carries on ("0.967",
     // not "0.97" beside "e -0.967").
     QString ratioRow = QStringLiteral("t1/T = ") + ratio.failure;
@@ -777,9 +778,9 @@ void Capacitance::DrawRcTimeConstant()
                                         QStringLiteral("Voltage @ t1 = ") + chargedStep.operands[0] + QStringLiteral(" ")
                                             + Times + QStringLiteral(" (1 - e sup(-") + chargedStep.operands[1]
                                             + QStringLiteral(")"));
-    calcTextInside(powerEnd + 1, 75, QStringLiteral(")") + restatedTail(chargedStep, voltageText));
-    const StepTexts currentStep =
-        resultStep({typed(volts), typed(ohms)}, [](const double* v) { return v[0] / v[1]; }, startCurrent, currentText);
+    calcTextInside(powerEnd + 1, 75, QStringLiteral(")") + chargedStep.tail());
+    const StepTexts currentStep = step(
+        {typed(volts), typed(ohms)}, [](const double* v) { return v[0] / v[1]; }, startCurrent, currentText);
     calcFraction(10, 100, QStringLiteral("Initial Charging Current I"), true, currentStep.operands[0],
                  currentStep.operands[1], QStringLiteral("= ") + currentStep.result);
 }
