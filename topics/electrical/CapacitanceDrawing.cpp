@@ -29,15 +29,16 @@ using namespace worked;
 
 namespace {
 
-// " = number = time" of R x C worked from the typed values.
-QString rcTail(float ohms, float farads, const WorkedResult& time)
-{
-    return worked::step({worked::typed(ohms), worked::typed(farads)}, [](const double* a) { return a[0] * a[1]; }, time,
-                        {timeText, worked::ResultForm::Restated})
-        .tail();
-}
-
 const QString Times = QStringLiteral("\u00D7");
+
+// "R × C = number = time" worked from the typed values.
+QString rcRow(float ohms, float farads, const WorkedResult& time)
+{
+    const worked::StepTexts s
+        = worked::step({worked::typed(ohms), worked::typed(farads)}, [](const double* a) { return a[0] * a[1]; }, time,
+                       {timeText, worked::ResultForm::Restated});
+    return s.operands[0] + QStringLiteral(" ") + Times + QStringLiteral(" ") + s.operands[1] + s.tail();
+}
 const QString Squared = QStringLiteral("\u00B2");
 const QString Equals = QStringLiteral(" = ");
 
@@ -147,9 +148,7 @@ void Capacitance::DrawCapacitorCharging()
     calcText(10, 25,
              QStringLiteral("Voltage at y = ") + chargedStep.operands[0] + QStringLiteral(" ") + Times
                  + QStringLiteral(" ") + chargedStep.operands[1] + chargedStep.tail());
-    calcText(10, 50,
-             QStringLiteral("Time to y = ") + numberText(ResistorR) + QStringLiteral(" ") + Times + QStringLiteral(" ")
-                 + numberText(CapacitorC) + rcTail(ResistorR, CapacitorC, time));
+    calcText(10, 50, QStringLiteral("Time to y = ") + rcRow(ResistorR, CapacitorC, time));
 }
 
 // ---- Sub-topic 1: discharging ------------------------------------------------------------
@@ -196,9 +195,7 @@ void Capacitance::DrawCapacitorDischarging()
     label(50, 270, QStringLiteral("t = R ") + Times + QStringLiteral(" C"), DarkBlue, true, 10);
 
     CalculationsPage page(*this, 148);
-    calcText(10, 25,
-             QStringLiteral("t = ") + numberText(ResistorR) + QStringLiteral(" ") + Times + QStringLiteral(" ")
-                 + numberText(CapacitorC) + rcTail(ResistorR, CapacitorC, time));
+    calcText(10, 25, QStringLiteral("t = ") + rcRow(ResistorR, CapacitorC, time));
 }
 
 void Capacitance::DrawDischargeSwitch(int16_t atAB)
@@ -468,12 +465,12 @@ void Capacitance::DrawCapacitorCharge()
     const Operand carriedCharge = charge ? Operand(trueCharge) : Operand(charge);
     const StepTexts currentStep = step(
         {carriedCharge, typedT}, [](const double* a) { return a[0] / a[1]; }, current, currentText);
-    // The energy's text from the typed values' true product, rounded by the
+    // The energy worked from the typed values' true product, rounded by the
     // display rule (an exact half away from zero).
     const WorkedResult energy = singleResult(volts * volts * static_cast<double>(CapacitorC * 0.5f));
-    const double trueEnergy = 0.5 * typedC.value * typedV.value * typedV.value;
-    const QString energyShown =
-        energy && std::isfinite(trueEnergy) ? exactText(trueEnergy, energyText) : resultText(energy, energyText);
+    const StepTexts energyStep = step({typedC, typedV}, [](const double* a) { return 0.5 * a[0] * a[1] * a[1]; },
+                                      energy, energyText);
+    const QString energyShown = energyStep.result;
 
     label(280, 40, QStringLiteral("= ") + chargeStep.result, DarkYellow, true);
     label(280, 60, QStringLiteral("Also."), DarkMagenta);
@@ -513,11 +510,11 @@ void Capacitance::DrawCapacitorCharge()
     calcFraction(10, 65, QStringLiteral("C"), true, checkStep.operands[0], checkStep.operands[1],
                  charge ? Equals + checkStep.result + Equals + shownOfRestated(checkStep.result, capacitanceText)
                         : Equals + charge.failure);
-    const QString volts2 = QStringLiteral(" (") + v + QStringLiteral(" ") + Times + QStringLiteral(" ") + v
-                           + QStringLiteral(")");
+    const QString volts2 = QStringLiteral(" (") + energyStep.operands[1] + QStringLiteral(" ") + Times
+                           + QStringLiteral(" ") + energyStep.operands[1] + QStringLiteral(")");
     calcText(10, 100,
-             QStringLiteral("Energy Stored = .5 ") + Times + QStringLiteral(" ") + c + QStringLiteral(" ") + Times
-                 + volts2 + Equals + energyShown);
+             QStringLiteral("Energy Stored = .5 ") + Times + QStringLiteral(" ") + energyStep.operands[0]
+                 + QStringLiteral(" ") + Times + volts2 + Equals + energyShown);
     const QString powerVolts = QStringLiteral(" (") + powerStep.operands[1] + QStringLiteral(" ") + Times
                                + QStringLiteral(" ") + powerStep.operands[1] + QStringLiteral(")");
     calcFraction(10, 135, QStringLiteral("Average Power"), true,
