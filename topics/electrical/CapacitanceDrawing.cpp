@@ -504,12 +504,11 @@ void Capacitance::DrawCapacitorCharge()
                  + chargeStep.result);
     // The check divides the charge by the voltage: it gives the capacitance
     // back, shown as entered, unless the charge itself could not be worked out.
-    const StepTexts checkStep = step(
-        {carriedCharge, typedV}, [](const double* a) { return a[0] / a[1]; }, charge);
+    const StepTexts checkStep = step({carriedCharge, typedV}, [](const double* a) { return a[0] / a[1]; }, charge,
+                                     {capacitanceText, ResultForm::Restated});
     calcText(10, 37, QStringLiteral("Check."));
     calcFraction(10, 65, QStringLiteral("C"), true, checkStep.operands[0], checkStep.operands[1],
-                 charge ? Equals + checkStep.result + Equals + shownOfRestated(checkStep.result, capacitanceText)
-                        : Equals + charge.failure);
+                 charge ? checkStep.tail() : Equals + charge.failure);
     const QString volts2 = QStringLiteral(" (") + energyStep.operands[1] + QStringLiteral(" ") + Times
                            + QStringLiteral(" ") + energyStep.operands[1] + QStringLiteral(")");
     calcText(10, 100,
