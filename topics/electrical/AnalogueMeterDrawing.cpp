@@ -60,9 +60,9 @@ MultiplierRow multiplierRow(const WorkedResult& rm, float volts, float fsd, floa
 {
     const double trueRm = difference(typedValue(volts) / typedValue(fsd), typedValue(ra));
     const Format shown = wholeFiguresHeld(signedResistance);
-    const StepTexts s = workedRestatedStep({typed(volts), typed(fsd), typed(ra)},
-                                           [](const double* v) { return v[0] / v[1] - v[2]; }, rm, trueRm, shown);
-    return {s.operands[0], s.operands[1], s.operands[2], restatedTail(s, shown)};
+    const StepTexts s = step({typed(volts), typed(fsd), typed(ra)}, [](const double* v) { return v[0] / v[1] - v[2]; },
+                             {rm, trueRm}, {shown, ResultForm::Restated});
+    return {s.operands[0], s.operands[1], s.operands[2], s.tail()};
 }
 
 constexpr int PageHeight = 148;
@@ -305,13 +305,13 @@ void AnalogueMeter::DrawAmmeter()
     CalculationsPage page(*this, PageHeight);
     const Format shuntShown = wholeFiguresHeld(resistanceText);
     const double trueFsd = typedValue(FsdCurrent);
-    const StepTexts shunt = workedRestatedStep(
-        {typed(FsdCurrent), typed(CurrentRange), typed(FsdCurrent), typed(MeterResistance)},
-        [](const double* v) { return v[0] / (v[1] - v[2]) * v[3]; }, rs,
-        trueFsd / (typedValue(CurrentRange) - trueFsd) * typedValue(MeterResistance), shuntShown);
+    const StepTexts shunt = step({typed(FsdCurrent), typed(CurrentRange), typed(FsdCurrent), typed(MeterResistance)},
+                                 [](const double* v) { return v[0] / (v[1] - v[2]) * v[3]; },
+                                 {rs, trueFsd / (typedValue(CurrentRange) - trueFsd) * typedValue(MeterResistance)},
+                                 {shuntShown, ResultForm::Restated});
     calcFraction(10, 25, QStringLiteral("Resistance shunt Rs"), true, shunt.operands[0],
                  shunt.operands[1] + QStringLiteral(" - ") + shunt.operands[2],
-                 Times + QStringLiteral(" ") + shunt.operands[3] + restatedTail(shunt, shuntShown));
+                 Times + QStringLiteral(" ") + shunt.operands[3] + shunt.tail());
 }
 
 // ---- Sub-topic 2: the ohmmeter --------------------------------------------------------
@@ -466,33 +466,35 @@ void AnalogueMeter::DrawMeterLoading()
     // Each row worked from the typed values in full precision, its operands
     // with the figures that give its result.
     const auto divided = [](const double* v) { return v[0] * v[1] / (v[2] + v[3]); };
-    const StepTexts unloadedRow = workedStep({typed(InputVoltage), typed(R2), typed(R1), typed(R2)}, divided, unloaded,
-                                            trueUnloaded, restatedFormat(voltageText));
+    const StepTexts unloadedRow = step({typed(InputVoltage), typed(R2), typed(R1), typed(R2)}, divided,
+                                       {unloaded, trueUnloaded}, {voltageText, ResultForm::Restated});
     const Format meterShown = wholeFiguresHeld(resistanceText);
-    const StepTexts meterRow = workedStep({typed(InputVoltage), typed(Sensitivity)},
-                                         [](const double* v) { return v[0] * v[1]; }, meter, trueMeter,
-                                         restatedFormat(meterShown));
-    const StepTexts loadedRow = workedStep({typed(InputVoltage), trueParallel, typed(R1), trueParallel}, divided, loaded,
-                                          trueLoaded, restatedFormat(voltageText));
-    const StepTexts errorRow = workedStep({trueUnloaded, trueLoaded},
-                                          [](const double* v) { return (v[0] - v[1]) / v[0] * 100; }, error, trueError,
-                                          errorFormat);
+    const StepTexts meterRow
+        = step({typed(InputVoltage), typed(Sensitivity)}, [](const double* v) { return v[0] * v[1]; },
+               {meter, trueMeter}, {meterShown, ResultForm::Restated});
+    const StepTexts loadedRow = step({typed(InputVoltage), trueParallel, typed(R1), trueParallel}, divided,
+                                     {loaded, trueLoaded}, {voltageText, ResultForm::Restated, QStringLiteral("= ")});
+    const StepTexts errorRow = step(
+        {trueUnloaded, trueLoaded}, [](const double* v) { return (v[0] - v[1]) / v[0] * 100; }, {error, trueError},
+        errorFormat);
 
     CalculationsPage page(*this, LoadingPageHeight);
     calcText(5, 25, QStringLiteral("'Meter disconnected.'"));
     // A tiny output's tail in exponent form makes these rows long: each
     // prints whole at one size, smaller where it would run past the page.
-    calcFraction(10, 50, QStringLiteral("Vout = ") + unloadedRow.operands[0] + QStringLiteral(" ") + Times
-                             + QStringLiteral(" "),
-                 false, unloadedRow.operands[1], unloadedRow.operands[2] + QStringLiteral(" + ") + unloadedRow.operands[3],
-                 restatedTail(unloadedRow, voltageText));
-    calcTextInside(10, 75, QStringLiteral("Effective meter resistance = ") + meterRow.operands[0] + QStringLiteral(" ")
-                         + Times + QStringLiteral(" ") + meterRow.operands[1] + restatedTail(meterRow, meterShown));
+    calcFraction(10, 50,
+                 QStringLiteral("Vout = ") + unloadedRow.operands[0] + QStringLiteral(" ") + Times
+                     + QStringLiteral(" "),
+                 false, unloadedRow.operands[1],
+                 unloadedRow.operands[2] + QStringLiteral(" + ") + unloadedRow.operands[3], unloadedRow.tail());
+    calcTextInside(10, 75,
+                   QStringLiteral("Effective meter resistance = ") + meterRow.operands[0] + QStringLiteral(" ") + Times
+                       + QStringLiteral(" ") + meterRow.operands[1] + meterRow.tail());
     calcText(5, 100, QStringLiteral("'Meter connected.'"));
-    calcFraction(10, 125, QStringLiteral("Vout = ") + loadedRow.operands[0] + QStringLiteral(" ") + Times
-                              + QStringLiteral(" "),
+    calcFraction(10, 125,
+                 QStringLiteral("Vout = ") + loadedRow.operands[0] + QStringLiteral(" ") + Times + QStringLiteral(" "),
                  false, loadedRow.operands[1], loadedRow.operands[2] + QStringLiteral(" + ") + loadedRow.operands[3],
-                 QStringLiteral("=") + restatedTail(loadedRow, voltageText).mid(2));
+                 loadedRow.tail());
     const int16_t end = calcFraction(10, 160, QStringLiteral("Percentage error"), true,
                        errorRow.operands[0] + QStringLiteral(" - ") + errorRow.operands[1], errorRow.operands[0]);
     calcText(end + 5, 160, Times + QStringLiteral(" 100 = ") + errorRow.result);
@@ -595,13 +597,13 @@ void AnalogueMeter::DrawOverloadProtection()
     DrawSmallDot(385, 150, Black);
     DrawSmallDot(439, 150, Black);
 
-    const StepTexts volts = workedStep({typed(InputVoltage), typed(Multiplier)},
-                                      [](const double* v) { return v[0] * 1000 / (v[1] + 1000); }, meterVolts,
-                                      typedValue(InputVoltage) * 1000 / (typedValue(Multiplier) + 1000),
-                                      restatedFormat(voltageText));
+    const StepTexts volts
+        = step({typed(InputVoltage), typed(Multiplier)}, [](const double* v) { return v[0] * 1000 / (v[1] + 1000); },
+               {meterVolts, typedValue(InputVoltage) * 1000 / (typedValue(Multiplier) + 1000)},
+               {voltageText, ResultForm::Restated, QStringLiteral("= ")});
     CalculationsPage page(*this, PageHeight);
-    calcFraction(10, 25, QStringLiteral("Volts across meter = ") + volts.operands[0] + QStringLiteral(" ") + Times
-                             + QStringLiteral(" "),
-                 false, QStringLiteral("1000"), volts.operands[1] + QStringLiteral(" + 1000"),
-                 QStringLiteral("=") + restatedTail(volts, voltageText).mid(2));
+    calcFraction(10, 25,
+                 QStringLiteral("Volts across meter = ") + volts.operands[0] + QStringLiteral(" ") + Times
+                     + QStringLiteral(" "),
+                 false, QStringLiteral("1000"), volts.operands[1] + QStringLiteral(" + 1000"), volts.tail());
 }

@@ -26,18 +26,19 @@
 #include <cmath>
 
 using namespace worked;
-using worked::typedNumber;
 
 namespace {
 
-// " = number = time" of R x C worked from the typed values.
-QString rcTail(float ohms, float farads, const WorkedResult& time)
-{
-    return worked::workedTail({worked::typed(ohms), worked::typed(farads)}, [](const double* a) { return a[0] * a[1]; },
-                              time, timeText);
-}
-
 const QString Times = QStringLiteral("\u00D7");
+
+// "R × C = number = time" worked from the typed values.
+QString rcRow(float ohms, float farads, const WorkedResult& time)
+{
+    const worked::StepTexts s
+        = worked::step({worked::typed(ohms), worked::typed(farads)}, [](const double* a) { return a[0] * a[1]; }, time,
+                       {timeText, worked::ResultForm::Restated});
+    return s.operands[0] + QStringLiteral(" ") + Times + QStringLiteral(" ") + s.operands[1] + s.tail();
+}
 const QString Squared = QStringLiteral("\u00B2");
 const QString Equals = QStringLiteral(" = ");
 
@@ -141,14 +142,13 @@ void Capacitance::DrawCapacitorCharging()
     CalculationsPage page(*this, 148);
     // 1 - e^-1 of the supply, as the charging waveforms work it, printed
     // with the figures the step needs.
-    const StepTexts chargedStep = step({typed(SupplyVoltage), ChargedAtOneT},
-                                       [](const double* v) { return v[0] * v[1]; }, v63, restatedFormat(voltageText));
+    const StepTexts chargedStep
+        = step({typed(SupplyVoltage), ChargedAtOneT}, [](const double* v) { return v[0] * v[1]; }, v63,
+               {voltageText, ResultForm::Restated});
     calcText(10, 25,
              QStringLiteral("Voltage at y = ") + chargedStep.operands[0] + QStringLiteral(" ") + Times
-                 + QStringLiteral(" ") + chargedStep.operands[1] + restatedTail(chargedStep, voltageText));
-    calcText(10, 50,
-             QStringLiteral("Time to y = ") + numberText(ResistorR) + QStringLiteral(" ") + Times + QStringLiteral(" ")
-                 + numberText(CapacitorC) + rcTail(ResistorR, CapacitorC, time));
+                 + QStringLiteral(" ") + chargedStep.operands[1] + chargedStep.tail());
+    calcText(10, 50, QStringLiteral("Time to y = ") + rcRow(ResistorR, CapacitorC, time));
 }
 
 // ---- Sub-topic 1: discharging ------------------------------------------------------------
@@ -195,9 +195,7 @@ void Capacitance::DrawCapacitorDischarging()
     label(50, 270, QStringLiteral("t = R ") + Times + QStringLiteral(" C"), DarkBlue, true, 10);
 
     CalculationsPage page(*this, 148);
-    calcText(10, 25,
-             QStringLiteral("t = ") + numberText(ResistorR) + QStringLiteral(" ") + Times + QStringLiteral(" ")
-                 + numberText(CapacitorC) + rcTail(ResistorR, CapacitorC, time));
+    calcText(10, 25, QStringLiteral("t = ") + rcRow(ResistorR, CapacitorC, time));
 }
 
 void Capacitance::DrawDischargeSwitch(int16_t atAB)
@@ -308,14 +306,13 @@ void Capacitance::DrawChargeDischargeCycle()
 
     CalculationsPage page(*this, 148);
     const Work quotient = [](const double* a) { return a[0] / a[1]; };
-    const Format restated = restatedFormat(currentText);
-    const StepTexts charge = resultStep({typed(SupplyVoltage), typed(ResistorR1)}, quotient, chargeCurrent, restated);
-    const StepTexts discharge =
-        resultStep({typed(SupplyVoltage), typed(ResistorR2)}, quotient, dischargeCurrent, restated);
+    const StepOptions restated{currentText, ResultForm::Restated};
+    const StepTexts charge = step({typed(SupplyVoltage), typed(ResistorR1)}, quotient, chargeCurrent, restated);
+    const StepTexts discharge = step({typed(SupplyVoltage), typed(ResistorR2)}, quotient, dischargeCurrent, restated);
     calcFraction(10, 25, QStringLiteral("Initial Charge Current"), true, charge.operands[0], charge.operands[1],
-                 restatedTail(charge, currentText));
+                 charge.tail());
     calcFraction(10, 55, QStringLiteral("Initial Discharge Current"), true, discharge.operands[0],
-                 discharge.operands[1], restatedTail(discharge, currentText));
+                 discharge.operands[1], discharge.tail());
 }
 
 void Capacitance::DrawChargeCycleCurves(int16_t charging, int16_t polarityNormal)
@@ -459,20 +456,21 @@ void Capacitance::DrawCapacitorCharge()
     const Operand typedV = typedTrue(SupplyVoltage);
     const Operand typedT = typedTrue(ChargeTime);
     const double trueCharge = typedC.value * typedV.value;
-    const StepTexts chargeStep
-        = trueStep({typedC, typedV}, [](const double* a) { return a[0] * a[1]; }, charge, chargeText);
-    const StepTexts powerStep = trueStep({typedC, typedV, typedT},
-                                         [](const double* a) { return 0.5 * a[0] * a[1] * a[1] / a[2]; }, power,
-                                         powerText);
-    StepTexts currentStep
-        = trueStep({Operand(trueCharge), typedT}, [](const double* a) { return a[0] / a[1]; }, current, currentText);
-    carryFailure(currentStep, 0, charge);
-    // The energy's text from the typed values' true product, rounded by the
+    const StepTexts chargeStep = step(
+        {typedC, typedV}, [](const double* a) { return a[0] * a[1]; }, charge, chargeText);
+    const StepTexts powerStep = step(
+        {typedC, typedV, typedT}, [](const double* a) { return 0.5 * a[0] * a[1] * a[1] / a[2]; }, power, powerText);
+    // A charge that could not be worked out prints its word where it is
+    // carried on.
+    const Operand carriedCharge = charge ? Operand(trueCharge) : Operand(charge);
+    const StepTexts currentStep = step(
+        {carriedCharge, typedT}, [](const double* a) { return a[0] / a[1]; }, current, currentText);
+    // The energy worked from the typed values' true product, rounded by the
     // display rule (an exact half away from zero).
     const WorkedResult energy = singleResult(volts * volts * static_cast<double>(CapacitorC * 0.5f));
-    const double trueEnergy = 0.5 * typedC.value * typedV.value * typedV.value;
-    const QString energyShown =
-        energy && std::isfinite(trueEnergy) ? exactText(trueEnergy, energyText) : resultText(energy, energyText);
+    const StepTexts energyStep = step({typedC, typedV}, [](const double* a) { return 0.5 * a[0] * a[1] * a[1]; },
+                                      energy, energyText);
+    const QString energyShown = energyStep.result;
 
     label(280, 40, QStringLiteral("= ") + chargeStep.result, DarkYellow, true);
     label(280, 60, QStringLiteral("Also."), DarkMagenta);
@@ -506,18 +504,16 @@ void Capacitance::DrawCapacitorCharge()
                  + chargeStep.result);
     // The check divides the charge by the voltage: it gives the capacitance
     // back, shown as entered, unless the charge itself could not be worked out.
-    StepTexts checkStep
-        = trueStep({Operand(trueCharge), typedV}, [](const double* a) { return a[0] / a[1]; }, charge);
-    carryFailure(checkStep, 0, charge);
+    const StepTexts checkStep = step({carriedCharge, typedV}, [](const double* a) { return a[0] / a[1]; }, charge,
+                                     {capacitanceText, ResultForm::Restated});
     calcText(10, 37, QStringLiteral("Check."));
     calcFraction(10, 65, QStringLiteral("C"), true, checkStep.operands[0], checkStep.operands[1],
-                 charge ? Equals + checkStep.result + Equals + shownOfRestated(checkStep.result, capacitanceText)
-                        : Equals + charge.failure);
-    const QString volts2 = QStringLiteral(" (") + v + QStringLiteral(" ") + Times + QStringLiteral(" ") + v
-                           + QStringLiteral(")");
+                 charge ? checkStep.tail() : Equals + charge.failure);
+    const QString volts2 = QStringLiteral(" (") + energyStep.operands[1] + QStringLiteral(" ") + Times
+                           + QStringLiteral(" ") + energyStep.operands[1] + QStringLiteral(")");
     calcText(10, 100,
-             QStringLiteral("Energy Stored = .5 ") + Times + QStringLiteral(" ") + c + QStringLiteral(" ") + Times
-                 + volts2 + Equals + energyShown);
+             QStringLiteral("Energy Stored = .5 ") + Times + QStringLiteral(" ") + energyStep.operands[0]
+                 + QStringLiteral(" ") + Times + volts2 + Equals + energyShown);
     const QString powerVolts = QStringLiteral(" (") + powerStep.operands[1] + QStringLiteral(" ") + Times
                                + QStringLiteral(" ") + powerStep.operands[1] + QStringLiteral(")");
     calcFraction(10, 135, QStringLiteral("Average Power"), true,
@@ -742,12 +738,13 @@ void Capacitance::DrawRcTimeConstant()
 
     CalculationsPage page(*this, 167);
     QString timeRow = QStringLiteral("Time Constant T = ") + numberText(ohms) + QStringLiteral(" ") + Times
-                      + QStringLiteral(" ") + numberText(farads) + resultTail(time, timeText);
+                      + QStringLiteral(" ") + numberText(farads) + QStringLiteral(" = ") + time.failure;
     if (time) {
-        const StepTexts timeStep = worked::restatedStep({worked::typedTrue(ohms), worked::typedTrue(farads)},
-                                                        [](const double* v) { return v[0] * v[1]; }, trueT, timeText);
+        const StepTexts timeStep = worked::step({worked::typedTrue(ohms), worked::typedTrue(farads)},
+                                                [](const double* v) { return v[0] * v[1]; }, trueT,
+                                                {timeText, worked::ResultForm::Restated});
         timeRow = QStringLiteral("Time Constant T = ") + timeStep.operands[0] + QStringLiteral(" ") + Times
-                  + QStringLiteral(" ") + timeStep.operands[1] + worked::restatedTail(timeStep);
+                  + QStringLiteral(" ") + timeStep.operands[1] + timeStep.tail();
     }
     // Rows of many-figure values print smaller where they would run past the page.
     calcTextInside(10, 25, timeRow);
@@ -756,11 +753,11 @@ void Capacitance::DrawRcTimeConstant()
     // The ratio prints the numbers it divides: t1 as typed, which the
     // picture's rounded time does not show.
     const double trueRatio = worked::typedValue(t1) / trueT;
-    const StepTexts chargedStep =
-        ratio ? worked::trueStep({worked::typedTrue(volts), Operand(trueRatio)},
-                                 [](const double* v) { return v[0] * (1 - std::exp(-v[1])); }, charged,
-                                 restatedFormat(voltageText))
-              : failedStep({typedNumber(volts), ratio.failure}, ratio.failure);
+    const StepTexts chargedStep
+        = ratio ? worked::step({worked::typedTrue(volts), Operand(trueRatio)},
+                               [](const double* v) { return v[0] * (1 - std::exp(-v[1])); }, charged,
+                               {voltageText, ResultForm::Restated})
+                : StepTexts::failed({typedText(volts, plainNumber), ratio.failure}, ratio.failure);
     // The ratio prints the figures the voltage's row carries on ("0.967",
     // not "0.97" beside "e -0.967").
     QString ratioRow = QStringLiteral("t1/T = ") + ratio.failure;
@@ -777,9 +774,9 @@ void Capacitance::DrawRcTimeConstant()
                                         QStringLiteral("Voltage @ t1 = ") + chargedStep.operands[0] + QStringLiteral(" ")
                                             + Times + QStringLiteral(" (1 - e sup(-") + chargedStep.operands[1]
                                             + QStringLiteral(")"));
-    calcTextInside(powerEnd + 1, 75, QStringLiteral(")") + restatedTail(chargedStep, voltageText));
-    const StepTexts currentStep =
-        resultStep({typed(volts), typed(ohms)}, [](const double* v) { return v[0] / v[1]; }, startCurrent, currentText);
+    calcTextInside(powerEnd + 1, 75, QStringLiteral(")") + chargedStep.tail());
+    const StepTexts currentStep = step(
+        {typed(volts), typed(ohms)}, [](const double* v) { return v[0] / v[1]; }, startCurrent, currentText);
     calcFraction(10, 100, QStringLiteral("Initial Charging Current I"), true, currentStep.operands[0],
                  currentStep.operands[1], QStringLiteral("= ") + currentStep.result);
 }

@@ -51,12 +51,12 @@ void Capacitors::DrawCapacitorReactance()
 
     {
         // Worked from the typed frequency and capacitance with the window's 2π.
-        const StepTexts step = resultStep({typed(f), typed(c)},
-                                          [](const double* a) { return 1 / (TwoPi * a[0] * a[1]); }, xc, resistanceText);
+        const StepTexts row = step(
+            {typed(f), typed(c)}, [](const double* a) { return 1 / (TwoPi * a[0] * a[1]); }, xc, resistanceText);
         CalculationsPage page(*this, 148);
         calcFraction(10, 25, QStringLiteral("Xc"), true, QStringLiteral("1"),
-                     QStringLiteral("2 \u00D7 pi") + Times + step.operands[0] + Times + step.operands[1],
-                     QStringLiteral("= ") + step.result);
+                     QStringLiteral("2 \u00D7 pi") + Times + row.operands[0] + Times + row.operands[1],
+                     QStringLiteral("= ") + row.result);
     }
 
     drawReactanceGraph(f, {QStringLiteral("Capacitance = ") + capacitanceText(c), false, 140,

@@ -609,12 +609,12 @@ void Conductor::writeCableCalculations(const CableValues& values)
     // Each row worked from the typed values and the true results before it,
     // each operand with the figures its row's result needs.
     const QString times = QStringLiteral(" ") + timesSign() + QStringLiteral(" ");
-    const worked::StepTexts cableStep
-        = worked::restatedStep({worked::typed(CableResistancePerMetre), values.metres},
-                               [](const double* v) { return v[0] * v[1] * 2; }, values.cable, resistanceText);
+    const worked::StepTexts cableStep = worked::step({worked::typed(CableResistancePerMetre), values.metres},
+                                                     [](const double* v) { return v[0] * v[1] * 2; }, values.cable,
+                                                     {resistanceText, worked::ResultForm::Restated});
     const QString cableRow = QStringLiteral("Total Cable Resistance = (") + cableStep.operands[0] + times
                              + cableStep.operands[1] + QStringLiteral(")") + times + QStringLiteral("2");
-    const QString cableTail = worked::restatedTail(cableStep);
+    const QString cableTail = cableStep.tail();
     // The cable row's result goes under it where the row would run off the
     // page; the rows below move down with it.
     bool wrapped = false;
@@ -630,20 +630,21 @@ void Conductor::writeCableCalculations(const CableValues& values)
     } else {
         label(10, 15, cableRow + cableTail, colour::LightBlue, false, 8);
     }
-    const worked::StepTexts currentStep = worked::restatedStep(
-        {worked::typed(SupplyVoltage), values.cable, worked::typed(LoadResistance)},
-        [](const double* v) { return v[0] / (v[1] + v[2]); }, values.current, currentText);
+    const worked::StepTexts currentStep
+        = worked::step({worked::typed(SupplyVoltage), values.cable, worked::typed(LoadResistance)},
+                       [](const double* v) { return v[0] / (v[1] + v[2]); }, values.current,
+                       {currentText, worked::ResultForm::Restated});
     int16_t end = 0;
     PrintFraction(10, static_cast<int16_t>(45 + down), 8, QStringLiteral("I"), colour::LightBlue, -1,
                   currentStep.operands[0], currentStep.operands[1] + QStringLiteral(" + ") + currentStep.operands[2],
                   end);
-    label(static_cast<int16_t>(end + 10), static_cast<int16_t>(45 + down), worked::restatedTail(currentStep),
-          colour::LightBlue, false, 8);
-    const worked::StepTexts voutStep = worked::restatedStep(
-        {values.current, worked::typed(LoadResistance)}, [](const double* v) { return v[0] * v[1]; },
-        values.loadVoltage, voltageText);
+    label(static_cast<int16_t>(end + 10), static_cast<int16_t>(45 + down), currentStep.tail(), colour::LightBlue, false,
+          8);
+    const worked::StepTexts voutStep
+        = worked::step({values.current, worked::typed(LoadResistance)}, [](const double* v) { return v[0] * v[1]; },
+                       values.loadVoltage, {voltageText, worked::ResultForm::Restated});
     label(10, static_cast<int16_t>(75 + down),
-          QStringLiteral("Vout = ") + voutStep.operands[0] + times + voutStep.operands[1] + worked::restatedTail(voutStep),
+          QStringLiteral("Vout = ") + voutStep.operands[0] + times + voutStep.operands[1] + voutStep.tail(),
           colour::LightBlue, false, 8);
 }
 

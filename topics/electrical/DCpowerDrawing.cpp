@@ -227,10 +227,11 @@ void DCpower::WritePowerFormulaCalculations(int subTopic, KnownSet known)
         QString b;
         QString tail;
     };
-    const auto equation = [](const Operand& a, const Operand& b, const Work& work, double result, const Format& format) {
-        const StepTexts s = step({a, b}, work, result, restatedFormat(format));
-        return Equation{s.operands[0], s.operands[1], restatedTail(s, format, QStringLiteral("= "))};
-    };
+    const auto equation
+        = [](const Operand& a, const Operand& b, const Work& work, double result, const Format& format) {
+              const StepTexts s = step({a, b}, work, result, {format, ResultForm::Restated, QStringLiteral("= ")});
+              return Equation{s.operands[0], s.operands[1], s.tail()};
+          };
     const auto product = [](const double* x) { return x[0] * x[1]; };
     const auto quotient = [](const double* x) { return x[0] / x[1]; };
     const auto squareOver = [](const double* x) { return x[0] * x[0] / x[1]; };
@@ -394,10 +395,10 @@ void DCpower::DrawSeriesResistorPower()
         if (!power)
             return;
         const StepTexts s = step({typed(i), resistance}, [](const double* x) { return x[0] * x[0] * x[1]; },
-                                 trueI * trueI * resistance.value, restatedFormat(powerText));
+                                 trueI * trueI * resistance.value, {powerText, ResultForm::Restated});
         // Long values make a long row: it prints whole at one size, smaller
         // where it would run past the page.
-        calcTextAndValue(10, y, name, s.operands[0] + Squared + Times + s.operands[1] + restatedTail(s, powerText));
+        calcTextAndValue(10, y, name, s.operands[0] + Squared + Times + s.operands[1] + s.tail());
     };
     for (int n = 0; n < 3; ++n) {
         const Resistor& r = resistors[static_cast<size_t>(n)];
@@ -493,11 +494,10 @@ void DCpower::DrawParallelResistorPower()
     const double trueV = typedValue(v);
     const auto row = [&](Int16 y, const QString& name, const Operand& resistance, SingleStep power) {
         const StepTexts s = step({typed(v), resistance}, [](const double* x) { return x[0] * x[0] / x[1]; },
-                                 trueV * trueV / resistance.value, restatedFormat(powerText));
+                                 trueV * trueV / resistance.value, {powerText, ResultForm::Restated});
         // A long power prints the whole row smaller rather than run past
         // the page.
-        calcFraction(10, y, name, true, s.operands[0] + Squared, s.operands[1],
-                     power ? restatedTail(s, powerText) : QString());
+        calcFraction(10, y, name, true, s.operands[0] + Squared, s.operands[1], power ? s.tail() : QString());
     };
     for (int n = 0; n < 3; ++n) {
         const Branch& b = branches[static_cast<size_t>(n)];

@@ -297,17 +297,16 @@ void DcCurrent::DrawCurrentDivider()
     // Each branch current and their sum print the true values, the
     // operands with the figures that give them.
     const auto quotient = [](const double* v) { return v[0] / v[1]; };
-    const Format restatedCurrent = restatedFormat(currentText);
+    const StepOptions restatedCurrent{currentText, ResultForm::Restated, QStringLiteral("= ")};
     const StepTexts s1 = step({v, r1}, quotient, i1, restatedCurrent);
     const StepTexts s2 = step({v, r2}, quotient, i2, restatedCurrent);
     const StepTexts s3 = step({v, r3}, quotient, i3, restatedCurrent);
     const StepTexts total = step({{i1, currentText}, {i2, currentText}, {i3, currentText}}, sumOfThree, i, currentText);
 
     CalculationsPage page(*this, 167);
-    const QString lead = QStringLiteral("= ");
-    calcFraction(10, 30, QStringLiteral("I1"), true, s1.operands[0], s1.operands[1], restatedTail(s1, currentText, lead));
-    calcFraction(10, 60, QStringLiteral("I2"), true, s2.operands[0], s2.operands[1], restatedTail(s2, currentText, lead));
-    calcFraction(10, 90, QStringLiteral("I3"), true, s3.operands[0], s3.operands[1], restatedTail(s3, currentText, lead));
+    calcFraction(10, 30, QStringLiteral("I1"), true, s1.operands[0], s1.operands[1], s1.tail());
+    calcFraction(10, 60, QStringLiteral("I2"), true, s2.operands[0], s2.operands[1], s2.tail());
+    calcFraction(10, 90, QStringLiteral("I3"), true, s3.operands[0], s3.operands[1], s3.tail());
     calcTextInside(10, 120,
              QStringLiteral("Total I = ") + total.operands[0] + QStringLiteral(" + ") + total.operands[1] + QStringLiteral(" + ")
                  + total.operands[2] + QStringLiteral(" = ") + total.result);
@@ -365,18 +364,17 @@ void DcCurrent::DrawFurtherCurrentDividing()
     // Each branch's share of I and their sum print the true values, the
     // operands with the figures that give them.
     const auto share = [](const double* v) { return v[0] * v[1] / v[2]; };
-    const Format restatedCurrent = restatedFormat(currentText);
+    const StepOptions restatedCurrent{currentText, ResultForm::Restated, QStringLiteral("= ")};
     const StepTexts s1 = step({i, req, r1}, share, i1, restatedCurrent);
     const StepTexts s2 = step({i, req, r2}, share, i2, restatedCurrent);
     const StepTexts s3 = step({i, req, r3}, share, i3, restatedCurrent);
     const StepTexts total = step({{i1, currentText}, {i2, currentText}, {i3, currentText}}, sumOfThree, i, currentText);
 
     CalculationsPage page(*this, 167);
-    const QString lead = QStringLiteral("= ");
     const auto scaled = [](const StepTexts& s) { return QStringLiteral(" = ") + s.operands[0] + QStringLiteral(" ") + Times + QStringLiteral(" "); };
-    calcFraction(10, 30, QStringLiteral("I1") + scaled(s1), false, s1.operands[1], s1.operands[2], restatedTail(s1, currentText, lead));
-    calcFraction(10, 60, QStringLiteral("I2") + scaled(s2), false, s2.operands[1], s2.operands[2], restatedTail(s2, currentText, lead));
-    calcFraction(10, 90, QStringLiteral("I3") + scaled(s3), false, s3.operands[1], s3.operands[2], restatedTail(s3, currentText, lead));
+    calcFraction(10, 30, QStringLiteral("I1") + scaled(s1), false, s1.operands[1], s1.operands[2], s1.tail());
+    calcFraction(10, 60, QStringLiteral("I2") + scaled(s2), false, s2.operands[1], s2.operands[2], s2.tail());
+    calcFraction(10, 90, QStringLiteral("I3") + scaled(s3), false, s3.operands[1], s3.operands[2], s3.tail());
     calcTextInside(10, 120,
              QStringLiteral("I total = ") + total.operands[0] + QStringLiteral(" + ") + total.operands[1] + QStringLiteral(" + ")
                  + total.operands[2] + QStringLiteral(" = ") + total.result);
@@ -536,23 +534,23 @@ void DcCurrent::DrawFurtherCurrentLaw()
     const double trueB = typedValue(ib);
     const double trueR3 = trueA + trueB;
     const auto difference = [](const double* v) { return v[0] - v[1]; };
-    const Format restatedCurrent = restatedFormat(currentText);
+    const StepOptions restatedCurrent{currentText, ResultForm::Restated};
     // A failed difference prints the words of the currents it is taken from.
-    const auto differenceRow = [&](const WorkedResult& from, const WorkedResult& taken, const WorkedResult& result,
-                                   double trueTaken) {
-        return result ? step({trueR3, trueTaken}, difference, trueR3 - trueTaken, restatedCurrent)
-                      : resultStep({from, taken}, difference, result, restatedCurrent);
-    };
-    const auto tail = [](const StepTexts& texts) { return restatedTail(texts, currentText); };
+    const auto differenceRow
+        = [&](const WorkedResult& from, const WorkedResult& taken, const WorkedResult& result, double trueTaken) {
+              return result ? step({trueR3, trueTaken}, difference, trueR3 - trueTaken, restatedCurrent)
+                            : step({from, taken}, difference, result, restatedCurrent);
+          };
     const StepTexts row1 = differenceRow(ir3, ir2, ir1, trueR3 - trueA);
     const StepTexts row2 = differenceRow(ir3, ir1, ir2, trueR3 - trueB);
     const auto sum = [](const double* v) { return v[0] + v[1]; };
     const StepTexts row3 = ir3 ? step({typed(ia), typed(ib)}, sum, trueR3, restatedCurrent)
-                               : resultStep({typed(ia), typed(ib)}, sum, ir3, restatedCurrent);
+                               : step({typed(ia), typed(ib)}, sum, ir3, restatedCurrent);
     const QString minus = QStringLiteral(" - ");
-    calcText(10, 25, QStringLiteral("IR1 = ") + row1.operands[0] + minus + row1.operands[1] + tail(row1));
-    calcText(10, 50, QStringLiteral("IR2 = ") + row2.operands[0] + minus + row2.operands[1] + tail(row2));
-    calcText(10, 75, QStringLiteral("IR3 = ") + row3.operands[0] + QStringLiteral(" + ") + row3.operands[1] + tail(row3));
+    calcText(10, 25, QStringLiteral("IR1 = ") + row1.operands[0] + minus + row1.operands[1] + row1.tail());
+    calcText(10, 50, QStringLiteral("IR2 = ") + row2.operands[0] + minus + row2.operands[1] + row2.tail());
+    calcText(10, 75,
+             QStringLiteral("IR3 = ") + row3.operands[0] + QStringLiteral(" + ") + row3.operands[1] + row3.tail());
 }
 
 // ---- Notes -----------------------------------------------------------------

@@ -156,34 +156,36 @@ void DcVoltage::DrawUnloadedDivider()
     StepTexts rows[4];
     if (current) {
         rows[0] = step({trueI, typed(r1), typed(r2)}, [](const double* a) { return a[0] * (a[1] + a[2]); }, vin,
-                       restatedFormat(voltageText));
+                       {voltageText, ResultForm::Restated});
         rows[1] = step({typed(vin), typed(r1), typed(r2)}, [](const double* a) { return a[0] / (a[1] + a[2]); }, trueI,
-                       restatedFormat(currentText));
-        rows[2] = step({typed(vin), trueI}, [](const double* a) { return a[0] / a[1]; },
-                       static_cast<double>(r1) + r2, restatedFormat(resistanceText));
+                       {currentText, ResultForm::Restated, QStringLiteral("= ")});
+        rows[2] = step({typed(vin), trueI}, [](const double* a) { return a[0] / a[1]; }, static_cast<double>(r1) + r2,
+                       {resistanceText, ResultForm::Restated, QStringLiteral("= ")});
         rows[3] = step({trueI, typed(r2)}, [](const double* a) { return a[0] * a[1]; }, trueI * r2,
-                       restatedFormat(voltageText));
+                       {voltageText, ResultForm::Restated});
     } else {
-        rows[0] = failedStep({current.failure, numberText(r1), numberText(r2)}, numberText(vin));
-        rows[1] = failedStep({numberText(vin), numberText(r1), numberText(r2)}, current.failure);
-        rows[2] = failedStep({numberText(vin), current.failure}, resultNumber(limitResult(rt)));
-        rows[3] = failedStep({current.failure, numberText(r2)}, current.failure);
+        rows[0] = StepTexts::failed({current.failure, numberText(r1), numberText(r2)}, numberText(vin));
+        rows[1] = StepTexts::failed({numberText(vin), numberText(r1), numberText(r2)}, current.failure);
+        rows[2] = StepTexts::failed({numberText(vin), current.failure}, resultNumber(limitResult(rt)));
+        rows[3] = StepTexts::failed({current.failure, numberText(r2)}, current.failure);
     }
-    const auto tailOf = [](const StepTexts& row, const Format& format, const QString& lead) {
-        return std::isfinite(row.trueResult) ? restatedTail(row, format, lead) : lead + row.result;
+    const auto tailOf = [](const StepTexts& row, const QString& lead) {
+        return std::isfinite(row.trueResult) ? row.tail() : lead + row.result;
     };
     const auto sumOf = [](const StepTexts& row, int first) {
         return row.operands[first] + QStringLiteral(" + ") + row.operands[first + 1];
     };
     CalculationsPage page(*this, 167);
-    calcText(10, 30, QStringLiteral("Vin = ") + rows[0].operands[0] + QStringLiteral(" ") + Times + QStringLiteral(" (")
-                         + sumOf(rows[0], 1) + QStringLiteral(")") + tailOf(rows[0], voltageText, QStringLiteral(" = ")));
+    calcText(10, 30,
+             QStringLiteral("Vin = ") + rows[0].operands[0] + QStringLiteral(" ") + Times + QStringLiteral(" (")
+                 + sumOf(rows[0], 1) + QStringLiteral(")") + tailOf(rows[0], QStringLiteral(" = ")));
     calcFraction(10, 60, QStringLiteral("I"), true, rows[1].operands[0], sumOf(rows[1], 1),
-                 tailOf(rows[1], currentText, QStringLiteral("= ")));
+                 tailOf(rows[1], QStringLiteral("= ")));
     calcFraction(10, 90, QStringLiteral("Rtotal = ") + sumOf(rows[1], 1) + QStringLiteral(" or "), true,
-                 rows[2].operands[0], rows[2].operands[1], tailOf(rows[2], resistanceText, QStringLiteral("= ")));
-    calcText(10, 120, QStringLiteral("Vout = ") + rows[3].operands[0] + QStringLiteral(" ") + Times + QStringLiteral(" ")
-                          + rows[3].operands[1] + tailOf(rows[3], voltageText, QStringLiteral(" = ")));
+                 rows[2].operands[0], rows[2].operands[1], tailOf(rows[2], QStringLiteral("= ")));
+    calcText(10, 120,
+             QStringLiteral("Vout = ") + rows[3].operands[0] + QStringLiteral(" ") + Times + QStringLiteral(" ")
+                 + rows[3].operands[1] + tailOf(rows[3], QStringLiteral(" = ")));
 }
 
 // ---- Loading a voltage divider ---------------------------------------------
@@ -214,25 +216,23 @@ void DcVoltage::DrawLoadedDivider()
         assignStep(DividerCurrent, quotientStep(vin, *total));
     }
     QString heading = QStringLiteral("Vout = ");
-    // Vin × R / (R1 + R) worked from the typed values, restated.
-    const auto shareTail = [](double volts, double share, double other, const QString& lead) {
-        if (share + other == 0)
-            return lead + undefinedText();
-        const StepTexts row = step({typed(volts), typed(share), typed(other)},
-                                   [](const double* a) { return a[0] * a[1] / (a[2] + a[1]); },
-                                   volts * share / (other + share), restatedFormat(voltageText));
-        return restatedTail(row, voltageText, lead);
-    };
-
-    // The typed values as typed, every figure the step works with.
-    const QString timesVin = QStringLiteral("Vout = ") + worked::typedNumber(SupplyVoltage) + QStringLiteral(" ") + Times
+    // Vout = Vin × R2 / (R1 + R2) worked from the typed values, restated;
+    // the typed values print as typed, every figure the step works with.
+    const double sum = static_cast<double>(r1) + r2;
+    const StepTexts unloaded
+        = sum == 0 ? StepTexts::failed({typedText(vin, plainNumber), typedText(r2, plainNumber),
+                                        typedText(r1, plainNumber)},
+                                       undefinedText())
+                   : step({typed(vin), typed(r2), typed(r1)},
+                          [](const double* a) { return a[0] * a[1] / (a[2] + a[1]); }, vin * r2 / sum,
+                          {voltageText, ResultForm::Restated});
+    const QString timesVin = QStringLiteral("Vout = ") + unloaded.operands[0] + QStringLiteral(" ") + Times
                              + QStringLiteral(" ");
     {
         CalculationsPage page(*this, 148);
         calcText(5, 15, QStringLiteral("Unloaded output."));
-        calcFraction(80, 40, timesVin, false, worked::typedNumber(ResistorR2),
-                     worked::typedNumber(ResistorR1) + QStringLiteral(" + ") + worked::typedNumber(ResistorR2),
-                     shareTail(vin, r2, r1, QStringLiteral(" = ")));
+        calcFraction(80, 40, timesVin, false, unloaded.operands[1],
+                     unloaded.operands[2] + QStringLiteral(" + ") + unloaded.operands[1], unloaded.tail());
     }
 
     if (LoadConnected == -1) {
@@ -273,15 +273,14 @@ void DcVoltage::DrawLoadedDivider()
         // The parallel value with the figures the output needs, the same
         // text above and below the line.
         const double trueParallel = static_cast<double>(r2) * load / (static_cast<double>(r2) + load);
-        const StepTexts loaded = step({typed(vin), trueParallel, typed(r1)},
-                                      [](const double* a) { return a[0] * a[1] / (a[2] + a[1]); },
-                                      vin * trueParallel / (r1 + trueParallel), restatedFormat(voltageText));
+        const StepTexts loaded
+            = step({typed(vin), trueParallel, typed(r1)}, [](const double* a) { return a[0] * a[1] / (a[2] + a[1]); },
+                   vin * trueParallel / (r1 + trueParallel), {voltageText, ResultForm::Restated, QStringLiteral("= ")});
         const bool worked = parallel && std::isfinite(trueParallel) && std::isfinite(loaded.trueResult)
                             && r1 + trueParallel != 0;
         const QString rpText = worked ? loaded.operands[1] : numberText(LoadParallelResistance);
         calcFraction(80, 90, timesVin, false, rpText, numberText(ResistorR1) + QStringLiteral(" + ") + rpText,
-                     worked ? restatedTail(loaded, voltageText, QStringLiteral("= "))
-                            : QStringLiteral("= ") + (parallel ? undefinedText() : outOfRangeText()));
+                     worked ? loaded.tail() : QStringLiteral("= ") + (parallel ? undefinedText() : outOfRangeText()));
     }
 
     label(130, 40, QStringLiteral("I = ") + currentText(DividerCurrent), DarkBlue, false);

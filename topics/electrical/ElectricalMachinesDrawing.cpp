@@ -246,12 +246,14 @@ void ElectricalMachines::DrawAcGenerator()
     CalculationsPage page(*this, CalcPageHeight);
     // The length in metres carries the figures the step needs to give the
     // EMF shown; the typed values print as typed.
-    const StepTexts emfStep =
-        emf ? restatedStep({typed(FluxLines), lengthInMetres, typed(ConductorVelocity)},
-                           [](const double* v) { return 2 * (v[0] * v[1] * v[2] / 1000000); }, trueEmf, voltageText)
-            : failedStep({numberText(FluxLines), resultNumber(singleResult(lengthInMetres)), numberText(ConductorVelocity)},
-                         emf.failure);
-    const QString emfTail = emf ? restatedTail(emfStep) : QStringLiteral(" = ") + emf.failure;
+    const StepTexts emfStep
+        = emf ? step({typed(FluxLines), lengthInMetres, typed(ConductorVelocity)},
+                     [](const double* v) { return 2 * (v[0] * v[1] * v[2] / 1000000); }, trueEmf,
+                     {voltageText, ResultForm::Restated})
+              : StepTexts::failed({numberText(FluxLines), resultNumber(singleResult(lengthInMetres)),
+                                   numberText(ConductorVelocity)},
+                                  emf.failure);
+    const QString emfTail = emf ? emfStep.tail() : QStringLiteral(" = ") + emf.failure;
     calcFraction(10, 25, name, false,
                  emfStep.operands[0] + QStringLiteral(" ") + Times + QStringLiteral(" ") + emfStep.operands[1]
                      + QStringLiteral(" ") + Times + QStringLiteral(" ") + emfStep.operands[2],
@@ -359,26 +361,27 @@ void ElectricalMachines::DrawMultiTurnGenerator()
     end = calcFraction(10, 25, timeName, true, QStringLiteral("60"),
                        QStringLiteral("4 ") + Times + QStringLiteral(" ") + numberText(RevolutionsPerMinute));
     // The quarter turns a second carry the figures that give t as shown.
-    const StepTexts timeStep = quarterTime ? step({quarterTurns / 60}, [](const double* v) { return 1 / v[0]; },
-                                                  60 / quarterTurns, timeText)
-                                           : failedStep({resultNumber(perSecond)}, resultText(quarterTime, timeText));
+    const StepTexts timeStep
+        = quarterTime ? step(
+              {quarterTurns / 60}, [](const double* v) { return 1 / v[0]; }, 60 / quarterTurns, timeText)
+                      : StepTexts::failed({resultNumber(perSecond)}, resultText(quarterTime, timeText));
     end = calcFraction(end + 10, 25, QString(), true, QStringLiteral("1"), timeStep.operands[0]);
     calcText(end + 10, 25, QStringLiteral(" = ") + timeStep.result);
     // t carries the figures the step needs to give the EMF shown.
-    const StepTexts emfStep =
-        emf && quarterTime
-            ? restatedStep({typed(FluxLines), typed(Turns), 60 / quarterTurns},
-                           [](const double* v) { return 2 * (v[0] * v[1] / v[2] / 100000000); }, trueEmf,
-                           voltageText)
-            : failedStep({numberText(FluxLines), numberText(Turns), resultNumber(quarterTime)}, emf.failure);
+    const StepTexts emfStep
+        = emf && quarterTime
+              ? step({typed(FluxLines), typed(Turns), 60 / quarterTurns},
+                     [](const double* v) { return 2 * (v[0] * v[1] / v[2] / 100000000); }, trueEmf,
+                     {voltageText, ResultForm::Restated})
+              : StepTexts::failed({numberText(FluxLines), numberText(Turns), resultNumber(quarterTime)}, emf.failure);
     const QString time = quarterTime ? emfStep.operands[2] : resultNumber(quarterTime);
     const QString space = QStringLiteral(" ");
     // The result follows the fraction, or goes to the line below where a
     // long t leaves it no room on the page.
     // At no speed t has no value and the EMF is nought: "÷ undefined = 0 = 0V".
-    const QString tail = !emf        ? QStringLiteral(" = ") + emf.failure
-                         : quarterTime ? restatedTail(emfStep)
-                                       : restatedTail(trueEmf, voltageText);
+    const QString tail = !emf          ? QStringLiteral(" = ") + emf.failure
+                         : quarterTime ? emfStep.tail()
+                                       : step({}, {}, trueEmf, {voltageText, ResultForm::Restated}).tail();
     const int16_t fractionEnd = calcFraction(
         10, 60, emfName, false,
         emfStep.operands[0] + space + Times + space + emfStep.operands[1] + QStringLiteral(" \u00F7 ") + time,
@@ -590,13 +593,15 @@ void ElectricalMachines::DrawDcMotor()
     // A speed that could not be worked out prints its word in the rows that
     // carry it.
     const StepTexts speedStep
-        = newBackEmf ? workedStep({DesignSpeed, trueBackEmf, designBackEmf},
-                                  [](const double* v) { return v[0] * v[1] / v[2]; }, speed, trueSpeed, decimalText)
-                     : failedStep({numberText(DesignSpeed), newBackEmf.failure, numberText(designBackEmf)},
-                                  speed.failure);
+        = newBackEmf ? step(
+              {DesignSpeed, trueBackEmf, designBackEmf}, [](const double* v) { return v[0] * v[1] / v[2]; },
+              {speed, trueSpeed}, decimalText)
+                     : StepTexts::failed({numberText(DesignSpeed), newBackEmf.failure, numberText(designBackEmf)},
+                                         speed.failure);
     const StepTexts rpmStep
-        = speed ? workedStep({60, trueSpeed}, [](const double* v) { return v[0] * v[1]; }, rpm, trueRpm, decimalText)
-                : failedStep({QStringLiteral("60"), speed.failure}, rpm.failure);
+        = speed ? step(
+              {60, trueSpeed}, [](const double* v) { return v[0] * v[1]; }, {rpm, trueRpm}, decimalText)
+                : StepTexts::failed({QStringLiteral("60"), speed.failure}, rpm.failure);
     // The speeds end before the supply's terminal dot (x 297 on), a size or
     // more smaller where they would reach it.
     const QString speedsText = QStringLiteral(" = ") + speedStep.result + QStringLiteral(" revs/sec or ")
@@ -604,14 +609,15 @@ void ElectricalMachines::DrawDcMotor()
     label(58, 295, speedsText, DarkCyan, false, FitSizeBefore(58, {speedsText}, 294, TextSize, false, 5));
 
     CalculationsPage page(*this, CalcPageHeight);
-    const StepTexts backEmfStep = restatedStep(
-        {typed(SupplyVoltage), typed(ArmatureCurrent), typed(MotorSeriesResistance), typed(ArmatureResistance)},
-        [](const double* v) { return v[0] - v[1] * (v[2] + v[3]); }, backEmf, voltageText);
+    const StepTexts backEmfStep
+        = step({typed(SupplyVoltage), typed(ArmatureCurrent), typed(MotorSeriesResistance), typed(ArmatureResistance)},
+               [](const double* v) { return v[0] - v[1] * (v[2] + v[3]); }, backEmf,
+               {voltageText, ResultForm::Restated});
     const QString backEmfWorking = QStringLiteral("New Back-EMF = ") + backEmfStep.operands[0]
                                    + QStringLiteral(" - (") + backEmfStep.operands[1] + QStringLiteral(" ") + Times
                                    + QStringLiteral(" ( ") + backEmfStep.operands[2] + QStringLiteral(" + ")
                                    + backEmfStep.operands[3] + QStringLiteral("))");
-    const QString backEmfTail = newBackEmf ? restatedTail(backEmfStep) : QStringLiteral(" = ") + newBackEmf.failure;
+    const QString backEmfTail = newBackEmf ? backEmfStep.tail() : QStringLiteral(" = ") + newBackEmf.failure;
     // Long typed values take the result to a line of its own, and the lines
     // below move down with it.
     int16_t below = 0;

@@ -22,7 +22,6 @@
 #include <cmath>
 
 using namespace worked;
-using worked::operandFor;
 
 namespace {
 
@@ -83,15 +82,15 @@ struct ShownWork {
 
 ShownWork shownWork(const TariffResults& r, const TrueTariff& t, float seconds)
 {
-    const worked::StepTexts s =
-        worked::workedStep({t.power, worked::typed(seconds)}, [](const double* v) { return v[0] * v[1]; }, r.work,
-                           t.work, worked::restatedFormat(energyText));
+    const worked::StepTexts s
+        = worked::step({t.power, worked::typed(seconds)}, [](const double* v) { return v[0] * v[1]; }, {r.work, t.work},
+                       {energyText, ResultForm::Restated});
     ShownWork shown;
     shown.power = r.power ? s.operands[0] : r.power.failure;
     shown.seconds = s.operands[1];
     shown.number = s.result;
-    shown.text = r.work && std::isfinite(t.work) ? worked::shownOfRestated(s.result, energyText) : s.result;
-    shown.tail = worked::restatedTail(s, energyText);
+    shown.text = r.work && std::isfinite(t.work) ? s.shown : s.result;
+    shown.tail = s.tail();
     return shown;
 }
 
@@ -121,16 +120,16 @@ void ElectricalTariff::DrawElectricalCharge()
     // Both rows worked from the typed values in full precision: the charge
     // restated in coulombs from its number as printed, the period in hours.
     const double amps = worked::typedValue(CircuitCurrent);
-    const worked::StepTexts chargeRow = worked::workedStep(
-        {worked::typed(CircuitCurrent), worked::typed(TimePeriod)}, [](const double* v) { return v[0] * v[1]; },
-        charge, amps * worked::typedValue(TimePeriod), worked::restatedFormat(chargeText));
+    worked::StepTexts chargeRow
+        = worked::step({worked::typed(CircuitCurrent), worked::typed(TimePeriod)},
+                       [](const double* v) { return v[0] * v[1]; }, {charge, amps * worked::typedValue(TimePeriod)},
+                       {chargeText, ResultForm::Restated});
     const worked::Format hours = [](float value) { return numberText(value) + QStringLiteral("h"); };
-    const worked::StepTexts periodRow =
-        worked::workedStep({worked::typed(BatteryCapacity), worked::typed(CircuitCurrent)},
-                           [](const double* v) { return v[0] / v[1]; }, period,
-                           worked::typedValue(BatteryCapacity) / amps, hours);
+    const worked::StepTexts periodRow = worked::step(
+        {worked::typed(BatteryCapacity), worked::typed(CircuitCurrent)}, [](const double* v) { return v[0] / v[1]; },
+        {period, worked::typedValue(BatteryCapacity) / amps}, hours);
     // The picture shows the results as the page works them.
-    const QString chargeShown = charge ? worked::shownOfRestated(chargeRow.result, chargeText) : charge.failure;
+    const QString chargeShown = charge ? chargeRow.shown : charge.failure;
 
     // Supply into the charger.
     DrawCommands(40, 120, QStringLiteral("c0 r90 d120 l90"));
@@ -176,8 +175,8 @@ void ElectricalTariff::DrawElectricalCharge()
     // The charge's plain number keeps its sign place: a blank before a value
     // that is not negative.
     const QString signPlace = chargeRow.result.startsWith(QLatin1Char('-')) ? QString() : QStringLiteral(" ");
-    const QString chargeTail = charge ? worked::restatedTail(chargeRow, chargeText, QStringLiteral(" = ") + signPlace)
-                                      : QStringLiteral(" = ") + charge.failure;
+    chargeRow.lead = QStringLiteral(" = ") + signPlace;
+    const QString chargeTail = charge ? chargeRow.tail() : QStringLiteral(" = ") + charge.failure;
     calcTextInside(10, 20,
                    QStringLiteral("Charge Q = ") + chargeRow.operands[0] + Times + chargeRow.operands[1] + chargeTail);
     calcFraction(10, 60, QStringLiteral("Charge period "), true, periodRow.operands[0], periodRow.operands[1],
@@ -260,37 +259,34 @@ void ElectricalTariff::DrawEnergyAndTariff()
     // Each row worked from the typed values in full precision, its operands
     // with the figures its true result needs.
     using worked::typed;
-    const worked::StepTexts currentRow =
-        worked::workedStep({typed(SupplyVoltage), typed(ElementResistance)}, [](const double* v) { return v[0] / v[1]; },
-                           r.current, truth.current, worked::restatedFormat(currentText));
-    const worked::StepTexts powerRow = worked::workedStep(
-        {truth.current, typed(ElementResistance)}, [](const double* v) { return v[0] * v[0] * v[1]; }, r.power,
-        truth.power, worked::restatedFormat(powerText));
-    const worked::StepTexts energyRow = worked::workedStep(
-        {truth.power, worked::typedValue(TimePeriod) / 3600.0}, [](const double* v) { return v[0] * v[1]; }, r.energy,
-        truth.energy, kwhText);
+    const worked::StepTexts currentRow
+        = worked::step({typed(SupplyVoltage), typed(ElementResistance)}, [](const double* v) { return v[0] / v[1]; },
+                       {r.current, truth.current}, {currentText, ResultForm::Restated});
+    const worked::StepTexts powerRow
+        = worked::step({truth.current, typed(ElementResistance)}, [](const double* v) { return v[0] * v[0] * v[1]; },
+                       {r.power, truth.power}, {powerText, ResultForm::Restated});
+    const worked::StepTexts energyRow = worked::step(
+        {truth.power, worked::typedValue(TimePeriod) / 3600.0}, [](const double* v) { return v[0] * v[1]; },
+        {r.energy, truth.energy}, kwhText);
     // The joules over 3 600 000 are the kWh: the number shown is the energy
     // in kWh (the units), beside its formatted text.
     const worked::Format unitsAsKwh = [](float units) { return kwhText(units * 1000); };
-    const worked::StepTexts kwhRow =
-        worked::workedStep({truth.work}, [](const double* v) { return v[0] / (1000 * 3600); }, r.units, truth.units,
-                           worked::restatedFormat(unitsAsKwh));
+    const worked::StepTexts kwhRow = worked::step({truth.work}, [](const double* v) { return v[0] / (1000 * 3600); },
+                                                  {r.units, truth.units}, {unitsAsKwh, ResultForm::Restated});
 
     CalculationsPage page(*this, TariffPageHeight);
     calcFraction(10, 30, QStringLiteral("Current I"), true, currentRow.operands[0], currentRow.operands[1],
-                 worked::restatedTail(currentRow, currentText));
+                 currentRow.tail());
     calcTextInside(10, 60,
                    QStringLiteral("Power = ") + (r.current ? powerRow.operands[0] : r.current.failure)
-                       + QStringLiteral("\u00B2") + Times + powerRow.operands[1]
-                       + worked::restatedTail(powerRow, powerText));
+                       + QStringLiteral("\u00B2") + Times + powerRow.operands[1] + powerRow.tail());
     calcTextInside(10, 90, QStringLiteral("Work = ") + work.power + Times + work.seconds + work.tail);
     calcTextInside(10, 120,
                    QStringLiteral("Energy used = ") + (r.power ? energyRow.operands[0] : r.power.failure)
                        + QStringLiteral(" \u00D7  ") + energyRow.operands[1] + QStringLiteral(" = ")
                        + energyRow.result);
     calcFraction(10, 155, QStringLiteral("kWh"), true, r.work ? kwhRow.operands[0] : r.work.failure,
-                 QStringLiteral("1000 \u00D7 3600"),
-                 worked::restatedTail(kwhRow, unitsAsKwh));
+                 QStringLiteral("1000 \u00D7 3600"), kwhRow.tail());
 }
 
 // ---- Sub-topic 2: metering with a wattmeter ------------------------------------
@@ -389,16 +385,16 @@ void ElectricalTariff::sub3()
     // Worked from the typed values in full precision; the number shown is
     // the energy in kWh, restated with its unit from the number as printed.
     const worked::Format kwhOfKilowattHours = [](float kwh) { return kwhText(kwh * 1000); };
-    const worked::StepTexts energyRow = worked::workedStep(
-        {worked::typed(WaterMass), worked::typed(TemperatureRise), worked::typed(HeatingEfficiency)},
-        [](const double* v) { return v[0] * v[1] * 4200 / 3600000 * (100 / v[2]); }, energy,
-        worked::typedValue(WaterMass) * worked::typedValue(TemperatureRise) * 4200 / 3600000
-            * (100 / worked::typedValue(HeatingEfficiency)),
-        worked::restatedFormat(kwhOfKilowattHours));
-    const QString energyTail = energy && wattHours ? worked::restatedTail(energyRow, kwhOfKilowattHours)
-                                                   : QStringLiteral(" = ") + (energy ? wattHours.failure : energy.failure);
-    const QString energyShown = energy && wattHours ? worked::shownOfRestated(energyRow.result, kwhOfKilowattHours)
-                                                    : resultText(wattHours, kwhText);
+    const worked::StepTexts energyRow
+        = worked::step({worked::typed(WaterMass), worked::typed(TemperatureRise), worked::typed(HeatingEfficiency)},
+                       [](const double* v) { return v[0] * v[1] * 4200 / 3600000 * (100 / v[2]); },
+                       {energy, worked::typedValue(WaterMass) * worked::typedValue(TemperatureRise) * 4200 / 3600000
+                                    * (100 / worked::typedValue(HeatingEfficiency))},
+                       {kwhOfKilowattHours, ResultForm::Restated});
+    const QString energyTail = energy && wattHours
+                                   ? energyRow.tail()
+                                   : QStringLiteral(" = ") + (energy ? wattHours.failure : energy.failure);
+    const QString energyShown = energy && wattHours ? energyRow.shown : resultText(wattHours, kwhText);
 
     label(50, 20, QStringLiteral("4.2 joules of electrical energy = 1 calorie of heat energy."), Black);
     label(50, 40, QStringLiteral("1 calorie of heat energy raises the temperature of 1gm of water by 1\u00B0C"), Black);

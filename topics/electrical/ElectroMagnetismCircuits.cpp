@@ -136,7 +136,7 @@ CircuitRows workRows(const MagneticCircuit& c, float fluxLines, float pathLength
         return texts;
     };
     const auto failed = [](QVector<QString> operands, const WorkedResult& result) {
-        return failedStep(std::move(operands), result ? decimalText(*result) : result.failure);
+        return StepTexts::failed(std::move(operands), result ? decimalText(*result) : result.failure);
     };
     CircuitRows r;
     r.density = row(c.density, step({typed(f, decimalText), typed(a, decimalText)}, quotient, density, decimalText));
@@ -459,11 +459,10 @@ void ElectroMagnetism::DrawConductorForce()
         singleResult(0.01 * double(PathLength) * double(FluxDensity) * double(current) * double(Conductors));
     // The force worked from the values as typed, in full precision; the
     // picture shows the value the page works out.
-    const worked::StepTexts forceStep =
-        worked::trueStep({worked::typedTrue(FluxDensity), worked::typedTrue(current), worked::Operand(trueMetres),
-                          worked::typedTrue(Conductors)},
-                         [](const double* v) { return v[0] * v[1] * v[2] * v[3]; }, force,
-                         [](float v) { return decimalText(v); });
+    const worked::StepTexts forceStep = worked::step(
+        {worked::typedTrue(FluxDensity), worked::typedTrue(current), worked::Operand(trueMetres),
+         worked::typedTrue(Conductors)},
+        [](const double* v) { return v[0] * v[1] * v[2] * v[3]; }, force, [](float v) { return decimalText(v); });
     const QString forceText = force ? forceStep.result : force.failure;
     const QString newtons = force ? QStringLiteral(" Newtons") : QString();
     label(-30, 170, QStringLiteral("Force F = (B ") + Times + QStringLiteral(" I ") + Times + QStringLiteral(" L) ")

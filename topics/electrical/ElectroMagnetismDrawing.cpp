@@ -141,11 +141,12 @@ void ElectroMagnetism::DrawAttractionRepulsion()
     // typed decimals, restated in tesla.
     const worked::Format tesla = [](float b) { return decimalText(b) + QStringLiteral("T"); };
     const double areaValue = worked::typedValue(PoleArea) / 10000;
-    const worked::StepTexts densityRow = worked::step(
-        {worked::typed(worked::typedValue(Flux)), {areaValue, [](float a) { return StandardText(a).trimmed(); }}},
-        [](const double* o) { return o[0] / o[1]; }, worked::typedValue(Flux) / areaValue,
-        worked::restatedFormat(tesla));
-    const QString densityText = density ? worked::shownOfRestated(densityRow.result, tesla) : density.failure;
+    const worked::StepTexts densityRow
+        = worked::step({worked::typed(worked::typedValue(Flux)),
+                        {areaValue, [](float a) { return StandardText(a).trimmed(); }}},
+                       [](const double* o) { return o[0] / o[1]; }, worked::typedValue(Flux) / areaValue,
+                       {tesla, worked::ResultForm::Restated});
+    const QString densityText = density ? densityRow.shown : density.failure;
     label(70, 235, QStringLiteral(" = ") + densityText, DarkMagenta, true);
     // The symbol follows its legend, however wide the font prints it.
     const int16_t legendEnd = label(10, 260, QStringLiteral("Magnetic flux symbol."), DarkGrey, true);
@@ -156,7 +157,7 @@ void ElectroMagnetism::DrawAttractionRepulsion()
 
     CalculationsPage page(*this, 148);
     calcFraction(10, 25, QStringLiteral("B"), true, densityRow.operands[0], densityRow.operands[1],
-                 density ? worked::restatedTail(densityRow, tesla) : QStringLiteral(" = ") + densityText);
+                 density ? densityRow.tail() : QStringLiteral(" = ") + densityText);
 }
 
 // ---- Sub-topics 1 and 2: iron filings ---------------------------------------------------

@@ -20,7 +20,6 @@
 #include <cmath>
 
 using namespace worked;
-using worked::typedNumber;
 
 namespace {
 
@@ -37,6 +36,15 @@ constexpr int16_t LeakageValueEnd = LeakageResistorX - 8 - 3;
 const QString Times = QStringLiteral(" \u00D7 ");
 const QString Divide = QStringLiteral(" \u00F7 ");
 const QString Squared = QStringLiteral("\u00B2");
+
+// "name = L / R = number = time" on the calculations page: the L,R time
+// constant worked from the typed values.
+void calcTimeConstant(Int16 y, const QString& name, float henries, float ohms, const WorkedResult& timeConstant)
+{
+    const StepTexts s = step({typed(henries), typed(ohms)}, [](const double* a) { return a[0] / a[1]; }, timeConstant,
+                             {timeText, ResultForm::Restated});
+    calcFraction(10, y, name, true, s.operands[0], s.operands[1], s.tail());
+}
 
 // The transient curves are runs of single points for x from 0 to 1.6 in
 // single-precision steps of 0.01 (161 points), with the decay term 10^-x.
@@ -239,13 +247,12 @@ void Inductance::DrawStoringEnergy()
              QStringLiteral("V") + Divide + QStringLiteral("R2"), QStringLiteral("t"), true);
 
     const CalculationsPage page(*this, FirstPageHeight);
-    calcFraction(10, 25, QStringLiteral("Back EMF = -") + typedNumber(InductorL) + Times, false,
-                 typedNumber(SupplyVoltage) + Divide + typedNumber(ResistorR2), typedNumber(TimeT),
-                 backEmf ? QStringLiteral("= -")
-                                   + workedResult({typed(InductorL), typed(SupplyVoltage), typed(ResistorR2), typed(TimeT)},
-                                                  [](const double* a) { return a[0] * (a[1] / a[2]) / a[3]; }, backEmf,
-                                                  voltageText)
-                         : QStringLiteral("= ") + backEmf.failure);
+    const StepTexts emfStep
+        = step({typed(InductorL), typed(SupplyVoltage), typed(ResistorR2), typed(TimeT)},
+               [](const double* a) { return a[0] * (a[1] / a[2]) / a[3]; }, backEmf, voltageText);
+    calcFraction(10, 25, QStringLiteral("Back EMF = -") + emfStep.operands[0] + Times, false,
+                 emfStep.operands[1] + Divide + emfStep.operands[2], emfStep.operands[3],
+                 (backEmf ? QStringLiteral("= -") : QStringLiteral("= ")) + emfStep.result);
 }
 
 // ---- Sub-topic 1: the voltage induced by a change of current ---------------------------
@@ -290,8 +297,6 @@ void Inductance::DrawInducedVoltage()
     fraction(50, 285, QStringLiteral("L = E(volts)") + Divide, DarkGrey, false, difference, QStringLiteral("t"),
              true);
 
-    const QString worked = firstLarger ? typedNumber(CurrentI1) + QStringLiteral(" - ") + typedNumber(CurrentI2)
-                                       : typedNumber(CurrentI2) + QStringLiteral(" - ") + typedNumber(CurrentI1);
     // The larger current first, so the rows work out the size of E; the
     // check divides E as the first row prints it.
     // E is worked from the decimals as typed: the singles' difference
@@ -301,19 +306,20 @@ void Inductance::DrawInducedVoltage()
     const double trueSize = typedValue(InductorL) * (larger - smaller) / typedValue(TimeT);
     const WorkedResult size = induced ? singleResult(trueSize) : induced;
     const Work emf = [](const double* a) { return a[0] * (a[1] - a[2]) / a[3]; };
-    const StepTexts first = trueRestatedStep({typedTrue(InductorL), typed(larger), typed(smaller), typedTrue(TimeT)},
-                                             emf, size, voltageText);
+    const StepTexts first = step({typedTrue(InductorL), typed(larger), typed(smaller), typedTrue(TimeT)}, emf, size,
+                                 {voltageText, ResultForm::Restated});
     const CalculationsPage page(*this, FirstPageHeight);
-    calcFraction(10, 25, QStringLiteral("E(volts) = ") + typedNumber(InductorL) + Times, false, worked,
-                 typedNumber(TimeT), restatedTail(first, voltageText));
+    calcFraction(10, 25, QStringLiteral("E(volts) = ") + first.operands[0] + Times, false,
+                 first.operands[1] + QStringLiteral(" - ") + first.operands[2], first.operands[3], first.tail());
     // The check prints E with the figures that give L back.
-    StepTexts checkStep = resultStep({first.trueResult, typed(larger), typed(smaller), typed(TimeT)},
+    // An E that could not be worked out prints its word.
+    const Operand carried = induced ? Operand(first.trueResult) : Operand(induced);
+    const StepTexts checkStep = step({carried, typed(larger), typed(smaller), typed(TimeT)},
                                      [](const double* a) { return a[0] / ((a[1] - a[2]) / a[3]); }, check,
-                                     restatedFormat(inductanceText));
-    carryFailure(checkStep, 0, induced);
+                                     {inductanceText, ResultForm::Restated});
     calcFraction(10, 60, QStringLiteral("L = ") + checkStep.operands[0] + Divide, false,
                  checkStep.operands[1] + QStringLiteral(" - ") + checkStep.operands[2], checkStep.operands[3],
-                 restatedTail(checkStep, inductanceText));
+                 checkStep.tail());
 }
 
 // ---- Sub-topic 2: the energy an inductor stores ----------------------------------------
@@ -355,15 +361,17 @@ void Inductance::DrawInductiveEnergy()
     label(end + 10, 275, QStringLiteral("  Watts"), DarkRed, true);
 
     const CalculationsPage page(*this, FirstPageHeight);
-    calcText(10, 30, QStringLiteral("Energy stored = .5") + Times + typedNumber(InductorL) + Times
-                         + typedNumber(current) + Squared + QStringLiteral(" = ")
-                         + workedResult({typed(InductorL), typed(current)},
-                                        [](const double* a) { return 0.5 * a[0] * a[1] * a[1]; }, energy, energyText));
+    const StepTexts energyStep = step({typed(InductorL), typed(current)},
+                                      [](const double* a) { return 0.5 * a[0] * a[1] * a[1]; }, energy, energyText);
+    const StepTexts powerStep
+        = step({typed(InductorL), typed(current), typed(TimeT)},
+               [](const double* a) { return 0.5 * a[0] * a[1] * a[1] / a[2]; }, power, powerText);
+    calcText(10, 30,
+             QStringLiteral("Energy stored = .5") + Times + energyStep.operands[0] + Times + energyStep.operands[1]
+                 + Squared + energyStep.tail());
     calcFraction(10, 60, QStringLiteral("Average power = .5") + Times, false,
-                 typedNumber(InductorL) + Times + typedNumber(current) + Squared, typedNumber(TimeT),
-                 QStringLiteral(" = ")
-                     + workedResult({typed(InductorL), typed(current), typed(TimeT)},
-                                    [](const double* a) { return 0.5 * a[0] * a[1] * a[1] / a[2]; }, power, powerText));
+                 powerStep.operands[0] + Times + powerStep.operands[1] + Squared, powerStep.operands[2],
+                 powerStep.tail());
 }
 
 // ---- Sub-topic 3: stepped waveforms of an RL circuit ------------------------------------
@@ -401,11 +409,11 @@ void Inductance::DrawInductiveWaveforms()
     const WorkedResult currentAfter = current ? productResult(*current, RisenAtOneT) : failedWith(current);
     // The current's share worked from V and R as typed: a quotient carried
     // rounded would need a dozen figures where its share falls on a half.
-    const StepTexts after = trueRestatedStep({typedTrue(volts), typedTrue(ohms), RisenAtOneT},
-                                             [](const double* a) { return a[0] / a[1] * a[2]; }, currentAfter,
-                                             currentText);
-    const StepTexts voltsStep = trueRestatedStep({typedTrue(volts), LeftAtOneT},
-                                                 [](const double* a) { return a[0] * a[1]; }, voltsAfter, voltageText);
+    const StepTexts after
+        = step({typedTrue(volts), typedTrue(ohms), RisenAtOneT}, [](const double* a) { return a[0] / a[1] * a[2]; },
+               currentAfter, {currentText, ResultForm::Restated});
+    const StepTexts voltsStep = step({typedTrue(volts), LeftAtOneT}, [](const double* a) { return a[0] * a[1]; },
+                                     voltsAfter, {voltageText, ResultForm::Restated});
     // The value column moves left together as far as its widest row needs
     // to end inside the picture.
     const QString column[7] = {
@@ -438,15 +446,15 @@ void Inductance::DrawInductiveWaveforms()
           DarkGreen, true);
 
     const CalculationsPage page(*this, WaveformPageHeight);
-    calcFraction(10, 30, QStringLiteral("L,R Time constant tc"), true, typedNumber(InductorL), typedNumber(ohms),
-                 workedTail({typed(InductorL), typed(ohms)}, [](const double* a) { return a[0] / a[1]; }, timeConstant,
-                            timeText));
-    calcText(10, 60, QStringLiteral("VL @ 1") + Times + QStringLiteral("time constant = ") + voltsStep.operands[0]
-                         + Times + voltsStep.operands[1] + restatedTail(voltsStep, voltageText));
+    calcTimeConstant(30, QStringLiteral("L,R Time constant tc"), InductorL, ohms, timeConstant);
+    calcText(10, 60,
+             QStringLiteral("VL @ 1") + Times + QStringLiteral("time constant = ") + voltsStep.operands[0] + Times
+                 + voltsStep.operands[1] + voltsStep.tail());
     const QString currentWorking =
         current ? after.operands[0] + Divide + after.operands[1] + Times + after.operands[2] : QString();
-    calcTextInside(10, 90, QStringLiteral("IL @ 1") + Times + QStringLiteral("time constant = ") + currentWorking
-                               + restatedTail(after, currentText));
+    calcTextInside(10, 90,
+                   QStringLiteral("IL @ 1") + Times + QStringLiteral("time constant = ") + currentWorking
+                       + after.tail());
 }
 
 // ---- Sub-topic 4: the RL time constant ----------------------------------------------------
@@ -528,9 +536,7 @@ void Inductance::DrawRlTimeConstant()
     fraction(end + 10, 296, QStringLiteral("I"), DarkGreen, true, QStringLiteral("V"), QStringLiteral("R"), true);
 
     const CalculationsPage page(*this, WaveformPageHeight);
-    calcFraction(10, 30, QStringLiteral("Time Constant T"), true, typedNumber(InductorL), typedNumber(ohms),
-                 workedTail({typed(InductorL), typed(ohms)}, [](const double* a) { return a[0] / a[1]; }, timeConstant,
-                            timeText));
+    calcTimeConstant(30, QStringLiteral("Time Constant T"), InductorL, ohms, timeConstant);
     // The ratio and the steady current carry the figures the step needs to
     // give the current at t1 worked from their true values.
     QString ratioShown = ratio ? ratioText(*ratio) : ratio.failure;
@@ -562,8 +568,8 @@ void Inductance::DrawRlTimeConstant()
     end = calcMarkup(10, 90, QStringLiteral("Current @ t1 = ") + steadyShown + Times + QStringLiteral("(1 - e sup(-")
                                  + ratioShown + QStringLiteral(")"));
     calcText(end + 1, 90, QStringLiteral(") = ") + atT1Shown);
-    calcFraction(10, 120, QStringLiteral("Steady State Current IL"), true, typedNumber(volts), typedNumber(ohms),
-                 QStringLiteral(" = ")
-                     + workedResult({typed(volts), typed(ohms)}, [](const double* a) { return a[0] / a[1]; }, current,
-                                    currentText));
+    const StepTexts steadyStep
+        = worked::step({typed(volts), typed(ohms)}, [](const double* a) { return a[0] / a[1]; }, current, currentText);
+    calcFraction(10, 120, QStringLiteral("Steady State Current IL"), true, steadyStep.operands[0],
+                 steadyStep.operands[1], steadyStep.tail());
 }

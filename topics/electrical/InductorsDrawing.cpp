@@ -65,12 +65,11 @@ void Inductors::DrawInductiveReactance()
 
     {
         // Worked from the typed frequency and inductance with the window's 2π.
-        const StepTexts step = resultStep({typed(f), typed(l)}, [](const double* a) { return TwoPi * a[0] * a[1]; },
-                                          xl, resistanceText);
+        const StepTexts row = step(
+            {typed(f), typed(l)}, [](const double* a) { return TwoPi * a[0] * a[1]; }, xl, resistanceText);
         CalculationsPage page(*this, 148);
         calcText(10, 25,
-                 QStringLiteral("XL = 2 \u00D7 pi") + Times + step.operands[0] + Times + step.operands[1]
-                     + QStringLiteral(" = ") + step.result);
+                 QStringLiteral("XL = 2 \u00D7 pi") + Times + row.operands[0] + Times + row.operands[1] + row.tail());
     }
 
     drawReactanceGraph(f, {QStringLiteral("Inductance = ") + inductanceText(l), true, 150,

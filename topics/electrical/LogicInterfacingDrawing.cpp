@@ -260,7 +260,10 @@ void LogicInterfacing::DrawClockPulseGenerator()
 
     fraction(250, 180, QStringLiteral("Frequency"), DarkBlue, true, QStringLiteral("1"), QStringLiteral("R1 \u00D7 C1"),
              true);
+    const worked::StepTexts frequency
+        = worked::step({r1, c1}, [](const double* v) { return 1 / (v[0] * v[1]); },
+                       1 / (static_cast<double>(r1) * c1), frequencyText);
     const int16_t x = fraction(250, 205, QString(), DarkBlue, true, QStringLiteral("1"),
-                               numberText(r1) + QStringLiteral(" \u00D7 ") + numberText(c1), true);
-    label(static_cast<Int16>(x + 10), 205, QStringLiteral(" = ") + frequencyText(f), DarkBlue, true);
+                               frequency.operands[0] + QStringLiteral(" \u00D7 ") + frequency.operands[1], true);
+    label(static_cast<Int16>(x + 10), 205, frequency.tail(), DarkBlue, true);
 }

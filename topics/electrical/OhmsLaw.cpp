@@ -86,12 +86,29 @@ QString formatted(const Computed& computed, Formatter format)
 // The display text of a result worked from the typed values in full
 // precision, as the calculations page restates it: the picture shows the
 // same value the page works out, not the single's product or quotient.
-QString workedText(const worked::StepTexts& row, const Computed& computed, Formatter format,
-                   const worked::Format& unitFormat)
+QString workedText(const worked::StepTexts& row, const Computed& computed, Formatter format)
 {
     if (!computed.value || !std::isfinite(static_cast<float>(row.trueResult)))
         return formatted(computed, format);
-    return worked::shownOfRestated(row.result, unitFormat);
+    return row.shown;
+}
+
+// The current of the transposed formulae, worked from the typed voltage and
+// resistance: the figures that give both V = I × R and R = V / I back as
+// typed (0.56818 × 220 = 125, where 0.568 gives 124.96); the failed
+// current's word where there is none.
+QString transposedCurrent(const Computed& current, double volts, double ohms)
+{
+    if (!current)
+        return current.failure;
+    const worked::Format asTyped = [](float value) { return worked::typedText(value, worked::plainNumber); };
+    const worked::Operand amps(volts / ohms);
+    const worked::StepTexts product = worked::step(
+        {amps, worked::typed(ohms)}, [](const double* x) { return x[0] * x[1]; }, volts, asTyped);
+    const worked::StepTexts quotient = worked::step(
+        {worked::typed(volts), amps}, [](const double* x) { return x[0] / x[1]; }, ohms, asTyped);
+    // Each is the current rounded to its figures: the longer gives both.
+    return product.operands[0].size() >= quotient.operands[1].size() ? product.operands[0] : quotient.operands[1];
 }
 
 // The three quantities as the drawing shows them.
@@ -203,15 +220,18 @@ void printCurrentLabel(const ValueTexts& texts)
 
 void printVoltageLabel(const ValueTexts& texts)
 {
-    // A long value ends short of the circuit's right-hand wire.
-    // A long value ends short of the circuit's right-hand wire and, a size
-    // or two smaller, clear of the battery (to 150); one too long for that
-    // room stands under the circuit's bottom wire (y 130) instead.
+    // Beside the battery's "-" terminal sign, at its level: the label starts
+    // where it starts with the defaults (160), a clear gap after the sign,
+    // so that the sign never reads as the voltage's ("- V = 129.50V").  A
+    // long value ends short of the circuit's right-hand wire, a size or two
+    // smaller; one too long for that room stands under the circuit's bottom
+    // wire (y 130) instead.
+    constexpr int16_t Left = 160;
+    constexpr int16_t Right = 234;
     const QString text = QStringLiteral("V = ") + texts.voltage;
-    const int16_t size = FitSizeBefore(150, {text}, 234, 8, false, 6);
-    const int width = MarkupWidth(text, size, false).value_or(0);
-    if (234 - width >= 150)
-        label(static_cast<int16_t>(std::min(160, 234 - width)), 95, text, DarkRed, false, size);
+    const int16_t size = FitSizeBefore(Left, {text}, Right, 8, false, 6);
+    if (Left + MarkupWidth(text, size, false).value_or(0) <= Right)
+        label(Left, 95, text, DarkRed, false, size);
     else
         label(130, 134, text, DarkRed, false, 8);
 }
@@ -374,10 +394,11 @@ void OhmsLaw::DrawOhmsLawCurrent()
     assignResult(Current, current);
     const Computed resistance{Resistance, {}};
     // Worked from the typed values in full precision.
-    const worked::StepTexts row = worked::workedStep(
-        {worked::typed(Voltage), worked::typed(Resistance)}, [](const double* v) { return v[0] / v[1]; }, current,
-        worked::typedValue(Voltage) / worked::typedValue(Resistance), worked::restatedFormat(currentText));
-    const ValueTexts texts{formatted(Voltage, FormatVoltage), workedText(row, current, FormatCurrent, currentText),
+    const worked::StepTexts row
+        = worked::step({worked::typed(Voltage), worked::typed(Resistance)}, [](const double* v) { return v[0] / v[1]; },
+                       {current, worked::typedValue(Voltage) / worked::typedValue(Resistance)},
+                       {currentText, worked::ResultForm::Restated});
+    const ValueTexts texts{formatted(Voltage, FormatVoltage), workedText(row, current, FormatCurrent),
                            formatted(Resistance, FormatResistance)};
     printValueLines({{QStringLiteral("V = ") + texts.voltage, DarkRed},
                      {QStringLiteral("R = ") + texts.resistance, DarkGreen},
@@ -388,7 +409,7 @@ void OhmsLaw::DrawOhmsLawCurrent()
 
     CalculationsPage page(*this, 148);
     const int16_t end = calcFraction(10, 30, QStringLiteral("I"), true, row.operands[0], row.operands[1]);
-    calcText(end + 10, 30, worked::restatedTail(row, currentText));
+    calcText(end + 10, 30, row.tail());
 
     fillGraphWindow({QString(), DarkBlue, QStringLiteral("Resistance"), stepLabels(Resistance, FormatResistance),
                      Voltage, texts});
@@ -417,10 +438,11 @@ void OhmsLaw::DrawOhmsLawVoltage()
     assignResult(Voltage, voltage);
     const Computed resistance{Resistance, {}};
     // Worked from the typed values in full precision.
-    const worked::StepTexts row = worked::workedStep(
-        {worked::typed(Current), worked::typed(Resistance)}, [](const double* v) { return v[0] * v[1]; }, voltage,
-        worked::typedValue(Current) * worked::typedValue(Resistance), worked::restatedFormat(voltageText));
-    const ValueTexts texts{workedText(row, voltage, FormatVoltage, voltageText), formatted(Current, FormatCurrent),
+    const worked::StepTexts row
+        = worked::step({worked::typed(Current), worked::typed(Resistance)}, [](const double* v) { return v[0] * v[1]; },
+                       {voltage, worked::typedValue(Current) * worked::typedValue(Resistance)},
+                       {voltageText, worked::ResultForm::Restated});
+    const ValueTexts texts{workedText(row, voltage, FormatVoltage), formatted(Current, FormatCurrent),
                            formatted(Resistance, FormatResistance)};
     printValueLines({{QStringLiteral("I = ") + texts.current, DarkBlue},
                      {QStringLiteral("R = ") + texts.resistance, DarkGreen},
@@ -430,8 +452,7 @@ void OhmsLaw::DrawOhmsLawVoltage()
     printCurrentLabel(texts);
 
     CalculationsPage page(*this, 148);
-    calcText(10, 30,
-             QStringLiteral("V = ") + row.operands[0] + Times + row.operands[1] + worked::restatedTail(row, voltageText));
+    calcText(10, 30, QStringLiteral("V = ") + row.operands[0] + Times + row.operands[1] + row.tail());
 
     // The voltage across R for each resistance step at the chosen current.
     fillGraphWindow({QStringLiteral("Plot Voltage across R."), DarkRed, QStringLiteral("Resistance"),
@@ -469,11 +490,12 @@ void OhmsLaw::DrawOhmsLawResistance()
     const Computed resistance = quotientResult(Voltage, Current);
     assignResult(Resistance, resistance);
     // Worked from the typed values in full precision.
-    const worked::StepTexts row = worked::workedStep(
-        {worked::typed(Voltage), worked::typed(Current)}, [](const double* v) { return v[0] / v[1]; }, resistance,
-        worked::typedValue(Voltage) / worked::typedValue(Current), worked::restatedFormat(resistanceText));
+    const worked::StepTexts row
+        = worked::step({worked::typed(Voltage), worked::typed(Current)}, [](const double* v) { return v[0] / v[1]; },
+                       {resistance, worked::typedValue(Voltage) / worked::typedValue(Current)},
+                       {resistanceText, worked::ResultForm::Restated});
     const ValueTexts texts{formatted(Voltage, FormatVoltage), formatted(Current, FormatCurrent),
-                           workedText(row, resistance, FormatResistance, resistanceText)};
+                           workedText(row, resistance, FormatResistance)};
     printValueLines({{QStringLiteral("V = ") + texts.voltage, DarkRed},
                      {QStringLiteral("I = ") + texts.current, DarkBlue},
                      {QStringLiteral("R = ") + texts.resistance, DarkGreen}});
@@ -483,7 +505,7 @@ void OhmsLaw::DrawOhmsLawResistance()
 
     CalculationsPage page(*this, 148);
     const int16_t end = calcFraction(10, 30, QStringLiteral("R"), true, row.operands[0], row.operands[1]);
-    calcText(end + 10, 30, worked::restatedTail(row, resistanceText));
+    calcText(end + 10, 30, row.tail());
 
     fillGraphWindow({QString(), DarkGreen, QStringLiteral("Current"), stepLabels(Current, FormatCurrent), Voltage,
                      texts});
@@ -559,11 +581,12 @@ void OhmsLaw::DrawFormulaTransformation()
 
     // The same steps with the numbers put in.
     CalculationsPage page(*this, 300);
-    // The typed values with every figure they were typed with (1.001, not 1).
-    const QString nr = worked::typedNumber(Resistance);
-    const QString nv = worked::typedNumber(Voltage);
-    // The current with the figures its product with R needs to give V.
-    const QString ni = worked::operandFor(current, Resistance, nv);
+    // The typed values with every figure they were typed with (1.001, not 1);
+    // the current worked from them, with the figures that both I × R = V and
+    // R = V / I need to give the typed values back.
+    const QString nr = worked::typedText(Resistance, worked::plainNumber);
+    const QString nv = worked::typedText(Voltage, worked::plainNumber);
+    const QString ni = transposedCurrent(current, worked::typedValue(Voltage), worked::typedValue(Resistance));
     const QString product = ni + Times + nr;
     calcFraction(10, 30, QStringLiteral("1).  ") + ni, true, nv, nr);
     const auto multipliedRow = [&](Int16 y, const QString& step) {

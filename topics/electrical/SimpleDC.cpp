@@ -42,13 +42,13 @@ struct Divider {
 void dividerRows(Int16 currentY, Int16 outputY, const Divider& d)
 {
     const StepTexts iStep = step({d.v, d.ra, d.lower}, [](const double* x) { return x[0] / (x[1] + x[2]); }, d.i,
-                                 restatedFormat(currentText));
+                                 {currentText, ResultForm::Restated});
     calcFraction(10, currentY, QStringLiteral("I"), true, iStep.operands[0],
-                 iStep.operands[1] + QStringLiteral(" + ") + iStep.operands[2], restatedTail(iStep, currentText));
-    const StepTexts voutStep
-        = step({d.i, d.lower}, [](const double* x) { return x[0] * x[1]; }, d.vout, restatedFormat(voltageText));
-    calcText(10, outputY, QStringLiteral("Vout = ") + voutStep.operands[0] + Times + voutStep.operands[1]
-                              + restatedTail(voutStep, voltageText));
+                 iStep.operands[1] + QStringLiteral(" + ") + iStep.operands[2], iStep.tail());
+    const StepTexts voutStep = step({d.i, d.lower}, [](const double* x) { return x[0] * x[1]; }, d.vout,
+                                    {voltageText, ResultForm::Restated});
+    calcText(10, outputY,
+             QStringLiteral("Vout = ") + voutStep.operands[0] + Times + voutStep.operands[1] + voutStep.tail());
 }
 
 // ---- Figures -------------------------------------------------------------
@@ -233,19 +233,21 @@ void SimpleDC::ShowSeriesResistors()
 
     // Each row prints its true result, the values carried on with the
     // figures the row needs.
-    const StepTexts rtStep
-        = step({r1, r2, r3}, [](const double* x) { return x[0] + x[1] + x[2]; }, rt, restatedFormat(resistanceText));
-    const StepTexts iStep = step({v, rt}, [](const double* x) { return x[0] / x[1]; }, i, restatedFormat(currentText));
+    const StepTexts rtStep = step({r1, r2, r3}, [](const double* x) { return x[0] + x[1] + x[2]; }, rt,
+                                  {resistanceText, ResultForm::Restated});
+    const StepTexts iStep
+        = step({v, rt}, [](const double* x) { return x[0] / x[1]; }, i, {currentText, ResultForm::Restated});
 
     CalculationsPage page(*this, 167);
-    calcText(10, 25, QStringLiteral("Total Resistance = ") + rtStep.operands[0] + QStringLiteral(" + ") + rtStep.operands[1]
-                         + QStringLiteral(" + ") + rtStep.operands[2] + restatedTail(rtStep, resistanceText));
-    calcFraction(10, 50, QStringLiteral("I"), true, iStep.operands[0], iStep.operands[1], restatedTail(iStep, currentText));
+    calcText(10, 25,
+             QStringLiteral("Total Resistance = ") + rtStep.operands[0] + QStringLiteral(" + ") + rtStep.operands[1]
+                 + QStringLiteral(" + ") + rtStep.operands[2] + rtStep.tail());
+    calcFraction(10, 50, QStringLiteral("I"), true, iStep.operands[0], iStep.operands[1], iStep.tail());
     const auto dropRow = [&](Int16 y, const QString& name, float r, float drop) {
         const StepTexts dropStep
-            = step({i, r}, [](const double* x) { return x[0] * x[1]; }, drop, restatedFormat(voltageText));
-        calcText(10, y, name + QStringLiteral(" = ") + dropStep.operands[0] + Times + dropStep.operands[1]
-                            + restatedTail(dropStep, voltageText));
+            = step({i, r}, [](const double* x) { return x[0] * x[1]; }, drop, {voltageText, ResultForm::Restated});
+        calcText(10, y,
+                 name + QStringLiteral(" = ") + dropStep.operands[0] + Times + dropStep.operands[1] + dropStep.tail());
     };
     dropRow(75, QStringLiteral("VR1"), r1, vr1);
     dropRow(100, QStringLiteral("VR2"), r2, vr2);
@@ -303,14 +305,13 @@ void SimpleDC::ShowParallelResistors()
     // Each row prints its true result, the values carried on with the
     // figures the row needs.
     const StepTexts reqStep = step({r1, r2}, [](const double* x) { return x[0] * x[1] / (x[0] + x[1]); }, req,
-                                   restatedFormat(resistanceText));
+                                   {resistanceText, ResultForm::Restated});
     calcFraction(10, 30, QStringLiteral("Equiv R"), true, reqStep.operands[0] + Times + reqStep.operands[1],
-                 reqStep.operands[0] + QStringLiteral(" + ") + reqStep.operands[1], restatedTail(reqStep, resistanceText));
+                 reqStep.operands[0] + QStringLiteral(" + ") + reqStep.operands[1], reqStep.tail());
     const auto currentRow = [&](Int16 y, const QString& name, float r, float current) {
         const StepTexts currentStep
-            = step({v, r}, [](const double* x) { return x[0] / x[1]; }, current, restatedFormat(currentText));
-        calcFraction(10, y, name, true, currentStep.operands[0], currentStep.operands[1],
-                     restatedTail(currentStep, currentText));
+            = step({v, r}, [](const double* x) { return x[0] / x[1]; }, current, {currentText, ResultForm::Restated});
+        calcFraction(10, y, name, true, currentStep.operands[0], currentStep.operands[1], currentStep.tail());
     };
     currentRow(60, QStringLiteral("I"), req, i);
     currentRow(90, QStringLiteral("I1"), r1, i1);
@@ -418,14 +419,13 @@ void SimpleDC::ShowLoadedDivider()
 
     CalculationsPage page(*this, 167);
     const StepTexts rxStep = step({rb, rl}, [](const double* x) { return x[0] * x[1] / (x[0] + x[1]); }, rx,
-                                  restatedFormat(resistanceText));
+                                  {resistanceText, ResultForm::Restated});
     calcFraction(10, 30, QStringLiteral("Rx"), true, rxStep.operands[0] + Times + rxStep.operands[1],
-                 rxStep.operands[0] + QStringLiteral(" + ") + rxStep.operands[1], restatedTail(rxStep, resistanceText));
+                 rxStep.operands[0] + QStringLiteral(" + ") + rxStep.operands[1], rxStep.tail());
     dividerRows(60, 90, {v, ra, rx, i, vout});
     const StepTexts ioutStep
-        = step({vout, rl}, [](const double* x) { return x[0] / x[1]; }, iout, restatedFormat(currentText));
-    calcFraction(10, 120, QStringLiteral("Iout"), true, ioutStep.operands[0], ioutStep.operands[1],
-                 restatedTail(ioutStep, currentText));
+        = step({vout, rl}, [](const double* x) { return x[0] / x[1]; }, iout, {currentText, ResultForm::Restated});
+    calcFraction(10, 120, QStringLiteral("Iout"), true, ioutStep.operands[0], ioutStep.operands[1], ioutStep.tail());
 }
 
 // ---- Pull-up and pull-down resistors -----------------------------------------

@@ -1,5 +1,6 @@
 #include "topics/electrical/SwitchTypes.h"
 
+#include "library/WorkedRows.h"
 #include "library/WorkedStep.h"
 
 #include "contents/FormNumbers.h"
@@ -231,7 +232,11 @@ void SwitchTypes::DrawPushSwitchCircuit()
     setTriggerCaption(0, closed ? QStringLiteral("Release S1") : QStringLiteral("Close S1"));
 
     CalculationsPage page(*this, 148);
-    label(fraction(20, 25, QStringLiteral("Circuit Current"), Blue, true, numberText(bulbVolts), QStringLiteral("42")) + 10, 25, worked::tail(current, currentText(current)), Blue);
+    // Worked from the voltage as typed, restated to the current's display.
+    const StepTexts row = step({typed(bulbVolts), BulbResistance}, [](const double* v) { return v[0] / v[1]; },
+                               typedValue(bulbVolts) / BulbResistance, {currentText, ResultForm::Restated});
+    label(fraction(20, 25, QStringLiteral("Circuit Current"), Blue, true, row.operands[0], row.operands[1]) + 10, 25,
+          row.tail(), Blue);
 }
 
 // ---- Change-over switch ---------------------------------------------------------
@@ -284,10 +289,10 @@ void SwitchTypes::DrawChangeoverCircuit()
     // Each row prints its true result, the current carried on with the
     // figures the row needs.
     const double r = InternalResistance;
-    const StepTexts currentStep
-        = step({emf, load}, [r](const double* v) { return v[0] / (v[1] + r); }, current, restatedFormat(currentText));
-    const StepTexts emfStep
-        = step({current, load}, [r](const double* v) { return v[0] * (v[1] + r); }, emf, restatedFormat(voltageText));
+    const StepTexts currentStep = step({emf, load}, [r](const double* v) { return v[0] / (v[1] + r); }, current,
+                                       {currentText, ResultForm::Restated});
+    const StepTexts emfStep = step({current, load}, [r](const double* v) { return v[0] * (v[1] + r); }, emf,
+                                   {voltageText, ResultForm::Restated});
     const StepTexts pdStep
         = step({emf, current}, [r](const double* v) { return v[0] - v[1] * r; }, terminalVolts, voltageText);
     const QString internal = numberText(InternalResistance);
@@ -296,15 +301,14 @@ void SwitchTypes::DrawChangeoverCircuit()
     label(fraction(10, 25, QStringLiteral("Current I"), Blue, true, currentStep.operands[0],
                    currentStep.operands[1] + QStringLiteral(" + ") + internal)
               + 8,
-          25, restatedTail(currentStep, currentText), Blue);
+          25, currentStep.tail(), Blue);
     label(10, 50,
           QStringLiteral("E = ") + emfStep.operands[0] + QStringLiteral(" ") + Times + QStringLiteral(" (")
-              + emfStep.operands[1] + QStringLiteral(" + ") + internal + QStringLiteral(")")
-              + restatedTail(emfStep, voltageText),
+              + emfStep.operands[1] + QStringLiteral(" + ") + internal + QStringLiteral(")") + emfStep.tail(),
           Blue);
     label(10, 75,
           QStringLiteral("PD across the load = ") + pdStep.operands[0] + QStringLiteral(" - (") + pdStep.operands[1]
-              + QStringLiteral(" ") + Times + QStringLiteral(" ") + internal + QStringLiteral(") = ") + pdStep.result,
+              + QStringLiteral(" ") + Times + QStringLiteral(" ") + internal + QStringLiteral(")") + pdStep.tail(),
           Blue);
 }
 
@@ -587,13 +591,12 @@ void SwitchTypes::writeHeaterCalculations()
         const double times = setting.factor;
         const worked::StepTexts resistanceStep
             = worked::step({worked::typed(re)}, [times](const double* v) { return v[0] * times; }, requiv,
-                           worked::restatedFormat(resistanceText));
+                           {resistanceText, worked::ResultForm::Restated});
         const worked::Operand denominator
             = setting.factor == 1.0f ? worked::typed(re) : worked::Operand(requiv, worked::plainNumber);
-        const worked::StepTexts powerStep
-            = worked::resultStep({worked::typed(volts), worked::typed(volts), denominator},
-                                 [](const double* v) { return v[0] * v[1] / v[2]; },
-                                 quotientResult(volts * volts, requiv), powerText);
+        const worked::StepTexts powerStep = worked::step(
+            {worked::typed(volts), worked::typed(volts), denominator},
+            [](const double* v) { return v[0] * v[1] / v[2]; }, quotientResult(volts * volts, requiv), powerText);
 
         label(10, setting.top, QString::fromLatin1(setting.heading), Blue, false, 8, 1);
         QString resistanceRow = QStringLiteral("Requiv = ") + resistanceStep.operands[0];
@@ -601,12 +604,13 @@ void SwitchTypes::writeHeaterCalculations()
             resistanceRow += QStringLiteral(" = ") + resistanceText(ElementResistance);
         else
             resistanceRow += QStringLiteral(" ") + Times + QStringLiteral(" ") + QString::fromLatin1(setting.factorText)
-                             + worked::restatedTail(resistanceStep, resistanceText);
+                             + resistanceStep.tail();
         label(10, setting.top + 25, resistanceRow, Blue);
         const QString numerator = powerStep.operands[0] + QStringLiteral(" ") + Times + QStringLiteral(" ")
                                   + powerStep.operands[1];
-        label(fraction(10, setting.top + 50, QStringLiteral("Ptotal"), Blue, true, numerator, powerStep.operands[2]) + 10,
-              setting.top + 55, QStringLiteral(" = ") + powerStep.result, Blue);
+        label(fraction(10, setting.top + 50, QStringLiteral("Ptotal"), Blue, true, numerator, powerStep.operands[2])
+                  + 10,
+              setting.top + 55, powerStep.tail(), Blue);
     }
 }
 

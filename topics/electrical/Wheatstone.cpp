@@ -148,25 +148,28 @@ void Wheatstone::drawBridge()
     const double trueVa = supply * trueR1 / (trueR1 + trueR1);
     const double trueVb = supply * trueR4 / (trueR3 + trueR4);
     const Work junction = [](const double* v) { return v[0] / (v[1] + v[2]) * v[3]; };
-    const StepTexts vaRow = workedStep({typed(SupplyVoltage), typed(r1), typed(r2), typed(r1)}, junction, va, trueVa,
-                                       restatedFormat(voltageText));
-    const StepTexts vbRow = workedStep({typed(SupplyVoltage), typed(R3), typed(R4), typed(R4)}, junction, vb, trueVb,
-                                       restatedFormat(voltageText));
-    StepTexts senseRow = workedStep({trueVa, trueVb, typed(R5)}, [](const double* v) { return (v[0] - v[1]) / v[2]; },
-                                    sense, (trueVa - trueVb) / typedValue(R5), restatedFormat(currentText));
-    carryFailure(senseRow, 0, va);
-    carryFailure(senseRow, 1, vb);
+    const StepTexts vaRow = step({typed(SupplyVoltage), typed(r1), typed(r2), typed(r1)}, junction, {va, trueVa},
+                                 {voltageText, ResultForm::Restated});
+    const StepTexts vbRow = step({typed(SupplyVoltage), typed(R3), typed(R4), typed(R4)}, junction, {vb, trueVb},
+                                 {voltageText, ResultForm::Restated});
+    // A junction voltage that could not be worked out prints its word.
+    const auto carried
+        = [](const WorkedResult& shown, double trueValue) { return shown ? Operand(trueValue) : Operand(shown); };
+    const StepTexts senseRow
+        = step({carried(va, trueVa), carried(vb, trueVb), typed(R5)},
+               [](const double* v) { return (v[0] - v[1]) / v[2]; }, {sense, (trueVa - trueVb) / typedValue(R5)},
+               {currentText, ResultForm::Restated, QStringLiteral("= ")});
 
     CalculationsPage page(*this, PageHeight);
     end = calcFraction(10, 20, QStringLiteral("Va"), true, vaRow.operands[0],
                        vaRow.operands[1] + QStringLiteral(" + ") + vaRow.operands[2]);
-    calcText(end + 5, 20, Times + QStringLiteral(" ") + vaRow.operands[3] + restatedTail(vaRow, voltageText));
+    calcText(end + 5, 20, Times + QStringLiteral(" ") + vaRow.operands[3] + vaRow.tail());
     end = calcFraction(10, 50, QStringLiteral("Vb"), true, vbRow.operands[0],
                        vbRow.operands[1] + QStringLiteral(" + ") + vbRow.operands[2]);
-    calcText(end + 5, 50, Times + QStringLiteral(" ") + vbRow.operands[3] + restatedTail(vbRow, voltageText));
+    calcText(end + 5, 50, Times + QStringLiteral(" ") + vbRow.operands[3] + vbRow.tail());
     calcFraction(10, 80, QStringLiteral("Sense Current"), true,
                  senseRow.operands[0] + QStringLiteral(" - ") + senseRow.operands[1], senseRow.operands[2],
-                 QStringLiteral("=") + restatedTail(senseRow, currentText).mid(2));
+                 senseRow.tail());
     if (sign < 0)
         calcText(30, 110, QStringLiteral("Negative sense current indicates opposite imbalance."));
 }

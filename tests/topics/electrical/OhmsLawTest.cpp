@@ -238,6 +238,24 @@ TEST_F(OhmsLawTest, FormulaTransformationWithEnteredValues)
     ASSERT_TRUE(enterValue(window, 1, QStringLiteral("500")));
     EXPECT_TRUE(calculations().contains(QStringLiteral("1).  0.096 \u00D7 500 = 48")))
         << calculations().join(u'|').toStdString();
+
+    // The current carries the figures that give both V = I x R and
+    // R = V / I back as typed, held to hundredths: 21.17 x 6 is 127.02, and
+    // 0.5682 x 220 gives 125.00 but 125 / 0.5682 is 219.99.
+    struct Case {
+        const char* volts;
+        const char* ohms;
+        const char* product;
+        QStringList lastRow;
+    };
+    for (const Case& c : {Case{"127", "6", "1).  21.167 \u00D7 6 = 127", {"3).   6 =", "127", "21.167"}},
+                          Case{"125", "220", "1).  0.56818 \u00D7 220 = 125", {"3).   220 =", "125", "0.56818"}}}) {
+        ASSERT_TRUE(enterValue(window, 0, QString::fromLatin1(c.volts)));
+        ASSERT_TRUE(enterValue(window, 1, QString::fromLatin1(c.ohms)));
+        const QStringList rows = calculations();
+        EXPECT_TRUE(rows.contains(QString::fromUtf8(c.product))) << rows.join(u'|').toStdString();
+        EXPECT_EQ(rows.mid(rows.size() - 3), c.lastRow) << c.volts << " / " << c.ohms;
+    }
 }
 
 // ---- Value buttons and entries ------------------------------------------------
@@ -285,6 +303,30 @@ INSTANTIATE_TEST_SUITE_P(
                       EntryCase{1, 1, "99999999999999", "100T", "V = 47.30 \u00D7 100000000000000 = 4.73E+15 = 4730000000000kV",
                                 "V = 4730000000000kV", {}, -1,
                                 {{0, "47.3"}}}));
+
+TEST_F(OhmsLawTest, TheCircuitsVoltageStandsClearOfTheBatterysMinusSign)
+{
+    // The battery's "-" terminal sign stands at the voltage label's level: a
+    // long voltage keeps the label's place, a size smaller, rather than move
+    // up to the sign, where "- V = 129.50V" reads as a negative voltage.
+    for (int subTopic : {0, 2}) {
+        ASSERT_NE(open(subTopic), nullptr);
+        const auto circuitLabel = [&](const QString& text) -> std::optional<TextLogEntry> {
+            for (const TextLogEntry& entry : window->Picture1->textLog()) {
+                if (entry.text == text && entry.x < 300) // not the value lines at 360
+                    return entry;
+            }
+            return std::nullopt;
+        };
+        const auto atDefaults = circuitLabel(QStringLiteral("V = 125V"));
+        ASSERT_TRUE(atDefaults.has_value());
+        ASSERT_TRUE(enterValue(window, 0, QStringLiteral("129.5")));
+        const auto entered = circuitLabel(QStringLiteral("V = 129.50V"));
+        ASSERT_TRUE(entered.has_value()) << joined(picture());
+        EXPECT_EQ(entered->y, atDefaults->y) << "sub-topic " << subTopic;
+        EXPECT_GE(entered->x, atDefaults->x) << "sub-topic " << subTopic;
+    }
+}
 
 TEST_F(OhmsLawTest, AZeroVoltageOrResistanceBecomesOne)
 {
