@@ -242,9 +242,9 @@ void BipolarTransistors::DrawCascadedAmplifier()
         first = step({input, {av1True, decimalText}}, product, v2True, voltageText);
         second = step({{v2True, voltageText}, {av2True, decimalText}}, product, v3True, voltageText);
         overall = step({input, {av1True, decimalText}, {av2True, decimalText}}, product3, v3True, voltageText);
-        firstPlain = restatedStep({typed(v1True), av1True}, product, v2True, voltageText);
-        secondPlain = restatedStep({v2True, av2True}, product, v3True, voltageText);
-        overallPlain = restatedStep({typed(v1True), av1True, av2True}, product3, v3True, voltageText);
+        firstPlain = step({typed(v1True), av1True}, product, v2True, {voltageText, ResultForm::Restated});
+        secondPlain = step({v2True, av2True}, product, v3True, {voltageText, ResultForm::Restated});
+        overallPlain = step({typed(v1True), av1True, av2True}, product3, v3True, {voltageText, ResultForm::Restated});
     }
 
     const int page = InputGroup;
@@ -456,12 +456,12 @@ void BipolarTransistors::DrawCascadedAmplifier()
         if (signalsWorked) {
             calcTail(10, 25, QStringLiteral("V2 = ") + firstPlain.operands[0] + QStringLiteral("  ") + Times
                                  + QStringLiteral(" ") + firstPlain.operands[1]
-                                 + restatedTail(firstPlain));
+                                 + firstPlain.tail());
             calcTail(10, 50, QStringLiteral("V3 = ") + secondPlain.operands[0] + SpacedTimes + secondPlain.operands[1]
-                                 + restatedTail(secondPlain));
+                                 + secondPlain.tail());
             calcTail(10, 75, QStringLiteral("or   V3 = ") + overallPlain.operands[0] + SpacedTimes
                                  + overallPlain.operands[1] + SpacedTimes + overallPlain.operands[2]
-                                 + restatedTail(overallPlain));
+                                 + overallPlain.tail());
             break;
         }
         const QString v2Shown = signalText(v2);

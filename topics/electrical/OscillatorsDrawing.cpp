@@ -453,7 +453,7 @@ void Oscillators::drawWienRcMode()
         f ? worked::step({worked::typed(r), worked::typed(c)},
                          [](const double* v) { return 1 / (2 * std::numbers::pi * v[0] * v[1]); },
                          1 / (2 * std::numbers::pi * worked::typedValue(r) * worked::typedValue(c)), frequency)
-          : worked::failedStep({N(r), N(c)}, f.failure);
+          : worked::StepTexts::failed({N(r), N(c)}, f.failure);
     label(420, 280, QStringLiteral("f = ") + fStep.result, Red);
     fraction(0, 60, QStringLiteral("f"), Red, true, QStringLiteral("1"),
              QStringLiteral("2") + Times + QStringLiteral("pi") + Times + QStringLiteral("R1,2") + Times
