@@ -452,8 +452,9 @@ void TransistorTheory::DrawSignalAmplifier()
                                        [](const double* v) { return v[0] * v[1]; }, amplified,
                                        {voltageText, ResultForm::Restated});
     const QString amplifiedText = productStep.result;
-    const QString product = QStringLiteral("Output amplitude = ") + productStep.operands[0] + QStringLiteral(" ")
-                            + Times + QStringLiteral(" ") + productStep.operands[1] + QStringLiteral(" = ");
+    const QString factors = QStringLiteral("Output amplitude = ") + productStep.operands[0] + QStringLiteral(" ") + Times
+                            + QStringLiteral(" ") + productStep.operands[1];
+    const QString product = factors + QStringLiteral(" = ");
     if (amplified > Supply) {
         const QString clipped = QStringLiteral("(clipped at the ") + voltageText(Supply) + QStringLiteral(" supply) = ")
                                 + voltageText(vout);
@@ -465,7 +466,7 @@ void TransistorTheory::DrawSignalAmplifier()
             calcText(30, 45, clipped);
         }
     } else {
-        calcText(10, 25, product + amplifiedText + QStringLiteral(" = ") + shownOfRestated(amplifiedText, voltageText));
+        calcText(10, 25, factors + productStep.tail());
     }
 }
 
