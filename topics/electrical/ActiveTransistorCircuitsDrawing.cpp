@@ -34,9 +34,6 @@ constexpr float ThermistorHot = 150;
 constexpr float BaseResistor = 4700;
 constexpr float Vr1Setting = 1000;
 
-// The junction voltage the light-operated switch shows in light.
-constexpr float LightJunction = 0.454f;
-
 // The sensor's resistance in the present condition.
 float sensorResistance(bool thermistor, bool state)
 {
@@ -115,22 +112,28 @@ void junctionFormula(Int16 y, int32_t colour, const QString& denominator, const 
     label(end + 10, y, factor, colour, true);
 }
 
-// The worked junction voltage on the calculations page: 5V over the
-// denominator, then the factor and the result 10 units after the fraction.
-// A tail too long for the page (the dark LDR's ten million ohms) puts the
-// result on the next row instead of past the page's edge.
-void workedJunction(const QString& denominator, const QString& factor, const QString& result)
+// The worked junction voltage on the calculations page: the supply over
+// the divider's two resistances, times the factor, worked from their true
+// values; the factor and the result 10 units after the fraction.  A tail
+// too long for the page (the dark LDR's ten million ohms) puts the result on
+// the next row instead of past the page's edge.
+void workedJunction(float first, float second, float factor, float junction, ResultForm form)
 {
-    const int16_t end = calcFraction(10, 25, QStringLiteral("Junction Voltage"), true, QStringLiteral("5V"),
-                                     denominator);
+    const StepTexts junctionStep
+        = step({Operand(SwitchSupply, voltageText), first, second, factor},
+               [](const double* v) { return v[0] / (v[1] + v[2]) * v[3]; }, singleResult(junction),
+               {voltageText, form});
+    const int16_t end = calcFraction(10, 25, QStringLiteral("Junction Voltage"), true, junctionStep.operands[0],
+                                     junctionStep.operands[1] + QStringLiteral(" + ") + junctionStep.operands[2]);
     const int16_t x = static_cast<int16_t>(std::min(end + 10, 32767));
-    const QString tail = factor + result;
+    const QString times = QStringLiteral(" ") + Times + QStringLiteral(" ") + junctionStep.operands[3];
+    const QString tail = times + junctionStep.tail();
     const int16_t width = MarkupWidth(tail.trimmed(), TextSize, false).value_or(0);
     if (FitRightEdge(x, width) == x) {
         calcText(x, 25, tail);
     } else {
-        calcText(x, 25, factor);
-        calcText(10, 50, result);
+        calcText(x, 25, times);
+        calcText(10, 50, junctionStep.tail());
     }
 }
 
@@ -210,18 +213,21 @@ void ActiveTransistorCircuits::drawPullUpPullDown(bool thermistor)
     }
 
     CalculationsPage page(*this, CalcboxHeight);
-    calcFraction(10, 25, QStringLiteral("I"), true, QStringLiteral("12"), QStringLiteral("10000 + ") + numberText(sensor),
-                 worked::tail(current, currentText(current)));
-    // The current is carried into both products with the figures the
-    // longer result needs.
-    const QString outAShown = voltageText(outA);
-    const QString outBShown = voltageText(outB);
-    const QString carriedCurrent = worked::withFigures(
-        current, std::max(worked::significantFigures(outAShown), worked::significantFigures(outBShown)) + 1);
-    calcText(10, 50, QStringLiteral("A. Voltage Out = ") + carriedCurrent + QStringLiteral(" ") + Times
-                         + QStringLiteral(" ") + numberText(sensor) + QStringLiteral(" = ") + outAShown);
-    calcText(10, 75, QStringLiteral("B. Voltage Out = ") + carriedCurrent + QStringLiteral(" ") + Times
-                         + QStringLiteral(" 10000 = ") + outBShown);
+    // Each row worked from the true values: the current is carried into both
+    // products with the figures each result needs.
+    const StepTexts currentStep = step({DividerSupply, R1, sensor},
+                                       [](const double* v) { return v[0] / (v[1] + v[2]); }, singleResult(current),
+                                       {currentText, ResultForm::Restated});
+    calcFraction(10, 25, QStringLiteral("I"), true, currentStep.operands[0],
+                 currentStep.operands[1] + QStringLiteral(" + ") + currentStep.operands[2], currentStep.tail());
+    const double trueCurrent = static_cast<double>(DividerSupply) / (static_cast<double>(R1) + sensor);
+    const auto product = [](const double* v) { return v[0] * v[1]; };
+    const StepTexts outAStep = step({trueCurrent, sensor}, product, singleResult(outA), voltageText);
+    const StepTexts outBStep = step({trueCurrent, R1}, product, singleResult(outB), voltageText);
+    calcText(10, 50, QStringLiteral("A. Voltage Out = ") + outAStep.operands[0] + QStringLiteral(" ") + Times
+                         + QStringLiteral(" ") + outAStep.operands[1] + outAStep.tail());
+    calcText(10, 75, QStringLiteral("B. Voltage Out = ") + outBStep.operands[0] + QStringLiteral(" ") + Times
+                         + QStringLiteral(" ") + outBStep.operands[1] + outBStep.tail());
 }
 
 // ---- Sub-topic 2: light-operated transistor switch -----------------------------------
@@ -231,9 +237,8 @@ void ActiveTransistorCircuits::DrawLightOperatedSwitch()
     setCaption(subTopicCaption());
     const bool light = SensorState;
     const float ldr = sensorResistance(false, light);
-    // In light the drawing shows the junction rounded down to 0.454 V; in the
-    // dark the divider's own result.
-    const float junction = light ? LightJunction : SwitchSupply / (R1 + ldr) * ldr;
+    // The divider's junction, R1 above the LDR.
+    const float junction = ToSingle(static_cast<double>(SwitchSupply) / (static_cast<double>(R1) + ldr) * ldr);
     const int32_t colour = light ? Red : Black;
 
     DrawLine(0, 145, 40, 0, 300, 0, Black);
@@ -267,8 +272,7 @@ void ActiveTransistorCircuits::DrawLightOperatedSwitch()
     junctionFormula(270, colour, QStringLiteral("R1 + Ldr1"), QStringLiteral(" ") + Times + QStringLiteral(" Ldr1"));
 
     CalculationsPage page(*this, CalcboxHeight);
-    workedJunction(QStringLiteral("10000 + ") + numberText(ldr), QStringLiteral(" ") + Times + QStringLiteral(" ") + numberText(ldr),
-                   QStringLiteral(" = ") + voltageText(junction));
+    workedJunction(R1, ldr, ldr, junction, ResultForm::Shown);
 }
 
 // ---- Sub-topics 3 and 4: relay circuits ----------------------------------------------
@@ -364,7 +368,5 @@ void ActiveTransistorCircuits::drawRelayCircuit(bool thermistor)
     }
 
     CalculationsPage page(*this, CalcboxHeight);
-    const QString factor = thermistor ? numberText(sensor) : QStringLiteral("1000");
-    workedJunction(QStringLiteral("1000 + ") + numberText(sensor), QStringLiteral(" ") + Times + QStringLiteral(" ") + factor,
-                   worked::tail(junction, voltageText(junction)));
+    workedJunction(Vr1Setting, sensor, thermistor ? sensor : Vr1Setting, junction, ResultForm::Restated);
 }

@@ -41,10 +41,10 @@ void circuitCurrentRow(const QString& name, float v, float r1, float current)
 {
     const StepTexts currentStep = step({typed(v), typed(r1), typed(LampResistance)},
                                        [](const double* x) { return x[0] / (x[1] + x[2]); }, current,
-                                       restatedFormat(currentText));
+                                       {currentText, ResultForm::Restated});
     calcFraction(10, 25, name, true, currentStep.operands[0],
                  currentStep.operands[1] + QStringLiteral(" + ") + currentStep.operands[2],
-                 restatedTail(currentStep, currentText));
+                 currentStep.tail());
 }
 
 // "I x 45 = number = shown": the lamp's voltage worked from the current
@@ -52,8 +52,8 @@ void circuitCurrentRow(const QString& name, float v, float r1, float current)
 QString lampVoltageRow(float current, float lampVolts)
 {
     const StepTexts lamp = step({current, typed(LampResistance)}, [](const double* x) { return x[0] * x[1]; },
-                                lampVolts, restatedFormat(voltageText));
-    return lamp.operands[0] + u' ' + Times + u' ' + lamp.operands[1] + restatedTail(lamp, voltageText);
+                                lampVolts, {voltageText, ResultForm::Restated});
+    return lamp.operands[0] + u' ' + Times + u' ' + lamp.operands[1] + lamp.tail();
 }
 
 // "a + b = number = shown" or "a - b = ...": two typed signed values and
@@ -79,14 +79,14 @@ QString signedSumRow(float a, float b, Operation operation, float result, const 
     const StepTexts sum = step({typed(a, decimalText), typed(b, decimalText)},
                                add ? Work([](const double* x) { return x[0] + x[1]; })
                                    : Work([](const double* x) { return x[0] - x[1]; }),
-                               result, restatedFormat(format));
+                               result, {format, ResultForm::Restated});
     const QString lead = sum.operands[0] + (add ? QStringLiteral(" + ") : QStringLiteral(" - ")) + sum.operands[1];
     // A sum beyond single precision is out of range; operands in exponent
     // form are restated as the step gives them.
     if (!std::isfinite(static_cast<float>(static_cast<double>(a) + (add ? 1.0 : -1.0) * b)))
         return lead + QStringLiteral(" = ") + outOfRangeText();
     if (sum.operands[0].contains(u'E') || sum.operands[1].contains(u'E'))
-        return lead + restatedTail(sum, format);
+        return lead + sum.tail();
     // Typed values are not rounded short: the sum is printed to the
     // decimals of its operands, exact as a student adds them.
     const auto [first, firstDecimals] = printedDecimal(sum.operands[0]);
@@ -182,9 +182,9 @@ void BasicElectronics::DrawCircuitVoltages()
     // the current carried on with the figures each row needs.
     circuitCurrentRow(QStringLiteral("I"), v, r1, i);
     const StepTexts r1Step = step({i, typed(r1)}, [](const double* x) { return x[0] * x[1]; }, vr1,
-                                  restatedFormat(voltageText));
+                                  {voltageText, ResultForm::Restated});
     calcText(10, 50, QStringLiteral("VR1 = ") + r1Step.operands[0] + u' ' + Times + u' ' + r1Step.operands[1]
-                         + restatedTail(r1Step, voltageText));
+                         + r1Step.tail());
     calcText(10, 75, QStringLiteral("V Lamp = ") + lampVoltageRow(i, vLamp));
 }
 
@@ -398,10 +398,10 @@ void BasicElectronics::DrawAddingNegative()
     // direction: the row adds them as the negative values they are, so the
     // sum equals the total current it is set against.
     CalculationsPage page(*this, m_calcPageHeight);
-    const StepTexts sum = step({typed(-i1), typed(-i2), typed(-i3)},
-                               [](const double* x) { return x[0] + x[1] + x[2]; }, itotal, restatedFormat(currentText));
+    const StepTexts sum = step({typed(-i1), typed(-i2), typed(-i3)}, [](const double* x) { return x[0] + x[1] + x[2]; },
+                               itotal, {currentText, ResultForm::Restated});
     calcTextInside(10, 25, QStringLiteral("Itotal = ") + sum.operands[0] + QStringLiteral(" + ") + sum.operands[1]
-                               + QStringLiteral(" + ") + sum.operands[2] + restatedTail(sum, currentText));
+                               + QStringLiteral(" + ") + sum.operands[2] + sum.tail());
 }
 
 // ---- Sub-topic 5 ----------------------------------------------------------------

@@ -137,22 +137,6 @@ void calcTail(Int16 x, Int16 y, const QString& text)
     label(x, y, text, CalcColour, false, FitSizeCode(x, {text}, TextSize, false, 6));
 }
 
-// The tail of Ro = 1 / Yo: Yo prints at most seven figures (its short
-// text), so Ro is carried with no more than seven either.
-QString reciprocalTail(const WorkedResult& ro)
-{
-    if (!ro)
-        return worked::tail(ro, BipolarTransistors::signedResistance);
-    const QString shown = BipolarTransistors::signedResistance(*ro);
-    const QString plain = worked::number(*ro, shown);
-    QString number = plain;
-    if (worked::significantFigures(plain) > 7) {
-        const QString digits = SignificantText(std::abs(*ro), 7);
-        number = *ro < 0 ? QStringLiteral("(-") + digits + QLatin1Char(')') : digits;
-    }
-    return QStringLiteral(" = ") + number + QStringLiteral(" = ") + shown;
-}
-
 // An impedance arrow of the simplified circuit.
 struct ImpedanceArrow {
     int16_t x;
@@ -242,9 +226,9 @@ void BipolarTransistors::DrawCascadedAmplifier()
         first = step({input, {av1True, decimalText}}, product, v2True, voltageText);
         second = step({{v2True, voltageText}, {av2True, decimalText}}, product, v3True, voltageText);
         overall = step({input, {av1True, decimalText}, {av2True, decimalText}}, product3, v3True, voltageText);
-        firstPlain = restatedStep({typed(v1True), av1True}, product, v2True, voltageText);
-        secondPlain = restatedStep({v2True, av2True}, product, v3True, voltageText);
-        overallPlain = restatedStep({typed(v1True), av1True, av2True}, product3, v3True, voltageText);
+        firstPlain = step({typed(v1True), av1True}, product, v2True, {voltageText, ResultForm::Restated});
+        secondPlain = step({v2True, av2True}, product, v3True, {voltageText, ResultForm::Restated});
+        overallPlain = step({typed(v1True), av1True, av2True}, product3, v3True, {voltageText, ResultForm::Restated});
     }
 
     const int page = InputGroup;
@@ -448,7 +432,15 @@ void BipolarTransistors::DrawCascadedAmplifier()
 
     // The calculations page of the page shown, with the plain numbers.
     CalculationsPage calculations(*this, PageHeights[page]);
-    const QString n1 = numberText(v1);
+    const auto parallel = [](const double* v) { return v[0] * v[1] / (v[2] + v[3]); };
+    const auto inputImpedance = [](const double* v) { return v[0] + v[1] * v[2] * v[3]; };
+    const auto gainOverInput = [](const double* v) { return v[0] * v[1] / v[2]; };
+    // A feedback term equal to the admittance leaves none (0, not the
+    // doubles' 3.4E-21).
+    const auto admittance = [](const double* v) { return worked::difference(v[0], v[1] * v[2] / (v[3] + v[4])); };
+    const auto reciprocal = [](const double* v) { return 1 / v[0]; };
+    const StepOptions impedanceRestated{BipolarTransistors::signedResistance, ResultForm::Restated};
+    const StepOptions admittanceRestated{transconductanceText, ResultForm::Restated};
     switch (page) {
     case 0: {
         // Each row worked from V1 as typed; a row as long as a tiny V1's
@@ -456,80 +448,92 @@ void BipolarTransistors::DrawCascadedAmplifier()
         if (signalsWorked) {
             calcTail(10, 25, QStringLiteral("V2 = ") + firstPlain.operands[0] + QStringLiteral("  ") + Times
                                  + QStringLiteral(" ") + firstPlain.operands[1]
-                                 + restatedTail(firstPlain));
+                                 + firstPlain.tail());
             calcTail(10, 50, QStringLiteral("V3 = ") + secondPlain.operands[0] + SpacedTimes + secondPlain.operands[1]
-                                 + restatedTail(secondPlain));
+                                 + secondPlain.tail());
             calcTail(10, 75, QStringLiteral("or   V3 = ") + overallPlain.operands[0] + SpacedTimes
                                  + overallPlain.operands[1] + SpacedTimes + overallPlain.operands[2]
-                                 + restatedTail(overallPlain));
+                                 + overallPlain.tail());
             break;
         }
-        const QString v2Shown = signalText(v2);
-        const QString v3Shown = signalText(v3);
-        calcText(10, 25, QStringLiteral("V2 = ") + n1 + QStringLiteral("  ") + Times + QStringLiteral(" ")
-                             + worked::operand(av1, v2Shown) + worked::tail(v2, voltageText));
-        calcText(10, 50, QStringLiteral("V3 = ") + worked::operand(v2, v3Shown) + SpacedTimes
-                             + worked::operand(av2, v3Shown) + worked::tail(v3, voltageText));
-        calcText(10, 75, QStringLiteral("or   V3 = ") + n1 + SpacedTimes + worked::operand(av1, v3Shown) + SpacedTimes
-                             + worked::operand(av2, v3Shown) + worked::tail(v3, voltageText));
+        // A gain or signal that could not be worked out prints its word.
+        const StepOptions signal{voltageText, ResultForm::Restated};
+        const StepTexts v2Row = step({v1, Operand(av1)}, product, v2, signal);
+        const StepTexts v3Row = step({Operand(v2), Operand(av2)}, product, v3, signal);
+        const StepTexts v3Overall = step({v1, Operand(av1), Operand(av2)}, product3, v3, signal);
+        calcText(10, 25,
+                 QStringLiteral("V2 = ") + v2Row.operands[0] + QStringLiteral("  ") + Times + QStringLiteral(" ")
+                     + v2Row.operands[1] + v2Row.tail());
+        calcText(10, 50, QStringLiteral("V3 = ") + v3Row.operands[0] + SpacedTimes + v3Row.operands[1] + v3Row.tail());
+        calcText(10, 75, QStringLiteral("or   V3 = ") + v3Overall.operands[0] + SpacedTimes + v3Overall.operands[1]
+                             + SpacedTimes + v3Overall.operands[2] + v3Overall.tail());
         break;
     }
     case 1: {
-        calcFraction(10, 20, QStringLiteral("Equ. TR1 load RL"), true, numberText(rc) + SpacedTimes + resultNumber(ri2),
-                     numberText(rc) + QStringLiteral(" + ") + resultNumber(ri2),
-                     worked::tail(rl, BipolarTransistors::signedResistance));
+        // Each row worked from the values it names, a value that could not be
+        // worked out printing its word.
+        const StepTexts rlRow = step({rc, Operand(ri2), rc, Operand(ri2)}, parallel, rl, impedanceRestated);
+        calcFraction(10, 20, QStringLiteral("Equ. TR1 load RL"), true,
+                     rlRow.operands[0] + SpacedTimes + rlRow.operands[1],
+                     rlRow.operands[2] + QStringLiteral(" + ") + rlRow.operands[3], rlRow.tail());
         calcFraction(10, 55, QStringLiteral("TR1 current gain Ai1"), true, numberText(-hfe),
                      QStringLiteral("1 + ") + numberText(hoe) + SpacedTimes + resultNumber(rl), equalsGain(ai1));
-        const QString ri1Shown = impedanceText(ri1);
+        const StepTexts ri1Row = step({hie, hre, Operand(ai1), Operand(rl)}, inputImpedance, ri1,
+                                      BipolarTransistors::signedResistance);
         // Long h-parameters make long rows: each prints whole at one size,
         // smaller where it would run past the page.
         calcTextAndValue(10, 90,
-                         QStringLiteral("TR1 input impedance Ri = ") + numberText(hie) + QStringLiteral(" + ")
-                             + numberText(hre) + SpacedTimes + worked::operand(ai1, ri1Shown) + SpacedTimes
-                             + worked::operand(rl, ri1Shown),
-                         QStringLiteral(" = ") + ri1Shown);
-        const QString av1Shown = gainText(av1);
+                         QStringLiteral("TR1 input impedance Ri = ") + ri1Row.operands[0] + QStringLiteral(" + ")
+                             + ri1Row.operands[1] + SpacedTimes + ri1Row.operands[2] + SpacedTimes + ri1Row.operands[3],
+                         ri1Row.tail());
+        const StepTexts av1Row = step({Operand(ai1), Operand(rl), Operand(ri1)}, gainOverInput, av1, decimalText);
         calcFraction(10, 125, QStringLiteral("TR1 voltage gain Av1"), true,
-                     worked::operand(ai1, av1Shown) + SpacedTimes + worked::operand(rl, av1Shown),
-                     worked::operand(ri1, av1Shown), QStringLiteral(" = ") + av1Shown);
-        calcFraction(10, 160, QStringLiteral("Output admittance Yo = ") + numberText(hoe) + QStringLiteral(" - "), false,
-                     numberText(hfe) + SpacedTimes + numberText(hre), numberText(hie) + QStringLiteral(" + ") + numberText(rs),
-                     worked::tail(yo1, transconductanceText));
-        calcFraction(10, 195, QStringLiteral("Output resistance Ro"), true, QStringLiteral("1"), resultNumber(yo1),
-                     reciprocalTail(ro1));
+                     av1Row.operands[0] + SpacedTimes + av1Row.operands[1], av1Row.operands[2], av1Row.tail());
+        const StepTexts yo1Row = step({hoe, hfe, hre, hie, rs}, admittance, yo1, admittanceRestated);
+        calcFraction(10, 160, QStringLiteral("Output admittance Yo = ") + yo1Row.operands[0] + QStringLiteral(" - "),
+                     false, yo1Row.operands[1] + SpacedTimes + yo1Row.operands[2],
+                     yo1Row.operands[3] + QStringLiteral(" + ") + yo1Row.operands[4], yo1Row.tail());
+        const StepTexts ro1Row = step({Operand(yo1)}, reciprocal, ro1, impedanceRestated);
+        calcFraction(10, 195, QStringLiteral("Output resistance Ro"), true, QStringLiteral("1"), ro1Row.operands[0],
+                     ro1Row.tail());
+        const StepTexts zo1Row = step({rc, Operand(ro1), rc, Operand(ro1)}, parallel, zo1, impedanceRestated);
         calcFraction(10, 230, QStringLiteral("Output Impedance Zo"), true,
-                     numberText(rc) + SpacedTimes + resultNumber(ro1),
-                     numberText(rc) + QStringLiteral(" + ") + resultNumber(ro1),
-                     worked::tail(zo1, BipolarTransistors::signedResistance));
+                     zo1Row.operands[0] + SpacedTimes + zo1Row.operands[1],
+                     zo1Row.operands[2] + QStringLiteral(" + ") + zo1Row.operands[3], zo1Row.tail());
         break;
     }
     case 2: {
         calcFraction(10, 20, QStringLiteral("Current gain Ai2"), true, numberText(-hfc),
                      QStringLiteral("1 + ") + numberText(hoc) + SpacedTimes + numberText(re), equalsGain(ai2));
-        const QString ri2Shown = impedanceText(ri2);
+        const StepTexts ri2Row = step({hic, hrc, Operand(ai2), re}, inputImpedance, ri2,
+                                      BipolarTransistors::signedResistance);
         calcTextAndValue(10, 55,
-                         QStringLiteral("Input impedance Ri = ") + numberText(hic) + QStringLiteral(" + ")
-                             + numberText(hrc) + SpacedTimes + worked::operand(ai2, ri2Shown) + SpacedTimes
-                             + numberText(re),
-                         QStringLiteral(" = ") + ri2Shown);
-        const QString av2Shown = gainText(av2);
-        calcFraction(10, 90, QStringLiteral("Voltage gain Av2 = ") + worked::operand(ai2, av2Shown) + SpacedTimes,
-                     false, numberText(re), worked::operand(ri2, av2Shown), QStringLiteral(" = ") + av2Shown);
+                         QStringLiteral("Input impedance Ri = ") + ri2Row.operands[0] + QStringLiteral(" + ")
+                             + ri2Row.operands[1] + SpacedTimes + ri2Row.operands[2] + SpacedTimes + ri2Row.operands[3],
+                         ri2Row.tail());
+        const StepTexts av2Row = step({Operand(ai2), re, Operand(ri2)}, gainOverInput, av2, decimalText);
+        calcFraction(10, 90, QStringLiteral("Voltage gain Av2 = ") + av2Row.operands[0] + SpacedTimes, false,
+                     av2Row.operands[1], av2Row.operands[2], av2Row.tail());
         break;
     }
-    default:
+    default: {
+        const StepTexts yo2Row = step(
+            {hoc, hfc, hrc, hic, Operand(zo1)},
+            [](const double* v) { return worked::difference(v[0], v[1] * v[2] / (v[4] + v[3])); }, yo2,
+            admittanceRestated);
         calcTail(calcFraction(10, 20,
-                              QStringLiteral("Output admittance Yo = ") + numberText(hoc) + QStringLiteral(" - "),
-                              false, numberText(hfc) + SpacedTimes + numberText(hrc),
-                              numberText(hic) + QStringLiteral(" + ") + resultNumber(zo1))
+                              QStringLiteral("Output admittance Yo = ") + yo2Row.operands[0] + QStringLiteral(" - "),
+                              false, yo2Row.operands[1] + SpacedTimes + yo2Row.operands[2],
+                              yo2Row.operands[3] + QStringLiteral(" + ") + yo2Row.operands[4])
                      + 10,
-                 20, worked::tail(yo2, transconductanceText));
-        calcFraction(10, 55, QStringLiteral("Output Resistance Ro"), true, QStringLiteral("1"), resultNumber(yo2),
-                     reciprocalTail(ro2));
+                 20, yo2Row.tail());
+        const StepTexts ro2Row = step({Operand(yo2)}, reciprocal, ro2, impedanceRestated);
+        calcFraction(10, 55, QStringLiteral("Output Resistance Ro"), true, QStringLiteral("1"), ro2Row.operands[0],
+                     ro2Row.tail());
+        const StepTexts zo2Row = step({Operand(ro2), re, Operand(ro2), re}, parallel, zo2, impedanceRestated);
         calcFraction(10, 90, QStringLiteral("Output impedance Z"), true,
-                     resultNumber(ro2) + SpacedTimes + numberText(re),
-                     resultNumber(ro2) + QStringLiteral(" + ") + numberText(re),
-                     worked::tail(zo2, BipolarTransistors::signedResistance));
+                     zo2Row.operands[0] + SpacedTimes + zo2Row.operands[1],
+                     zo2Row.operands[2] + QStringLiteral(" + ") + zo2Row.operands[3], zo2Row.tail());
         calcFraction(10, 125,
                      QStringLiteral("Current gain Ai = ") + resultNumber(ai2) + SpacedTimes + resultNumber(ai1)
                          + SpacedTimes,
@@ -537,5 +541,6 @@ void BipolarTransistors::DrawCascadedAmplifier()
         calcFraction(10, 170, QStringLiteral("Voltage gain Av = ") + resultNumber(ai) + SpacedTimes, false,
                      numberText(re), resultNumber(ri1), equalsGain(av));
         break;
+    }
     }
 }

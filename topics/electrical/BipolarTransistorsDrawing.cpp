@@ -31,9 +31,10 @@ const QString Micro = QStringLiteral("\u00B5");
 // Degrees to radians as the waveforms of this window convert them.
 constexpr double WaveRadians = 0.017453292;
 
-QString mAPerVolt(const std::optional<int16_t>& slope)
+// A load line's slope, in A/V, as mA/V to the hundredths the display holds.
+QString mAPerVoltText(float slope)
 {
-    return QStringLiteral(" = ") + (slope ? numberText(*slope) : undefinedText()) + QStringLiteral(" mA/V");
+    return numberText(ToSingle(static_cast<double>(slope) * 1000)) + QStringLiteral(" mA/V");
 }
 
 // The "Time." label that ends where a graph's time axis ends.
@@ -71,10 +72,9 @@ BiasDesign designBias(float vcc, float ie)
 // the two voltages with the figures that give it.
 QString vceRow(const BiasDesign& bias)
 {
-    const StepTexts vce
-        = step({bias.vc, bias.ve}, [](const double* v) { return v[0] - v[1]; }, bias.vce, restatedFormat(voltageText));
-    return QStringLiteral("VCE = ") + vce.operands[0] + QStringLiteral(" - ") + vce.operands[1]
-           + restatedTail(vce, voltageText);
+    const StepTexts vce = step({bias.vc, bias.ve}, [](const double* v) { return v[0] - v[1]; }, bias.vce,
+                               {voltageText, ResultForm::Restated});
+    return QStringLiteral("VCE = ") + vce.operands[0] + QStringLiteral(" - ") + vce.operands[1] + vce.tail();
 }
 
 // The picture's row of VCE: its names, then VC and VE with the figures that
@@ -209,9 +209,12 @@ void BipolarTransistors::DrawDcLoadLine()
     CollectorEmitterVoltageVCE = bias.vce;
     assignResult(CollectorResistanceRC, bias.rc);
     assignResult(EmitterResistanceRE, bias.re);
-    const std::optional<int16_t> slope
-        = bias.rc && bias.re ? wholeSlope(1 / (static_cast<double>(*bias.rc) + *bias.re) * 1000000 / 1000)
-                             : std::nullopt;
+    // The slope, 1 / (RC + RE), worked from the resistances' true values.
+    const WorkedResult slope = bias.rc && bias.re
+                                   ? quotientResult(1, static_cast<double>(*bias.rc) + *bias.re)
+                                   : failedWith(bias.rc ? bias.re : bias.rc);
+    const StepTexts slopeRow = step({Operand(bias.rc), Operand(bias.re)},
+                                    [](const double* v) { return 1 / (v[0] + v[1]); }, slope, mAPerVoltText);
 
     label(20, 38, QStringLiteral("IE(mA)"), DarkBlue);
     DrawCommands(80, 80, QStringLiteral("C0 D140 R250"));
@@ -235,12 +238,12 @@ void BipolarTransistors::DrawDcLoadLine()
     label(50, 265, vceNamedRow(bias), DarkRed, true);
     const int16_t end = fraction(50, 285, QStringLiteral("DC Slope"), DarkGreen, true, QStringLiteral("1"),
                                  QStringLiteral("RC + RE"), true);
-    label(end + 10, 285, mAPerVolt(slope), DarkGreen, true);
+    label(end + 10, 285, slopeRow.tail(), DarkGreen, true);
 
     CalculationsPage page(*this, 148);
     calcText(10, 25, vceRow(bias));
     calcFraction(10, 50, QStringLiteral("DC Slope"), true, QStringLiteral("1"),
-                 resultNumber(bias.rc) + QStringLiteral(" + ") + resultNumber(bias.re), mAPerVolt(slope));
+                 slopeRow.operands[0] + QStringLiteral(" + ") + slopeRow.operands[1], slopeRow.tail());
 }
 
 void BipolarTransistors::DrawAcLoadLine()
@@ -249,9 +252,10 @@ void BipolarTransistors::DrawAcLoadLine()
     EmitterCurrentIE = bias.ie;
     CollectorEmitterVoltageVCE = bias.vce;
     assignResult(CollectorResistanceRC, bias.rc);
-    const std::optional<int16_t> slope
-        = bias.rc && *bias.rc != 0 ? wholeSlope(std::floor(1 / static_cast<double>(*bias.rc) * 1000000) / 1000)
-                                   : std::nullopt;
+    // The slope, 1 / RC, worked from the resistance's true value.
+    const WorkedResult slope = bias.rc ? quotientResult(1, *bias.rc) : failedWith(bias.rc);
+    const StepTexts slopeRow
+        = step({Operand(bias.rc)}, [](const double* v) { return 1 / v[0]; }, slope, mAPerVoltText);
 
     label(20, 38, QStringLiteral("IE(mA)"), DarkBlue);
     label(350, 220, QStringLiteral("VCE(V)"), DarkRed);
@@ -281,12 +285,12 @@ void BipolarTransistors::DrawAcLoadLine()
     label(50, 270, vceNamedRow(bias), DarkRed, true);
     const int16_t end = fraction(50, 295, QStringLiteral("AC Slope"), DarkMagenta, true, QStringLiteral("1"),
                                  QStringLiteral("RC"), true);
-    label(end + 10, 295, QStringLiteral("AC Slope") + mAPerVolt(slope), DarkMagenta, true);
+    label(end + 10, 295, QStringLiteral("AC Slope") + slopeRow.tail(), DarkMagenta, true);
 
     CalculationsPage page(*this, 148);
     calcText(10, 25, vceRow(bias));
-    calcFraction(10, 50, QStringLiteral("AC Slope"), true, QStringLiteral("1"), resultNumber(bias.rc),
-                 mAPerVolt(slope));
+    calcFraction(10, 50, QStringLiteral("AC Slope"), true, QStringLiteral("1"), slopeRow.operands[0],
+                 slopeRow.tail());
 }
 
 // The scales of the load-line graph: milliamperes up to twice IE (a step
@@ -460,13 +464,13 @@ void BipolarTransistors::DrawAcCurrentGain()
         return;
     }
     // Ic goes into each row with the figures that row's result needs.
-    const StepTexts gainStep = resultStep({*ic, typed(ib)}, [](const double* v) { return v[0] / v[1]; }, gain);
+    const StepTexts gainStep = step({*ic, typed(ib)}, [](const double* v) { return v[0] / v[1]; }, gain);
     calcFraction(10, 25, QStringLiteral("Stage Gain"), true, gainStep.operands[0], gainStep.operands[1],
                  QStringLiteral(" = ") + gainStep.result);
-    const StepTexts outputStep = resultStep({*ic, typed(LoadResistanceRL)}, [](const double* v) { return v[0] * v[1]; },
-                                            vout, restatedFormat(voltageText));
+    const StepTexts outputStep = step({*ic, typed(LoadResistanceRL)}, [](const double* v) { return v[0] * v[1]; }, vout,
+                                      {voltageText, ResultForm::Restated});
     calcText(10, 50, QStringLiteral("Voltage Output = ") + outputStep.operands[0] + QStringLiteral(" ") + Times
-                         + QStringLiteral(" ") + outputStep.operands[1] + restatedTail(outputStep, voltageText));
+                         + QStringLiteral(" ") + outputStep.operands[1] + outputStep.tail());
 }
 
 // ---- Sub-topic 4: the push-pull output stage --------------------------------------
@@ -536,7 +540,7 @@ void BipolarTransistors::PowerFormula(int16_t x, int16_t y, bool showValues, int
                                               static_cast<double>(ToSingle(SpeakerImpedanceZ * 8.0)));
     // Numbers first: the power worked from the typed supply and load, each
     // printed with the figures that give the printed power.
-    const worked::StepTexts powerStep = worked::trueStep(
+    const worked::StepTexts powerStep = worked::step(
         {2 * worked::typedValue(SupplyVoltageVcc), worked::typedTrue(SpeakerImpedanceZ)},
         [](const double* v) { return v[0] * v[0] / (8 * v[1]); }, power, powerText);
     const QString num = showValues ? powerStep.operands[0] : QStringLiteral("Vcc");

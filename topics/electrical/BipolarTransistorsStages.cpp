@@ -97,17 +97,18 @@ void BipolarTransistors::DrawPowerOutputStage()
     // Each product and the efficiency print their true values, the operands
     // with the figures that give them; the picture shows the same results.
     const auto product = [](const double* v) { return v[0] * v[1]; };
-    const StepTexts dc = resultStep({vcc, current}, product, pdc, powerText);
+    const StepTexts dc = step({vcc, current}, product, pdc, powerText);
     const double trueDc = typedValue(vcc) * typedValue(current);
     const double trueAc = vceRms * icRms;
     const StepTexts ac = pac ? step({vceRms, icRms}, product, trueAc, powerText)
-                             : resultStep({vceRms, icRms}, product, pac, powerText);
+                             : step({vceRms, icRms}, product, pac, powerText);
     const StepTexts eff = pac && pdc && efficiency
-                              ? step({trueAc, trueDc}, [](const double* v) { return v[0] / v[1] * 100; },
-                                     trueAc / trueDc * 100, efficiencyText)
-                              : failedStep({resultText(pac, powerText), resultText(pdc, powerText)},
-                                           resultText(efficiency, efficiencyText));
-    const StepTexts dissipation = resultStep({vce, ic}, product, pd, powerText);
+                              ? step(
+                                  {trueAc, trueDc}, [](const double* v) { return v[0] / v[1] * 100; },
+                                  trueAc / trueDc * 100, efficiencyText)
+                              : StepTexts::failed({resultText(pac, powerText), resultText(pdc, powerText)},
+                                                  resultText(efficiency, efficiencyText));
+    const StepTexts dissipation = step({vce, ic}, product, pd, powerText);
 
     // The supply ends before the loudspeaker's lead, the collector current
     // before the coil's: a long value starts further left.
@@ -476,10 +477,10 @@ void BipolarTransistors::DrawCouplingCapacitors()
     const auto reciprocalRow = [fcTrue](Int16 y, const QString& name, const WorkedResult& last, double lastTrue,
                                         const WorkedResult& result, const worked::Format& format, const QString& lead) {
         const worked::StepTexts row
-            = last ? worked::trueStep({worked::typed(fcTrue), lastTrue},
-                                      [](const double* v) { return 1 / (2 * std::numbers::pi * v[0] * v[1]); },
-                                      result, format)
-                   : worked::failedStep({numberText(static_cast<float>(fcTrue)), last.failure}, result.failure);
+            = last ? worked::step(
+                  {worked::typed(fcTrue), lastTrue},
+                  [](const double* v) { return 1 / (2 * std::numbers::pi * v[0] * v[1]); }, result, format)
+                   : worked::StepTexts::failed({numberText(static_cast<float>(fcTrue)), last.failure}, result.failure);
         calcFraction(10, y, name, true, QStringLiteral("1"),
                      QStringLiteral("2 ") + Times + QStringLiteral(" pi ") + Times + QStringLiteral(" ") + row.operands[0]
                          + QStringLiteral(" ") + Times + QStringLiteral(" ") + row.operands[1],

@@ -23,10 +23,15 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <numbers>
 
 using worked::fraction;
 using worked::label;
 using worked::labelOnClearing;
+using worked::Operand;
+using worked::shownValue;
+using worked::step;
+using worked::StepTexts;
 
 namespace {
 
@@ -472,20 +477,37 @@ void ComponentTesting::DrawResistors()
     int16_t end = fraction(420, 250, QStringLiteral("I2"), DarkBlue, true, QStringLiteral("VR1"), QStringLiteral("R1"));
     label(end + 10, 250, QStringLiteral(" = ") + resultText(i2, currentText), DarkBlue, true);
     end = fraction(420, 280, QStringLiteral("R2"), Red, true, QStringLiteral("V2 - VR1"), QStringLiteral("I2"));
-    label(end + 10, 280, QStringLiteral(" = ") + resistanceText(r), Red, true);
+    // R2 as the meters read it: the quotient of V2, VR1 and I2 as printed
+    // above; the resistor's preferred value is stated on its own below.
+    const StepTexts readR2
+        = vr1 && i2 ? step({ComparisonSupply, shownValue(*vr1, voltageText), shownValue(*i2, currentText)},
+                           [](const double* v) { return (v[0] - v[1]) / v[2]; },
+                           quotientResult(ComparisonSupply - shownValue(*vr1, voltageText),
+                                          shownValue(*i2, currentText)),
+                           resistanceText)
+                    : StepTexts::failed({}, i2.failure);
+    label(end + 10, 280, readR2.tail(), Red, true);
+    label(420, 305, QStringLiteral("Nearest preferred value ") + resistanceText(r), Red, true);
 
-    // The currents and VR1 are carried with the figures each result needs.
+    // Each row worked from the true values, the currents and VR1 carried
+    // with the figures each result needs; a current that could not be worked
+    // out prints its word.
     CalculationsPage page(*this, 167);
-    const QString rShown = resistanceText(r);
-    worked::calcFraction(10, 25, QStringLiteral("R"), true, worked::operand(v1, rShown), worked::operand(i1, rShown),
-                         QStringLiteral(" = ") + rShown);
+    const auto ratio = [](const double* v) { return v[0] / v[1]; };
+    const WorkedResult quotient = i1 ? quotientResult(v1, *i1) : failedWith(i1);
+    const StepTexts rRow = step({v1, Operand(i1)}, ratio, quotient, resistanceText);
+    worked::calcFraction(10, 25, QStringLiteral("R"), true, rRow.operands[0], rRow.operands[1], rRow.tail());
     DrawLine(Solid, 10, 55, 0, 400, 0, worked::CalcColour);
-    const QString i2Shown = resultText(i2, currentText);
-    worked::calcFraction(10, 70, QStringLiteral("I2"), true, worked::operand(vr1, i2Shown), QStringLiteral("10000"),
-                         QStringLiteral(" = ") + i2Shown);
+    const WorkedResult i2Worked = vr1 ? quotientResult(*vr1, KnownResistance) : failedWith(vr1);
+    const StepTexts i2Row = step({Operand(vr1), KnownResistance}, ratio, i2Worked, currentText);
+    worked::calcFraction(10, 70, QStringLiteral("I2"), true, i2Row.operands[0], i2Row.operands[1], i2Row.tail());
+    const WorkedResult r2
+        = vr1 && i2 ? quotientResult(ComparisonSupply - static_cast<double>(*vr1), *i2) : failedWith(i2);
+    const StepTexts r2Row = step({ComparisonSupply, Operand(vr1), Operand(i2)},
+                                 [](const double* v) { return (v[0] - v[1]) / v[2]; }, r2, resistanceText);
     worked::calcFraction(10, 105, QStringLiteral("R2"), true,
-                         QStringLiteral("30 - ") + worked::operand(vr1, rShown),
-                         worked::operand(i2, rShown), QStringLiteral(" = ") + rShown);
+                         r2Row.operands[0] + QStringLiteral(" - ") + r2Row.operands[1], r2Row.operands[2],
+                         r2Row.tail());
 }
 
 // ---- Sub-topic 1: capacitors ------------------------------------------------------
@@ -528,11 +550,13 @@ void ComponentTesting::CapacitorAction(bool restart)
     // work out.
     CalculationsPage page(*this, 148);
     const WorkedResult xc = quotientResult(1, static_cast<double>(c) * 6283.1855);
+    // C worked back from that reactance's true value.
+    const auto capacitance = [](const double* v) { return 1 / (2 * std::numbers::pi * 1000 * v[0]); };
+    const StepTexts cRow = step({Operand(xc)}, capacitance, xc ? limitResult(c) : failedWith(xc), capacitanceText);
     const int16_t end = fraction(10, 30, QStringLiteral("C"), worked::CalcColour, true, QStringLiteral("1"),
                                  QStringLiteral("2 ") + Times + QStringLiteral(" pi ") + Times
-                                     + QStringLiteral(" 1000 ") + Times + QStringLiteral(" ")
-                                     + worked::operand(xc, capacitanceText(c)));
-    label(end + 10, 30, QStringLiteral(" = ") + capacitanceText(c), worked::CalcColour);
+                                     + QStringLiteral(" 1000 ") + Times + QStringLiteral(" ") + cRow.operands[0]);
+    label(end + 10, 30, cRow.tail(), worked::CalcColour);
 }
 
 double ComponentTesting::curveValue(float time) const

@@ -184,10 +184,10 @@ void DiodeApplications::DrawLedSeriesResistor()
     const double trueVolts = conducting ? static_cast<double>(BatteryVoltage) - static_cast<double>(SeriesLedDrop) : 0.0;
     const WorkedResult current = conducting ? quotientResult(trueVolts, ResistanceR1) : limitResult(0);
     const StepTexts voltsStep = step({typed(BatteryVoltage)}, [](const double* v) { return v[0] - 1.9; }, trueVolts,
-                                     restatedFormat(voltageText));
-    const StepTexts currentStep = resultStep({Operand(trueVolts), typed(ResistanceR1)},
-                                             [](const double* v) { return v[0] / v[1]; }, current,
-                                             restatedFormat(currentText));
+                                     {voltageText, ResultForm::Restated});
+    const StepTexts currentStep
+        = step({Operand(trueVolts), typed(ResistanceR1)}, [](const double* v) { return v[0] / v[1]; }, current,
+               {currentText, ResultForm::Restated});
     const QString currentShown = current ? displayText(*current, currentText) : current.failure;
     const QString voltsShown = displayText(trueVolts, voltageText);
     // At exactly its forward drop no current flows yet: the LED is dark.
@@ -215,13 +215,13 @@ void DiodeApplications::DrawLedSeriesResistor()
     CalculationsPage page(*this, CalcboxHeight);
     if (conducting) {
         calcText(10, 25, QStringLiteral("VR = ") + voltsStep.operands[0] + QStringLiteral(" - 1.9")
-                             + restatedTail(voltsStep, voltageText));
+                             + voltsStep.tail());
     } else {
         calcText(10, 25, QStringLiteral("Battery V = ") + battery
                              + QStringLiteral(" is below Vf = 1.9V: LD1 does not conduct."));
     }
     calcFraction(10, 50, QStringLiteral("If"), true, currentStep.operands[0], currentStep.operands[1],
-                 restatedTail(currentStep, currentText));
+                 currentStep.tail());
 }
 
 // ---- Sub-topic 2: the opto-coupler ---------------------------------------------

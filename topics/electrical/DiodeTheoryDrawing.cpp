@@ -298,11 +298,11 @@ void DiodeTheory::DrawForwardBiasedJunction()
     label(-20, 295, QStringLiteral("the width of the depletion region, input values above and below 0.6V"), Black);
 
     const StepTexts currentStep = step({typed(v), DiodeResistance}, [](const double* x) { return x[0] / x[1]; },
-                                       static_cast<double>(v) / DiodeResistance, restatedFormat(currentText));
+                                       static_cast<double>(v) / DiodeResistance, {currentText, ResultForm::Restated});
     CalculationsPage page(*this, CalcboxHeight);
     // A tail too long for the page's line (a tiny current in exponent form)
     // goes on the line below the fraction.
-    const QString tail = restatedTail(currentStep, currentText);
+    const QString tail = currentStep.tail();
     const int16_t end = calcFraction(10, 25, QStringLiteral("Diode Forward Current"), true, currentStep.operands[0],
                                      currentStep.operands[1]);
     const int tailWidth = MarkupWidth(tail, TextSize, false).value_or(0);
@@ -443,20 +443,20 @@ void DiodeTheory::DrawDiodeForwardResistance()
     // a decimal half (0.9 / 0.000768 = 1171.875) rounds away from zero.
     // A negative one (a reversed current) shows its size, as the formatter does.
     const double trueResistance = typedValue(DiodeVoltage) / typedValue(DiodeCurrent);
-    StepTexts resistanceStep;
-    QString resistanceValue = resistance.failure;
-    if (resistance) {
-        resistanceStep = restatedStep({typed(DiodeVoltage), typed(DiodeCurrent)},
-                                      [](const double* v) { return v[0] / v[1]; }, trueResistance, resistanceText);
-        resistanceValue = exactText(std::abs(trueResistance), resistanceText);
-    }
+    const StepTexts resistanceStep
+        = step({typed(DiodeVoltage), typed(DiodeCurrent)}, [](const double* v) { return v[0] / v[1]; },
+               {resistance, trueResistance}, {resistanceText, ResultForm::Restated});
+    const QString resistanceValue
+        = resistance ? exactText(std::abs(trueResistance), resistanceText) : resistance.failure;
 
     // The white box grows to hold a long result, so that no grid line runs
     // through it.
     const QString resistanceShown = QStringLiteral(" = ") + resistanceValue;
     box(120, 60, 240, 100, White, "BF");
-    label(140, 80, QStringLiteral("V = ") + voltageText(DiodeVoltage), DarkRed);
-    label(140, 100, QStringLiteral("I = ") + currentText(DiodeCurrent), DarkBlue);
+    // V and I with every figure typed: the resistance beside them is worked
+    // from these.
+    label(140, 80, QStringLiteral("V = ") + typedText(DiodeVoltage, voltageText), DarkRed);
+    label(140, 100, QStringLiteral("I = ") + typedText(DiodeCurrent, currentText), DarkBlue);
     const int16_t end = fraction(140, 125, QStringLiteral("Forward resistance"), DarkGreen, true, QStringLiteral("V"),
                                  QStringLiteral("I"));
     const int resultEnd = end + 10 + MarkupWidth(resistanceShown, TextSize, false).value_or(0);
@@ -465,12 +465,6 @@ void DiodeTheory::DrawDiodeForwardResistance()
     label(end + 10, 125, resistanceShown, DarkGreen);
 
     CalculationsPage page(*this, CalcboxHeight);
-    if (resistance)
-        calcFraction(10, 30, QStringLiteral("Forward resistance"), true, resistanceStep.operands[0],
-                     resistanceStep.operands[1],
-                     QStringLiteral(" = ") + resistanceStep.result + QStringLiteral(" = ") + resistanceValue);
-    else
-        calcFraction(10, 30, QStringLiteral("Forward resistance"), true,
-                     worked::operand(DiodeVoltage, resistance.failure), worked::operand(DiodeCurrent, resistance.failure),
-                     worked::tail(resistance, resistanceText));
+    calcFraction(10, 30, QStringLiteral("Forward resistance"), true, resistanceStep.operands[0],
+                 resistanceStep.operands[1], resistanceStep.tail());
 }

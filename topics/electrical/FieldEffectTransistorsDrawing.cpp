@@ -334,16 +334,18 @@ void FieldEffectTransistors::DrawAutomaticBiasing()
     }
     // Each row from the values the window holds: the source voltage carried
     // into the difference with the figures that give it exactly.
-    const StepTexts drop = step({typed(DrainCurrent), typed(SourceResistance)},
-                                [](const double* v) { return v[0] * v[1]; }, *sourceVolts, restatedFormat(voltageText));
+    const StepTexts drop
+        = step({typed(DrainCurrent), typed(SourceResistance)}, [](const double* v) { return v[0] * v[1]; },
+               *sourceVolts, {voltageText, ResultForm::Restated});
     calcText(10, 25, QStringLiteral("VRS = ") + drop.operands[0] + QStringLiteral(" ") + Times + QStringLiteral(" ")
-                         + drop.operands[1] + restatedTail(drop, voltageText));
+                         + drop.operands[1] + drop.tail());
     // "Source - Gate = -(difference) = VGS": the difference restated to the
     // figures of the gate-to-source voltage it is the negative of.
     const Format negatedVoltage = [](float value) { return voltageText(-value); };
     const double sourceValue = *sourceVolts;
-    const StepTexts difference = step({sourceValue, GateDrop}, [](const double* v) { return v[0] - v[1]; },
-                                      sourceValue - static_cast<double>(GateDrop), restatedFormat(negatedVoltage));
+    const StepTexts difference
+        = step({sourceValue, GateDrop}, [](const double* v) { return v[0] - v[1]; },
+               sourceValue - static_cast<double>(GateDrop), {negatedVoltage, ResultForm::Restated});
     // The voltage is read from the negative of the difference as printed,
     // so that the two agree to the digit; a long row prints a size or two
     // smaller.

@@ -144,8 +144,9 @@ void Oscillators::DrawPositiveFeedback()
     const float fraction100 = percent / 100;
     const double loopGain = static_cast<double>(av) * static_cast<double>(percent) / 100;
     const bool runaway = loopGain > 1;
-    const WorkedResult newGain = runaway ? WorkedResult{std::nullopt, QStringLiteral("none: the stage oscillates or saturates")}
-                                         : quotientResult(av, 1 - loopGain);
+    const WorkedResult newGain
+        = runaway ? WorkedResult{std::nullopt, QStringLiteral("none: the stage oscillates or saturates")}
+                  : quotientResult(av, 1 - loopGain);
     const WorkedResult newOutput = newGain ? productResult(*newGain, vin) : failedWith(newGain);
     // The original output's wave is 40 units high; every wave keeps to the
     // room about its axis, which a gain below 1 or a large new gain needs.
@@ -174,7 +175,8 @@ void Oscillators::DrawPositiveFeedback()
     rising(160, 250, 12, DarkMagenta, vfbText);
 
     label(-20, 10, QStringLiteral("Original Output = Input") + Times + QStringLiteral("Av"), DarkCyan);
-    label(-20, 25, QStringLiteral("Feedback = Input") + Times + QStringLiteral("Av") + Times + QStringLiteral("Feedback %."),
+    label(-20, 25,
+          QStringLiteral("Feedback = Input") + Times + QStringLiteral("Av") + Times + QStringLiteral("Feedback %."),
           DarkMagenta);
     fraction(-20, 45, QStringLiteral("New Av"), DarkRed, true, QStringLiteral("Av"),
              QStringLiteral("1 - (Av") + Times + Beta + QStringLiteral(")"));
@@ -343,7 +345,8 @@ void Oscillators::DrawPhaseShiftOscillator()
     WorkedResult phase = failedWith(f);
     if (f) {
         const double turn = 2 * static_cast<double>(Pi) * *f * r * c;
-        phase = turn != 0 ? singleResult(std::atan(1 / turn) / 0.0174532923847437) : WorkedResult{std::nullopt, undefinedText()};
+        phase = turn != 0 ? singleResult(std::atan(1 / turn) / 0.0174532923847437)
+                          : WorkedResult{std::nullopt, undefinedText()};
     }
     const QString phaseText = resultText(phase, angleDegreesText);
     label(200, 50, QStringLiteral(" = ") + phaseText, DarkMagenta, true);
@@ -361,14 +364,15 @@ void Oscillators::DrawPhaseShiftOscillator()
     label(70, 8, QStringLiteral("1"), DarkYellow, true);
     label(-20, 15, QStringLiteral("f = "), DarkYellow, true);
     DrawLine(0, 10, 23, 0, 125 - 5 * TextSizeIncrease, 0, DarkYellow);
-    const int16_t denominatorEnd = label(10, 28,
-                                         QStringLiteral("2") + Times + QStringLiteral("pi") + Times + QStringLiteral("R")
-                                             + Times + QStringLiteral("C") + QStringLiteral(" \u00D7   6"),
-                                         DarkYellow, true);
+    const int16_t denominatorEnd
+        = label(10, 28,
+                QStringLiteral("2") + Times + QStringLiteral("pi") + Times + QStringLiteral("R") + Times
+                    + QStringLiteral("C") + QStringLiteral(" \u00D7   6"),
+                DarkYellow, true);
     DrawCommands(denominatorEnd - 20, 39, QStringLiteral("c6 m+3,+3 m+5,-15 R20"));
     fraction(200, 20, QStringLiteral("\u00F8 = tansup(-1)"), DarkMagenta, false, QStringLiteral("1"),
-             QStringLiteral("2") + Times + QStringLiteral("pi") + Times + QStringLiteral("f") + Times + QStringLiteral("C")
-                 + Times + QStringLiteral("R"),
+             QStringLiteral("2") + Times + QStringLiteral("pi") + Times + QStringLiteral("f") + Times
+                 + QStringLiteral("C") + Times + QStringLiteral("R"),
              true);
     const int16_t betaEnd = fraction(-20, 80, QStringLiteral("Positive feedback ") + Beta, Red, true,
                                      QStringLiteral("Vout"), QStringLiteral("Vin"), true);
@@ -378,11 +382,13 @@ void Oscillators::DrawPhaseShiftOscillator()
 
     // R, C and f are carried with the figures each result needs.
     CalculationsPage page(*this, 148);
-    const QString fShown = resultText(f, frequencyText);
+    const worked::StepTexts frequencyRow = worked::step(
+        {r, c}, [](const double* v) { return 1 / (2 * std::numbers::pi * v[0] * v[1] * std::sqrt(6.0)); }, f,
+        {frequencyText, worked::ResultForm::Restated, QStringLiteral("= ")});
     calcText(10, 25, QStringLiteral("f = "));
     const int16_t end = calcText(50, 35,
-                                 QStringLiteral("2") + Times + QStringLiteral("pi") + Times + worked::operand(r, fShown)
-                                     + Times + worked::operand(c, fShown) + QStringLiteral(" \u00D7   ") + N(6));
+                                 QStringLiteral("2") + Times + QStringLiteral("pi") + Times + frequencyRow.operands[0]
+                                     + Times + frequencyRow.operands[1] + QStringLiteral(" \u00D7   ") + N(6));
     const int16_t width = static_cast<int16_t>(end - 50);
     // The fraction's bar and the root sign over its last factor go as far
     // as the numbers do; the result follows the sign.
@@ -395,12 +401,17 @@ void Oscillators::DrawPhaseShiftOscillator()
         const PictureBox::TextStrokes partOfText;
         DrawCommands(end - 18, 45, QStringLiteral("c9 m+3,+3 m+5,-15 r12"));
     }
-    calcText(static_cast<Int16>(currentLogicalX() + 10), 25,
-             QStringLiteral("= ") + worked::number(f, frequencyText) + (f ? QStringLiteral(" = ") + fShown : QString()));
+    calcText(static_cast<Int16>(currentLogicalX() + 10), 25, frequencyRow.tail());
+    const worked::StepTexts phaseRow = worked::step(
+        {worked::Operand(f), r, c},
+        [](const double* v) {
+            return std::atan(1 / (2 * std::numbers::pi * v[0] * v[1] * v[2])) * 180 / std::numbers::pi;
+        },
+        phase, angleDegreesText);
     calcFraction(10, 60, QStringLiteral("phase = tansup(-1)"), false, QStringLiteral("1"),
-                 QStringLiteral("2") + Times + QStringLiteral("pi") + Times + worked::operand(f, phaseText) + Times
-                     + worked::operand(r, phaseText) + Times + worked::operand(c, phaseText),
-                 QStringLiteral(" = ") + phaseText);
+                 QStringLiteral("2") + Times + QStringLiteral("pi") + Times + phaseRow.operands[0] + Times
+                     + phaseRow.operands[1] + Times + phaseRow.operands[2],
+                 phaseRow.tail());
 }
 
 // ---- Sub-topic 3: the Wien bridge oscillator ------------------------------------------
@@ -453,7 +464,7 @@ void Oscillators::drawWienRcMode()
         f ? worked::step({worked::typed(r), worked::typed(c)},
                          [](const double* v) { return 1 / (2 * std::numbers::pi * v[0] * v[1]); },
                          1 / (2 * std::numbers::pi * worked::typedValue(r) * worked::typedValue(c)), frequency)
-          : worked::failedStep({N(r), N(c)}, f.failure);
+          : worked::StepTexts::failed({N(r), N(c)}, f.failure);
     label(420, 280, QStringLiteral("f = ") + fStep.result, Red);
     fraction(0, 60, QStringLiteral("f"), Red, true, QStringLiteral("1"),
              QStringLiteral("2") + Times + QStringLiteral("pi") + Times + QStringLiteral("R1,2") + Times
@@ -512,7 +523,8 @@ void Oscillators::drawWienFrequencyMode()
     const int16_t e = markup(10, 160, QStringLiteral("Z2 = Zsub(R2,C2) = "), DarkYellow);
     fraction(static_cast<Int16>(e - 5), 160, QString(), DarkYellow, false, QStringLiteral("R \u00D7 Xc2"),
              QString(17, QLatin1Char(' ')));
-    PrintSquareRoot(static_cast<Int16>(e - 10), 170, 8, QString(), DarkYellow, 0, QStringLiteral("R\u00B2 + Xc2\u00B2"), 0);
+    PrintSquareRoot(static_cast<Int16>(e - 10), 170, 8, QString(), DarkYellow, 0, QStringLiteral("R\u00B2 + Xc2\u00B2"),
+                    0);
     label(35, 190, QStringLiteral(" = ") + resultText(z2, resistanceText), DarkYellow);
     label(200, 290, QStringLiteral("R1,C1 and R2,C2 form AC voltage divider network."), DarkGrey);
     fraction(-20, 220, QStringLiteral("I"), DarkCyan, true, QStringLiteral("Vin"),
@@ -537,7 +549,8 @@ void Oscillators::drawWienFrequencyMode()
     calcFraction(10, 25, QStringLiteral("Xsub(c)"), true, QStringLiteral("1"),
                  QStringLiteral("2") + Times + QStringLiteral("pi") + Times + N(forced) + Times + N(CapacitanceC),
                  QStringLiteral(" = ") + resultText(xc, resistanceText));
-    const QString radicand = N(ResistanceR) + QStringLiteral(" \u00B2 + ") + resultNumber(xc) + QStringLiteral("\u00B2");
+    const QString radicand
+        = N(ResistanceR) + QStringLiteral(" \u00B2 + ") + resultNumber(xc) + QStringLiteral("\u00B2");
     PrintSquareRoot(10, 60, 8, QStringLiteral("Z1 = Zsub(R1,C1)"), worked::CalcColour, -1, radicand, 0);
     calcText(static_cast<Int16>(worked::printEnd() + 10), 60, QStringLiteral(" = ") + resultText(z1, resistanceText));
     const int16_t end = static_cast<int16_t>(calcMarkup(10, 100, QStringLiteral("Z2 = Zsub(R2,C2) = ")) + 10);
@@ -606,25 +619,29 @@ void Oscillators::DrawAstableMultivibrator()
     for (auto [x, y] : {std::pair{300, 27}, {390, 27}, {489, 27}, {201, 93}, {201, 100}, {300, 93}, {390, 93},
                         {489, 93}, {489, 100}, {201, 210}, {345, 210}, {489, 210}})
         DrawSmallDot(static_cast<Int16>(x), static_cast<Int16>(y), Black);
-    label(5, 90, QStringLiteral("Period t1 = 0.7") + Times + QStringLiteral("C1") + Times + QStringLiteral("R1"), DarkGreen);
-    label(5, 130, QStringLiteral("Period t2 = 0.7") + Times + QStringLiteral("C2") + Times + QStringLiteral("R2"), DarkCyan);
+    label(5, 90, QStringLiteral("Period t1 = 0.7") + Times + QStringLiteral("C1") + Times + QStringLiteral("R1"),
+          DarkGreen);
+    label(5, 130, QStringLiteral("Period t2 = 0.7") + Times + QStringLiteral("C2") + Times + QStringLiteral("R2"),
+          DarkCyan);
     fraction(5, 175, QStringLiteral("Frequency"), DarkYellow, true, QStringLiteral("1"), QStringLiteral("t1 + t2"));
 
     // The components and the periods are carried with the figures each
     // result needs.
     CalculationsPage page(*this, 148);
-    const QString t1Shown = resultText(t1, timeText);
-    const QString t2Shown = resultText(t2, timeText);
-    const QString fShown = resultText(f, frequencyText);
+    const auto period = [](const double* v) { return 0.7 * v[0] * v[1]; };
+    const QString periodLead = QStringLiteral("  = ");
+    const worked::StepTexts t1Row
+        = worked::step({AstableC1, AstableR1}, period, t1, {timeText, worked::ResultForm::Shown, periodLead});
+    const worked::StepTexts t2Row
+        = worked::step({AstableC2, AstableR2}, period, t2, {timeText, worked::ResultForm::Shown, periodLead});
+    const worked::StepTexts fRow = worked::step({worked::Operand(t1), worked::Operand(t2)},
+                                                [](const double* v) { return 1 / (v[0] + v[1]); }, f, frequencyText);
     calcText(10, 25,
-             QStringLiteral("Period t1 = 0.7") + Times + worked::operand(AstableC1, t1Shown) + Times
-                 + worked::operand(AstableR1, t1Shown) + QStringLiteral("  = ") + t1Shown);
+             QStringLiteral("Period t1 = 0.7") + Times + t1Row.operands[0] + Times + t1Row.operands[1] + t1Row.tail());
     calcText(10, 50,
-             QStringLiteral("Period t2 = 0.7") + Times + worked::operand(AstableC2, t2Shown) + Times
-                 + worked::operand(AstableR2, t2Shown) + QStringLiteral("  = ") + t2Shown);
+             QStringLiteral("Period t2 = 0.7") + Times + t2Row.operands[0] + Times + t2Row.operands[1] + t2Row.tail());
     calcFraction(10, 80, QStringLiteral("Frequency"), true, QStringLiteral("1"),
-                 worked::operand(t1, fShown) + QStringLiteral(" +  ") + worked::operand(t2, fShown),
-                 QStringLiteral(" = ") + fShown);
+                 fRow.operands[0] + QStringLiteral(" +  ") + fRow.operands[1], fRow.tail());
 }
 
 // One animation step: the other transistor conducts, the collector voltages
@@ -677,7 +694,10 @@ void Oscillators::Timer2_Timer()
     label(static_cast<Int16>(roundHalfEven(w1 / 2 + 32)), 75, QStringLiteral("t1"), DarkGreen);
     label(static_cast<Int16>(roundHalfEven(w2 / 2 + w1 + 32)), 75, QStringLiteral("t2"), DarkCyan);
 
-    const auto traceEnd = [] { return CurrentPicture ? static_cast<int16_t>(roundHalfEven(CurrentPicture->currentX() - TextOffsetX)) : int16_t{0}; };
+    const auto traceEnd = [] {
+        return CurrentPicture ? static_cast<int16_t>(roundHalfEven(CurrentPicture->currentX() - TextOffsetX))
+                              : int16_t{0};
+    };
     const float x1 = AstableTraceX1;
     if (tr1On) {
         DrawLine(0, x1, 257, 0, 0, -25, Red);

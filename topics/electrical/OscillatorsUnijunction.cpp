@@ -254,9 +254,10 @@ void Oscillators::DrawUjtOscillator()
                                                  + QStringLiteral(" - .6"));
     calcText(static_cast<Int16>(fractionEnd + 5), 30, QStringLiteral(")"));
     // The period on a row of its own: the worked line is too long for one.
-    calcText(10, 60, QStringLiteral("t") + worked::tail(t, timeText));
+    calcText(10, 60, QStringLiteral("t") + worked::step({}, {}, t, {timeText, worked::ResultForm::Restated}).tail());
     calcMarkup(10, 90, QStringLiteral("Natural Log, Ln = Logsub(e), e = 2.71828"));
-    const QString fShown = resultText(f, unitText<valueKinds::FormatFrequencyPrefixed>);
-    calcFraction(10, 120, QStringLiteral("Frequency"), true, QStringLiteral("1"), worked::operand(t, fShown),
-                 QStringLiteral(" = ") + fShown);
+    const worked::StepTexts frequencyRow = worked::step({worked::Operand(t)}, [](const double* v) { return 1 / v[0]; },
+                                                        f, unitText<valueKinds::FormatFrequencyPrefixed>);
+    calcFraction(10, 120, QStringLiteral("Frequency"), true, QStringLiteral("1"), frequencyRow.operands[0],
+                 frequencyRow.tail());
 }

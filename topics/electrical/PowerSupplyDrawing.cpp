@@ -19,6 +19,7 @@
 #include <QPoint>
 #include <QRect>
 
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <numeric>
@@ -118,14 +119,6 @@ bool rippleExceeds(const WorkedResult& ripple, const WorkedResult& load)
     return ripple && load && *ripple > *load;
 }
 
-// " = " number " = " formatted value, the tail of a worked line.
-QString workedTail(const WorkedResult& result, QString (*format)(float))
-{
-    if (!result)
-        return QStringLiteral(" = ") + result.failure + QStringLiteral(" = ") + result.failure;
-    return worked::tail(result, format);
-}
-
 } // namespace
 
 // ---- Sub-topic 0: the half-wave rectifier ----------------------------------------
@@ -171,19 +164,19 @@ void PowerSupply::DrawHalfWaveRectifier()
     const double trueCurrent
         = typedValue(InputVoltage) / (typedValue(LoadResistance) + typedValue(SeriesResistance));
     const double trueDrop = trueCurrent * typedValue(SeriesResistance);
-    const worked::StepTexts drop = trueRestatedStep({trueCurrent, typedTrue(SeriesResistance)},
-                                                    [](const double* v) { return v[0] * v[1]; }, seriesDrop,
-                                                    voltageText);
+    const worked::StepTexts drop
+        = step({trueCurrent, typedTrue(SeriesResistance)}, [](const double* v) { return v[0] * v[1]; }, seriesDrop,
+               {voltageText, ResultForm::Restated});
     // The diode's drop is the constant the formula names, 0.6.
-    const worked::StepTexts load = trueRestatedStep(
-        {typedTrue(InputVoltage), trueDrop},
-        [](const double* v) { return v[0] - (v[1] + PrintedDiodeDrop); }, peak, voltageText);
-    const worked::StepTexts peakCurrent = trueRestatedStep(
-        {typedTrue(InputVoltage), typedTrue(LoadResistance), typedTrue(SeriesResistance)},
-        [](const double* v) { return v[0] / (v[1] + v[2]); }, current, currentText);
-    const worked::StepTexts rippleStep = trueRestatedStep(
-        {trueCurrent, MainsFrequency, typedTrue(SmoothingCapacitance)},
-        [](const double* v) { return v[0] / (v[1] * v[2]); }, ripple, voltageText);
+    const worked::StepTexts load
+        = step({typedTrue(InputVoltage), trueDrop}, [](const double* v) { return v[0] - (v[1] + PrintedDiodeDrop); },
+               peak, {voltageText, ResultForm::Restated});
+    const worked::StepTexts peakCurrent
+        = step({typedTrue(InputVoltage), typedTrue(LoadResistance), typedTrue(SeriesResistance)},
+               [](const double* v) { return v[0] / (v[1] + v[2]); }, current, {currentText, ResultForm::Restated});
+    const worked::StepTexts rippleStep
+        = step({trueCurrent, MainsFrequency, typedTrue(SmoothingCapacitance)},
+               [](const double* v) { return v[0] / (v[1] * v[2]); }, ripple, {voltageText, ResultForm::Restated});
 
     label(450, 160, QStringLiteral("Voltage drop Rs = ") + drop.shown, DarkGreen);
     label(450, 175, QStringLiteral("Voltage drop D1 = ") + voltageText(DiodeDrop), DarkMagenta);
@@ -242,22 +235,29 @@ void PowerSupply::DrawHalfWaveRectifier()
 
     CalculationsPage page(*this, CalcboxHeight);
     if (!current || !seriesDrop || !peak || !ripple) {
-        calcTextInside(10, 30, QStringLiteral("Voltage drop Rs") + workedTail(seriesDrop, voltageText));
-        calcTextInside(10, 60, QStringLiteral("Peak load Voltage") + workedTail(peak, voltageText));
-        calcTextInside(10, 90, QStringLiteral("Peak Current") + workedTail(current, currentText));
-        calcTextInside(10, 120, QStringLiteral("Ripple Voltage") + workedTail(ripple, voltageText));
+        calcTextInside(10, 30,
+                       QStringLiteral("Voltage drop Rs")
+                           + step({}, {}, seriesDrop, {voltageText, ResultForm::Restated}).tail());
+        calcTextInside(10, 60,
+                       QStringLiteral("Peak load Voltage")
+                           + step({}, {}, peak, {voltageText, ResultForm::Restated}).tail());
+        calcTextInside(
+            10, 90, QStringLiteral("Peak Current") + step({}, {}, current, {currentText, ResultForm::Restated}).tail());
+        calcTextInside(10, 120,
+                       QStringLiteral("Ripple Voltage")
+                           + step({}, {}, ripple, {voltageText, ResultForm::Restated}).tail());
         return;
     }
     const QString times = QStringLiteral(" ") + Times + QStringLiteral(" ");
     calcTextInside(10, 30, QStringLiteral("Voltage drop Rs = ") + drop.operands[0] + times + drop.operands[1]
-                               + worked::restatedTail(drop));
+                               + drop.tail());
     calcTextInside(10, 60, QStringLiteral("Peak load Voltage = ") + load.operands[0] + QStringLiteral(" - (") + load.operands[1]
-                               + QStringLiteral(" + 0.6)") + worked::restatedTail(load));
+                               + QStringLiteral(" + 0.6)") + load.tail());
     calcFraction(10, 90, QStringLiteral("Peak Current"), true, peakCurrent.operands[0],
                  peakCurrent.operands[1] + QStringLiteral(" + ") + peakCurrent.operands[2],
-                 worked::restatedTail(peakCurrent));
+                 peakCurrent.tail());
     calcFraction(10, 120, QStringLiteral("Ripple Voltage"), true, rippleStep.operands[0],
-                 rippleStep.operands[1] + times + rippleStep.operands[2], worked::restatedTail(rippleStep));
+                 rippleStep.operands[1] + times + rippleStep.operands[2], rippleStep.tail());
 }
 
 // ---- Sub-topic 1: the full-wave bridge rectifier -----------------------------------
@@ -299,14 +299,15 @@ void PowerSupply::DrawFullWaveBridgeRectifier()
     // result rounded from its true value, and the picture shows the same.
     const double trueLoad = typedValue(InputVoltage) - 2 * PrintedDiodeDrop;
     const double trueCurrent = trueLoad / typedValue(LoadResistance);
-    const worked::StepTexts loadStep = trueRestatedStep(
-        {typedTrue(InputVoltage)}, [](const double* v) { return v[0] - 2 * PrintedDiodeDrop; }, load,
-        voltageText);
-    const worked::StepTexts currentStep = trueRestatedStep(
-        {trueLoad, typedTrue(LoadResistance)}, [](const double* v) { return v[0] / v[1]; }, current, currentText);
-    const worked::StepTexts rippleStep = trueRestatedStep(
-        {trueCurrent, FullWaveFrequency, typedTrue(SmoothingCapacitance)},
-        [](const double* v) { return v[0] / (v[1] * v[2]); }, ripple, voltageText);
+    const worked::StepTexts loadStep
+        = step({typedTrue(InputVoltage)}, [](const double* v) { return v[0] - 2 * PrintedDiodeDrop; }, load,
+               {voltageText, ResultForm::Restated});
+    const worked::StepTexts currentStep
+        = step({trueLoad, typedTrue(LoadResistance)}, [](const double* v) { return v[0] / v[1]; }, current,
+               {currentText, ResultForm::Restated});
+    const worked::StepTexts rippleStep
+        = step({trueCurrent, FullWaveFrequency, typedTrue(SmoothingCapacitance)},
+               [](const double* v) { return v[0] / (v[1] * v[2]); }, ripple, {voltageText, ResultForm::Restated});
 
     label(450, 190, QStringLiteral("V load peak = ") + loadStep.shown, Blue);
     label(450, 210, QStringLiteral("I load peak = ") + currentStep.shown, DarkGrey);
@@ -363,11 +364,11 @@ void PowerSupply::DrawFullWaveBridgeRectifier()
     const QString times = QStringLiteral(" ") + Times + QStringLiteral(" ");
     calcTextInside(10, 25,
              QStringLiteral("Vload = ") + loadStep.operands[0] + QStringLiteral(" - (2") + times
-                 + QStringLiteral("0.6)") + worked::restatedTail(loadStep));
+                 + QStringLiteral("0.6)") + loadStep.tail());
     calcFraction(10, 50, QStringLiteral("Iload"), true, currentStep.operands[0], currentStep.operands[1],
-                 worked::restatedTail(currentStep));
+                 currentStep.tail());
     calcFraction(10, 75, QStringLiteral("Ripple voltage"), true, rippleStep.operands[0],
-                 rippleStep.operands[1] + times + rippleStep.operands[2], worked::restatedTail(rippleStep));
+                 rippleStep.operands[1] + times + rippleStep.operands[2], rippleStep.tail());
 }
 
 // ---- Sub-topic 2: the zener diode characteristic -----------------------------------
@@ -546,17 +547,17 @@ void PowerSupply::DrawZenerRegulator()
     label(-20, 300, QStringLiteral("Assuming there is no load connected and negligible zener current."), DarkGrey);
 
     CalculationsPage page(*this, CalcboxHeight);
-    const worked::StepTexts dropStep = trueRestatedStep({typedTrue(InputVoltage), typedTrue(ZenerVoltage)},
-                                                        [](const double* v) { return v[0] - v[1]; }, drop,
-                                                        voltageText);
+    const worked::StepTexts dropStep
+        = step({typedTrue(InputVoltage), typedTrue(ZenerVoltage)}, [](const double* v) { return v[0] - v[1]; }, drop,
+               {voltageText, ResultForm::Restated});
     calcTextInside(10, 25, QStringLiteral("Voltage dropped across R1 = ") + dropStep.operands[0] + QStringLiteral(" - ")
-                               + dropStep.operands[1] + worked::restatedTail(dropStep));
-    const worked::StepTexts currentStep = trueRestatedStep(
-        {typedTrue(InputVoltage), typedTrue(ZenerVoltage), typedTrue(RegulatorSeriesResistance)},
-        [](const double* v) { return (v[0] - v[1]) / v[2]; }, current, currentText);
+                               + dropStep.operands[1] + dropStep.tail());
+    const worked::StepTexts currentStep
+        = step({typedTrue(InputVoltage), typedTrue(ZenerVoltage), typedTrue(RegulatorSeriesResistance)},
+               [](const double* v) { return (v[0] - v[1]) / v[2]; }, current, {currentText, ResultForm::Restated});
     calcFraction(10, 50, QStringLiteral("I"), true,
                  currentStep.operands[0] + QStringLiteral(" - ") + currentStep.operands[1], currentStep.operands[2],
-                 worked::restatedTail(currentStep));
+                 currentStep.tail());
 }
 
 void PowerSupply::DrawZenerSeriesResistor()
@@ -592,14 +593,15 @@ void PowerSupply::DrawZenerSeriesResistor()
     const WorkedResult resistor = drop && total ? quotientResult(*drop, *total) : failedWith(drop ? total : drop);
     // Numbers first: each step worked from the typed values as typed.
     const worked::StepTexts totalStep
-        = trueRestatedStep({typedTrue(LoadOrTotalCurrent), typedTrue(ZenerCurrent)},
-                           [](const double* v) { return v[0] + v[1]; }, total, currentText);
-    const worked::StepTexts resistorStep = trueRestatedStep(
+        = step({typedTrue(LoadOrTotalCurrent), typedTrue(ZenerCurrent)}, [](const double* v) { return v[0] + v[1]; },
+               total, {currentText, ResultForm::Restated});
+    const worked::StepTexts resistorStep = step(
         {typedTrue(InputVoltage), typedTrue(ZenerVoltage), typedTrue(LoadOrTotalCurrent), typedTrue(ZenerCurrent)},
-        [](const double* v) { return (v[0] - v[1]) / (v[2] + v[3]); }, resistor, resistanceText);
-    const worked::StepTexts dropStep = trueRestatedStep(
-        {typedTrue(InputVoltage), typedTrue(ZenerVoltage)}, [](const double* v) { return v[0] - v[1]; }, drop,
-        voltageText);
+        [](const double* v) { return (v[0] - v[1]) / (v[2] + v[3]); }, resistor,
+        {resistanceText, ResultForm::Restated});
+    const worked::StepTexts dropStep
+        = step({typedTrue(InputVoltage), typedTrue(ZenerVoltage)}, [](const double* v) { return v[0] - v[1]; }, drop,
+               {voltageText, ResultForm::Restated});
     const QString resistorText = resistorStep.shown;
     label(400, 120, QStringLiteral("Resistor value = ") + resistorText, DarkYellow, true);
     if (resistor)
@@ -622,11 +624,11 @@ void PowerSupply::DrawZenerSeriesResistor()
 
     CalculationsPage page(*this, CalcboxHeight);
     calcTextInside(10, 25, QStringLiteral("Total current Iin = ") + totalStep.operands[0] + QStringLiteral(" + ")
-                               + totalStep.operands[1] + worked::restatedTail(totalStep));
+                               + totalStep.operands[1] + totalStep.tail());
     calcFraction(10, 50, QStringLiteral("Series R"), true,
                  resistorStep.operands[0] + QStringLiteral(" - ") + resistorStep.operands[1],
                  resistorStep.operands[2] + QStringLiteral(" + ") + resistorStep.operands[3],
-                 worked::restatedTail(resistorStep));
+                 resistorStep.tail());
 }
 
 // ---- Sub-topic 5: the zener current of a loaded regulator --------------------------
@@ -666,19 +668,19 @@ void PowerSupply::DrawZenerCurrent()
     const WorkedResult power = zenerCurrent ? productResult(*zenerCurrent, ZenerVoltage) : failedWith(zenerCurrent);
     // Numbers first: each step worked from the typed values as typed, the
     // power from the true zener current.
-    const worked::StepTexts resistorStep = trueRestatedStep(
-        {typedTrue(InputVoltage), typedTrue(ZenerVoltage), typedTrue(LoadOrTotalCurrent)},
-        [](const double* v) { return (v[0] - v[1]) / v[2]; }, resistor, resistanceText);
+    const worked::StepTexts resistorStep
+        = step({typedTrue(InputVoltage), typedTrue(ZenerVoltage), typedTrue(LoadOrTotalCurrent)},
+               [](const double* v) { return (v[0] - v[1]) / v[2]; }, resistor, {resistanceText, ResultForm::Restated});
     const worked::StepTexts zenerStep
-        = trueRestatedStep({typedTrue(LoadOrTotalCurrent), typedTrue(LoadCurrent)},
-                           [](const double* v) { return v[0] - v[1]; }, zenerCurrent, currentText);
+        = step({typedTrue(LoadOrTotalCurrent), typedTrue(LoadCurrent)}, [](const double* v) { return v[0] - v[1]; },
+               zenerCurrent, {currentText, ResultForm::Restated});
     const double trueZenerCurrent = typedValue(LoadOrTotalCurrent) - typedValue(LoadCurrent);
     const worked::StepTexts powerStep
-        = trueRestatedStep({typedTrue(ZenerVoltage), trueZenerCurrent}, [](const double* v) { return v[0] * v[1]; },
-                           power, powerText);
-    const worked::StepTexts dropStep = trueRestatedStep(
-        {typedTrue(InputVoltage), typedTrue(ZenerVoltage)}, [](const double* v) { return v[0] - v[1]; }, drop,
-        voltageText);
+        = step({typedTrue(ZenerVoltage), trueZenerCurrent}, [](const double* v) { return v[0] * v[1]; }, power,
+               {powerText, ResultForm::Restated});
+    const worked::StepTexts dropStep
+        = step({typedTrue(InputVoltage), typedTrue(ZenerVoltage)}, [](const double* v) { return v[0] - v[1]; }, drop,
+               {voltageText, ResultForm::Restated});
     const QString zenerCurrentText = zenerStep.shown;
     label(400, 100, QStringLiteral("Zener Current = ") + zenerCurrentText, DarkRed, true);
     label(256, 147, QStringLiteral("Iz = ") + zenerCurrentText, DarkRed);
@@ -698,14 +700,14 @@ void PowerSupply::DrawZenerCurrent()
     CalculationsPage page(*this, CalcboxHeight);
     calcFraction(10, 25, QStringLiteral("R1"), true,
                  resistorStep.operands[0] + QStringLiteral(" - ") + resistorStep.operands[1], resistorStep.operands[2],
-                 worked::restatedTail(resistorStep));
+                 resistorStep.tail());
     calcTextInside(10, 50, QStringLiteral("Zener Current = ") + zenerStep.operands[0] + QStringLiteral(" - ")
-                               + zenerStep.operands[1] + worked::restatedTail(zenerStep));
+                               + zenerStep.operands[1] + zenerStep.tail());
     // A power is shown by its size: a negative one says so rather than
     // setting the two equal.
     const QString powerTail = powerStep.trueResult < 0 && !powerStep.shown.contains(u'-')
                                   ? QStringLiteral(" = ") + powerStep.result + QStringLiteral(", size ") + powerStep.shown
-                                  : worked::restatedTail(powerStep);
+                                  : powerStep.tail();
     calcTextInside(10, 75, QStringLiteral("Zener Power = ") + powerStep.operands[0] + QStringLiteral(" ") + Times
                                + QStringLiteral(" ") + powerStep.operands[1] + powerTail);
 }
@@ -755,22 +757,22 @@ void PowerSupply::DrawZenerPowerRating()
     const Operand rmax = typedTrue(MaximumLoadResistance);
     const auto zenerWork = [](const double* v) { return (v[0] - v[1]) / v[2] - v[1] / v[3]; };
     const auto loadWork = [](const double* v) { return v[0] / v[1]; };
-    const StepTexts zenerMinStep = trueStep({vin, vout, R1, rmin}, zenerWork, zenerMin, currentText);
-    const StepTexts zenerMaxStep = trueStep({vin, vout, R1, rmax}, zenerWork, zenerMax, currentText);
-    const StepTexts loadMinStep = trueStep({vout, rmax}, loadWork, loadMin, currentText);
-    const StepTexts loadMaxStep = trueStep({vout, rmin}, loadWork, loadMax, currentText);
-    const double trueZenerMin = trueResultOf({vin, vout, R1, rmin}, zenerWork);
-    const double trueZenerMax = trueResultOf({vin, vout, R1, rmax}, zenerWork);
-    const double trueLoadMin = trueResultOf({vout, rmax}, loadWork);
-    const double trueLoadMax = trueResultOf({vout, rmin}, loadWork);
+    const StepTexts zenerMinStep = step({vin, vout, R1, rmin}, zenerWork, zenerMin, currentText);
+    const StepTexts zenerMaxStep = step({vin, vout, R1, rmax}, zenerWork, zenerMax, currentText);
+    const StepTexts loadMinStep = step({vout, rmax}, loadWork, loadMin, currentText);
+    const StepTexts loadMaxStep = step({vout, rmin}, loadWork, loadMax, currentText);
+    const double trueZenerMin = zenerWork(std::array<double, 4>{vin.value, vout.value, R1, rmin.value}.data());
+    const double trueZenerMax = zenerWork(std::array<double, 4>{vin.value, vout.value, R1, rmax.value}.data());
+    const double trueLoadMin = loadWork(std::array<double, 2>{vout.value, rmax.value}.data());
+    const double trueLoadMax = loadWork(std::array<double, 2>{vout.value, rmin.value}.data());
     const auto sum = [](const double* v) { return v[0] + v[1]; };
-    const StepTexts checkMinStep = trueStep({trueZenerMin, trueLoadMax}, sum, check, currentText);
-    const StepTexts checkMaxStep = trueStep({trueZenerMax, trueLoadMin}, sum, check, currentText);
+    const StepTexts checkMinStep = step({trueZenerMin, trueLoadMax}, sum, check, currentText);
+    const StepTexts checkMaxStep = step({trueZenerMax, trueLoadMin}, sum, check, currentText);
     const auto signedPowerText = [](float watts) {
         return watts < 0 ? QStringLiteral("-") + powerText(watts) : powerText(watts);
     };
-    const StepTexts ratingStep = trueStep({vout, trueZenerMax}, [](const double* v) { return v[0] * v[1]; }, rating,
-                                          signedPowerText);
+    const StepTexts ratingStep = step(
+        {vout, trueZenerMax}, [](const double* v) { return v[0] * v[1]; }, rating, signedPowerText);
 
     // The value column moves left together as far as its widest row needs
     // to end inside the picture.
@@ -903,10 +905,10 @@ void PowerSupply::DrawTurnsRatio()
     // Numbers first: each count worked from the typed values as typed, its
     // result printed from the true product (a half rounds away from zero).
     const auto times = [](const double* v) { return v[0] * v[1]; };
-    const StepTexts primaryStep = trueStep({typedTrue(PrimaryVoltage), typedTrue(PrimaryTurnsPerVolt)}, times,
-                                           primary, decimalText);
-    const StepTexts secondaryStep = trueStep({typedTrue(SecondaryVoltage), typedTrue(PrimaryTurnsPerVolt)}, times,
-                                             secondary, decimalText);
+    const StepTexts primaryStep
+        = step({typedTrue(PrimaryVoltage), typedTrue(PrimaryTurnsPerVolt)}, times, primary, decimalText);
+    const StepTexts secondaryStep
+        = step({typedTrue(SecondaryVoltage), typedTrue(PrimaryTurnsPerVolt)}, times, secondary, decimalText);
     const QString primaryText = primaryStep.result;
     const QString secondaryText = secondaryStep.result;
 

@@ -258,11 +258,12 @@ void SCR::DrawTimeDelaySwitch()
     label(20, 260, QStringLiteral("Time Delay = R1 ") + Times + QStringLiteral(" C1"), DarkYellow, true);
 
     CalculationsPage page(*this, 148);
-    const StepTexts delayStep = resultStep({typed(DelayResistance), typed(DelayCapacitance)},
-                                           [](const double* v) { return v[0] * v[1]; }, delay, restatedFormat(timeText));
+    const StepTexts delayStep
+        = step({typed(DelayResistance), typed(DelayCapacitance)}, [](const double* v) { return v[0] * v[1]; }, delay,
+               {timeText, ResultForm::Restated});
     calcText(10, 25,
              QStringLiteral("Time Delay = ") + delayStep.operands[0] + QLatin1Char(' ') + Times + QLatin1Char(' ')
-                 + delayStep.operands[1] + restatedTail(delayStep, timeText));
+                 + delayStep.operands[1] + delayStep.tail());
 }
 
 // ---- Sub-topics 3 and 4: phase control -------------------------------------------------
@@ -444,8 +445,8 @@ void SCR::DrawTriacAndDiac()
     CalculationsPage page(*this, 148);
     const StepTexts constantStep = step({typed(DiacChargeResistance), typed(DiacCapacitor)},
                                         [](const double* v) { return v[0] * v[1]; }, timeConstant,
-                                        restatedFormat(timeText));
+                                        {timeText, ResultForm::Restated});
     const QString product = constantStep.operands[0] + QLatin1Char(' ') + Times + QLatin1Char(' ') + constantStep.operands[1];
-    calcText(10, 25, QStringLiteral("R,C time constant = ") + product + restatedTail(constantStep, timeText));
+    calcText(10, 25, QStringLiteral("R,C time constant = ") + product + constantStep.tail());
     calcFraction(10, 55, name, false, product, QStringLiteral(".01"), powerTail);
 }

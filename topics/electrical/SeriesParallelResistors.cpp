@@ -331,26 +331,26 @@ void SeriesParallelResistors::DrawSeriesResistors()
     // figures the row needs.
     const auto product = [](const double* x) { return x[0] * x[1]; };
     const auto quotient = [](const double* x) { return x[0] / x[1]; };
-    const StepTexts totalStep = resultStep({r1, r2, r3}, [](const double* x) { return x[0] + x[1] + x[2]; }, total,
-                                           restatedFormat(resistanceText));
-    const StepTexts vStep = resultStep({i, total}, product, limitResult(v), restatedFormat(voltageText));
-    const StepTexts iStep = resultStep({limitResult(v), total}, quotient, i, restatedFormat(currentText));
-    const StepTexts totalFromI = resultStep({limitResult(v), i}, quotient, total, restatedFormat(resistanceText));
+    const StepTexts totalStep = step({r1, r2, r3}, [](const double* x) { return x[0] + x[1] + x[2]; }, total,
+                                     {resistanceText, ResultForm::Restated});
+    const StepTexts vStep = step({i, total}, product, limitResult(v), {voltageText, ResultForm::Restated});
+    const StepTexts iStep = step({limitResult(v), total}, quotient, i, {currentText, ResultForm::Restated});
+    const StepTexts totalFromI = step({limitResult(v), i}, quotient, total, {resistanceText, ResultForm::Restated});
 
     CalculationsPage page(*this, 267);
     calcText(10, 25, QStringLiteral("Total R = ") + totalStep.operands[0] + QStringLiteral(" + ") + totalStep.operands[1]
-                         + QStringLiteral(" + ") + totalStep.operands[2] + restatedTail(totalStep, resistanceText));
-    calcText(10, 50, QStringLiteral("V = ") + vStep.operands[0] + Times + vStep.operands[1] + restatedTail(vStep, voltageText));
+                         + QStringLiteral(" + ") + totalStep.operands[2] + totalStep.tail());
+    calcText(10, 50, QStringLiteral("V = ") + vStep.operands[0] + Times + vStep.operands[1] + vStep.tail());
     calcText(calcFraction(10, 75, QStringLiteral("I"), true, iStep.operands[0], iStep.operands[1]) + 10, 75,
-             restatedTail(iStep, currentText));
+             iStep.tail());
     // The second fraction a fraction's full height below the first, so that
     // a long denominator above stands clear of the numerator below it.
     calcText(calcFraction(10, 108, QStringLiteral("Total R"), true, totalFromI.operands[0], totalFromI.operands[1]) + 10,
-             108, restatedTail(totalFromI, resistanceText));
+             108, totalFromI.tail());
     const auto dropRow = [&](Int16 y, const QString& name, float r, const WorkedResult& drop) {
-        const StepTexts dropStep = resultStep({limitResult(r), i}, product, drop, restatedFormat(voltageText));
+        const StepTexts dropStep = step({limitResult(r), i}, product, drop, {voltageText, ResultForm::Restated});
         calcText(10, y, name + QStringLiteral(" = ") + dropStep.operands[0] + Times + dropStep.operands[1]
-                            + restatedTail(dropStep, voltageText));
+                            + dropStep.tail());
     };
     dropRow(133, QStringLiteral("V1"), r1, v1);
     dropRow(158, QStringLiteral("V2"), r2, v2);
@@ -390,14 +390,14 @@ void SeriesParallelResistors::DrawTwoParallelResistors()
     // number as printed.
     const double trueR1 = typedValue(r1);
     const double trueR2 = typedValue(r2);
-    const StepTexts row = workedStep({typed(r1), typed(r2), typed(r1), typed(r2)},
-                                     [](const double* a) { return a[0] * a[1] / (a[2] + a[3]); }, equivalent,
-                                     trueR1 * trueR2 / (trueR1 + trueR2), restatedFormat(resistanceText));
+    const StepTexts row = step(
+        {typed(r1), typed(r2), typed(r1), typed(r2)}, [](const double* a) { return a[0] * a[1] / (a[2] + a[3]); },
+        {equivalent, trueR1 * trueR2 / (trueR1 + trueR2)}, {resistanceText, ResultForm::Restated});
 
     CalculationsPage page(*this, 148);
     const int end = calcFraction(10, 30, QStringLiteral("Equiv R"), true, row.operands[0] + Times + row.operands[1],
                                  row.operands[2] + QStringLiteral(" + ") + row.operands[3]);
-    calcTextInside(end + 10, 30, equivalent ? restatedTail(row, resistanceText) : QStringLiteral(" = ") + equivalent.failure);
+    calcTextInside(end + 10, 30, equivalent ? row.tail() : QStringLiteral(" = ") + equivalent.failure);
 }
 
 // ---- Three resistors in parallel -----------------------------------------
@@ -435,17 +435,17 @@ void SeriesParallelResistors::DrawThreeParallelResistors()
 
     // Worked from the typed values in full precision, restated from the
     // number as printed.
-    const StepTexts row = workedStep({typed(r1), typed(r2), typed(r3)},
-                                     [](const double* a) { return 1 / (1 / a[0] + 1 / a[1] + 1 / a[2]); }, equivalent,
-                                     1 / (1 / typedValue(r1) + 1 / typedValue(r2) + 1 / typedValue(r3)),
-                                     restatedFormat(resistanceText));
+    const StepTexts row
+        = step({typed(r1), typed(r2), typed(r3)}, [](const double* a) { return 1 / (1 / a[0] + 1 / a[1] + 1 / a[2]); },
+               {equivalent, 1 / (1 / typedValue(r1) + 1 / typedValue(r2) + 1 / typedValue(r3))},
+               {resistanceText, ResultForm::Restated});
 
     CalculationsPage page(*this, 148);
     int16_t end = 0;
     if (PrintReciprocalSum(10, 40, 8, QStringLiteral("Equiv R"), CalcColour, row.operands[0], row.operands[1],
                            row.operands[2], end))
         calcTextInside(end + 10, 40,
-                       equivalent ? restatedTail(row, resistanceText) : QStringLiteral(" = ") + equivalent.failure);
+                       equivalent ? row.tail() : QStringLiteral(" = ") + equivalent.failure);
 }
 
 // ---- R1 in series with R2 parallel R3 ------------------------------------
@@ -530,13 +530,13 @@ void SeriesParallelResistors::DrawSeriesParallelResistors()
     const double trueEquivalent =
         std::isfinite(parallelTrue) ? trueR1 + parallelTrue : (equivalent ? *equivalent : 0.0);
     const double trueI = i ? trueV / trueEquivalent : 0.0;
-    const StepTexts equivalentRow = workedStep({typed(r1), typed(r2), typed(r3), typed(r2), typed(r3)},
-                                               [](const double* a) { return a[0] + a[1] * a[2] / (a[3] + a[4]); },
-                                               equivalent, trueEquivalent, restatedFormat(resistanceText));
-    StepTexts currentRow =
-        workedStep({typed(v), trueEquivalent}, [](const double* a) { return a[0] / a[1]; }, i, trueI,
-                   restatedFormat(currentText));
-    carryFailure(currentRow, 1, equivalent);
+    const StepTexts equivalentRow = step({typed(r1), typed(r2), typed(r3), typed(r2), typed(r3)},
+                                         [](const double* a) { return a[0] + a[1] * a[2] / (a[3] + a[4]); },
+                                         {equivalent, trueEquivalent}, {resistanceText, ResultForm::Restated});
+    // An equivalent that could not be worked out prints its word.
+    const Operand equivalentOperand = equivalent ? Operand(trueEquivalent) : Operand(equivalent);
+    const StepTexts currentRow = step({typed(v), equivalentOperand}, [](const double* a) { return a[0] / a[1]; },
+                                      {i, trueI}, {currentText, ResultForm::Restated});
     // A shorted branch takes all of I, which no division by its 0 ohms
     // gives: that row prints the display texts.
     // The voltage across the branches, V less R1's drop, worked without
@@ -548,14 +548,16 @@ void SeriesParallelResistors::DrawSeriesParallelResistors()
                                      && std::abs(trueAcross) < 1e-12 * std::abs(trueV);
     const auto branchRow = [&](float r, double trueR, const WorkedResult& current) {
         const Work work = [](const double* a) { return (a[0] - a[1] * a[2]) / a[3]; };
+        // A current I that could not be worked out prints its word.
+        const Operand currentOperand = i ? Operand(trueI) : Operand(i);
+        const StepOptions options{currentText, ResultForm::Restated};
         if (acrossBeyondFigures)
-            return failedStepOf({typed(v), typed(r1), trueI, typed(r)}, WorkedResult{std::nullopt, outOfRangeText()});
-        StepTexts texts =
-            r == 0 || r2 == 0 || r3 == 0
-                ? resultStep({typed(v), typed(r1), trueI, typed(r)}, work, current, restatedFormat(currentText))
-                : workedStep({typed(v), typed(r1), trueI, typed(r)}, work, current, (trueV - trueR1 * trueI) / trueR,
-                             restatedFormat(currentText));
-        return carryFailure(texts, 2, i);
+            return step({typed(v), typed(r1), currentOperand, typed(r)}, work,
+                        WorkedResult{std::nullopt, outOfRangeText()}, options);
+        if (r == 0 || r2 == 0 || r3 == 0)
+            return step({typed(v), typed(r1), currentOperand, typed(r)}, work, current, options);
+        return step({typed(v), typed(r1), currentOperand, typed(r)}, work,
+                    {current, (trueV - trueR1 * trueI) / trueR}, options);
     };
     const StepTexts i1Row = branchRow(r2, trueR2, i1);
     const StepTexts i2Row = branchRow(r3, trueR3, i2);
@@ -566,13 +568,13 @@ void SeriesParallelResistors::DrawSeriesParallelResistors()
     calcFraction(10, 25, QStringLiteral("Equiv R = ") + equivalentRow.operands[0] + QStringLiteral(" + "), false,
                  equivalentRow.operands[1] + Times + equivalentRow.operands[2],
                  equivalentRow.operands[3] + QStringLiteral(" + ") + equivalentRow.operands[4],
-                 restatedTail(equivalentRow, resistanceText));
+                 equivalentRow.tail());
     calcFraction(10, 60, QStringLiteral("I"), true, currentRow.operands[0], currentRow.operands[1],
-                 restatedTail(currentRow, currentText));
+                 currentRow.tail());
     const auto branchLine = [&](Int16 y, const QString& name, const StepTexts& texts) {
         const QString numerator = texts.operands[0] + QStringLiteral(" - (") + texts.operands[1] + Times
                                   + texts.operands[2] + QStringLiteral(")");
-        calcFraction(10, y, name, true, numerator, texts.operands[3], restatedTail(texts, currentText));
+        calcFraction(10, y, name, true, numerator, texts.operands[3], texts.tail());
     };
     branchLine(90, QStringLiteral("I1"), i1Row);
     branchLine(120, QStringLiteral("I2"), i2Row);
@@ -625,10 +627,11 @@ void SeriesParallelResistors::DrawFurtherSeriesParallel()
     const double t2 = typedValue(r2);
     const double t4 = typedValue(r4);
     const double t5 = typedValue(r5);
-    const StepTexts row = workedStep(
-        {typed(r1), typed(r2), typed(r1), typed(r2), typed(r3), typed(r4), typed(r5), typed(r4), typed(r5)},
-        [](const double* a) { return a[0] * a[1] / (a[2] + a[3]) + a[4] + a[5] * a[6] / (a[7] + a[8]); }, equivalent,
-        t1 * t2 / (t1 + t2) + typedValue(r3) + t4 * t5 / (t4 + t5), restatedFormat(resistanceText));
+    const StepTexts row
+        = step({typed(r1), typed(r2), typed(r1), typed(r2), typed(r3), typed(r4), typed(r5), typed(r4), typed(r5)},
+               [](const double* a) { return a[0] * a[1] / (a[2] + a[3]) + a[4] + a[5] * a[6] / (a[7] + a[8]); },
+               {equivalent, t1 * t2 / (t1 + t2) + typedValue(r3) + t4 * t5 / (t4 + t5)},
+               {resistanceText, ResultForm::Restated});
     const auto operand = [&row](int k) { return row.operands[k]; };
 
     CalculationsPage page(*this, 148);
@@ -637,7 +640,7 @@ void SeriesParallelResistors::DrawFurtherSeriesParallel()
     x = calcText(x + 10, 25, QStringLiteral(" + ") + operand(4) + QStringLiteral(" + "));
     x = calcFraction(x, 25, QString(), false, operand(5) + Times + operand(6), operand(7) + QStringLiteral(" + ") + operand(8));
     // Long values carry the result to the next line, inside the page.
-    const QString tail = equivalent ? restatedTail(row, resistanceText) : QStringLiteral(" = ") + equivalent.failure;
+    const QString tail = equivalent ? row.tail() : QStringLiteral(" = ") + equivalent.failure;
     const std::optional<int16_t> tailWidth = MarkupWidth(tail, 8, false);
     if (tailWidth && x + 10 + *tailWidth > CalcPageRightEdge)
         calcText(10, 60, tail);

@@ -148,13 +148,13 @@ void Transformers::DrawTransformerVoltagesAndCurrents()
     const double i2Value = v2Value / r;
     const auto quotient = [](const double* o) { return o[0] / o[1]; };
     const auto product = [](const double* o) { return o[0] * o[1]; };
-    const StepTexts ratioRow = trueRestatedStep({typed(n2), typed(n1)}, quotient, ratio, decimalText);
-    const StepTexts emfRow = trueRestatedStep({typed(v1Value), typed(n1)}, quotient, emf, voltageText);
-    StepTexts v2Row = trueStep({emfValue, typed(n2)}, product, v2, voltageText);
-    StepTexts i2Row = trueStep({v2Value, typed(r)}, quotient, i2, currentText);
-    StepTexts i1Row = trueStep({i2Value, ratioValue}, product, i1, currentText);
-    StepTexts powerRow
-        = trueRestatedStep({v2Value, typed(r)}, [](const double* o) { return o[0] * o[0] / o[1]; }, loadPower, powerText);
+    const StepTexts ratioRow = step({typed(n2), typed(n1)}, quotient, ratio, {decimalText, ResultForm::Restated});
+    const StepTexts emfRow = step({typed(v1Value), typed(n1)}, quotient, emf, {voltageText, ResultForm::Restated});
+    StepTexts v2Row = step({emfValue, typed(n2)}, product, v2, voltageText);
+    StepTexts i2Row = step({v2Value, typed(r)}, quotient, i2, currentText);
+    StepTexts i1Row = step({i2Value, ratioValue}, product, i1, currentText);
+    StepTexts powerRow = step({v2Value, typed(r)}, [](const double* o) { return o[0] * o[0] / o[1]; }, loadPower,
+                              {powerText, ResultForm::Restated});
     for (auto [row, k, input] : {std::tuple{&v2Row, 0, &emf}, std::tuple{&i2Row, 0, &v2}, std::tuple{&i1Row, 0, &i2},
                                  std::tuple{&i1Row, 1, &ratio}, std::tuple{&powerRow, 0, &v2}}) {
         if (!*input)
@@ -214,16 +214,15 @@ void Transformers::DrawTransformerVoltagesAndCurrents()
     const WorkedResult inputPower = i1 ? productResult(*i1, PrimaryVoltage) : failedWith(i1);
     const double trueI1 = i2Value * ratioValue;
     const worked::StepTexts inputRow
-        = i1 ? worked::restatedStep({worked::typed(PrimaryVoltage), trueI1},
-                                    [](const double* o) { return o[0] * o[1]; },
-                                    worked::typedValue(PrimaryVoltage) * trueI1, powerText)
-             : worked::failedStep({numberText(PrimaryVoltage), i1.failure}, inputPower.failure);
+        = i1 ? worked::step({worked::typed(PrimaryVoltage), trueI1}, [](const double* o) { return o[0] * o[1]; },
+                            worked::typedValue(PrimaryVoltage) * trueI1, {powerText, worked::ResultForm::Restated})
+             : worked::StepTexts::failed({numberText(PrimaryVoltage), i1.failure}, inputPower.failure);
     // The check carries the numbers it multiplies, with the figures its
     // shown result needs: the shown I1 is rounded short of them.
     const worked::StepTexts checkRow
         = inputPower ? worked::step({worked::typed(PrimaryVoltage), trueI1}, [](const double* o) { return o[0] * o[1]; },
                                     worked::typedValue(PrimaryVoltage) * trueI1, powerText)
-                     : worked::failedStep({}, inputPower.failure);
+                     : worked::StepTexts::failed({}, inputPower.failure);
     const QString inputFactors = inputPower ? checkRow.operands[0] + QStringLiteral(" ") + Times + QStringLiteral(" ")
                                                   + checkRow.operands[1]
                                             : QStringLiteral("V1 ") + Times + QStringLiteral(" I1");
@@ -237,9 +236,9 @@ void Transformers::DrawTransformerVoltagesAndCurrents()
     // The fraction rows stand far enough apart that a long V1 over N1 keeps
     // clear of the ratio's N1 above it.
     calcFraction(10, 25, QStringLiteral("Transformation ratio"), true, ratioRow.operands[0], ratioRow.operands[1],
-                 restatedTail(ratioRow, decimalText));
+                 ratioRow.tail());
     calcFraction(10, 57, QStringLiteral("EMF per turn"), true, emfRow.operands[0], emfRow.operands[1],
-                 restatedTail(emfRow, voltageText));
+                 emfRow.tail());
     calcText(10, 82,
              QStringLiteral("V2 = ") + v2Row.operands[0] + QStringLiteral(" ") + Times + QStringLiteral(" ")
                  + v2Row.operands[1] + Equals + v2Text);
@@ -248,12 +247,12 @@ void Transformers::DrawTransformerVoltagesAndCurrents()
              QStringLiteral("I1 = ") + i1Row.operands[0] + QStringLiteral(" ") + Times + QStringLiteral(" ")
                  + i1Row.operands[1] + Equals + i1Text);
     calcFraction(10, 157, QStringLiteral("Rload Power"), true, powerRow.operands[0] + Squared, powerRow.operands[1],
-                 restatedTail(powerRow, powerText));
+                 powerRow.tail());
     // The row prints smaller where its numbers run past the page, and its
     // numbers go on the row below where even that is not enough.
     const QString inputName = QStringLiteral("Power into primary winding = ");
     const QString inputWork = inputRow.operands[0] + QStringLiteral(" ") + Times + QStringLiteral(" ")
-                              + inputRow.operands[1] + worked::restatedTail(inputRow, powerText);
+                              + inputRow.operands[1] + inputRow.tail();
     constexpr int16_t SmallestSize = 6;
     constexpr int16_t PageMargin = 4;
     const bool rowFits
@@ -292,9 +291,12 @@ void Transformers::DrawInputImpedance()
     const double n2 = typedValue(SecondaryTurns);
     const auto quotient = [](const double* o) { return o[0] / o[1]; };
     const auto timesRatio = [](const double* o) { return o[0] * (o[1] / o[2]); };
-    const StepTexts loadRow = trueRestatedStep({typed(v2Value), typed(i2Value)}, quotient, load, resistanceText);
-    const StepTexts v1Row = trueRestatedStep({typed(v2Value), typed(n1), typed(n2)}, timesRatio, v1, voltageText);
-    const StepTexts i1Row = trueRestatedStep({typed(i2Value), typed(n2), typed(n1)}, timesRatio, i1, currentText);
+    const StepTexts loadRow
+        = step({typed(v2Value), typed(i2Value)}, quotient, load, {resistanceText, ResultForm::Restated});
+    const StepTexts v1Row
+        = step({typed(v2Value), typed(n1), typed(n2)}, timesRatio, v1, {voltageText, ResultForm::Restated});
+    const StepTexts i1Row
+        = step({typed(i2Value), typed(n2), typed(n1)}, timesRatio, i1, {currentText, ResultForm::Restated});
     const QString v1Text = v1Row.shown;
     const QString v2Text = voltageText(SecondaryVoltage);
     const QString i2Text = currentText(SecondaryCurrent);
@@ -345,10 +347,11 @@ void Transformers::DrawInputImpedance()
     // figure and page texts from that one value.
     const double trueLoad = v2Value / i2Value;
     const StepTexts zinRow
-        = zin ? restatedStep({trueLoad, typed(n1), typed(n2)},
-                             [](const double* o) { return o[0] * (o[1] * o[1] / (o[2] * o[2])); },
-                             trueLoad * (n1 * n1 / (n2 * n2)), resistanceText)
-              : failedStep({resultNumber(load), numberText(PrimaryTurns), numberText(SecondaryTurns)}, zin.failure);
+        = zin ? step({trueLoad, typed(n1), typed(n2)},
+                     [](const double* o) { return o[0] * (o[1] * o[1] / (o[2] * o[2])); },
+                     trueLoad * (n1 * n1 / (n2 * n2)), {resistanceText, ResultForm::Restated})
+              : StepTexts::failed({resultNumber(load), numberText(PrimaryTurns), numberText(SecondaryTurns)},
+                                  zin.failure);
     then(fraction(330, 225, QStringLiteral("Zin = Rload ") + Times, DarkYellow, false, QStringLiteral("N1") + Squared,
                   QStringLiteral("N2") + Squared),
          225, Equals + (zin ? zinRow.shown : zin.failure), DarkYellow);
@@ -367,14 +370,14 @@ void Transformers::DrawInputImpedance()
     end = calcFraction(end + 10, 25, QString(), true, turns.secondary, turns.primary);
     calcText(end + 10, 25, ratioText);
     calcFraction(10, 55, QStringLiteral("Rload"), true, loadRow.operands[0], loadRow.operands[1],
-                 restatedTail(loadRow, resistanceText));
+                 loadRow.tail());
     calcFraction(10, 85, QStringLiteral("V1 = ") + v1Row.operands[0] + QStringLiteral(" ") + Times, false,
-                 v1Row.operands[1], v1Row.operands[2], restatedTail(v1Row, voltageText));
+                 v1Row.operands[1], v1Row.operands[2], v1Row.tail());
     calcFraction(10, 125, QStringLiteral("I1 = ") + i1Row.operands[0] + QStringLiteral(" ") + Times, false,
-                 i1Row.operands[1], i1Row.operands[2], restatedTail(i1Row, currentText));
+                 i1Row.operands[1], i1Row.operands[2], i1Row.tail());
     calcFraction(10, 155, QStringLiteral("Zin = ") + zinRow.operands[0] + QStringLiteral(" ") + Times, false,
                  zinRow.operands[1] + Squared, zinRow.operands[2] + Squared,
-                 zin ? restatedTail(zinRow) : worked::tail(zin, resistanceText));
+                 zinRow.tail());
     calcFraction(10, 185, QStringLiteral("Transformation ratio"), true, turns.secondary, turns.primary,
                  turnsRatioText);
 }
@@ -449,20 +452,21 @@ void Transformers::DrawMaximumPowerTransfer()
     Carried i1Carried{i1Value, {}}, i2Carried{i2Value, {}}, loadCarried{loadValue, {}};
     // Each pass may lengthen a carried form; the rows settle within a few.
     for (int pass = 0; pass < 6; ++pass) {
-        i1Row = resultStep({typed(v), typed(r), typed(r)}, [](const double* o) { return o[0] / (o[1] + o[2]); }, i1,
-                           carriedFormat(i1Carried, restatedFormat(currentText)));
-        i2Row = resultStep({carriedOperand(i1Carried), typed(n1), typed(n2)},
-                           [](const double* o) { return o[0] * (o[1] / o[2]); }, i2,
-                           carriedFormat(i2Carried, restatedFormat(currentText)));
-        loadRow = resultStep({typed(r), typed(n2), typed(n1)},
-                             [](const double* o) { return o[0] * (o[1] * o[1] / (o[2] * o[2])); }, load,
-                             carriedFormat(loadCarried, restatedFormat(resistanceText)));
+        i1Row = step(
+            {typed(v), typed(r), typed(r)}, [](const double* o) { return o[0] / (o[1] + o[2]); }, i1,
+            carriedFormat(i1Carried, restatedFormat(currentText)));
+        i2Row = step(
+            {carriedOperand(i1Carried), typed(n1), typed(n2)}, [](const double* o) { return o[0] * (o[1] / o[2]); }, i2,
+            carriedFormat(i2Carried, restatedFormat(currentText)));
+        loadRow = step(
+            {typed(r), typed(n2), typed(n1)}, [](const double* o) { return o[0] * (o[1] * o[1] / (o[2] * o[2])); },
+            load, carriedFormat(loadCarried, restatedFormat(resistanceText)));
         // The powers from the true currents and load: the singles' product
         // put the output power half a watt short (2291644.5 for 2291645).
-        inputRow = workedRestatedStep({carriedOperand(i1Carried), typed(r)}, squareTimesWork, inputPower,
-                                      i1Value * i1Value * r, powerText);
-        outputRow = workedRestatedStep({carriedOperand(i2Carried), carriedOperand(loadCarried)}, squareTimesWork,
-                                       outputPower, i2Value * i2Value * loadValue, powerText);
+        inputRow = step({carriedOperand(i1Carried), typed(r)}, squareTimesWork, {inputPower, i1Value * i1Value * r},
+                        {powerText, ResultForm::Restated});
+        outputRow = step({carriedOperand(i2Carried), carriedOperand(loadCarried)}, squareTimesWork,
+                         {outputPower, i2Value * i2Value * loadValue}, {powerText, ResultForm::Restated});
         inputFigure = step({carriedOperand(i1Carried), typed(r)}, squareTimesWork, i1Value * i1Value * r, powerText);
         outputFigure = step({carriedOperand(i2Carried), carriedOperand(loadCarried)}, squareTimesWork,
                             i2Value * i2Value * loadValue, powerText);
@@ -570,10 +574,10 @@ void Transformers::DrawMaximumPowerTransfer()
                  loadRow.operands[1] + Squared, loadRow.operands[2] + Squared, restatedTail(loadRow, resistanceText));
     calcTextInside(10, 100,
              QStringLiteral("Input power = ") + inputRow.operands[0] + Squared + QStringLiteral(" ") + Times
-                 + QStringLiteral(" ") + inputRow.operands[1] + restatedTail(inputRow, powerText));
+                 + QStringLiteral(" ") + inputRow.operands[1] + inputRow.tail());
     calcTextInside(10, 125,
              QStringLiteral("Output power = ") + outputRow.operands[0] + Squared + QStringLiteral(" ") + Times
-                 + QStringLiteral(" ") + outputRow.operands[1] + restatedTail(outputRow, powerText));
+                 + QStringLiteral(" ") + outputRow.operands[1] + outputRow.tail());
 }
 
 // ---- Sub-topic 3: the auto transformer --------------------------------------------
@@ -615,11 +619,11 @@ void Transformers::DrawAutoTransformer()
     const double i2Value = rating / typedValue(SecondaryVoltage);
     const auto quotient = [](const double* o) { return o[0] / o[1]; };
     const StepTexts i1Row
-        = trueRestatedStep({typed(rating), typedTrue(PrimaryVoltage)}, quotient, i1, currentText);
+        = step({typed(rating), typedTrue(PrimaryVoltage)}, quotient, i1, {currentText, ResultForm::Restated});
     const StepTexts i2Row
-        = trueRestatedStep({typed(rating), typedTrue(SecondaryVoltage)}, quotient, i2, currentText);
-    StepTexts lowerRow = trueRestatedStep({i2Value, i1Value}, [](const double* o) { return o[0] - o[1]; }, lower,
-                                          currentText);
+        = step({typed(rating), typedTrue(SecondaryVoltage)}, quotient, i2, {currentText, ResultForm::Restated});
+    StepTexts lowerRow = step({i2Value, i1Value}, [](const double* o) { return o[0] - o[1]; }, lower,
+                              {currentText, ResultForm::Restated});
     for (auto [k, input] : {std::pair{0, &i2}, std::pair{1, &i1}}) {
         if (!*input)
             lowerRow.operands[k] = input->failure;
@@ -669,10 +673,10 @@ void Transformers::DrawAutoTransformer()
 
     CalculationsPage page(*this, CalcboxHeight);
     calcFraction(10, 25, QStringLiteral("Primary current I1"), true, i1Row.operands[0], i1Row.operands[1],
-                 restatedTail(i1Row, currentText));
+                 i1Row.tail());
     calcFraction(10, 55, QStringLiteral("Secondary current I2"), true, i2Row.operands[0], i2Row.operands[1],
-                 restatedTail(i2Row, currentText));
+                 i2Row.tail());
     calcTextInside(10, 85,
                    QStringLiteral("Current in lower winding = ") + lowerRow.operands[0] + QStringLiteral(" - ")
-                       + lowerRow.operands[1] + restatedTail(lowerRow, currentText));
+                       + lowerRow.operands[1] + lowerRow.tail());
 }

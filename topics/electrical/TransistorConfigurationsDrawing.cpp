@@ -221,12 +221,12 @@ void TransistorConfigurations::DrawInputImpedance()
           DarkYellow, true);
 
     CalculationsPage page(*this, EmitterFollowerPage);
-    const StepTexts zin = resultStep({typed(Gain), typed(EmitterResistance)},
-                                     [](const double* v) { return (v[0] + 1) * v[1]; }, impedance,
-                                     restatedFormat(resistanceText));
+    const StepTexts zin
+        = step({typed(Gain), typed(EmitterResistance)}, [](const double* v) { return (v[0] + 1) * v[1]; }, impedance,
+               {resistanceText, ResultForm::Restated});
     calcText(10, 25,
              QStringLiteral("Zin = (") + zin.operands[0] + QStringLiteral(" + 1) ") + Times + QStringLiteral(" ")
-                 + zin.operands[1] + restatedTail(zin, resistanceText));
+                 + zin.operands[1] + zin.tail());
 }
 
 // ---- Sub-topic 5: bias and stabilisation ---------------------------------------------
@@ -316,9 +316,9 @@ void TransistorConfigurations::writeBiasCalculations(const BiasCurrents& current
     // Each current is worked from Vs, VBE and hFE as typed, in full
     // precision; the circuits' fixed resistors print as they are.
     const auto row = [&](float current, const worked::Work& work) {
-        return worked::trueStep({worked::typedTrue(SupplyVoltage), worked::typedTrue(BaseEmitterVoltage),
-                                 worked::typedTrue(Gain)},
-                                work, singleResult(static_cast<double>(current)), currentText);
+        return worked::step(
+            {worked::typedTrue(SupplyVoltage), worked::typedTrue(BaseEmitterVoltage), worked::typedTrue(Gain)}, work,
+            singleResult(static_cast<double>(current)), currentText);
     };
     const worked::StepTexts voltageBiasing = row(currents.voltageBiasing, [](const double* v) {
         const double divider = static_cast<double>(DividerUpper) + DividerLower;

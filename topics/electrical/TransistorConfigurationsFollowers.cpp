@@ -277,30 +277,30 @@ void TransistorConfigurations::DrawCommonEmitter()
     // figures the next step needs; a step that could not be worked out
     // prints its word.
     CalculationsPage page(*this, AmplifierPage);
-    const StepTexts baseStep = resultStep({typed(AmplifierSupply), typed(R1), typed(R2)},
-                                          [](const double* v) { return v[0] / (v[1] + v[2]) * v[2]; }, base,
-                                          restatedFormat(voltageText));
+    const StepTexts baseStep
+        = step({typed(AmplifierSupply), typed(R1), typed(R2)},
+               [](const double* v) { return v[0] / (v[1] + v[2]) * v[2]; }, base, {voltageText, ResultForm::Restated});
     calcFraction(10, 25, QStringLiteral("Base V"), true, baseStep.operands[0],
                  baseStep.operands[1] + QStringLiteral(" + ") + baseStep.operands[2],
-                 Times + QStringLiteral(" ") + baseStep.operands[2] + restatedTail(baseStep, voltageText));
-    const StepTexts emitterStep
-        = base ? resultStep({*base, typed(AmplifierDrop)}, [](const double* v) { return v[0] - v[1]; }, emitter,
-                            restatedFormat(voltageText))
-               : failedStep({base.failure, numberText(AmplifierDrop)}, emitter.failure);
+                 Times + QStringLiteral(" ") + baseStep.operands[2] + baseStep.tail());
+    const StepTexts emitterStep = base
+                                      ? step({*base, typed(AmplifierDrop)}, [](const double* v) { return v[0] - v[1]; },
+                                             emitter, {voltageText, ResultForm::Restated})
+                                      : StepTexts::failed({base.failure, numberText(AmplifierDrop)}, emitter.failure);
     calcText(10, 50, QStringLiteral("Emitter V = ") + emitterStep.operands[0] + QStringLiteral(" - ")
-                         + emitterStep.operands[1] + restatedTail(emitterStep, voltageText));
-    const StepTexts currentStep
-        = emitter ? resultStep({*emitter, typed(R4)}, [](const double* v) { return v[0] / v[1]; }, current,
-                               restatedFormat(currentText))
-                  : failedStep({emitter.failure, numberText(R4)}, current.failure);
+                         + emitterStep.operands[1] + emitterStep.tail());
+    const StepTexts currentStep = emitter ? step({*emitter, typed(R4)}, [](const double* v) { return v[0] / v[1]; },
+                                                 current, {currentText, ResultForm::Restated})
+                                          : StepTexts::failed({emitter.failure, numberText(R4)}, current.failure);
     calcFraction(10, 75, QStringLiteral("Emitter I"), true, currentStep.operands[0], currentStep.operands[1],
-                 restatedTail(currentStep, currentText));
+                 currentStep.tail());
     const StepTexts outputStep
-        = current ? resultStep({typed(AmplifierSupply), *current, typed(R3)},
-                               [](const double* v) { return v[0] - v[1] * v[2]; }, output, restatedFormat(voltageText))
-                  : failedStep({numberText(AmplifierSupply), current.failure, numberText(R3)}, output.failure);
+        = current
+              ? step({typed(AmplifierSupply), *current, typed(R3)}, [](const double* v) { return v[0] - v[1] * v[2]; },
+                     output, {voltageText, ResultForm::Restated})
+              : StepTexts::failed({numberText(AmplifierSupply), current.failure, numberText(R3)}, output.failure);
     calcTextInside(10, 100,
                    QStringLiteral("Collector V = ") + outputStep.operands[0] + QStringLiteral(" - (")
                        + outputStep.operands[1] + QStringLiteral(" ") + Times + QStringLiteral(" ")
-                       + outputStep.operands[2] + QStringLiteral(")") + restatedTail(outputStep, voltageText));
+                       + outputStep.operands[2] + QStringLiteral(")") + outputStep.tail());
 }

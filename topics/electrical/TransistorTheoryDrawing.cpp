@@ -281,25 +281,24 @@ void TransistorTheory::DrawDcOperatingConditions()
     // Each row from the values the window holds, IB and IC carried on with
     // the figures the next row needs.  A saturated collector prints the
     // worked voltage, then the 0V it is clamped at.
-    const StepTexts ibStep = resultStep({typed(1.5), typed(0.6), typed(BaseResistance)},
-                                        [](const double* v) { return (v[0] - v[1]) / v[2]; }, ib,
-                                        restatedFormat(currentText));
+    const StepTexts ibStep
+        = step({typed(1.5), typed(0.6), typed(BaseResistance)}, [](const double* v) { return (v[0] - v[1]) / v[2]; },
+               ib, {currentText, ResultForm::Restated, QStringLiteral("= ")});
     calcFraction(10, 25, QStringLiteral("Base current IB"), true, ibStep.operands[0] + QStringLiteral(" - ") + ibStep.operands[1],
-                 ibStep.operands[2], restatedTail(ibStep, currentText, QStringLiteral("= ")));
-    const StepTexts icStep = ib ? resultStep({*ib, typed(OperatingGain)}, [](const double* v) { return v[0] * v[1]; },
-                                             ic, restatedFormat(currentText))
-                                : failedStep({ib.failure, numberText(OperatingGain)}, ic.failure);
+                 ibStep.operands[2], ibStep.tail());
+    const StepTexts icStep = ib ? step({*ib, typed(OperatingGain)}, [](const double* v) { return v[0] * v[1]; }, ic,
+                                       {currentText, ResultForm::Restated})
+                                : StepTexts::failed({ib.failure, numberText(OperatingGain)}, ic.failure);
     calcText(10, 50, QStringLiteral("Collector current IC = ") + icStep.operands[0] + QStringLiteral(" ") + Times
-                         + QStringLiteral(" ") + icStep.operands[1] + restatedTail(icStep, currentText));
-    const StepTexts vcStep = ic ? resultStep({typed(10.5), typed(CollectorResistance), *ic},
-                                             [](const double* v) { return v[0] - v[1] * v[2]; }, workedVc,
-                                             restatedFormat(voltageText))
-                                : failedStep({QStringLiteral("10.5"), numberText(CollectorResistance), ic.failure},
-                                             vc.failure);
+                         + QStringLiteral(" ") + icStep.operands[1] + icStep.tail());
+    const StepTexts vcStep
+        = ic ? step({typed(10.5), typed(CollectorResistance), *ic}, [](const double* v) { return v[0] - v[1] * v[2]; },
+                    workedVc, {voltageText, ResultForm::Restated})
+             : StepTexts::failed({QStringLiteral("10.5"), numberText(CollectorResistance), ic.failure}, vc.failure);
     const bool clamped = workedVc && vc && *vc != *workedVc;
     const QString vcRow = QStringLiteral("Collector voltage = ") + vcStep.operands[0] + QStringLiteral(" - (")
                           + vcStep.operands[1] + QStringLiteral(" ") + Times + QStringLiteral(" ")
-                          + vcStep.operands[2] + QStringLiteral(")") + restatedTail(vcStep, voltageText);
+                          + vcStep.operands[2] + QStringLiteral(")") + vcStep.tail();
     // A row with many figures prints a size smaller; the clamp goes on a
     // line of its own where the row would run off the page.
     const QString clampText = QStringLiteral("clamped to ") + collectorVolts;
@@ -451,10 +450,11 @@ void TransistorTheory::DrawSignalAmplifier()
     // goes on a line of its own where the row would run off the page.
     const StepTexts productStep = step({typed(InputVoltage), typed(VoltageGain)},
                                        [](const double* v) { return v[0] * v[1]; }, amplified,
-                                       restatedFormat(voltageText));
+                                       {voltageText, ResultForm::Restated});
     const QString amplifiedText = productStep.result;
-    const QString product = QStringLiteral("Output amplitude = ") + productStep.operands[0] + QStringLiteral(" ")
-                            + Times + QStringLiteral(" ") + productStep.operands[1] + QStringLiteral(" = ");
+    const QString factors = QStringLiteral("Output amplitude = ") + productStep.operands[0] + QStringLiteral(" ") + Times
+                            + QStringLiteral(" ") + productStep.operands[1];
+    const QString product = factors + QStringLiteral(" = ");
     if (amplified > Supply) {
         const QString clipped = QStringLiteral("(clipped at the ") + voltageText(Supply) + QStringLiteral(" supply) = ")
                                 + voltageText(vout);
@@ -466,7 +466,7 @@ void TransistorTheory::DrawSignalAmplifier()
             calcText(30, 45, clipped);
         }
     } else {
-        calcText(10, 25, product + amplifiedText + QStringLiteral(" = ") + shownOfRestated(amplifiedText, voltageText));
+        calcText(10, 25, factors + productStep.tail());
     }
 }
 
@@ -561,7 +561,7 @@ void TransistorTheory::DrawTransistorConfigurations()
     const auto quotient = [](const double* v) { return v[0] / v[1]; };
     const auto difference = [](const double* v) { return v[0] - v[1]; };
     calcText(10, 20, QStringLiteral("Common emitter."));
-    const StepTexts hfeStep = resultStep({typed(icValue), typed(ibValue)}, quotient, hfe, decimalText);
+    const StepTexts hfeStep = step({typed(icValue), typed(ibValue)}, quotient, hfe, decimalText);
     calcFraction(10, 45, QStringLiteral("hsub(FE)"), true, hfeStep.operands[0], hfeStep.operands[1],
                  QStringLiteral("= ") + hfeStep.result);
     // IE as the sum of the currents as typed, printed to their decimals, so
@@ -578,10 +578,10 @@ void TransistorTheory::DrawTransistorConfigurations()
         calcText(10, 70, QStringLiteral("IE = ") + icDigits + QStringLiteral(" + ") + ibDigits + QStringLiteral(" = ")
                              + ieDigits + QStringLiteral(" = ") + shownOfRestated(ieDigits, currentText));
     } else {
-        const StepTexts ieStep = resultStep({typed(icValue), typed(ibValue)}, [](const double* v) { return v[0] + v[1]; },
-                                            ie, restatedFormat(currentText));
+        const StepTexts ieStep = step({typed(icValue), typed(ibValue)}, [](const double* v) { return v[0] + v[1]; }, ie,
+                                      {currentText, ResultForm::Restated});
         calcText(10, 70, QStringLiteral("IE = ") + ieStep.operands[0] + QStringLiteral(" + ") + ieStep.operands[1]
-                             + restatedTail(ieStep, currentText));
+                             + ieStep.tail());
     }
     calcText(10, 100, QStringLiteral("Common base."));
     if (!ie) {
@@ -594,7 +594,7 @@ void TransistorTheory::DrawTransistorConfigurations()
         calcText(10, 225, QStringLiteral("IC = ") + ie.failure);
         return;
     }
-    const StepTexts hfbStep = resultStep({typed(icValue), ieValue}, quotient, hfb, decimalText);
+    const StepTexts hfbStep = step({typed(icValue), ieValue}, quotient, hfb, decimalText);
     calcFraction(10, 125, QStringLiteral("hsub(FB)"), true, hfbStep.operands[0], hfbStep.operands[1],
                  QStringLiteral("= ") + hfbStep.result);
     const auto differenceRow = [&](Int16 y, const QString& name, double result, const QString& subtracted,
@@ -605,13 +605,13 @@ void TransistorTheory::DrawTransistorConfigurations()
             return;
         }
         const StepTexts differenceStep = step({ieValue, typed(icValue + ibValue - result)}, difference, result,
-                                              restatedFormat(currentText));
+                                              {currentText, ResultForm::Restated});
         calcText(10, y, name + differenceStep.operands[0] + QStringLiteral(" - ") + differenceStep.operands[1]
-                            + restatedTail(differenceStep, currentText));
+                            + differenceStep.tail());
     };
     differenceRow(150, QStringLiteral("IB = "), ibValue, icDigits, ibDigits);
     calcText(10, 175, QStringLiteral("Common collector."));
-    const StepTexts hfcStep = resultStep({ieValue, typed(ibValue)}, quotient, hfc, decimalText);
+    const StepTexts hfcStep = step({ieValue, typed(ibValue)}, quotient, hfc, decimalText);
     calcFraction(10, 200, QStringLiteral("hsub(FC)"), true, hfcStep.operands[0], hfcStep.operands[1],
                  QStringLiteral("= ") + hfcStep.result);
     differenceRow(225, QStringLiteral("IC = "), icValue, ibDigits, icDigits);

@@ -137,23 +137,25 @@ void TransistorTheory::DrawDcAmplifierDesign()
     const double ib = ie * 0.02;
     const Operand vccOperand = typedTrue(d.vcc);
     const Operand ieOperand = typedTrue(d.ie);
-    const StepTexts vcRow
-        = restatedStep({vccOperand}, [](const double* v) { return v[0] - v[0] / 3.33; }, vc, voltageText);
-    const StepTexts veRow = restatedStep({vccOperand}, [](const double* v) { return v[0] / 6.66; }, ve, voltageText);
+    const StepTexts vcRow = step({vccOperand}, [](const double* v) { return v[0] - v[0] / 3.33; }, vc,
+                                 {voltageText, ResultForm::Restated});
+    const StepTexts veRow
+        = step({vccOperand}, [](const double* v) { return v[0] / 6.66; }, ve, {voltageText, ResultForm::Restated});
     const StepTexts vceRow
-        = restatedStep({vc, ve}, [](const double* v) { return v[0] - v[1]; }, vc - ve, voltageText);
-    const StepTexts reRow
-        = restatedStep({ve, ieOperand}, [](const double* v) { return v[0] / v[1]; }, ve / ie, resistanceText);
-    const StepTexts rcRow = restatedStep({vccOperand, vc, ieOperand},
-                                         [](const double* v) { return (v[0] - v[1]) / (v[2] * 0.98); },
-                                         (vcc - vc) / (ie * 0.98), resistanceText);
-    const StepTexts vbRow = restatedStep({ve}, [](const double* v) { return v[0] + 0.6; }, vb, voltageText);
-    const StepTexts ibRow = restatedStep({ieOperand}, [](const double* v) { return v[0] * 0.02; }, ib, currentText);
-    const StepTexts r1Row = restatedStep({vccOperand, vb, ib},
-                                         [](const double* v) { return (v[0] - v[1]) / (v[2] * 11); },
-                                         (vcc - vb) / (ib * 11), resistanceText);
-    const StepTexts r2Row
-        = restatedStep({vb, ib}, [](const double* v) { return v[0] / (v[1] * 10); }, vb / (ib * 10), resistanceText);
+        = step({vc, ve}, [](const double* v) { return v[0] - v[1]; }, vc - ve, {voltageText, ResultForm::Restated});
+    const StepTexts reRow = step({ve, ieOperand}, [](const double* v) { return v[0] / v[1]; }, ve / ie,
+                                 {resistanceText, ResultForm::Restated});
+    const StepTexts rcRow
+        = step({vccOperand, vc, ieOperand}, [](const double* v) { return (v[0] - v[1]) / (v[2] * 0.98); },
+               (vcc - vc) / (ie * 0.98), {resistanceText, ResultForm::Restated});
+    const StepTexts vbRow
+        = step({ve}, [](const double* v) { return v[0] + 0.6; }, vb, {voltageText, ResultForm::Restated});
+    const StepTexts ibRow
+        = step({ieOperand}, [](const double* v) { return v[0] * 0.02; }, ib, {currentText, ResultForm::Restated});
+    const StepTexts r1Row = step({vccOperand, vb, ib}, [](const double* v) { return (v[0] - v[1]) / (v[2] * 11); },
+                                 (vcc - vb) / (ib * 11), {resistanceText, ResultForm::Restated});
+    const StepTexts r2Row = step({vb, ib}, [](const double* v) { return v[0] / (v[1] * 10); }, vb / (ib * 10),
+                                 {resistanceText, ResultForm::Restated});
 
     const struct {
         const char* name;
@@ -202,20 +204,20 @@ void TransistorTheory::DrawDcAmplifierDesign()
     CalculationsPage page(*this, 300);
     const QString times = QStringLiteral(" ") + Times + QStringLiteral(" ");
     // The tail of a fraction's row, which prints its own space before "=".
-    const auto fractionTail = [](const StepTexts& row) { return QStringLiteral("=") + restatedTail(row).mid(2); };
+    const auto fractionTail = [](const StepTexts& row) { return QStringLiteral("=") + row.tail().mid(2); };
     const int16_t pageOpen = calcText(10, 25, QStringLiteral("VC = ") + vcRow.operands[0] + QStringLiteral(" - ("));
     const int16_t pageShut = calcFraction(pageOpen - 5, 25, QString(), false, vcRow.operands[0], QStringLiteral("3.33"));
-    calcText(pageShut + 5, 25, QStringLiteral(")") + restatedTail(vcRow));
+    calcText(pageShut + 5, 25, QStringLiteral(")") + vcRow.tail());
     calcFraction(10, 50, QStringLiteral("VE"), true, veRow.operands[0], QStringLiteral("6.66"),
                  fractionTail(veRow));
     calcText(10, 80, QStringLiteral("VCE = ") + vceRow.operands[0] + QStringLiteral(" - ") + vceRow.operands[1]
-                         + restatedTail(vceRow));
+                         + vceRow.tail());
     calcFraction(10, 110, QStringLiteral("RE"), true, reRow.operands[0], reRow.operands[1],
                  fractionTail(reRow));
     calcFraction(10, 140, QStringLiteral("RC"), true, rcRow.operands[0] + QStringLiteral(" - ") + rcRow.operands[1],
                  rcRow.operands[2] + times + QStringLiteral(".98"), fractionTail(rcRow));
-    calcText(10, 170, QStringLiteral("VB = ") + vbRow.operands[0] + QStringLiteral(" + .6") + restatedTail(vbRow));
-    calcText(10, 200, QStringLiteral("IB = ") + ibRow.operands[0] + times + QStringLiteral(".02") + restatedTail(ibRow));
+    calcText(10, 170, QStringLiteral("VB = ") + vbRow.operands[0] + QStringLiteral(" + .6") + vbRow.tail());
+    calcText(10, 200, QStringLiteral("IB = ") + ibRow.operands[0] + times + QStringLiteral(".02") + ibRow.tail());
     calcFraction(10, 230, QStringLiteral("R1"), true, r1Row.operands[0] + QStringLiteral(" - ") + r1Row.operands[1],
                  r1Row.operands[2] + times + QStringLiteral("11"), fractionTail(r1Row));
     calcFraction(10, 260, QStringLiteral("R2"), true, r2Row.operands[0],
@@ -246,11 +248,11 @@ void TransistorTheory::DrawAcAmplifier()
     // Numbers first: w and each reactance worked from the typed values.
     const Operand frequency = typedTrue(SignalFrequency);
     const Work twoPiF = [](const double* v) { return 2 * std::numbers::pi * v[0]; };
-    const StepTexts omegaRow = trueStep({frequency}, twoPiF, omega);
-    const double trueOmega = trueResultOf({frequency}, twoPiF);
+    const StepTexts omegaRow = step({frequency}, twoPiF, omega);
+    const double trueOmega = twoPiF(&frequency.value);
     const auto reactanceRow = [&](float farads, const WorkedResult& x) {
-        return trueRestatedStep({trueOmega, typedTrue(farads)}, [](const double* v) { return 1 / (v[0] * v[1]); }, x,
-                                ohms);
+        return step({trueOmega, typedTrue(farads)}, [](const double* v) { return 1 / (v[0] * v[1]); }, x,
+                    {ohms, ResultForm::Restated});
     };
     const StepTexts xcInRow = reactanceRow(InputCouplingCapacitance, xcIn);
     const StepTexts xcOutRow = reactanceRow(OutputCouplingCapacitance, xcOut);
@@ -333,7 +335,7 @@ void TransistorTheory::DrawAcAmplifier()
     const auto reactanceLine = [&](int16_t row, const QString& name, const StepTexts& x) {
         calcFraction(10, row, name, true, QStringLiteral("1"),
                      x.operands[0] + QStringLiteral(" ") + Times + QStringLiteral(" ") + x.operands[1],
-                     QStringLiteral("=") + restatedTail(x).mid(2));
+                     QStringLiteral("=") + x.tail().mid(2));
     };
     reactanceLine(50, QStringLiteral("Xc in"), xcInRow);
     reactanceLine(80, QStringLiteral("Xc out"), xcOutRow);
@@ -425,12 +427,12 @@ void TransistorTheory::DrawTwoPortModel()
 
     CalculationsPage page(*this, 167);
     // Each ratio worked from the values as typed.
-    const auto ratioRow = [](Int16 y, const QString& name, float top, float bottom, const WorkedResult& ratio,
-                             const Format& format) {
-        const StepTexts row = resultStep({typed(top), typed(bottom)}, [](const double* v) { return v[0] / v[1]; },
-                                         ratio, format);
-        calcFraction(10, y, name, true, row.operands[0], row.operands[1], QStringLiteral("= ") + row.result);
-    };
+    const auto ratioRow
+        = [](Int16 y, const QString& name, float top, float bottom, const WorkedResult& ratio, const Format& format) {
+              const StepTexts row = step(
+                  {typed(top), typed(bottom)}, [](const double* v) { return v[0] / v[1]; }, ratio, format);
+              calcFraction(10, y, name, true, row.operands[0], row.operands[1], QStringLiteral("= ") + row.result);
+          };
     ratioRow(20, QStringLiteral("Input resistance hsub(i)"), TwoPortInputVoltage, TwoPortInputCurrent, h.input,
              signedResistanceText);
     ratioRow(50, QStringLiteral("Current gain ratio hsub(f)"), TwoPortOutputCurrent, TwoPortInputCurrent, h.forward,
@@ -460,14 +462,14 @@ void TransistorTheory::DrawHybridCircuit()
     const double hf = typedValue(ic) / typedValue(ib);
     const auto product = [](const double* v) { return v[0] * v[1]; };
     const auto ratio = [](const double* v) { return v[0] / v[1]; };
-    StepTexts feedbackRow = trueStep({hr, typedTrue(vce)}, product, feedback, voltageText);
-    StepTexts sourceRow = trueStep({hf, typedTrue(ib)}, product, source, currentText);
     // A parameter that could not be worked out prints its word.
-    carryFailure(feedbackRow, 0, h.reverse);
-    carryFailure(sourceRow, 0, h.forward);
-    const StepTexts routRow = trueStep({typedTrue(vce), typedTrue(ic)}, ratio, rout, signedResistanceText);
-    const StepTexts currentGainRow = trueStep({typedTrue(ic), typedTrue(ib)}, ratio, currentGain, decimalText);
-    const StepTexts voltageGainRow = trueStep({typedTrue(vce), typedTrue(vbe)}, ratio, voltageGain, decimalText);
+    const StepTexts feedbackRow
+        = step({h.reverse ? Operand(hr) : Operand(h.reverse), typedTrue(vce)}, product, feedback, voltageText);
+    const StepTexts sourceRow
+        = step({h.forward ? Operand(hf) : Operand(h.forward), typedTrue(ib)}, product, source, currentText);
+    const StepTexts routRow = step({typedTrue(vce), typedTrue(ic)}, ratio, rout, signedResistanceText);
+    const StepTexts currentGainRow = step({typedTrue(ic), typedTrue(ib)}, ratio, currentGain, decimalText);
+    const StepTexts voltageGainRow = step({typedTrue(vce), typedTrue(vbe)}, ratio, voltageGain, decimalText);
 
     // The full equivalent circuit.
     DrawLine(0, 100, 80, 0, 42, 14, Black, QStringLiteral("B"));
@@ -526,10 +528,12 @@ void TransistorTheory::DrawHybridCircuit()
     const QString feedbackText = feedbackRow.result;
     const QString sourceText = sourceRow.result;
     const QString routText = routRow.result;
-    markup(420, 20, QStringLiteral("Vsub(be) = ") + voltageText(vbe), DarkMagenta);
-    markup(420, 35, QStringLiteral("Vsub(ce) = ") + voltageText(vce), DarkCyan);
-    markup(420, 50, QStringLiteral("Isub(b) = ") + currentText(ib), Blue);
-    markup(420, 65, QStringLiteral("Isub(c) = ") + currentText(ic), Red);
+    // The typed values with every figure typed: the gains beside them are
+    // worked from these.
+    markup(420, 20, QStringLiteral("Vsub(be) = ") + typedText(vbe, voltageText), DarkMagenta);
+    markup(420, 35, QStringLiteral("Vsub(ce) = ") + typedText(vce, voltageText), DarkCyan);
+    markup(420, 50, QStringLiteral("Isub(b) = ") + typedText(ib, currentText), Blue);
+    markup(420, 65, QStringLiteral("Isub(c) = ") + typedText(ic, currentText), Red);
     markup(420, 80, QStringLiteral("hsub(ie) = ") + resultText(h.input, signedResistanceText), DarkGreen);
     markup(420, 95, QStringLiteral("hsub(fe) = ") + resultText(h.forward, decimalText), DarkYellow);
     markup(420, 110, QStringLiteral("hsub(oe) = ") + resultText(h.output, signedConductanceText), DarkRed);
@@ -643,8 +647,9 @@ void TransistorTheory::DrawEquivalentNpnCircuit()
         const double rlTrue = typedValue(LoadResistance);
         const double hfTrue = typedValue(TwoPortOutputCurrent) / typedValue(TwoPortInputCurrent);
         const double loadTrue = routTrue * rlTrue / (routTrue + rlTrue);
-        const StepTexts gainRow = trueStep({hfTrue, loadTrue, typedTrue(LoadResistance)},
-                                           [](const double* v) { return v[0] * v[1] / v[2]; }, currentGain, decimalText);
+        const StepTexts gainRow = step(
+            {hfTrue, loadTrue, typedTrue(LoadResistance)}, [](const double* v) { return v[0] * v[1] / v[2]; },
+            currentGain, decimalText);
         gainNumerator = gainRow.operands[0] + QStringLiteral(" ") + Times + QStringLiteral(" ") + gainRow.operands[1];
         gainDenominator = gainRow.operands[2];
         gainText = QStringLiteral("= ") + gainRow.result;

@@ -298,13 +298,13 @@ void VoltageRegulation::DrawRegulatedPowerSupply()
 
     CalculationsPage page(*this, CalcboxHeight);
     if (!overloaded) {
-        const StepTexts sense
-            = step({loadCurrent, dividerCurrent, typed(SenseResistance)},
-                   [](const double* v) { return (v[0] + v[1]) * v[2]; }, senseTrue, restatedFormat(voltageText));
+        const StepTexts sense = step({loadCurrent, dividerCurrent, typed(SenseResistance)},
+                                     [](const double* v) { return (v[0] + v[1]) * v[2]; }, senseTrue,
+                                     {voltageText, ResultForm::Restated});
         calcText(10, 25,
                  QStringLiteral("R4 volts = (") + sense.operands[0] + QStringLiteral(" + ") + sense.operands[1]
                      + QStringLiteral(") ") + Times + QStringLiteral(" ") + sense.operands[2]
-                     + restatedTail(sense, voltageText));
+                     + sense.tail());
     } else {
         calcText(10, 25, QStringLiteral("IL = 600mV ") + Divide + QStringLiteral(" .5 = 1.2A"));
         const int16_t end = calcText(10, 50, QStringLiteral("VL = ") + numberText(LoadResistance) + QStringLiteral(" ")

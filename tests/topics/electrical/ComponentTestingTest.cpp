@@ -118,6 +118,26 @@ TEST_F(ComponentTestingTest, ResistorComparisonWorksOutTheKnownValue)
     EXPECT_TRUE(notNumbers(page).isEmpty());
 }
 
+// The comparison's R2 is read from the meters as they print VR1 and I2,
+// and the resistor's preferred value stands on its own; the page's R is
+// the quotient of V1 and I1 worked from their true values.
+TEST_F(ComponentTestingTest, ComparisonReadsR2FromTheMetersAndStatesThePreferredValue)
+{
+    ASSERT_NE(open(Resistors), nullptr);
+    window->ResistorValue = 910;
+    window->TestVoltage = 13.71f;
+    layoutRedraw();
+    EXPECT_TRUE(drawnText("VR1 = 27.50V")) << drawn().toStdString();
+    EXPECT_TRUE(drawnText("I2 = 2.75mA")) << drawn().toStdString();
+    // (30 - 27.50) / 0.00275
+    EXPECT_TRUE(drawnText("= 909.09R")) << drawn().toStdString();
+    EXPECT_TRUE(drawnText("Nearest preferred value 910R")) << drawn().toStdString();
+    const QStringList page = calculations();
+    EXPECT_TRUE(page.contains("13.71")) << page.join(" | ").toStdString();
+    EXPECT_FALSE(page.contains("0.01506")) << page.join(" | ").toStdString();
+    EXPECT_TRUE(page.contains("= 910R")) << page.join(" | ").toStdString();
+}
+
 // Entering charges a new capacitor; eleven ticks draw the run, the twelfth
 // stops the timer, and a press discharges the same capacitor.
 TEST_F(ComponentTestingTest, CapacitorChargesAndDischargesThroughTheMeter)

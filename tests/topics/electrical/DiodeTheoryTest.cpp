@@ -86,13 +86,16 @@ INSTANTIATE_TEST_SUITE_P(
         EntryCase{3, 0, "45", "45V", {"= -0.10 = -100mA"}, {"-I = -100mA", "Resistance = 450R"}},
         EntryCase{3, 0, "60", "50V", {}, {"Reverse Bias = -50V"}, RangeLimited + "50V"},
         EntryCase{4, 0, "0.95", "900mV", {}, {"V = 900mV"}, RangeLimited + "900mV"},
-        EntryCase{4, 1, "-0.02", "-15mA", {"= (-42.67) = 42.67R"}, {"I = -15mA"}, RangeLimited + "-15mA"},
+        EntryCase{4, 1, "-0.02", "-15mA", {"= (-42.67) = (-42.67)R"}, {"I = -15mA"}, RangeLimited + "-15mA"},
         EntryCase{4, 1, "0.02", "15mA", {"= 42.67 = 42.67R"}, {"I = 15mA"}, RangeLimited + "15mA"},
         EntryCase{4, 1, "0.015", "15mA", {}, {}, {}, -1, {{0, "0.9"}}, {"900mV", "15mA"}},
         // No current through the point: its resistance cannot be worked out.
         EntryCase{4, 1, "0", "0A", {"= undefined"}, {"= undefined"}},
         // A typed voltage carried with the figures the quotient needs.
-        EntryCase{4, 0, "0.6628", "662.80mV", {"0.6628", "= 220.93 = 220.93R"}, {}}));
+        EntryCase{4, 0, "0.6628", "662.80mV", {"0.6628", "= 220.93 = 220.93R"}, {}},
+        // The picture prints V and I with every figure typed, the figures its
+        // resistance is worked from: 0.64 / 0.003107.
+        EntryCase{4, 1, "0.003107", "3.11mA", {"0.003107", "= 205.99 = 205.99R"}, {"I = 3.107mA", "= 205.99R"}}));
 
 // A bias that reads as zero drives no current through the model's
 // resistance; no current through the point leaves its resistance undefined.

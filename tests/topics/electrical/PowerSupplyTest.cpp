@@ -274,7 +274,7 @@ INSTANTIATE_TEST_SUITE_P(
                   .worked = {"Peak load Voltage = 1 - (0.003322 + 0.6) = 0.39668 = 396.68mV"}, .message = RangeLimited},
         // No load resistance: the current and the ripple cannot be worked out.
         EntryCase{.subTopic = 1, .button = 1, .typed = zeroInSingle(), .label = "0R",
-                  .worked = {"= undefined = undefined"}, .drawn = {"I load peak = undefined"}},
+                  .worked = {"= undefined"}, .drawn = {"I load peak = undefined"}},
         EntryCase{.subTopic = 0, .button = 1, .typed = "10000", .label = "10k",
                   .drawn = {"Voltage drop Rs = 86.96V", "Peak voltage Load = 12.44V"}},
         // The range rules of the zener circuits.
@@ -289,13 +289,13 @@ INSTANTIATE_TEST_SUITE_P(
         EntryCase{.subTopic = 3, .button = 1, .typed = "1000", .label = "1k", .worked = {"= 0.0949 = 94.90mA"}},
         // No current at all: the series resistor cannot be worked out.
         EntryCase{.subTopic = 4, .button = 2, .typed = zeroInSingle(), .label = "0A",
-                  .worked = {"= undefined = undefined"}, .drawn = {"Resistor value = undefined", "undefined"},
+                  .worked = {"= undefined"}, .drawn = {"Resistor value = undefined", "undefined"},
                   .typedFirst = {{3, zeroInSingle()}}},
         EntryCase{.subTopic = 5, .button = 3, .typed = "0.1", .label = "72mA",
                   .worked = {"Zener Current = 0.072 - 0.072 = 0 = 0A"}, .message = RangeLimited},
         // No current at all: R1 cannot be worked out.
         EntryCase{.subTopic = 5, .button = 2, .typed = zeroInSingle(), .label = "0A",
-                  .worked = {"= undefined = undefined"}, .typedFirst = {{3, zeroInSingle()}}},
+                  .worked = {"= undefined"}, .typedFirst = {{3, zeroInSingle()}}},
         EntryCase{.subTopic = 6, .button = 2, .typed = "6000", .label = "5k", .message = RangeLimited},
         // Barely above the output: the zener current goes negative, its sign shown.
         EntryCase{.subTopic = 6, .button = 0, .typed = "13", .label = "13V", .drawn = {"Iz(min) = -11mA"}},

@@ -179,7 +179,10 @@ INSTANTIATE_TEST_SUITE_P(
                   {}, -1, {{0, "1"}}},
         // The hybrid circuit's gains from the typed currents: 3.45 mA over
         // 2 mA is 1.725, printed 1.73.
-        EntryCase{9, 3, "0.00345", "3.45mA", {"Current Gain =", "0.00345", "= 1.73"}, {"= 1.73"}}));
+        EntryCase{9, 3, "0.00345", "3.45mA", {"Current Gain =", "0.00345", "= 1.73"}, {"= 1.73"}},
+        // The picture prints the typed Vbe with every figure, the one its
+        // voltage gain is worked from: 12 / 1.554.
+        EntryCase{9, 0, "1.554", "1.55V", {"1.554", "= 7.72"}, {" = 1.554V", "= 7.72"}}));
 
 // Results that cannot be worked out show the house rule's word, never a
 // stale number or a zero presented as a result.
