@@ -632,6 +632,11 @@ void DrawImpedanceTriangle(Int16 x, Int16 y, ByRef<float> size, float horizontal
     if (!SetTextFont(8, false))
         return;
     const double height = pic->textHeight();
+    // A formula figure's strokes (a root sign's rise and bar, a fraction's
+    // bar) stand round its texts, up to a line above and below the line
+    // it stands on.
+    for (const FormulaLogEntry& formula : pic->formulaLog())
+        figure.taken.emplace_back(formula.x - 1, formula.y - height, formula.width + 2, 3 * height);
 
     // Each label at its usual place where that is clear, else on the far side
     // of its side from the triangle: a flat or steep triangle, or one drawn

@@ -1,11 +1,13 @@
 #include "library/TextFitting.h"
 
 #include "library/DrawingState.h"
+#include "library/Rounding.h"
 #include "library/TextPrinting.h"
 #include "platform/PictureBox.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 int16_t FitRightEdge(int16_t x, int16_t width, int16_t margin)
 {
@@ -18,6 +20,14 @@ int16_t FitRightEdge(int16_t x, int16_t width, int16_t margin)
     if (x + width <= right)
         return x;
     return static_cast<int16_t>(std::max(std::floor(right - width), std::ceil(left)));
+}
+
+int16_t PictureRightEdge(int16_t margin)
+{
+    const PictureBox* pic = CurrentPicture;
+    if (!pic)
+        return INT16_MAX;
+    return clampToInt16(std::floor(pic->scaleLeft() - TextOffsetX + std::abs(pic->scaleWidth()) - margin));
 }
 
 int16_t FitBefore(int16_t x, int16_t width, int16_t end, int16_t margin)

@@ -13,6 +13,10 @@
 // width (measured with MarkupWidth).
 int16_t FitRightEdge(int16_t x, int16_t width, int16_t margin = 2);
 
+// The drawing x `margin` units inside CurrentPicture's right edge, where a
+// text that must stay whole ends at the latest; 32767 without a picture.
+int16_t PictureRightEdge(int16_t margin = 2);
+
 // The x at which a text `width` drawing units wide, meant to start at x,
 // ends by the drawing x `end` (a figure it stands before): x itself when it
 // does, else moved left just enough, but never past `margin` units inside

@@ -208,7 +208,12 @@ void FormatCurrent(float amperes, QString& out)
 
 void FormatPower(float watts, QString& out)
 {
-    static constexpr Step steps[] = {MILLI_MICRO("W"), {Test::AtLeast, 1e3f, {u"kW", 1e-3}}};
+    static constexpr Step steps[] = {
+        MILLI_MICRO("W"),
+        {Test::AtLeast, 1e3f, {u"kW", 1e-3}},
+        {Test::AtLeast, 1e6f, {u"MW", 1e-6}},
+        {Test::AtLeast, 1e9f, {u"GW", 1e-9}},
+    };
     formatUnit(watts, out, {Sign::Magnitude, {u"W", 1}, steps, {PlainDigits::Short, u"W"}});
 }
 

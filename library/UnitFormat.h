@@ -32,7 +32,8 @@ void FormatInductance(float henries, QString& out);
 void FormatVoltage(float volts, QString& out);
 // Mode-aware, minus: A, mA below 1, µA below 0.001.
 void FormatCurrent(float amperes, QString& out);
-// Mode-aware, magnitude: W, mW below 1, µW below 0.001, kW from 1000.
+// Mode-aware, magnitude: W, mW below 1, µW below 0.001, kW from 1000, MW from
+// 1E+06, GW from 1E+09.
 void FormatPower(float watts, QString& out);
 // Mode-aware, minus: VA, kVA from 1000, MVA from 1E+06, mVA below 1, µVA at
 // 0.001 and below.

@@ -383,6 +383,7 @@ inline double lastDigitInBase(const QString& text)
         switch (text.at(at).unicode()) {
         case u'k': scale = 1e3; break;
         case u'M': scale = 1e6; break;
+        case u'G': scale = 1e9; break;
         case u'c': scale = 1e-2; break;
         case u'm': scale = 1e-3; break;
         case u'\u00B5': scale = 1e-6; break;

@@ -29,6 +29,32 @@ int16_t label(Int16 x, Int16 y, const QString& text, int32_t colour, bool bold, 
     return endOf(x, width);
 }
 
+int16_t nameAndValue(Int16 x, Int16 y, const QString& name, const QString& value, int32_t colour, int16_t gap,
+                     int16_t end, int16_t drop)
+{
+    // Sizes below this are left to names that cannot fit at all.
+    constexpr int16_t Readable = TextSize - 1;
+    constexpr int16_t Smallest = 5;
+    if (!x.ok() || !y.ok())
+        return 0;
+    const int16_t nameSize = FitSizeBefore(x.value(), {name}, end, TextSize, false, Smallest);
+    const int16_t nameEnd = label(x, y, name, colour, false, nameSize);
+    const int16_t valueX = endOf(nameEnd, gap);
+    const int16_t sameRow = FitSizeBefore(valueX, {value}, end, nameSize, false, Readable);
+    if (valueX + WidestText({value}, sameRow, false) <= end) {
+        label(valueX, y, value, colour, false, sameRow);
+        return 0;
+    }
+    const qsizetype equals = name.indexOf(u'=');
+    const int16_t underX
+        = equals < 0 ? x.value() : endOf(x, WidestText({name.left(equals)}, nameSize, false));
+    const Int16 below = y + drop;
+    if (!below.ok())
+        return 0;
+    label(underX, below, value, colour, false, FitSizeBefore(underX, {value}, end, nameSize, false, Smallest));
+    return drop;
+}
+
 int16_t labelOnClearing(Int16 x, Int16 y, const QString& text, int32_t colour, int32_t ground, bool bold,
                         Int16 sizeCode)
 {

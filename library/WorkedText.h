@@ -43,6 +43,15 @@ int16_t labelOnClearing(Int16 x, Int16 y, const QString& text, int32_t colour, i
 // A label, unless the same text already stands there uncovered: a step
 // that draws onto the picture shown prints its fixed labels once.
 void labelOnce(Int16 x, Int16 y, const QString& text, int32_t colour, bool bold = false, Int16 sizeCode = TextSize);
+// A name and its value on a row: `value` `gap` units after `name`, both at
+// the size code, ending by the drawing x `end` (a column or the picture's
+// edge it stands before).  Where the value would run past, it prints a size
+// smaller; where that is not enough, it goes on the row `drop` units below,
+// under the name's first "=" (under its start where it has none), as large
+// as ends by `end`.  A name too long for its room prints smaller itself.
+// Returns how far below y the value stands: 0, or `drop`.
+int16_t nameAndValue(Int16 x, Int16 y, const QString& name, const QString& value, int32_t colour, int16_t gap,
+                     int16_t end, int16_t drop = 18);
 int16_t markup(Int16 x, Int16 y, const QString& text, int32_t colour, bool bold = false,
                Int16 sizeCode = TextSize);
 int16_t fraction(Int16 x, Int16 y, const QString& name, int32_t colour, bool withEquals, const QString& numerator,

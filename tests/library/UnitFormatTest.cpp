@@ -222,6 +222,40 @@ TEST_F(UnitFormatTest, RoundingBelowABoundaryKeepsTheUnit)
     });
 }
 
+// Power steps up through kW to MW from a million watts and GW from a
+// thousand million, and each larger prefix reads the same value: the digits
+// times the prefix's power of ten give the watts to the last figure shown.
+TEST_F(UnitFormatTest, PowerStepsUpToMegawattsAndGigawatts)
+{
+    const struct {
+        float watts;
+        const char* text;
+        double prefix;
+    } cases[] = {
+        {999994, "999.99kW", 1e3},      {999996, "1MW", 1e6},           {1e6f, "1MW", 1e6},
+        {2.5e6f, "2.50MW", 1e6},        {1107692.31f, "1.11MW", 1e6},   {-223131310.0f, "223.13MW", 1e6},
+        {9.99996e8f, "1GW", 1e9},       {1992019976.0f, "1.99GW", 1e9},    {2.4999950e11f, "250GW", 1e9},
+        {1.5e15f, "1500000GW", 1e9},    {2.5e28f, "2.5E+19GW", 1e9},
+    };
+    for (const auto& c : cases) {
+        QString out;
+        FormatPower(c.watts, out);
+        EXPECT_EQ(out, QString::fromUtf8(c.text)) << c.watts;
+        const QString digits = out.left(out.size() - 2);
+        const qsizetype e = digits.indexOf(u'E');
+        const QString mantissa = e < 0 ? digits : digits.left(e);
+        const qsizetype point = mantissa.indexOf(u'.');
+        const double lastFigure = std::pow(10.0, (e < 0 ? 0 : digits.mid(e + 1).toInt())
+                                                     - (point < 0 ? 0 : mantissa.size() - point - 1));
+        EXPECT_LE(std::abs(digits.toDouble() * c.prefix - std::abs(static_cast<double>(c.watts))),
+                  lastFigure * c.prefix / 2 * (1 + 1e-9))
+            << out.toStdString();
+    }
+    // The plain mode keeps the watts.
+    NumberFormatMode = -1;
+    expectAll({{UNIT(FormatPower), 2.5e6f, "2500000W"}});
+}
+
 TEST_F(UnitFormatTest, SignedRowsBracketNegativeValues)
 {
     expectAll({

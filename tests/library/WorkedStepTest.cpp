@@ -410,6 +410,8 @@ TEST(WorkedLastDigit, CountsTheExponent)
         {"2E-07", 1e-7, 1e-7},
         {"9.81E+24kN", 1e22, 1e25},
         {"4.40m", 0.01, 0.01},
+        {"1.11MW", 0.01, 1e4},
+        {"1.99GW", 0.01, 1e7},
     };
     for (const auto& c : cases) {
         const QString text = QString::fromUtf8(c.text);

@@ -385,6 +385,14 @@ void ACpower::drawSeriesPower(const SeriesCircuit& circuit)
           QStringLiteral("@ ") + frequency + QStringLiteral(" = ") + resultText(x, resistanceText),
           circuit.reactanceColour, true);
 
+    // The formulas first, so that the triangle's names keep clear of them
+    // and of the root's sign.
+    const QString rootText = circuit.reactiveName + Squared + QStringLiteral(" + VR") + Squared;
+    label(-20, 245, circuit.trueFormula, DarkYellow, true);
+    PrintSquareRoot(-20, 270, 8, QStringLiteral("Apparent Power = I") + TimesSpaced, circuit.rootColour, 0,
+                    rootText, -1);
+    label(-20, 295, circuit.reactiveFormula, circuit.reactiveColour, true);
+
     // The sides stand as R to X, so as VR to the reactive voltage.
     if (x) {
         constexpr float TriangleX = 220;
@@ -408,12 +416,13 @@ void ACpower::drawSeriesPower(const SeriesCircuit& circuit)
             if (lowest >= 0 && rise > room && room > 0)
                 size = static_cast<float>(size * room / rise);
         }
-        // The reactive side's name stands right of the upright side: a flat
-        // triangle is drawn shorter so that the name ends before the value
-        // column at x 400.
+        // The reactive side's name stands 3 right of the upright side: a
+        // flat triangle is drawn shorter so that the name ends a clear gap
+        // before the value column at x 400.
         constexpr double ValueColumnX = 400;
+        constexpr double ColumnGap = 12;
         const QString reactiveLabel = circuit.reactiveName + QStringLiteral("(Reactive)");
-        const double labelRoom = ValueColumnX - 2 - 3 - WidestText({reactiveLabel}, 8, false) - TriangleX;
+        const double labelRoom = ValueColumnX - ColumnGap - 3 - WidestText({reactiveLabel}, 8, false) - TriangleX;
         const double reach = across > 0 ? size * std::abs(static_cast<double>(r)) / across : 0;
         if (reach > labelRoom && labelRoom > 0)
             size = static_cast<float>(size * labelRoom / reach);
@@ -423,11 +432,6 @@ void ACpower::drawSeriesPower(const SeriesCircuit& circuit)
                               circuit.inductive ? -1 : 0);
     }
 
-    const QString rootText = circuit.reactiveName + Squared + QStringLiteral(" + VR") + Squared;
-    label(-20, 245, circuit.trueFormula, DarkYellow, true);
-    PrintSquareRoot(-20, 270, 8, QStringLiteral("Apparent Power = I") + TimesSpaced, circuit.rootColour, 0,
-                    rootText, -1);
-    label(-20, 295, circuit.reactiveFormula, circuit.reactiveColour, true);
 
     CalculationsPage page(*this, CalcPageHeight);
     calcText(10, 25,

@@ -607,19 +607,18 @@ void CircuitTheorems::DrawMaximumPowerTransfer()
     const QString currentValue = Equals + powerRow.operands[0] + QStringLiteral("A");
     label(currentAt, 230, currentValue, DarkBlue, false,
           FitSizeBefore(currentAt, {currentValue}, SecondColumn - 8, TextSize, false, 5));
-    int16_t end = label(10, 260, QStringLiteral("Actual Power transfer = I") + squared + QStringLiteral(" ") + Times
-                                    + QStringLiteral(" RL"), Blue);
     // The actual power ends a clear gap before the second column at x 300,
-    // and that column's rows inside the picture: each a size smaller where
-    // a long value must.
-    const QString actualValue = Equals + powerRow.shown;
-    label(end + 10, 260, actualValue, Blue, false,
-          FitSizeBefore(static_cast<int16_t>(end + 10), {actualValue}, SecondColumn - 8, TextSize, false, 5));
-    end = label(fraction(SecondColumn, 230, QStringLiteral("Imax"), DarkRed, true, QStringLiteral("Vs"), QStringLiteral("Rs")) + 10, 230, Equals + imaxRow.shown, DarkRed);
+    // and that column's rows inside the picture: a long value prints a size
+    // smaller, else on the row below.
+    nameAndValue(10, 260, QStringLiteral("Actual Power transfer = I") + squared + QStringLiteral(" ") + Times
+                              + QStringLiteral(" RL"),
+                 QStringLiteral("= ") + powerRow.shown, Blue, 10, SecondColumn - 8);
+    int16_t end = label(fraction(SecondColumn, 230, QStringLiteral("Imax"), DarkRed, true, QStringLiteral("Vs"), QStringLiteral("Rs")) + 10, 230, Equals + imaxRow.shown, DarkRed);
     label(end + 10, 230, QStringLiteral("(when Rload = 0)"), DarkGrey);
-    const QString maxText = QStringLiteral("Max Available Power = Imax") + squared + QStringLiteral(" ") + Times
-                            + QStringLiteral(" Rs / 4 = ") + pmaxRow.shown;
-    label(SecondColumn, 260, maxText, DarkMagenta, false, FitSizeCode(SecondColumn, {maxText}, TextSize, false, 5));
+    nameAndValue(SecondColumn, 260,
+                 QStringLiteral("Max Available Power = Imax") + squared + QStringLiteral(" ") + Times
+                     + QStringLiteral(" Rs / 4"),
+                 QStringLiteral("= ") + pmaxRow.shown, DarkMagenta, 5, PictureRightEdge(4));
 
     CalculationsPage page(*this, 167);
     calcFraction(10, 25, QStringLiteral("I"), true, currentRow.operands[0],

@@ -8,9 +8,12 @@
 #include "topics/electrical/ACpower.h"
 
 #include <QImage>
+#include <QLineF>
+#include <QPainterPath>
 #include <algorithm>
 #include <chrono>
 #include <ostream>
+#include <vector>
 
 namespace {
 
@@ -318,6 +321,102 @@ INSTANTIATE_TEST_SUITE_P(
         TypedClearCase{6, {{0, "0.08545"}, {1, "75640000"}, {3, "0.0000073"}, {4, "0.000009"}}},
         // A tiny power factor: both fractions print smaller with it.
         TypedClearCase{6, {{0, "0.0786"}, {1, "4.65"}, {2, "228.2"}, {3, "0.0006187"}}}));
+
+// ---- The power triangle at every angle and size ---------------------------------
+
+// Resistances that give the RC circuit phase angles from -0.1 to -89.9
+// degrees against the default reactance of 1.78k, at each size the tour
+// draws (and the RL circuit's 0.1 to 89.9 at the smallest and largest):
+// the triangle's names stand inside the picture, a clear gap from
+// every other text (the value column, the formulas) and clear of every
+// stroke (the root's sign over the apparent power's formula).
+class ACpowerTriangleNames : public TypedClearTest<ACpowerTest> {
+protected:
+    void checkNamesStandClear()
+    {
+        checkTextsStayClear();
+        constexpr double TextGap = 2;   // drawing units between a name and another text
+        constexpr double StrokeGap = 0; // and between a name and a stroke
+        constexpr double ColumnGap = 8; // and between a name and the value column
+        constexpr double FormulaGap = 10; // and between a name and a formula's strokes
+        const PictureBox& pic = *window->Picture1;
+        const QVector<TextLogEntry>& texts = pic.textLog();
+        const QRectF area(pic.scaleLeft(), pic.scaleTop(), pic.scaleWidth(), pic.scaleHeight());
+        int found = 0;
+        for (const TextLogEntry& name : texts) {
+            if (!QStringList{"VR(True)", "VC(Reactive)", "VL(Reactive)", "V(Apparent)"}.contains(name.text))
+                continue;
+            ++found;
+            SCOPED_TRACE(name.text.toStdString());
+            EXPECT_TRUE(area.contains(name.ink));
+            for (const TextLogEntry& other : texts) {
+                if (&other == &name || !other.visible || other.ink.isEmpty())
+                    continue;
+                // The value column at x 400 is a column apart: a name on its
+                // rows ends a blank or two before it.
+                const double gap = other.ink.left() >= 400 + 60 ? ColumnGap : TextGap;
+                EXPECT_FALSE(name.ink.adjusted(-gap, -TextGap, gap, TextGap).intersects(other.ink))
+                    << "runs against " << other.text.toStdString();
+            }
+            // A formula's strokes (the root's sign and bar) belong to its
+            // lines: a name stands most of a line clear of them.
+            const auto clearOf = [&](double gap) {
+                const QRectF clear = name.ink.adjusted(-gap, -gap, gap, gap);
+                return QRectF(pic.toPixel(clear.topLeft()), pic.toPixel(clear.bottomRight()));
+            };
+            // Whether a line runs into a box: an end inside, or an edge crossed.
+            const auto meets = [](const QLineF& line, const QRectF& box) {
+                if (box.contains(line.p1()) || box.contains(line.p2()))
+                    return true;
+                const QLineF edges[] = {{box.topLeft(), box.topRight()}, {box.topRight(), box.bottomRight()},
+                                        {box.bottomRight(), box.bottomLeft()}, {box.bottomLeft(), box.topLeft()}};
+                return std::any_of(std::begin(edges), std::end(edges), [&](const QLineF& edge) {
+                    return line.intersects(edge, nullptr) == QLineF::BoundedIntersection;
+                });
+            };
+            const QRectF nearStrokes = clearOf(StrokeGap);
+            const QRectF nearFormulas = clearOf(FormulaGap);
+            for (const StrokeLogEntry& stroke : pic.strokeLog()) {
+                if (stroke.background)
+                    continue;
+                const QRectF& box = stroke.partOfText ? nearFormulas : nearStrokes;
+                const bool crossing = stroke.kind == StrokeLogEntry::Line ? meets(stroke.line, box)
+                                      : stroke.kind == StrokeLogEntry::Path ? stroke.path.intersects(box)
+                                                                            : false;
+                EXPECT_FALSE(crossing) << "a stroke about (" << stroke.bounds.left() << ", " << stroke.bounds.top()
+                                       << ") to (" << stroke.bounds.right() << ", " << stroke.bounds.bottom() << ")";
+            }
+        }
+        EXPECT_EQ(found, 3);
+    }
+};
+
+TEST_P(ACpowerTriangleNames, StandClearAtEveryAngle)
+{
+    checkNamesStandClear();
+}
+
+std::vector<TypedClearCase> triangleSweep()
+{
+    // -0.1, -0.2, -1, -5, -20, -45, -70, -85, -89 and -89.9 degrees.
+    const char* resistances[] = {"1019000", "509400", "101900", "20330", "4886",
+                                 "1778",    "647.2",  "155.6",  "31.04", "3.104"};
+    // The RL circuit's 0.1 to 89.9 degrees against its 1.41k.
+    const char* rlResistances[] = {"805500", "402700", "80540", "16070", "3863",
+                                   "1406",   "511.7",  "123",   "24.54", "2.454"};
+    std::vector<TypedClearCase> cases;
+    for (const TourSize size : AllTourSizes) {
+        for (const char* r : resistances)
+            cases.push_back({2, {{1, QString::fromLatin1(r)}}, size});
+        if (size == TourSize::Default || size == TourSize::Maximised1280x1024) {
+            for (const char* r : rlResistances)
+                cases.push_back({3, {{1, QString::fromLatin1(r)}}, size});
+        }
+    }
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Sweep, ACpowerTriangleNames, ::testing::ValuesIn(triangleSweep()));
 
 // ---- Worked steps true at typed values ------------------------------------------
 

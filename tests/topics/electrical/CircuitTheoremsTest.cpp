@@ -14,9 +14,11 @@
 #include "topics/electrical/CircuitTheorems.h"
 
 #include <QElapsedTimer>
+#include <QRegularExpression>
 #include <algorithm>
 #include <cmath>
 #include <ostream>
+#include <vector>
 
 namespace {
 
@@ -209,7 +211,7 @@ INSTANTIATE_TEST_SUITE_P(
                      {"Th\u00E9venin's equivalent voltage source | Rload | 500R | Vs = 25V | 49.58mA",
                       "I = | Vs | Rs + RL | = 0.04958A", "Actual Power transfer = I\u00B2 \u00D7 RL | = 1.23W",
                       "Imax = | Vs | Rs | = 5.95A | (when Rload = 0)",
-                      "Max Available Power = Imax\u00B2 \u00D7 Rs / 4 = 37.20W"},
+                      "Max Available Power = Imax\u00B2 \u00D7 Rs / 4 | = 37.20W"},
                      {"I =", "25", "4.20 + 500", "= 0.04958 = 49.58mA", "Actual Power transfer = 0.04958\u00B2 \u00D7 500",
                       "= 1.23 = 1.23W", "Imax =", "25", "4.20", "= 5.95 = 5.95A",
                       "Max Available Power = 5.952 \u00B2 \u00D7 4.20 / 4 = 37.20 = 37.20W"}}));
@@ -258,7 +260,7 @@ INSTANTIATE_TEST_SUITE_P(
         EntryCase{5, 1, "5000", "5k", {"+ 2000 = 4500 = 4.50k"}, {"= 12.50V"}},
         EntryCase{6, 4, "10000", "10k", {"= 4.95 = 4.95V"}, {"4.95V", "= 495.05\u00B5A"}},
         // A load equal to Rs takes a quarter of the power available.
-        EntryCase{7, 2, "4.2", "4.20R", {}, {"= 37.20W", "Max Available Power = Imax\u00B2 \u00D7 Rs / 4 = 37.20W"}}));
+        EntryCase{7, 2, "4.2", "4.20R", {}, {"= 37.20W", "Max Available Power = Imax\u00B2 \u00D7 Rs / 4"}}));
 
 // The superposition, source and maximum-power sub-topics take the size of a
 // number; the Thévenin and Norton sub-topics keep its sign.  Negative numbers
@@ -644,6 +646,58 @@ TEST_F(CircuitTheoremsTest, PowerRowsKeepApartAndInside)
             << qPrintable(tourSizeName(size));
     }
 }
+
+// Maximum power transfer at the ends of its values' ranges, at each size
+// the tour draws: the powers step up to MW and GW, the first column's texts
+// end a clear gap before the second column's on their rows, and every text
+// ends inside the picture (a long value prints smaller or on the row below).
+class MaximumPowerRows : public TypedClearTest<CircuitTheoremsTest> {};
+
+TEST_P(MaximumPowerRows, KeepApartAndInside)
+{
+    checkTextsStayClear(QStringLiteral("Picture1"));
+    constexpr double Gap = 4;
+    const PictureBox& pic = *window->Picture1;
+    const double rightEdge = pic.scaleLeft() + pic.scaleWidth();
+    const double secondColumn = 300 + 60; // the column's x and the picture's offset
+    QStringList powers;
+    for (const TextLogEntry& left : pic.textLog()) {
+        if (!left.visible || left.ink.isEmpty())
+            continue;
+        // A thousand kW or more reads in MW or GW.
+        static const QRegularExpression thousandsOfKilowatts(QStringLiteral("(\\d{4,}(\\.\\d+)?|E\\+\\d+)kW"));
+        if (left.text.contains(thousandsOfKilowatts))
+            powers << left.text;
+        EXPECT_LE(left.ink.right(), rightEdge - 2) << left.text.toStdString();
+        if (left.ink.left() >= secondColumn)
+            continue;
+        for (const TextLogEntry& right : pic.textLog()) {
+            if (right.visible && !right.ink.isEmpty() && right.ink.left() >= secondColumn
+                && right.ink.top() < left.ink.bottom() && left.ink.top() < right.ink.bottom())
+                EXPECT_GE(right.ink.left() - left.ink.right(), Gap)
+                    << left.text.toStdString() << " | " << right.text.toStdString();
+        }
+    }
+    EXPECT_EQ(powers, QStringList());
+}
+
+std::vector<TypedClearCase> maximumPowerRangeEnds()
+{
+    const QList<QList<QPair<int, QString>>> entries = {
+        {{0, "999999"}, {1, "0"}},
+        {{0, "999999"}, {1, "0"}, {2, "47"}},
+        {{0, "1" + QString(18, u'0')}, {1, "0.001"}, {2, "0.003"}},
+        {{0, "1" + QString(19, u'0')}, {1, "1"}, {2, "1"}},
+        {{0, nearSingleMax()}},
+    };
+    std::vector<TypedClearCase> cases;
+    for (const TourSize size : AllTourSizes)
+        for (const auto& typed : entries)
+            cases.push_back({7, typed, size});
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(RangeEnds, MaximumPowerRows, ::testing::ValuesIn(maximumPowerRangeEnds()));
 
 // ---- Texts clear of the figure at typed values ----------------------------------------
 

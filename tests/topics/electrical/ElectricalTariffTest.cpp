@@ -116,7 +116,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Typed mixes: each row worked from the typed values in full
         // precision, its operands with the figures its result needs.
         EntryCase{.subTopic = 1, .button = 0, .typed = "0.013", .label = "0.013R",
-                  .worked = {"Power = 9230.76923\u00B2" + Times + "0.013 = 1107692.31 = 1107.69kW"}},
+                  .worked = {"Power = 9230.76923\u00B2" + Times + "0.013 = 1107692.31 = 1.11MW"}},
         EntryCase{.subTopic = 1, .button = 0, .typed = "3.1", .label = "3.10R",
                   .worked = {"Energy used = 7850.32" + Times + " 0.0011667 = 0.009159kWh"},
                   .typedFirst = {{2, "4.2"}, {1, "156"}}},

@@ -112,8 +112,8 @@ INSTANTIATE_TEST_SUITE_P(
         WorkedEntryCase{"ThreePhase", 1, {{0, "62810"}}, {"Vry line = 108.79kV"},
                         {"Line Voltage = 1.7320508 \u00D7 62810 = 108790.11 = 108.79kV"}},
         // A result too large for a single's units digit is printed once,
-        // worked from the typed 3.3: 47000² / (3 × 3.3) W is 223131.31kW.
-        WorkedEntryCase{"ThreePhase", 2, {{0, "47000"}, {1, "3.3"}}, {}, {"= 223131.31kW"}},
+        // worked from the typed 3.3: 47000² / (3 × 3.3) W is 223.13MW.
+        WorkedEntryCase{"ThreePhase", 2, {{0, "47000"}, {1, "3.3"}}, {}, {"= 223.13MW"}},
         WorkedEntryCase{"ThreePhase", 4, {{0, "10"}, {1, "0.1"}}, {"Ir = 173.21A"}, {"= 173.21A"}},
         // The picture's parts from the currents it shows: (-21.655) from
         // 86.60A, 173.21A and 43.30A is a half, away from zero.

@@ -354,7 +354,7 @@ TEST_F(PowerSupplyTest, SetUpRestoresTheDefaults)
 TEST_F(PowerSupplyTest, ANegativeZenerPowerIsRestatedByItsSize)
 {
     checkTyped({5, {{2, "0"}, {0, "1" + QString(30, u'0')}, {1, "1" + QString(30, u'0')}}, {},
-                {"= (-2.5E+28), size 2.5E+25kW"}});
+                {"= (-2.5E+28), size 2.5E+19GW"}});
 }
 
 // A row of long numbers prints smaller, inside the calculations page.
