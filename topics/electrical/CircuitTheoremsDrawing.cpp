@@ -46,6 +46,47 @@ WorkedResult shortedR3Current(float v1, float r1, float v2, float r2)
     return singleResult(static_cast<double>(*first) + *second);
 }
 
+// The significant figures a plain number prints ("0.19355" has 5,
+// "(-571.43)" 5); a word has none.
+int significantDigits(const QString& number)
+{
+    int count = 0;
+    int trailingZeros = 0; // of a whole number, which are no figures of its own
+    bool point = false;
+    for (const QChar c : number) {
+        if (c == u'E')
+            break;
+        point = point || c == u'.';
+        if (c.isDigit() && (count > 0 || c != u'0')) {
+            ++count;
+            trailingZeros = c == u'0' && !point ? trailingZeros + 1 : 0;
+        }
+    }
+    return point ? count : count - trailingZeros;
+}
+
+// A unit formatter that prints at least `figures` significant figures in the
+// unit and prefix it chooses ("15.485V" where it prints "15.48V").
+Format carryingFigures(Format format, int figures)
+{
+    return [format = std::move(format), figures](float value) {
+        const QString shown = format(value);
+        qsizetype end = 0;
+        while (end < shown.size() && (shown[end].isDigit() || shown[end] == u'.' || shown[end] == u'-'))
+            ++end;
+        bool read = false;
+        const double number = shown.left(end).toDouble(&read);
+        if (!read || value == 0 || number == 0 || significantDigits(shown.left(end)) >= figures)
+            return shown;
+        // The prefix's power of ten: the shown number over the value.
+        const double scale = std::pow(10.0, std::round(std::log10(std::abs(number / value))));
+        QString more = figuresText(static_cast<double>(value) * scale, figures);
+        if (more.startsWith(u'(') && more.endsWith(u')'))
+            more = more.mid(1, more.size() - 2);
+        return significantDigits(more) > significantDigits(shown.left(end)) ? more + shown.mid(end) : shown;
+    };
+}
+
 // A polarity mark, bold black.
 void mark(int16_t x, int16_t y, const QString& sign)
 {
@@ -138,19 +179,44 @@ void CircuitTheorems::DrawSuperposition1()
         = rpar13Result ? quotientResult(trueV2 * trueRpar13, trueRpar13 + trueR2) : failedWith(rpar13Result);
     const WorkedResult vbResult
         = rpar23Result ? quotientResult(trueV1 * trueRpar23, trueRpar23 + trueR1) : failedWith(rpar23Result);
+    // The voltage across R3 summed from the true Va and Vb (worked from the
+    // typed values), so that the printed sum gives its printed result; a
+    // share that failed prints its word in the sum.
+    const double trueSum = trueVa + trueVb;
+    const WorkedResult sumResult
+        = vaResult && vbResult ? singleResult(trueSum) : failedWith(vaResult ? vbResult : vaResult);
+    const StepTexts vr3Row = step({vaResult ? Operand(trueVa) : Operand(vaResult),
+                                   vbResult ? Operand(trueVb) : Operand(vbResult)},
+                                  [](const double* o) { return o[0] + o[1]; }, {sumResult, trueSum},
+                                  {voltageText, ResultForm::Restated});
+    // Va and Vb print with the figures the sum needs wherever they stand
+    // (15.485 where 15.48 + 0.19355 would give 15.67, not 15.68), and each
+    // parallel pair with the figures its share then needs: the chain
+    // R1 || R3, Va, the sum holds at every step.
     const Work parallelWork = [](const double* o) { return o[0] * o[1] / (o[0] + o[1]); };
     const Work shareWork = [](const double* o) { return o[0] * o[1] / (o[2] + o[1]); };
-    const StepTexts rpar13Row = step({typed(trueR1), typed(trueR3)}, parallelWork, rpar13Result,
-                                     {resistanceText, ResultForm::Restated});
-    const StepTexts rpar23Row = step({typed(trueR2), typed(trueR3)}, parallelWork, rpar23Result,
-                                     {resistanceText, ResultForm::Restated});
+    // A row printed again with more figures where the row after it takes
+    // more of its value than its restated number has.
+    const auto carrying = [](const Format& format, const QString& needed, const auto& row) {
+        const StepTexts plain = row(format);
+        const int figures = significantDigits(needed);
+        return figures > significantDigits(plain.result) ? row(carryingFigures(format, figures)) : plain;
+    };
     // A parallel pair that could not be worked out prints its word in the share.
-    const StepTexts vaRow = step(
-        {typed(trueV2), rpar13Result ? Operand(trueRpar13) : Operand(rpar13Result), typed(trueR2)}, shareWork, vaResult,
-        {voltageText, ResultForm::Restated});
-    const StepTexts vbRow = step(
-        {typed(trueV1), rpar23Result ? Operand(trueRpar23) : Operand(rpar23Result), typed(trueR1)}, shareWork, vbResult,
-        {voltageText, ResultForm::Restated});
+    const StepTexts vaRow = carrying(voltageText, vr3Row.operands[0], [&](const Format& format) {
+        return step({typed(trueV2), rpar13Result ? Operand(trueRpar13) : Operand(rpar13Result), typed(trueR2)},
+                    shareWork, vaResult, {format, ResultForm::Restated});
+    });
+    const StepTexts vbRow = carrying(voltageText, vr3Row.operands[1], [&](const Format& format) {
+        return step({typed(trueV1), rpar23Result ? Operand(trueRpar23) : Operand(rpar23Result), typed(trueR1)},
+                    shareWork, vbResult, {format, ResultForm::Restated});
+    });
+    const StepTexts rpar13Row = carrying(resistanceText, vaRow.operands[1], [&](const Format& format) {
+        return step({typed(trueR1), typed(trueR3)}, parallelWork, rpar13Result, {format, ResultForm::Restated});
+    });
+    const StepTexts rpar23Row = carrying(resistanceText, vbRow.operands[1], [&](const Format& format) {
+        return step({typed(trueR2), typed(trueR3)}, parallelWork, rpar23Result, {format, ResultForm::Restated});
+    });
     const QString& a = rpar13Row.shown;
     const QString& b = rpar23Row.shown;
     const QString& c = vaRow.shown;
@@ -193,16 +259,6 @@ void CircuitTheorems::DrawSuperposition1()
         DrawSmallDot(418, 300, Black);
     }
 
-    // The voltage across R3 summed from the true Va and Vb (worked from the
-    // typed values), so that the printed sum gives its printed result; a
-    // share that failed prints its word in the sum.
-    const double trueSum = trueVa + trueVb;
-    const WorkedResult sumResult
-        = vaResult && vbResult ? singleResult(trueSum) : failedWith(vaResult ? vbResult : vaResult);
-    const StepTexts vr3Row = step({vaResult ? Operand(trueVa) : Operand(vaResult),
-                                   vbResult ? Operand(trueVb) : Operand(vbResult)},
-                                  [](const double* o) { return o[0] + o[1]; }, {sumResult, trueSum},
-                                  {voltageText, ResultForm::Restated});
     const QString& e = vr3Row.shown;
     label(-30, 190, QStringLiteral("Voltage across R3"), DarkGreen, false, 8, 1);
     label(-30, 210, QStringLiteral("= Va + Vb = ") + e, DarkGreen);

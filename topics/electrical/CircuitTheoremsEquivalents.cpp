@@ -570,7 +570,8 @@ void CircuitTheorems::DrawMaximumPowerTransfer()
                                    trueImax * trueImax * rs / 4, {powerText, ResultForm::Restated});
 
     // Vs between the battery and the edge of the source's box.
-    dimensions::verticalBetween(230, 160, 20, DarkRed, QStringLiteral("Vs = ") + voltageText(vs), 216, 290);
+    // Vs as typed, with every figure the current beside it is worked from.
+    dimensions::verticalBetween(230, 160, 20, DarkRed, QStringLiteral("Vs = ") + typedText(vs, voltageText), 216, 290);
     DrawHorizontalDimension(305, 15, 60, DarkBlue, currentRow.shown, 0, -1);
     const QString squared = QStringLiteral("\u00B2");
     // The current beside I carries the figures I² × RL needs (22.311mA

@@ -647,6 +647,13 @@ INSTANTIATE_TEST_SUITE_P(
         // from the single's: 12.15 V across 5 R of 6 R is 10.125 V.
         TypedCase{2, {{0, "12.15"}, {1, "1"}, {2, "5"}}, {"Vload = Rload \u00D7 Iload = 10.13V"},
                   {"= 10.13V"}},
+        // Va and Vb print with the figures their sum needs, and R1 || R3 with
+        // those Va then needs: 16.04 + 4.84 would give 20.88, not 20.87.
+        TypedCase{0, {{1, "33.14"}}, {"= 4.839V | Vb = 4.839V", "= Va + Vb = 20.87V"},
+                  {"= 4.839 = 4.839V", "= 16.035 = 16.035V", "Voltage V(R3) = 16.035 +  4.839 = 20.87 = 20.87V"}},
+        // Vs prints as typed beside the current worked from it: 7.82 / 604.2
+        // would give 0.0129427, not 0.0129345.
+        TypedCase{7, {{0, "7.815"}, {2, "600"}}, {"Vs = 7.815V"}, {}},
         // The current's restated number reads as its display text.
         TypedCase{7, {{0, "1"}, {1, "0.01"}, {2, "7800"}}, {"Rs + RL | = 0.0001282A"}, {"= 0.0001282 = 128.20"}}));
 
