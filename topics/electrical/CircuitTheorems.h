@@ -6,7 +6,6 @@
 #include "shell/ValueButtons.h"
 
 #include <cstdint>
-#include <optional>
 
 // "Circuit Theorems": superposition in two networks, the constant voltage
 // source and the constant current generator, two Thévenin examples,
@@ -67,21 +66,9 @@ private:
     // Shows the window caption of the sub-topic being drawn.
     void startDrawing();
 
-    // Worked values carried into a step whose result is printed as `result`
-    // (its plain number): into a product or quotient with `extra` figures
-    // more than the result has (one more again where it is squared), into a
-    // sum or difference to a place past the result's last figure, so that
-    // each step gives its printed result.
-    // A sum's own terms need only the place: `addend` gives that alone.
-    static QString factor(float value, const QString& result, int extra = 1);
-    static QString term(float value, const QString& result);
-    static QString addend(float value, const QString& result);
-
-    // A quotient row of the calculations page at y, "name = numerator over
-    // denominator = number = shown": worked from the true values where
-    // `row` holds them, else from the window's values with the result or
-    // the word that stands in its place.
-    static void calcQuotientRow(int y, const QString& name, const std::optional<worked::StepTexts>& row,
-                                float numerator, float denominator, const WorkedResult& result,
-                                const worked::Format& format);
+    // A row whose operands cannot give its result (a short, no voltage over
+    // no resistance) but whose result has a limit: the operands as `operands`
+    // print them, the result restated, or its word where it failed.
+    static worked::StepTexts limitRow(QVector<QString> operands, const worked::StepResult& result,
+                                      const worked::Format& format);
 };

@@ -46,6 +46,47 @@ WorkedResult shortedR3Current(float v1, float r1, float v2, float r2)
     return singleResult(static_cast<double>(*first) + *second);
 }
 
+// The significant figures a plain number prints ("0.19355" has 5,
+// "(-571.43)" 5); a word has none.
+int significantDigits(const QString& number)
+{
+    int count = 0;
+    int trailingZeros = 0; // of a whole number, which are no figures of its own
+    bool point = false;
+    for (const QChar c : number) {
+        if (c == u'E')
+            break;
+        point = point || c == u'.';
+        if (c.isDigit() && (count > 0 || c != u'0')) {
+            ++count;
+            trailingZeros = c == u'0' && !point ? trailingZeros + 1 : 0;
+        }
+    }
+    return point ? count : count - trailingZeros;
+}
+
+// A unit formatter that prints at least `figures` significant figures in the
+// unit and prefix it chooses ("15.485V" where it prints "15.48V").
+Format carryingFigures(Format format, int figures)
+{
+    return [format = std::move(format), figures](float value) {
+        const QString shown = format(value);
+        qsizetype end = 0;
+        while (end < shown.size() && (shown[end].isDigit() || shown[end] == u'.' || shown[end] == u'-'))
+            ++end;
+        bool read = false;
+        const double number = shown.left(end).toDouble(&read);
+        if (!read || value == 0 || number == 0 || significantDigits(shown.left(end)) >= figures)
+            return shown;
+        // The prefix's power of ten: the shown number over the value.
+        const double scale = std::pow(10.0, std::round(std::log10(std::abs(number / value))));
+        QString more = figuresText(static_cast<double>(value) * scale, figures);
+        if (more.startsWith(u'(') && more.endsWith(u')'))
+            more = more.mid(1, more.size() - 2);
+        return significantDigits(more) > significantDigits(shown.left(end)) ? more + shown.mid(end) : shown;
+    };
+}
+
 // A polarity mark, bold black.
 void mark(int16_t x, int16_t y, const QString& sign)
 {
@@ -61,50 +102,11 @@ void CircuitTheorems::startDrawing()
     setCaption(subTopicCaption());
 }
 
-QString CircuitTheorems::factor(float value, const QString& result, int extra)
+StepTexts CircuitTheorems::limitRow(QVector<QString> operands, const StepResult& result, const Format& format)
 {
-    return worked::atLeast(value, worked::significantFigures(result) + extra);
-}
-
-QString CircuitTheorems::term(float value, const QString& result)
-{
-    return worked::atLeast(value, std::max(worked::significantFigures(result) + 1,
-                                       worked::significantFigures(addend(value, result))));
-}
-
-QString CircuitTheorems::addend(float value, const QString& result)
-{
-    // The place of the result's last figure: -2 for "129.87", 0 for "165".
-    int decimals = 0;
-    bool afterPoint = false;
-    for (const QChar c : result) {
-        if (c == u'(' || c == u'-' || c == u' ')
-            continue;
-        if (c == u'.') {
-            afterPoint = true;
-            continue;
-        }
-        if (!c.isDigit())
-            break;
-        if (afterPoint)
-            ++decimals;
-    }
-    const float size = std::abs(value);
-    const int lead = size > 0 && std::isfinite(size) ? static_cast<int>(std::floor(std::log10(size))) : 0;
-    return worked::atLeast(value, std::max(1, lead + decimals + 2));
-}
-
-void CircuitTheorems::calcQuotientRow(int y, const QString& name, const std::optional<StepTexts>& row,
-                                      float numerator, float denominator, const WorkedResult& result,
-                                      const Format& format)
-{
-    if (row) {
-        calcFraction(10, y, name, true, row->operands[0], row->operands[1], row->tail());
-        return;
-    }
-    const QString resultNumber = worked::number(result, format);
-    calcFraction(10, y, name, true, factor(numerator, resultNumber), factor(denominator, resultNumber),
-                 worked::tail(result, format));
+    StepTexts texts = step({}, {}, result, {format, ResultForm::Restated});
+    texts.operands = std::move(operands);
+    return texts;
 }
 
 // An AC generator: a circle with one sine cycle inside, 15 left of centre.
@@ -136,11 +138,6 @@ void CircuitTheorems::DrawSuperposition1()
     const float r1 = R1;
     const float r2 = R2;
     const float r3 = R3;
-    float rpar13 = 0;
-    float rpar23 = 0;
-    float va = 0;
-    float vb = 0;
-    float vr3 = 0;
 
     // The full circuit.
     label(320, 10, QStringLiteral("|| means in parallel."), Black);
@@ -163,10 +160,6 @@ void CircuitTheorems::DrawSuperposition1()
     DrawBattery(50, 85, 1, -1);
     DrawBattery(225, 85, 1, -1);
 
-    assignStep(rpar13, parallelStep(r1, r3));
-    assignStep(rpar23, parallelStep(r2, r3));
-    assignStep(va, quotientStep(static_cast<double>(v2) * rpar13, static_cast<double>(rpar13) + r2));
-    assignStep(vb, quotientStep(static_cast<double>(v1) * rpar23, static_cast<double>(rpar23) + r1));
     // Numbers first: each share worked from the typed decimals and the true
     // values before it, through the one step that prints its figures; the
     // figure shows the same results.
@@ -186,19 +179,44 @@ void CircuitTheorems::DrawSuperposition1()
         = rpar13Result ? quotientResult(trueV2 * trueRpar13, trueRpar13 + trueR2) : failedWith(rpar13Result);
     const WorkedResult vbResult
         = rpar23Result ? quotientResult(trueV1 * trueRpar23, trueRpar23 + trueR1) : failedWith(rpar23Result);
+    // The voltage across R3 summed from the true Va and Vb (worked from the
+    // typed values), so that the printed sum gives its printed result; a
+    // share that failed prints its word in the sum.
+    const double trueSum = trueVa + trueVb;
+    const WorkedResult sumResult
+        = vaResult && vbResult ? singleResult(trueSum) : failedWith(vaResult ? vbResult : vaResult);
+    const StepTexts vr3Row = step({vaResult ? Operand(trueVa) : Operand(vaResult),
+                                   vbResult ? Operand(trueVb) : Operand(vbResult)},
+                                  [](const double* o) { return o[0] + o[1]; }, {sumResult, trueSum},
+                                  {voltageText, ResultForm::Restated});
+    // Va and Vb print with the figures the sum needs wherever they stand
+    // (15.485 where 15.48 + 0.19355 would give 15.67, not 15.68), and each
+    // parallel pair with the figures its share then needs: the chain
+    // R1 || R3, Va, the sum holds at every step.
     const Work parallelWork = [](const double* o) { return o[0] * o[1] / (o[0] + o[1]); };
     const Work shareWork = [](const double* o) { return o[0] * o[1] / (o[2] + o[1]); };
-    const StepTexts rpar13Row = step({typed(trueR1), typed(trueR3)}, parallelWork, rpar13Result,
-                                     {resistanceText, ResultForm::Restated});
-    const StepTexts rpar23Row = step({typed(trueR2), typed(trueR3)}, parallelWork, rpar23Result,
-                                     {resistanceText, ResultForm::Restated});
+    // A row printed again with more figures where the row after it takes
+    // more of its value than its restated number has.
+    const auto carrying = [](const Format& format, const QString& needed, const auto& row) {
+        const StepTexts plain = row(format);
+        const int figures = significantDigits(needed);
+        return figures > significantDigits(plain.result) ? row(carryingFigures(format, figures)) : plain;
+    };
     // A parallel pair that could not be worked out prints its word in the share.
-    const StepTexts vaRow = step(
-        {typed(trueV2), rpar13Result ? Operand(trueRpar13) : Operand(rpar13Result), typed(trueR2)}, shareWork, vaResult,
-        {voltageText, ResultForm::Restated});
-    const StepTexts vbRow = step(
-        {typed(trueV1), rpar23Result ? Operand(trueRpar23) : Operand(rpar23Result), typed(trueR1)}, shareWork, vbResult,
-        {voltageText, ResultForm::Restated});
+    const StepTexts vaRow = carrying(voltageText, vr3Row.operands[0], [&](const Format& format) {
+        return step({typed(trueV2), rpar13Result ? Operand(trueRpar13) : Operand(rpar13Result), typed(trueR2)},
+                    shareWork, vaResult, {format, ResultForm::Restated});
+    });
+    const StepTexts vbRow = carrying(voltageText, vr3Row.operands[1], [&](const Format& format) {
+        return step({typed(trueV1), rpar23Result ? Operand(trueRpar23) : Operand(rpar23Result), typed(trueR1)},
+                    shareWork, vbResult, {format, ResultForm::Restated});
+    });
+    const StepTexts rpar13Row = carrying(resistanceText, vaRow.operands[1], [&](const Format& format) {
+        return step({typed(trueR1), typed(trueR3)}, parallelWork, rpar13Result, {format, ResultForm::Restated});
+    });
+    const StepTexts rpar23Row = carrying(resistanceText, vbRow.operands[1], [&](const Format& format) {
+        return step({typed(trueR2), typed(trueR3)}, parallelWork, rpar23Result, {format, ResultForm::Restated});
+    });
     const QString& a = rpar13Row.shown;
     const QString& b = rpar23Row.shown;
     const QString& c = vaRow.shown;
@@ -241,35 +259,23 @@ void CircuitTheorems::DrawSuperposition1()
         DrawSmallDot(418, 300, Black);
     }
 
-    assignStep(vr3, singleStep(static_cast<double>(va) + vb));
-    // The voltage across R3 summed from the true Va and Vb (worked from the
-    // typed values), so that the printed sum gives its printed result.
-    const bool sumFromTrue = std::isfinite(vr3) && std::isfinite(trueVa) && std::isfinite(trueVb);
-    const StepTexts vr3Row = sumFromTrue ? step({trueVa, trueVb}, [](const double* o) { return o[0] + o[1]; },
-                                                trueVa + trueVb, {voltageText, ResultForm::Restated})
-                                         : StepTexts{};
-    const QString e = sumFromTrue ? vr3Row.shown : voltageText(vr3);
+    const QString& e = vr3Row.shown;
     label(-30, 190, QStringLiteral("Voltage across R3"), DarkGreen, false, 8, 1);
     label(-30, 210, QStringLiteral("= Va + Vb = ") + e, DarkGreen);
     label(-30, 240, QStringLiteral("Current through R3"), DarkMagenta, false, 8, 1);
-    // A shorted R3 carries each source's short-circuit current, V1/R1 + V2/R2.
-    const WorkedResult throughR3 = r3 != 0 ? quotientResult(vr3, r3) : shortedR3Current(v1, r1, v2, r2);
-    // Worked from the true sum over the typed R3 where both hold.
-    const bool currentFromTrue = sumFromTrue && throughR3 && r3 != 0 && std::isfinite((trueVa + trueVb) / trueR3);
-    const StepTexts throughR3Row = currentFromTrue
-                                       ? step({trueVa + trueVb, typed(trueR3)},
-                                              [](const double* o) { return o[0] / o[1]; }, (trueVa + trueVb) / trueR3,
-                                              {currentText, ResultForm::Restated})
-                                       : StepTexts{};
-    // A shorted R3 prints the sum of the two short-circuit currents it carries.
+    // A shorted R3 carries each source's short-circuit current, V1/R1 + V2/R2
+    // (its sum printed where both hold); else the true sum over the typed R3.
+    const WorkedResult throughR3 = r3 != 0 ? (sumResult ? quotientResult(trueSum, trueR3) : failedWith(sumResult))
+                                           : shortedR3Current(v1, r1, v2, r2);
     const bool shortedR3 = r3 == 0 && throughR3;
-    const StepTexts shortedRow = shortedR3
-                                     ? step({typed(trueV1), typed(trueR1), typed(trueV2), typed(trueR2)},
-                                            [](const double* o) { return o[0] / o[1] + o[2] / o[3]; },
-                                            trueV1 / trueR1 + trueV2 / trueR2, {currentText, ResultForm::Restated})
-                                     : StepTexts{};
-    const QString f = currentFromTrue ? throughR3Row.shown
-                                      : (shortedR3 ? shortedRow.shown : resultText(throughR3, currentText));
+    const StepTexts throughR3Row
+        = shortedR3 ? step({typed(trueV1), typed(trueR1), typed(trueV2), typed(trueR2)},
+                           [](const double* o) { return o[0] / o[1] + o[2] / o[3]; }, trueV1 / trueR1 + trueV2 / trueR2,
+                           {currentText, ResultForm::Restated})
+                    : step({sumResult ? Operand(trueSum) : Operand(sumResult), typed(trueR3)},
+                           [](const double* o) { return o[0] / o[1]; }, {throughR3, trueSum / trueR3},
+                           {currentText, ResultForm::Restated});
+    const QString& f = throughR3Row.shown;
     if (shortedR3)
         label(-30, 270, QStringLiteral("= V1 / R1 + V2 / R2 = ") + f, DarkMagenta);
     else
@@ -278,8 +284,6 @@ void CircuitTheorems::DrawSuperposition1()
     CalculationsPage page(*this, 267);
     const QString times = QStringLiteral(" ") + Times + QStringLiteral(" ");
     calcText(10, 15, QStringLiteral("With V2 shorted."));
-    const QString vr3Number = worked::number(vr3, e);
-    const QString throughR3Number = worked::number(throughR3, currentText);
     calcFraction(10, 45, QStringLiteral("R2 || R3"), true, rpar23Row.operands[0] + times + rpar23Row.operands[1],
                  rpar23Row.operands[0] + Plus + rpar23Row.operands[1], rpar23Row.tail());
     calcFraction(10, 80, QStringLiteral("Vb = ") + vbRow.operands[0] + QStringLiteral(" ") + Times, false,
@@ -289,22 +293,16 @@ void CircuitTheorems::DrawSuperposition1()
                  rpar13Row.operands[0] + Plus + rpar13Row.operands[1], rpar13Row.tail());
     calcFraction(10, 180, QStringLiteral("Va = ") + vaRow.operands[0] + QStringLiteral(" ") + Times, false,
                  vaRow.operands[1], vaRow.operands[2] + Plus + vaRow.operands[1], vaRow.tail());
-    calcTextInside(10, 210,
-                   sumFromTrue ? QStringLiteral("Voltage V(R3) = ") + vr3Row.operands[0] + QStringLiteral(" +  ")
-                                     + vr3Row.operands[1] + vr3Row.tail()
-                               : QStringLiteral("Voltage V(R3) = ") + addend(va, vr3Number) + QStringLiteral(" +  ")
-                                     + addend(vb, vr3Number) + worked::tail(vr3, e));
-    if (currentFromTrue)
+    calcTextInside(10, 210, QStringLiteral("Voltage V(R3) = ") + vr3Row.operands[0] + QStringLiteral(" +  ")
+                                + vr3Row.operands[1] + vr3Row.tail());
+    if (shortedR3)
+        calcTextInside(10, 240,
+                       QStringLiteral("Current I(R3) = ") + throughR3Row.operands[0] + QStringLiteral(" / ")
+                           + throughR3Row.operands[1] + Plus + throughR3Row.operands[2] + QStringLiteral(" / ")
+                           + throughR3Row.operands[3] + throughR3Row.tail());
+    else
         calcFraction(10, 240, QStringLiteral("Current I(R3)"), true, throughR3Row.operands[0], throughR3Row.operands[1],
                      throughR3Row.tail());
-    else if (shortedR3)
-        calcTextInside(10, 240,
-                       QStringLiteral("Current I(R3) = ") + shortedRow.operands[0] + QStringLiteral(" / ")
-                           + shortedRow.operands[1] + Plus + shortedRow.operands[2] + QStringLiteral(" / ")
-                           + shortedRow.operands[3] + shortedRow.tail());
-    else
-        calcFraction(10, 240, QStringLiteral("Current I(R3)"), true, factor(vr3, throughR3Number),
-                     factor(r3, throughR3Number), worked::tail(throughR3, currentText));
 }
 
 // ---- Superposition theorem 2 -------------------------------------------------
@@ -526,14 +524,18 @@ void CircuitTheorems::DrawConstantVoltageSource()
         ia = share ? productResult(*share, *isc) : failedWith(share);
     }
     const WorkedResult& ib = il;
-    StepTexts iaRow = isc ? step({iscValue, typed(rsValue), typed(rlValue)},
-                                 [](const double* o) { return o[0] * o[1] / (o[1] + o[2]); }, ia,
-                                 {currentText, ResultForm::Restated})
-                          : StepTexts{};
+    // Without a finite short-circuit current the load's share is its limit,
+    // Vs / Rload, beside the word that stands for Is.
+    const StepTexts iaRow
+        = isc ? step({iscValue, typed(rsValue), typed(rlValue)},
+                     [](const double* o) { return o[0] * o[1] / (o[1] + o[2]); }, ia,
+                     {currentText, ResultForm::Restated})
+              : limitRow({isc.failure, plainNumber(rs), plainNumber(rl)},
+                         {ia, vsValue / (rsValue + rlValue)}, currentText);
     const StepTexts ibRow = step({typed(vsValue), typed(rsValue), typed(rlValue)},
                                  [](const double* o) { return o[0] / (o[1] + o[2]); }, ib,
                                  {currentText, ResultForm::Restated});
-    const QString e = isc ? iaRow.shown : resultText(ia, currentText);
+    const QString& e = iaRow.shown;
     const QString f = ibRow.shown;
     int16_t end = label(fraction(220, 250, QStringLiteral("Iload = Is ") + Times, DarkBlue, false, QStringLiteral("Rs"), QStringLiteral("Rs + Rload")) + 10, 250, Equals + e, DarkBlue);
     label(fraction(end + 10, 250, QStringLiteral("or"), DarkBlue, false, QStringLiteral("Vs"), QStringLiteral("Rs + Rload")) + 10, 250, Equals + f, DarkBlue);
@@ -565,14 +567,8 @@ void CircuitTheorems::DrawConstantVoltageSource()
     CalculationsPage page(*this, 234);
     calcFraction(10, 25, QStringLiteral("Short circuit current Is"), true, iscRow.operands[0], iscRow.operands[1],
                  iscRow.tail());
-    if (isc) {
-        calcFraction(10, 55, QStringLiteral("Iload = ") + iaRow.operands[0] + QStringLiteral(" ") + Times, false,
-                     iaRow.operands[1], iaRow.operands[1] + Plus + iaRow.operands[2], iaRow.tail());
-    } else {
-        const QString iaNumber = worked::number(ia, currentText);
-        calcFraction(10, 55, QStringLiteral("Iload = ") + isc.failure + QStringLiteral(" ") + Times, false,
-                     factor(rs, iaNumber), term(rs, iaNumber) + Plus + term(rl, iaNumber), worked::tail(ia, currentText));
-    }
+    calcFraction(10, 55, QStringLiteral("Iload = ") + iaRow.operands[0] + QStringLiteral(" ") + Times, false,
+                 iaRow.operands[1], iaRow.operands[1] + Plus + iaRow.operands[2], iaRow.tail());
     calcText(10, 85, QStringLiteral("or"));
     calcFraction(10, 115, QStringLiteral("Iload"), true, ibRow.operands[0],
                  ibRow.operands[1] + Plus + ibRow.operands[2], ibRow.tail());
@@ -611,17 +607,21 @@ void CircuitTheorems::DrawConstantCurrentGenerator()
         vStep = singleStep(static_cast<double>(*share) * is);
     assignStep(v, vStep);
     // V worked from the typed decimals through the one step that prints its
-    // figures; the figure shows the same result.
+    // figures; the figure shows the same result.  Two shorts in parallel
+    // leave no voltage (the limit of Is x (Rp || Rload)); a result beyond the
+    // range prints its word.
     const double isValue = typedValue(is);
     const double rpValue = typedValue(rp);
     const double rlValue = typedValue(rl);
-    const double vValue = isValue * (rpValue * rlValue / (rpValue + rlValue));
-    const bool vWorked = vStep.has_value() && std::isfinite(vValue);
-    const StepTexts vRow = vWorked ? step({typed(isValue), typed(rpValue), typed(rlValue)},
-                                          [](const double* o) { return o[0] * (o[1] * o[2] / (o[1] + o[2])); }, vValue,
-                                          {voltageText, ResultForm::Restated})
-                                   : StepTexts{};
-    const QString b = vWorked ? vRow.shown : voltageText(v);
+    const bool bothShorted = rpValue + rlValue == 0;
+    const double vValue = bothShorted ? 0.0 : isValue * (rpValue * rlValue / (rpValue + rlValue));
+    const WorkedResult vResult = bothShorted ? limitResult(0) : singleResult(vValue);
+    const StepTexts vRow
+        = bothShorted ? limitRow({plainNumber(is), plainNumber(rp), plainNumber(rl)}, {vResult, vValue}, voltageText)
+                      : step({typed(isValue), typed(rpValue), typed(rlValue)},
+                             [](const double* o) { return o[0] * (o[1] * o[2] / (o[1] + o[2])); }, {vResult, vValue},
+                             {voltageText, ResultForm::Restated});
+    const QString& b = vRow.shown;
     DrawVerticalDimension(360, 121, 36, DarkRed, 0, QStringLiteral("V = ") + b, 0, -1);
     DrawSmallDot(260, 32, Black);
     DrawSmallDot(260, 122, Black);
@@ -632,37 +632,47 @@ void CircuitTheorems::DrawConstantCurrentGenerator()
     // shorted the split cannot be worked out.
     const WorkedResult load = branchCurrentResult(v, rl, rp, is);
     Iload = load.value.value_or(0.0f); // no load current rather than an earlier one
-    // Each branch current worked from the true V over its typed resistor
-    // where both hold.
-    const WorkedResult shunt = branchCurrentResult(v, rp, rl, is);
-    const auto branchRow = [&](const WorkedResult& current, double resistance) -> std::optional<StepTexts> {
-        if (!vWorked || !current || resistance == 0 || !std::isfinite(vValue / resistance))
-            return std::nullopt;
-        return step({vValue, typed(resistance)}, [](const double* o) { return o[0] / o[1]; }, vValue / resistance,
-                    {currentText, ResultForm::Restated});
+    // Each branch current worked from the true V over its typed resistor; a
+    // shorted branch prints the limit it carries (all of Is), or the word
+    // where the split cannot be worked out.
+    const auto branchRow = [&](double resistance, double other) {
+        const Work over = [](const double* o) { return o[0] / o[1]; };
+        if (resistance == 0) {
+            const WorkedResult limit = branchCurrentResult(vValue, static_cast<float>(resistance),
+                                                           static_cast<float>(other), is);
+            const double limitValue = resistance == 0 ? isValue : 0.0;
+            return std::pair{limitRow({plainNumber(static_cast<float>(vValue)), plainNumber(static_cast<float>(resistance))},
+                                      {limit, limitValue}, currentText),
+                             limitValue};
+        }
+        const WorkedResult current = vResult ? quotientResult(vValue, resistance) : failedWith(vResult);
+        return std::pair{step({vResult ? Operand(vValue) : Operand(vResult), typed(resistance)}, over,
+                              {current, vValue / resistance}, {currentText, ResultForm::Restated}),
+                         vValue / resistance};
     };
-    const std::optional<StepTexts> loadRow = branchRow(load, rlValue);
-    const std::optional<StepTexts> shuntRow = branchRow(shunt, rpValue);
-    const QString c = loadRow ? loadRow->shown : resultText(load, currentText);
+    const auto [loadRow, loadValue] = branchRow(rlValue, rpValue);
+    const auto [shuntRow, shuntValue] = branchRow(rpValue, rlValue);
+    const QString& c = loadRow.shown;
     label(fraction(20, 250, QStringLiteral("Iload"), Red, true, QStringLiteral("V"), QStringLiteral("Rload")) + 10, 250, Equals + c, Red);
-    const QString d = shuntRow ? shuntRow->shown : resultText(shunt, currentText);
+    const QString& d = shuntRow.shown;
     label(fraction(20, 280, QStringLiteral("IRp"), DarkGreen, true, QStringLiteral("V"), QStringLiteral("Rp")) + 10, 280, Equals + d, DarkGreen);
     label(270, 220, QStringLiteral("Open circuit current = ") + currentText(is), DarkCyan);
-    const WorkedResult sum = load && shunt ? singleResult(static_cast<double>(*shunt) + *load) : failedWith(load ? shunt : load);
-    const std::optional<StepTexts> sumRow =
-        loadRow && shuntRow && sum ? std::optional<StepTexts>(
-            step({vValue / rpValue, vValue / rlValue}, [](const double* o) { return o[0] + o[1]; },
-                 vValue / rpValue + vValue / rlValue, {currentText, ResultForm::Restated}))
-                                   : std::nullopt;
-    const QString e = sumRow ? sumRow->shown : resultText(sum, currentText);
+    // A branch that failed carries its word into the sum.
+    const auto branch = [](const StepTexts& row, double value) {
+        return std::isfinite(row.trueResult) ? Operand(value) : Operand(WorkedResult{std::nullopt, row.result});
+    };
+    const bool sumWorked = std::isfinite(loadRow.trueResult) && std::isfinite(shuntRow.trueResult);
+    const WorkedResult sum = sumWorked ? singleResult(shuntValue + loadValue)
+                                       : WorkedResult{std::nullopt, std::isfinite(shuntRow.trueResult) ? loadRow.result
+                                                                                                     : shuntRow.result};
+    const StepTexts sumRow = step({branch(shuntRow, shuntValue), branch(loadRow, loadValue)},
+                                  [](const double* o) { return o[0] + o[1]; }, {sum, shuntValue + loadValue},
+                                  {currentText, ResultForm::Restated});
+    const QString& e = sumRow.shown;
     label(270, 250, QStringLiteral("Total generator current Is = IRp + Iload = ") + e, DarkYellow);
 
-    const QString sumNumber = worked::number(sum, currentText);
     const QString sumName = QStringLiteral("Total generator current Is =");
-    const QString sumText = sumRow ? sumRow->operands[0] + Plus + sumRow->operands[1] + sumRow->tail()
-                                   : (shunt ? addend(*shunt, sumNumber) : shunt.failure) + Plus
-                                         + (load ? addend(*load, sumNumber) : load.failure)
-                                         + worked::tail(sum, currentText);
+    const QString sumText = sumRow.operands[0] + Plus + sumRow.operands[1] + sumRow.tail();
     // The sum follows its name where the page holds the two on one line,
     // else it stands on the line below.
     bool wrapped = false;
@@ -671,17 +681,11 @@ void CircuitTheorems::DrawConstantCurrentGenerator()
         wrapped = 10 + WidestText({sumName + QStringLiteral(" ") + sumText}, 8, false) > CurrentPicture->scaleWidth() - 4;
     }
     CalculationsPage page(*this, wrapped ? 185 : 167);
-    const QString vNumber = worked::number(v, b);
-    if (vWorked)
-        calcFraction(10, 25, QStringLiteral("V = ") + vRow.operands[0] + QStringLiteral(" ") + Times, false,
-                     vRow.operands[1] + QStringLiteral(" ") + Times + QStringLiteral(" ") + vRow.operands[2],
-                     vRow.operands[1] + Plus + vRow.operands[2], vRow.tail());
-    else
-        calcFraction(10, 25, QStringLiteral("V = ") + factor(is, vNumber) + QStringLiteral(" ") + Times, false,
-                     factor(rp, vNumber) + QStringLiteral(" ") + Times + QStringLiteral(" ") + factor(rl, vNumber),
-                     term(rp, vNumber) + Plus + term(rl, vNumber), worked::tail(v, b));
-    calcQuotientRow(65, QStringLiteral("Iload"), loadRow, v, rl, load, currentText);
-    calcQuotientRow(105, QStringLiteral("IRp"), shuntRow, v, rp, shunt, currentText);
+    calcFraction(10, 25, QStringLiteral("V = ") + vRow.operands[0] + QStringLiteral(" ") + Times, false,
+                 vRow.operands[1] + QStringLiteral(" ") + Times + QStringLiteral(" ") + vRow.operands[2],
+                 vRow.operands[1] + Plus + vRow.operands[2], vRow.tail());
+    calcFraction(10, 65, QStringLiteral("Iload"), true, loadRow.operands[0], loadRow.operands[1], loadRow.tail());
+    calcFraction(10, 105, QStringLiteral("IRp"), true, shuntRow.operands[0], shuntRow.operands[1], shuntRow.tail());
     if (wrapped) {
         calcText(10, 140, sumName);
         calcText(30, 162, sumText);

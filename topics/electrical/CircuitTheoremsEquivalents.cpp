@@ -199,7 +199,6 @@ void CircuitTheorems::DrawThevenin2()
     const float rs = Rs;
     const float r1 = R1;
     const float r2 = R2;
-    float vth = 0;
     float rth = 0;
 
     // The generator with its internal resistance, the network and the
@@ -218,23 +217,24 @@ void CircuitTheorems::DrawThevenin2()
     // V centred on its arrow between the edge of the generator's box and the generator.
     dimensions::verticalBetween(90, 90, 20, DarkRed, voltageText(v), 70, 112, 0, -1, true);
     DrawCommands(438, 35, QStringLiteral("y2 c7 r72 d10 bd40 d10 l72"));
-    const SingleStep vthStep = quotientStep(static_cast<double>(v) * r1, static_cast<double>(r1) + rs);
-    assignStep(vth, vthStep);
     // Numbers first: VTH and RTH worked from the typed decimals, each row
     // through the one step that prints its figures; the figure shows the
-    // same results.  A result the window could not work out keeps its texts.
+    // same results.  A result that cannot be worked out prints its word,
+    // never a value left from an earlier drawing.
     const double vValue = typedValue(v);
     const double rsValue = typedValue(rs);
     const double r1Value = typedValue(r1);
     const double r2Value = typedValue(r2);
     const double vthValue = vValue * r1Value / (rsValue + r1Value);
-    const double rthValue = rsValue * r1Value / (rsValue + r1Value) + r2Value;
-    const bool vthWorked = vthStep.has_value() && std::isfinite(vthValue);
-    const StepTexts vthRow = vthWorked ? step({typed(vValue), typed(r1Value), typed(rsValue)},
-                                              [](const double* o) { return o[0] * o[1] / (o[2] + o[1]); }, vthValue,
-                                              {voltageText, ResultForm::Restated})
-                                       : StepTexts{};
-    const QString b = vthWorked ? vthRow.shown : voltageText(vth);
+    const double rsR1Value = rsValue * r1Value / (rsValue + r1Value);
+    const double rthValue = rsR1Value + r2Value;
+    const WorkedResult vthResult = quotientResult(vValue * r1Value, rsValue + r1Value);
+    const WorkedResult rsR1 = quotientResult(rsValue * r1Value, rsValue + r1Value);
+    const WorkedResult rthResult = rsR1 ? singleResult(rthValue) : failedWith(rsR1);
+    const StepTexts vthRow = step({typed(vValue), typed(r1Value), typed(rsValue)},
+                                  [](const double* o) { return o[0] * o[1] / (o[2] + o[1]); }, {vthResult, vthValue},
+                                  {voltageText, ResultForm::Restated});
+    const QString& b = vthRow.shown;
     DrawVerticalDimension(434, 91, 18, DarkCyan, -1, b, 0, -1);
     markup(330, 100, Th + QStringLiteral("'s equivalent voltage Vsub(TH)"), DarkCyan);
     label(120, 102, QStringLiteral("Generator."), Black);
@@ -250,12 +250,10 @@ void CircuitTheorems::DrawThevenin2()
     if (const SingleStep shunt = parallelStep(r1, rs))
         rthStep = singleStep(static_cast<double>(*shunt) + r2);
     assignStep(rth, rthStep);
-    const bool rthWorked = rthStep.has_value() && std::isfinite(rthValue);
-    const StepTexts rthRow = rthWorked ? step({typed(rsValue), typed(r1Value), typed(r2Value)},
-                                              [](const double* o) { return o[0] * o[1] / (o[0] + o[1]) + o[2]; },
-                                              rthValue, {resistanceText, ResultForm::Restated})
-                                       : StepTexts{};
-    const QString c = rthWorked ? rthRow.shown : resistanceText(rth);
+    const StepTexts rthRow = step({typed(rsValue), typed(r1Value), typed(r2Value)},
+                                  [](const double* o) { return o[0] * o[1] / (o[0] + o[1]) + o[2]; },
+                                  {rthResult, rthValue}, {resistanceText, ResultForm::Restated});
+    const QString& c = rthRow.shown;
     DrawHorizontalDimension(430, 168, 50, DarkMagenta, c, -1, 0);
     markup(230, 200, Th + QStringLiteral("'s equivalent resistance Rsub(TH)"), DarkMagenta);
 
@@ -280,18 +278,10 @@ void CircuitTheorems::DrawThevenin2()
     CalculationsPage page(*this, 148);
     // R1 in the sums stands in the sign's place, a blank where it is positive.
     const auto signedR1 = [r1](const StepTexts& row) { return (r1 < 0 ? QString() : QStringLiteral(" ")) + row.operands[1]; };
-    if (vthWorked)
-        calcFraction(10, 25, QStringLiteral("Vsub(TH) = ") + vthRow.operands[0] + QStringLiteral(" ") + Times, false,
-                     vthRow.operands[1], vthRow.operands[2] + Plus + signedR1(vthRow), vthRow.tail());
-    else
-        calcFraction(10, 25, QStringLiteral("Vsub(TH) = ") + numberText(v) + QStringLiteral(" ") + Times, false,
-                     numberText(r1), numberText(rs) + Plus + SignedShortText(r1), worked::tail(vth, b));
-    if (rthWorked)
-        calcFraction(10, 70, QStringLiteral("Rsub(TH)"), true, rthRow.operands[0] + spacedTimes() + rthRow.operands[1],
-                     rthRow.operands[0] + Plus + signedR1(rthRow), Plus + rthRow.operands[2] + rthRow.tail());
-    else
-        calcFraction(10, 70, QStringLiteral("Rsub(TH)"), true, numberText(rs) + spacedTimes() + numberText(r1),
-                     numberText(rs) + Plus + SignedShortText(r1), Plus + numberText(r2) + worked::tail(rth, c));
+    calcFraction(10, 25, QStringLiteral("Vsub(TH) = ") + vthRow.operands[0] + QStringLiteral(" ") + Times, false,
+                 vthRow.operands[1], vthRow.operands[2] + Plus + signedR1(vthRow), vthRow.tail());
+    calcFraction(10, 70, QStringLiteral("Rsub(TH)"), true, rthRow.operands[0] + spacedTimes() + rthRow.operands[1],
+                 rthRow.operands[0] + Plus + signedR1(rthRow), Plus + rthRow.operands[2] + rthRow.tail());
 }
 
 // ---- Norton's theorem ---------------------------------------------------------------
@@ -305,7 +295,6 @@ void CircuitTheorems::DrawNorton()
     const float r3 = R3;
     const float rl = Rload;
     float rn = 0;
-    float vth = 0;
     float requiv = 0;
     float i = 0;
     float in = 0;
@@ -324,10 +313,6 @@ void CircuitTheorems::DrawNorton()
     if (const SingleStep shunt = parallelStep(r1, r2))
         rnStep = singleStep(static_cast<double>(*shunt) + r3);
     assignStep(rn, rnStep);
-    SingleStep vthStep;
-    if (const SingleStep share = quotientStep(r2, static_cast<double>(r2) + r1))
-        vthStep = singleStep(static_cast<double>(*share) * vin);
-    assignStep(vth, vthStep);
     SingleStep requivStep;
     if (const SingleStep shunt = parallelStep(r2, r3))
         requivStep = singleStep(static_cast<double>(*shunt) + r1);
@@ -342,65 +327,85 @@ void CircuitTheorems::DrawNorton()
     if (const SingleStep load = parallelStep(rn, rl))
         vefStep = singleStep(static_cast<double>(*load) * in);
     assignStep(vef, vefStep);
+    // Numbers first: every row worked from the typed decimals and the true
+    // values before it, through the one step that prints its figures; the
+    // figure shows the same results.  A result that cannot be worked out
+    // prints its word ("undefined", "out of range"), carried into the rows
+    // that take it up, never a value left from an earlier drawing.
+    const double vinV = typedValue(vin);
+    const double r1V = typedValue(r1);
+    const double r2V = typedValue(r2);
+    const double r3V = typedValue(r3);
+    const double rlV = typedValue(rl);
+    // A sum of two results, the first failure carrying on.
+    const auto plus = [](const WorkedResult& part, double partValue, double other) {
+        return part ? singleResult(partValue + other) : failedWith(part);
+    };
+    const auto times = [](const WorkedResult& a, double aValue, const WorkedResult& b, double bValue) {
+        return a && b ? singleResult(aValue * bValue) : failedWith(a ? b : a);
+    };
+    const double rpar12T = r1V * r2V / (r1V + r2V);
+    const double rnT = rpar12T + r3V;
+    const WorkedResult rnResult = plus(quotientResult(r1V * r2V, r1V + r2V), rpar12T, r3V);
+    const double vthShareT = r2V / (r2V + r1V);
+    const double vthT = vthShareT * vinV;
+    const WorkedResult vthResult = times(quotientResult(r2V, r2V + r1V), vthShareT, limitResult(vin), vinV);
+    const double rpar23T = r2V * r3V / (r2V + r3V);
+    const double requivT = rpar23T + r1V;
+    const WorkedResult requivResult = plus(quotientResult(r2V * r3V, r2V + r3V), rpar23T, r1V);
+    const double iT = vinV / requivT;
+    const WorkedResult iResult = requivResult ? quotientResult(vinV, requivT) : failedWith(requivResult);
+    const double inShareT = r2V / (r2V + r3V);
+    const double inT = inShareT * iT;
+    const WorkedResult inResult = times(quotientResult(r2V, r2V + r3V), inShareT, iResult, iT);
+    const double rnLoadT = rnT * rlV / (rnT + rlV);
+    const double vefT = rnLoadT * inT;
+    const WorkedResult rnLoad = rnResult ? quotientResult(rnT * rlV, rnT + rlV) : failedWith(rnResult);
+    const WorkedResult vefResult = times(rnLoad, rnLoadT, inResult, inT);
+    // A carried value prints its word where its result failed.
+    const auto carried = [](const WorkedResult& result, double value) {
+        return result ? Operand(value) : Operand(result);
+    };
+    const StepTexts requivRow = step({typed(r1V), typed(r2V), typed(r3V)},
+                                     [](const double* o) { return o[0] + o[1] * o[2] / (o[1] + o[2]); },
+                                     {requivResult, requivT}, {resistanceText, ResultForm::Restated});
+    const StepTexts iRow = step({typed(vinV), carried(requivResult, requivT)},
+                                [](const double* o) { return o[0] / o[1]; }, {iResult, iT},
+                                {currentText, ResultForm::Restated});
+    const StepTexts inRow = step({carried(iResult, iT), typed(r2V), typed(r3V)},
+                                 [](const double* o) { return o[0] * (o[1] / (o[1] + o[2])); }, {inResult, inT},
+                                 {currentText, ResultForm::Restated});
+    const StepTexts vthRow = step({typed(vinV), typed(r2V), typed(r1V)},
+                                  [](const double* o) { return o[0] * (o[1] / (o[2] + o[1])); }, {vthResult, vthT},
+                                  {voltageText, ResultForm::Restated});
+    const StepTexts rnRow = step({typed(r1V), typed(r2V), typed(r3V)},
+                                 [](const double* o) { return o[0] * o[1] / (o[0] + o[1]) + o[2]; }, {rnResult, rnT},
+                                 {resistanceText, ResultForm::Restated});
+    const StepTexts vefRow = step({carried(inResult, inT), carried(rnResult, rnT), typed(rlV)},
+                                  [](const double* o) { return o[0] * (o[1] * o[2] / (o[1] + o[2])); },
+                                  {vefResult, vefT}, {voltageText, ResultForm::Restated});
     // The load current is the window's, for the Thévenin example to take up.
     // A shorted load carries all of In; with Rn shorted too the split
     // cannot be worked out.
     const bool shortedLoad = rl == 0 && rn != 0;
     const WorkedResult load = shortedLoad ? limitResult(in) : quotientResult(vef, rl);
     Iload = load.value.value_or(0.0f); // no load current rather than an earlier one
-
-    // Numbers first: every row worked from the typed decimals and the true
-    // values before it, through the one step that prints its figures; the
-    // figure shows the same results.  A result the window could not work
-    // out keeps its texts.
-    const double vinV = typedValue(vin);
-    const double r1V = typedValue(r1);
-    const double r2V = typedValue(r2);
-    const double r3V = typedValue(r3);
-    const double rlV = typedValue(rl);
-    const double rnT = r1V * r2V / (r1V + r2V) + r3V;
-    const double vthT = r2V / (r2V + r1V) * vinV;
-    const double requivT = r2V * r3V / (r2V + r3V) + r1V;
-    const double iT = vinV / requivT;
-    const double inT = r2V / (r2V + r3V) * iT;
-    const double vefT = rnT * rlV / (rnT + rlV) * inT;
-    const auto row = [](bool worked, std::initializer_list<Operand> operands, const Work& work, double value,
-                        const Format& format) -> std::optional<StepTexts> {
-        if (!worked || !std::isfinite(value))
-            return std::nullopt;
-        return step(operands, work, value, {format, ResultForm::Restated});
-    };
-    const std::optional<StepTexts> requivRow
-        = row(requivStep.has_value(), {typed(r1V), typed(r2V), typed(r3V)},
-              [](const double* o) { return o[0] + o[1] * o[2] / (o[1] + o[2]); }, requivT, resistanceText);
-    const std::optional<StepTexts> iRow
-        = row(iStep && requivRow, {typed(vinV), requivT}, [](const double* o) { return o[0] / o[1]; }, iT, currentText);
-    const std::optional<StepTexts> inRow
-        = row(inStep && iRow, {iT, typed(r2V), typed(r3V)}, [](const double* o) { return o[0] * (o[1] / (o[1] + o[2])); },
-              inT, currentText);
-    const std::optional<StepTexts> vthRow
-        = row(vthStep.has_value(), {typed(vinV), typed(r2V), typed(r1V)},
-              [](const double* o) { return o[0] * (o[1] / (o[2] + o[1])); }, vthT, voltageText);
-    const std::optional<StepTexts> rnRow
-        = row(rnStep.has_value(), {typed(r1V), typed(r2V), typed(r3V)},
-              [](const double* o) { return o[0] * o[1] / (o[0] + o[1]) + o[2]; }, rnT, resistanceText);
-    const std::optional<StepTexts> vefRow
-        = row(vefStep && inRow && rnRow, {inT, rnT, typed(rlV)},
-              [](const double* o) { return o[0] * (o[1] * o[2] / (o[1] + o[2])); }, vefT, voltageText);
-    const std::optional<StepTexts> loadRow
-        = row(load && !shortedLoad && vefRow, {vefT, typed(rlV)}, [](const double* o) { return o[0] / o[1]; },
-              vefT / rlV, currentText);
-    const auto shownOr = [](const std::optional<StepTexts>& texts, const QString& otherwise) {
-        return texts ? texts->shown : otherwise;
-    };
-    const QString b = shownOr(rnRow, resistanceText(rn));
-    const QString c = shownOr(vthRow, voltageText(vth));
-    const QString d = shownOr(requivRow, resistanceText(requiv));
-    const QString e = shownOr(iRow, currentText(i));
+    const WorkedResult loadResult = shortedLoad ? inResult : vefResult ? quotientResult(vefT, rlV) : failedWith(vefResult);
+    const double loadT = shortedLoad ? inT : vefT / rlV;
+    // A shorted load, no voltage over no resistance, prints the In it
+    // carries, restated.
+    const StepTexts loadRow
+        = shortedLoad ? limitRow({plainNumber(0), plainNumber(0)}, {loadResult, loadT}, currentText)
+                      : step({carried(vefResult, vefT), typed(rlV)}, [](const double* o) { return o[0] / o[1]; },
+                             {loadResult, loadT}, {currentText, ResultForm::Restated});
+    const QString& b = rnRow.shown;
+    const QString& c = vthRow.shown;
+    const QString& d = requivRow.shown;
+    const QString& e = iRow.shown;
     DrawHorizontalDimension(53, 15, 60, DarkBlue, QStringLiteral("I = ") + e, 0, -1);
-    const QString g = shownOr(inRow, currentText(in));
-    const QString h = shownOr(vefRow, voltageText(vef));
-    const QString j = shownOr(loadRow, resultText(load, currentText));
+    const QString& g = inRow.shown;
+    const QString& h = vefRow.shown;
+    const QString& j = loadRow.shown;
 
     DrawHorizontalDimension(303, 15, 65, Red, QStringLiteral("In = ") + g, 0, -1);
     DrawCommands(416, 40, QStringLiteral("y2 c8 r100 d90 l100"));
@@ -417,7 +422,10 @@ void CircuitTheorems::DrawNorton()
     // The Norton equivalent circuit.
     DrawCommands(300, 237, QStringLiteral("c0 u25 r60 nd25 r120 bd90 l120 nu25 l60 u25"));
     drawCurrentSource(300, 250);
-    DrawResistorVertical(360, 230, QStringLiteral("n"), Black, rn);
+    if (rnResult)
+        DrawResistorVertical(360, 230, QStringLiteral("n"), Black, rn);
+    else
+        DrawResistorVertical(360, 230, QStringLiteral("n"), Black, rnResult.failure);
     DrawCommands(480, 212, QStringLiteral("c0 r40 d20 bd50 d20 l40"));
     DrawResistorVertical(520, 230, QStringLiteral("load"), DarkGrey, rl);
     // In's arrow, its value between the V(ef) row below the worked lines
@@ -452,55 +460,22 @@ void CircuitTheorems::DrawNorton()
     label(fraction(-20, 290, QStringLiteral("Iload"), DarkYellow, true, QStringLiteral("V(cd)"), QStringLiteral("Rload")) + 10, 290, Equals + j, DarkYellow);
 
     CalculationsPage page(*this, 267);
-    const QString requivNumber = worked::number(requiv, d);
-    const QString iNumber = worked::number(i, e);
-    const QString inNumber = worked::number(in, g);
-    const QString vthNumber = worked::number(vth, c);
-    const QString rnNumber = worked::number(rn, b);
-    const QString vefNumber = worked::number(vef, h);
-    if (requivRow)
-        calcFraction(10, 25, QStringLiteral("Requiv (ab) = ") + requivRow->operands[0] + Plus, false,
-                     requivRow->operands[1] + spacedTimes() + requivRow->operands[2],
-                     requivRow->operands[1] + Plus + requivRow->operands[2], requivRow->tail());
-    else
-        calcFraction(10, 25, QStringLiteral("Requiv (ab) = ") + addend(r1, requivNumber) + Plus, false,
-                     factor(r2, requivNumber, 2) + spacedTimes() + factor(r3, requivNumber, 2),
-                     term(r2, requivNumber) + Plus + term(r3, requivNumber), worked::tail(requiv, d));
-    if (iRow)
-        calcFraction(10, 55, QStringLiteral("I"), true, iRow->operands[0], iRow->operands[1], iRow->tail());
-    else
-        calcFraction(10, 55, QStringLiteral("I"), true, factor(vin, iNumber), factor(requiv, iNumber), worked::tail(i, e));
-    if (inRow)
-        calcFraction(10, 85, QStringLiteral("In = ") + inRow->operands[0] + QStringLiteral(" ") + Times, false,
-                     inRow->operands[1], inRow->operands[1] + Plus + inRow->operands[2], inRow->tail());
-    else
-        calcFraction(10, 85, QStringLiteral("In = ") + factor(i, inNumber) + QStringLiteral(" ") + Times, false,
-                     factor(r2, inNumber), term(r2, inNumber) + Plus + term(r3, inNumber), worked::tail(in, g));
-    if (vthRow)
-        calcFraction(10, 115, Th + QStringLiteral(" Vsub(TH) = ") + vthRow->operands[0] + QStringLiteral(" ") + Times,
-                     false, vthRow->operands[1], vthRow->operands[2] + Plus + vthRow->operands[1], vthRow->tail());
-    else
-        calcFraction(10, 115, Th + QStringLiteral(" Vsub(TH) = ") + factor(vin, vthNumber) + QStringLiteral(" ") + Times,
-                     false, factor(r2, vthNumber), term(r1, vthNumber) + Plus + term(r2, vthNumber),
-                     worked::tail(vth, c));
-    if (rnRow)
-        calcFraction(10, 150, Th + QStringLiteral(" Rsub(TH) = "), false,
-                     rnRow->operands[0] + spacedTimes() + rnRow->operands[1],
-                     rnRow->operands[0] + Plus + rnRow->operands[1], Plus + rnRow->operands[2] + rnRow->tail());
-    else
-        calcFraction(10, 150, Th + QStringLiteral(" Rsub(TH) = "), false,
-                     factor(r1, rnNumber, 2) + spacedTimes() + factor(r2, rnNumber, 2),
-                     term(r1, rnNumber) + Plus + term(r2, rnNumber), Plus + addend(r3, rnNumber) + worked::tail(rn, b));
-    if (vefRow)
-        calcFraction(10, 185, QStringLiteral("V(ef) = ") + vefRow->operands[0] + QStringLiteral(" ") + Times, false,
-                     vefRow->operands[1] + spacedTimes() + vefRow->operands[2],
-                     vefRow->operands[1] + Plus + vefRow->operands[2], vefRow->tail());
-    else
-        calcFraction(10, 185, QStringLiteral("V(ef) = ") + factor(in, vefNumber) + QStringLiteral(" ") + Times, false,
-                     factor(rn, vefNumber) + spacedTimes() + factor(rl, vefNumber),
-                     term(rn, vefNumber) + Plus + term(rl, vefNumber), worked::tail(vef, h));
+    calcFraction(10, 25, QStringLiteral("Requiv (ab) = ") + requivRow.operands[0] + Plus, false,
+                 requivRow.operands[1] + spacedTimes() + requivRow.operands[2],
+                 requivRow.operands[1] + Plus + requivRow.operands[2], requivRow.tail());
+    calcFraction(10, 55, QStringLiteral("I"), true, iRow.operands[0], iRow.operands[1], iRow.tail());
+    calcFraction(10, 85, QStringLiteral("In = ") + inRow.operands[0] + QStringLiteral(" ") + Times, false,
+                 inRow.operands[1], inRow.operands[1] + Plus + inRow.operands[2], inRow.tail());
+    calcFraction(10, 115, Th + QStringLiteral(" Vsub(TH) = ") + vthRow.operands[0] + QStringLiteral(" ") + Times, false,
+                 vthRow.operands[1], vthRow.operands[2] + Plus + vthRow.operands[1], vthRow.tail());
+    calcFraction(10, 150, Th + QStringLiteral(" Rsub(TH) = "), false,
+                 rnRow.operands[0] + spacedTimes() + rnRow.operands[1], rnRow.operands[0] + Plus + rnRow.operands[1],
+                 Plus + rnRow.operands[2] + rnRow.tail());
+    calcFraction(10, 185, QStringLiteral("V(ef) = ") + vefRow.operands[0] + QStringLiteral(" ") + Times, false,
+                 vefRow.operands[1] + spacedTimes() + vefRow.operands[2],
+                 vefRow.operands[1] + Plus + vefRow.operands[2], vefRow.tail());
     // The load voltage with the figures the load current needs.
-    calcQuotientRow(220, QStringLiteral("Iload"), loadRow, vef, rl, load, currentText);
+    calcFraction(10, 220, QStringLiteral("Iload"), true, loadRow.operands[0], loadRow.operands[1], loadRow.tail());
 }
 
 // ---- Maximum power transfer ----------------------------------------------------------
@@ -595,7 +570,8 @@ void CircuitTheorems::DrawMaximumPowerTransfer()
                                    trueImax * trueImax * rs / 4, {powerText, ResultForm::Restated});
 
     // Vs between the battery and the edge of the source's box.
-    dimensions::verticalBetween(230, 160, 20, DarkRed, QStringLiteral("Vs = ") + voltageText(vs), 216, 290);
+    // Vs as typed, with every figure the current beside it is worked from.
+    dimensions::verticalBetween(230, 160, 20, DarkRed, QStringLiteral("Vs = ") + typedText(vs, voltageText), 216, 290);
     DrawHorizontalDimension(305, 15, 60, DarkBlue, currentRow.shown, 0, -1);
     const QString squared = QStringLiteral("\u00B2");
     // The current beside I carries the figures I² × RL needs (22.311mA

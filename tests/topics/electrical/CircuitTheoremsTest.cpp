@@ -392,13 +392,46 @@ TEST_F(CircuitTheoremsTest, TheveninTwoDrawsInFullWhenRsAndR1CancelOut)
     window->R1 = -4.2f; // R1 + Rs = 0: both Thévenin values fail
     window->results();
     const QStringList drawn = picture();
-    EXPECT_TRUE(containsRun(drawn, {"Equivalent generator source.", "0V", "Rload"})) << joined(drawn).toStdString();
-    EXPECT_TRUE(drawn.contains(QStringLiteral("+ R2 = 0R")));
+    // No value left from an earlier step stands for them: each prints the word.
+    EXPECT_TRUE(containsRun(drawn, {"Equivalent generator source.", "undefined", "Rload"})) << joined(drawn).toStdString();
+    EXPECT_TRUE(drawn.contains(QStringLiteral("+ R2 = undefined")));
     EXPECT_EQ(calculations().size(), 12);
-    EXPECT_TRUE(calculations().contains(QStringLiteral("+ 2000 = 0 = 0R")));
-    EXPECT_TRUE(calculations().contains(QStringLiteral("4.20 + -4.2")));
+    EXPECT_TRUE(calculations().contains(QStringLiteral("+ 2000 = undefined")));
+    EXPECT_TRUE(calculations().contains(QStringLiteral("4.20 + (-4.20)")));
     EXPECT_EQ(TextScaleY, 1.28f);
     EXPECT_EQ(CurrentPicture, window->Picture1);
+}
+
+// ---- Norton: a step that fails prints its word down the chain ---------------------
+
+struct NortonFailureCase {
+    float r1, r2, r3;
+    QStringList drawn;  // a run of texts the picture shows
+    QStringList worked; // and one of the calculations page
+};
+
+TEST_F(CircuitTheoremsTest, NortonRowsThatCannotBeWorkedOutPrintTheirWord)
+{
+    const NortonFailureCase cases[] = {
+        // R2 + R3 = 0: R2 || R3 has no value, and neither has anything worked from it.
+        {5000, 2000, -2000,
+         {"Vin = 25V", "I = undefined", "In = undefined"},
+         {"I =", "25", "undefined", "= undefined", "In = undefined \u00D7"}},
+        // R1 + R2 = 0: neither Rn nor the Thévenin voltage has a value; I and In have.
+        {5000, -5000, 3000,
+         {"V", "TH", " = undefined", "Rn", "undefined"},
+         {"+ 3000 = undefined", "V(ef) = 0.005 \u00D7", "undefined \u00D7 500", "undefined + 500", "= undefined"}},
+    };
+    for (const NortonFailureCase& c : cases) {
+        SCOPED_TRACE(c.r2);
+        ASSERT_NE(open(6), nullptr);
+        window->R1 = c.r1;
+        window->R2 = c.r2;
+        window->R3 = c.r3;
+        window->results();
+        EXPECT_TRUE(containsRun(picture(), c.drawn)) << joined(picture()).toStdString();
+        EXPECT_TRUE(containsRun(calculations(), c.worked)) << joined(calculations()).toStdString();
+    }
 }
 
 // ---- Load currents written by the current generator and Norton --------------------
@@ -601,9 +634,9 @@ INSTANTIATE_TEST_SUITE_P(
         // A shorted load takes all of Is; Rp carries none.
         TypedCase{3, {{2, zeroInSingle()}},
                   {"Rload | = 300mA", "Rp | = 0A", "Is = IRp + Iload = 300mA"},
-                  {"= 0.3 = 300mA", "Total generator current Is = 0 + 0.30 = 0.3 = 300mA"}},
+                  {"= 0.30 = 300mA", "Total generator current Is = 0 + 0.30 = 0.30 = 300mA"}},
         // A shorted Rp takes all of Is; the load carries none.
-        TypedCase{3, {{1, zeroInSingle()}}, {"Rload | = 0A", "Rp | = 300mA"}, {"= 0.3 = 300mA"}},
+        TypedCase{3, {{1, zeroInSingle()}}, {"Rload | = 0A", "Rp | = 300mA"}, {"= 0.30 = 300mA"}},
         // Both shorted: the split of Is cannot be worked out.
         TypedCase{3, {{1, zeroInSingle()}, {2, zeroInSingle()}},
                   {"Rload | = undefined", "Rp | = undefined", "Is = IRp + Iload = undefined"},
@@ -616,6 +649,13 @@ INSTANTIATE_TEST_SUITE_P(
         // from the single's: 12.15 V across 5 R of 6 R is 10.125 V.
         TypedCase{2, {{0, "12.15"}, {1, "1"}, {2, "5"}}, {"Vload = Rload \u00D7 Iload = 10.13V"},
                   {"= 10.13V"}},
+        // Va and Vb print with the figures their sum needs, and R1 || R3 with
+        // those Va then needs: 16.04 + 4.84 would give 20.88, not 20.87.
+        TypedCase{0, {{1, "33.14"}}, {"= 4.839V | Vb = 4.839V", "= Va + Vb = 20.87V"},
+                  {"= 4.839 = 4.839V", "= 16.035 = 16.035V", "Voltage V(R3) = 16.035 +  4.839 = 20.87 = 20.87V"}},
+        // Vs prints as typed beside the current worked from it: 7.82 / 604.2
+        // would give 0.0129427, not 0.0129345.
+        TypedCase{7, {{0, "7.815"}, {2, "600"}}, {"Vs = 7.815V"}, {}},
         // The current's restated number reads as its display text.
         TypedCase{7, {{0, "1"}, {1, "0.01"}, {2, "7800"}}, {"Rs + RL | = 0.0001282A"}, {"= 0.0001282 = 128.20"}}));
 
