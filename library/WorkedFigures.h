@@ -24,10 +24,6 @@ namespace worked {
 // through `format`), so that "= 0.0034247 = 3.42mA" agrees to the digit.
 QString restated(double value, const Format& format = plainNumber);
 
-// The tail of a row that works a value out and restates it: `lead`, the
-// value restated, " = " and its display text ("= 0.0034247 = 3.42mA").
-QString restatedTail(double value, const Format& format, const QString& lead = QStringLiteral(" = "));
-
 // The display text of a restated plain number ("0.30982" gives "309.82mW"),
 // rounded from the number as printed so that the two agree to the digit.
 QString shownOfRestated(const QString& number, const Format& format);

@@ -502,13 +502,6 @@ QString restated(double value, const Format& format)
     return formattedStep({Operand(value, plainNumber)}, [](const double* v) { return v[0]; }, value, format).operands.front();
 }
 
-QString restatedTail(double value, const Format& format, const QString& lead)
-{
-    // The display text is read from the number as printed, so that the two
-    // agree to the digit however the true value lies about a half.
-    const QString number = restated(value, format);
-    return lead + number + QStringLiteral(" = ") + shownOfRestated(number, format);
-}
 
 namespace {
 
@@ -673,11 +666,19 @@ StepTexts step(std::initializer_list<Operand> operands, const Work& work, const 
         texts = StepTexts::failed(std::move(shown), result.failure);
     } else if (operands.size() == 0) {
         // No operands: the result restated on its own, " = 0.0034247 = 3.42mA".
+        // The display text is read from the number as printed, so that the
+        // two agree to the digit however the true value lies about a half.
         const auto same = [](const double* v) { return v[0]; };
-        texts = options.form == ResultForm::Restated
-                    ? restatedTexts({Operand(result.trueValue)}, same, result.trueValue, options.format)
-                    : formattedStep({Operand(result.trueValue)}, same, result.trueValue, options.format);
-        texts.operands.clear();
+        if (options.form == ResultForm::Restated && std::isfinite(static_cast<float>(result.trueValue))) {
+            texts.trueResult = result.trueValue;
+            texts.result = options.carriedNumber.isEmpty() ? restated(result.trueValue, options.format)
+                                                           : options.carriedNumber;
+            texts.shown = shownOfRestated(texts.result, options.format);
+            texts.holds = true;
+        } else {
+            texts = formattedStep({Operand(result.trueValue)}, same, result.trueValue, options.format);
+            texts.operands.clear();
+        }
     } else {
         double trueValue = result.trueValue;
         if (result.fromOperands) {
@@ -687,8 +688,15 @@ StepTexts step(std::initializer_list<Operand> operands, const Work& work, const 
             if (const double worked = work(values.data()); std::isfinite(worked))
                 trueValue = worked;
         }
-        texts = options.form == ResultForm::Restated ? restatedTexts(operands, work, trueValue, options.format)
-                                               : formattedStep(operands, work, trueValue, options.format);
+        if (options.form == ResultForm::Restated && !options.carriedNumber.isEmpty()) {
+            const QString number = options.carriedNumber;
+            texts = formattedStep(operands, work, trueValue, [number](float) { return number; });
+            texts.shown = shownOfRestated(number, options.format);
+        } else if (options.form == ResultForm::Restated) {
+            texts = restatedTexts(operands, work, trueValue, options.format);
+        } else {
+            texts = formattedStep(operands, work, trueValue, options.format);
+        }
         qsizetype k = 0;
         for (const Operand& operand : operands) {
             if (!operand.failure.isEmpty() && k < texts.operands.size())

@@ -99,6 +99,10 @@ struct StepOptions {
     Format format = plainNumber; // the result's display text
     ResultForm form = ResultForm::Shown;
     QString lead = QStringLiteral(" = "); // what stands before the result in tail()
+    // Restated: the number the result is carried as on other rows, so that
+    // one value stands in one form on a page; the operands gain the figures
+    // that give it.  Empty: the fewest figures that restate the result.
+    QString carriedNumber = {};
 
     StepOptions() = default;
     template <class F>
@@ -151,4 +155,3 @@ StepTexts step(std::initializer_list<Operand> operands, const Work& work, const 
 
 // Until every window prints through worked::step alone.
 #include "library/WorkedFigures.h"
-#include "library/WorkedStepLegacy.h"

@@ -245,8 +245,11 @@ TEST_F(WorkedStepLog, UnitsTypedValuesAndFailures)
     EXPECT_DOUBLE_EQ(worked::exactShownValue(50 * std::sqrt(3.0) / 377, currentText), 0.22971);
     EXPECT_EQ(worked::exactText(617731.03, [](float v) { return QString::number(std::lround(v)); }),
               QStringLiteral("617731"));
-    EXPECT_EQ(worked::restatedTail(1e25, timeText), QStringLiteral(" = 1E+25 = 2.777778E+21hours"));
-    EXPECT_EQ(worked::restatedTail(3.18379164e29, voltageText), QStringLiteral(" = 3.183792E+29 = 3.183792E+26kV"));
+    const auto restatedTail = [](double value, const worked::Format& format) {
+        return worked::step({}, {}, value, {format, worked::ResultForm::Restated}).tail();
+    };
+    EXPECT_EQ(restatedTail(1e25, timeText), QStringLiteral(" = 1E+25 = 2.777778E+21hours"));
+    EXPECT_EQ(restatedTail(3.18379164e29, voltageText), QStringLiteral(" = 3.183792E+29 = 3.183792E+26kV"));
     // A fifteen-figure result rounds to its own last figure, not a unit or
     // two off for the reading's allowance.
     const double root = std::sqrt(4.2e28);
@@ -328,7 +331,7 @@ RC_GTEST_PROP(WorkedStep, TailsRestateTheirDisplayText, ())
 
     // The same for a true value given in full, a decimal half as often as not.
     const double full = (negative ? -1 : 1) * mantissa * std::pow(10.0, exponent - 4);
-    const QString fullTail = worked::restatedTail(full, format);
+    const QString fullTail = worked::step({}, {}, full, {format, worked::ResultForm::Restated}).tail();
     RC_LOG() << full << ": " << fullTail.toStdString() << '\n';
     const qsizetype last = fullTail.lastIndexOf(QStringLiteral(" = "));
     const QString fullShown = fullTail.mid(last + 3);
@@ -365,7 +368,8 @@ TEST(WorkedRestated, RoundsFromTheTrueValue)
     const double i2 = 1e30 / 8.181;
     const double i1 = 4e27;
     const worked::StepTexts lower
-        = worked::restatedStep({i2, i1}, [](const double* v) { return v[0] - v[1]; }, i2 - i1, currentText);
+        = worked::step({i2, i1}, [](const double* v) { return v[0] - v[1]; }, i2 - i1,
+                       {currentText, worked::ResultForm::Restated});
     EXPECT_EQ(lower.shown.toStdString(), "1.182344E+29A");
     const worked::Format tera = [](float ohms) { return ShortText(ohms / 1e12f) + QStringLiteral("T"); };
     EXPECT_EQ(worked::exactText(5.6031378e26, tera).toStdString(), "5.603138E+14T");
@@ -381,15 +385,14 @@ TEST(WorkedTypedText, KeepsTheTypedFigures)
 }
 
 // An operand carried from a result that failed prints that result's word;
-// one carried from a worked result keeps its figures, and an index past the
-// row is left alone.
+// one carried from a worked result keeps its figures.
 TEST(WorkedCarryFailure, FailedOperandPrintsItsWord)
 {
-    worked::StepTexts row = worked::failedStep({QStringLiteral("12"), QStringLiteral("4.7")}, QStringLiteral("2.55"));
-    worked::carryFailure(row, 1, WorkedResult{std::nullopt, outOfRangeText()});
-    worked::carryFailure(row, 0, singleResult(12));
-    worked::carryFailure(row, 5, WorkedResult{std::nullopt, undefinedText()});
+    const worked::StepTexts row
+        = worked::step({worked::Operand(singleResult(12)), worked::Operand(WorkedResult{std::nullopt, outOfRangeText()})},
+                       [](const double* v) { return v[0] / v[1]; }, WorkedResult{std::nullopt, outOfRangeText()});
     EXPECT_EQ(row.operands, (QVector<QString>{QStringLiteral("12"), outOfRangeText()}));
+    EXPECT_EQ(row.tail(), QStringLiteral(" = ") + outOfRangeText());
 }
 
 // The last printed digit of a result, its exponent counted: an operand

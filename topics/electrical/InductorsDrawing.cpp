@@ -128,11 +128,11 @@ void Inductors::DrawInductorsInSeries()
               Colours[n], true);
 
     // Each row is worked from the values the column shows.
-    const StepTexts sum = totalOfThree(l, false, total, restatedFormat(inductanceText));
+    const StepTexts sum = totalOfThree(l, false, total, {inductanceText, worked::ResultForm::Restated});
     CalculationsPage page(*this, 200);
     calcText(10, 25,
              QStringLiteral("L = ") + sum.operands[0] + QStringLiteral(" + ") + sum.operands[1] + QStringLiteral(" + ")
-                 + sum.operands[2] + restatedTail(sum, inductanceText));
+                 + sum.operands[2] + sum.tail());
     calcSupplyOver(10, 50, QStringLiteral("I"), v, totalReactance, current);
     const std::array<QString, 3> dropRows = productRows(xl, current, true, drop, voltageText);
     for (int n = 0; n < 3; ++n)
@@ -190,10 +190,11 @@ void Inductors::DrawInductorsInParallel()
         fraction(formulaX[n], 290, QStringLiteral("I%1").arg(n + 1), Colours[n], true, QStringLiteral("V"),
                  QStringLiteral("XL%1").arg(n + 1), true);
 
-    const StepTexts sum = totalOfThree(l, true, total, restatedFormat(inductanceText));
+    const StepTexts sum
+        = totalOfThree(l, true, total, {inductanceText, worked::ResultForm::Restated, QStringLiteral("= ")});
     CalculationsPage page(*this, 200);
     calcReciprocalSum(10, 40, QStringLiteral("Total L"), sum.operands[0], sum.operands[1], sum.operands[2],
-                      restatedTail(sum, inductanceText, QStringLiteral("= ")));
+                      sum.tail());
     calcSupplyOver(10, 70, QStringLiteral("I"), v, totalReactance, current);
     calcBranchCurrents(100, 30, v, xl, branch);
 }

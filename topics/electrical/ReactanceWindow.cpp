@@ -73,7 +73,7 @@ WorkedResult ReactanceWindow::reciprocalSum(const WorkedResult& a, const WorkedR
 }
 
 worked::StepTexts ReactanceWindow::totalOfThree(const std::array<float, 3>& values, bool reciprocal,
-                                                const WorkedResult& total, const worked::Format& format)
+                                                const WorkedResult& total, const worked::StepOptions& options)
 {
     const auto sum = [](const double* a) { return a[0] + a[1] + a[2]; };
     const auto combined = [](const double* a) {
@@ -82,7 +82,7 @@ worked::StepTexts ReactanceWindow::totalOfThree(const std::array<float, 3>& valu
     const std::array<worked::Operand, 3> typed
         = {worked::typed(values[0]), worked::typed(values[1]), worked::typed(values[2])};
     return worked::step({typed[0], typed[1], typed[2]}, reciprocal ? worked::Work(combined) : worked::Work(sum), total,
-                        format);
+                        options);
 }
 
 void ReactanceWindow::calcSupplyOver(int16_t x, int16_t y, const QString& name, float volts,

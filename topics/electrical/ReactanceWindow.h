@@ -58,7 +58,7 @@ protected:
     // The total of three typed components, added or combined as reciprocals
     // (a 0 among them gives 0).
     static worked::StepTexts totalOfThree(const std::array<float, 3>& values, bool reciprocal,
-                                          const WorkedResult& total, const worked::Format& format);
+                                          const WorkedResult& total, const worked::StepOptions& options);
 
     // "name = V / X = I" on the calculations page at (x, y): the supply as
     // typed over a reactance, worked from the true values.

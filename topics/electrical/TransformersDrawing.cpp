@@ -443,10 +443,10 @@ void Transformers::DrawMaximumPowerTransfer()
     };
     // A carried value's row works to the carried form, its operands gaining
     // the figures that form needs.
-    const auto carriedFormat = [](const Carried& c, Format fallback) -> Format {
-        if (c.text.isEmpty())
-            return fallback;
-        return [text = c.text](float) { return text; };
+    const auto carriedOptions = [](const Carried& c, Format format) {
+        StepOptions options(std::move(format), ResultForm::Restated);
+        options.carriedNumber = c.text;
+        return options;
     };
     StepTexts i1Row, i2Row, loadRow, inputRow, outputRow, inputFigure, outputFigure;
     Carried i1Carried{i1Value, {}}, i2Carried{i2Value, {}}, loadCarried{loadValue, {}};
@@ -454,13 +454,13 @@ void Transformers::DrawMaximumPowerTransfer()
     for (int pass = 0; pass < 6; ++pass) {
         i1Row = step(
             {typed(v), typed(r), typed(r)}, [](const double* o) { return o[0] / (o[1] + o[2]); }, i1,
-            carriedFormat(i1Carried, restatedFormat(currentText)));
+            carriedOptions(i1Carried, currentText));
         i2Row = step(
             {carriedOperand(i1Carried), typed(n1), typed(n2)}, [](const double* o) { return o[0] * (o[1] / o[2]); }, i2,
-            carriedFormat(i2Carried, restatedFormat(currentText)));
+            carriedOptions(i2Carried, currentText));
         loadRow = step(
             {typed(r), typed(n2), typed(n1)}, [](const double* o) { return o[0] * (o[1] * o[1] / (o[2] * o[2])); },
-            load, carriedFormat(loadCarried, restatedFormat(resistanceText)));
+            load, carriedOptions(loadCarried, resistanceText));
         // The powers from the true currents and load: the singles' product
         // put the output power half a watt short (2291644.5 for 2291645).
         inputRow = step({carriedOperand(i1Carried), typed(r)}, squareTimesWork, {inputPower, i1Value * i1Value * r},
@@ -496,12 +496,9 @@ void Transformers::DrawMaximumPowerTransfer()
         if (!*input)
             row->operands[k] = input->failure;
     }
-    const auto shown = [](const WorkedResult& result, const StepTexts& row, const Format& format) {
-        return result ? shownOfRestated(row.result, format) : result.failure;
-    };
-    const QString i1Text = shown(i1, i1Row, currentText);
-    const QString i2Text = shown(i2, i2Row, currentText);
-    const QString loadText = shown(load, loadRow, resistanceText);
+    const QString i1Text = i1Row.shown;
+    const QString i2Text = i2Row.shown;
+    const QString loadText = loadRow.shown;
 
     const TurnsTexts turns = printTurns({25, 260}, {175, 260});
     label(30, 290, QStringLiteral("Zin = Rin for maximum power transfer."), Black);
@@ -567,11 +564,11 @@ void Transformers::DrawMaximumPowerTransfer()
 
     CalculationsPage page(*this, CalcboxHeight);
     calcFraction(10, 20, QStringLiteral("Primary current I1"), true, i1Row.operands[0],
-                 i1Row.operands[1] + QStringLiteral(" + ") + i1Row.operands[2], restatedTail(i1Row, currentText));
+                 i1Row.operands[1] + QStringLiteral(" + ") + i1Row.operands[2], i1Row.tail());
     calcFraction(10, 50, QStringLiteral("Secondary current I2 = ") + i2Row.operands[0] + QStringLiteral(" ") + Times,
-                 false, i2Row.operands[1], i2Row.operands[2], restatedTail(i2Row, currentText));
+                 false, i2Row.operands[1], i2Row.operands[2], i2Row.tail());
     calcFraction(10, 75, QStringLiteral("Rload = ") + loadRow.operands[0] + QStringLiteral(" ") + Times, false,
-                 loadRow.operands[1] + Squared, loadRow.operands[2] + Squared, restatedTail(loadRow, resistanceText));
+                 loadRow.operands[1] + Squared, loadRow.operands[2] + Squared, loadRow.tail());
     calcTextInside(10, 100,
              QStringLiteral("Input power = ") + inputRow.operands[0] + Squared + QStringLiteral(" ") + Times
                  + QStringLiteral(" ") + inputRow.operands[1] + inputRow.tail());
