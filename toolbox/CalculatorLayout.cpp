@@ -4,6 +4,7 @@
 #include "library/SingleSteps.h"
 #include "library/TextFitting.h"
 #include "library/TextPrinting.h"
+#include "library/WorkedValues.h"
 #include "platform/Form.h"
 #include "platform/Label.h"
 #include "platform/PictureBox.h"
@@ -145,7 +146,17 @@ std::optional<QString> formatted(double value, UnitFormatter formatter)
     if (!std::isfinite(value) || std::fabs(value) > static_cast<double>(std::numeric_limits<float>::max()))
         return std::nullopt;
     QString text;
-    formatter(static_cast<float>(value), text);
+    // A whole number past a single's reach (123456789, held as 123456792)
+    // reads as the value worked, rounded from the double.
+    if (std::fabs(value) >= 16777216.0 && static_cast<double>(static_cast<float>(value)) != value) {
+        text = worked::exactText(value, [formatter](float single) {
+            QString shown;
+            formatter(single, shown);
+            return shown;
+        });
+    } else {
+        formatter(static_cast<float>(value), text);
+    }
     // A formatter that scales the value into its unit (a large capacitance
     // into microfarads) can still leave the single range; the number texts
     // then read "Infinity", and that hand-over fails as well.

@@ -70,6 +70,18 @@ TEST_F(TB_AddposTest, HiddenValuesStayAndCountAgain)
     EXPECT_EQ(result(0), QStringLiteral("12.05"));
 }
 
+// A whole number a single cannot hold reads as typed, in its label and in
+// the total, not as the single's 123456792.
+TEST_F(TB_AddposTest, LargeWholeNumbersReadAsTyped)
+{
+    open();
+    chooseCount(2);
+    enter(1, QStringLiteral("123456789"));
+    EXPECT_EQ(nvalue(0), QStringLiteral("123456789"));
+    enter(2, QStringLiteral("-1"));
+    EXPECT_EQ(result(0), QStringLiteral("123456788"));
+}
+
 TEST_F(TB_SubposTest, TheExampleSubtractsFromLeftToRight)
 {
     open();
