@@ -946,6 +946,11 @@ LineSteps readStatement(const QString& line, const Symbols& symbols, const QVect
                     expression = values->simplified();
             }
         }
+        // A quantity named per unit ("VOLTS/DIV", "rev/sec", "Power
+        // Gain/Loss.") states a setting, as a name alone does.
+        static const QRegularExpression perUnit(QStringLiteral("^\\s*(?:[A-Za-z]+\\.?\\s+)*[A-Za-z]+/[A-Za-z]+\\.?\\s*$"));
+        if (!worked && perUnit.match(lastCell).hasMatch())
+            continue;
         if (!worked) {
             // Only the last table cell before the "=" can be the step's left
             // side; a kind of line known not to be arithmetic is counted apart.

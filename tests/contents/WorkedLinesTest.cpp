@@ -137,6 +137,8 @@ const LineCase lineCases[] = {
     {"ones and zeros added as decimals", u"10000000 + 11000000 = 21000000", 1, 0},
     {"names joined by a minus with no values printed", u"VCE = VC - VE = 6.59V", 0, 0, 0, "named quantities"},
     {"a word with a hyphen states a value", u"Phase-angle = 30°", 0, 0},
+    {"a quantity per unit states a setting", u"VOLTS/DIV = 10mV", 0, 0},
+    {"words and a quantity per unit", u"Design parameters.  rev/sec = 25", 0, 0},
     // Each value printed after the words that name it.
     {"values after their names", u"Total = Value end of year  1.  £115.12 - Initial cost of £100.10 = £15.02", 1, 0},
     {"values after their names worked wrong", u"Total = Initial cost of £100.10 - Value end of year  1.  £85.09 = £15.02", 0, 1},
