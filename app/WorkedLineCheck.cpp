@@ -393,8 +393,16 @@ private:
         // A unit's own square or cube ("cm²") belongs to it.
         if (m_at > unitStart && m_at < m_text.size() && (m_text.at(m_at) == u'²' || m_text.at(m_at) == u'³'))
             ++m_at;
+        // A rate's unit ("3.00E+08m/s", "80mWb/sec") is the number's own
+        // where a time or a time squared follows the stroke and ends the
+        // operand; a stroke before a digit or a bracket divides.
+        static const QRegularExpression perTime(QStringLiteral("\\G/(?:s|sec|min|h|hr)²?(?=[\\s)]|$)"));
+        if (m_at > unitStart && isKnownUnit(QStringView(m_text).mid(unitStart, m_at - unitStart))) {
+            if (const QRegularExpressionMatch rate = perTime.match(m_text, m_at); rate.hasMatch())
+                m_at = rate.capturedEnd();
+        }
         const QStringView unit = QStringView(m_text).mid(unitStart, m_at - unitStart);
-        if (!isKnownUnit(unit))
+        if (!isKnownUnit(unit) && !unit.contains(u'/'))
             return std::nullopt;
         return value * prefixFactor(unit);
     }

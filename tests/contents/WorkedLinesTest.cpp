@@ -138,6 +138,9 @@ const LineCase lineCases[] = {
     {"names joined by a minus with no values printed", u"VCE = VC - VE = 6.59V", 0, 0, 0, "named quantities"},
     {"a word with a hyphen states a value", u"Phase-angle = 30°", 0, 0},
     {"a quantity per unit states a setting", u"VOLTS/DIV = 10mV", 0, 0},
+    {"a speed with its unit in a quotient", u"Speed of light in B = ((300000000m/s)/(1.50)) = 200000000m/s", 1, 0},
+    {"a speed with its unit worked wrong", u"Speed of light in B = ((300000000m/s)/(1.50)) = 199000000m/s", 0, 1},
+    {"a stroke before a number divides", u"Rate = 6m/2 = 3m", 1, 0},
     {"words and a quantity per unit", u"Design parameters.  rev/sec = 25", 0, 0},
     // Each value printed after the words that name it.
     {"values after their names", u"Total = Value end of year  1.  £115.12 - Initial cost of £100.10 = £15.02", 1, 0},
