@@ -56,19 +56,21 @@ double Algebra2::typedC() const
     return worked::typedValue(VariableC);
 }
 
+// The variables as the picture prints them: as typed (0.1001, not 0.10),
+// since the answer's formula names them.
 QString Algebra2::textA() const
 {
-    return decimalText(VariableA);
+    return worked::typedText(VariableA, decimalText);
 }
 
 QString Algebra2::textB() const
 {
-    return decimalText(VariableB);
+    return worked::typedText(VariableB, decimalText);
 }
 
 QString Algebra2::textC() const
 {
-    return decimalText(VariableC);
+    return worked::typedText(VariableC, decimalText);
 }
 
 QString Algebra2::withValues(const char* pattern) const

@@ -533,7 +533,8 @@ void MotionForce::DrawFrictionForce()
     const QString weightShown = resultText(weight, forceText);
     const WorkedResult friction = weight ? quotientResult(AppliedForce, *weight) : failedWith(weight);
     const QString frictionShown = resultText(friction, decimalText);
-    const QString appliedShown = forceText(AppliedForce);
+    // The force as typed (0.101N, not 0.1N): µ's formula names it.
+    const QString appliedShown = typedText(AppliedForce, forceText);
 
     // The weight carried on with the figures the quotient needs (9.8100, not
     // the 9.81 its display text rounds to where that would give another µ).

@@ -210,6 +210,9 @@ INSTANTIATE_TEST_SUITE_P(
                       WorkedTypedCase{2, {{1, "0"}, {2, "0"}, {0, "273.5"}}, QStringLiteral("= 67322.03")},
                       // 9 × 812.50² / 10 is 594140.625 exactly, which a
                       // single also holds: it is no single's 594140.6.
-                      WorkedTypedCase{2, {{1, "0"}, {0, "812.5"}}, QStringLiteral("= 594140.63")}));
+                      WorkedTypedCase{2, {{1, "0"}, {0, "812.5"}}, QStringLiteral("= 594140.63")},
+                      // The variables printed as typed where the answer's
+                      // formula names them (b = 0.1001, not 0.10).
+                      WorkedTypedCase{3, {{0, "1000000000000000000000000000000"}, {1, "0.1001"}}, QStringLiteral("0.1001")}));
 
 } // namespace

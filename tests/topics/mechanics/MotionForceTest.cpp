@@ -226,7 +226,11 @@ INSTANTIATE_TEST_SUITE_P(
                       WorkedTypedCase{6, {{0, "57.5"}, {1, "1.33"}}, "1.33"},
                       // An acceleration printed with an exponent takes the
                       // speed with the figures its last digit needs.
-                      WorkedTypedCase{0, {{3, "0"}, {1, "100000000000"}, {2, "0.1002"}}, "0 - 0.1002"}));
+                      WorkedTypedCase{0, {{3, "0"}, {1, "100000000000"}, {2, "0.1002"}}, "0 - 0.1002"},
+                      // The friction force printed as typed where µ = FF / RF
+                      // names it: 0.101N, where 0.1N / 0.00981N gives no 10.30.
+                      WorkedTypedCase{6, {{0, "1"}, {1, "0.101"}}, "0.101"},
+                      WorkedTypedCase{6, {{0, "1000000000000000000000000000000"}, {1, "0.101"}}, "E-29"}));
 
 class MotionForceUnworkableTest : public MotionForceTest, public ::testing::WithParamInterface<TypedCase> {};
 
