@@ -97,17 +97,40 @@ void BipolarTransistors::DrawPowerOutputStage()
     // Each product and the efficiency print their true values, the operands
     // with the figures that give them; the picture shows the same results.
     const auto product = [](const double* v) { return v[0] * v[1]; };
-    const StepTexts dc = step({vcc, current}, product, pdc, powerText);
     const double trueDc = typedValue(vcc) * typedValue(current);
     const double trueAc = vceRms * icRms;
-    const StepTexts ac = pac ? step({vceRms, icRms}, product, trueAc, powerText)
-                             : step({vceRms, icRms}, product, pac, powerText);
-    const StepTexts eff = pac && pdc && efficiency
-                              ? step(
-                                  {trueAc, trueDc}, [](const double* v) { return v[0] / v[1] * 100; },
-                                  trueAc / trueDc * 100, efficiencyText)
-                              : StepTexts::failed({resultText(pac, powerText), resultText(pdc, powerText)},
-                                                  resultText(efficiency, efficiencyText));
+    const Work efficiencyWork = [](const double* v) { return v[0] / v[1] * 100; };
+    // The ac and dc powers read into the efficiency print the figures it is
+    // worked from (0.29978W, not 0.3W, beside 29.30%): each power row
+    // restates its result as that number, its operands gaining the figures
+    // it needs.  The rows are worked twice, the second time with the forms
+    // the first settled.
+    StepTexts dc = step({vcc, current}, product, pdc, {powerText, ResultForm::Restated});
+    StepTexts ac = pac ? step({vceRms, icRms}, product, trueAc, {powerText, ResultForm::Restated})
+                       : step({vceRms, icRms}, product, pac, powerText);
+    StepTexts eff;
+    if (pac && pdc && efficiency) {
+        const auto carriedOperand = [](double value, const QString& text) {
+            return Operand(value, [text](float) { return text; });
+        };
+        eff = step({trueAc, trueDc}, efficiencyWork, trueAc / trueDc * 100, efficiencyText);
+        const auto most = [](const QString& a, const QString& b) {
+            return significantFigures(b) > significantFigures(a) ? b : a;
+        };
+        const QString acNumber = most(ac.result, eff.operands[0]);
+        const QString dcNumber = most(dc.result, eff.operands[1]);
+        StepOptions acOptions(powerText, ResultForm::Restated);
+        acOptions.carriedNumber = acNumber;
+        StepOptions dcOptions(powerText, ResultForm::Restated);
+        dcOptions.carriedNumber = dcNumber;
+        ac = step({vceRms, icRms}, product, trueAc, acOptions);
+        dc = step({vcc, current}, product, pdc, dcOptions);
+        eff = step({carriedOperand(trueAc, acNumber), carriedOperand(trueDc, dcNumber)}, efficiencyWork,
+                   trueAc / trueDc * 100, efficiencyText);
+    } else {
+        eff = StepTexts::failed({resultText(pac, powerText), resultText(pdc, powerText)},
+                                resultText(efficiency, efficiencyText));
+    }
     const StepTexts dissipation = step({vce, ic}, product, pd, powerText);
 
     // The supply ends before the loudspeaker's lead, the collector current
@@ -168,16 +191,19 @@ void BipolarTransistors::DrawPowerOutputStage()
         rowY = static_cast<int16_t>(rowY + 15);
     }
 
-    label(10, 250, QStringLiteral("dc power = Vcc ") + Times + QStringLiteral(" I  = ") + dc.result,
-          DarkBlue);
+    // The dc power ends a clear gap before the dissipation beside it: a long
+    // value prints a size or two smaller.
+    constexpr int16_t DissipationX = 240;
+    const QString dcLine = QStringLiteral("dc power = Vcc ") + Times + QStringLiteral(" I") + dc.tail();
+    label(10, 250, dcLine, DarkBlue, false, FitSizeBefore(10, {dcLine}, DissipationX - 8, TextSize, false, 5));
     label(10, 270,
-          QStringLiteral("ac power = Vce(rms) ") + Times + QStringLiteral(" Ic(rms)  = ") + ac.result,
+          QStringLiteral("ac power = Vce(rms) ") + Times + QStringLiteral(" Ic(rms)") + ac.tail(),
           DarkMagenta);
     const int16_t end = fraction(10, 290, QStringLiteral("Amplifier efficiency ( n )"), DarkCyan, true,
                                  QStringLiteral("ac power"), QStringLiteral("dc power"));
     const int16_t efficiencyEnd
         = label(end + 10, 290, Times + QStringLiteral(" 100 = ") + eff.result, DarkCyan);
-    label(240, 250,
+    label(DissipationX, 250,
           QStringLiteral("Transistor Power Dissipation = VCE ") + Times + QStringLiteral(" IC = ") + dissipation.result,
           DarkYellow);
     // The hints start at x 330, or clear of a long efficiency line.
@@ -189,9 +215,9 @@ void BipolarTransistors::DrawPowerOutputStage()
         CalculationsPage page(*this, 167);
         const QString spacedTimes = QStringLiteral(" ") + Times + QStringLiteral(" ");
         calcText(10, 25, QStringLiteral("dc power = ") + dc.operands[0] + spacedTimes + dc.operands[1]
-                             + QStringLiteral("  = ") + dc.result);
+                             + dc.tail());
         calcText(10, 50, QStringLiteral("ac power = ") + ac.operands[0] + spacedTimes + ac.operands[1]
-                             + QStringLiteral("  = ") + ac.result);
+                             + ac.tail());
         DrawLine(0, 126, 96, 0, 0, 4, DarkCyan);
         calcFraction(10, 85, QStringLiteral("Amplifier efficiency ( n )"), true, eff.operands[0], eff.operands[1],
                      Times + QStringLiteral(" 100 = ") + eff.result);

@@ -538,10 +538,11 @@ void CircuitTheorems::DrawMaximumPowerTransfer()
     DrawLine(0, 150, 10, 0, 140, 180, Yellow, QStringLiteral("BF"));
     DrawLine(0, 150, 10, 0, 140, 180, Black, QStringLiteral("B"));
     DrawCommands(200, 120, QStringLiteral("c0 u20 bu50 u25 r200 d50 bd50 d50 l200 u25"));
-    DrawResistorVertical(200, 50, QStringLiteral("s"), Red, rs);
+    // Rs and RL as typed, with every figure the currents are worked from.
+    DrawResistorVertical(200, 50, QStringLiteral("s"), Red, typedText(rs, resistanceText), 390);
     DrawBattery(200, 121, 3, -1);
     label(115, 200, Th + QStringLiteral("'s equivalent voltage source"), Black);
-    DrawResistorVertical(400, 70, QStringLiteral("load"), Blue, rl);
+    DrawResistorVertical(400, 70, QStringLiteral("load"), Blue, typedText(rl, resistanceText), PictureRightEdge(4));
     DrawDot(290, 25, DarkGreen);
     DrawDot(290, 175, DarkGreen);
     assignStep(current, quotientStep(vs, static_cast<double>(rs) + rl));
@@ -562,8 +563,19 @@ void CircuitTheorems::DrawMaximumPowerTransfer()
     const StepTexts currentRow = step({typed(vs), typed(rs), typed(rl)},
                                       [](const double* v) { return v[0] / (v[1] + v[2]); }, trueCurrent,
                                       {currentText, ResultForm::Restated});
-    const StepTexts powerRow = step({trueCurrent, typed(rl)}, [](const double* v) { return v[0] * v[0] * v[1]; },
-                                    trueCurrent * trueCurrent * rl, {powerText, ResultForm::Restated});
+    const auto squareTimes = [](const double* v) { return v[0] * v[0] * v[1]; };
+    const double truePower = trueCurrent * trueCurrent * rl;
+    // The picture's power prints to its hundredths of a unit (153mW stands
+    // for 153.00mW), so the current beside I carries the figures that give
+    // it (0.017493, where 0.01749 gives 152.95mW); the page's row prints the
+    // current in that one form.
+    const StepTexts powerFigure = step({trueCurrent, typed(rl)}, squareTimes, truePower, powerText);
+    StepTexts powerRow = step({trueCurrent, typed(rl)}, squareTimes, truePower, {powerText, ResultForm::Restated});
+    if (significantFigures(powerFigure.operands[0]) > significantFigures(powerRow.operands[0])) {
+        const QString currentNumber = powerFigure.operands[0];
+        powerRow = step({Operand(trueCurrent, [currentNumber](float) { return currentNumber; }), typed(rl)},
+                        squareTimes, truePower, {powerText, ResultForm::Restated});
+    }
     const StepTexts imaxRow = step({typed(vs), typed(rs)}, [](const double* v) { return v[0] / v[1]; }, trueImax,
                                    {currentText, ResultForm::Restated});
     const StepTexts pmaxRow = step({trueImax, typed(rs)}, [](const double* v) { return v[0] * v[0] * v[1] / 4; },
@@ -626,8 +638,9 @@ void CircuitTheorems::DrawMaximumPowerTransfer()
             const float zoom = TextSizeIncrease;
             TextSizeIncrease = 0;
             label(10, 2, QStringLiteral("Maximum power transfer occurs when RL = Rs."), Black);
-            label(10, 20, QStringLiteral("Rs = ") + resistanceText(rs), DarkBlue);
-            const int16_t rlEnd = label(180, 20, QStringLiteral("RL = ") + resistanceText(rl), DarkRed);
+            // Rs and RL as typed, as the circuit prints them.
+            label(10, 20, QStringLiteral("Rs = ") + typedText(rs, resistanceText), DarkBlue);
+            const int16_t rlEnd = label(180, 20, QStringLiteral("RL = ") + typedText(rl, resistanceText), DarkRed);
             // The strip shows as much of itself as the chart it stands in
             // front of: the power ends inside that, clear of RL's value.
             const QString actual = QStringLiteral("Actual power transfer = ") + powerText(power);

@@ -134,13 +134,13 @@ INSTANTIATE_TEST_SUITE_P(
                      {"Vcc", "Amplifier I", "VCE", "IC", "Max Ptot"},
                      {"12V", "5A", "6V", "3.85A", "60W"},
                      {1, 2, 3, 4, 5, 6, 7},
-                     {QStringLiteral("dc power = Vcc ") + Times + QStringLiteral(" I  = 60W"),
-                      QStringLiteral("ac power = Vce(rms) ") + Times + QStringLiteral(" Ic(rms)  = 11.55W"),
+                     {QStringLiteral("dc power = Vcc ") + Times + QStringLiteral(" I = 60 = 60W"),
+                      QStringLiteral("ac power = Vce(rms) ") + Times + QStringLiteral(" Ic(rms) = 11.55 = 11.55W"),
                       Times + QStringLiteral(" 100 = 19.25%"), "VCE = 6V", "I = 5A"},
                      // The RMS values are 6 / root 2 and 3.85 / root 2, so the ac power is
                      // 6 x 3.85 / 2 = 11.55W exactly (a rounded 0.707 gave 11.5465, and 19.24%).
-                     {QStringLiteral("dc power = 12 ") + Times + QStringLiteral(" 5  = 60W"),
-                      QStringLiteral("ac power = 4.243 ") + Times + QStringLiteral(" 2.722  = 11.55W"),
+                     {QStringLiteral("dc power = 12 ") + Times + QStringLiteral(" 5 = 60 = 60W"),
+                      QStringLiteral("ac power = 4.243 ") + Times + QStringLiteral(" 2.722 = 11.55 = 11.55W"),
                       "Amplifier efficiency ( n ) =", "11.55", "60", Times + QStringLiteral(" 100 = 19.25%"),
                       QStringLiteral("Transistor Power Dissipation = 6 ") + Times + QStringLiteral(" 3.85 = 23.10W")},
                      167},
@@ -536,7 +536,10 @@ INSTANTIATE_TEST_SUITE_P(
         TypedClearCase{8, {{0, QStringLiteral("0")}, {2, QStringLiteral("4875")}, {3, QStringLiteral("100000000000")}}},
         // An overall gain of eight figures: 5769 x 5817 is 33558273, which a
         // single prints as 33558270.
-        TypedClearCase{7, {{1, QStringLiteral("0.05769")}, {2, QStringLiteral("0.05817")}}}));
+        TypedClearCase{7, {{1, QStringLiteral("0.05769")}, {2, QStringLiteral("0.05817")}}},
+        // The ac and dc powers the efficiency reads print the figures it is
+        // worked from: 0.3W and 1.02W gave 29.41%, not 29.30%.
+        TypedClearCase{6, {{3, QStringLiteral("0.1")}, {0, QStringLiteral("3.2")}, {1, QStringLiteral("0.32")}}}));
 
 class BipolarTransistorsTypedClearTest : public TypedClearTest<BipolarTransistorsTest> {};
 
@@ -549,7 +552,10 @@ INSTANTIATE_TEST_SUITE_P(
     TypedMixes, BipolarTransistorsTypedClearTest,
     ::testing::Values(
         // "Output Voltage V" right of the swing's guide as a large IB moves it.
-        TypedClearCase{3, {{0, QStringLiteral("0.00018")}}}));
+        TypedClearCase{3, {{0, QStringLiteral("0.00018")}}},
+        // A dc power carried with the figures the efficiency needs ends
+        // before the dissipation beside it.
+        TypedClearCase{6, {{1, QStringLiteral("0.0101")}}}));
 
 // Long h-parameters typed on the cascade's stage pages: every row of the
 // calculations prints inside the page.

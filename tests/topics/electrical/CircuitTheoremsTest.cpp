@@ -657,7 +657,7 @@ INSTANTIATE_TEST_SUITE_P(
         // would give 0.0129427, not 0.0129345.
         TypedCase{7, {{0, "7.815"}, {2, "600"}}, {"Vs = 7.815V"}, {}},
         // The current's restated number reads as its display text.
-        TypedCase{7, {{0, "1"}, {1, "0.01"}, {2, "7800"}}, {"Rs + RL | = 0.0001282A"}, {"= 0.0001282 = 128.20"}}));
+        TypedCase{7, {{0, "1"}, {1, "0.01"}, {2, "7800"}}, {"Rs + RL | = 0.000128205A"}, {"= 0.0001282 = 128.20"}}));
 
 // Maximum power transfer at a huge source with no source resistance: the
 // actual power's value ends a clear gap before "Max Available Power", and
@@ -758,5 +758,24 @@ INSTANTIATE_TEST_SUITE_P(
         // Superposition: a ten-figure sum of Va and Vb prints whole inside
         // the page.
         TypedClearCase{0, {{4, "65.6"}, {1, "4.818"}, {3, "5000"}, {2, "71920"}}}));
+
+// ---- Worked lines that hold at typed values ----------------------------------------
+
+class CircuitTheoremsTypedStepsTest : public TypedClearTest<CircuitTheoremsTest> {};
+
+TEST_P(CircuitTheoremsTypedStepsTest, StepsHold)
+{
+    checkStepsHold();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Typed, CircuitTheoremsTypedStepsTest,
+    ::testing::Values(
+        // Maximum power transfer: Rs prints as typed beside Imax = Vs / Rs
+        // (0.101, where 0.1 gave 250A, not 247.52A).
+        TypedClearCase{7, {{1, "0.101"}}},
+        // The current beside I carries the figures the power needs: 0.01749
+        // gave 152.95mW, not 153mW.
+        TypedClearCase{7, {{0, "8.82"}}}));
 
 } // namespace
