@@ -38,7 +38,7 @@ const auto Hypotenuse = [](const double* o) { return std::hypot(o[0], o[1]); };
 
 // "= " the number worked to, " = " its display text; the word alone for a
 // result that could not be worked out.
-QString equalsTail(const StepTexts& texts, const Format& format)
+QString equalsTail(const StepTexts& texts)
 {
     return TrimBlanks(texts.tail());
 }
@@ -152,7 +152,7 @@ void RCLseries::DrawSeriesRcVoltages()
     // Voltages of a picovolt or less make long rows in exponent form: each
     // prints whole at one size, smaller where it would run past the page.
     calcSquareRoot(10, 25, QStringLiteral("V"), vRow.operands[0] + Squared + QStringLiteral(" + ") + vRow.operands[1] + Squared,
-                   equalsTail(vRow, voltageText));
+                   equalsTail(vRow));
     // The capacitor's voltage lags: the angle is the negative of the
     // arctangent of the voltages' magnitudes.
     const int16_t end = calcFraction(10, 55,
@@ -287,7 +287,7 @@ void RCLseries::drawPhaseAngleTriangles(bool inductive)
     // Impedances of many figures make a long root: its row prints whole at
     // one size, smaller where it would run past the page.
     calcSquareRoot(10, 25, QStringLiteral("Z"), zRow.operands[0] + Squared + QStringLiteral(" + ") + zRow.operands[1] + Squared,
-                   equalsTail(zRow, resistanceText));
+                   equalsTail(zRow));
     if (inductive) {
         const int16_t end = calcFraction(10, 55, QStringLiteral("Phase angle \u00F8 = tansup(-1)"), false,
                                          angleRow.operands[0], angleRow.operands[1]);

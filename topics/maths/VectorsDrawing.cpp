@@ -222,8 +222,10 @@ void Vectors::DrawBearings()
     // miles, not the whole 103 the root of 10600 does not give).  A negative
     // component is squared whole: (-90)², not -90² (which reads as -(90²)).
     const auto milesText = [](float distance) { return plainNumber(distance) + QStringLiteral(" miles"); };
-    const StepTexts ca = step({caX, caY}, [](const double* v) { return std::hypot(v[0], v[1]); },
-                              std::hypot(static_cast<double>(caX), static_cast<double>(caY)), milesText);
+    const double legX = caX;
+    const double legY = caY;
+    const StepTexts ca = step({legX, legY}, [](const double* v) { return std::hypot(v[0], v[1]); },
+                              std::hypot(legX, legY), milesText);
     const QString sum = ca.operands[0] + Squared + QStringLiteral(" + ") + ca.operands[1] + Squared;
     PrintSquareRoot(10, 155, 8, QStringLiteral("C to A is "), CalcColour, -1, sum, 0);
     calcText(printEnd() + 10, 155, ca.tail());
