@@ -614,7 +614,9 @@ std::optional<double> stepValue(const QString& segment, QString& expression)
     if (const auto value = tried(text, true))
         return value;
     for (qsizetype at = 0; at < text.size(); ++at) {
-        if (!text.at(at).isSpace())
+        // A note's dots end it ("Total I = 0.076 + 0.012 or...0.0856 + 0.0024").
+        const bool afterDots = at >= 2 && text.mid(at - 2, 3) == QLatin1String("...");
+        if (!text.at(at).isSpace() && !afterDots)
             continue;
         const QString prefix = text.left(at).trimmed();
         const QString tail = text.mid(at + 1).trimmed();
@@ -764,13 +766,48 @@ std::optional<QString> withoutLabels(const QString& left)
     return hasOperator(result) ? std::optional<QString>(result) : std::nullopt;
 }
 
+// The left side with the words that say what a number counts taken out:
+// "135° × 8 sides", "((38 miles)/(1 hours))", "2 × pi radians".  Nothing
+// when no such word follows a number.
+std::optional<QString> withoutCountWords(const QString& left)
+{
+    static const QRegularExpression counted(QStringLiteral("(?<=\\d|°|\\bpi)\\s+([a-z]{3,})\\b(?!\\s*\\()"));
+    static const QStringList functions = {QStringLiteral("sin"), QStringLiteral("cos"), QStringLiteral("tan"),
+                                          QStringLiteral("log"), QStringLiteral("sqr"), QStringLiteral("sqrt"),
+                                          QStringLiteral("int")};
+    QString text = normalised(left);
+    bool removed = false;
+    for (QRegularExpressionMatch match = counted.match(text); match.hasMatch(); match = counted.match(text)) {
+        if (functions.contains(match.captured(1)))
+            return std::nullopt;
+        text.remove(match.capturedStart(), match.capturedLength());
+        removed = true;
+    }
+    return removed && hasOperator(text) ? std::optional<QString>(text) : std::nullopt;
+}
+
+// The distance between two numbers written "6 to (-6)": 12.
+std::optional<double> spanOf(const QString& left)
+{
+    static const QRegularExpression span(QStringLiteral("^\\s*(\\S+)\\s+to\\s+(\\S+)\\s*$"));
+    const QRegularExpressionMatch match = span.match(normalised(left));
+    if (!match.hasMatch())
+        return std::nullopt;
+    const auto from = evaluate(match.captured(1));
+    const auto to = evaluate(match.captured(2));
+    if (!from || !to)
+        return std::nullopt;
+    return std::abs(*to - *from);
+}
+
 // The statements of a line: "N1 = 100 : N2 = 56" states two values, a
-// colon closing one assignment where a name and "=" follow it.  Any other
+// colon (or a comma and a blank: "x = -80 , y = -70") closing one
+// assignment where a name and "=" follow it.  Any other
 // colon (a ratio "3 : 4", a time "12:30", a note before a value) belongs to
 // its statement.
 QStringList statements(const QString& line)
 {
-    static const QRegularExpression nextAssignment(QStringLiteral(":(?=\\s*[A-Za-z][\\w ]*=)"));
+    static const QRegularExpression nextAssignment(QStringLiteral("(?::|,(?=\\s))(?=\\s*[A-Za-z][\\w ]*=)"));
     QStringList parts;
     qsizetype start = 0;
     QRegularExpressionMatchIterator it = nextAssignment.globalMatch(line);
@@ -954,9 +991,20 @@ LineSteps readStatement(const QString& line, const Symbols& symbols, const QVect
                     expression = values->simplified();
             }
         }
+        if (!worked) {
+            if (const auto values = withoutCountWords(left.section(u'\t', -1))) {
+                if ((worked = evaluate(*values)))
+                    expression = values->simplified();
+            }
+        }
+        if (!worked) {
+            if ((worked = spanOf(left.section(u'\t', -1))))
+                expression = normalised(left.section(u'\t', -1)).simplified();
+        }
         // A quantity named per unit ("VOLTS/DIV", "rev/sec", "Power
-        // Gain/Loss.") states a setting, as a name alone does.
-        static const QRegularExpression perUnit(QStringLiteral("^\\s*(?:[A-Za-z]+\\.?\\s+)*[A-Za-z]+/[A-Za-z]+\\.?\\s*$"));
+        // Gain/Loss.", "base/height (x)") states a setting, as a name alone does.
+        static const QRegularExpression perUnit(
+            QStringLiteral("^\\s*(?:[A-Za-z]+\\.?\\s+)*[A-Za-z]+/[A-Za-z]+\\.?(?:\\s*\\([A-Za-z]\\))?\\s*$"));
         if (!worked && perUnit.match(lastCell).hasMatch())
             continue;
         if (!worked) {
@@ -1124,6 +1172,7 @@ Report& Report::operator+=(const Report& other)
     fromTrueValues += other.fromTrueValues;
     unreadable += other.unreadable;
     workedBeside += other.workedBeside;
+    algebra += other.algebra;
     for (auto it = other.kinds.cbegin(); it != other.kinds.cend(); ++it)
         kinds[it.key()] += it.value();
     unreadableLines += other.unreadableLines;
@@ -1154,6 +1203,196 @@ Report checkStop(const TourStop& stop)
     return checkPictures(where, names, pictureTexts, logs);
 }
 
+namespace {
+
+// An unknown of algebra: a single small letter standing on its own in a line
+// ("x + 5", "(x)", "-a"), not a word's letter nor a unit after a number.
+QSet<QChar> unknownsOf(const QString& line)
+{
+    static const QRegularExpression alone(QStringLiteral("(?<![\\w.µ])([a-z])(?![\\w(])"));
+    QSet<QChar> letters;
+    for (QRegularExpressionMatchIterator it = alone.globalMatch(normalised(line)); it.hasNext();) {
+        const QChar letter = it.next().captured(1).front();
+        if (letter != u'e')
+            letters << letter;
+    }
+    return letters;
+}
+
+// An expression in unknowns with values put in: a coefficient ("14x",
+// "(3 + 1 - 1)a") multiplies its letter.
+std::optional<double> evaluateWith(const QString& expression, const QHash<QChar, double>& values)
+{
+    static const QRegularExpression letter(QStringLiteral("(?<![A-Za-z])([a-z])(?![\\w(])"));
+    QString text = normalised(expression).trimmed();
+    if (text.endsWith(u'.'))
+        text.chop(1);
+    QString result;
+    qsizetype at = 0;
+    for (QRegularExpressionMatchIterator it = letter.globalMatch(text); it.hasNext();) {
+        const QRegularExpressionMatch match = it.next();
+        const auto value = values.constFind(match.captured(1).front());
+        if (value == values.cend())
+            continue;
+        const qsizetype start = match.capturedStart(1);
+        result += text.mid(at, start - at);
+        const QString before = result.trimmed();
+        if (!before.isEmpty() && (before.back().isDigit() || before.back() == u')'))
+            result += QStringLiteral(" * ");
+        result += QStringLiteral("(%1)").arg(*value, 0, 'g', 17);
+        at = match.capturedEnd(1);
+    }
+    result += text.mid(at);
+    static const QRegularExpression anyLetter(QStringLiteral("(?<![A-Za-z])[a-z](?![A-Za-z])"));
+    if (at == 0 && anyLetter.match(text).hasMatch())
+        return std::nullopt;
+    Parser parser(result);
+    return parser.whole();
+}
+
+// The values a page gives a letter alone ("x = (-3)", "a = 15 <tab>
+// Answer.", "Variable a = 1.30"): the answers its examples reach.
+QHash<QChar, QVector<double>> letterValues(const QStringList& lines)
+{
+    static const QRegularExpression named(QStringLiteral("^\\s*(?:[A-Za-z]+\\s+)*([a-z])\\.?\\s*$"));
+    QHash<QChar, QVector<double>> values;
+    for (const QString& line : lines) {
+        for (const QString& cell : statements(line).join(u'\t').split(u'\t')) {
+            const QStringList segments = cell.split(u'=');
+            if (segments.size() < 2)
+                continue;
+            const QRegularExpressionMatch match = named.match(segments.front());
+            const auto printed = printedResult(segments.back());
+            if (!match.hasMatch() || !printed || !isBareNumber(segments.back()))
+                continue;
+            QVector<double>& known = values[match.captured(1).front()];
+            if (!known.contains(printed->value))
+                known << printed->value;
+        }
+    }
+    return values;
+}
+
+// The longest end of a cell that reads as an expression in the unknowns
+// (words before it are a label: "Note a", "1.) a"; words after it a note).
+// Failing that, the quantities the page names are put in as their values
+// ("x + x1").
+std::optional<QString> algebraSide(const QString& cell, bool fromEnd, const QHash<QChar, double>& sample,
+                                   const Symbols& symbols)
+{
+    const QString text = cell.trimmed();
+    QStringList parts = {text};
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const qsizetype at = fromEnd ? i : text.size() - 1 - i;
+        if (text.at(at).isSpace())
+            parts << (fromEnd ? text.mid(at + 1) : text.left(at)).trimmed();
+    }
+    for (const bool named : {false, true}) {
+        for (const QString& part : parts) {
+            if (part.isEmpty())
+                continue;
+            const QString read = named ? substituted(part, symbols).value_or(part) : part;
+            if (evaluateWith(read, sample))
+                return read;
+        }
+    }
+    return std::nullopt;
+}
+
+// The steps of a line about unknowns ("15x - x = 14x = 112", "a = 1 × a =
+// 1a"), each side read with letters for numbers: a rule holds for any value
+// (tried at several), an equation at a value the page gives its unknown.
+// Nothing when a side cannot be read or an equation holds at no value given.
+std::optional<QVector<Step>> algebraSteps(const QString& line, const QHash<QChar, QVector<double>>& pageValues,
+                                          const QSet<QChar>& pageUnknowns, const Symbols& symbols)
+{
+    // A letter after a coefficient ("14x") is the unknown the page names alone.
+    static const QRegularExpression coefficient(QStringLiteral("(?<=[\\d)])([a-z])(?![\\w(])"));
+    QSet<QChar> unknowns = unknownsOf(line);
+    for (QRegularExpressionMatchIterator it = coefficient.globalMatch(normalised(line)); it.hasNext();) {
+        const QChar letter = it.next().captured(1).front();
+        if (pageUnknowns.contains(letter))
+            unknowns << letter;
+    }
+    if (unknowns.isEmpty())
+        return std::nullopt;
+    QList<QChar> letters(unknowns.begin(), unknowns.end());
+    std::sort(letters.begin(), letters.end());
+    // Values no rule of numbers would meet by chance.
+    QVector<QHash<QChar, double>> samples(3);
+    for (qsizetype k = 0; k < letters.size(); ++k) {
+        samples[0][letters.at(k)] = 1.37 + 0.71 * k;
+        samples[1][letters.at(k)] = -2.93 + 1.13 * k;
+        samples[2][letters.at(k)] = 7.71 - 0.37 * k;
+    }
+    // The page's values, every mix of them (few: an answer or two each).
+    QVector<QHash<QChar, double>> given(1);
+    for (QChar letter : letters) {
+        const QVector<double> values = pageValues.value(letter);
+        QVector<QHash<QChar, double>> next;
+        for (const auto& mix : given) {
+            for (double value : values) {
+                next << mix;
+                next.back()[letter] = value;
+            }
+        }
+        given = next;
+        if (given.size() > 64)
+            return std::nullopt;
+    }
+    QVector<Step> steps;
+    for (const QString& statement : statements(line)) {
+        const QStringList segments = statement.split(u'=');
+        for (qsizetype i = 0; i + 1 < segments.size(); ++i) {
+            const QString leftCell = segments.at(i).section(u'\t', -1);
+            const QString rightCell = segments.at(i + 1).section(u'\t', 0, 0);
+            // The link is about an unknown letter standing alone or after
+            // its coefficient, before any named quantity is put in.
+            static const QRegularExpression letter(QStringLiteral("(?<![A-Za-z])([a-z])(?![A-Za-z])"));
+            bool aboutUnknowns = false;
+            for (QRegularExpressionMatchIterator it = letter.globalMatch(normalised(leftCell + u' ' + rightCell));
+                 it.hasNext();)
+                aboutUnknowns |= unknowns.contains(it.next().captured(1).front());
+            if (!aboutUnknowns)
+                continue;
+            const auto left = algebraSide(leftCell, true, samples.front(), symbols);
+            const auto right = algebraSide(rightCell, false, samples.front(), symbols);
+            if (!left || !right)
+                return std::nullopt;
+            const auto agreeAt = [&](const QHash<QChar, double>& values) {
+                const auto a = evaluateWith(*left, values);
+                const auto b = evaluateWith(*right, values);
+                if (!a || !b)
+                    return false;
+                // A printed number is held to its last digit; "14x" is no number.
+                const auto printed = printedResult(*right);
+                if (printed && isBareNumber(*right) && evaluateWith(*right, {}))
+                    return gives(*a, *printed, false, 0);
+                return std::abs(*a - *b) <= 1e-9 * std::max({1.0, std::abs(*a), std::abs(*b)});
+            };
+            const bool rule = std::all_of(samples.begin(), samples.end(), agreeAt);
+            const auto solution = rule ? samples.cend() : std::find_if(given.cbegin(), given.cend(), agreeAt);
+            if (!rule && solution == given.cend())
+                return std::nullopt;
+            Step step;
+            step.statement = segments.front().section(u'\t', -1).simplified();
+            step.expression = *left;
+            step.result = *right;
+            step.holds = true;
+            if (const auto worked = evaluateWith(*left, rule ? samples.front() : *solution))
+                step.worked = *worked;
+            if (const auto printed = evaluateWith(*right, rule ? samples.front() : *solution))
+                step.printed = *printed;
+            steps << step;
+        }
+    }
+    if (steps.isEmpty())
+        return std::nullopt;
+    return steps;
+}
+
+} // namespace
+
 Report checkPictures(const QString& where, const QStringList& names, const QVector<QStringList>& pictureTexts,
                      const QVector<const PictureBox*>& logs)
 {
@@ -1162,6 +1401,8 @@ Report checkPictures(const QString& where, const QStringList& names, const QVect
     for (const QStringList& lines : pictureTexts)
         allLines += lines;
     const Symbols symbols = pageSymbols(allLines);
+    const QHash<QChar, QVector<double>> letters = letterValues(allLines);
+    const QSet<QChar> unknowns = unknownsOf(allLines.join(u'\n'));
     // A formula in names is worked in numbers on a line beside it, in the
     // same picture, within this many lines, or in a statement of the same
     // name anywhere on the window that works a step in numbers.
@@ -1214,6 +1455,17 @@ Report checkPictures(const QString& where, const QStringList& names, const QVect
                 report.workedBeside += static_cast<int>(lineRead.formulaResults.size());
                 lineRead.kinds.clear();
                 lineRead.unreadable = 0;
+            }
+            // A line about unknowns is checked as a rule at any value or as
+            // an equation at the answer the page gives.
+            const bool algebraOnly = !lineRead.kinds.isEmpty() && lineRead.unreadable == 0
+                                     && lineRead.kinds.count(QStringLiteral("algebra")) == lineRead.kinds.size();
+            if (algebraOnly) {
+                if (const auto solved = algebraSteps(line, letters, unknowns, symbols)) {
+                    report.algebra += static_cast<int>(solved->size());
+                    lineRead.kinds.clear();
+                    lineRead.steps += *solved;
+                }
             }
             report.unreadable += lineRead.unreadable;
             for (const QString& kind : lineRead.kinds)

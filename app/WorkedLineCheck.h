@@ -113,6 +113,10 @@ struct Report {
     // Formulas in names whose result a step works in numbers on a line
     // beside them or under the same name on the window.
     int workedBeside = 0;
+    // Statements about unknowns checked as a rule at any value ("a = 1 × a =
+    // 1a") or as an equation at the answer the page gives ("3x - x/5 = 22.40"
+    // beside "x = 8").
+    int algebra = 0;
     QMap<QString, int> kinds; // lines of each known kind that is no arithmetic
     QStringList unreadableLines; // where and the line, once per line
     QStringList setApartLines;   // where, the kinds and the line of each line of a known kind

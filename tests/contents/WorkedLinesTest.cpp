@@ -3,6 +3,7 @@
 #include "support/Timing.h"
 
 #include "app/AllWindows.h"
+#include "app/FitCheck.h"
 #include "app/WindowTour.h"
 #include "app/WorkedLineCheck.h"
 #include "contents/ContentsState.h"
@@ -186,6 +187,18 @@ TEST_F(FormulaLines, RootsAndFractionsReadWholeOnTheirLabelsLine)
     EXPECT_TRUE(picture->formulaLog().isEmpty());
 }
 
+namespace {
+
+// The steps of a reading that hold, and those that do not.
+std::pair<int, int> stepCounts(const workedcheck::LineSteps& read)
+{
+    const auto holding = std::count_if(read.steps.begin(), read.steps.end(),
+                                       [](const workedcheck::Step& step) { return step.holds; });
+    return {static_cast<int>(holding), static_cast<int>(read.steps.size() - holding)};
+}
+
+} // namespace
+
 // The reading of printed lines: each step is worked from its printed
 // operands and held to its printed result.
 TEST(WorkedLineReading, EachStepIsWorkedFromItsPrintedOperands)
@@ -242,10 +255,7 @@ TEST(WorkedLineReading, NamedQuantitiesAreWorkedWithTheirPrintedValues)
     };
     for (const auto& c : cases) {
         const workedcheck::LineSteps read = workedcheck::readLine(QString::fromUtf16(c.line), symbols);
-        int holding = 0;
-        int falseSteps = 0;
-        for (const workedcheck::Step& step : read.steps)
-            (step.holds ? holding : falseSteps) += 1;
+        const auto [holding, falseSteps] = stepCounts(read);
         EXPECT_EQ(holding, c.holding) << QString::fromUtf16(c.line).toStdString();
         EXPECT_EQ(falseSteps, c.falseSteps) << QString::fromUtf16(c.line).toStdString();
     }
@@ -305,6 +315,83 @@ TEST(WorkedLineReading, ALetterNamedInWordsIsAQuantity)
     EXPECT_EQ(rule.kinds, QStringList{QStringLiteral("algebra")});
 }
 
+// Words around the numbers of a step say what they count or note, and the
+// step is read without them: a count after a number ("8 sides"), a note
+// ended by dots ("or...") and a distance "from to".
+TEST(WorkedLineReading, WordsAroundNumbersAreReadAsCountsAndNotes)
+{
+    const struct {
+        const char16_t* line;
+        int holding;
+        int falseSteps;
+    } cases[] = {
+        {u"Octagon interior angles = 135°  *  8 sides = 1080°", 1, 0},
+        {u"Octagon interior angles = 135°  *  8 sides = 1088°", 0, 1},
+        {u"Speed = ((38 miles)/(2 hours)) = 19 m.p.h.", 1, 0},
+        {u"Speed = ((38 miles)/(2 hours)) = 38 m.p.h.", 0, 1},
+        {u"2 × pi radians = 6.28 radians = 360°", 1, 0},
+        {u"Check ..Total I = 0.076 + 0.012 or...0.0856 + 0.0024 = 88mA", 1, 0},
+        {u"Check ..Total I = 0.076 + 0.012 or...0.0856 + 0.0034 = 88mA", 0, 1},
+        {u"Vertical distance = 6 to (-6) = 12", 1, 0},
+        {u"Horizontal distance = (-3) to 5 = 2", 0, 1},
+        // A function after a number is no count.
+        {u"Gain = 20 log 10 = 20dB", 1, 0},
+    };
+    for (const auto& c : cases) {
+        const workedcheck::LineSteps read = workedcheck::readLine(QString::fromUtf16(c.line));
+        const auto [holding, falseSteps] = stepCounts(read);
+        EXPECT_EQ(holding, c.holding) << QString::fromUtf16(c.line).toStdString();
+        EXPECT_EQ(falseSteps, c.falseSteps) << QString::fromUtf16(c.line).toStdString();
+    }
+}
+
+// A statement about unknowns is checked as a student checks it: a rule
+// ("a = 1 × a = 1a") at any value of its letters, an equation at the
+// answer its page gives ("3x - x/5 = 22.40" beside "x = 8").  An equation
+// the page's answer does not meet stays set apart, as one with no answer.
+TEST(WorkedLineReading, StatementsAboutUnknownsHoldAsRulesOrAtThePageAnswer)
+{
+    const struct {
+        const char* name;
+        QStringList page;
+        int algebra;    // statements checked
+        int setApart;   // lines left about unknowns
+    } cases[] = {
+        {"rules at any value",
+         {QStringLiteral("1.) a = 1 × a = 1a\tVariable a = 1.30"), QStringLiteral("x + (-x) = 0"),
+          QStringLiteral("Note a = 1 × a. : 0a = 0 : negative values are enclosed in brackets.")},
+         6, 0},
+        {"a false rule", {QStringLiteral("2.) -a = -1 × a = 1a")}, 0, 1},
+        {"equations at the page's answer",
+         {QStringLiteral("3x  - ((x)/(5)) = 22.40"), QStringLiteral("15x - ((5x)/(5)) = 112\tCancel above and below the line."),
+          QStringLiteral("15x - x = 14x = 112"), QStringLiteral("x = ((112)/(14)) = 8"),
+          QStringLiteral("x + 5  = 2 subtract 5 from each side of equals sign."), QStringLiteral("x = (-3)")},
+         5, 0},
+        {"an answer that meets no equation",
+         {QStringLiteral("3x  - ((x)/(5)) = 22.40"), QStringLiteral("x = 7")}, 0, 1},
+        {"an equation with no answer", {QStringLiteral("a + b + c = 42 parts")}, 0, 1},
+        {"answers named in words, one example among others",
+         {QStringLiteral("a + b + c = 42 parts"), QStringLiteral("Part a. = 25"), QStringLiteral("Part b. = 12"),
+          QStringLiteral("Part c. = 5"), QStringLiteral("a = 55 : b = 63 : c = 25")},
+         1, 0},
+        {"a quantity the page names beside the unknown",
+         {QStringLiteral("Start position x = (-9)"), QStringLiteral("Translated amount x1 = (-3)"),
+          QStringLiteral("(-12),(-1)\tTranslated Position  x + x1 = (-12)")},
+         1, 0},
+        {"a quantity the page names, false",
+         {QStringLiteral("Start position x = (-9)"), QStringLiteral("Translated amount x1 = (-3)"),
+          QStringLiteral("Translated Position  x + x1 = (-6)")},
+         0, 1},
+    };
+    for (const auto& c : cases) {
+        const workedcheck::Report report
+            = workedcheck::checkPictures(QStringLiteral("test"), {QStringLiteral("Picture1")}, {c.page});
+        EXPECT_EQ(report.algebra, c.algebra) << c.name << "\n" << report.setApartLines.join(u'\n').toStdString();
+        EXPECT_EQ(report.kinds.value(QStringLiteral("algebra")), c.setApart) << c.name;
+        EXPECT_TRUE(report.falseSteps.isEmpty()) << c.name;
+    }
+}
+
 // A colon before a name and "=" separates two statements: a page's example
 // "N1 = 100 : N2 = 56" gives N1 and N2 their values, not N1 the 56, and no
 // step "N1 = 100 : N2"; each statement's steps are read and held on their own.
@@ -328,10 +415,7 @@ TEST(WorkedLineReading, AColonBeforeAnAssignmentSeparatesTwoStatements)
         QStringList page = c.page;
         page << QString::fromUtf16(c.line);
         const workedcheck::LineSteps read = workedcheck::readLine(QString::fromUtf16(c.line), workedcheck::pageSymbols(page));
-        int holding = 0;
-        int falseSteps = 0;
-        for (const workedcheck::Step& step : read.steps)
-            (step.holds ? holding : falseSteps) += 1;
+        const auto [holding, falseSteps] = stepCounts(read);
         EXPECT_EQ(holding, c.holding) << c.name;
         EXPECT_EQ(falseSteps, c.falseSteps) << c.name;
     }
@@ -389,6 +473,12 @@ TEST_F(WorkedLinesTour, EveryStepAtTheDefaultsComputesAsPrinted)
     QMap<QString, QStringList> faultsByWindow;
     tourAllWindows(mainWindow(), registry(), [&](const TourStop& stop) {
         const workedcheck::Report found = workedcheck::checkStop(stop);
+        // TUTOR_LIST_LINES=Window prints the lines the check reads on that window.
+        if (const char* only = std::getenv("TUTOR_LIST_LINES"); only && stop.window && stop.windowName == QLatin1String(only)) {
+            for (const auto& named : ::checkedPictures(stop.window))
+                for (const QString& l : workedcheck::pictureLines(*named.picture))
+                    std::printf("%d %s %s| %s\n", stop.position, qPrintable(stop.state), qPrintable(named.name), qPrintable(l));
+        }
         for (const workedcheck::FalseStep& fault : found.falseSteps)
             faultsByWindow[stop.windowName] << workedcheck::describe(fault);
         report += found;
@@ -398,9 +488,9 @@ TEST_F(WorkedLinesTour, EveryStepAtTheDefaultsComputesAsPrinted)
         std::printf("set apart: %s\n", qPrintable(report.setApartLines.join(QStringLiteral("\nset apart: "))));
     }
     std::printf("worked lines at the defaults: %d steps checked, %d false, %d not readable; %d printed from their "
-                "true values; %d formulas in names worked in numbers beside them\n",
+                "true values; %d formulas in names worked in numbers beside them; %d statements about unknowns\n",
                 report.checked, static_cast<int>(report.falseSteps.size()), report.unreadable, report.fromTrueValues,
-                report.workedBeside);
+                report.workedBeside, report.algebra);
     for (const workedcheck::UnreadKind& kind : workedcheck::unreadKinds())
         std::printf("  not arithmetic, %s (%s): %d\n", qPrintable(kind.name), qPrintable(kind.reason),
                     report.kinds.value(kind.name));
