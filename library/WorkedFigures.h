@@ -39,27 +39,6 @@ QString shownOfRestated(const QString& number, const Format& format);
 // shown as "6.60", where the single's own figures round down).
 QString agreeingNumber(const QString& candidate, double value, const QString& shown);
 
-// The significant figures of the number at the start of a text ("(-", a
-// sign and blanks skipped): 5 for "208.25mV", 3 for "0.0456", 1 for "2k".
-inline int significantFigures(const QString& text)
-{
-    int figures = 0;
-    bool leading = true;
-    for (const QChar c : text) {
-        if (c == u'(' || c == u'-' || c == u'+' || c == u' ')
-            continue;
-        if (c == u'.')
-            continue;
-        if (!c.isDigit())
-            break;
-        if (leading && c == u'0')
-            continue;
-        leading = false;
-        ++figures;
-    }
-    return figures;
-}
-
 // The plain number of a value with at least `figures` significant figures;
 // the display text where that already has them.  A negative value stands in
 // brackets, as the display text's does.

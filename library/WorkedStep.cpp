@@ -1,4 +1,5 @@
 #include "library/WorkedStep.h"
+#include "library/WorkedFigures.h"
 
 #include "library/NumberFormat.h"
 #include "library/SingleSteps.h"
@@ -455,6 +456,11 @@ QString agreeingNumber(const QString& candidate, double value, const QString& sh
 QString typedText(float value, const Format& format)
 {
     return candidatesFor(Operand(value, format, true)).texts.last();
+}
+
+int typedLastPlace(float value)
+{
+    return lastPlace(typedNumber(value));
 }
 
 namespace {

@@ -55,6 +55,34 @@ QString exactText(double value, const Format& format = plainNumber);
 // value in brackets as the display texts print it.
 QString figuresText(double value, int figures);
 
+// The significant figures of the number at the start of a text ("(-", a
+// sign and blanks skipped): 5 for "208.25mV", 3 for "0.0456", 1 for "2k".
+inline int significantFigures(const QString& text)
+{
+    int figures = 0;
+    bool leading = true;
+    for (const QChar c : text) {
+        if (c == u'(' || c == u'-' || c == u'+' || c == u' ')
+            continue;
+        if (c == u'.')
+            continue;
+        if (!c.isDigit())
+            break;
+        if (leading && c == u'0')
+            continue;
+        leading = false;
+        ++figures;
+    }
+    return figures;
+}
+
+// The power of ten of the last figure of a typed value as a worked step
+// prints it (its display text where that reads back as the value, else the
+// fewest figures that do): -2 for 12.15 and for 4.2 shown "4.20", 0 for 20,
+// -6 for 1.5E-05.  A sum of typed values is exact to the finer of their
+// places.
+int typedLastPlace(float value);
+
 // The true result logged for a printed result text, if a step printed it.
 struct LoggedResult {
     double trueResult = 0;

@@ -384,6 +384,22 @@ TEST(WorkedTypedText, KeepsTheTypedFigures)
         EXPECT_EQ(worked::typedText(centimetres, lengthText).toStdString(), text) << centimetres;
 }
 
+// A typed value's last place is that of the figures a step prints it with,
+// trailing zeros of its display text included, so that a sum of typed values
+// rounded there loses nothing; a text's figures count from its first digit
+// that is not zero.
+TEST(WorkedTypedLastPlace, TakesThePrintedFigures)
+{
+    const std::pair<float, int> places[] = {{12.15f, -2}, {4.2f, -2}, {20, 0},       {1200, 0},
+                                            {0.1125f, -4}, {1.5e-5f, -6}, {-0.03f, -2}, {123456.78f, -2}};
+    for (const auto& [value, place] : places)
+        EXPECT_EQ(worked::typedLastPlace(value), place) << value;
+    const std::pair<const char*, int> figures[] = {{"208.25mV", 5}, {"0.0456", 3}, {"(-0.02371)", 4}, {"2k", 1},
+                                                   {"1.036E-05", 4}, {"100", 3}};
+    for (const auto& [text, count] : figures)
+        EXPECT_EQ(worked::significantFigures(QString::fromUtf8(text)), count) << text;
+}
+
 // An operand carried from a result that failed prints that result's word;
 // one carried from a worked result keeps its figures.
 TEST(WorkedCarryFailure, FailedOperandPrintsItsWord)

@@ -495,8 +495,7 @@ void NumberSystems::DrawArithmeticSequence()
     // the doubles' 1.7E-18.
     const double first = TypedDecimal(FirstTerm);
     const double difference = TypedDecimal(CommonDifference);
-    const int lastPlace = std::min(worked::lastPlace(worked::typedNumber(FirstTerm)),
-                                   worked::lastPlace(worked::typedNumber(CommonDifference)));
+    const int lastPlace = std::min(worked::typedLastPlace(FirstTerm), worked::typedLastPlace(CommonDifference));
     const double places = std::pow(10.0, -lastPlace);
     const auto toLastPlace = [places](double value) {
         const double rounded = std::round(value * places) / places;

@@ -78,10 +78,12 @@ void filledPart(float length, const QString& text, int32_t colour, float tickTop
 }
 
 // A product of percentages text: the factor as typed × 100 as a plain
-// number (80; a typed 0.00986 is 0.986, not a single's 0.9859999).
+// number (80; a typed 0.00986 is 0.986, not a single's 0.9859999).  The
+// double's fifteen figures hold every typed figure and drop the binary speck
+// in its sixteenth (7.000000000000001 for 0.07).
 QString availability(float factor)
 {
-    return ShortText(worked::rounded(worked::typedValue(factor) * 100.0, 7));
+    return ShortText(worked::typedValue(factor) * 100.0);
 }
 
 // The size code, from 8 down to 6, at which texts centred on `centres`
@@ -288,29 +290,25 @@ void Percentages::DrawMeasureAsPercentage()
                    : QStringLiteral("measurement from the second to find the"),
           colour, false, 7);
     label(20, 212, QStringLiteral("difference. Make this the numerator."), colour, false, 7);
-    // The measurements and their difference carry the figures the
-    // percentage's two decimals need (5.652, not 5.65).  The difference is
-    // worked from the measurements as typed (1999.3149 prints 1999.31).
-    const worked::Format carried = [](float amount) { return worked::withFigures(amount, 6); };
-    const worked::StepTexts differenceStep =
-        worked::step({worked::typed(from, carried), worked::typed(less, carried)},
-                     [](const double* v) { return v[0] - v[1]; },
-                     worked::typedValue(from) - worked::typedValue(less), carried);
-    const QString& fromText = differenceStep.operands[0];
-    const QString& lessText = differenceStep.operands[1];
-    const QString& differenceText = differenceStep.result;
-    label(300, 188,
-          QStringLiteral("Difference = ") + fromText + QStringLiteral(" - ") + lessText + QStringLiteral(" = ")
-              + differenceText,
-          colour);
-    // The percentage worked from the difference and measurement 1 in full;
-    // no measurement 1 leaves it undefined.
-    const double trueDifference = differenceStep.trueResult;
+    // The percentage is worked from the measurements as typed; the
+    // difference prints as the percentage's numerator does, with the figures
+    // its two decimals need (7.348, not 7.35), so that one value stands in
+    // one form on both rows.  No measurement 1 leaves the percentage
+    // undefined.
+    const double trueDifference = worked::typedValue(from) - worked::typedValue(less);
     const WorkedResult change = quotientResult(trueDifference * 100, worked::typedValue(m1));
     const worked::Format percent = [](float value) { return numberText(value) + QStringLiteral("%"); };
     const worked::StepTexts changeStep =
-        worked::step({worked::Operand(trueDifference, carried), worked::typed(worked::typedValue(m1), carried)},
+        worked::step({trueDifference, worked::typed(worked::typedValue(m1))},
                      [](const double* v) { return v[0] * 100 / v[1]; }, change, percent);
+    const QString numerator = changeStep.operands[0];
+    const worked::StepTexts differenceStep =
+        worked::step({worked::typed(from), worked::typed(less)}, [](const double* v) { return v[0] - v[1]; },
+                     trueDifference, [numerator](float) { return numerator; });
+    label(300, 188,
+          QStringLiteral("Difference = ") + differenceStep.operands[0] + QStringLiteral(" - ")
+              + differenceStep.operands[1] + differenceStep.tail(),
+          colour);
     end = fraction(300, 210, QStringLiteral("Percentage ") + word, colour, true, changeStep.operands[0],
                    changeStep.operands[1]);
     label(end + 10, 210, QStringLiteral("\u00D7 100") + changeStep.tail(), colour);

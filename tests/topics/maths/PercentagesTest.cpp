@@ -435,6 +435,18 @@ TEST_F(PercentagesTest, AvailabilityIsTheTypedFactorTimes100)
     checkTyped({8, {{2, "0.00986"}}, {"availability 0.986%"}, {}});
 }
 
+// The difference prints as the percentage's numerator does, with the
+// figures the percentage's two decimals need, on both rows: 9400 - 0.4151
+// is 9399.5849 beside 9399.5849 x 100 / 0.4151 = 2264414.57%, where the
+// row printed 9399.58; a percentage that needs fewer prints fewer
+// (48 - 0.009 = 47.99 for 99.98%).
+TEST_F(PercentagesTest, DifferenceRowPrintsTheNumerator)
+{
+    checkTyped({2, {{1, "9400"}, {0, "0.4151"}},
+                {"Difference = 9400 - 0.4151 = 9399.5849", "9399.5849", "\u00D7 100 = 2264414.57%"}, {}});
+    checkTyped({2, {{0, "48"}, {1, "0.009"}}, {"Difference = 48 - 0.009 = 47.99", "\u00D7 100 = 99.98%"}, {}});
+}
+
 // The change and the new amount are worked from the values as typed: the
 // sum prints 8224.362, not the singles' 8224.361.
 class PercentagesTypedStepsTest : public WorkedTypedTest<PercentagesTest> {};
@@ -454,6 +466,10 @@ INSTANTIATE_TEST_SUITE_P(
                       // A difference whose third decimal is a five: the
                       // 7-figure single 1999.315 must not round up again.
                       WorkedTypedCase{2, {{1, "0.6851"}, {0, "2000"}}, QStringLiteral("")},
+                      // The difference row gives the numerator the
+                      // percentage needs: 9400 - 0.4151 = 9399.5849.
+                      WorkedTypedCase{2, {{1, "9400"}, {0, "0.4151"}}, QStringLiteral("")},
+                      WorkedTypedCase{2, {{0, "4400"}, {1, "0.002766"}}, QStringLiteral("")},
                       // A period past eight years draws eight.
                       WorkedTypedCase{6, {{2, "1000000000000000000000000000000"}, {1, "50"}, {0, "56000"}},
                                       QStringLiteral("= \u00A31435218.75")}));
