@@ -326,20 +326,16 @@ void BasicElectronics::DrawAddingPositive()
 
     CalculationsPage page(*this, m_calcPageHeight);
     // The resistances as typed and their sum as they add up, to its last
-    // figure, restated in units from that sum as printed.
+    // figure, restated in units from that sum as printed.  A sum beyond
+    // single precision prints the rule's "out of range".
     const Format signedShort = [](float value) { return SignedShortText(value); };
+    const double typedSum = worked::typedValue(r1) + worked::typedValue(r2) + worked::typedValue(r3);
+    worked::StepOptions sumOptions(resistanceText, ResultForm::Restated);
+    sumOptions.carriedNumber = (typedSum < 0 ? QString() : QStringLiteral(" ")) + ShortText(typedSum);
     const StepTexts terms = step({typed(r1, signedShort), typed(r2, signedShort), typed(r3, signedShort)},
-                                 [](const double* v) { return v[0] + v[1] + v[2]; }, total, signedShort);
-    double printedTotal = 0;
-    for (const QString& term : terms.operands)
-        printedTotal += displayed(term.trimmed());
-    const QString sumNumber = (printedTotal < 0 ? QString() : QStringLiteral(" ")) + ShortText(printedTotal);
-    // A sum beyond single precision is out of range, as the row below says.
-    const QString sumTail = std::isfinite(static_cast<float>(printedTotal))
-                                ? sumNumber + QStringLiteral(" = ") + shownOfRestated(sumNumber, resistanceText)
-                                : outOfRangeText();
+                                 [](const double* v) { return v[0] + v[1] + v[2]; }, typedSum, sumOptions);
     calcText(10, 25, terms.operands[0] + QStringLiteral(" + ") + terms.operands[1] + QStringLiteral(" + ")
-                    + terms.operands[2] + QStringLiteral(" = ") + sumTail);
+                    + terms.operands[2] + terms.tail());
     // The sum restated in units: each resistance with the figures that give
     // the printed total (2.688k, not 2.69k, where the total needs them).
     const worked::StepTexts inUnits = worked::step(

@@ -83,29 +83,31 @@ QString equalsGain(const WorkedResult& result) { return QStringLiteral(" = ") + 
 
 // The gains as the circuit page prints them once, each serving two rows:
 // V2 = V1 x Av1 and V3 = V1 x Av1 x Av2 (V3 = V2 x Av2 prints its own
-// figures).  Each starts from the longer of its rows' texts and takes one
-// figure more at a time until both rows give their printed results from
-// the printed gains: the longer text may put V2's product on a decimal
-// half that rounds the other way.
+// figures).  Each row starts from the gains' forms the rows before it
+// needed and only adds figures, so the passes end once both rows give their
+// printed results from the same printed gains.
 struct PrintedGains {
     QString av1;
     QString av2;
 };
-PrintedGains printedGains(double v1, double av1, double av2, const StepTexts& first, const StepTexts& second,
-                          const StepTexts& overall)
+PrintedGains printedGains(const Operand& input, double av1, double av2, double v2, double v3,
+                          const StepTexts& first, const StepTexts& overall)
 {
-    const auto longer = [](const QString& a, const QString& b) { return a.size() >= b.size() ? a : b; };
-    PrintedGains gains{longer(first.operands[1], overall.operands[1]), longer(second.operands[1], overall.operands[2])};
-    const int av1Figures = significantFigures(gains.av1);
-    const int av2Figures = significantFigures(gains.av2);
-    const auto holds = [&](const PrintedGains& g) {
-        const double a1 = displayed(g.av1);
-        const double a2 = displayed(g.av2);
-        return workedGives(v1 * a1, first.result) && workedGives(v1 * a1 * a2, overall.result);
+    const auto product = [](const double* v) { return v[0] * v[1]; };
+    const auto product3 = [](const double* v) { return v[0] * v[1] * v[2]; };
+    const auto from = [](double value, const QString& text) {
+        return Operand(value, [text](float) { return text; });
     };
-    constexpr int MostFigures = 15;
-    for (int more = 1; !holds(gains) && std::max(av1Figures, av2Figures) + more <= MostFigures; ++more)
-        gains = {figuresText(av1, av1Figures + more), figuresText(av2, av2Figures + more)};
+    PrintedGains gains{first.operands[1], overall.operands[2]};
+    for (int pass = 0; pass < 16; ++pass) {
+        const PrintedGains before = gains;
+        gains.av1 = step({input, from(av1, gains.av1)}, product, v2, voltageText).operands[1];
+        const StepTexts both
+            = step({input, from(av1, gains.av1), from(av2, gains.av2)}, product3, v3, voltageText);
+        gains = {both.operands[1], both.operands[2]};
+        if (gains.av1 == before.av1 && gains.av2 == before.av2)
+            break;
+    }
     return gains;
 }
 
@@ -328,7 +330,8 @@ void BipolarTransistors::DrawCascadedAmplifier()
         QString v2Text = signalText(v2);
         QString v3Text = signalText(v3);
         if (signalsWorked) {
-            const PrintedGains gains = printedGains(v1True, av1True, av2True, first, second, overall);
+            const PrintedGains gains
+                = printedGains(typed(v1True, voltageText), av1True, av2True, v2True, v3True, first, overall);
             av1Text = gains.av1;
             av2Text = gains.av2;
             v2Text = first.result;

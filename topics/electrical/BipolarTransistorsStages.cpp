@@ -103,8 +103,9 @@ void BipolarTransistors::DrawPowerOutputStage()
     // The ac and dc powers read into the efficiency print the figures it is
     // worked from (0.29978W, not 0.3W, beside 29.30%): each power row
     // restates its result as that number, its operands gaining the figures
-    // it needs.  The rows are worked twice, the second time with the forms
-    // the first settled.
+    // it needs.  The efficiency starts from the powers' restated numbers and
+    // only adds figures, so that each power row then restates its result to
+    // the number the efficiency prints.
     StepTexts dc = step({vcc, current}, product, pdc, {powerText, ResultForm::Restated});
     StepTexts ac = pac ? step({vceRms, icRms}, product, trueAc, {powerText, ResultForm::Restated})
                        : step({vceRms, icRms}, product, pac, powerText);
@@ -113,20 +114,14 @@ void BipolarTransistors::DrawPowerOutputStage()
         const auto carriedOperand = [](double value, const QString& text) {
             return Operand(value, [text](float) { return text; });
         };
-        eff = step({trueAc, trueDc}, efficiencyWork, trueAc / trueDc * 100, efficiencyText);
-        const auto most = [](const QString& a, const QString& b) {
-            return significantFigures(b) > significantFigures(a) ? b : a;
-        };
-        const QString acNumber = most(ac.result, eff.operands[0]);
-        const QString dcNumber = most(dc.result, eff.operands[1]);
+        eff = step({carriedOperand(trueAc, ac.result), carriedOperand(trueDc, dc.result)}, efficiencyWork,
+                   trueAc / trueDc * 100, efficiencyText);
         StepOptions acOptions(powerText, ResultForm::Restated);
-        acOptions.carriedNumber = acNumber;
+        acOptions.carriedNumber = eff.operands[0];
         StepOptions dcOptions(powerText, ResultForm::Restated);
-        dcOptions.carriedNumber = dcNumber;
+        dcOptions.carriedNumber = eff.operands[1];
         ac = step({vceRms, icRms}, product, trueAc, acOptions);
         dc = step({vcc, current}, product, pdc, dcOptions);
-        eff = step({carriedOperand(trueAc, acNumber), carriedOperand(trueDc, dcNumber)}, efficiencyWork,
-                   trueAc / trueDc * 100, efficiencyText);
     } else {
         eff = StepTexts::failed({resultText(pac, powerText), resultText(pdc, powerText)},
                                 resultText(efficiency, efficiencyText));

@@ -569,13 +569,13 @@ void CircuitTheorems::DrawMaximumPowerTransfer()
     // for 153.00mW), so the current beside I carries the figures that give
     // it (0.017493, where 0.01749 gives 152.95mW); the page's row prints the
     // current in that one form.
+    // The row starts from the figure's current and gains figures only where
+    // its restated power needs them.
     const StepTexts powerFigure = step({trueCurrent, typed(rl)}, squareTimes, truePower, powerText);
-    StepTexts powerRow = step({trueCurrent, typed(rl)}, squareTimes, truePower, {powerText, ResultForm::Restated});
-    if (significantFigures(powerFigure.operands[0]) > significantFigures(powerRow.operands[0])) {
-        const QString currentNumber = powerFigure.operands[0];
-        powerRow = step({Operand(trueCurrent, [currentNumber](float) { return currentNumber; }), typed(rl)},
-                        squareTimes, truePower, {powerText, ResultForm::Restated});
-    }
+    const QString currentNumber = powerFigure.operands[0];
+    const StepTexts powerRow
+        = step({Operand(trueCurrent, [currentNumber](float) { return currentNumber; }), typed(rl)}, squareTimes,
+               truePower, {powerText, ResultForm::Restated});
     const StepTexts imaxRow = step({typed(vs), typed(rs)}, [](const double* v) { return v[0] / v[1]; }, trueImax,
                                    {currentText, ResultForm::Restated});
     const StepTexts pmaxRow = step({trueImax, typed(rs)}, [](const double* v) { return v[0] * v[0] * v[1] / 4; },

@@ -352,9 +352,11 @@ void FieldEffectTransistors::DrawAutomaticBiasing()
     const QString negative = difference.result.startsWith(QStringLiteral("(-"))
                                  ? difference.result.mid(2).chopped(1)
                                  : QStringLiteral("-") + difference.result;
+    StepOptions negativeOptions(voltageText, ResultForm::Restated);
+    negativeOptions.carriedNumber = negative;
     calcTextInside(10, 50, QStringLiteral("Gate to Source voltage = ") + difference.operands[0] + QStringLiteral(" - ")
                                + difference.operands[1] + QStringLiteral(" = -(") + difference.result
-                               + QStringLiteral(") = ") + shownOfRestated(negative, voltageText));
+                               + QStringLiteral(") = ") + step({}, {}, -difference.trueResult, negativeOptions).shown);
 }
 
 // ---- Sub-topics 4 and 5: transfer curves -------------------------------------------------

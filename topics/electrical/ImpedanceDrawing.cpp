@@ -80,16 +80,29 @@ QString angle(const WorkedResult& result)
     return resultText(result, angleText);
 }
 
-// An operand of an arctangent: six figures at least, as the difference of
-// two nearly equal currents leaves few of them to the ratio.
-QString angleOperand(float value, const QString& printedAngle)
+// The arctangent row: `work` gives the angle in degrees from the sides'
+// true values, each side printed with the figures the printed angle needs
+// (the difference of two nearly equal currents leaves few of them to the
+// ratio).  A side that could not be worked out prints its word beside the
+// limit the window takes for the angle.
+StepTexts angleStep(std::initializer_list<Operand> sides, const Work& work, const WorkedResult& phase,
+                    const Format& format)
 {
-    return worked::withFigures(value, std::max(worked::significantFigures(printedAngle) + 2, 6));
+    QVector<QString> shown;
+    bool sideFailed = false;
+    for (const Operand& side : sides) {
+        sideFailed = sideFailed || !side.failure.isEmpty();
+        shown << (side.failure.isEmpty() ? side.format(static_cast<float>(side.value)) : side.failure);
+    }
+    if (sideFailed)
+        return StepTexts::failed(std::move(shown), resultText(phase, format));
+    return step(sides, work, phase, format);
 }
 
-QString angleOperand(const WorkedResult& value, const QString& printedAngle)
+// arctan(opposite / adjacent) in degrees, as phaseAngle works it.
+double arcDegrees(double opposite, double adjacent)
 {
-    return value ? angleOperand(*value, printedAngle) : value.failure;
+    return std::atan(opposite / adjacent) / RadiansPerDegree;
 }
 
 // A result worked out of others: the first that failed carries on.
@@ -373,10 +386,17 @@ void Impedance::DrawRcSeriesImpedance()
                                 {z, std::hypot(trueXc, truth.ohms)}, {resistanceText, ResultForm::Restated});
     calcSquareRoot(10, 95, QStringLiteral("Z = "),
                    zRow.operands[0] + Squared + QStringLiteral(" + ") + zRow.operands[1] + Squared, zRow.tail(), 0);
+    const StepTexts phaseRow = angleStep(
+        {xc ? Operand(trueXc) : Operand(xc), typedTrue(ResistorR)},
+        [](const double* s) {
+            const double arc = arcDegrees(s[0], s[1]);
+            return arc == 0 ? 0.0 : -arc;
+        },
+        phase, angleText);
     int16_t x = calcText(10, 125, Phi + QStringLiteral(" = "));
-    x = calcFraction(x + 10, 125, QStringLiteral("-(") + InverseTan, false, angleOperand(xc, angle(phase)),
-                     angleOperand(ResistorR, angle(phase)));
-    calcText(x + 10, 125, QStringLiteral(") = ") + angle(phase));
+    x = calcFraction(x + 10, 125, QStringLiteral("-(") + InverseTan, false, phaseRow.operands[0],
+                     phaseRow.operands[1]);
+    calcText(x + 10, 125, QStringLiteral(") = ") + phaseRow.result);
 }
 
 void Impedance::DrawRlSeriesImpedance()
@@ -428,10 +448,13 @@ void Impedance::DrawRlSeriesImpedance()
                                 {z, std::hypot(trueXl, truth.ohms)}, {resistanceText, ResultForm::Restated});
     calcSquareRoot(10, 75, QStringLiteral("Z"),
                    zRow.operands[0] + Squared + QStringLiteral(" + ") + zRow.operands[1] + Squared, zRow.tail());
+    const StepTexts phaseRow
+        = angleStep({xl ? Operand(trueXl) : Operand(xl), typedTrue(ResistorR)},
+                    [](const double* s) { return arcDegrees(s[0], s[1]); }, phase, angleText);
     int16_t x = calcText(10, 100, Phi + QStringLiteral(" = "));
-    x = calcFraction(x + 10, 100, QStringLiteral(" ") + InverseTan, false, angleOperand(xl, angle(phase)),
-                     angleOperand(ResistorR, angle(phase)));
-    calcText(x + 10, 100, QStringLiteral(" = ") + angle(phase));
+    x = calcFraction(x + 10, 100, QStringLiteral(" ") + InverseTan, false, phaseRow.operands[0],
+                     phaseRow.operands[1]);
+    calcText(x + 10, 100, QStringLiteral(" = ") + phaseRow.result);
 }
 
 void Impedance::DrawRclSeriesImpedance()
@@ -525,9 +548,12 @@ void Impedance::DrawRclSeriesImpedance()
                    QStringLiteral("(") + zRow.operands[0] + QStringLiteral(" - ") + zRow.operands[1]
                        + QStringLiteral(")") + Squared + QStringLiteral(" + ") + zRow.operands[2] + Squared,
                    zRow.tail());
+    const StepTexts phaseRow = angleStep(
+        {xl ? Operand(trueXl) : Operand(xl), xc ? Operand(trueXc) : Operand(xc), typedTrue(ResistorR)},
+        [](const double* s) { return arcDegrees(s[0] - s[1], s[2]); }, phase, angleText);
     calcFraction(10, 150, Phi + QStringLiteral(" = ") + InverseTan, false,
-                 angleOperand(xl, angle(phase)) + QStringLiteral(" - ") + angleOperand(xc, angle(phase)),
-                 angleOperand(ResistorR, angle(phase)), QStringLiteral("= ") + angle(phase));
+                 phaseRow.operands[0] + QStringLiteral(" - ") + phaseRow.operands[1], phaseRow.operands[2],
+                 QStringLiteral("= ") + phaseRow.result);
 }
 
 // ---- Parallel circuits ---------------------------------------------------------
@@ -683,9 +709,20 @@ void Impedance::drawTwoBranchParallel(const ParallelBranch& branch)
     calcText(rootEnd + 10, row[3], zRow.tail());
     // A lagging current's angle is the negative of the arctangent of the
     // branch currents' magnitudes.
+    const Format negativeAngle = [](float degrees) {
+        return degrees < 0 ? QStringLiteral("-") + trimmedAngle(-degrees) : trimmedAngle(degrees);
+    };
+    const Work lagging = [](const double* s) {
+        const double arc = arcDegrees(s[0], s[1]);
+        return arc == 0 ? 0.0 : -arc;
+    };
+    const StepTexts phaseRow = angleStep(
+        {ix ? Operand(carriedCurrent(ixRow, ix)) : Operand(ix), ir ? Operand(carriedCurrent(irRow, ir)) : Operand(ir)},
+        branch.inductive ? lagging : Work([](const double* s) { return arcDegrees(s[0], s[1]); }),
+        branch.inductive ? negated(phase) : phase, branch.inductive ? negativeAngle : Format(angleText));
     calcFraction(10, row[4], Phi + (branch.inductive ? QStringLiteral(" = -(") : QStringLiteral(" = ")) + InverseTan,
-                 false, angleOperand(ix, phaseText), angleOperand(ir, phaseText),
-                 (branch.inductive ? QStringLiteral(" ) = ") : QStringLiteral(" = ")) + phaseText);
+                 false, phaseRow.operands[0], phaseRow.operands[1],
+                 (branch.inductive ? QStringLiteral(" ) = ") : QStringLiteral(" = ")) + phaseRow.result);
 }
 
 void Impedance::DrawRclParallelImpedance()
@@ -810,9 +847,19 @@ void Impedance::DrawRclParallelImpedance()
         --iSize;
     PrintSquareRoot(10, 120, iSize, QStringLiteral("I"), CalcColour, -1, iUnder, 0);
     label(printEnd() + 10, 120, iTail, CalcColour, false, iSize);
+    // The size from the difference, the sign from the comparison, as the
+    // window works the angle.
+    const StepTexts phaseRow = angleStep(
+        {ic ? Operand(carriedCurrent(icRow, ic)) : Operand(ic), il ? Operand(carriedCurrent(ilRow, il)) : Operand(il),
+         ir ? Operand(carriedCurrent(irRow, ir)) : Operand(ir)},
+        [](const double* s) {
+            const double arc = arcDegrees(std::abs(s[0] - s[1]), s[2]);
+            return s[0] < s[1] && arc != 0 ? -arc : arc;
+        },
+        phase, angleText);
     calcFraction(10, 150, Phi + QStringLiteral(" = ") + InverseTan, false,
-                 angleOperand(ic, angle(phase)) + QStringLiteral(" - ") + angleOperand(il, angle(phase)),
-                 angleOperand(ir, angle(phase)), QStringLiteral("= ") + angle(phase));
+                 phaseRow.operands[0] + QStringLiteral(" - ") + phaseRow.operands[1], phaseRow.operands[2],
+                 QStringLiteral("= ") + phaseRow.result);
 
     // Z as R XL Xc over the root, the numerator centred over a bar that ends
     // where the root's bar ends.

@@ -141,7 +141,6 @@ void Oscillators::DrawPositiveFeedback()
     vfb = static_cast<float>(LeadingNumber(vfbText));
     float veff = 0;
     assignStep(veff, singleStep(static_cast<double>(vfb) + vin));
-    const float fraction100 = percent / 100;
     const double loopGain = static_cast<double>(av) * static_cast<double>(percent) / 100;
     const bool runaway = loopGain > 1;
     const WorkedResult newGain
@@ -187,40 +186,64 @@ void Oscillators::DrawPositiveFeedback()
     label(-20, 300, QStringLiteral("Av = Stage gain."), Black);
 
     {
-        // Each row's result carries the figures of its shown value, and the
-        // typed values and the feedback fraction go into the rows after with
-        // the figures those rows need.
+        // Each row is worked from the typed values and the true values of
+        // the rows before it; the feedback fraction is the typed percentage
+        // over 100, printed as typed.
         CalculationsPage page(*this, 234);
-        const QString vout0Shown = voltageText(vout0);
+        using worked::ResultForm;
+        using worked::step;
+        using worked::typedTrue;
+        const double vinTrue = worked::typedValue(vin);
+        const double avTrue = worked::typedValue(av);
+        const double betaTrue = worked::typedValue(percent) / 100;
+        const worked::Format asTyped = [](float value) { return worked::typedText(value, worked::plainNumber); };
+        const worked::Operand beta = worked::typed(betaTrue, asTyped);
+        const auto product = [](const double* v) { return v[0] * v[1]; };
+        const worked::StepTexts original = step({typedTrue(vin), typedTrue(av)}, product, vinTrue * avTrue,
+                                                {voltageText, ResultForm::Restated});
         calcText(10, 30,
-                 QStringLiteral("Original Output = ") + worked::operand(vin, vout0Shown) + Times
-                     + worked::operand(av, vout0Shown) + worked::tail(vout0, vout0Shown));
-        const QString beta = worked::withFigures(fraction100, std::max(3, worked::significantFigures(N(percent))));
-        const int16_t end = calcFraction(10, 60, Beta, true, N(percent), QStringLiteral("100"));
-        calcText(static_cast<Int16>(end + 5), 60, QStringLiteral(" = ") + beta);
-        const QString vfbShown = voltageText(vfb);
+                 QStringLiteral("Original Output = ") + original.operands[0] + Times + original.operands[1]
+                     + original.tail());
+        const worked::StepTexts betaRow = step({typedTrue(percent), 100.0},
+                                               [](const double* v) { return v[0] / v[1]; }, betaTrue, asTyped);
+        const int16_t end = calcFraction(10, 60, Beta, true, betaRow.operands[0], betaRow.operands[1]);
+        calcText(static_cast<Int16>(end + 5), 60, betaRow.tail());
+        const worked::StepTexts feedback
+            = step({typedTrue(vin), typedTrue(av), beta}, [](const double* v) { return v[0] * v[1] * v[2]; },
+                   vinTrue * avTrue * betaTrue, {voltageText, ResultForm::Restated});
         calcText(10, 90,
-                 QStringLiteral("Feedback = ") + worked::operand(vin, vfbShown) + Times + worked::operand(av, vfbShown)
-                     + Times + beta + worked::tail(vfb, vfbShown));
-        const int16_t gainEnd = calcFraction(10, 120, QStringLiteral("New Av"), true, N(av),
-                                             QStringLiteral("1 - (") + N(av) + Times + beta + QStringLiteral(")"));
+                 QStringLiteral("Feedback = ") + feedback.operands[0] + Times + feedback.operands[1] + Times
+                     + feedback.operands[2] + feedback.tail());
+        // The new gain, worked from the typed values where it can be.
+        const double newGainTrue = avTrue / (1 - avTrue * betaTrue);
+        const worked::StepTexts gain
+            = step({typedTrue(av), typedTrue(av), beta}, [](const double* v) { return v[0] / (1 - v[1] * v[2]); },
+                   newGain ? worked::StepResult(newGainTrue) : worked::StepResult(newGain));
+        const int16_t gainEnd = calcFraction(10, 120, QStringLiteral("New Av"), true, gain.operands[0],
+                                             QStringLiteral("1 - (") + gain.operands[1] + Times + gain.operands[2]
+                                                 + QStringLiteral(")"));
         // The word of a gain that cannot be worked out is long: a size
         // smaller where it would run past the page's edge.
-        const QString newGainText = QStringLiteral("= ") + resultNumber(newGain);
+        const QString newGainText = QStringLiteral("= ") + gain.result;
         const auto gainX = static_cast<Int16>(gainEnd + 10);
         label(gainX, 120, newGainText, worked::CalcColour, false,
               FitSizeCode(gainX, {newGainText}, worked::TextSize, false, 6));
-        const QString veffShown = voltageText(veff);
+        const worked::StepTexts effective
+            = step({typedTrue(vin), static_cast<double>(vfb)}, [](const double* v) { return v[0] + v[1]; },
+                   vinTrue + static_cast<double>(vfb), {voltageText, ResultForm::Restated});
         calcText(10, 150,
-                 QStringLiteral("Effective Input = ") + worked::operand(vin, veffShown) + QStringLiteral(" + ")
-                     + worked::operand(vfb, veffShown) + worked::tail(veff, veffShown));
-        const QString newShown = newOutput ? voltageText(*newOutput) : newOutput.failure;
-        calcText(10, 180,
-                 runaway ? QStringLiteral("New Output = ") + newOutput.failure
-                         : QStringLiteral("New Output = ") + worked::operand(vin, newShown) + Times
-                               + worked::operand(newGain, newShown)
-                               + (newOutput ? worked::tail(*newOutput, newShown)
-                                            : QStringLiteral(" = ") + newOutput.failure));
+                 QStringLiteral("Effective Input = ") + effective.operands[0] + QStringLiteral(" + ")
+                     + effective.operands[1] + effective.tail());
+        if (runaway) {
+            calcText(10, 180, QStringLiteral("New Output = ") + newOutput.failure);
+        } else {
+            const worked::StepTexts output
+                = step({typedTrue(vin), newGain ? worked::Operand(newGainTrue) : worked::Operand(newGain)}, product,
+                       newOutput ? worked::StepResult(vinTrue * newGainTrue) : worked::StepResult(newOutput),
+                       {voltageText, ResultForm::Restated});
+            calcText(10, 180,
+                     QStringLiteral("New Output = ") + output.operands[0] + Times + output.operands[1] + output.tail());
+        }
     }
 
     wave(20, 180, k * vin, DarkGreen);

@@ -28,7 +28,6 @@
 #include <vector>
 
 using namespace worked;
-using worked::typedNumber;
 
 namespace {
 

@@ -110,25 +110,25 @@ std::array<QString, 3> ReactanceWindow::productRows(const std::array<WorkedResul
 {
     const auto times = [](const double* v) { return v[0] * v[1]; };
     const int sharedAt = sharedFirst ? 0 : 1;
-    // Worked once for the figures each row needs, then again with the
-    // shared factor printed in the longest of its forms.
+    // The shared factor prints in one form on every row: each row starts
+    // from the form the rows before it needed and only adds figures, so the
+    // passes end once every row holds with the same form.
     QString sharedText;
     std::array<worked::StepTexts, 3> steps;
-    for (int pass = 0; pass < 2; ++pass) {
-        const worked::Operand common = sharedText.isEmpty()
-                                           ? worked::Operand(valueOf(shared))
-                                           : worked::Operand(valueOf(shared), [sharedText](float) { return sharedText; });
+    for (int pass = 0; pass < 4; ++pass) {
+        const QString before = sharedText;
         for (std::size_t n = 0; n < steps.size(); ++n) {
+            const worked::Operand common
+                = sharedText.isEmpty() ? worked::Operand(valueOf(shared))
+                                       : worked::Operand(valueOf(shared), [sharedText](float) { return sharedText; });
             const worked::Operand own(valueOf(each[n]));
             steps[n] = sharedFirst ? worked::step({common, own}, times, products[n], format)
                                    : worked::step({own, common}, times, products[n], format);
+            if (shared && products[n])
+                sharedText = steps[n].operands[sharedAt];
         }
-        if (!shared)
+        if (!shared || sharedText == before)
             break;
-        for (const worked::StepTexts& step : steps)
-            if (sharedText.isEmpty()
-                || worked::significantFigures(step.operands[sharedAt]) > worked::significantFigures(sharedText))
-                sharedText = step.operands[sharedAt];
     }
     std::array<QString, 3> rows;
     for (std::size_t n = 0; n < rows.size(); ++n) {

@@ -21,7 +21,6 @@
 #include <cmath>
 
 using namespace worked;
-using worked::operandFor;
 
 namespace {
 
@@ -641,9 +640,11 @@ void ThreePhase::DrawUnbalancedStarLoad()
     // that the rows fit the page.
     const StepTexts neutral = stepOf(
         {reTrue, imTrue}, [](const double* v) { return std::hypot(v[0], v[1]); }, in, inTrue, currentText);
+    // A part the neutral prints as 0, too small to move it, ends on its own
+    // first figure.
     const auto endingOn = [](const QString& printed) {
-        const int figures = std::max(1, worked::significantFigures(printed));
-        return Format([figures](float value) { return figuresText(value, figures); });
+        const bool zero = QString(printed).remove(u'(').remove(u')').toDouble() == 0;
+        return Format([printed, zero](float value) { return zero && value != 0 ? figuresText(value, 1) : printed; });
     };
     const StepTexts real = stepOf(
         {iyTrue, ibTrue, cosThirty}, [](const double* v) { return (v[0] - v[1]) * v[2]; }, re, reTrue,

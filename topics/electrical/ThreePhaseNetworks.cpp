@@ -29,8 +29,6 @@
 #include <vector>
 
 using namespace worked;
-using worked::operandFor;
-using worked::operandForShown;
 
 namespace {
 
@@ -413,31 +411,25 @@ void ThreePhase::DrawPhasorOutput()
         // Tall enough for the three resultant rows' results each on a line of its own.
         CalculationsPage page(*this, 350);
         // R2 as typed, XL with the figures the impedance needs.
-        const QString xlNumber = xl && z && *z != 0
-                                     ? operandFor(xl, static_cast<double>(*xl) / *z, worked::number(z, resistanceText))
-                                     : resultNumber(xl);
+        const StepTexts zRow = stepOf({typed(r2Value), xlValue},
+                                      [](const double* o) { return std::sqrt(o[0] * o[0] + o[1] * o[1]); }, z, zValue,
+                                      resistanceText);
         rootRows(10, 25, QStringLiteral("R2 + XL"), CalcColour,
-                 typedText(ResistanceR2, plainNumber) + Squared + QStringLiteral(" + ") + xlNumber + Squared,
-                 QStringLiteral(" = ") + resultText(z, resistanceText), 0, false);
+                 zRow.operands[0] + Squared + QStringLiteral(" + ") + zRow.operands[1] + Squared,
+                 QStringLiteral(" = ") + zRow.result, 0, false);
         calcFraction(10, 55, QStringLiteral("Iry"), true, iryRow.operands[0], iryRow.operands[1],
                      QStringLiteral(" = ") + iryRow.result);
         calcFraction(10, 85, QStringLiteral("Iyb"), true, iybRow.operands[0], iybRow.operands[1],
                      QStringLiteral(" = ") + iybRow.result);
         calcFraction(10, 115, QStringLiteral("Ibr"), true, ibrRow.operands[0], ibrRow.operands[1],
                      QStringLiteral(" = ") + ibrRow.result);
-        // XL carries the figures the angle needs (the angle moves by
-        // R2 / (R2² + XL²) radians per ohm of XL), each angle those its
-        // current needs.
-        const QString xlOverR = xl && angleY && ResistanceR2 != 0
-                                    ? operandForShown(*xl,
-                                                      ResistanceR2 / (static_cast<double>(ResistanceR2) * ResistanceR2
-                                                                      + static_cast<double>(*xl) * *xl)
-                                                          / DegreesDivisor,
-                                                      *angleY, angleYText)
-                                    : resultNumber(xl);
+        // XL carries the figures the angle needs, R2 as typed.
+        const StepTexts yAngle = stepOf({xlValue, typed(r2Value)},
+                                        [](const double* o) { return std::atan2(o[0], o[1]) / DegreesDivisor - 60; },
+                                        angleY, angleYValue, angleText);
         end = fraction(10, 145, QStringLiteral("IY") + Phi + QStringLiteral(" = tansup(-1)"), CalcColour, false,
-                       xlOverR, typedText(ResistanceR2, plainNumber));
-        calcText(end + 5, 145, QStringLiteral("- 60 = ") + angleYText);
+                       yAngle.operands[0], yAngle.operands[1]);
+        calcText(end + 5, 145, QStringLiteral("- 60 = ") + yAngle.result);
         const StepTexts ibAngle = stepOf({angleY ? angleYValue : std::numeric_limits<double>::quiet_NaN()},
                                          [](const double* o) { return 180 - 30 - o[0]; }, angleB, angleBValue,
                                          angleText);

@@ -19,7 +19,6 @@
 #include <tuple>
 
 using namespace worked;
-using worked::operandFor;
 
 namespace {
 
@@ -450,44 +449,47 @@ void Transformers::DrawMaximumPowerTransfer()
     };
     StepTexts i1Row, i2Row, loadRow, inputRow, outputRow, inputFigure, outputFigure;
     Carried i1Carried{i1Value, {}}, i2Carried{i2Value, {}}, loadCarried{loadValue, {}};
+    // Each row starts from the forms the rows before it settled and only
+    // lengthens them, so a value's last form is the one all its rows hold
+    // with.  A value that could not be worked out keeps its rows as they are.
+    const bool carries = i1 && i2 && load;
+    const auto settle = [carries](Carried& c, const QString& form) {
+        if (carries)
+            c.text = form;
+    };
     // Each pass may lengthen a carried form; the rows settle within a few.
     for (int pass = 0; pass < 6; ++pass) {
+        const QStringList before{i1Carried.text, i2Carried.text, loadCarried.text};
         i1Row = step(
             {typed(v), typed(r), typed(r)}, [](const double* o) { return o[0] / (o[1] + o[2]); }, i1,
             carriedOptions(i1Carried, currentText));
+        settle(i1Carried, i1Row.result);
         i2Row = step(
             {carriedOperand(i1Carried), typed(n1), typed(n2)}, [](const double* o) { return o[0] * (o[1] / o[2]); }, i2,
             carriedOptions(i2Carried, currentText));
+        settle(i1Carried, i2Row.operands[0]);
+        settle(i2Carried, i2Row.result);
         loadRow = step(
             {typed(r), typed(n2), typed(n1)}, [](const double* o) { return o[0] * (o[1] * o[1] / (o[2] * o[2])); },
             load, carriedOptions(loadCarried, resistanceText));
+        settle(loadCarried, loadRow.result);
         // The powers from the true currents and load: the singles' product
         // put the output power half a watt short (2291644.5 for 2291645).
         inputRow = step({carriedOperand(i1Carried), typed(r)}, squareTimesWork, {inputPower, i1Value * i1Value * r},
                         {powerText, ResultForm::Restated});
+        settle(i1Carried, inputRow.operands[0]);
         outputRow = step({carriedOperand(i2Carried), carriedOperand(loadCarried)}, squareTimesWork,
                          {outputPower, i2Value * i2Value * loadValue}, {powerText, ResultForm::Restated});
+        settle(i2Carried, outputRow.operands[0]);
+        settle(loadCarried, outputRow.operands[1]);
         inputFigure = step({carriedOperand(i1Carried), typed(r)}, squareTimesWork, i1Value * i1Value * r, powerText);
+        settle(i1Carried, inputFigure.operands[0]);
         outputFigure = step({carriedOperand(i2Carried), carriedOperand(loadCarried)}, squareTimesWork,
                             i2Value * i2Value * loadValue, powerText);
-        const auto most = [](std::initializer_list<QString> forms) {
-            QString best;
-            for (const QString& form : forms)
-                if (best.isEmpty() || significantFigures(form) > significantFigures(best))
-                    best = form;
-            return best;
-        };
-        const QString i1Text = most({i1Row.result, i2Row.operands[0], inputRow.operands[0], inputFigure.operands[0]});
-        const QString i2Text = most({i2Row.result, outputRow.operands[0], outputFigure.operands[0]});
-        const QString loadText = most({loadRow.result, outputRow.operands[1], outputFigure.operands[1]});
-        // A value that could not be worked out keeps its rows as they are.
-        if (!i1 || !i2 || !load)
+        settle(i2Carried, outputFigure.operands[0]);
+        settle(loadCarried, outputFigure.operands[1]);
+        if (!carries || before == QStringList{i1Carried.text, i2Carried.text, loadCarried.text})
             break;
-        if (i1Text == i1Carried.text && i2Text == i2Carried.text && loadText == loadCarried.text)
-            break;
-        i1Carried.text = i1Text;
-        i2Carried.text = i2Text;
-        loadCarried.text = loadText;
     }
     // An operand carried from a result that could not be worked out prints
     // that result's word.

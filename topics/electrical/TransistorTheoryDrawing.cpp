@@ -575,8 +575,10 @@ void TransistorTheory::DrawTransistorConfigurations()
     const double ieValue = plain ? icDigits.toDouble() + ibDigits.toDouble() : (ie ? static_cast<double>(*ie) : 0.0);
     const QString ieDigits = QString::number(ieValue, 'f', decimals);
     if (plain) {
-        calcText(10, 70, QStringLiteral("IE = ") + icDigits + QStringLiteral(" + ") + ibDigits + QStringLiteral(" = ")
-                             + ieDigits + QStringLiteral(" = ") + shownOfRestated(ieDigits, currentText));
+        StepOptions ieOptions(currentText, ResultForm::Restated);
+        ieOptions.carriedNumber = ieDigits;
+        calcText(10, 70, QStringLiteral("IE = ") + icDigits + QStringLiteral(" + ") + ibDigits
+                             + step({}, {}, ieValue, ieOptions).tail());
     } else {
         const StepTexts ieStep = step({typed(icValue), typed(ibValue)}, [](const double* v) { return v[0] + v[1]; }, ie,
                                       {currentText, ResultForm::Restated});

@@ -214,6 +214,18 @@ INSTANTIATE_TEST_SUITE_P(
         WorkedEntryCase{"Capacitance", 4, {{2, "0"}, {1, "25"}}, {"= 3.13mJ"}, {"= 3.13mJ"}},
         // With the inverter's output high nothing is left across the LED.
         WorkedEntryCase{"DiodeApplications", 0, {{0, "220"}}, {"Vf = 0V"},
-                        {"Across R1 and LD1 = Vcc - output = 5 - 5 = 0V", "Iforward = 0A"}, {"5 - 5 |"}}));
+                        {"Across R1 and LD1 = Vcc - output = 5 - 5 = 0V", "Iforward = 0A"}, {"5 - 5 |"}},
+        // Positive feedback: the input and the feedback fraction as typed,
+        // where one figure more than the result gave 1.235 x 5 = 6.17 and
+        // 1.23 / 100 = 0.01234.
+        WorkedEntryCase{"Oscillators", 0, {{0, "1.23456"}, {2, "1.234"}}, {},
+                        {"Original Output = 1.23456" + Times + "5 = 6.17 = 6.17V", "| 1.234 | 100 | = 0.01234 |",
+                         "Feedback = 1.23456" + Times + "5" + Times + "0.01234 = 0.07617 = 76.17mV",
+                         "Effective Input = 1.23456 + 0.07617 = 1.31 = 1.31V"}},
+        // An angle near resonance: XL - Xc leaves few figures to the ratio.
+        WorkedEntryCase{"Impedance", 2, {{2, "0.1013"}}, {}, {"| 31.824 - 31.83 | 100 | = 0.00\u00B0"}},
+        // R2 as typed, XL with the figures the impedance and the angle need.
+        WorkedEntryCase{"ThreePhase", 6, {{2, "10.123"}, {3, "0.1957"}}, {},
+                        {"R2 + XL = | 10.123\u00B2 + 61.48\u00B2 | = 62.31R", "| 61.48 | 10.123 | - 60 = 20.65\u00B0"}}));
 
 } // namespace

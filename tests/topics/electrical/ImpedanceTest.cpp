@@ -83,7 +83,7 @@ INSTANTIATE_TEST_SUITE_P(
                       {"100R", "100" + Micro + "F", "500mH", "50Hz"},
                       {"Xc = 31.83R", "XL = 157.08R", "Impedance Z = 160.27R", "Phase Angle = " + Phi + " 51.40" + Degree},
                       {"w = 2" + Times + "pi" + Times + "50 = 314.16", "= 31.83 = 31.83R", "= 157.08 = 157.08R",
-                       "= 160.27 = 160.27R", "157.08 - 31.831", "= 51.40" + Degree}},
+                       "= 160.27 = 160.27R", "157.08 - 31.83", "= 51.40" + Degree}},
                      200},
         DefaultsCase{{3,
                       "R.C Parallel Impedance.",

@@ -52,7 +52,7 @@ INSTANTIATE_TEST_SUITE_P(
                       {"Original Output was 1Vp-p", "Feedback @ 2.50% = +25mVp-p",
                        "Original gain Av was 5 now increased to 5.71", "0.025"},
                       {"Original Output = 0.20 \u00D7 5 = 1 = 1V", "= 5.71",
-                       "Feedback = 0.2 \u00D7 5 \u00D7 0.025 = 0.025 = 25mV"}},
+                       "Feedback = 0.20 \u00D7 5 \u00D7 0.025 = 0.025 = 25mV"}},
                      234},
         DefaultsCase{{1,
                       "RF Variable Frequency Oscillator.",
@@ -130,7 +130,7 @@ INSTANTIATE_TEST_SUITE_P(
         EntryCase{3, 0, "60", "60V", {}, {"60V"}, {}, 0},
         EntryCase{4, 2, "10000", "10k", {}, {"= 70ms", "= 12.99Hz"}},
         // Typed values carried with the figures their steps need.
-        EntryCase{0, 2, "46.61", "46.61%", {"Feedback = 0.2 \u00D7 5 \u00D7 0.4661 = 0.4661 = 466.10mV"}, {}},
+        EntryCase{0, 2, "46.61", "46.61%", {"Feedback = 0.20 \u00D7 5 \u00D7 0.4661 = 0.4661 = 466.10mV"}, {}},
         EntryCase{4, 2, "10.25", "10.25R", {"0.007 +  7.175E-05", "= 141.41Hz"}, {}},
         EntryCase{6, 1, "1125", "1.13k", {"t = 0.00011494 = 114.94\u00B5s"}, {}}));
 
