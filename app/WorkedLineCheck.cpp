@@ -1393,6 +1393,36 @@ std::optional<QVector<Step>> algebraSteps(const QString& line, const QHash<QChar
 
 } // namespace
 
+namespace {
+
+// A printed result as the value it stands for, so that "1.50" and "1.5",
+// or "(-0.36) r is the correlation coefficient" and "(-0.36)", are one.
+QString resultValue(const QString& result)
+{
+    if (const auto printed = printedResult(result))
+        return QString::number(printed->value * printed->prefix, 'g', 12);
+    return result;
+}
+
+bool sameResult(const QString& a, const QString& b)
+{
+    return resultValue(a) == resultValue(b);
+}
+
+// What a statement names and the value of its result.  A moment is named
+// however it is shortened: "VL @ 1 × time const" is "VL @ 1 × time
+// constant".
+QString workedKey(const QString& name, const QString& result)
+{
+    static const QRegularExpression timeConstant(QStringLiteral("\\bt(?:ime)?\\s*const(?:ant)?\\b"),
+                                                 QRegularExpression::CaseInsensitiveOption);
+    QString key = name;
+    key.replace(timeConstant, QStringLiteral("τ"));
+    return key.simplified() + u'\x1f' + resultValue(result);
+}
+
+} // namespace
+
 Report checkPictures(const QString& where, const QStringList& names, const QVector<QStringList>& pictureTexts,
                      const QVector<const PictureBox*>& logs)
 {
@@ -1421,7 +1451,7 @@ Report checkPictures(const QString& where, const QStringList& names, const QVect
             }
             for (const Step& step : read.last().steps) {
                 if (numericStatements.contains(step.statement) && !step.statement.isEmpty())
-                    workedUnderName << step.statement + u'\x1f' + step.result;
+                    workedUnderName << workedKey(step.statement, step.result);
             }
         }
         readPictures << read;
@@ -1431,12 +1461,12 @@ Report checkPictures(const QString& where, const QStringList& names, const QVect
         const QStringList& lines = pictureTexts.at(p);
         QVector<LineSteps>& read = readPictures[p];
         const auto workedNear = [&](qsizetype at, const QString& name, const QString& result) {
-            if (workedUnderName.contains(name + u'\x1f' + result))
+            if (workedUnderName.contains(workedKey(name, result)))
                 return true;
             for (qsizetype k = std::max<qsizetype>(0, at - besideLines);
                  k <= std::min(lines.size() - 1, at + besideLines); ++k) {
                 for (const Step& step : read.at(k).steps) {
-                    if (step.result == result && !isBareNumber(step.expression))
+                    if (sameResult(step.result, result) && !isBareNumber(step.expression))
                         return true;
                 }
             }
@@ -1445,17 +1475,6 @@ Report checkPictures(const QString& where, const QStringList& names, const QVect
         for (qsizetype l = 0; l < lines.size(); ++l) {
             const QString& line = lines.at(l);
             LineSteps& lineRead = read[l];
-            // Formulas whose results are all worked beside them are checked there.
-            bool allWorkedBeside = !lineRead.formulaResults.isEmpty();
-            for (qsizetype f = 0; f < lineRead.formulaResults.size() && allWorkedBeside; ++f) {
-                const QString& result = lineRead.formulaResults.at(f);
-                allWorkedBeside = !result.isEmpty() && workedNear(l, lineRead.formulaNames.at(f), result);
-            }
-            if (allWorkedBeside) {
-                report.workedBeside += static_cast<int>(lineRead.formulaResults.size());
-                lineRead.kinds.clear();
-                lineRead.unreadable = 0;
-            }
             // A line about unknowns is checked as a rule at any value or as
             // an equation at the answer the page gives.
             const bool algebraOnly = !lineRead.kinds.isEmpty() && lineRead.unreadable == 0
@@ -1466,6 +1485,18 @@ Report checkPictures(const QString& where, const QStringList& names, const QVect
                     lineRead.kinds.clear();
                     lineRead.steps += *solved;
                 }
+            }
+            // Formulas whose results are all worked beside them are checked there.
+            bool allWorkedBeside = (!lineRead.kinds.isEmpty() || lineRead.unreadable > 0)
+                                   && !lineRead.formulaResults.isEmpty();
+            for (qsizetype f = 0; f < lineRead.formulaResults.size() && allWorkedBeside; ++f) {
+                const QString& result = lineRead.formulaResults.at(f);
+                allWorkedBeside = !result.isEmpty() && workedNear(l, lineRead.formulaNames.at(f), result);
+            }
+            if (allWorkedBeside) {
+                report.workedBeside += static_cast<int>(lineRead.formulaResults.size());
+                lineRead.kinds.clear();
+                lineRead.unreadable = 0;
             }
             report.unreadable += lineRead.unreadable;
             for (const QString& kind : lineRead.kinds)

@@ -274,17 +274,22 @@ TEST(WorkedLineReading, FormulasInNamesAreCheckedWhereTheyAreWorkedInNumbers)
                                  QStringLiteral("Velocity m/s = ((Distance covered)/(Time taken)) = 40m/s\t"
                                                 "Distance covered = velocity × time = 200m"),
                                  QStringLiteral("Momentum = Mass × Velocity = 10kg m/s"),
-                                 QStringLiteral("Line Voltage = √3 × Phase Voltage = 415.69V")};
+                                 QStringLiteral("Line Voltage = √3 × Phase Voltage = 415.69V"),
+                                 // The same value printed shorter, and a moment named shorter.
+                                 QStringLiteral("Speed ratio = ((speed A)/(speed B)) = 1.50 for the pulleys"),
+                                 QStringLiteral("VL @ 1 × time const = 36.79V")};
     const QStringList page = {QStringLiteral("Vload = 500 × 0.04958 = 24.79V"),
                               QStringLiteral("Velocity m/s = ((200)/(5)) = 40m/s"),
                               QStringLiteral("Distance covered = 40 × 5 = 200m"),
                               // The same result under another name is no working of it.
                               QStringLiteral("Impulse = 2.5 × 4 = 10kg m/s"),
-                              QStringLiteral("Line Voltage = 1.732 × 240 = 415.68V")};
+                              QStringLiteral("Line Voltage = 1.732 × 240 = 415.68V"),
+                              QStringLiteral("Speed ratio = ((300)/(200)) = 1.5"),
+                              QStringLiteral("VL @ 1 × time constant = 100 × 0.3679 = 36.79 = 36.79V")};
     const workedcheck::Report report
         = workedcheck::checkPictures(QStringLiteral("test"), {QStringLiteral("Picture1"), QStringLiteral("Calcbox")},
                                      {picture, page});
-    EXPECT_EQ(report.workedBeside, 3) << report.setApartLines.join(u'\n').toStdString();
+    EXPECT_EQ(report.workedBeside, 5) << report.setApartLines.join(u'\n').toStdString();
     // Momentum's 10kg m/s is worked only as an impulse, and the line
     // voltage's working gives another result: both stay set apart.
     EXPECT_EQ(report.kinds.value(QStringLiteral("named quantities")), 2) << report.setApartLines.join(u'\n').toStdString();
