@@ -288,6 +288,10 @@ private:
         for (const Named& named : functions) {
             if (!takeWord(QStringView(named.name)))
                 continue;
+            // The base written as a subscript joined to the name: "Log10 (10000)".
+            if (QStringView(named.name) == u"log" && QStringView(m_text).mid(m_at).startsWith(u"10")
+                && !(m_at + 2 < m_text.size() && (m_text.at(m_at + 2).isDigit() || m_text.at(m_at + 2) == u'.')))
+                m_at += 2;
             const bool inverse = takeInverseMark();
             const auto argument = primaryOrSigned();
             if (!argument)
@@ -871,10 +875,17 @@ Symbols pageSymbols(const QStringList& lines)
             while (at + 1 < segments.size() && !isBareNumber(segments.at(at)))
                 ++at;
             const auto printed = printedResult(segments.at(at));
+            // A share of another quantity ("IB = 2% of IE") relates the two;
+            // it gives the name no value of its own.
+            static const QRegularExpression share(QStringLiteral("%\\s+of\\b"));
+            if (share.match(segments.at(at)).hasMatch())
+                continue;
             // A length in cm, mm or km would be read in metres beside one
-            // in m: such names are left unread rather than mixed.
-            static const QStringList prefixedLengths = {QStringLiteral("cm"), QStringLiteral("mm"), QStringLiteral("km")};
-            if (!printed || prefixedLengths.contains(printed->unit))
+            // in m, a mass in grams beside one in kg: such names are left
+            // unread rather than mixed.
+            static const QStringList otherScales = {QStringLiteral("cm"), QStringLiteral("mm"), QStringLiteral("km"),
+                                                    QStringLiteral("g")};
+            if (!printed || otherScales.contains(printed->unit))
                 continue;
             const double value = printed->value * printed->prefix;
             for (qsizetype i = 0; i + 1 < segments.size(); ++i) {
@@ -1096,6 +1107,7 @@ struct LinePiece {
     double x = 0;
     double y = 0;
     double width = 0;
+    double pointSize = 0; // 0 for a formula figure
 };
 
 // The picture's texts as pieces: a formula figure's texts give way to its
@@ -1127,7 +1139,7 @@ QVector<LinePiece> linePieces(const PictureBox& picture)
             return earlier.text == entry.text && earlier.x == entry.x && earlier.y == entry.y;
         });
         if (!again)
-            pieces.append({entry.text, entry.x, entry.y, entry.width});
+            pieces.append({entry.text, entry.x, entry.y, entry.width, entry.pointSize});
     }
     return pieces;
 }
@@ -1141,6 +1153,18 @@ QStringList pictureLines(const PictureBox& picture)
     constexpr double LevelTolerance = 2.5;
     constexpr double PieceGap = 12;
     QVector<LinePiece> pieces = linePieces(picture);
+    // A subscript ("V" then a smaller "TH" just after it, a little lower)
+    // stands on the level of the name it ends: "VTH".
+    for (LinePiece& subscript : pieces) {
+        for (const LinePiece& name : pieces) {
+            if (subscript.pointSize > 0 && subscript.pointSize < name.pointSize
+                && std::abs(subscript.x - (name.x + name.width)) <= 1.5 && subscript.y > name.y
+                && subscript.y - name.y <= name.pointSize / 2) {
+                subscript.y = name.y;
+                break;
+            }
+        }
+    }
     std::stable_sort(pieces.begin(), pieces.end(), [](const LinePiece& a, const LinePiece& b) { return a.y < b.y; });
     QStringList lines;
     for (qsizetype first = 0; first < pieces.size();) {

@@ -13,6 +13,8 @@
 #include "shell/MDIForm1.h"
 
 #include <QMap>
+#include <QRegularExpression>
+#include <QSet>
 #include <algorithm>
 #include <cstdio>
 #include <string>
@@ -41,6 +43,8 @@ const LineCase lineCases[] = {
     {"unit with a square is no square", u"28 × 12.12 = 339.36cm²", 1, 0},
     {"ten times a logarithm, as decibels", u"Gain / loss = 10 log ((10)/(0.001)) = 40dB", 1, 0},
     {"ten times a logarithm worked wrong", u"Gain / loss = 10 log ((10)/(0.001)) = 4dB", 0, 1},
+    {"a logarithm's base written after its name", u"Power Gain = Log10 ( ((10)/(0.001)) ) = Log10 (10000) = 4", 1, 0},
+    {"a logarithm to base ten worked wrong", u"Power Gain = Log10 (10000) = 5", 0, 1},
     {"prefixed result read in the base unit", u"250 × 1E-05 = 0.0025 = 2.50ms", 2, 0},
     {"carried operand too short for the next step", u"250 × 1E-05 = 0.002 = 2.50ms", 0, 2},
     {"pi in full", u"1/(2 × pi × 1000 × 0.28) = 568.41µF", 1, 0},
@@ -187,6 +191,22 @@ TEST_F(FormulaLines, RootsAndFractionsReadWholeOnTheirLabelsLine)
     EXPECT_TRUE(picture->formulaLog().isEmpty());
 }
 
+// A subscript printed a point smaller and lower ends the name it follows:
+// "VTH = ..." reads as one name on its line, not "V = ..." over a line "TH".
+TEST_F(FormulaLines, ASubscriptEndsTheNameItFollows)
+{
+    int16_t flag = 0;
+    ASSERT_TRUE(PrintMarkup(10, 40, QStringLiteral("Vsub(TH) = 24.98V"), 0, 9, flag));
+    flag = 0;
+    ASSERT_TRUE(PrintMarkup(10, 80, QStringLiteral("Power Gain = Logsub(10) (10000) = 4"), 0, 9, flag));
+    const QStringList lines = workedcheck::pictureLines(*picture);
+    ASSERT_EQ(lines.size(), 2) << lines.join(u'|').toStdString();
+    EXPECT_EQ(lines.at(0), QStringLiteral("VTH = 24.98V"));
+    const workedcheck::LineSteps read = workedcheck::readLine(lines.at(1));
+    ASSERT_EQ(read.steps.size(), 1) << lines.at(1).toStdString();
+    EXPECT_TRUE(read.steps.front().holds) << lines.at(1).toStdString();
+}
+
 namespace {
 
 // The steps of a reading that hold, and those that do not.
@@ -259,6 +279,16 @@ TEST(WorkedLineReading, NamedQuantitiesAreWorkedWithTheirPrintedValues)
         EXPECT_EQ(holding, c.holding) << QString::fromUtf16(c.line).toStdString();
         EXPECT_EQ(falseSteps, c.falseSteps) << QString::fromUtf16(c.line).toStdString();
     }
+    // A share of another quantity and a mass in grams give a name no value.
+    const workedcheck::Symbols parts = workedcheck::pageSymbols(
+        {QStringLiteral("Monitor = 0.80\tPrinter = 0.75"), QStringLiteral("Typically IB = 2% of IE"),
+         QStringLiteral("IB = 0.00204 - 0.002 = 40µA"), QStringLiteral("Mass = 250g")});
+    EXPECT_DOUBLE_EQ(parts.value(QStringLiteral("IB")).value_or(0), 4e-5);
+    EXPECT_FALSE(parts.contains(QStringLiteral("Mass")));
+    const auto [holding, falseSteps] = stepCounts(
+        workedcheck::readLine(QStringLiteral("Reliability factor f =  Monitor × Printer = 0.60"), parts));
+    EXPECT_EQ(holding, 1);
+    EXPECT_EQ(falseSteps, 0);
     // A name given two values on one page stands for neither.
     const workedcheck::Symbols twice = workedcheck::pageSymbols({QStringLiteral("R = 10"), QStringLiteral("R = 20")});
     EXPECT_FALSE(twice.value(QStringLiteral("R")).has_value());
@@ -480,9 +510,10 @@ TEST_F(WorkedLinesTour, EveryStepAtTheDefaultsComputesAsPrinted)
         const workedcheck::Report found = workedcheck::checkStop(stop);
         // TUTOR_LIST_LINES=Window prints the lines the check reads on that window.
         if (const char* only = std::getenv("TUTOR_LIST_LINES"); only && stop.window && stop.windowName == QLatin1String(only)) {
-            for (const auto& named : ::checkedPictures(stop.window))
+            for (const auto& named : ::checkedPictures(stop.window)) {
                 for (const QString& l : workedcheck::pictureLines(*named.picture))
                     std::printf("%d %s %s| %s\n", stop.position, qPrintable(stop.state), qPrintable(named.name), qPrintable(l));
+            }
         }
         for (const workedcheck::FalseStep& fault : found.falseSteps)
             faultsByWindow[stop.windowName] << workedcheck::describe(fault);
@@ -501,6 +532,14 @@ TEST_F(WorkedLinesTour, EveryStepAtTheDefaultsComputesAsPrinted)
                     report.kinds.value(kind.name));
     EXPECT_GT(report.checked, 1000);
     EXPECT_LE(report.unreadable, 50) << "lines the check cannot read, of no known kind";
+    // Each line unread or set apart counts once, however many states of its
+    // window show it.
+    static const QRegularExpression state(QStringLiteral(" \\((?:opened|action [^)]*|option [^)]*)\\)"));
+    QSet<QString> lines;
+    for (const QString& line : report.unreadableLines + report.setApartLines)
+        lines << QString(line).remove(state);
+    std::printf("lines unread or set apart: %d\n", static_cast<int>(lines.size()));
+    EXPECT_LE(lines.size(), 50) << "lines unread or set apart";
     for (auto it = faultsByWindow.cbegin(); it != faultsByWindow.cend(); ++it) {
         std::printf("  %s: %d false steps\n", qPrintable(it.key()), static_cast<int>(it.value().size()));
         if (!windowsWithFalseStepsToMend.contains(it.key()))
