@@ -337,9 +337,7 @@ QString exponentTextOf(double value, const DisplayParts& parts, const QString& s
 // whole (the format drops ".00"), with the digit the format prints at that
 // magnitude, read from a single half past the whole: "45°" has the digit of
 // "45.50°".  For a `wholeResult`, a step's result printed whole, the display
-// may pad its number (" 45°" beside "45.50°"), and the whole stands for the
-// display rule's hundredths, whatever fewer figures a restated number prints
-// at the half ("9" is 9.00 where 9.5 prints "9.5").
+// may pad its number (" 45°" beside "45.50°").
 DisplayParts formatsDigit(const DisplayParts& parts, double value, const Format& format, bool wholeResult = false)
 {
     if (parts.digit < 1 || parts.exponent)
@@ -355,10 +353,6 @@ DisplayParts formatsDigit(const DisplayParts& parts, double value, const Format&
         return parts;
     DisplayParts finer = *half;
     finer.value = parts.value;
-    // A whole value stands for the display rule's hundredths, whatever
-    // fewer figures a restated number prints at the half ("9.5").
-    if (wholeResult)
-        finer.digit = std::min(finer.digit, 0.01);
     return finer;
 }
 
@@ -493,7 +487,7 @@ double workedDecimalSteps(const Work& work, std::vector<double> values, double d
 namespace {
 
 StepTexts formattedStep(std::initializer_list<Operand> operands, const Work& work, double trueResult,
-                        const Format& resultFormat);
+                        const Format& resultFormat, double heldDigit = 0);
 
 } // namespace
 
@@ -505,9 +499,11 @@ QString restated(double value, const Format& format)
 
 namespace {
 
-// The texts of a step printed through the result's formatter.
+// The texts of a step printed through the result's formatter; a
+// `heldDigit` (in the result's unit) finer than the printed text's last
+// figure holds the result to it, as the text it restates holds it.
 StepTexts formattedStep(std::initializer_list<Operand> operands, const Work& work, double trueResult,
-                        const Format& resultFormat)
+                        const Format& resultFormat, double heldDigit)
 {
     StepTexts texts;
     texts.trueResult = trueResult;
@@ -555,8 +551,16 @@ StepTexts formattedStep(std::initializer_list<Operand> operands, const Work& wor
     // A result printed whole is held at the figures the format prints
     // beside it: "9" is 9.00, which 0.33 x 27 does not give, and "45°" is
     // 45.00°.  Past six whole figures a single holds no hundredths to print.
-    const auto result = std::optional<DisplayParts>(
+    // The whole stands for the display rule's hundredths, whatever fewer
+    // figures a restated number prints at the half ("9" is 9.00 where 9.5
+    // prints "9.5").
+    auto result = std::optional<DisplayParts>(
         std::abs(printed->value) < 1e6 ? formatsDigit(*printed, meant, resultFormat, true) : *printed);
+    if (result->digit < printed->digit)
+        result->digit = std::min(result->digit, 0.01);
+    // A carried number is held to the figures its own formatter holds it.
+    if (const double held = heldDigit * unitFactor(meant, *result); held > 0 && held < result->digit)
+        result->digit = held;
     const double digit = result->digit / unitFactor(meant, *result);
     const double target = std::round(result->value / result->digit);
 
@@ -629,6 +633,23 @@ StepTexts formattedStep(std::initializer_list<Operand> operands, const Work& wor
     return texts;
 }
 
+// The digit a whole carried number is held to: the one its formatter
+// prints at that magnitude, where the formatter drops a whole number's
+// decimals ("30" restates "30W", which stands for 30.00W as 30.5 prints
+// "30.50W"); none where the number prints its last figure itself.
+double carriedDigit(const QString& number, const Format& format)
+{
+    const auto parts = displayParts(number);
+    if (!parts || parts->exponent || parts->digit < 1 || !(std::abs(parts->value) < 1e6))
+        return 0;
+    const auto shown = displayParts(shownOfRestated(number, format));
+    if (!shown || shown->exponent)
+        return 0;
+    const DisplayParts held = formatsDigit(*shown, parts->value, format, true);
+    const double digit = held.digit / unitFactor(parts->value, held);
+    return digit < parts->digit ? digit : 0;
+}
+
 // The texts of a step worked to its restated number.
 StepTexts restatedTexts(std::initializer_list<Operand> operands, const Work& work, double trueResult,
                         const Format& format)
@@ -690,8 +711,9 @@ StepTexts step(std::initializer_list<Operand> operands, const Work& work, const 
         }
         if (options.form == ResultForm::Restated && !options.carriedNumber.isEmpty()) {
             const QString number = options.carriedNumber;
-            texts = formattedStep(operands, work, trueValue, [number](float) { return number; });
-            texts.shown = shownOfRestated(number, options.format);
+            texts = formattedStep(operands, work, trueValue, [number](float) { return number; },
+                                  carriedDigit(number, options.format));
+            texts.shown = shownOfRestated(texts.result, options.format);
         } else if (options.form == ResultForm::Restated) {
             texts = restatedTexts(operands, work, trueValue, options.format);
         } else {

@@ -375,6 +375,39 @@ TEST(WorkedRestated, RoundsFromTheTrueValue)
     EXPECT_EQ(worked::exactText(5.6031378e26, tera).toStdString(), "5.603138E+14T");
 }
 
+// A whole carried number stands for the figures its formatter holds it to
+// ("30" restating "30W" is 30.00, as 30.5 prints "30.50W"): the operands
+// gain the figures that give it to the last of them, where 4.24 × 7.07 is
+// 29.98.  A number that prints its own last figure is held to that.
+TEST(WorkedCarried, WholeNumberHeldToItsFormattersFigures)
+{
+    struct CarriedCase {
+        double a;
+        double b;
+        const char* number;
+        worked::Format format;
+        double digit; // the printed operands give the number to this
+        const char* tail;
+    };
+    const CarriedCase cases[] = {
+        {6 / std::sqrt(2.0), 10 / std::sqrt(2.0), "30", powerText, 0.01, " = 30 = 30W"},
+        {std::sqrt(2.0), std::sqrt(12.5), "5", currentText, 0.01, " = 5 = 5A"},
+        {std::sqrt(2.0), std::sqrt(450.0), "30", voltageText, 0.01, " = 30 = 30V"},
+        {6 / std::sqrt(2.0), 10 / std::sqrt(2.0), "30.000", powerText, 0.001, " = 30.000 = 30W"},
+    };
+    const auto product = [](const double* v) { return v[0] * v[1]; };
+    for (const CarriedCase& c : cases) {
+        worked::StepOptions options(c.format, worked::ResultForm::Restated);
+        options.carriedNumber = QString::fromLatin1(c.number);
+        const worked::StepTexts texts = worked::step({c.a, c.b}, product, c.a * c.b, options);
+        EXPECT_EQ(texts.tail().toStdString(), c.tail) << c.number;
+        const double printed = typedValue(texts.operands.at(0)) * typedValue(texts.operands.at(1));
+        EXPECT_EQ(std::round(printed / c.digit), std::round(std::atof(c.number) / c.digit))
+            << texts.operands.at(0).toStdString() << " x " << texts.operands.at(1).toStdString();
+        EXPECT_TRUE(texts.holds) << c.number;
+    }
+}
+
 // A typed value through its unit's formatter keeps the figures it was typed
 // with; one the formatter already shows in full is left as it prints.
 TEST(WorkedTypedText, KeepsTheTypedFigures)
