@@ -114,12 +114,16 @@ double roundedSteps(double value, double digit)
     return roundedUnitsHalfAway(value / digit);
 }
 
-// The same for a true result a window worked in single precision: a value
-// within a few units of the single's last place below a decimal half is
-// that half (8.4 - 1.805 is 6.5949997 in singles, and 6.595 is meant).
-double roundedTrueSteps(double value, double digit)
+// The same for a true result a window worked in single precision: a single
+// within a few units of its last place below a decimal half is that half
+// (8.4 - 1.805 is 6.5949997 in singles, and 6.595 is meant).  A value past a
+// single's figures was worked in doubles and rounds as it stands: 0.49987491
+// is 499.87mA, though no single tells it from the half 0.499875.
+double roundedTrueSteps(double value, double factor, double digit)
 {
-    const double steps = value / digit;
+    if (!isSingle(value))
+        return roundedSteps(value * factor, digit);
+    const double steps = decimalValue(value) * factor / digit;
     const double singleError = std::min(0.01, 2e-7 * std::abs(steps));
     return std::round(steps + std::copysign(std::max(singleError, 1e-9), steps));
 }
@@ -380,7 +384,7 @@ QString displayTextOf(double value, const Format& format, bool workedInSingles)
         return exponentTextOf(value, *read, shown, format);
     const DisplayParts parts = withFormatsDigit(*read, value, format);
     const double factor = unitFactor(value, parts);
-    const double steps = workedInSingles ? roundedTrueSteps(decimalValue(value) * factor, parts.digit)
+    const double steps = workedInSingles ? roundedTrueSteps(value, factor, parts.digit)
                                          : roundedSteps(value * factor, parts.digit);
     if (std::abs(steps * parts.digit - parts.value) < parts.digit / 2)
         return shown;

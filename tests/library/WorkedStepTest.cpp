@@ -408,6 +408,32 @@ TEST(WorkedCarried, WholeNumberHeldToItsFormattersFigures)
     }
 }
 
+// A value worked in doubles rounds as it stands: 0.49987491 A is 499.87mA,
+// though a single could not tell it from the half 0.499875; a single's own
+// rounding of a half (a typed 2.655, 8.4 - 1.805 worked in singles) is that
+// half, away from zero.
+TEST(WorkedDisplayText, OnlyASingleStandsForTheHalfBesideIt)
+{
+    const struct {
+        double value;
+        const char* shown;
+        const char* timesThree; // the operand of value x 3, with the figures the product needs
+    } cases[] = {
+        {0.49987491, "499.87mA", "499.87mA"},
+        {0.49987499999, "499.87mA", "499.87mA"},
+        {static_cast<double>(0.499875f), "499.88mA", "499.88mA"},
+        {static_cast<double>(2.655f), "2.66A", "2.655A"},
+        {static_cast<double>(8.4f - 1.805f), "6.60A", "6.595A"},
+    };
+    const auto product = [](const double* v) { return v[0] * v[1]; };
+    for (const auto& c : cases) {
+        EXPECT_EQ(worked::displayText(c.value, currentText).toStdString(), c.shown) << c.value;
+        const worked::StepTexts texts = worked::step({{c.value, currentText}, 3.0}, product, c.value * 3, currentText);
+        EXPECT_EQ(texts.operands.front().toStdString(), c.timesThree) << c.value;
+        EXPECT_TRUE(texts.holds) << c.value;
+    }
+}
+
 // A typed value through its unit's formatter keeps the figures it was typed
 // with; one the formatter already shows in full is left as it prints.
 TEST(WorkedTypedText, KeepsTheTypedFigures)
