@@ -412,16 +412,15 @@ void Capacitance::DrawCapacitorValue()
 
     CalculationsPage page(*this, 148);
     const double truePicofarads = spacing == 0 ? 0.0 : areaTimesK / spacing;
+    // The picofarads restate the capacitance shown, with the figures from
+    // which it rounds: "1585pF = 1.58nF" reads as 1.59nF, so 1584.996pF is
+    // printed.
+    const worked::Format picofaradText = [](float pf) { return capacitanceText(pf * 1e-12f); };
     const worked::StepTexts step
         = worked::step({worked::typed(PlateArea), worked::typed(DielectricConstant), worked::typed(PlateSpacing)},
-                       [](const double* v) { return v[0] * v[1] / (1.13 * v[2]); }, truePicofarads);
-    // The picofarads carry the figures from which the capacitance shown
-    // rounds: "1585pF = 1.58nF" reads as 1.59nF, so 1584.996pF is printed.
-    const worked::Format picofaradText = [](float pf) { return capacitanceText(pf * 1e-12f); };
-    const QString picofaradNumber = worked::shownOfRestated(step.result, picofaradText) == faradsText()
-                                        ? step.result
-                                        : worked::restated(truePicofarads, picofaradText);
-    const QString tail = picofarads && farads ? Equals + picofaradNumber + QStringLiteral("pF") + Equals + faradsText()
+                       [](const double* v) { return v[0] * v[1] / (1.13 * v[2]); }, truePicofarads,
+                       {picofaradText, worked::ResultForm::Restated});
+    const QString tail = picofarads && farads ? Equals + step.result + QStringLiteral("pF") + Equals + step.shown
                                               : Equals + (picofarads ? farads.failure : picofarads.failure);
     calcFraction(10, 30, QStringLiteral("C(pF)"), true,
                  step.operands[0] + QStringLiteral(" ") + Times + QStringLiteral(" ") + step.operands[1]
