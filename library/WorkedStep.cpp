@@ -637,21 +637,23 @@ StepTexts formattedStep(std::initializer_list<Operand> operands, const Work& wor
     return texts;
 }
 
-// The digit a whole carried number is held to: the one its formatter
-// prints at that magnitude, where the formatter drops a whole number's
+// The digit a whole carried number is held to: the display rule's
+// hundredths, as a whole restated number is, or the finer digit its
+// formatter prints at that magnitude where it drops a whole number's
 // decimals ("30" restates "30W", which stands for 30.00W as 30.5 prints
-// "30.50W"); none where the number prints its last figure itself.
+// "30.50W").
 double carriedDigit(const QString& number, const Format& format)
 {
     const auto parts = displayParts(number);
     if (!parts || parts->exponent || parts->digit < 1 || !(std::abs(parts->value) < 1e6))
         return 0;
-    const auto shown = displayParts(shownOfRestated(number, format));
-    if (!shown || shown->exponent)
-        return 0;
-    const DisplayParts held = formatsDigit(*shown, parts->value, format, true);
-    const double digit = held.digit / unitFactor(parts->value, held);
-    return digit < parts->digit ? digit : 0;
+    double digit = 0.01;
+    if (const auto shown = displayParts(shownOfRestated(number, format)); shown && !shown->exponent) {
+        const DisplayParts held = formatsDigit(*shown, parts->value, format, true);
+        if (held.digit < shown->digit)
+            digit = std::min(digit, held.digit / unitFactor(parts->value, held));
+    }
+    return digit;
 }
 
 // The texts of a step worked to its restated number.

@@ -375,10 +375,12 @@ TEST(WorkedRestated, RoundsFromTheTrueValue)
     EXPECT_EQ(worked::exactText(5.6031378e26, tera).toStdString(), "5.603138E+14T");
 }
 
-// A whole carried number stands for the figures its formatter holds it to
-// ("30" restating "30W" is 30.00, as 30.5 prints "30.50W"): the operands
-// gain the figures that give it to the last of them, where 4.24 × 7.07 is
-// 29.98.  A number that prints its own last figure is held to that.
+// A whole carried number stands for the display rule's hundredths, or the
+// finer figures its formatter holds it to ("30" restating "30W" is 30.00, as
+// 30.5 prints "30.50W"; "3000" beside "3kW" is 3000.00): the operands gain
+// the figures that give it to the last of them, where 4.24 × 7.07 is 29.98
+// and 14.14 × 212.13 is 2999.52.  A number that prints its own last figure
+// is held to that.
 TEST(WorkedCarried, WholeNumberHeldToItsFormattersFigures)
 {
     struct CarriedCase {
@@ -393,6 +395,7 @@ TEST(WorkedCarried, WholeNumberHeldToItsFormattersFigures)
         {6 / std::sqrt(2.0), 10 / std::sqrt(2.0), "30", powerText, 0.01, " = 30 = 30W"},
         {std::sqrt(2.0), std::sqrt(12.5), "5", currentText, 0.01, " = 5 = 5A"},
         {std::sqrt(2.0), std::sqrt(450.0), "30", voltageText, 0.01, " = 30 = 30V"},
+        {std::sqrt(200.0), std::sqrt(45000.0), "3000", powerText, 0.01, " = 3000 = 3kW"},
         {6 / std::sqrt(2.0), 10 / std::sqrt(2.0), "30.000", powerText, 0.001, " = 30.000 = 30W"},
     };
     const auto product = [](const double* v) { return v[0] * v[1]; };
