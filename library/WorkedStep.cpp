@@ -115,12 +115,16 @@ double roundedSteps(double value, double digit)
     return roundedUnitsHalfAway(value / digit);
 }
 
-// The same for a true result a window worked in single precision: a value
-// within a few units of the single's last place below a decimal half is
-// that half (8.4 - 1.805 is 6.5949997 in singles, and 6.595 is meant).
-double roundedTrueSteps(double value, double digit)
+// The same for a true result a window worked in single precision: a single
+// within a few units of its last place below a decimal half is that half
+// (8.4 - 1.805 is 6.5949997 in singles, and 6.595 is meant).  A value past a
+// single's figures was worked in doubles and rounds as it stands: 0.49987491
+// is 499.87mA, though no single tells it from the half 0.499875.
+double roundedTrueSteps(double value, double factor, double digit)
 {
-    const double steps = value / digit;
+    if (!isSingle(value))
+        return roundedSteps(value * factor, digit);
+    const double steps = decimalValue(value) * factor / digit;
     const double singleError = std::min(0.01, 2e-7 * std::abs(steps));
     return std::round(steps + std::copysign(std::max(singleError, 1e-9), steps));
 }
@@ -338,9 +342,7 @@ QString exponentTextOf(double value, const DisplayParts& parts, const QString& s
 // whole (the format drops ".00"), with the digit the format prints at that
 // magnitude, read from a single half past the whole: "45°" has the digit of
 // "45.50°".  For a `wholeResult`, a step's result printed whole, the display
-// may pad its number (" 45°" beside "45.50°"), and the whole stands for the
-// display rule's hundredths, whatever fewer figures a restated number prints
-// at the half ("9" is 9.00 where 9.5 prints "9.5").
+// may pad its number (" 45°" beside "45.50°").
 DisplayParts formatsDigit(const DisplayParts& parts, double value, const Format& format, bool wholeResult = false)
 {
     if (parts.digit < 1 || parts.exponent)
@@ -356,10 +358,6 @@ DisplayParts formatsDigit(const DisplayParts& parts, double value, const Format&
         return parts;
     DisplayParts finer = *half;
     finer.value = parts.value;
-    // A whole value stands for the display rule's hundredths, whatever
-    // fewer figures a restated number prints at the half ("9.5").
-    if (wholeResult)
-        finer.digit = std::min(finer.digit, 0.01);
     return finer;
 }
 
@@ -387,7 +385,7 @@ QString displayTextOf(double value, const Format& format, bool workedInSingles)
         return exponentTextOf(value, *read, shown, format);
     const DisplayParts parts = withFormatsDigit(*read, value, format);
     const double factor = unitFactor(value, parts);
-    const double steps = workedInSingles ? roundedTrueSteps(decimalValue(value) * factor, parts.digit)
+    const double steps = workedInSingles ? roundedTrueSteps(value, factor, parts.digit)
                                          : roundedSteps(value * factor, parts.digit);
     if (std::abs(steps * parts.digit - parts.value) < parts.digit / 2)
         return shown;
@@ -499,7 +497,7 @@ double workedDecimalSteps(const Work& work, std::vector<double> values, double d
 namespace {
 
 StepTexts formattedStep(std::initializer_list<Operand> operands, const Work& work, double trueResult,
-                        const Format& resultFormat);
+                        const Format& resultFormat, double heldDigit = 0);
 
 } // namespace
 
@@ -511,9 +509,11 @@ QString restated(double value, const Format& format)
 
 namespace {
 
-// The texts of a step printed through the result's formatter.
+// The texts of a step printed through the result's formatter; a
+// `heldDigit` (in the result's unit) finer than the printed text's last
+// figure holds the result to it, as the text it restates holds it.
 StepTexts formattedStep(std::initializer_list<Operand> operands, const Work& work, double trueResult,
-                        const Format& resultFormat)
+                        const Format& resultFormat, double heldDigit)
 {
     StepTexts texts;
     texts.trueResult = trueResult;
@@ -561,8 +561,16 @@ StepTexts formattedStep(std::initializer_list<Operand> operands, const Work& wor
     // A result printed whole is held at the figures the format prints
     // beside it: "9" is 9.00, which 0.33 x 27 does not give, and "45°" is
     // 45.00°.  Past six whole figures a single holds no hundredths to print.
-    const auto result = std::optional<DisplayParts>(
+    // The whole stands for the display rule's hundredths, whatever fewer
+    // figures a restated number prints at the half ("9" is 9.00 where 9.5
+    // prints "9.5").
+    auto result = std::optional<DisplayParts>(
         std::abs(printed->value) < 1e6 ? formatsDigit(*printed, meant, resultFormat, true) : *printed);
+    if (result->digit < printed->digit)
+        result->digit = std::min(result->digit, 0.01);
+    // A carried number is held to the figures its own formatter holds it.
+    if (const double held = heldDigit * unitFactor(meant, *result); held > 0 && held < result->digit)
+        result->digit = held;
     const double digit = result->digit / unitFactor(meant, *result);
     const double target = std::round(result->value / result->digit);
 
@@ -635,6 +643,25 @@ StepTexts formattedStep(std::initializer_list<Operand> operands, const Work& wor
     return texts;
 }
 
+// The digit a whole carried number is held to: the display rule's
+// hundredths, as a whole restated number is, or the finer digit its
+// formatter prints at that magnitude where it drops a whole number's
+// decimals ("30" restates "30W", which stands for 30.00W as 30.5 prints
+// "30.50W").
+double carriedDigit(const QString& number, const Format& format)
+{
+    const auto parts = displayParts(number);
+    if (!parts || parts->exponent || parts->digit < 1 || !(std::abs(parts->value) < 1e6))
+        return 0;
+    double digit = 0.01;
+    if (const auto shown = displayParts(shownOfRestated(number, format)); shown && !shown->exponent) {
+        const DisplayParts held = formatsDigit(*shown, parts->value, format, true);
+        if (held.digit < shown->digit)
+            digit = std::min(digit, held.digit / unitFactor(parts->value, held));
+    }
+    return digit;
+}
+
 // The texts of a step worked to its restated number.
 StepTexts restatedTexts(std::initializer_list<Operand> operands, const Work& work, double trueResult,
                         const Format& format)
@@ -696,8 +723,9 @@ StepTexts step(std::initializer_list<Operand> operands, const Work& work, const 
         }
         if (options.form == ResultForm::Restated && !options.carriedNumber.isEmpty()) {
             const QString number = options.carriedNumber;
-            texts = formattedStep(operands, work, trueValue, [number](float) { return number; });
-            texts.shown = shownOfRestated(number, options.format);
+            texts = formattedStep(operands, work, trueValue, [number](float) { return number; },
+                                  carriedDigit(number, options.format));
+            texts.shown = shownOfRestated(texts.result, options.format);
         } else if (options.form == ResultForm::Restated) {
             texts = restatedTexts(operands, work, trueValue, options.format);
         } else {

@@ -375,6 +375,68 @@ TEST(WorkedRestated, RoundsFromTheTrueValue)
     EXPECT_EQ(worked::exactText(5.6031378e26, tera).toStdString(), "5.603138E+14T");
 }
 
+// A whole carried number stands for the display rule's hundredths, or the
+// finer figures its formatter holds it to ("30" restating "30W" is 30.00, as
+// 30.5 prints "30.50W"; "3000" beside "3kW" is 3000.00): the operands gain
+// the figures that give it to the last of them, where 4.24 × 7.07 is 29.98
+// and 14.14 × 212.13 is 2999.52.  A number that prints its own last figure
+// is held to that.
+TEST(WorkedCarried, WholeNumberHeldToItsFormattersFigures)
+{
+    struct CarriedCase {
+        double a;
+        double b;
+        const char* number;
+        worked::Format format;
+        double digit; // the printed operands give the number to this
+        const char* tail;
+    };
+    const CarriedCase cases[] = {
+        {6 / std::sqrt(2.0), 10 / std::sqrt(2.0), "30", powerText, 0.01, " = 30 = 30W"},
+        {std::sqrt(2.0), std::sqrt(12.5), "5", currentText, 0.01, " = 5 = 5A"},
+        {std::sqrt(2.0), std::sqrt(450.0), "30", voltageText, 0.01, " = 30 = 30V"},
+        {std::sqrt(200.0), std::sqrt(45000.0), "3000", powerText, 0.01, " = 3000 = 3kW"},
+        {6 / std::sqrt(2.0), 10 / std::sqrt(2.0), "30.000", powerText, 0.001, " = 30.000 = 30W"},
+    };
+    const auto product = [](const double* v) { return v[0] * v[1]; };
+    for (const CarriedCase& c : cases) {
+        worked::StepOptions options(c.format, worked::ResultForm::Restated);
+        options.carriedNumber = QString::fromLatin1(c.number);
+        const worked::StepTexts texts = worked::step({c.a, c.b}, product, c.a * c.b, options);
+        EXPECT_EQ(texts.tail().toStdString(), c.tail) << c.number;
+        const double printed = typedValue(texts.operands.at(0)) * typedValue(texts.operands.at(1));
+        EXPECT_EQ(std::round(printed / c.digit), std::round(std::atof(c.number) / c.digit))
+            << texts.operands.at(0).toStdString() << " x " << texts.operands.at(1).toStdString();
+        EXPECT_TRUE(texts.holds) << c.number;
+    }
+}
+
+// A value worked in doubles rounds as it stands: 0.49987491 A is 499.87mA,
+// though a single could not tell it from the half 0.499875; a single's own
+// rounding of a half (a typed 2.655, 8.4 - 1.805 worked in singles) is that
+// half, away from zero.
+TEST(WorkedDisplayText, OnlyASingleStandsForTheHalfBesideIt)
+{
+    const struct {
+        double value;
+        const char* shown;
+        const char* timesThree; // the operand of value x 3, with the figures the product needs
+    } cases[] = {
+        {0.49987491, "499.87mA", "499.87mA"},
+        {0.49987499999, "499.87mA", "499.87mA"},
+        {static_cast<double>(0.499875f), "499.88mA", "499.88mA"},
+        {static_cast<double>(2.655f), "2.66A", "2.655A"},
+        {static_cast<double>(8.4f - 1.805f), "6.60A", "6.595A"},
+    };
+    const auto product = [](const double* v) { return v[0] * v[1]; };
+    for (const auto& c : cases) {
+        EXPECT_EQ(worked::displayText(c.value, currentText).toStdString(), c.shown) << c.value;
+        const worked::StepTexts texts = worked::step({{c.value, currentText}, 3.0}, product, c.value * 3, currentText);
+        EXPECT_EQ(texts.operands.front().toStdString(), c.timesThree) << c.value;
+        EXPECT_TRUE(texts.holds) << c.value;
+    }
+}
+
 // A typed value through its unit's formatter keeps the figures it was typed
 // with; one the formatter already shows in full is left as it prints.
 TEST(WorkedTypedText, KeepsTheTypedFigures)

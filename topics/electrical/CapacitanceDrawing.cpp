@@ -412,16 +412,15 @@ void Capacitance::DrawCapacitorValue()
 
     CalculationsPage page(*this, 148);
     const double truePicofarads = spacing == 0 ? 0.0 : areaTimesK / spacing;
+    // The picofarads restate the capacitance shown, with the figures from
+    // which it rounds: "1585pF = 1.58nF" reads as 1.59nF, so 1584.996pF is
+    // printed.
+    const worked::Format picofaradText = [](float pf) { return capacitanceText(pf * 1e-12f); };
     const worked::StepTexts step
         = worked::step({worked::typed(PlateArea), worked::typed(DielectricConstant), worked::typed(PlateSpacing)},
-                       [](const double* v) { return v[0] * v[1] / (1.13 * v[2]); }, truePicofarads);
-    // The picofarads carry the figures from which the capacitance shown
-    // rounds: "1585pF = 1.58nF" reads as 1.59nF, so 1584.996pF is printed.
-    const worked::Format picofaradText = [](float pf) { return capacitanceText(pf * 1e-12f); };
-    const QString picofaradNumber = worked::shownOfRestated(step.result, picofaradText) == faradsText()
-                                        ? step.result
-                                        : worked::restated(truePicofarads, picofaradText);
-    const QString tail = picofarads && farads ? Equals + picofaradNumber + QStringLiteral("pF") + Equals + faradsText()
+                       [](const double* v) { return v[0] * v[1] / (1.13 * v[2]); }, truePicofarads,
+                       {picofaradText, worked::ResultForm::Restated});
+    const QString tail = picofarads && farads ? Equals + step.result + QStringLiteral("pF") + Equals + step.shown
                                               : Equals + (picofarads ? farads.failure : picofarads.failure);
     calcFraction(10, 30, QStringLiteral("C(pF)"), true,
                  step.operands[0] + QStringLiteral(" ") + Times + QStringLiteral(" ") + step.operands[1]
@@ -456,15 +455,28 @@ void Capacitance::DrawCapacitorCharge()
     const Operand typedV = typedTrue(SupplyVoltage);
     const Operand typedT = typedTrue(ChargeTime);
     const double trueCharge = typedC.value * typedV.value;
-    const StepTexts chargeStep = step(
-        {typedC, typedV}, [](const double* a) { return a[0] * a[1]; }, charge, chargeText);
     const StepTexts powerStep = step(
         {typedC, typedV, typedT}, [](const double* a) { return 0.5 * a[0] * a[1] * a[1] / a[2]; }, power, powerText);
     // A charge that could not be worked out prints its word where it is
     // carried on.
     const Operand carriedCharge = charge ? Operand(trueCharge) : Operand(charge);
-    const StepTexts currentStep = step(
-        {carriedCharge, typedT}, [](const double* a) { return a[0] / a[1]; }, current, currentText);
+    const Work quotient = [](const double* a) { return a[0] / a[1]; };
+    const StepTexts currentStep = step({carriedCharge, typedT}, quotient, current, currentText);
+    // The picture names Q and t beside the current: t as typed, Q with the
+    // figures the current needs (1.004µC over 100.20ms for 10.02µA, where
+    // 1µC and 100ms stood).
+    const StepTexts namedCurrent
+        = step({charge ? Operand(trueCharge, chargeText) : Operand(charge), typedTrue(ChargeTime, timeText)}, quotient,
+               current, currentText);
+    // The charge row restates Q with the figures the current takes on where
+    // its display text drops some (Q = 1.004E-07 × 10 = 1.004E-06 = 1µC).
+    StepOptions chargeOptions(chargeText, ResultForm::Restated);
+    chargeOptions.carriedNumber = currentStep.operands[0];
+    const bool chargeInFull = charge
+                              && std::abs(currentStep.operands[0].toDouble() - shownValue(trueCharge, chargeText))
+                                     > 1e-12 * std::abs(trueCharge);
+    const StepTexts chargeStep = step({typedC, typedV}, [](const double* a) { return a[0] * a[1]; }, charge,
+                                      chargeInFull ? chargeOptions : StepOptions(chargeText));
     // The energy worked from the typed values' true product, rounded by the
     // display rule (an exact half away from zero).
     const WorkedResult energy = singleResult(volts * volts * static_cast<double>(CapacitorC * 0.5f));
@@ -472,7 +484,7 @@ void Capacitance::DrawCapacitorCharge()
                                       energy, energyText);
     const QString energyShown = energyStep.result;
 
-    label(280, 40, QStringLiteral("= ") + chargeStep.result, DarkYellow, true);
+    label(280, 40, QStringLiteral("= ") + (charge ? namedCurrent.operands[0] : chargeStep.result), DarkYellow, true);
     label(280, 60, QStringLiteral("Also."), DarkMagenta);
     const int16_t end = fraction(280, 80, QStringLiteral("C"), DarkRed, true, QStringLiteral("Q"), QStringLiteral("V"), true);
     label(end + 10, 80, QStringLiteral(" = ") + capacitance, DarkRed, true);
@@ -491,17 +503,16 @@ void Capacitance::DrawCapacitorCharge()
         fraction(220, 240, QStringLiteral("'P'ave"), DarkGreen, true, averagePower, QStringLiteral("t"), true);
     label(powerEnd + 10, 240, QStringLiteral("in Watts"), DarkGreen, true);
     label(220, 260, QStringLiteral("= ") + powerStep.result, DarkGreen, true);
-    label(320, 60, QStringLiteral("Period of Charge t = ") + timeText(ChargeTime), DarkMagenta, true);
+    label(320, 60, QStringLiteral("Period of Charge t = ") + typedText(ChargeTime, timeText), DarkMagenta, true);
     const int16_t currentEnd = fraction(320, 290, QStringLiteral("Charging Current I"), DarkBlue, true,
                                         QStringLiteral("Q"), QStringLiteral("t"), true);
-    label(currentEnd + 10, 290, QStringLiteral("= ") + currentStep.result, DarkBlue, true);
+    label(currentEnd + 10, 290, QStringLiteral("= ") + namedCurrent.result, DarkBlue, true);
 
     CalculationsPage page(*this, 234);
     const QString c = chargeStep.operands[0];
     const QString v = chargeStep.operands[1];
     calcText(10, 15,
-             QStringLiteral("Q = ") + c + QStringLiteral(" ") + Times + QStringLiteral(" ") + v + Equals
-                 + chargeStep.result);
+             QStringLiteral("Q = ") + c + QStringLiteral(" ") + Times + QStringLiteral(" ") + v + chargeStep.tail());
     // The check divides the charge by the voltage: it gives the capacitance
     // back, shown as entered, unless the charge itself could not be worked out.
     const StepTexts checkStep = step({carriedCharge, typedV}, [](const double* a) { return a[0] / a[1]; }, charge,

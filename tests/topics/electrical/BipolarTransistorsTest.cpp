@@ -539,7 +539,10 @@ INSTANTIATE_TEST_SUITE_P(
         TypedClearCase{7, {{1, QStringLiteral("0.05769")}, {2, QStringLiteral("0.05817")}}},
         // The ac and dc powers the efficiency reads print the figures it is
         // worked from: 0.3W and 1.02W gave 29.41%, not 29.30%.
-        TypedClearCase{6, {{3, QStringLiteral("0.1")}, {0, QStringLiteral("3.2")}, {1, QStringLiteral("0.32")}}}));
+        TypedClearCase{6, {{3, QStringLiteral("0.1")}, {0, QStringLiteral("3.2")}, {1, QStringLiteral("0.32")}}},
+        // An ac power carried whole into the efficiency ("30" beside 30W) is
+        // 30.00: 4.24 x 7.07 gave 29.98.
+        TypedClearCase{6, {{1, QStringLiteral("1000000000000000000000000000000")}, {3, QStringLiteral("10")}}}));
 
 class BipolarTransistorsTypedClearTest : public TypedClearTest<BipolarTransistorsTest> {};
 

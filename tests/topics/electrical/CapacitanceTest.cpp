@@ -525,7 +525,15 @@ TEST_F(CapacitanceTest, ResultsAreWorkedFromTheTypedValues)
         {3, {{0, "170"}, {1, "4"}}, {"Capacitance = 300.88pF"}, {"= 300.88pF = 300.88pF"}},
         {4, {{1, "47"}, {0, "1"}}, {"= 11.05mW"}, {"= 11.05mW"}},
         {4, {{1, "2.47"}}, {"= 305.05\u00B5W"}, {"= 305.05\u00B5W"}},
-        {4, {{1, "150"}, {0, "0.00006539"}}, {"= 0.009809\u00B5C"}, {"Q = 6.539E-11 \u00D7 150 = 0.009809\u00B5C"}},
+        // Q restated as the check and the current carry it on.
+        {4, {{1, "150"}, {0, "0.00006539"}}, {"= 0.009809\u00B5C"},
+         {"Q = 6.539E-11 \u00D7 150 = 9.8085E-09 = 0.009809\u00B5C"}},
+        // Q and t beside the charging current print the figures it is
+        // worked from: t as typed, Q to the figures the current needs.
+        {4,
+         {{0, "0.1004"}, {2, "0.1002"}},
+         {"= 1.004\u00B5C", "Period of Charge t = 100.20ms", "= 10.02\u00B5A"},
+         {"Q = 1.004E-07 \u00D7 10 = 1.004E-06 = 1\u00B5C"}},
         {4, {{0, "0.000015"}, {1, "3.1"}}, {}, {"= 0.0007208\u00B5W"}},
         {4, {{2, "1" + QString(30, u'0')}, {0, "0.0000001"}}, {}, {"= 5E-36\u00B5W", "= 1E-36\u00B5A"}},
         // A typed capacitance ending on a half past its display's figures:
@@ -556,7 +564,10 @@ INSTANTIATE_TEST_SUITE_P(
         TypedClearCase{6, {{2, QStringLiteral("0.0000009954")}}},
         // Plates whose picofarads end on 5 beyond the capacitance's figures:
         // the number restated keeps the figures that round to 1.58nF.
-        TypedClearCase{3, {{0, QStringLiteral("30")}, {1, QStringLiteral("0.134")}}}));
+        TypedClearCase{3, {{0, QStringLiteral("30")}, {1, QStringLiteral("0.134")}}},
+        // The charging current beside Q and t: t as typed and Q with the
+        // figures the current needs (1µC over 100ms stood beside 10.02µA).
+        TypedClearCase{4, {{0, QStringLiteral("0.1004")}, {2, QStringLiteral("0.1002")}}}));
 
 TEST_F(CapacitanceTest, NotesFollowTheSubTopic)
 {

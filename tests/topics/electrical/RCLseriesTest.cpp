@@ -301,9 +301,8 @@ INSTANTIATE_TEST_SUITE_P(
                   {"Impedance Z = 4.24k", "Angle \u00F8 =  45\u00B0"}},
         EntryCase{6, 0, "50", "50V", {"VR = Cos(45) \u00D7 50", "= 35.36 = 35.36V", "VL = Sin(45) \u00D7 50"},
                   {"Applied Voltage = 50V", "VR = 35.36V", "VL = 35.36V"}},
-        // Sides a hair below a half (70.8549986...) round down as they stand,
-        // restated to the figure that shows it.
-        EntryCase{6, 0, "100.2041", "100.20V", {"= 70.854999 = 70.85V"}, {"VR = 70.85V", "VL = 70.85V"}},
+        // Sides a hair below a half (70.8549986...) round down as they stand.
+        EntryCase{6, 0, "100.2041", "100.20V", {"= 70.85 = 70.85V"}, {"VR = 70.85V", "VL = 70.85V"}},
         EntryCase{6, 1, "30", " 30\u00B0", {"VR = Cos(30) \u00D7 100", "= 86.60 = 86.60V", "= 50 = 50V"},
                   {"Phase angle =  30\u00B0", "VR = 86.60V", "VL = 50V"}},
         // A positive angle above 360 is held at 360 without a message.

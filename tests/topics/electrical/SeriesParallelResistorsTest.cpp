@@ -155,7 +155,7 @@ INSTANTIATE_TEST_SUITE_P(
         EntryCase{0, 3, "700", "700R", "Total R = 4700 + 2500 + 700 = 7900 = 7.90k", "Total R = 7.90k"},
         // Two equal resistors give half of either.
         EntryCase{1, 1, "4700", "4.70k", "= 2350 = 2.35k", "Equiv R = 2.35k"},
-        EntryCase{2, 2, "2500", "2.50k", "= 987.39496 = 987.39R", "Equiv R = 987.39R"},
+        EntryCase{2, 2, "2500", "2.50k", "= 987.39 = 987.39R", "Equiv R = 987.39R"},
         EntryCase{3, 0, "50", "50V", "= 0.01043 = 10.43mA", "I = 10.43mA"},
         // A typed mix: every row worked from the typed values, the current
         // carried with the figures each branch needs.

@@ -358,7 +358,7 @@ INSTANTIATE_TEST_SUITE_P(
         // F3 a hair below a half rounds down as it stands (48 - 1.295001 is
         // 46.704999).
         EntryCase{.subTopic = 1, .button = 3, .typed = "1.295001", .label = "1.30N",
-                  .worked = {"F3 = 48 - 1.295001 = 46.704999 = 46.70N"}, .drawn = {"= 46.704999 = 46.70N"}},
+                  .worked = {"F3 = 48 - 1.295001 = 46.70 = 46.70N"}, .drawn = {"= 46.704999 = 46.70N"}},
         EntryCase{.subTopic = 1, .button = 3, .typed = "20", .label = "20N",
                   .worked = {"Clockwise Moment about pivot = 20 \u00D7 2.40 + 48 \u00D7 1.40 = 115.2N m"},
                   .drawn = {"The resultant forces are not in balance.", "= 28N"}},
