@@ -38,11 +38,6 @@ const QString Equals = QStringLiteral(" = ");
 const QString Squared = QStringLiteral("\u00B2");
 const QString At = QStringLiteral(" @ ");
 
-QString num(float value)
-{
-    return numberText(value);
-}
-
 int16_t whole(double value)
 {
     return clampToInt16(roundHalfEven(value));
@@ -108,25 +103,57 @@ double component(double trig, float force)
     return trig * Machines::asTyped(force);
 }
 
-// The resultant of two sums of components, R = √(SUM hc² + SUM vc²), from
-// their true values; the picture and the page print its one result.
-StepTexts resultantStep(double sumH, double sumV)
+// The resultant of components summed across and up, R = √((h1 + h2)² +
+// (v1 + v2)²), and its direction worked as "tan-1 ((v1 + v2) / (h1 + h2))"
+// plus the half turn halfTurn prints, each worked from the components' true
+// values; a sum given alone takes 0 as its second term.  Each component's
+// text carries the figures both steps need, so that the one printed
+// component gives the printed resultant and angle alike.
+struct ResultantSteps {
+    StepTexts resultant;
+    StepTexts angle;
+    std::array<QString, 2> across; // the horizontal components' texts
+    std::array<QString, 2> up;     // the vertical components' texts
+};
+
+// Of two texts of one value, each rounded from it, the one with more figures.
+QString finer(const QString& a, const QString& b)
 {
-    return step({sumH, sumV}, [](const double* v) { return std::sqrt(v[0] * v[0] + v[1] * v[1]); },
-                std::sqrt(sumH * sumH + sumV * sumV), forceText);
+    return b.size() > a.size() ? b : a;
 }
 
-// The direction worked as "tan-1 (vc / hc)" plus the half turn halfTurn
-// prints: the components with the figures that give the printed angle.
-StepTexts directionStep(double sumH, double sumV)
+ResultantSteps resultantSteps(std::array<double, 2> across, std::array<double, 2> up)
 {
-    const float theta = direction(sumH, sumV);
-    if (sumH == 0 && sumV == 0)
-        return StepTexts::failed({plainNumber(static_cast<float>(sumV)), plainNumber(static_cast<float>(sumH))},
-                                 undefinedText());
-    const double turn = sumH < 0 ? (theta > 0 ? 180.0 : -180.0) : 0.0;
-    return step({sumV, sumH}, [turn](const double* v) { return std::atan(v[0] / v[1]) / RadiansPerDegree + turn; },
-                std::atan2(sumV, sumH) / RadiansPerDegree, angleDegreesText);
+    const double sumH = across[0] + across[1];
+    const double sumV = up[0] + up[1];
+    ResultantSteps r;
+    r.resultant = step({across[0], across[1], up[0], up[1]},
+                       [](const double* v) { return std::hypot(v[0] + v[1], v[2] + v[3]); }, std::hypot(sumH, sumV),
+                       forceText);
+    if (sumH == 0 && sumV == 0) {
+        // A sum of nothing has no direction: tan-1 (0 / 0) is undefined.
+        r.angle = StepTexts::failed({r.resultant.operands[2], r.resultant.operands[3], r.resultant.operands[0],
+                                     r.resultant.operands[1]},
+                                    undefinedText());
+    } else {
+        const double turn = sumH < 0 ? (std::atan2(sumV, sumH) > 0 ? 180.0 : -180.0) : 0.0;
+        r.angle = step({up[0], up[1], across[0], across[1]},
+                       [turn](const double* v) {
+                           return std::atan((v[0] + v[1]) / (v[2] + v[3])) / RadiansPerDegree + turn;
+                       },
+                       std::atan2(sumV, sumH) / RadiansPerDegree, angleDegreesText);
+    }
+    for (qsizetype i = 0; i < 2; ++i) {
+        r.across[i] = finer(r.resultant.operands[i], r.angle.operands[2 + i]);
+        r.up[i] = finer(r.resultant.operands[2 + i], r.angle.operands[i]);
+    }
+    return r;
+}
+
+// The same for two sums, SUM hc and SUM vc, each carried as one number.
+ResultantSteps resultantSteps(double sumH, double sumV)
+{
+    return resultantSteps({sumH, 0.0}, {sumV, 0.0});
 }
 
 // A row of text at size code 7 or 8 is about this many drawing units high.
@@ -444,20 +471,27 @@ QRectF Machines::drawForceNotes()
 
 namespace {
 
-// The rows of the sums under the five-force figures; the sums keep their
-// signs: a negative sum points the other way.
-QStringList forceSumLines(double sumH, double sumV)
+// A sum carried as a plain number ("(-4.392)") printed in newtons with its
+// sign ("-4.392N"): a negative sum points the other way.
+QString signedNewtons(QString number)
 {
-    const auto signedForce = [](float newtons) { return signedForceText(newtons); };
-    return {QStringLiteral("SUM hc =  hc1 + hc2 + hc3 + hc4 + hc5 = ") + displayText(sumH, signedForce),
-            QStringLiteral("SUM vc =  vc1 + vc2 + vc3 + vc4 + vc5 = ") + displayText(sumV, signedForce)};
+    return number.remove(QLatin1Char('(')).remove(QLatin1Char(')')) + QStringLiteral("N");
+}
+
+// The rows of the sums under the five-force figures, each sum with the
+// figures the resultant and its angle are worked from, so that the
+// resultant and the angle named from them work out from them.
+QStringList forceSumLines(const ResultantSteps& r)
+{
+    return {QStringLiteral("SUM hc =  hc1 + hc2 + hc3 + hc4 + hc5 = ") + signedNewtons(r.across[0]),
+            QStringLiteral("SUM vc =  vc1 + vc2 + vc3 + vc4 + vc5 = ") + signedNewtons(r.up[0])};
 }
 
 // The box of the sums, right-aligned at 670, and of the resultant and its
 // angle from 380, that drawForceSumTexts prints under the figures.
 QRectF forceSumTextsBox(double sumH, double sumV)
 {
-    const double left = std::min(380.0, 670.0 - WidestText(forceSumLines(sumH, sumV), 7, false)) - 4;
+    const double left = std::min(380.0, 670.0 - WidestText(forceSumLines(resultantSteps(sumH, sumV)), 7, false)) - 4;
     return {left, 236, 675 - left, 80};
 }
 
@@ -465,15 +499,16 @@ QRectF forceSumTextsBox(double sumH, double sumV)
 
 void Machines::drawForceSumTexts(const ForceSums& s)
 {
-    const QStringList sums = forceSumLines(s.sumH, s.sumV);
+    const ResultantSteps r = resultantSteps(s.sumH, s.sumV);
+    const QStringList sums = forceSumLines(r);
     PrintTextRightAligned(670, 240, sums[0], Black, 7, 0);
     PrintTextRightAligned(670, 255, sums[1], Black, 7, 0);
     PrintSquareRoot(380, 275, 7, QStringLiteral("Resultant Force (R)"), Red, -1,
                     QStringLiteral("SUM hc") + Squared + QStringLiteral(" + ") + QStringLiteral(" SUM vc") + Squared, 0);
-    label(printEnd(), 275, Equals + resultantStep(s.sumH, s.sumV).result, Red, false, 7);
+    label(printEnd(), 275, Equals + r.resultant.result, Red, false, 7);
     const int16_t end = fraction(380, 295, QStringLiteral("Resultant Angle \u00F8 =  tansup(-1) "), Red, false,
                                  QStringLiteral("SUM vc"), QStringLiteral("SUM hc"), false, 7);
-    label(end + 5, 295, Equals + directionText(s.sumH, s.sumV, s.theta), Red, false, 7);
+    label(end + 5, 295, Equals + r.angle.result, Red, false, 7);
 }
 
 namespace {
@@ -490,14 +525,21 @@ QString componentRow(size_t i, bool horizontal, float angle, float force, double
            + QStringLiteral(") \u00D7 ") + t.operands[1] + Equals + t.result;
 }
 
-// The step of a sum of five components.
-StepTexts fiveTermSum(const std::array<double, 5>& terms, double sum)
+// The step of a sum of five components carried on as `carried`: the
+// components with the figures that give it exactly.  A sum carried whole
+// ("(-41)" for -40.9964) is its display text, which stands for hundredths
+// (-41.00): the step holds it there.
+StepTexts fiveTermSum(const std::array<double, 5>& terms, double sum, const QString& carried)
 {
-    return step({terms[0], terms[1], terms[2], terms[3], terms[4]},
-                [](const double* v) { return v[0] + v[1] + v[2] + v[3] + v[4]; }, sum);
+    const auto work = [](const double* v) { return v[0] + v[1] + v[2] + v[3] + v[4]; };
+    if (!carried.contains(QLatin1Char('.')) && !carried.contains(QLatin1Char('E')))
+        return step({terms[0], terms[1], terms[2], terms[3], terms[4]}, work, sum);
+    StepOptions options(plainNumber, ResultForm::Restated);
+    options.carriedNumber = carried;
+    return step({terms[0], terms[1], terms[2], terms[3], terms[4]}, work, sum, options);
 }
 
-// "SUM hc = 0 + (-20) + ... = (-47.69)N".
+// "SUM hc = 0 + (-20) + ... = (-47.695)N".
 QString sumRow(const QString& name, const StepTexts& sum)
 {
     QString text = QStringLiteral("SUM ") + name + Equals;
@@ -517,8 +559,10 @@ void Machines::writeForceSumPage(const ForceSums& s)
         hRows << componentRow(i, true, s.angle[i], s.force[i], s.hc[i]);
         vRows << componentRow(i, false, s.angle[i], s.force[i], s.vc[i]);
     }
-    const StepTexts sumH = fiveTermSum(s.hc, s.sumH);
-    const StepTexts sumV = fiveTermSum(s.vc, s.sumV);
+    // The sums carried with the figures the resultant and its angle need.
+    const ResultantSteps r = resultantSteps(s.sumH, s.sumV);
+    const StepTexts sumH = fiveTermSum(s.hc, s.sumH, r.across[0]);
+    const StepTexts sumV = fiveTermSum(s.vc, s.sumV, r.up[0]);
     // The vertical components beside the horizontal ones, or under them
     // where the two columns do not fit across the page; the page then grows
     // to hold them.
@@ -534,16 +578,18 @@ void Machines::writeForceSumPage(const ForceSums& s)
         row(20, y, hRows.value(i));
         row(columns ? columns->at(1) : int16_t(20), y + (columns ? 0 : below), vRows.value(i));
     }
-    row(10, 135 + below, sumRow(QStringLiteral("hc"), sumH));
-    row(10, 155 + below, sumRow(QStringLiteral("vc"), sumV));
-    const StepTexts resultant = resultantStep(s.sumH, s.sumV);
+    // The sums a size or two smaller where the figures their terms carry
+    // would take them past the page.
+    const QStringList sums = {sumRow(QStringLiteral("hc"), sumH), sumRow(QStringLiteral("vc"), sumV)};
+    const int16_t sumSize = FitSizeCode(10, sums, 7, false, 5);
+    label(10, 135 + below, sums[0], CalcColour, false, sumSize);
+    label(10, 155 + below, sums[1], CalcColour, false, sumSize);
     PrintSquareRoot(10, 185 + below, 7, QStringLiteral("Resultant Force (R)"), CalcColour, -1,
-                    resultant.operands[0] + Squared + QStringLiteral(" + ") + resultant.operands[1] + Squared, 0);
-    row(printEnd() + 10, 185 + below, Equals + resultant.result);
-    const StepTexts angle = directionStep(s.sumH, s.sumV);
+                    r.across[0] + Squared + QStringLiteral(" + ") + r.up[0] + Squared, 0);
+    row(printEnd() + 10, 185 + below, Equals + r.resultant.result);
     const int16_t end = fraction(10, 215 + below, QStringLiteral("Resultant Angle \u00F8 = tansup(-1) "), CalcColour,
-                                 false, angle.operands[0], angle.operands[1], false, 7);
-    row(end + 5, 215 + below, halfTurn(s.sumH, s.theta) + Equals + angle.result);
+                                 false, r.up[0], r.across[0], false, 7);
+    row(end + 5, 215 + below, halfTurn(s.sumH, s.theta) + Equals + r.angle.result);
 }
 
 // ---- Sub-topic 13: resolution of forces ----------------------------------------------------------
@@ -637,18 +683,20 @@ void Machines::DrawParallelogramOfForces()
     const double vcB = typedAlong(b, sinDegrees(typedAngleB));
     const double sumH = hcA + hcB;
     const double sumV = vcA + vcB;
-    const double resultantInFull = std::sqrt(sumH * sumH + sumV * sumV);
-    const float resultant = static_cast<float>(resultantInFull);
-    // Rounded from the typed decimals' result: 0.635 + 5 is 5.64, where the
-    // single 0.635 is a little short of it.
-    const QString resultantText = worked::exactText(resultantInFull, forceText);
+    const float resultant = static_cast<float>(std::hypot(sumH, sumV));
+    // The resultant and its angle worked from the components in full: 0.635
+    // + 5 is 5.64, where the single 0.635 is a little short of it.
+    const ResultantSteps steps = resultantSteps({hcA, hcB}, {vcA, vcB});
+    const QString& resultantText = steps.resultant.result;
     const float theta = direction(sumH, sumV);
+    // No force at all: the resultant lies along 0 degrees, as it is drawn.
+    const QString angleText = std::isfinite(steps.angle.trueResult) ? steps.angle.result : angleDegreesText(theta);
 
     // The triangle's scale shares 300 units between the forces, or fewer
     // where a force or the resultant would reach past the picture.
     const QString aName = QStringLiteral("Force A = ") + forceText(a) + At + angleDegreesText(ForceAAngle);
     const QString bName = QStringLiteral("Force B = ") + forceText(b) + At + angleDegreesText(ForceBAngle);
-    const QString resultantName = QStringLiteral("Resultant = ") + resultantText + At + angleDegreesText(theta);
+    const QString resultantName = QStringLiteral("Resultant = ") + resultantText + At + angleText;
     const std::array<Reach, 3> reaches = {forceReach(a, ForceAAngle, aName), forceReach(b, ForceBAngle, bName),
                                           forceReach(resultant, theta, resultantName)};
     const double both = std::fabs(static_cast<double>(a)) + std::fabs(static_cast<double>(b));
@@ -715,62 +763,39 @@ void Machines::DrawParallelogramOfForces()
     label(printEnd() + 10, 300, Equals + resultantText, Red, true);
     int16_t end = fraction(350, 285, QStringLiteral("Resultant angle = tansup(-1)"), DarkRed, false,
                            QStringLiteral("vcA + vcB"), QStringLiteral("hcA + hcB"), true);
-    label(end + 10, 285, Equals + directionText(sumH, sumV, theta), DarkRed, true);
+    label(end + 10, 285, Equals + steps.angle.result, DarkRed, true);
 
     CalculationsPage page(*this, 234);
-    // Each component is printed with the figures the resultant and its
-    // angle need to come out of the printed components as they are shown.
-    const double squared = sumH * sumH + sumV * sumV;
-    // The figures are rounded from the component worked from the typed
-    // force, halves away from zero (5.179 x Cos 300 = 2.590, not 2.589).
-    const auto printed = [&](double value, bool horizontal, int more) {
-        const float single = static_cast<float>(value);
-        if (!(squared > 0))
-            return num(single);
-        const double forceRate = (horizontal ? sumH : sumV) / resultant;
-        const double angleRate = (horizontal ? -sumV : sumH) / squared / RadiansPerDegree;
-        const QString forForce = worked::operandForShown(single, forceRate, resultant, resultantText);
-        const QString forAngle = worked::operandForShown(single, angleRate, theta, angleDegreesText(theta));
-        const QString text =
-            worked::significantFigures(forAngle) > worked::significantFigures(forForce) ? forAngle : forForce;
-        if (more == 0 && (value == 0 || !std::isfinite(value)))
-            return text;
-        return worked::figuresText(value, worked::significantFigures(text) + more);
+    // The steps again on the page, each logged where it is printed; each
+    // component with the figures the resultant and its angle need to come
+    // out of the printed components as they are shown.
+    const ResultantSteps r = resultantSteps({hcA, hcB}, {vcA, vcB});
+    const QString& s1 = r.across[0];
+    const QString& s2 = r.up[0];
+    const QString& s3 = r.across[1];
+    const QString& s4 = r.up[1];
+    // Each component worked from its force and angle as typed (3.375 x Cos
+    // 0.265), printed as carried on.
+    const auto componentRow = [](const QString& name, float force, float angle, bool horizontal, double value,
+                                 const QString& carried) {
+        StepOptions options(plainNumber, ResultForm::Restated);
+        options.carriedNumber = carried;
+        const StepTexts t = step({typed(force), typed(angle)},
+                                 horizontal ? Work([](const double* v) { return v[0] * cosDegrees(v[1]); })
+                                            : Work([](const double* v) { return v[0] * sinDegrees(v[1]); }),
+                                 value, options);
+        return name + Equals + t.operands[0] + (horizontal ? QStringLiteral(" \u00D7 Cos ") : QStringLiteral(" \u00D7 Sin "))
+               + t.operands[1] + Equals + t.result;
     };
-    // A component rounded on a decimal half can carry the resultant worked
-    // from the printed components past the shown one's last figure (0.3045
-    // printed 0.305 gives 0.31, not 0.30): the components then take more
-    // figures.
-    std::array<QString, 4> components;
-    for (int more = 0; more <= 6; ++more) {
-        components = {printed(hcA, true, more), printed(vcA, false, more), printed(hcB, true, more),
-                      printed(vcB, false, more)};
-        const double across = worked::displayed(components[0]) + worked::displayed(components[2]);
-        const double up = worked::displayed(components[1]) + worked::displayed(components[3]);
-        if (!(squared > 0) || worked::workedGives(std::hypot(across, up), resultantText))
-            break;
-    }
-    const QString& s1 = components[0];
-    const QString& s2 = components[1];
-    const QString& s3 = components[2];
-    const QString& s4 = components[3];
-    // The forces as typed (3.375, not 3.38), so that each component comes
-    // out of its printed force.
-    const QString forceA = worked::typedText(a, worked::plainNumber);
-    const QString forceB = worked::typedText(b, worked::plainNumber);
-    // The angles as typed too (0.265, not 0.27): a small angle's sine moves
-    // with its every figure.
-    const QString angleText[2] = {worked::typedText(ForceAAngle, worked::plainNumber),
-                                  worked::typedText(ForceBAngle, worked::plainNumber)};
-    calcText(10, 25, QStringLiteral("hcA = ") + forceA + QStringLiteral(" \u00D7 Cos ") + angleText[0] + Equals + s1);
-    calcText(10, 50, QStringLiteral("hcB = ") + forceB + QStringLiteral(" \u00D7 Cos ") + angleText[1] + Equals + s3);
-    calcText(10, 75, QStringLiteral("vcA = ") + forceA + QStringLiteral(" \u00D7 Sin ") + angleText[0] + Equals + s2);
-    calcText(10, 100, QStringLiteral("vcB = ") + forceB + QStringLiteral(" \u00D7 Sin ") + angleText[1] + Equals + s4);
+    calcText(10, 25, componentRow(QStringLiteral("hcA"), a, ForceAAngle, true, hcA, s1));
+    calcText(10, 50, componentRow(QStringLiteral("hcB"), b, ForceBAngle, true, hcB, s3));
+    calcText(10, 75, componentRow(QStringLiteral("vcA"), a, ForceAAngle, false, vcA, s2));
+    calcText(10, 100, componentRow(QStringLiteral("vcB"), b, ForceBAngle, false, vcB, s4));
     // The resultant's row a size or two smaller where its long components
     // would carry its value past the page.
     const QString radicand = QStringLiteral("(") + s1 + QStringLiteral(" + ") + s3 + QStringLiteral(")\u00B2 + (") + s2
                              + QStringLiteral(" + ") + s4 + QStringLiteral(")\u00B2");
-    const QString resultantValue = Equals + resultantText;
+    const QString resultantValue = Equals + r.resultant.result;
     // The root sign and the gap before the value take about 30 units.
     const int16_t rowSize = FitSizeCode(
         40, {QStringLiteral("Resultant = ") + radicand + QStringLiteral(" ") + resultantValue}, 8, false, 6, 4);
@@ -779,7 +804,7 @@ void Machines::DrawParallelogramOfForces()
     // The angle's row prints whole at one size, smaller where a half turn
     // after long components would carry it past the page.
     calcFraction(10, 160, QStringLiteral("Resultant angle = tansup(-1)"), false, s2 + QStringLiteral(" + ") + s4,
-                 s1 + QStringLiteral(" + ") + s3, halfTurn(sumH, theta) + Equals + directionText(sumH, sumV, theta));
+                 s1 + QStringLiteral(" + ") + s3, halfTurn(sumH, theta) + Equals + r.angle.result);
 }
 
 // ---- Sub-topic 16: triangle of forces --------------------------------------------------------------------
@@ -888,8 +913,10 @@ void Machines::DrawAdditionOfForces()
         names << QStringLiteral("F") + QString::number(i + 1) + Equals + TrimBlanks(StandardText(s.force[i]))
                      + QStringLiteral("N @") + StandardText(s.angle[i]) + QStringLiteral("\u00B0");
     const QString equilibrant = QStringLiteral("Equilibrant");
-    const QString resultantName =
-        QStringLiteral("R = ") + resultantStep(s.sumH, s.sumV).result + QStringLiteral(" @") + angleDegreesText(s.theta);
+    const ResultantSteps r = resultantSteps(s.sumH, s.sumV);
+    // No force at all: the resultant lies along 0 degrees, as it is drawn.
+    const QString resultantName = QStringLiteral("R = ") + r.resultant.result + QStringLiteral(" @")
+                                  + (std::isfinite(r.angle.trueResult) ? r.angle.result : angleDegreesText(s.theta));
     std::array<Reach, 7> reaches;
     for (size_t i = 0; i < 5; ++i)
         reaches[i] = forceReach(s.force[i], s.angle[i], names.at(static_cast<qsizetype>(i)));

@@ -162,7 +162,19 @@ INSTANTIATE_TEST_SUITE_P(
         // a single's -5.877855E+29, and 1E+11 x Cos 84.29 is 9949341819, not
         // 9949340229 from a single's 84.2900009.
         WorkedTypedCase{14, {{2, "1000000000000000000000000000000"}, {3, "234"}}, "Cos 234 = (-5.877853E+29)"},
-        WorkedTypedCase{14, {{2, "0"}, {0, "100000000000"}, {1, "84.29"}}, "Cos 84.29 = 9949341819"}));
+        WorkedTypedCase{14, {{2, "0"}, {0, "100000000000"}, {1, "84.29"}}, "Cos 84.29 = 9949341819"},
+        // The sums carried with the figures the resultant and its angle
+        // need, their components with those that give them, on the page
+        // and under the figure, where the angle is named from the sums
+        // (tan-1 (-4.39 / 12.93) gave -18.75, not -18.77 degrees).
+        WorkedTypedCase{17, {{4, "20"}}, "SUM hc = 0 + (-20) + (-17.32) + 6.946 + 43.301 = 12.927N"},
+        // An angle printed whole stands for its hundredths: the components
+        // carry the figures that give 20.00 degrees (0.62 / 1.691 gave
+        // 20.14).
+        WorkedTypedCase{14, {{0, "1.8"}, {3, "0"}, {2, "0"}}, "vcA = 1.80 \u00D7 Sin 20 = 0.6156"},
+        // A sum carried whole stands for its hundredths: (-41) is -41.00,
+        // which 0 + (-20) + (-77.94) + 6.95 + 50 = -40.99 does not give.
+        WorkedTypedCase{17, {{9, "726"}}, "SUM hc = 0 + (-20) + (-77.942) + 6.946 + 50 = (-41)N"}));
 
 // A decimal point typed into a whole-number value (the belt's driver speed)
 // is not taken, nor are the figures after it: 310.7 is never read as 3107.
@@ -303,8 +315,8 @@ INSTANTIATE_TEST_SUITE_P(
                          {"7.50N", " 20\u00B0", "5N", " 300\u00B0"},
                          {"Resultant = 9.71N @ -10.47\u00B0", "Force A = 7.50N @  20\u00B0", "= 9.71N",
                           "= -10.47\u00B0", "+90\u00B0", "-90\u00B0"},
-                         {"hcA = 7.50 \u00D7 Cos 20 = 7.048", "hcB = 5 \u00D7 Cos 300 = 2.5",
-                          "vcA = 7.50 \u00D7 Sin 20 = 2.5652", "vcB = 5 \u00D7 Sin 300 = (-4.3301)", "= 9.71N",
+                         {"hcA = 7.50 \u00D7 Cos 20 = 7.05", "hcB = 5 \u00D7 Cos 300 = 2.50",
+                          "vcA = 7.50 \u00D7 Sin 20 = 2.565", "vcB = 5 \u00D7 Sin 300 = (-4.33)", "= 9.71N",
                           "= -10.47\u00B0"}},
         SubTopicDefaults{15, "The Addition of Forces.",
                          {"F1", "F1 angle", "F2", "F2 angle", "F3", "F3 angle", "F4", "F4 angle", "F5", "F5 angle"},
@@ -648,6 +660,9 @@ INSTANTIATE_TEST_SUITE_P(
         // Five forces crowding the resultant's tip: its name goes to the
         // nearest clear place round the tip, off the projections.
         TypedClearCase{15, {{0, QStringLiteral("0.13")}, {2, QStringLiteral("10")}, {3, QStringLiteral("100")}}},
+        // Sums whose terms carry the figures an angle near a half needs
+        // (12.5832 for -51.93 degrees): the rows a size smaller, inside the page.
+        TypedClearCase{15, {{1, QStringLiteral("49.71")}}},
         // No effort: the pulley block's "= undefined" stands under its
         // fraction, clear of the right-hand block's ropes.
         TypedClearCase{8, {{1, QStringLiteral("0")}}},
