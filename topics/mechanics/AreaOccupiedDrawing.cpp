@@ -39,13 +39,14 @@ const QString Degree = QStringLiteral("\u00B0");
 // area in cm², however large, so that every step's result is in the unit
 // of its operands.  A typed value prints as typed (typedNumber), every
 // figure of it, so that no step is worked from it rounded short.
+// A result that failed prints the house rule's word.
 QString inCm(const WorkedResult& result)
 {
-    return worked::inUnit(result, QStringLiteral("cm"));
+    return result ? numberText(*result) + QStringLiteral("cm") : result.failure;
 }
 QString inCm2(const WorkedResult& result)
 {
-    return worked::inUnit(result, QStringLiteral("cm") + Squared);
+    return result ? numberText(*result) + QStringLiteral("cm") + Squared : result.failure;
 }
 
 // The page's formats: a length in cm and an area in cm².

@@ -71,13 +71,34 @@ Equilibrium equilibrium(float length, float d1, float d2)
     return e;
 }
 
+// The fewest significant figures, up to 15, that give a value within
+// `error`.
+int figuresWithin(double value, double error)
+{
+    const double magnitude = std::abs(value);
+    int figures = 1;
+    while (figures < 15 && std::abs(worked::figuresText(magnitude, figures).toDouble() - magnitude) > error)
+        ++figures;
+    return figures;
+}
+
 // A number with the fewest figures that give it within `error`.
 QString numberInFull(double value, double error)
 {
-    int figures = 1;
-    while (figures < 15 && std::abs(worked::rounded(value, figures) - value) > error)
-        ++figures;
-    return worked::figuresText(value, figures);
+    return worked::figuresText(value, figuresWithin(value, error));
+}
+
+// One unit in the last figure of a force's number in full: 0.001 for
+// 0.101, 1 for 40 printed in plain digits, 1E+30 for 1E+30 printed in
+// exponent form.
+double lastPlaceInFull(double newtons)
+{
+    if (newtons == 0 || !std::isfinite(newtons))
+        return 1;
+    const double magnitude = std::abs(newtons);
+    const int figures = figuresWithin(newtons, 1e-15 * magnitude);
+    const double place = std::pow(10.0, std::floor(std::log10(magnitude)) - figures + 1);
+    return magnitude < 1e15 ? std::min(place, 1.0) : place;
 }
 
 // A force's text on the drawing: its display text, after its number in
@@ -104,7 +125,7 @@ QString forceInFull(double newtons)
 QString differenceInFull(double f2, double f1)
 {
     const double difference = f2 - f1;
-    const double digit = std::min(worked::lastDigit(forceInFull(f1)), worked::lastDigit(forceInFull(f2)));
+    const double digit = std::min(lastPlaceInFull(f1), lastPlaceInFull(f2));
     const double error = 1e-15 * std::max({std::abs(difference), std::abs(f1), std::abs(f2)});
     return forceInFull(difference, std::min(error, digit / 10));
 }
@@ -815,7 +836,8 @@ void Machines::DrawInclinedPlane()
     // The advantage carried into the effort's step with the figures it needs.
     calcFraction(10, orY + 30, QStringLiteral("Effort = ") + effortStep.operands[0] + QStringLiteral(" \u00D7"), false,
                  QStringLiteral("1"), effortStep.operands[1],
-                 effortWorked ? effortStep.tail() : resultTail(effort, forceText));
+                 effortWorked ? effortStep.tail()
+                              : worked::step({}, {}, effort, {forceText, worked::ResultForm::Restated}).tail());
 }
 
 // ---- Sub-topic 5: the screw jack ---------------------------------------------------------------------

@@ -186,7 +186,7 @@ void MotionForce::DrawSpeedVelocityAcceleration()
     else if (changeNumberSize.startsWith(u'-'))
         changeNumberSize.remove(0, 1);
     const QString accelerationShown =
-        changeWorked ? shownOfRestated(changeNumberSize, changeSize) : resultText(acceleration, accelerationText);
+        changeWorked ? exactText(changeNumberSize.toDouble(), changeSize) : resultText(acceleration, accelerationText);
 
     label(250, 10, QStringLiteral("Distance = ") + lengthText(TravelDistance), DarkYellow);
     label(250, 30, QStringLiteral("Time taken = ") + timeText(TravelTime), Blue);
