@@ -68,13 +68,11 @@ QString halfTurn(double horizontal, float theta)
     return theta > 0 ? QStringLiteral(" + 180\u00B0") : QStringLiteral(" - 180\u00B0");
 }
 
-// The direction worked as "tan-1 (vc / hc)": a sum of nothing (0 / 0) has
-// no direction, and says so rather than print 0 degrees.
-QString directionText(double horizontal, double vertical, float theta)
+// The half turn halfTurn prints, in degrees, that a worked "tan-1 (vc /
+// hc)" takes to the direction of a sum pointing left.
+double turnDegrees(double horizontal, double vertical)
 {
-    if (horizontal == 0 && vertical == 0)
-        return undefinedText();
-    return angleDegreesText(theta);
+    return horizontal < 0 ? (std::atan2(vertical, horizontal) > 0 ? 180.0 : -180.0) : 0.0;
 }
 
 // The tip of a vector of a whole length from (x, y), in drawing units.
@@ -136,7 +134,7 @@ ResultantSteps resultantSteps(std::array<double, 2> across, std::array<double, 2
                                      r.resultant.operands[1]},
                                     undefinedText());
     } else {
-        const double turn = sumH < 0 ? (std::atan2(sumV, sumH) > 0 ? 180.0 : -180.0) : 0.0;
+        const double turn = turnDegrees(sumH, sumV);
         r.angle = step({up[0], up[1], across[0], across[1]},
                        [turn](const double* v) {
                            return std::atan((v[0] + v[1]) / (v[2] + v[3])) / RadiansPerDegree + turn;
@@ -612,11 +610,26 @@ void Machines::DrawResolutionOfForces()
                     [](const double* o) { return std::sqrt(o[0] * o[0] + o[1] * o[1]); }, std::sqrt(h * h + v * v),
                     forceText);
     };
+    // θ = tan-1 (vc / hc) from the components as typed: no force at all
+    // (0 / 0) has no direction, and says so rather than print 0 degrees.
+    const auto angleStep = [hc, vc] {
+        const double h = asTyped(hc);
+        const double v = asTyped(vc);
+        if (h == 0 && v == 0)
+            return StepTexts::failed({plainNumber(vc), plainNumber(hc)}, undefinedText());
+        const double turn = turnDegrees(h, v);
+        return step({typed(vc), typed(hc)},
+                    [turn](const double* o) { return std::atan(o[0] / o[1]) / RadiansPerDegree + turn; },
+                    std::atan2(v, h) / RadiansPerDegree, angleDegreesText);
+    };
     const StepTexts pictureStep = resolutionStep(forceText);
+    const StepTexts pictureAngle = angleStep();
     const QString hcName = QStringLiteral("Horizontal Component ") + pictureStep.operands[0] + At + angleDegreesText(0);
     const QString vcName = QStringLiteral("Vertical Component ") + pictureStep.operands[1] + At + angleDegreesText(90);
+    // No force at all: the resultant lies along 0 degrees, as it is drawn.
     const QString resultantName =
-        QStringLiteral("Resultant ") + pictureStep.result + At + angleDegreesText(theta);
+        QStringLiteral("Resultant ") + pictureStep.result + At
+        + (std::isfinite(pictureAngle.trueResult) ? pictureAngle.result : angleDegreesText(theta));
     const std::array<Reach, 3> reaches = {forceReach(hc, 0, hcName), forceReach(vc, 90, vcName),
                                           forceReach(resultant, theta, resultantName)};
     const float k = fittedScale(scaleFor(300, static_cast<double>(hc) + vc), QPointF(ox, oy), reaches);
@@ -646,7 +659,7 @@ void Machines::DrawResolutionOfForces()
     label(printEnd(), 275, Equals + pictureStep.result, Red, false, 7);
     int16_t end = fraction(380, 295, QStringLiteral("Resultant Angle \u00F8 =  tansup(-1) "), Red, false,
                            QStringLiteral("vc"), QStringLiteral("hc"), false, 7);
-    label(end + 5, 295, Equals + directionText(hc, vc, theta), Red, false, 7);
+    label(end + 5, 295, Equals + pictureAngle.result, Red, false, 7);
 
     CalculationsPage page(*this, 148);
     // The components as typed (0.103, not 0.10).
@@ -658,7 +671,7 @@ void Machines::DrawResolutionOfForces()
     label(printEnd() + 10, 25, Equals + pageStep.result, CalcColour, false, 7);
     end = fraction(10, 50, QStringLiteral("Resultant Angle \u00F8 = tansup(-1) "), CalcColour, false, vcText, hcText,
                    false, 7);
-    label(end + 5, 50, halfTurn(hc, theta) + Equals + directionText(hc, vc, theta), CalcColour, false, 7);
+    label(end + 5, 50, halfTurn(hc, theta) + Equals + angleStep().result, CalcColour, false, 7);
 }
 
 // ---- Sub-topic 14: parallelogram of forces ------------------------------------------------------------

@@ -9,6 +9,7 @@
 #include "library/Primitives.h"
 #include "library/Rounding.h"
 #include "library/SingleSteps.h"
+#include "library/TextFitting.h"
 #include "library/TextPrinting.h"
 #include "library/UnitText.h"
 #include "library/WorkedText.h"
@@ -230,10 +231,12 @@ void Machines::DrawBeltDrive()
     label(x + 10, 300, Equals + ratioShown, DarkGreen, true);
     // The ratio with the figures that give the driven speed: 300 x 0.63
     // would give 189 beside a driven speed of 187.50.
-    label(20, 340,
-          QStringLiteral("Driven speed = Driver speed \u00D7 Relative pulley speed = ") + drivenStep.operands[0]
-              + QStringLiteral(" \u00D7 ") + drivenStep.operands[1] + Equals + drivenText + Rpm,
-          Red, true);
+    // A long speed or ratio prints the row a size or two smaller, inside the
+    // picture.
+    const QString drivenRow = QStringLiteral("Driven speed = Driver speed \u00D7 Relative pulley speed = ")
+                              + drivenStep.operands[0] + QStringLiteral(" \u00D7 ") + drivenStep.operands[1] + Equals
+                              + drivenText + Rpm;
+    label(20, 340, drivenRow, Red, true, FitSizeCode(20, {drivenRow}, TextSize, true, 5));
     x = fraction(20, 380, QStringLiteral("r.p.m. driven"), DarkMagenta, true,
                  QStringLiteral("Driver speed \u00D7 Diameter of driver pulley"),
                  QStringLiteral("Diameter of driven pulley"), true);

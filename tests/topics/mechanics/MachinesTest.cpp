@@ -660,6 +660,10 @@ INSTANTIATE_TEST_SUITE_P(
         // Five forces crowding the resultant's tip: its name goes to the
         // nearest clear place round the tip, off the projections.
         TypedClearCase{15, {{0, QStringLiteral("0.13")}, {2, QStringLiteral("10")}, {3, QStringLiteral("100")}}},
+        // A driven pulley typed too small to hold: the driven speed's row,
+        // "= 1000 x undefined = undefined r.p.m.", a size smaller inside
+        // the picture.
+        TypedClearCase{9, {{0, QStringLiteral("1000")}, {2, QStringLiteral("0.01")}}},
         // Sums whose terms carry the figures an angle near a half needs
         // (12.5832 for -51.93 degrees): the rows a size smaller, inside the page.
         TypedClearCase{15, {{1, QStringLiteral("49.71")}}},
