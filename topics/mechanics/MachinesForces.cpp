@@ -506,7 +506,7 @@ void Machines::drawForceSumTexts(const ForceSums& s)
     label(printEnd(), 275, Equals + r.resultant.result, Red, false, 7);
     const int16_t end = fraction(380, 295, QStringLiteral("Resultant Angle \u00F8 =  tansup(-1) "), Red, false,
                                  QStringLiteral("SUM vc"), QStringLiteral("SUM hc"), false, 7);
-    label(end + 5, 295, Equals + r.angle.result, Red, false, 7);
+    label(end + 5, 295, halfTurn(s.sumH, s.theta) + Equals + r.angle.result, Red, false, 7);
 }
 
 namespace {

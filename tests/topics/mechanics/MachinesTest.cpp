@@ -480,6 +480,8 @@ TEST_F(MachinesTest, FiveForceSumsKeepTheirSignsAndDirection)
     EXPECT_TRUE(drawing().contains(QStringLiteral("= 61.86N"))) << drawing().toStdString();
     EXPECT_TRUE(page().contains(QStringLiteral("= 61.86N"))) << page().toStdString();
     EXPECT_TRUE(drawing().contains(QStringLiteral("= -140.45\u00B0"))) << drawing().toStdString();
+    // The angle named from the sums turned to their quadrant, as the page works it.
+    EXPECT_TRUE(drawing().contains(QStringLiteral(" - 180\u00B0 = -140.45\u00B0"))) << drawing().toStdString();
 
     // One force at 180 degrees: the resultant points left, the equilibrant right.
     ASSERT_NE(open(15), nullptr);
