@@ -575,9 +575,11 @@ void Machines::DrawTorque()
                                         trueTorque / rbMetres, {forceText, worked::ResultForm::Restated})
                          : StepTexts::failed({torqueStep.result, num(rb / 100)}, forceB.failure);
     const QString forceBShown = forceB ? forceBStep.shown : forceBStep.result;
-    const QString forceAText = QStringLiteral("Force A = ") + forceText(PulleyForceA);
-    const QString raText = QStringLiteral("Pulley radius Ra = ") + lengthText(ra);
-    const QString rbText = QStringLiteral("Pulley radius Rb = ") + lengthText(rb);
+    // The force and the radii the torque and force B are named from, in
+    // full where their display texts round them ("1.002 = 1m" for 100.2cm).
+    const QString forceAText = QStringLiteral("Force A = ") + forceInFull(asTyped(PulleyForceA));
+    const QString raText = QStringLiteral("Pulley radius Ra = ") + lengthInFull(asTyped(ra));
+    const QString rbText = QStringLiteral("Pulley radius Rb = ") + lengthInFull(asTyped(rb));
     const QString torqueLine =
         QStringLiteral("Continuous Torque on Pulley A = Force A \u00D7 Ra = ") + torqueStep.result;
     const QString forceBName = QStringLiteral("Force required on Pulley B to overcome A");

@@ -174,7 +174,10 @@ INSTANTIATE_TEST_SUITE_P(
         WorkedTypedCase{14, {{0, "1.8"}, {3, "0"}, {2, "0"}}, "vcA = 1.80 \u00D7 Sin 20 = 0.6156"},
         // A sum carried whole stands for its hundredths: (-41) is -41.00,
         // which 0 + (-20) + (-77.94) + 6.95 + 50 = -40.99 does not give.
-        WorkedTypedCase{17, {{9, "726"}}, "SUM hc = 0 + (-20) + (-77.942) + 6.946 + 50 = (-41)N"}));
+        WorkedTypedCase{17, {{9, "726"}}, "SUM hc = 0 + (-20) + (-77.942) + 6.946 + 50 = (-41)N"},
+        // The torque named from force A and Ra on the drawing: Ra of 100.2cm
+        // printed in full ("1.002 = 1m"), so that 1E+30 x Ra gives 1.002E+30.
+        WorkedTypedCase{2, {{0, "1000000000000000000000000000000"}, {1, "100.2"}}, "1.002"}));
 
 // A decimal point typed into a whole-number value (the belt's driver speed)
 // is not taken, nor are the figures after it: 310.7 is never read as 3107.
