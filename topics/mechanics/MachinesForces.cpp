@@ -234,6 +234,28 @@ std::vector<QPointF> tipCorners(QPointF tip, float angle, double width)
     return corners;
 }
 
+// The corner of a vector's label at its tip: the first of tipCorners clear
+// of the figure, or, where the lines crowding the tip leave none of those
+// clear, the nearest clear place round it.  The place is then taken.
+QPointF tipLabelCorner(clearplace::Figure& figure, QPointF tip, float angle, const QString& text)
+{
+    const double width = textWidth(text, 8);
+    std::vector<QPointF> corners = tipCorners(tip, angle, width);
+    // Each box is taken about its centre, as clearCorner takes it, so that a
+    // box at the picture's edge counts the same in both.
+    const QSizeF size(width + 2, RowHeight);
+    const QRectF area = drawingArea();
+    const auto clearAt = [&](QPointF corner) {
+        const QRectF box = clearplace::boxAbout(corner + QPointF(width / 2, RowHeight / 2), size);
+        return area.contains(box) && clearplace::isClear(figure, box);
+    };
+    if (std::none_of(corners.begin(), corners.end(), clearAt)) {
+        const std::vector<QPointF> near = clearplace::topLeftsNear(tip, size, 120);
+        corners.insert(corners.end(), near.begin(), near.end());
+    }
+    return clearCorner(figure, corners, width);
+}
+
 // The two edges of a vector's arrowhead at `tip`, 9 units back at 20
 // degrees either side of a vector drawn at `angle` (the other way for a
 // vector of negative length).
@@ -743,7 +765,7 @@ void Machines::DrawParallelogramOfForces()
     figure.lines.push_back({tipA, tipR});
     figure.lines.push_back({tipB, tipR});
     const auto nameCorner = [&](QPointF tip, float angle, const QString& text) {
-        return clearCorner(figure, tipCorners(tip, angle, textWidth(text, 8)), textWidth(text, 8));
+        return tipLabelCorner(figure, tip, angle, text);
     };
     const QPointF cornerR = nameCorner(tipR, theta, resultantName);
     const QPointF cornerA = nameCorner(tipA, ForceAAngle, aName);
@@ -988,24 +1010,7 @@ void Machines::DrawAdditionOfForces()
     // the circle and the labels placed before it leave clear: the resultant's
     // first, as five forces crowd round its tip.
     const auto labelCorner = [&](int length, float angle, const QString& text) {
-        const QPointF tip = tipOf(ox, oy, length, angle);
-        const double width = textWidth(text, 8);
-        std::vector<QPointF> corners = tipCorners(tip, angle, width);
-        // Where the forces leave none of those clear, the nearest clear
-        // place round the tip.  Each box is taken about its centre, as
-        // clearCorner takes it, so that a box at the picture's edge counts
-        // the same in both.
-        const QSizeF size(width + 2, RowHeight);
-        const QRectF area = drawingArea();
-        const auto clearAt = [&](QPointF corner) {
-            const QRectF box = clearplace::boxAbout(corner + QPointF(width / 2, RowHeight / 2), size);
-            return area.contains(box) && clearplace::isClear(figure, box);
-        };
-        if (std::none_of(corners.begin(), corners.end(), clearAt)) {
-            const std::vector<QPointF> near = clearplace::topLeftsNear(tip, size, 120);
-            corners.insert(corners.end(), near.begin(), near.end());
-        }
-        return clearCorner(figure, corners, width);
+        return tipLabelCorner(figure, tipOf(ox, oy, length, angle), angle, text);
     };
     std::array<QPointF, 4> axisCorners;
     for (size_t i = 0; i < 4; ++i)

@@ -665,6 +665,11 @@ INSTANTIATE_TEST_SUITE_P(
         // Five forces crowding the resultant's tip: its name goes to the
         // nearest clear place round the tip, off the projections.
         TypedClearCase{15, {{0, QStringLiteral("0.13")}, {2, QStringLiteral("10")}, {3, QStringLiteral("100")}}},
+        // Force B's tip by the picture's top, its name crowded by the edges
+        // and the resultant: the nearest clear place round the tip, not the
+        // first inside the picture on the dotted line.
+        TypedClearCase{14, {{3, QStringLiteral("85")}, {1, QStringLiteral("400")}, {0, QStringLiteral("0.0636")},
+                            {2, QStringLiteral("0.045")}}},
         // A driven pulley typed too small to hold: the driven speed's row,
         // "= 1000 x undefined = undefined r.p.m.", a size smaller inside
         // the picture.
