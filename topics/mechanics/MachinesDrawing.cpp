@@ -1070,7 +1070,6 @@ void Machines::DrawMultiplePulleyBlock()
              : StepTexts::failed({resultNumber(advantage), num(effort)}, load.failure);
     const QString advantageText = resultText(advantage, decimalText);
     const QString loadText = load ? loadStep.shown : loadStep.result;
-    const QString effortText = forceText(effort);
     const int k = n / 2;
     const int x0 = k == 1 ? 118 : 120 - 5 * k;
 
@@ -1110,7 +1109,9 @@ void Machines::DrawMultiplePulleyBlock()
     }
     DrawHangingLoad(140, 252, loadText);
     DrawHangingLoad(430, 252, loadText);
-    label(460, 255, QStringLiteral("Effort = ") + effortText, Black);
+    // The effort the load is named from, in full where its display text
+    // rounds it ("1002 = 1kN"), so that MA x Effort gives the load.
+    label(460, 255, QStringLiteral("Effort = ") + forceInFull(asTyped(effort)), Black);
 
     label(10, 303, QStringLiteral("Mechanical Advantage abbreviated to (MA)"), Black);
     int16_t x = fraction(185, 100, QStringLiteral("MA"), DarkRed, true, QStringLiteral("No. Ropes \u00D7 Effort"),

@@ -177,7 +177,10 @@ INSTANTIATE_TEST_SUITE_P(
         WorkedTypedCase{17, {{9, "726"}}, "SUM hc = 0 + (-20) + (-77.942) + 6.946 + 50 = (-41)N"},
         // The torque named from force A and Ra on the drawing: Ra of 100.2cm
         // printed in full ("1.002 = 1m"), so that 1E+30 x Ra gives 1.002E+30.
-        WorkedTypedCase{2, {{0, "1000000000000000000000000000000"}, {1, "100.2"}}, "1.002"}));
+        WorkedTypedCase{2, {{0, "1000000000000000000000000000000"}, {1, "100.2"}}, "1.002"},
+        // The pulley block's effort of 1002N named in full on the drawing
+        // ("1002 = 1kN"), so that MA x Effort gives the load of 12.02kN.
+        WorkedTypedCase{8, {{0, "1000000000000000000000000000000"}, {1, "1002"}}, "Load = 12 \u00D7 1002 = 12024 = 12.02kN"}));
 
 // A decimal point typed into a whole-number value (the belt's driver speed)
 // is not taken, nor are the figures after it: 310.7 is never read as 3107.
