@@ -104,21 +104,15 @@ double component(double trig, float force)
 // The resultant of components summed across and up, R = √((h1 + h2)² +
 // (v1 + v2)²), and its direction worked as "tan-1 ((v1 + v2) / (h1 + h2))"
 // plus the half turn halfTurn prints, each worked from the components' true
-// values; a sum given alone takes 0 as its second term.  Each component's
-// text carries the figures both steps need, so that the one printed
-// component gives the printed resultant and angle alike.
+// values; a sum given alone takes 0 as its second term.  Each component is
+// printed once, with the figures that give the printed resultant and the
+// printed angle alike.
 struct ResultantSteps {
     StepTexts resultant;
     StepTexts angle;
     std::array<QString, 2> across; // the horizontal components' texts
     std::array<QString, 2> up;     // the vertical components' texts
 };
-
-// Of two texts of one value, each rounded from it, the one with more figures.
-QString finer(const QString& a, const QString& b)
-{
-    return b.size() > a.size() ? b : a;
-}
 
 ResultantSteps resultantSteps(std::array<double, 2> across, std::array<double, 2> up)
 {
@@ -133,18 +127,23 @@ ResultantSteps resultantSteps(std::array<double, 2> across, std::array<double, 2
         r.angle = StepTexts::failed({r.resultant.operands[2], r.resultant.operands[3], r.resultant.operands[0],
                                      r.resultant.operands[1]},
                                     undefinedText());
-    } else {
-        const double turn = turnDegrees(sumH, sumV);
-        r.angle = step({up[0], up[1], across[0], across[1]},
-                       [turn](const double* v) {
-                           return std::atan((v[0] + v[1]) / (v[2] + v[3])) / RadiansPerDegree + turn;
-                       },
-                       std::atan2(sumV, sumH) / RadiansPerDegree, angleDegreesText);
+        r.across = {r.resultant.operands[0], r.resultant.operands[1]};
+        r.up = {r.resultant.operands[2], r.resultant.operands[3]};
+        return r;
     }
-    for (qsizetype i = 0; i < 2; ++i) {
-        r.across[i] = finer(r.resultant.operands[i], r.angle.operands[2 + i]);
-        r.up[i] = finer(r.resultant.operands[2 + i], r.angle.operands[i]);
-    }
+    // The angle's components are those the resultant is printed from too:
+    // figures that give the angle but not the resultant are no answer.
+    const double turn = turnDegrees(sumH, sumV);
+    const QString resultantText = r.resultant.result;
+    r.angle = step({up[0], up[1], across[0], across[1]},
+                   [turn, resultantText](const double* v) {
+                       if (!workedGives(std::hypot(v[2] + v[3], v[0] + v[1]), resultantText))
+                           return std::numeric_limits<double>::quiet_NaN();
+                       return std::atan((v[0] + v[1]) / (v[2] + v[3])) / RadiansPerDegree + turn;
+                   },
+                   std::atan2(sumV, sumH) / RadiansPerDegree, angleDegreesText);
+    r.across = {r.angle.operands[2], r.angle.operands[3]};
+    r.up = {r.angle.operands[0], r.angle.operands[1]};
     return r;
 }
 
@@ -513,6 +512,14 @@ QRectF forceSumTextsBox(double sumH, double sumV)
 {
     const double left = std::min(380.0, 670.0 - WidestText(forceSumLines(resultantSteps(sumH, sumV)), 7, false)) - 4;
     return {left, 236, 675 - left, 80};
+}
+
+// The rows of the notes under the five-force figures, across to the sums'
+// right edge: a force's name standing between the notes and the sums would
+// read as part of their rows.
+QRectF noteRows(const QRectF& notes, const QRectF& sums)
+{
+    return {notes.left(), notes.top(), sums.right() - notes.left(), notes.height()};
 }
 
 } // namespace
@@ -987,6 +994,7 @@ void Machines::DrawAdditionOfForces()
     clearplace::Figure figure;
     figure.marks.push_back({origin, 25});
     figure.taken.assign(textsUnder.begin(), textsUnder.end());
+    figure.taken.push_back(noteRows(notes, textsUnder[0]));
     figure.taken.emplace_back(350, 0, 330, 14); // the components' key over the figure
     const auto addVector = [&](int length, float angle) {
         for (const clearplace::Segment& line : vectorLines(length, angle))
@@ -1090,7 +1098,8 @@ void Machines::DrawPolygonOfForces()
     for (size_t i = 0; i < 5; ++i)
         names << name(i);
     const std::vector<QPointF> nameCorners =
-        forceNameCorners(QPointF(250, 150), tips, s.angle, names, {sumsBox, notes}, withArrowheads);
+        forceNameCorners(QPointF(250, 150), tips, s.angle, names, {sumsBox, notes, noteRows(notes, sumsBox)},
+                         withArrowheads);
     std::vector<QRectF> namesTaken = nameBoxes(nameCorners, names);
     std::vector<QLineF> sides;
     for (const clearplace::Segment& side : polygon)
@@ -1113,7 +1122,7 @@ void Machines::DrawPolygonOfForces()
     // neither side nor the closing line runs through.
     clearplace::Figure figure;
     figure.taken = namesTaken;
-    figure.taken.insert(figure.taken.end(), {sumsBox, notes});
+    figure.taken.insert(figure.taken.end(), {sumsBox, notes, noteRows(notes, sumsBox)});
     for (size_t i = 0; i < 5; ++i) {
         figure.lines.push_back({corner[i], corner[i + 1]});
         // The arrowheads at each side's middle, and the forces on the object.

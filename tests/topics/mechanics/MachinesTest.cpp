@@ -180,7 +180,15 @@ INSTANTIATE_TEST_SUITE_P(
         WorkedTypedCase{2, {{0, "1000000000000000000000000000000"}, {1, "100.2"}}, "1.002"},
         // The pulley block's effort of 1002N named in full on the drawing
         // ("1002 = 1kN"), so that MA x Effort gives the load of 12.02kN.
-        WorkedTypedCase{8, {{0, "1000000000000000000000000000000"}, {1, "1002"}}, "Load = 12 \u00D7 1002 = 12024 = 12.02kN"}));
+        WorkedTypedCase{8, {{0, "1000000000000000000000000000000"}, {1, "1002"}}, "Load = 12 \u00D7 1002 = 12024 = 12.02kN"},
+        // A force's name keeps off the rows of the notes under the polygon,
+        // where it read as part of the angle's row (F4 420N between the
+        // notes and "Resultant Angle").
+        WorkedTypedCase{17, {{8, "10"}, {6, "420"}}, " - 180\u00B0 = -92.38\u00B0"},
+        // Each component printed once with the figures both the resultant
+        // and the angle need: 0.56 gave the angle with 0.21 (-53.40) and the
+        // resultant with 0.205, but not the angle with 0.205 (-53.43).
+        WorkedTypedCase{14, {{0, "0.6"}}, "hcA = 0.60 \u00D7 Cos 20 = 0.564"}));
 
 // A decimal point typed into a whole-number value (the belt's driver speed)
 // is not taken, nor are the figures after it: 310.7 is never read as 3107.
