@@ -818,7 +818,7 @@ void Machines::DrawParallelogramOfForces()
     const QString& s4 = r.up[1];
     // Each component worked from its force and angle as typed (3.375 x Cos
     // 0.265), printed as carried on.
-    const auto componentRow = [](const QString& name, float force, float angle, bool horizontal, double value,
+    const auto forceComponentRow = [](const QString& name, float force, float angle, bool horizontal, double value,
                                  const QString& carried) {
         StepOptions options(plainNumber, ResultForm::Restated);
         options.carriedNumber = carried;
@@ -826,13 +826,13 @@ void Machines::DrawParallelogramOfForces()
                                  horizontal ? Work([](const double* v) { return v[0] * cosDegrees(v[1]); })
                                             : Work([](const double* v) { return v[0] * sinDegrees(v[1]); }),
                                  value, options);
-        return name + Equals + t.operands[0] + (horizontal ? QStringLiteral(" \u00D7 Cos ") : QStringLiteral(" \u00D7 Sin "))
-               + t.operands[1] + Equals + t.result;
+        const QString trig = horizontal ? QStringLiteral(" \u00D7 Cos ") : QStringLiteral(" \u00D7 Sin ");
+        return name + Equals + t.operands[0] + trig + t.operands[1] + Equals + t.result;
     };
-    calcText(10, 25, componentRow(QStringLiteral("hcA"), a, ForceAAngle, true, hcA, s1));
-    calcText(10, 50, componentRow(QStringLiteral("hcB"), b, ForceBAngle, true, hcB, s3));
-    calcText(10, 75, componentRow(QStringLiteral("vcA"), a, ForceAAngle, false, vcA, s2));
-    calcText(10, 100, componentRow(QStringLiteral("vcB"), b, ForceBAngle, false, vcB, s4));
+    calcText(10, 25, forceComponentRow(QStringLiteral("hcA"), a, ForceAAngle, true, hcA, s1));
+    calcText(10, 50, forceComponentRow(QStringLiteral("hcB"), b, ForceBAngle, true, hcB, s3));
+    calcText(10, 75, forceComponentRow(QStringLiteral("vcA"), a, ForceAAngle, false, vcA, s2));
+    calcText(10, 100, forceComponentRow(QStringLiteral("vcB"), b, ForceBAngle, false, vcB, s4));
     // The resultant's row a size or two smaller where its long components
     // would carry its value past the page.
     const QString radicand = QStringLiteral("(") + s1 + QStringLiteral(" + ") + s3 + QStringLiteral(")\u00B2 + (") + s2
