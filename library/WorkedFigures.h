@@ -1,9 +1,9 @@
 #pragma once
 
 // How many figures a worked step prints for each value: the step function's
-// own arithmetic on printed numbers (library/WorkedStep.cpp) and the
-// worked-line check's (app/WorkedLineCheck.cpp).  Windows print their steps
-// through worked::step.
+// own arithmetic on printed numbers, private to library/WorkedStep.cpp (and
+// its tests).  Windows print their steps through worked::step and their
+// single values through library/WorkedValues.h.
 
 #include "library/WorkedValues.h"
 

@@ -12,10 +12,7 @@ namespace worked {
 
 // The decimal a typed value stands for (12.15, not the single's
 // 12.1499996): the true values of a window's chain are worked from these.
-inline double typedValue(float value)
-{
-    return std::isfinite(value) ? displayed(typedNumber(value)) : static_cast<double>(value);
-}
+double typedValue(float value);
 
 // a - b, where a difference lost in its operands' rounding (a few units in
 // their fifteenth figure) is the zero it stands for: 0.25 - 0.0025 × 100

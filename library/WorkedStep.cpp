@@ -1,5 +1,6 @@
 #include "library/WorkedStep.h"
 #include "library/WorkedFigures.h"
+#include "library/WorkedRows.h"
 
 #include "library/NumberFormat.h"
 #include "library/SingleSteps.h"
@@ -761,3 +762,8 @@ std::optional<LoggedResult> loggedResult(const PictureBox& picture, const QStrin
 }
 
 } // namespace worked
+
+double worked::typedValue(float value)
+{
+    return std::isfinite(value) ? displayed(typedNumber(value)) : static_cast<double>(value);
+}

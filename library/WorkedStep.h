@@ -152,6 +152,3 @@ StepTexts step(std::initializer_list<Operand> operands, const Work& work, const 
                const StepOptions& options = {});
 
 } // namespace worked
-
-// Until every window prints through worked::step alone.
-#include "library/WorkedFigures.h"

@@ -1,4 +1,5 @@
 #include "library/WorkedStep.h"
+#include "library/WorkedFigures.h"
 
 #include "support/PictureFixture.h"
 
