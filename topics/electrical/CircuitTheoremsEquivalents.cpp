@@ -85,22 +85,58 @@ void CircuitTheorems::DrawThevenin1()
     const auto signedResistance = [](float value) {
         return value < 0 ? QStringLiteral("-") + resistanceText(-value) : resistanceText(value);
     };
-    const StepTexts voutRow = step({typed(vinValue), typed(r2Value), typed(r1Value)},
-                                   [](const double* o) { return o[0] * o[1] / (o[2] + o[1]); }, vout,
-                                   {voltageText, ResultForm::Restated});
-    const StepTexts rthRow = step({typed(r1Value), typed(r2Value)},
-                                  [](const double* o) { return o[0] * o[1] / (o[0] + o[1]); }, rth,
-                                  {resistanceText, ResultForm::Restated});
-    // A value carried from a result that failed prints that result's word.
-    const StepTexts vthRow = step(
-        {vout ? Operand(voutValue) : Operand(vout), typed(iloadValue), rth ? Operand(rthValue) : Operand(rth)},
-        [](const double* o) { return worked::difference(o[0], o[1] * o[2]); }, vth,
-        {voltageText, ResultForm::Restated});
-    const StepTexts loadRow = step({vth ? Operand(vthValue) : Operand(vth), typed(iloadValue)},
-                                   [](const double* o) { return o[0] / o[1]; }, load,
+    const Work voutWork = [](const double* o) { return o[0] * o[1] / (o[2] + o[1]); };
+    const Work rthWork = [](const double* o) { return o[0] * o[1] / (o[0] + o[1]); };
+    const Work vthWork = [](const double* o) { return worked::difference(o[0], o[1] * o[2]); };
+    const Work loadWork = [](const double* o) { return o[0] / o[1]; };
+    const StepOptions voltageRestated(voltageText, ResultForm::Restated);
+    const StepOptions resistanceRestated(resistanceText, ResultForm::Restated);
+    const auto voutOf = [&](const StepOptions& options) {
+        return step({typed(vinValue), typed(r2Value), typed(r1Value)}, voutWork, vout, options);
+    };
+    const auto rthOf = [&](const StepOptions& options) {
+        return step({typed(r1Value), typed(r2Value)}, rthWork, rth, options);
+    };
+    // A value carried from a result that failed prints that result's word;
+    // a good one starts from the number its own row restates and gains only
+    // the figures the step needs.
+    const auto carriedAs = [](const WorkedResult& result, double value, const QString& number) {
+        return result ? Operand(value, [number](float) { return number; }) : Operand(result);
+    };
+    const StepTexts voutFewest = voutOf(voltageRestated);
+    const StepTexts rthFewest = rthOf(resistanceRestated);
+    const auto vthOf = [&](const QString& voutNumber, const QString& rthNumber, const StepOptions& options) {
+        return step({carriedAs(vout, voutValue, voutNumber), typed(iloadValue), carriedAs(rth, rthValue, rthNumber)},
+                    vthWork, vth, options);
+    };
+    const StepTexts vthFewest = vthOf(voutFewest.result, rthFewest.result, voltageRestated);
+    // The picture works VTH = Vout - (Iload x RTH) and Rload = VTH / Iload
+    // from the numbers the rows print for those names: Vout and RTH carry
+    // the figures that give VTH as the picture shows it (950mV stands for
+    // 950.00mV), the load's VTH the figures that give the load as shown;
+    // VTH's row restates that number, its Vout and RTH gaining the figures
+    // that give it, and the Vout and RTH rows restate those.
+    const StepTexts vthShown = vthOf(voutFewest.result, rthFewest.result, voltageText);
+    const StepTexts loadShown = step({carriedAs(vth, vthValue, vthFewest.result), typed(iloadValue)}, loadWork, load,
+                                     signedResistance);
+    const auto carrying = [](StepOptions options, const QString& number) {
+        options.carriedNumber = number;
+        return options;
+    };
+    const StepTexts vthRow
+        = vth && load ? vthOf(vthShown.operands[0], vthShown.operands[2], carrying(voltageRestated, loadShown.operands[0]))
+          : vth       ? vthOf(vthShown.operands[0], vthShown.operands[2], voltageRestated)
+                      : vthFewest;
+    const StepTexts voutRow = vout ? voutOf(carrying(voltageRestated, vthRow.operands[0])) : voutFewest;
+    const StepTexts rthRow = rth ? rthOf(carrying(resistanceRestated, vthRow.operands[2])) : rthFewest;
+    const StepTexts loadRow = step({carriedAs(vth, vthValue, vthRow.result), typed(iloadValue)}, loadWork, load,
                                    {signedResistance, ResultForm::Restated});
+    // A row whose number gained figures for a later row restates it on the
+    // picture too, so that one name stands for one value there.
+    const auto pictureTail = [](const StepTexts& row, const StepTexts& fewest) {
+        return row.result == fewest.result ? Equals + row.shown : row.tail();
+    };
     const QString& b = voutRow.shown;
-    const QString& c = rthRow.shown;
     const QString& e = vthRow.shown;
     const QString& f = loadRow.shown;
 
@@ -144,7 +180,8 @@ void CircuitTheorems::DrawThevenin1()
         voltageX = std::max(BoxLeft + 2 - shown->ink->left(), std::min(voltageX, GeneratorLeft - 1 - shown->ink->right()));
     DrawVerticalDimension(static_cast<float>(voltageX), 300, 20, DarkRed, 0, b, 0, -1);
     DrawCommands(438, 245, QStringLiteral("c0 r72 d10 bd40 d10 l72"));
-    const QString d = currentText(iload);
+    // The load current as typed, with every figure VTH is worked from.
+    const QString d = typedText(iload, currentText);
     DrawHorizontalDimension(420, 230, 60, DarkBlue, QStringLiteral("Iload = ") + d, 0, -1);
 
     if (!(vth && *vth > 0)) {
@@ -166,16 +203,27 @@ void CircuitTheorems::DrawThevenin1()
     label(155, 294, QStringLiteral("circuit."), Black);
 
     // Worked lines.
-    label(fraction(-20, 200, QStringLiteral("Vout = Vin ") + Times, DarkRed, false, QStringLiteral("R2"), QStringLiteral("R1 + R2")) + 10, 200, Equals + b, DarkRed);
-    label(fraction(300, 200, QStringLiteral("Rsub(TH)"), Red, true, QStringLiteral("R1 ") + Times + QStringLiteral(" R2"), QStringLiteral("R1 + R2")) + 10, 200, Equals + c, Red);
+    // A value restated with the figures VTH needs prints a size smaller
+    // where it would reach RTH's column, or the picture's edge.
+    constexpr int16_t RthColumn = 300;
+    const QString voutTail = pictureTail(voutRow, voutFewest);
+    const int16_t voutAt = fraction(-20, 200, QStringLiteral("Vout = Vin ") + Times, DarkRed, false, QStringLiteral("R2"), QStringLiteral("R1 + R2")) + 10;
+    label(voutAt, 200, voutTail, DarkRed, false, FitSizeBefore(voutAt, {voutTail}, RthColumn - 8, TextSize, false, 5));
+    const QString rthTail = pictureTail(rthRow, rthFewest);
+    const int16_t rthAt = fraction(RthColumn, 200, QStringLiteral("Rsub(TH)"), Red, true, QStringLiteral("R1 ") + Times + QStringLiteral(" R2"), QStringLiteral("R1 + R2")) + 10;
+    label(rthAt, 200, rthTail, Red, false, FitSizeCode(rthAt, {rthTail}, TextSize, false, 5, 4));
     // The Thevenin voltage's line ends short of the box, moved left as far as
     // the picture's edge where its value runs long.
     const QString vthStart = QStringLiteral("Vsub(TH) = Vout - (Iload ") + Times;
-    const QString vthEnd = QStringLiteral(" Rsub(TH)) = ") + e;
-    const int vthWidth = MarkupWidth(vthStart, TextSize, false).value_or(0) + MarkupWidth(vthEnd, TextSize, false).value_or(0);
-    const int16_t vthX = FitBefore(-20, static_cast<int16_t>(std::min(vthWidth, 30000)), BoxLeft - 3);
-    const int16_t end = markup(vthX, 230, vthStart, DarkCyan);
-    markup(end, 230, vthEnd, DarkCyan);
+    const QString vthEnd = QStringLiteral(" Rsub(TH))") + pictureTail(vthRow, vthFewest);
+    // A value restated with the figures the load needs prints a size smaller
+    // where even the picture's edge leaves it too long.
+    constexpr int16_t VthEnd = static_cast<int16_t>(BoxLeft) - 3;
+    const int16_t vthSize = FitSizeBefore(FitBefore(-20, 30000, VthEnd), {vthStart + vthEnd}, VthEnd, TextSize, false, 6);
+    const int vthWidth = MarkupWidth(vthStart, vthSize, false).value_or(0) + MarkupWidth(vthEnd, vthSize, false).value_or(0);
+    const int16_t vthX = FitBefore(-20, static_cast<int16_t>(std::min(vthWidth, 30000)), VthEnd);
+    const int16_t end = markup(vthX, 230, vthStart, DarkCyan, false, vthSize);
+    markup(end, 230, vthEnd, DarkCyan, false, vthSize);
     markup(30, 255, QStringLiteral("Vsub(TH)"), Blue);
     label(fraction(-20, 265, QStringLiteral("Rload"), Blue, true, QString(), QStringLiteral("Iload")) + 10, 265, Equals + f, Blue);
 
@@ -184,9 +232,11 @@ void CircuitTheorems::DrawThevenin1()
                  voutRow.operands[1], voutRow.operands[2] + Plus + voutRow.operands[1], voutRow.tail());
     calcFraction(10, 55, QStringLiteral("Rsub(TH)"), true, rthRow.operands[0] + spacedTimes() + rthRow.operands[1],
                  rthRow.operands[0] + Plus + rthRow.operands[1], rthRow.tail());
-    calcMarkup(10, 85,
-               QStringLiteral("Vsub(TH) = ") + vthRow.operands[0] + QStringLiteral("  - (") + vthRow.operands[1]
-                   + spacedTimes() + vthRow.operands[2] + QStringLiteral(")") + vthRow.tail());
+    // The row prints smaller where its numbers run past the page.
+    const QString vthCalc = QStringLiteral("Vsub(TH) = ") + vthRow.operands[0] + QStringLiteral("  - (")
+                            + vthRow.operands[1] + spacedTimes() + vthRow.operands[2] + QStringLiteral(")")
+                            + vthRow.tail();
+    markup(10, 85, vthCalc, CalcColour, false, FitSizeCode(10, {vthCalc}, TextSize, false, 5, 4));
     calcFraction(10, 115, QStringLiteral("Rload"), true, loadRow.operands[0], loadRow.operands[1], loadRow.tail());
 }
 

@@ -257,6 +257,15 @@ INSTANTIATE_TEST_SUITE_P(
         EntryCase{2, 2, "4.2", "4.20R", {"= 2.98 = 2.98A"}, {"Vload = Rload \u00D7 Iload = 12.50V"}},
         EntryCase{3, 0, "1", "1A", {}, {"V = 249.88mV", "Total generator current Is = IRp + Iload = 1A"}},
         EntryCase{4, 2, "5000", "5k", {"= 2500 = 2.50k"}, {"6.25V", "2.50k"}},
+        // The picture's VTH carries the figures its Rload = VTH / Iload needs
+        // (7.13 / 0.00001 gave 713k, not 712.86k), Vout those that give it.
+        EntryCase{4, 3, "0.00001", "10\u00B5A",
+                  {"= 7.1429 = 7.14V", " = 7.1429  - (1E-05 \u00D7 1428.57) = 7.1286 = 7.13V"},
+                  {"= 7.1429 = 7.14V", ") = 7.1286 = 7.13V", "= 712.86k"}},
+        // The load current as typed, the figures VTH is worked from (1.23mA
+        // gave 7.14 - 0.00123 x 1428.57 = 5.39V, not 5.38V).
+        EntryCase{4, 3, "0.001234", "1.23mA", {" = 7.14  - (0.001234 \u00D7 1428.57) = 5.38 = 5.38V"},
+                  {"Iload = 1.234mA", ") = 5.38V"}},
         EntryCase{5, 1, "5000", "5k", {"+ 2000 = 4500 = 4.50k"}, {"= 12.50V"}},
         EntryCase{6, 4, "10000", "10k", {"= 4.95 = 4.95V"}, {"4.95V", "= 495.05\u00B5A"}},
         // A load equal to Rs takes a quarter of the power available.
@@ -757,7 +766,13 @@ INSTANTIATE_TEST_SUITE_P(
         TypedClearCase{6, {{0, "0.1"}, {1, "10000"}, {2, "10"}, {3, "100000"}}},
         // Superposition: a ten-figure sum of Va and Vb prints whole inside
         // the page.
-        TypedClearCase{0, {{4, "65.6"}, {1, "4.818"}, {3, "5000"}, {2, "71920"}}}));
+        TypedClearCase{0, {{4, "65.6"}, {1, "4.818"}, {3, "5000"}, {2, "71920"}}},
+        // Thévenin with a load: Vout and VTH restated with the figures the
+        // next row needs print smaller where they would reach RTH's column
+        // (= 2.74999698E-05 = 27.50µV), the box (= 0.099293 = 99.29mV) or
+        // the page's edge.
+        TypedClearCase{4, {{2, "0.0055"}}},
+        TypedClearCase{4, {{0, "0.1002"}, {1, "7"}, {2, "15000"}, {3, "0.000123"}}}));
 
 // ---- Worked lines that hold at typed values ----------------------------------------
 
@@ -776,6 +791,13 @@ INSTANTIATE_TEST_SUITE_P(
         TypedClearCase{7, {{1, "0.101"}}},
         // The current beside I carries the figures the power needs: 0.01749
         // gave 152.95mW, not 153mW.
-        TypedClearCase{7, {{0, "8.82"}}}));
+        TypedClearCase{7, {{0, "8.82"}}},
+        // Thévenin with a load: Vout and RTH carry the figures the picture's
+        // VTH = Vout - (Iload × RTH) needs (13.51 - 0.0025 × 918.92 gave
+        // 11.21, not 11.22V; 0.08968 - 0.0025 × 17.94 gave 44.83mV, not
+        // 44.84mV; 950mV stands for 950.00mV, which 0.95238 - 0.0025 × 0.95
+        // did not give).
+        TypedClearCase{4, {{1, "1700"}}}, TypedClearCase{4, {{2, "18"}}},
+        TypedClearCase{4, {{2, "20"}, {0, "0"}, {1, "0"}}}));
 
 } // namespace
