@@ -197,6 +197,16 @@ inline QString typedNumber(float value)
     const auto readsBack = [value](const QString& text) {
         return static_cast<float>(LeadingNumber(QString(text).remove(u'('))) == value;
     };
+    // Past 2^24 a single's whole number carries binary figures nobody typed
+    // (819100032 for a typed 819100000): the shortest decimal that reads back
+    // is the number typed.
+    if (std::isfinite(value) && std::abs(value) >= 16777216.0f && std::abs(value) < 1e15f) {
+        char digits[32];
+        const auto written = std::to_chars(digits, digits + sizeof digits, value, std::chars_format::scientific);
+        const QString whole = QString::number(std::strtod(std::string(digits, written.ptr).c_str(), nullptr), 'f', 0);
+        if (readsBack(whole))
+            return whole;
+    }
     const QString plain = numberText(value);
     if (!std::isfinite(value) || readsBack(plain))
         return plain;

@@ -100,7 +100,9 @@ double decimalValue(double value)
     if (!std::isfinite(single) || static_cast<double>(single) != value)
         return value;
     char digits[32];
-    const auto written = std::to_chars(digits, digits + sizeof digits, single);
+    // Scientific form: the fixed form of a whole number past 2^24 would
+    // print every binary figure of the single (819100032, not 8.191e+08).
+    const auto written = std::to_chars(digits, digits + sizeof digits, single, std::chars_format::scientific);
     return std::strtod(std::string(digits, written.ptr).c_str(), nullptr);
 }
 

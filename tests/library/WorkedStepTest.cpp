@@ -463,6 +463,16 @@ TEST(WorkedTypedLastPlace, TakesThePrintedFigures)
         EXPECT_EQ(worked::significantFigures(QString::fromUtf8(text)), count) << text;
 }
 
+// A typed value stands for the decimal typed, past a single's 2^24 too,
+// where the single's own whole number carries figures nobody typed.
+TEST(WorkedTypedValue, IsTheDecimalTyped)
+{
+    const std::pair<float, double> typed[] = {{12.15f, 12.15}, {2.655f, 2.655}, {819100000.0f, 819100000.0},
+                                              {-123456789.0f, -123456790.0}, {16777216.0f, 16777216.0}};
+    for (const auto& [value, decimal] : typed)
+        EXPECT_DOUBLE_EQ(worked::typedValue(value), decimal) << value;
+}
+
 // An operand carried from a result that failed prints that result's word;
 // one carried from a worked result keeps its figures.
 TEST(WorkedCarryFailure, FailedOperandPrintsItsWord)

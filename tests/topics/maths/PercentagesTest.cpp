@@ -470,6 +470,9 @@ INSTANTIATE_TEST_SUITE_P(
                       // percentage needs: 9400 - 0.4151 = 9399.5849.
                       WorkedTypedCase{2, {{1, "9400"}, {0, "0.4151"}}, QStringLiteral("")},
                       WorkedTypedCase{2, {{0, "4400"}, {1, "0.002766"}}, QStringLiteral("")},
+                      // A whole number past a single's 2^24 is worked as typed:
+                      // 819100000 - 800000000 = 19100000, not the single's 19100032.
+                      WorkedTypedCase{2, {{1, "819100000"}, {0, "800000000"}}, QStringLiteral("")},
                       // A period past eight years draws eight.
                       WorkedTypedCase{6, {{2, "1000000000000000000000000000000"}, {1, "50"}, {0, "56000"}},
                                       QStringLiteral("= \u00A31435218.75")}));
