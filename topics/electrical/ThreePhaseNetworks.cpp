@@ -146,9 +146,11 @@ void ThreePhase::DrawStarDeltaTransformation()
     // The same three values are the star's or the delta's impedances.
     const bool starToDelta = TriggerState == 0;
     const QString times = QStringLiteral(" ") + Times + QStringLiteral(" ");
-    const double a = Impedance1;
-    const double b = Impedance2;
-    const double c = Impedance3;
+    // Worked from the impedances as typed: 1 x 20 + 1 x 2.3 + 20 x 2.3 over 20
+    // is 3.415, where the singles' 2.29999995 gave 3.4149999.
+    const double a = typedValue(Impedance1);
+    const double b = typedValue(Impedance2);
+    const double c = typedValue(Impedance3);
     Conversion conversions[3];
     if (starToDelta) {
         const double sum = a * b + a * c + b * c;

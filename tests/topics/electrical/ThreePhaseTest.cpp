@@ -363,7 +363,11 @@ INSTANTIATE_TEST_SUITE_P(
         // single) prints its two decimals, as the line current √3 × IP
         // needs.
         TypedClearCase{4, {{0, QStringLiteral("82220")}, {1, QStringLiteral("0.1331")}}},
-        TypedClearCase{3, {{0, QStringLiteral("377")}}}));
+        TypedClearCase{3, {{0, QStringLiteral("377")}}},
+        // Star to delta from the impedances as typed: (1 × 20 + 1 × 2.3 + 20
+        // × 2.3) / 20 is 3.415, which prints 3.42R, where the single 2.3's
+        // 3.4149999 printed 3.41R.
+        TypedClearCase{5, {{0, QStringLiteral("0")}, {2, QStringLiteral("2.3")}}}));
 
 // ---- Results that cannot be worked out ------------------------------------------------
 
