@@ -569,7 +569,11 @@ StepTexts formattedStep(std::initializer_list<Operand> operands, const Work& wor
     // prints "9.5").
     auto result = std::optional<DisplayParts>(
         std::abs(printed->value) < 1e6 ? formatsDigit(*printed, meant, resultFormat, true) : *printed);
-    if (result->digit < printed->digit)
+    // A whole result holds its hundredths however its format is made: a
+    // format that prints one fixed text ("(-1350)", the figures another row
+    // needs) has no half to read.
+    const bool printedWhole = printed->digit >= 1 && !printed->exponent && std::abs(printed->value) < 1e6;
+    if (result->digit < printed->digit || printedWhole)
         result->digit = std::min(result->digit, 0.01);
     // A carried number is held to the figures its own formatter holds it.
     if (const double held = heldDigit * unitFactor(meant, *result); held > 0 && held < result->digit)

@@ -463,6 +463,21 @@ TEST(WorkedTypedLastPlace, TakesThePrintedFigures)
         EXPECT_EQ(worked::significantFigures(QString::fromUtf8(text)), count) << text;
 }
 
+// A result printed whole through a format of one fixed text (the figures
+// another row needs) stands for its hundredths as any whole result does:
+// (173.21 - 1732.05) × .866 gives -1349.96, not the -1350.00 printed.
+TEST(WorkedWholeResult, HeldToHundredthsThroughAFixedText)
+{
+    const double root3 = std::sqrt(3.0);
+    const worked::StepTexts texts = worked::step(
+        {100 * root3, 1000 * root3, root3 / 2}, [](const double* v) { return (v[0] - v[1]) * v[2]; },
+        -1350.0, [](float) { return QStringLiteral("(-1350)"); });
+    EXPECT_EQ(texts.result, QStringLiteral("(-1350)"));
+    const double printed = (typedValue(texts.operands.at(0)) - typedValue(texts.operands.at(1)))
+                           * typedValue(texts.operands.at(2));
+    EXPECT_EQ(std::round(printed * 100), -135000) << texts.operands.join(u' ').toStdString();
+}
+
 // A typed value stands for the decimal typed, past a single's 2^24 too,
 // where the single's own whole number carries figures nobody typed.
 TEST(WorkedTypedValue, IsTheDecimalTyped)

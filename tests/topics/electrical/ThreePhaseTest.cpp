@@ -364,6 +364,9 @@ INSTANTIATE_TEST_SUITE_P(
         // needs.
         TypedClearCase{4, {{0, QStringLiteral("82220")}, {1, QStringLiteral("0.1331")}}},
         TypedClearCase{3, {{0, QStringLiteral("377")}}},
+        // A neutral part printed whole is held to its hundredths: the real
+        // part's cosine carries the figures (-1350) needs, not .866.
+        TypedClearCase{3, {{3, QStringLiteral("1000")}, {0, QStringLiteral("0")}}},
         // Star to delta from the impedances as typed: (1 × 20 + 1 × 2.3 + 20
         // × 2.3) / 20 is 3.415, which prints 3.42R, where the single 2.3's
         // 3.4149999 printed 3.41R.
