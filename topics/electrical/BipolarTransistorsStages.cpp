@@ -146,7 +146,7 @@ void BipolarTransistors::DrawPowerOutputStage()
     DrawVerticalDimension(50, 237, 39, DarkCyan, -1, QStringLiteral("input"), -1, -1);
     DrawLine(0, 430, 115, 0, 50, 0, DarkRed);
     DrawLine(0, 430, 175, 0, 50, 0, DarkRed);
-    DrawVerticalDimension(480, 175, 22, DarkRed, 0, QStringLiteral("VCE = ") + voltageText(vce), -1, -1);
+    DrawVerticalDimension(480, 175, 22, DarkRed, 0, QStringLiteral("VCE = ") + typedText(vce, voltageText), -1, -1);
 
     DrawLine(0, 102, 102, 0, 200, 80, Black, QStringLiteral("BF"));
     DrawLine(0, 100, 100, 0, 200, 80, LightGrey, QStringLiteral("BF"));
@@ -157,7 +157,9 @@ void BipolarTransistors::DrawPowerOutputStage()
 
     DrawVerticalDimension(405, 110, 28, Red, -1, QStringLiteral("IC"), 0, -1);
     label(FitBefore(360, WidestText({currentText(ic)}, TextSize, false), 401), 50, currentText(ic), Red);
-    DrawHorizontalDimension(425, 20, 60, DarkBlue, QStringLiteral("I = ") + currentText(current), -1, 0);
+    // I and VCE with the figures typed: the dc power and the dissipation
+    // name them (20 × 3.851 = 77.02W beside "I = 3.851A", not "3.85A").
+    DrawHorizontalDimension(425, 20, 60, DarkBlue, QStringLiteral("I = ") + typedText(current, currentText), -1, 0);
     label(500, 70, QStringLiteral("LS"), DarkYellow);
     DrawWindingCoil(419, 48, false);
     DrawWindingCoil(444, 48, true);

@@ -542,7 +542,11 @@ INSTANTIATE_TEST_SUITE_P(
         TypedClearCase{6, {{3, QStringLiteral("0.1")}, {0, QStringLiteral("3.2")}, {1, QStringLiteral("0.32")}}},
         // An ac power carried whole into the efficiency ("30" beside 30W) is
         // 30.00: 4.24 x 7.07 gave 29.98.
-        TypedClearCase{6, {{1, QStringLiteral("1000000000000000000000000000000")}, {3, QStringLiteral("10")}}}));
+        TypedClearCase{6, {{1, QStringLiteral("1000000000000000000000000000000")}, {3, QStringLiteral("10")}}},
+        // The picture's I and VCE carry the figures typed that the dc power
+        // and the dissipation named from them use (20 × 3.851 = 77.02W).
+        TypedClearCase{6, {{0, QStringLiteral("1000000000000000000000000000000")}, {2, QStringLiteral("0")},
+                           {1, QStringLiteral("3.851")}}}));
 
 class BipolarTransistorsTypedClearTest : public TypedClearTest<BipolarTransistorsTest> {};
 
