@@ -130,7 +130,7 @@ void BipolarTransistors::DrawPowerOutputStage()
 
     // The supply ends before the loudspeaker's lead, the collector current
     // before the coil's: a long value starts further left.
-    const QString supplyText = QStringLiteral("Vcc = ") + voltageText(vcc);
+    const QString supplyText = QStringLiteral("Vcc = ") + typedText(vcc, voltageText);
     label(FitBefore(330, WidestText({supplyText}, TextSize, false), 422), 15, supplyText, DarkRed);
     DrawCommands(149, 30, QStringLiteral("c0 r50 nd210 r320 l100 d20 bd170 d20 r80 nr20 l448"));
     DrawCommands(444, 47, QStringLiteral("c0 r30 d18 l7 d20 r14 u20 l7 r7 m+10,-10 d40 m-10,-10 bl7 d20 l30 u10"));
@@ -157,8 +157,9 @@ void BipolarTransistors::DrawPowerOutputStage()
 
     DrawVerticalDimension(405, 110, 28, Red, -1, QStringLiteral("IC"), 0, -1);
     label(FitBefore(360, WidestText({currentText(ic)}, TextSize, false), 401), 50, currentText(ic), Red);
-    // I and VCE with the figures typed: the dc power and the dissipation
-    // name them (20 × 3.851 = 77.02W beside "I = 3.851A", not "3.85A").
+    // Vcc, I and VCE with the figures typed: the dc power and the
+    // dissipation name them (20 × 3.851 = 77.02W beside "I = 3.851A", not
+    // "3.85A").
     DrawHorizontalDimension(425, 20, 60, DarkBlue, QStringLiteral("I = ") + typedText(current, currentText), -1, 0);
     label(500, 70, QStringLiteral("LS"), DarkYellow);
     DrawWindingCoil(419, 48, false);

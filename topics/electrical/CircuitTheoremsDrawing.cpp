@@ -635,7 +635,7 @@ void CircuitTheorems::DrawConstantCurrentGenerator()
     // Each branch current worked from the true V over its typed resistor; a
     // shorted branch prints the limit it carries (all of Is), or the word
     // where the split cannot be worked out.
-    const auto branchRow = [&](double resistance, double other) {
+    const auto branchRow = [&](double resistance, double other, const QString& carried = {}) {
         const Work over = [](const double* o) { return o[0] / o[1]; };
         if (resistance == 0) {
             const WorkedResult limit = branchCurrentResult(vValue, static_cast<float>(resistance),
@@ -646,20 +646,24 @@ void CircuitTheorems::DrawConstantCurrentGenerator()
                              limitValue};
         }
         const WorkedResult current = vResult ? quotientResult(vValue, resistance) : failedWith(vResult);
+        StepOptions options(currentText, ResultForm::Restated);
+        options.carriedNumber = carried;
         return std::pair{step({vResult ? Operand(vValue) : Operand(vResult), typed(resistance)}, over,
-                              {current, vValue / resistance}, {currentText, ResultForm::Restated}),
+                              {current, vValue / resistance}, options),
                          vValue / resistance};
     };
-    const auto [loadRow, loadValue] = branchRow(rlValue, rpValue);
-    const auto [shuntRow, shuntValue] = branchRow(rpValue, rlValue);
-    const QString& c = loadRow.shown;
-    label(fraction(20, 250, QStringLiteral("Iload"), Red, true, QStringLiteral("V"), QStringLiteral("Rload")) + 10, 250, Equals + c, Red);
-    const QString& d = shuntRow.shown;
-    label(fraction(20, 280, QStringLiteral("IRp"), DarkGreen, true, QStringLiteral("V"), QStringLiteral("Rp")) + 10, 280, Equals + d, DarkGreen);
+    const auto [loadFewest, loadValue] = branchRow(rlValue, rpValue);
+    const auto [shuntFewest, shuntValue] = branchRow(rpValue, rlValue);
+    StepTexts loadRow = loadFewest;
+    StepTexts shuntRow = shuntFewest;
     label(270, 220, QStringLiteral("Open circuit current = ") + currentText(is), DarkCyan);
     // A branch that failed carries its word into the sum.
+    // A good branch starts from the number its own row restates, gaining
+    // only the figures the sum needs.
     const auto branch = [](const StepTexts& row, double value) {
-        return std::isfinite(row.trueResult) ? Operand(value) : Operand(WorkedResult{std::nullopt, row.result});
+        const QString number = row.result;
+        return std::isfinite(row.trueResult) ? Operand(value, [number](float) { return number; })
+                                             : Operand(WorkedResult{std::nullopt, row.result});
     };
     const bool sumWorked = std::isfinite(loadRow.trueResult) && std::isfinite(shuntRow.trueResult);
     const WorkedResult sum = sumWorked ? singleResult(shuntValue + loadValue)
@@ -668,6 +672,22 @@ void CircuitTheorems::DrawConstantCurrentGenerator()
     const StepTexts sumRow = step({branch(shuntRow, shuntValue), branch(loadRow, loadValue)},
                                   [](const double* o) { return o[0] + o[1]; }, {sum, shuntValue + loadValue},
                                   {currentText, ResultForm::Restated});
+    // Each branch restates the number the sum adds, so that IRp + Iload as
+    // printed gives Is (1.524 + 0.381 = 1.905 for 1.91A, where 1.52 stood).
+    if (sumWorked && rlValue != 0 && rpValue != 0) {
+        loadRow = branchRow(rlValue, rpValue, sumRow.operands[1]).first;
+        shuntRow = branchRow(rpValue, rlValue, sumRow.operands[0]).first;
+    }
+    // A branch whose number gained figures for the sum restates it on the
+    // picture too; the load's row ends before the sum's column at x 270.
+    const auto pictureTail = [](const StepTexts& row, const StepTexts& fewest) {
+        return row.result == fewest.result ? Equals + row.shown : row.tail();
+    };
+    const QString c = pictureTail(loadRow, loadFewest);
+    const int16_t loadAt = fraction(20, 250, QStringLiteral("Iload"), Red, true, QStringLiteral("V"), QStringLiteral("Rload")) + 10;
+    label(loadAt, 250, c, Red, false, FitSizeBefore(loadAt, {c}, 270 - 8, TextSize, false, 5));
+    const QString d = pictureTail(shuntRow, shuntFewest);
+    label(fraction(20, 280, QStringLiteral("IRp"), DarkGreen, true, QStringLiteral("V"), QStringLiteral("Rp")) + 10, 280, d, DarkGreen);
     const QString& e = sumRow.shown;
     label(270, 250, QStringLiteral("Total generator current Is = IRp + Iload = ") + e, DarkYellow);
 

@@ -546,7 +546,8 @@ INSTANTIATE_TEST_SUITE_P(
         // The picture's I and VCE carry the figures typed that the dc power
         // and the dissipation named from them use (20 × 3.851 = 77.02W).
         TypedClearCase{6, {{0, QStringLiteral("1000000000000000000000000000000")}, {2, QStringLiteral("0")},
-                           {1, QStringLiteral("3.851")}}}));
+                           {1, QStringLiteral("3.851")}}},
+        TypedClearCase{6, {{0, QStringLiteral("1.003")}}}));
 
 class BipolarTransistorsTypedClearTest : public TypedClearTest<BipolarTransistorsTest> {};
 

@@ -157,7 +157,7 @@ INSTANTIATE_TEST_SUITE_P(
                       "Total generator current Is = IRp + Iload = 300mA"},
                      {"V = 0.30 \u00D7", "0.25 \u00D7 500", "0.25 + 500", "= 0.07496 = 74.96mV", "Iload =", "0.074963", "500",
                       "= 0.00014993 = 149.93\u00B5A", "IRp =", "0.074963", "0.25", "= 0.29985 = 299.85mA",
-                      "Total generator current Is = 0.30 + 0.0001499 = 0.30 = 300mA"}},
+                      "Total generator current Is = 0.29985 + 0.00014993 = 0.30 = 300mA"}},
         DefaultsCase{4,
                      QStringLiteral("Th\u00E9venin's Theorem 1."),
                      {"Vin", "R1", "R2", "Iload"},
@@ -798,6 +798,9 @@ INSTANTIATE_TEST_SUITE_P(
         // 44.84mV; 950mV stands for 950.00mV, which 0.95238 - 0.0025 × 0.95
         // did not give).
         TypedClearCase{4, {{1, "1700"}}}, TypedClearCase{4, {{2, "18"}}},
-        TypedClearCase{4, {{2, "20"}, {0, "0"}, {1, "0"}}}));
+        TypedClearCase{4, {{2, "20"}, {0, "0"}, {1, "0"}}},
+        // Norton: IRp and Iload restate the numbers the picture's Is = IRp +
+        // Iload adds (1.52 + 0.381 gave 1.90, not 1.91A).
+        TypedClearCase{3, {{0, "1.905"}, {2, "0"}}}));
 
 } // namespace
