@@ -566,14 +566,13 @@ StepTexts formattedStep(std::initializer_list<Operand> operands, const Work& wor
     // 45.00°.  Past six whole figures a single holds no hundredths to print.
     // The whole stands for the display rule's hundredths, whatever fewer
     // figures a restated number prints at the half ("9" is 9.00 where 9.5
-    // prints "9.5").
+    // prints "9.5"), and however its format is made: a format that prints
+    // one fixed text ("(-1350)", the figures another row needs) has no half
+    // to read.
     auto result = std::optional<DisplayParts>(
         std::abs(printed->value) < 1e6 ? formatsDigit(*printed, meant, resultFormat, true) : *printed);
-    // A whole result holds its hundredths however its format is made: a
-    // format that prints one fixed text ("(-1350)", the figures another row
-    // needs) has no half to read.
     const bool printedWhole = printed->digit >= 1 && !printed->exponent && std::abs(printed->value) < 1e6;
-    if (result->digit < printed->digit || printedWhole)
+    if (printedWhole)
         result->digit = std::min(result->digit, 0.01);
     // A carried number is held to the figures its own formatter holds it.
     if (const double held = heldDigit * unitFactor(meant, *result); held > 0 && held < result->digit)
@@ -650,23 +649,21 @@ StepTexts formattedStep(std::initializer_list<Operand> operands, const Work& wor
     return texts;
 }
 
-// The digit a whole carried number is held to: the display rule's
-// hundredths, as a whole restated number is, or the finer digit its
+// The digit a whole carried number is held to beyond the display rule's
+// hundredths, which every whole result stands for: the finer digit its
 // formatter prints at that magnitude where it drops a whole number's
-// decimals ("30" restates "30W", which stands for 30.00W as 30.5 prints
-// "30.50W").
+// decimals; 0 where it prints none finer.
 double carriedDigit(const QString& number, const Format& format)
 {
     const auto parts = displayParts(number);
     if (!parts || parts->exponent || parts->digit < 1 || !(std::abs(parts->value) < 1e6))
         return 0;
-    double digit = 0.01;
     if (const auto shown = displayParts(shownOfRestated(number, format)); shown && !shown->exponent) {
         const DisplayParts held = formatsDigit(*shown, parts->value, format, true);
         if (held.digit < shown->digit)
-            digit = std::min(digit, held.digit / unitFactor(parts->value, held));
+            return held.digit / unitFactor(parts->value, held);
     }
-    return digit;
+    return 0;
 }
 
 // The texts of a step worked to its restated number.
