@@ -776,13 +776,10 @@ std::optional<QString> withoutLabels(const QString& left)
 std::optional<QString> withoutCountWords(const QString& left)
 {
     static const QRegularExpression counted(QStringLiteral("(?<=\\d|°|\\bpi)\\s+([a-z]{3,})\\b(?!\\s*\\()"));
-    static const QStringList functions = {QStringLiteral("sin"), QStringLiteral("cos"), QStringLiteral("tan"),
-                                          QStringLiteral("log"), QStringLiteral("sqr"), QStringLiteral("sqrt"),
-                                          QStringLiteral("int")};
     QString text = normalised(left);
     bool removed = false;
     for (QRegularExpressionMatch match = counted.match(text); match.hasMatch(); match = counted.match(text)) {
-        if (functions.contains(match.captured(1)))
+        if (isReservedName(match.captured(1)))
             return std::nullopt;
         text.remove(match.capturedStart(), match.capturedLength());
         removed = true;
@@ -1243,6 +1240,17 @@ QSet<QChar> unknownsOf(const QString& line)
     return letters;
 }
 
+// The small letters standing as symbols in a text ("x", "(3 + 1 - 1)a",
+// "14x"), not inside a word.
+QSet<QChar> lettersIn(const QString& text)
+{
+    static const QRegularExpression letter(QStringLiteral("(?<![A-Za-z])([a-z])(?![A-Za-z])"));
+    QSet<QChar> letters;
+    for (QRegularExpressionMatchIterator it = letter.globalMatch(text); it.hasNext();)
+        letters << it.next().captured(1).front();
+    return letters;
+}
+
 // An expression in unknowns with values put in: a coefficient ("14x",
 // "(3 + 1 - 1)a") multiplies its letter.
 std::optional<double> evaluateWith(const QString& expression, const QHash<QChar, double>& values)
@@ -1267,8 +1275,7 @@ std::optional<double> evaluateWith(const QString& expression, const QHash<QChar,
         at = match.capturedEnd(1);
     }
     result += text.mid(at);
-    static const QRegularExpression anyLetter(QStringLiteral("(?<![A-Za-z])[a-z](?![A-Za-z])"));
-    if (at == 0 && anyLetter.match(text).hasMatch())
+    if (at == 0 && !lettersIn(text).isEmpty())
         return std::nullopt;
     Parser parser(result);
     return parser.whole();
@@ -1372,12 +1379,7 @@ std::optional<QVector<Step>> algebraSteps(const QString& line, const QHash<QChar
             const QString rightCell = segments.at(i + 1).section(u'\t', 0, 0);
             // The link is about an unknown letter standing alone or after
             // its coefficient, before any named quantity is put in.
-            static const QRegularExpression letter(QStringLiteral("(?<![A-Za-z])([a-z])(?![A-Za-z])"));
-            bool aboutUnknowns = false;
-            for (QRegularExpressionMatchIterator it = letter.globalMatch(normalised(leftCell + u' ' + rightCell));
-                 it.hasNext();)
-                aboutUnknowns |= unknowns.contains(it.next().captured(1).front());
-            if (!aboutUnknowns)
+            if (!lettersIn(normalised(leftCell + u' ' + rightCell)).intersects(unknowns))
                 continue;
             const auto left = algebraSide(leftCell, true, samples.front(), symbols);
             const auto right = algebraSide(rightCell, false, samples.front(), symbols);
@@ -1398,15 +1400,14 @@ std::optional<QVector<Step>> algebraSteps(const QString& line, const QHash<QChar
             const auto solution = rule ? samples.cend() : std::find_if(given.cbegin(), given.cend(), agreeAt);
             if (!rule && solution == given.cend())
                 return std::nullopt;
+            const QHash<QChar, double>& values = rule ? samples.front() : *solution;
             Step step;
             step.statement = segments.front().section(u'\t', -1).simplified();
             step.expression = *left;
             step.result = *right;
             step.holds = true;
-            if (const auto worked = evaluateWith(*left, rule ? samples.front() : *solution))
-                step.worked = *worked;
-            if (const auto printed = evaluateWith(*right, rule ? samples.front() : *solution))
-                step.printed = *printed;
+            step.worked = evaluateWith(*left, values).value_or(0);
+            step.printed = evaluateWith(*right, values).value_or(0);
             steps << step;
         }
     }
@@ -1414,10 +1415,6 @@ std::optional<QVector<Step>> algebraSteps(const QString& line, const QHash<QChar
         return std::nullopt;
     return steps;
 }
-
-} // namespace
-
-namespace {
 
 // A printed result as the value it stands for, so that "1.50" and "1.5",
 // or "(-0.36) r is the correlation coefficient" and "(-0.36)", are one.
