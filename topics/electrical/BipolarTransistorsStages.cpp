@@ -130,11 +130,15 @@ void BipolarTransistors::DrawPowerOutputStage()
 
     // The supply ends before the loudspeaker's lead, the collector current
     // before the coil's: a long value starts further left.
+    // The supply's earth on the lower rail; its bar reaches 12 either side.
+    constexpr int16_t EarthX = 199;
+    constexpr int16_t EarthY = 240;
+    constexpr int16_t EarthBarHalf = 12;
     const QString supplyText = QStringLiteral("Vcc = ") + typedText(vcc, voltageText);
     label(FitBefore(330, WidestText({supplyText}, TextSize, false), 422), 15, supplyText, DarkRed);
     DrawCommands(149, 30, QStringLiteral("c0 r50 nd210 r320 l100 d20 bd170 d20 r80 nr20 l448"));
     DrawCommands(444, 47, QStringLiteral("c0 r30 d18 l7 d20 r14 u20 l7 r7 m+10,-10 d40 m-10,-10 bl7 d20 l30 u10"));
-    DrawEarth(199, 240);
+    DrawEarth(EarthX, EarthY);
     const int16_t junctions[][2] = {{199, 30}, {199, 240}, {419, 30}, {419, 240}};
     for (const auto& j : junctions)
         DrawSmallDot(j[0], j[1], Black);
@@ -189,15 +193,19 @@ void BipolarTransistors::DrawPowerOutputStage()
         rowY = static_cast<int16_t>(rowY + 15);
     }
 
-    // The dc power ends a clear gap before the dissipation beside it: a long
-    // value prints a size or two smaller.
+    // The power rows start at the specification's left edge. The dc power
+    // ends a clear gap before the earth's bar, which stands on its row, and
+    // so before the dissipation beside it: a long value prints a size or two
+    // smaller.
+    constexpr int16_t RowsX = -10;
     constexpr int16_t DissipationX = 240;
     const QString dcLine = QStringLiteral("dc power = Vcc ") + Times + QStringLiteral(" I") + dc.tail();
-    label(10, 250, dcLine, DarkBlue, false, FitSizeBefore(10, {dcLine}, DissipationX - 8, TextSize, false, 5));
-    label(10, 270,
+    label(RowsX, 250, dcLine, DarkBlue, false,
+          FitSizeBefore(RowsX, {dcLine}, EarthX - EarthBarHalf - 4, TextSize, false, 5));
+    label(RowsX, 270,
           QStringLiteral("ac power = Vce(rms) ") + Times + QStringLiteral(" Ic(rms)") + ac.tail(),
           DarkMagenta);
-    const int16_t end = fraction(10, 290, QStringLiteral("Amplifier efficiency ( n )"), DarkCyan, true,
+    const int16_t end = fraction(RowsX, 290, QStringLiteral("Amplifier efficiency ( n )"), DarkCyan, true,
                                  QStringLiteral("ac power"), QStringLiteral("dc power"));
     const int16_t efficiencyEnd
         = label(end + 10, 290, Times + QStringLiteral(" 100 = ") + eff.result, DarkCyan);

@@ -275,6 +275,27 @@ TEST_F(BipolarTransistorsTest, CouplingRowsStandClearOfTheReciprocalSum)
         EXPECT_GT(it->ink.top(), sumBottom + 0.5) << it->text.toStdString();
 }
 
+// The power output stage's dc power ends clear of the earth's bar on its row
+// (x 187 to 211), which the text printed over at the defaults, and keeps its
+// size.
+TEST_F(BipolarTransistorsTest, DcPowerEndsBeforeTheEarth)
+{
+    ASSERT_NE(open(6), nullptr);
+    const QVector<TextLogEntry>& texts = window->Picture1->textLog();
+    const auto dc = std::find_if(texts.begin(), texts.end(),
+                                 [](const TextLogEntry& e) { return e.text.startsWith(QLatin1String("dc power")); });
+    ASSERT_NE(dc, texts.end());
+    // The bar's left end, moved by the offset every drawn x is, which the
+    // title printed at x -10 shows.
+    const auto title = std::find_if(texts.begin(), texts.end(), [](const TextLogEntry& e) {
+        return e.text.startsWith(QLatin1String("Typical Power Transistor"));
+    });
+    ASSERT_NE(title, texts.end());
+    EXPECT_LT(dc->ink.right(), 187.0 + (title->x + 10)) << dc->text.toStdString();
+    EXPECT_EQ(dc->pointSize, texts.at(static_cast<qsizetype>(dc - texts.begin()) + 1).pointSize)
+        << "the dc power keeps the size of the row after it";
+}
+
 // A text that is not one number (one no keys can give, set straight into the
 // value-entry window's box) leaves a strictly read value as it was, and its
 // label shows the value kept, not the text.
