@@ -860,6 +860,9 @@ Symbols pageSymbols(const QStringList& lines)
         else if (known->has_value() && std::abs(**known - value) > 1e-9 * std::abs(value))
             symbols.insert(key, std::nullopt); // two values for one name: not used
     };
+    static const QRegularExpression otherLength(QStringLiteral("\\d\\s*(?:cm|mm|km)(?![A-Za-z])"));
+    const bool lengthsInOtherScales
+        = std::any_of(lines.begin(), lines.end(), [](const QString& line) { return otherLength.match(line).hasMatch(); });
     for (const QString& line : lines) {
         const QStringList cells = statements(line).join(u'\t').split(u'\t');
         for (const QString& cell : cells) {
@@ -879,10 +882,13 @@ Symbols pageSymbols(const QStringList& lines)
                 continue;
             // A length in cm, mm or km would be read in metres beside one
             // in m, a mass in grams beside one in kg: such names are left
-            // unread rather than mixed.
+            // unread rather than mixed, and so is a length in m on a page
+            // that prints another in cm, mm or km ("Actual distance = 1m"
+            // beside "= 76.92cm").
             static const QStringList otherScales = {QStringLiteral("cm"), QStringLiteral("mm"), QStringLiteral("km"),
                                                     QStringLiteral("g")};
-            if (!printed || otherScales.contains(printed->unit))
+            if (!printed || otherScales.contains(printed->unit)
+                || (printed->unit == QLatin1String("m") && lengthsInOtherScales))
                 continue;
             const double value = printed->value * printed->prefix;
             for (qsizetype i = 0; i + 1 < segments.size(); ++i) {

@@ -289,6 +289,13 @@ TEST(WorkedLineReading, NamedQuantitiesAreWorkedWithTheirPrintedValues)
         workedcheck::readLine(QStringLiteral("Reliability factor f =  Monitor × Printer = 0.60"), parts));
     EXPECT_EQ(holding, 1);
     EXPECT_EQ(falseSteps, 0);
+    // A length in m names its value, unless the page prints another length
+    // in cm, mm or km that a formula would mix it with.
+    EXPECT_DOUBLE_EQ(workedcheck::pageSymbols({QStringLiteral("Length L = 3.50m")}).value(QStringLiteral("L")).value_or(0),
+                     3.5);
+    EXPECT_FALSE(workedcheck::pageSymbols({QStringLiteral("Actual distance = 1m"),
+                                           QStringLiteral("Apparent distance = ((Actual distance)/(n)) = 76.92cm")})
+                     .contains(QStringLiteral("Actual distance")));
     // A name given two values on one page stands for neither.
     const workedcheck::Symbols twice = workedcheck::pageSymbols({QStringLiteral("R = 10"), QStringLiteral("R = 20")});
     EXPECT_FALSE(twice.value(QStringLiteral("R")).has_value());
