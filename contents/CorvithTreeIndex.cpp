@@ -227,8 +227,8 @@ void CorvithTreeIndex::centreActiveTopicForm()
     const ShellHost* host = shellHost();
     if (!ActiveTopicForm || !host)
         return;
-    const float left = static_cast<float>(host->mainWidthTwips()) / 2.0f
-                       - static_cast<float>(ActiveTopicForm->widthTwips()) / 2.0f;
+    const double left = static_cast<double>(host->mainWidthTwips()) / 2.0
+                       - static_cast<double>(ActiveTopicForm->widthTwips()) / 2.0;
     ActiveTopicForm->setLeftTwips(left);
 }
 

@@ -119,12 +119,12 @@ void EquationEditor::resetModuleState()
 
 QString roundedResultText(const QString& result)
 {
-    const float single = ToSingle(LeadingNumber(result));
+    const double single = InSingleRange(LeadingNumber(result));
     if (!std::isfinite(single))
         return ShortText(single);
     // Adding 0 turns a rounded -0 into 0.
     const double rounded = roundHalfEven(static_cast<double>(single) * 100.0) / 100.0 + 0.0;
-    return ShortText(ToSingle(rounded));
+    return ShortText(InSingleRange(rounded));
 }
 
 EquationEditor::EquationEditor() : Form(QString::fromLatin1(FormName)), m_keys(keys())

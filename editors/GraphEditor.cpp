@@ -403,9 +403,9 @@ void GraphEditor::SetUpGraphEditor()
     for (int index = 0; index < ValueCount; ++index)
         SelectButton(index)->setCaption(QString::fromLatin1(ValueButtons[index].caption));
     QString text;
-    FormatDecimal(static_cast<float>(RangeX1), text, -1);
+    FormatDecimal(static_cast<double>(RangeX1), text, -1);
     InputLabel(X1Index)->setCaption(text);
-    FormatDecimal(static_cast<float>(RangeX2), text, -1);
+    FormatDecimal(static_cast<double>(RangeX2), text, -1);
     InputLabel(X2Index)->setCaption(text);
     RePlot();
     FillGraphHelpText();

@@ -57,7 +57,7 @@ int categorySpacing(int rowCount)
 QString generalNumberText(double value)
 {
     if (!std::isfinite(value))
-        return StandardText(static_cast<float>(value));
+        return StandardText(static_cast<double>(value));
     QString text = script::doubleToText(value);
     if (text.startsWith(QLatin1String("0.")))
         text.remove(0, 1);
@@ -71,7 +71,7 @@ QString generalNumberText(double value)
 QString twoDecimalText(double value)
 {
     if (!std::isfinite(value))
-        return StandardText(static_cast<float>(value));
+        return StandardText(static_cast<double>(value));
     // The decimal digits of the 15-digit text, rounded at the second decimal.
     const QString exponentForm = QString::number(std::fabs(value), 'e', 14); // d.dddddddddddddde±xx
     QString digits = exponentForm.left(1) + exponentForm.mid(2, 14);

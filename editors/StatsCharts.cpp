@@ -31,37 +31,37 @@ int StatsTable::rows() const
 namespace {
 
 // Every value-axis chart has its origin at (50, 400).
-constexpr float OriginX = 50;
-constexpr float BaseY = 400;
-constexpr float AxisLength = 480;
+constexpr double OriginX = 50;
+constexpr double BaseY = 400;
+constexpr double AxisLength = 480;
 
-bool finite(float v) { return std::isfinite(v); }
+bool finite(double v) { return std::isfinite(v); }
 
-void printCentred(float x, float y, const QString& text, int16_t size, int16_t bold = 0, int32_t colour = Black)
+void printCentred(double x, double y, const QString& text, int16_t size, int16_t bold = 0, int32_t colour = Black)
 {
     PrintTextCentred(x, y, text, colour, size, bold);
 }
 
-void printRight(float x, float y, const QString& text, int16_t size, int32_t colour = Black)
+void printRight(double x, double y, const QString& text, int16_t size, int32_t colour = Black)
 {
     PrintTextRightAligned(x, y, text, colour, size, 0);
 }
 
-void printLeft(float x, float y, const QString& text, int16_t size, int16_t bold = 0, int16_t decoration = 0,
+void printLeft(double x, double y, const QString& text, int16_t size, int16_t bold = 0, int16_t decoration = 0,
                int32_t colour = Black)
 {
     PrintText(x, y, text, colour, size, bold, decoration);
 }
 
 // A line between two points; a point that cannot be placed skips it.
-void segment(float x1, float y1, float x2, float y2, int32_t colour, int16_t style = 0)
+void segment(double x1, double y1, double x2, double y2, int32_t colour, int16_t style = 0)
 {
     if (finite(x1) && finite(y1) && finite(x2) && finite(y2))
         DrawLine(style, x1, y1, -1, x2, y2, colour);
 }
 
 // A box from (x, 400) `width` wide and `height` high upwards.
-void bar(float x, float width, float height, int32_t colour, const QString& mode, int16_t style = 0)
+void bar(double x, double width, double height, int32_t colour, const QString& mode, int16_t style = 0)
 {
     if (finite(x) && finite(width) && finite(height))
         DrawLine(style, x, BaseY, 0, width, -height, colour, mode);
@@ -72,7 +72,7 @@ void axes(const char* commands = "c0 d370 r480")
     DrawCommands(OriginX, 30, QString::fromLatin1(commands));
 }
 
-void categoryTicks(int rows, float spacing, int32_t colour)
+void categoryTicks(int rows, double spacing, int32_t colour)
 {
     for (int i = 0; i < rows; ++i)
         DrawLine(0, OriginX + i * spacing, BaseY, 0, 0, 5, colour);
@@ -80,22 +80,22 @@ void categoryTicks(int rows, float spacing, int32_t colour)
 
 // A value label ending at x `right`, centred on the level it names; a label
 // that cannot be measured goes with its top 10 units above the level.
-void levelLabel(float right, float level, const QString& text, int16_t size = 8)
+void levelLabel(double right, double level, const QString& text, int16_t size = 8)
 {
-    float top = level - 10;
+    double top = level - 10;
     if (CurrentPicture && SetTextFont(size, false))
-        top = level - static_cast<float>(CurrentPicture->textHeight(text)) / 2;
+        top = level - static_cast<double>(CurrentPicture->textHeight(text)) / 2;
     printRight(right, top, text, size);
 }
 
 // A label of the value scale, ending at x 40, 37 units apart from the origin up.
 void scaleLabel(int i, const QString& text)
 {
-    levelLabel(40, BaseY - 37.0f * static_cast<float>(i), text);
+    levelLabel(40, BaseY - 37.0 * static_cast<double>(i), text);
 }
 
 // The rounded value scale with its twelve labels; returns the units per value.
-float valueScale(const int16_t* values, int count)
+double valueScale(const int16_t* values, int count)
 {
     const RoundedScale s = roundedValueScale(values, count);
     for (int i = 0; i <= 11; ++i)
@@ -103,7 +103,7 @@ float valueScale(const int16_t* values, int count)
     return s.scale;
 }
 
-QString numberText(float value) { return ShortText(value); }
+QString numberText(double value) { return ShortText(value); }
 
 void frequencyTitle() { PrintVerticalTitle(4, 160, QStringLiteral("Frequency"), Black); }
 
@@ -117,19 +117,19 @@ void densityFormula()
 
 // The number of a grid caption as a single; a reading beyond the single
 // range fails, and the value it would give stays as it was.
-std::optional<float> captionNumber(const QString& caption)
+std::optional<double> captionNumber(const QString& caption)
 {
-    const float value = ToSingle(LeadingNumber(caption));
-    return finite(value) ? std::optional<float>(value) : std::nullopt;
+    const double value = InSingleRange(LeadingNumber(caption));
+    return finite(value) ? std::optional<double>(value) : std::nullopt;
 }
 
 // x2 - x1 of row 0's captions; 0 when a reading fails.
-float rowZeroDifference(const StatsTable& t)
+double rowZeroDifference(const StatsTable& t)
 {
     const auto x1 = captionNumber(t.values[0]);
     const auto x2 = captionNumber(t.values1[0]);
-    const float difference = x1 && x2 ? *x2 - *x1 : 0.0f;
-    return finite(difference) ? difference : 0.0f;
+    const double difference = x1 && x2 ? *x2 - *x1 : 0.0;
+    return finite(difference) ? difference : 0.0;
 }
 
 } // namespace
@@ -147,11 +147,11 @@ RoundedScale roundedValueScale(const int16_t* values, int count)
     s.step = toInt32(roundHalfEven(s.max / 10.0)).value_or(0);
     const int32_t divisor = s.max == 0 ? 1 : s.max;
     s.max = divisor;
-    s.scale = 370.0f / static_cast<float>(divisor);
+    s.scale = 370.0 / static_cast<double>(divisor);
     return s;
 }
 
-float classWidth(float x1, float x2)
+double classWidth(double x1, double x2)
 {
     return x2 - x1 + 1;
 }
@@ -165,11 +165,11 @@ UnequalClasses unequalClasses(const StatsTable& table)
 {
     UnequalClasses c;
     for (int i = 0; i < table.rows(); ++i) {
-        const float width = classWidth(table.classStarts[i], table.classEnds[i]);
+        const double width = classWidth(table.classStarts[i], table.classEnds[i]);
         if (!(width > 0) || !finite(width))
             continue;
         c.widths[i] = width;
-        const float total = static_cast<float>(roundHalfEven(c.totalWidth + width));
+        const double total = static_cast<double>(roundHalfEven(c.totalWidth + width));
         if (finite(total))
             c.totalWidth = total;
         c.densities[i] = table.frequencies[i] / width;
@@ -177,7 +177,7 @@ UnequalClasses unequalClasses(const StatsTable& table)
     return c;
 }
 
-DensityScale densityScale(const float* values, int count)
+DensityScale densityScale(const double* values, int count)
 {
     DensityScale s;
     double max = 0;
@@ -199,12 +199,12 @@ DensityScale densityScale(const float* values, int count)
         // binary error of a single and of the unit), then to the next
         // multiple of 10 of them.
         const double units = std::ceil(max / unit * (1 - 1e-6));
-        s.top = static_cast<float>(std::ceil(units / 10) * 10 * unit);
+        s.top = static_cast<double>(std::ceil(units / 10) * 10 * unit);
         s.step = s.top / 10;
     }
-    const float divisor = s.top > 0 ? s.top : 1.0f;
+    const double divisor = s.top > 0 ? s.top : 1.0;
     s.top = divisor;
-    s.scale = 370.0f / divisor;
+    s.scale = 370.0 / divisor;
     return s;
 }
 
@@ -214,10 +214,10 @@ FiveValues fiveValues(const StatsTable& table)
     for (int i = 0; i < table.rows(); ++i)
         v.total += table.frequencies[i];
     const int32_t listSize = toInt32(roundHalfEven(v.total)).value_or(0);
-    QVector<float> obs(std::max(listSize, 0) + 1, 0.0f);
+    QVector<double> obs(std::max(listSize, 0) + 1, 0.0);
     // The classes are as wide as row 0's; a class's midpoint lies half its
     // span x2 - x1 above its start, so a one-value class's is its value.
-    const float half = rowZeroDifference(table) / 2;
+    const double half = rowZeroDifference(table) / 2;
     // Each row lists its frequency's count of observations at its midpoint;
     // positions beyond the list are counted but not written.
     int64_t n = 0;
@@ -227,7 +227,7 @@ FiveValues fiveValues(const StatsTable& table)
             continue;
         const int64_t count = c > 1e9 ? int64_t(1e9) : static_cast<int64_t>(std::floor(c));
         const auto start = captionNumber(table.values[i]);
-        const float midpoint = start ? *start + half : 0.0f;
+        const double midpoint = start ? *start + half : 0.0;
         for (int64_t k = n + 1; k <= std::min<int64_t>(n + count, listSize); ++k)
             obs[static_cast<int>(k)] = midpoint;
         n += count;
@@ -235,7 +235,7 @@ FiveValues fiveValues(const StatsTable& table)
     v.count = static_cast<int32_t>(std::min<int64_t>(n, INT32_MAX));
     if (v.count == 0)
         return v;
-    auto at = [&](int64_t position) { return position >= 1 && position < obs.size() ? obs[position] : 0.0f; };
+    auto at = [&](int64_t position) { return position >= 1 && position < obs.size() ? obs[position] : 0.0; };
     // The value at the fraction p of the list, by position: the n * p-th
     // observation, or where that falls between two the later one; where it
     // is a whole position the value halfway to the next (for the median of
@@ -265,7 +265,7 @@ QVector<PieSector> pieSectors(const StatsTable& table)
     // counted from 0: a sector is never more than a degree off its share,
     // and sectors of equal frequency are drawn alike wherever they stand.
     int64_t cumulative = 0;
-    float end = 0;
+    double end = 0;
     bool first = true;
     for (int i = 0; i < table.rows(); ++i) {
         PieSector s;
@@ -274,11 +274,11 @@ QVector<PieSector> pieSectors(const StatsTable& table)
         s.shown = table.frequencies[i] > 0;
         if (s.shown) {
             const int16_t f = table.frequencies[i];
-            s.start = first ? 0.001f : end;
+            s.start = first ? 0.001 : end;
             cumulative += f;
-            end = static_cast<float>(roundHalfEven(static_cast<double>(cumulative) * degrees));
+            end = static_cast<double>(roundHalfEven(static_cast<double>(cumulative) * degrees));
             s.end = end;
-            s.labelAngle = static_cast<float>((static_cast<double>(cumulative) - f / 2.0) * degrees);
+            s.labelAngle = static_cast<double>((static_cast<double>(cumulative) - f / 2.0) * degrees);
             first = false;
         }
         sectors.append(s);
@@ -329,13 +329,13 @@ void DrawFrequencyPolygon(StatsTable& t)
 {
     frequencyTitle();
     axes();
-    const float scale = valueScale(t.frequencies.data(), t.rows());
-    const float w = AxisLength / t.lastRow;
+    const double scale = valueScale(t.frequencies.data(), t.rows());
+    const double w = AxisLength / t.lastRow;
     categoryTicks(t.rows(), w, Black);
     printCentred(300, 427, QStringLiteral("Data Values x"), 8, 1);
     for (int i = 0; i < t.rows(); ++i) {
-        const float x = OriginX + i * w;
-        const float y = BaseY - t.frequencies[i] * scale;
+        const double x = OriginX + i * w;
+        const double y = BaseY - t.frequencies[i] * scale;
         printCentred(x, 410, numberText(t.classStarts[i]), 8);
         if (i < t.lastRow)
             segment(x, y, OriginX + (i + 1) * w, BaseY - t.frequencies[i + 1] * scale, Red);
@@ -346,15 +346,15 @@ void DrawFrequencyPolygon(StatsTable& t)
 void DrawGroupedFrequencyPolygon(StatsTable& t)
 {
     frequencyTitle();
-    const float scale = valueScale(t.frequencies.data(), t.rows());
-    const float w = AxisLength / (t.lastRow + 1);
-    const float half = w / 2;
+    const double scale = valueScale(t.frequencies.data(), t.rows());
+    const double w = AxisLength / (t.lastRow + 1);
+    const double half = w / 2;
     categoryTicks(t.rows(), w, Black);
     printCentred(300, 427, QStringLiteral("Class range x1 to x2."), 8, 1);
     const int16_t size = categoryLabelSize(t.lastRow);
     for (int i = 0; i < t.rows(); ++i) {
-        const float x = OriginX + half + i * w;
-        const float height = t.frequencies[i] * scale;
+        const double x = OriginX + half + i * w;
+        const double height = t.frequencies[i] * scale;
         printCentred(x, 410, t.values[i] + QLatin1Char('-') + t.values1[i], size);
         bar(OriginX + i * w, w, height, DarkYellow, QStringLiteral("B"), 3);
         if (i < t.lastRow)
@@ -368,13 +368,13 @@ void DrawBarChart(StatsTable& t)
 {
     frequencyTitle();
     axes();
-    const float scale = valueScale(t.frequencies.data(), t.rows());
-    const float w = AxisLength / (t.lastRow + 1);
+    const double scale = valueScale(t.frequencies.data(), t.rows());
+    const double w = AxisLength / (t.lastRow + 1);
     categoryTicks(t.rows(), w, Black);
     printLeft(290, 427, QStringLiteral("Labels"), 8, 1);
     const int16_t size = categoryLabelSize(t.lastRow);
     for (int i = 0; i < t.rows(); ++i) {
-        const float c = OriginX + w / 2 + i * w;
+        const double c = OriginX + w / 2 + i * w;
         printCentred(c, 410, t.values[i], size);
         bar(c - 7, 15, t.frequencies[i] * scale, DarkYellow, QStringLiteral("BF"));
     }
@@ -385,33 +385,33 @@ void DrawBarChart(StatsTable& t)
 void DrawHistogram(StatsTable& t)
 {
     // Every class is as wide as row 0's; one of no width counts as 1.
-    const float rowWidth = rowZeroDifference(t) + 1;
-    const float width = rowWidth == 0 ? 1.0f : rowWidth;
-    std::array<float, ArraySize> g{};
-    float max = 0;
+    const double rowWidth = rowZeroDifference(t) + 1;
+    const double width = rowWidth == 0 ? 1.0 : rowWidth;
+    std::array<double, ArraySize> g{};
+    double max = 0;
     for (int i = 0; i < t.rows(); ++i) {
-        g[i] = captionNumber(t.freq[i]).value_or(0.0f);
+        g[i] = captionNumber(t.freq[i]).value_or(0.0);
         max = std::max(max, g[i]);
     }
     axes();
-    const float step = max / 10;
-    const float scale = 370.0f / (max == 0 ? 1.0f : max);
+    const double step = max / 10;
+    const double scale = 370.0 / (max == 0 ? 1.0 : max);
     for (int i = 0; i <= 11; ++i) {
-        const float label = i * step / width;
+        const double label = i * step / width;
         if (finite(label))
             scaleLabel(i, FormatNumber(label, 0));
     }
-    const float w = AxisLength / (t.lastRow + 1);
+    const double w = AxisLength / (t.lastRow + 1);
     categoryTicks(t.rows(), w, White);
     printCentred(300, 427, QStringLiteral("Class range x1 to x2"), 8, 1);
     const int16_t size = categoryLabelSize(t.lastRow);
     for (int i = 0; i < t.rows(); ++i) {
-        const float x = OriginX + i * w;
+        const double x = OriginX + i * w;
         printCentred(x, 410, numberText(t.classStarts[i]), size);
         bar(x, w, g[i] * scale, Yellow, QStringLiteral("BF"));
         bar(x, w, g[i] * scale, Black, QStringLiteral("B"));
     }
-    const float lastEnd = t.rows() > 0 ? width + t.classStarts[t.lastRow] : NAN;
+    const double lastEnd = t.rows() > 0 ? width + t.classStarts[t.lastRow] : NAN;
     if (finite(lastEnd))
         printCentred(OriginX + t.rows() * w, 410, numberText(lastEnd), size);
     if (width != 1) {
@@ -430,31 +430,31 @@ void DrawUnequalHistogram(StatsTable& t)
     axes();
     const DensityScale s = densityScale(c.densities.data(), t.rows());
     for (int i = 0; i <= 11; ++i)
-        scaleLabel(i, FormatNumber(static_cast<float>(i) * s.step, 0));
-    const float w = AxisLength / t.lastRow;
+        scaleLabel(i, FormatNumber(static_cast<double>(i) * s.step, 0));
+    const double w = AxisLength / t.lastRow;
     categoryTicks(t.rows(), w, White);
     printCentred(300, 427, QStringLiteral("Class range x1 to x2"), 8, 1);
     const int16_t size = categoryLabelSize(t.lastRow);
-    float x = OriginX;
-    float labelsEnd = -INFINITY; // where the class starts written so far end
+    double x = OriginX;
+    double labelsEnd = -INFINITY; // where the class starts written so far end
     for (int i = 0; i < t.rows(); ++i) {
         // A class ending below its start has no bar and no place.
         if (!(c.widths[i] > 0))
             continue;
         // A narrow class's start that would run into the one before is left out.
         const QString start = numberText(t.classStarts[i]);
-        const float halfWidth = CurrentPicture && SetTextFont(size, false)
-                                    ? static_cast<float>(CurrentPicture->textWidth(start)) / 2
-                                    : 0.0f;
+        const double halfWidth = CurrentPicture && SetTextFont(size, false)
+                                    ? static_cast<double>(CurrentPicture->textWidth(start)) / 2
+                                    : 0.0;
         if (x - halfWidth > labelsEnd + 2) {
             printCentred(x, 410, start, size);
             labelsEnd = x + halfWidth;
         }
         // Each bar takes its share of the 480 units by its width.
-        float b = (w / 2) * c.widths[i] / (c.totalWidth / t.lastRow / 2);
+        double b = (w / 2) * c.widths[i] / (c.totalWidth / t.lastRow / 2);
         if (!finite(b))
             b = 0;
-        const float height = c.densities[i] * s.scale;
+        const double height = c.densities[i] * s.scale;
         bar(x, b, height, Cyan, QStringLiteral("BF"));
         bar(x, b, height, Black, QStringLiteral("B"));
         x += b;
@@ -467,9 +467,9 @@ void DrawUnequalHistogram(StatsTable& t)
 namespace {
 
 // The width of a size-7 text, for placing it by its left edge.
-float boxPlotTextWidth(const QString& text)
+double boxPlotTextWidth(const QString& text)
 {
-    return CurrentPicture && SetTextFont(7, false) ? static_cast<float>(CurrentPicture->textWidth(text)) : 0.0f;
+    return CurrentPicture && SetTextFont(7, false) ? static_cast<double>(CurrentPicture->textWidth(text)) : 0.0;
 }
 
 // Finds the lines for the box plot's texts: each text goes on the first line,
@@ -482,7 +482,7 @@ public:
         if (finite(from.x()) && finite(from.y()) && finite(to.x()) && finite(to.y()))
             m_strokes.append(QLineF(from, to));
     }
-    void addDot(QPointF centre, float radius)
+    void addDot(QPointF centre, double radius)
     {
         m_boxes.append(QRectF(centre.x() - radius, centre.y() - radius, 2 * radius, 2 * radius));
     }
@@ -491,18 +491,18 @@ public:
     // Whether a block touches none of the strokes and boxes given so far.
     bool isClear(const QRectF& box) const { return clear(box); }
     // The height of a size-7 line of text, 10 where it cannot be measured.
-    static float lineHeight(const QString& text)
+    static double lineHeight(const QString& text)
     {
-        const float measured =
-            CurrentPicture && SetTextFont(7, false) ? static_cast<float>(CurrentPicture->textHeight(text)) : 10.0f;
-        return measured > 1 ? measured : 10.0f;
+        const double measured =
+            CurrentPicture && SetTextFont(7, false) ? static_cast<double>(CurrentPicture->textHeight(text)) : 10.0;
+        return measured > 1 ? measured : 10.0;
     }
     // The tops of the lines from y down whose text ends above `bottom`.
-    static QVector<float> linesDown(float y, float bottom, const QString& text)
+    static QVector<double> linesDown(double y, double bottom, const QString& text)
     {
-        QVector<float> tops;
-        const float height = lineHeight(text);
-        for (float top = y; top + height <= bottom; top += height)
+        QVector<double> tops;
+        const double height = lineHeight(text);
+        for (double top = y; top + height <= bottom; top += height)
             tops.append(top);
         return tops;
     }
@@ -511,11 +511,11 @@ public:
     // line at a time to the first clear line, or the last line tried.
     QPointF place(const QVector<QPointF>& candidates, const QString& text)
     {
-        const float height = lineHeight(text);
-        const float width = boxPlotTextWidth(text);
+        const double height = lineHeight(text);
+        const double width = boxPlotTextWidth(text);
         for (const QPointF& at : candidates) {
             const QRectF box(at, QSizeF(width, height));
-            if (finite(static_cast<float>(at.x())) && clear(box)) {
+            if (finite(static_cast<double>(at.x())) && clear(box)) {
                 m_boxes.append(box);
                 return box.topLeft();
             }
@@ -553,7 +553,7 @@ private:
 
 // The cumulative polygon's tenth of the total in units: the total stands at
 // y 140, under the box plot.
-constexpr float CumulativeTenth = 26;
+constexpr double CumulativeTenth = 26;
 
 // The box plot along the top.  Its scale runs from the lowest to the
 // highest of the five values, so that any data spans the same width; the
@@ -565,8 +565,8 @@ void drawBoxPlot(const FiveValues& v, TextPlacer& placer)
     // The titles over the box plot keep its texts off them.
     const QString title = QStringLiteral("Box Plot diagram");
     printLeft(150, 32, title, 8, 0, 1, DarkGreen);
-    for (const auto& [x, y, text, bold] : {std::tuple(150.0f, 32.0f, title, false),
-                                           std::tuple(5.0f, 2.0f, QStringLiteral("Cumulative Frequency"), true)})
+    for (const auto& [x, y, text, bold] : {std::tuple(150.0, 32.0, title, false),
+                                           std::tuple(5.0, 2.0, QStringLiteral("Cumulative Frequency"), true)})
         if (CurrentPicture && SetTextFont(8, bold))
             placer.addBox(QRectF(x, y, CurrentPicture->textWidth(text), CurrentPicture->textHeight(text)));
     const QString lowerText = QStringLiteral("Lower Quartile") + SignedShortText(v.lowerQuartile);
@@ -578,30 +578,30 @@ void drawBoxPlot(const FiveValues& v, TextPlacer& placer)
     // The lower quartile's text ends at the box's left edge, which may be the
     // lowest end, and the upper quartile's starts at its right edge: each end
     // keeps room for the wider of its two texts, and stands at least 100 units in.
-    constexpr float AxisX = OriginX + 2, PictureRight = 579, EndInset = 100;
-    const float left = std::max(OriginX + EndInset,
+    constexpr double AxisX = OriginX + 2, PictureRight = 579, EndInset = 100;
+    const double left = std::max(OriginX + EndInset,
                                 AxisX + std::max(boxPlotTextWidth(lowerText), boxPlotTextWidth(lowestText) / 2) + 2);
-    const float right = std::min(PictureRight + 2 - EndInset,
+    const double right = std::min(PictureRight + 2 - EndInset,
                                  PictureRight - std::max(boxPlotTextWidth(upperText), boxPlotTextWidth(highestText) / 2) - 2);
-    const float low = std::min({v.lowest, v.lowerQuartile, v.median, v.upperQuartile, v.highest});
-    const float high = std::max({v.lowest, v.lowerQuartile, v.median, v.upperQuartile, v.highest});
+    const double low = std::min({v.lowest, v.lowerQuartile, v.median, v.upperQuartile, v.highest});
+    const double high = std::max({v.lowest, v.lowerQuartile, v.median, v.upperQuartile, v.highest});
     // Without observations no value has a place, and what stands there (the
     // median's line too) is left out.  Data of one value stand in the middle.
-    auto place = [&](float value) -> float {
+    auto place = [&](double value) -> double {
         if (v.count == 0)
             return NAN;
         if (!(high > low))
             return (left + right) / 2;
         return left + (value - low) / (high - low) * (right - left);
     };
-    const float xl = place(v.lowest);
-    const float bl = place(v.lowerQuartile);
-    const float md = place(v.median);
-    const float br = place(v.upperQuartile);
-    const float xh = place(v.highest);
+    const double xl = place(v.lowest);
+    const double bl = place(v.lowerQuartile);
+    const double md = place(v.median);
+    const double br = place(v.upperQuartile);
+    const double xh = place(v.highest);
 
     // Each stroke is drawn and kept for placing the texts.
-    auto stroke = [&placer](float x1, float y1, float x2, float y2, int32_t colour, int16_t style = 0) {
+    auto stroke = [&placer](double x1, double y1, double x2, double y2, int32_t colour, int16_t style = 0) {
         segment(x1, y1, x2, y2, colour, style);
         placer.addStroke(QPointF(x1, y1), QPointF(x2, y2));
     };
@@ -623,30 +623,30 @@ void drawBoxPlot(const FiveValues& v, TextPlacer& placer)
     // markers, or, where those places are taken (data of one value put every
     // marker on one x), beside them on the outer side.  All of them stay
     // over the polygon's top, at `bottom`, and under the titles.
-    auto centredAt = [](float x, const QString& text) { return x - boxPlotTextWidth(text) / 2; };
-    const float bottom = BaseY - 10 * CumulativeTenth - 1;
-    auto rowsFrom = [&](float y, const QVector<float>& lefts, const QString& text) {
+    auto centredAt = [](double x, const QString& text) { return x - boxPlotTextWidth(text) / 2; };
+    const double bottom = BaseY - 10 * CumulativeTenth - 1;
+    auto rowsFrom = [&](double y, const QVector<double>& lefts, const QString& text) {
         QVector<QPointF> candidates;
-        for (float top : TextPlacer::linesDown(y, bottom, text))
-            for (float left : lefts)
+        for (double top : TextPlacer::linesDown(y, bottom, text))
+            for (double left : lefts)
                 candidates.append(QPointF(left, top));
         return candidates;
     };
     // Beside the box or a line lower; then above the box; then further down.
-    auto atBoxEdge = [&](float left, const QString& text) {
+    auto atBoxEdge = [&](double left, const QString& text) {
         const QVector<QPointF> down = rowsFrom(93, {left}, text);
         QVector<QPointF> candidates = down.mid(0, 2);
-        const float height = TextPlacer::lineHeight(text);
+        const double height = TextPlacer::lineHeight(text);
         for (int line = 1; line <= 3; ++line)
-            candidates.append(QPointF(left, 50 - 1 - height * static_cast<float>(line)));
+            candidates.append(QPointF(left, 50 - 1 - height * static_cast<double>(line)));
         return candidates + down.mid(2);
     };
     // The ends' texts go under their markers, or beside them on the outer
     // side; where the markers stand too close for both to go under them,
     // beside them first.
     const bool crowded = !(xh - xl >= (boxPlotTextWidth(lowestText) + boxPlotTextWidth(highestText)) / 2 + 4);
-    QVector<float> lowestLefts = {centredAt(xl, lowestText), xl - 2 - boxPlotTextWidth(lowestText)};
-    QVector<float> highestLefts = {centredAt(xh, highestText), xh + 2};
+    QVector<double> lowestLefts = {centredAt(xl, lowestText), xl - 2 - boxPlotTextWidth(lowestText)};
+    QVector<double> highestLefts = {centredAt(xh, highestText), xh + 2};
     if (crowded) {
         std::swap(lowestLefts[0], lowestLefts[1]);
         std::swap(highestLefts[0], highestLefts[1]);
@@ -661,17 +661,17 @@ void drawBoxPlot(const FiveValues& v, TextPlacer& placer)
     };
     for (const auto& [text, candidates] : texts) {
         // Without observations no value has a text.
-        if (v.count == 0 || candidates.isEmpty() || !finite(static_cast<float>(candidates[0].x())))
+        if (v.count == 0 || candidates.isEmpty() || !finite(static_cast<double>(candidates[0].x())))
             continue;
         const QPointF at = placer.place(candidates, text);
-        printLeft(static_cast<float>(at.x()), static_cast<float>(at.y()), text, 7, 0, 0, DarkGrey);
+        printLeft(static_cast<double>(at.x()), static_cast<double>(at.y()), text, 7, 0, 0, DarkGrey);
     }
 }
 
 // The cumulative table: its title over the running totals against the
 // class ends, in two columns of eight lines, a block of these sizes.
-constexpr float TableWidth = 172, TableHeight = 121;
-constexpr float TableTitleHeight = 15, TableLineHeight = 13.5f, TableColumnPitch = 90;
+constexpr double TableWidth = 172, TableHeight = 121;
+constexpr double TableTitleHeight = 15, TableLineHeight = 13.5, TableColumnPitch = 90;
 
 // Where the table goes: in the polygon's lower right corner, under the
 // curve, or else in its upper left corner, over it.  The polygon rises
@@ -689,15 +689,15 @@ QRectF cumulativeTableBlock(const TextPlacer& polygon)
 
 void drawCumulativeTable(const StatsTable& t, const QRectF& block)
 {
-    const float left = static_cast<float>(block.left());
-    const float top = static_cast<float>(block.top());
+    const double left = static_cast<double>(block.left());
+    const double top = static_cast<double>(block.top());
     printLeft(left, top, QStringLiteral("Cumulative Frequency"), 8, 0, 1);
     constexpr int LinesPerColumn = RowCount / 2;
-    float total = 0;
+    double total = 0;
     for (int i = 0; i < RowCount; ++i) {
         total += t.frequencies[i];
-        const float x = left + TableColumnPitch * static_cast<float>(i / LinesPerColumn);
-        const float y = top + TableTitleHeight + TableLineHeight * static_cast<float>(i % LinesPerColumn);
+        const double x = left + TableColumnPitch * static_cast<double>(i / LinesPerColumn);
+        const double y = top + TableTitleHeight + TableLineHeight * static_cast<double>(i % LinesPerColumn);
         printRight(x + 34, y, numberText(total), 8);
         printLeft(x + 40, y, QStringLiteral("<="), 10);
         printLeft(x + 58, y, numberText(t.classEnds[i]), 8);
@@ -726,11 +726,11 @@ void DrawCumulativePolygon(StatsTable& t)
     // The polygon's points: the total reaches y 140, under the box plot, and
     // a tenth of it is 26 units.  The points run from x 50 to 440, leaving
     // the summary's column to their right.
-    constexpr float Tenth = CumulativeTenth, PolygonLength = 390;
-    const float k2 = 10 * Tenth / v.total;
-    const float w = PolygonLength / t.lastRow;
+    constexpr double Tenth = CumulativeTenth, PolygonLength = 390;
+    const double k2 = 10 * Tenth / v.total;
+    const double w = PolygonLength / t.lastRow;
     QVector<QPointF> points;
-    float running = 0;
+    double running = 0;
     for (int i = 0; i < t.rows(); ++i) {
         running += t.frequencies[i];
         points.append(QPointF(OriginX + i * w, BaseY - running * k2));
@@ -752,8 +752,8 @@ void DrawCumulativePolygon(StatsTable& t)
     // The value labels stand level with the polygon's tenths of the total.
     // A size at which the widest label fits between the picture's left edge
     // and the axis: large totals have long labels.
-    constexpr float LabelsRight = 45;
-    const float step = v.total / 10;
+    constexpr double LabelsRight = 45;
+    const double step = v.total / 10;
     QStringList labels;
     for (int i = 0; i <= 10; ++i)
         labels << FormatNumber(i * step, 0);
@@ -763,14 +763,14 @@ void DrawCumulativePolygon(StatsTable& t)
     // Without observations the axis has one value to show, its 0.
     const int lastLabel = v.total > 0 ? 10 : 0;
     for (int i = 0; i <= lastLabel; ++i)
-        levelLabel(LabelsRight, BaseY - Tenth * static_cast<float>(i), labels[i], labelSize);
+        levelLabel(LabelsRight, BaseY - Tenth * static_cast<double>(i), labels[i], labelSize);
     const int16_t size = categoryLabelSize(t.lastRow);
     for (int i = 0; i < points.size(); ++i) {
-        const float x = static_cast<float>(points[i].x());
-        const float y = static_cast<float>(points[i].y());
+        const double x = static_cast<double>(points[i].x());
+        const double y = static_cast<double>(points[i].y());
         printCentred(x, 410, numberText(t.classEnds[i]), size);
         if (i + 1 < points.size())
-            segment(x, y, static_cast<float>(points[i + 1].x()), static_cast<float>(points[i + 1].y()), Red);
+            segment(x, y, static_cast<double>(points[i + 1].x()), static_cast<double>(points[i + 1].y()), Red);
         DrawLine(0, x, BaseY, 0, 0, 5, Black);
         if (finite(y))
             DrawDot(x, y, Blue);
@@ -784,11 +784,11 @@ void DrawCumulativePolygon(StatsTable& t)
 
 namespace {
 
-constexpr float PieCentreX = 300, PieCentreY = 220, PieRadius = 180, PieLabelRadius = 200;
+constexpr double PieCentreX = 300, PieCentreY = 220, PieRadius = 180, PieLabelRadius = 200;
 
 // A pie label's block: the row's label with its top 7 units above the
 // anchor, over its frequency with its top 7 units below, both centred on it.
-QRectF pieLabelBlock(QPointF anchor, float width, float height)
+QRectF pieLabelBlock(QPointF anchor, double width, double height)
 {
     return QRectF(anchor.x() - width / 2, anchor.y() - 7, width, 14 + height);
 }
@@ -837,8 +837,8 @@ void pieLeader(const PieSector& sector, const QRectF& block)
     if (leader.length() <= Short + 1)
         return;
     leader.setLength(leader.length() - Short);
-    segment(static_cast<float>(leader.x1()), static_cast<float>(leader.y1()), static_cast<float>(leader.x2()),
-            static_cast<float>(leader.y2()), DarkGrey);
+    segment(static_cast<double>(leader.x1()), static_cast<double>(leader.y1()), static_cast<double>(leader.x2()),
+            static_cast<double>(leader.y2()), DarkGrey);
 }
 
 } // namespace
@@ -870,7 +870,7 @@ QVector<QPointF> pieLabelAnchors(const QVector<PieSector>& sectors, const QVecto
         if (!sectors[i].shown)
             continue;
         const QSizeF size = i < blocks.size() ? blocks[i] : QSizeF();
-        const QRectF block = pieLabelBlock(anchors[i], static_cast<float>(size.width()), static_cast<float>(size.height()));
+        const QRectF block = pieLabelBlock(anchors[i], static_cast<double>(size.width()), static_cast<double>(size.height()));
         Label label{i, a, block.width(), block.height()};
         // Level with its place on the circle: the middle of the block there.
         label.top = anchors[i].y() - block.height() / 2;
@@ -973,16 +973,16 @@ void DrawPieChart(StatsTable& t)
         const PieSector& s = sectors[i];
         if (!s.shown)
             continue;
-        const float lx = static_cast<float>(roundHalfEven(anchors[i].x()));
-        const float ly = static_cast<float>(roundHalfEven(anchors[i].y()));
-        pieLeader(s, pieLabelBlock(QPointF(lx, ly), static_cast<float>(blocks[i].width()),
-                                   static_cast<float>(blocks[i].height())));
+        const double lx = static_cast<double>(roundHalfEven(anchors[i].x()));
+        const double ly = static_cast<double>(roundHalfEven(anchors[i].y()));
+        pieLeader(s, pieLabelBlock(QPointF(lx, ly), static_cast<double>(blocks[i].width()),
+                                   static_cast<double>(blocks[i].height())));
         printCentred(lx, ly - 7, t.values[i], 7);
         printCentred(lx, ly + 7, QString::number(t.frequencies[i]), 7);
         // A sector without angle is not drawn (it would be a whole circle).
         if (s.end != s.start)
             DrawCircle(-4, PieCentreX, PieCentreY, PieRadius, pieSectorColour(i), s.start * RadiansPerDegree,
-                       s.end * RadiansPerDegree, 1.0f);
+                       s.end * RadiansPerDegree, 1.0);
     }
     DrawCircle(0, PieCentreX, PieCentreY, PieRadius, Black);
 }

@@ -24,8 +24,8 @@ constexpr int ArraySize = 17;    // one more: the neighbour of the last row
 struct StatsTable {
     int16_t lastRow = 12;                          // rows 0..lastRow take part
     std::array<int16_t, ArraySize> frequencies{};  // f, whole numbers
-    std::array<float, ArraySize> classStarts{};    // data value or x1
-    std::array<float, ArraySize> classEnds{};      // x2
+    std::array<double, ArraySize> classStarts{};    // data value or x1
+    std::array<double, ArraySize> classEnds{};      // x2
     // The captions of the grid's three columns, rows 0..15.
     std::array<QString, RowCount> values;
     std::array<QString, RowCount> values1;
@@ -43,14 +43,14 @@ struct StatsTable {
 struct RoundedScale {
     int32_t max = 0;
     int32_t step = 0;
-    float scale = 0;
+    double scale = 0;
 };
 RoundedScale roundedValueScale(const int16_t* values, int count);
 
 // The width of the class x1 to x2 of whole numbers, x2 - x1 + 1: the class
 // 1-5 holds five values, and a class of one value (x1 = x2) is 1 wide.  Both
 // histograms measure their classes by it.
-float classWidth(float x1, float x2);
+double classWidth(double x1, double x2);
 
 // Size code of the category labels: 8 up to 11 rows, 6 above.
 int16_t categoryLabelSize(int16_t lastRow);
@@ -60,9 +60,9 @@ int16_t categoryLabelSize(int16_t lastRow);
 // addition.  A class whose end is below its start (a width of 0 or less) has
 // no bar: it takes no width and its density is 0.
 struct UnequalClasses {
-    std::array<float, ArraySize> widths{};
-    std::array<float, ArraySize> densities{};
-    float totalWidth = 0;
+    std::array<double, ArraySize> widths{};
+    std::array<double, ArraySize> densities{};
+    double totalWidth = 0;
 };
 UnequalClasses unequalClasses(const StatsTable& table);
 
@@ -72,20 +72,20 @@ UnequalClasses unequalClasses(const StatsTable& table);
 // 2, 0.43 to 0.5, 0.05 stays); a label step of a tenth of it, and the units
 // per value (370 over the top, 1 taken for 0).
 struct DensityScale {
-    float top = 0;
-    float step = 0;
-    float scale = 0;
+    double top = 0;
+    double step = 0;
+    double scale = 0;
 };
-DensityScale densityScale(const float* values, int count);
+DensityScale densityScale(const double* values, int count);
 
 // The five values of the box plot, read from the list of all observations,
 // each standing at its class's midpoint: the lowest and highest are the
 // first and last classes that hold data, the quartiles and the median the
 // observations at a quarter, a half and three quarters of the list.
 struct FiveValues {
-    float total = 0;     // N, the total frequency
+    double total = 0;     // N, the total frequency
     int32_t count = 0;   // n, the observations listed
-    float lowest = 0, lowerQuartile = 0, median = 0, upperQuartile = 0, highest = 0;
+    double lowest = 0, lowerQuartile = 0, median = 0, upperQuartile = 0, highest = 0;
 };
 FiveValues fiveValues(const StatsTable& table);
 
@@ -95,9 +95,9 @@ FiveValues fiveValues(const StatsTable& table);
 // whole degree, counted from 0.  A row of frequency 0 has no sector and no
 // label (shown false); the first row shown starts at 0.001.
 struct PieSector {
-    float start = 0;
-    float end = 0;
-    float labelAngle = 0;
+    double start = 0;
+    double end = 0;
+    double labelAngle = 0;
     bool shown = false;
 };
 QVector<PieSector> pieSectors(const StatsTable& table);

@@ -367,7 +367,7 @@ void StatsEditor::onLoad()
         random->randomize();
     // The lists show their first entries without choosing them.
     for (int n = 4; n <= 15; ++n)
-        Combo2->addItem(SignedShortText(static_cast<float>(n)));
+        Combo2->addItem(SignedShortText(static_cast<double>(n)));
     Combo2->setCurrentIndex(0);
     for (const ChartKindEntry& kind : ChartKinds)
         Combo1->addItem(QString::fromLatin1(kind.entry));
@@ -537,8 +537,8 @@ void StatsEditor::ShowGridRows()
 int16_t StatsEditor::randomFrequency() const
 {
     platform::RandomSource* random = platform::services().random;
-    const float r = random ? random->next() : 0.0f;
-    return static_cast<int16_t>(std::floor(r * 10.0f)) + 1;
+    const double r = random ? random->next() : 0.0;
+    return static_cast<int16_t>(std::floor(r * 10.0)) + 1;
 }
 
 void StatsEditor::writeQuietly(Label* cell, const QString& text)
@@ -578,7 +578,7 @@ void StatsEditor::fillSampleColumns()
     for (int row = 0; row < RowCount; ++row) {
         switch (chartKind()) {
         case FrequencyPolygon:
-            writeQuietly(Values(row), SignedShortText(static_cast<float>(row)));
+            writeQuietly(Values(row), SignedShortText(static_cast<double>(row)));
             writeQuietly(Values1(row), QString());
             break;
         case BarChart:
@@ -860,7 +860,7 @@ bool StatsEditor::takeUnequalClass(int row, int column)
     };
     if (column == 0 && row > 0) {
         const double previousEnd = cellNumber(Values1(row - 1));
-        const double start = cellNumber(Values(row));
+        const double start = InSingleRange(cellNumber(Values(row)));
         if (start != previousEnd + 1)
             return refuse(QStringLiteral("The class in row %1 would start at %2: a class must start one after the end "
                                          "of the class before it, at %3, so that the classes neither overlap nor "
@@ -891,7 +891,7 @@ void StatsEditor::followOnUnequalClasses()
         const auto previousEnd = strictNumber(Values1(row - 1));
         if (!previousEnd)
             return;
-        const double start = *previousEnd + 1;
+        const double start = InSingleRange(*previousEnd + 1);
         const auto x1 = strictNumber(Values(row));
         const auto x2 = strictNumber(Values1(row));
         if (x1 && x2 && *x1 == start && *x2 >= *x1)
@@ -910,7 +910,7 @@ void StatsEditor::RedrawChart()
 {
     Calcbox->cls();
     Picture1->cls();
-    const float zoom = static_cast<float>(roundHalfEven(TextSizeIncrease));
+    const double zoom = static_cast<double>(roundHalfEven(TextSizeIncrease));
     TextSizeIncrease = 0;
     TextOffsetX = 0;
     TextScaleY = 1;
@@ -925,8 +925,8 @@ void StatsEditor::RedrawChart()
     }
     for (int row = 0; row <= LastRow && row < RowCount; ++row) {
         // A number beyond the single range fails to read: the row keeps its value.
-        const float start = ToSingle(cellNumber(Values(row)));
-        const float end = ToSingle(cellNumber(Values1(row)));
+        const double start = InSingleRange(cellNumber(Values(row)));
+        const double end = InSingleRange(cellNumber(Values1(row)));
         if (std::isfinite(start))
             m_table.classStarts[row] = start;
         if (std::isfinite(end))

@@ -92,7 +92,7 @@ int16_t drawRule(int k)
 
 } // namespace
 
-AlgebraRuleResults algebraRuleResults(float a, float b)
+AlgebraRuleResults algebraRuleResults(double a, double b)
 {
     const WorkedResult A = singleResult(a);
     const WorkedResult B = singleResult(b);
@@ -144,7 +144,7 @@ QStringList algebraRuleAnswer(int rule, const QString& a, const QString& b, cons
     }
 }
 
-void DrawAlgebraRules(float a, float b, int step, bool answers)
+void DrawAlgebraRules(double a, double b, int step, bool answers)
 {
     const int16_t definitionEnd =
         worked::label(20, 278, QStringLiteral("Numbers are constants or fixed amounts."), DefinitionColour);

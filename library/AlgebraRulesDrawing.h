@@ -17,7 +17,7 @@
 struct AlgebraRuleResults {
     std::array<WorkedResult, 13> rule{};
 };
-AlgebraRuleResults algebraRuleResults(float a, float b);
+AlgebraRuleResults algebraRuleResults(double a, double b);
 
 // The texts of rule k's answer pieces (rules 1 and 2 have two, the others
 // one), with A and B the texts of a and b as the drawing shows them.
@@ -26,4 +26,4 @@ QStringList algebraRuleAnswer(int rule, const QString& a, const QString& b, cons
 // Draws rules 1 to step + 1 on CurrentPicture (step 0 to 11; a negative
 // step draws none), with TextOffsetX 0 and TextScaleY 1.28 set by the
 // caller; with answers, each drawn rule's answer too.
-void DrawAlgebraRules(float a, float b, int step, bool answers);
+void DrawAlgebraRules(double a, double b, int step, bool answers);

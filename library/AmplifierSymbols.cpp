@@ -10,7 +10,7 @@ namespace {
 constexpr int LabelSize = 8;
 
 // A filled pie without outline, angles in degrees.
-void filledPie(int x, int y, int radius, float fromDegrees, float toDegrees)
+void filledPie(int x, int y, int radius, double fromDegrees, double toDegrees)
 {
     DrawCircle(-4, x, y, radius, LightGrey, fromDegrees * RadiansPerDegree, toDegrees * RadiansPerDegree);
 }

@@ -11,7 +11,7 @@
 class BaseTextSizeScope {
 public:
     BaseTextSizeScope()
-        : m_saved(static_cast<float>(roundHalfEven(TextSizeIncrease)))
+        : m_saved(static_cast<double>(roundHalfEven(TextSizeIncrease)))
     {
         if (s_open++ == 0)
             s_windowStep = m_saved;
@@ -27,10 +27,10 @@ public:
 
     // The windows' zoom step, whatever guards are open: what a window's
     // layout follows when a handler sets it up again.
-    static float windowStep() { return s_open > 0 ? s_windowStep : TextSizeIncrease; }
+    static double windowStep() { return s_open > 0 ? s_windowStep : TextSizeIncrease; }
 
 private:
-    float m_saved;
+    double m_saved;
     inline static int s_open = 0;
-    inline static float s_windowStep = 0;
+    inline static double s_windowStep = 0;
 };

@@ -19,8 +19,8 @@ namespace {
 void lineAtAngle(Int16 style, double x, double y, double length, double degrees, int32_t colour)
 {
     const double a = degrees * RadiansPerDegree;
-    DrawLine(style, static_cast<float>(x), static_cast<float>(y), 0, static_cast<float>(length * std::cos(a)),
-             static_cast<float>(-(length * std::sin(a)) / TextScaleY), colour);
+    DrawLine(style, static_cast<double>(x), static_cast<double>(y), 0, static_cast<double>(length * std::cos(a)),
+             static_cast<double>(-(length * std::sin(a)) / TextScaleY), colour);
 }
 
 // The surface's current point taken into the caller's units, rounded half to
@@ -42,11 +42,11 @@ void setCurrentPointIfFinite(PictureBox& pic, double x, double y)
 
 // The 41 strokes of length 9 that make a filled-looking arrowhead at the tip
 // of a line drawn at the angle; a negative length turns them round.
-void drawHeadStrokes(QPoint tip, float angle, int length, int32_t colour)
+void drawHeadStrokes(QPoint tip, double angle, int length, int32_t colour)
 {
     const int turn = length < 0 ? 180 : 0;
     for (int i = 160; i <= 200; ++i) {
-        const auto degrees = toInt16(roundHalfEven(angle + static_cast<float>(i)) + turn);
+        const auto degrees = toInt16(roundHalfEven(angle + static_cast<double>(i)) + turn);
         if (degrees)
             lineAtAngle(0, tip.x(), tip.y(), 9, *degrees, colour);
     }
@@ -61,7 +61,7 @@ struct VectorLabelPlace {
     Align align;
 };
 
-VectorLabelPlace vectorLabelPlace(float angle)
+VectorLabelPlace vectorLabelPlace(double angle)
 {
     if (angle == 0)
         return {5, -8, VectorLabelPlace::Left};
@@ -77,7 +77,7 @@ VectorLabelPlace vectorLabelPlace(float angle)
 }
 
 // The label of a vector, placed beside its end (ex, ey) by the angle.
-void printVectorLabel(QPoint end, float angle, const QString& label, int32_t colour, int16_t& labelMode)
+void printVectorLabel(QPoint end, double angle, const QString& label, int32_t colour, int16_t& labelMode)
 {
     const VectorLabelPlace place = vectorLabelPlace(angle);
     const int x = end.x() + place.dx;
@@ -91,7 +91,7 @@ void printVectorLabel(QPoint end, float angle, const QString& label, int32_t col
 
 // The figure both vertical dimension routines draw; bold goes to the label's
 // printer, which writes the printed width into it.
-void verticalDimension(float x, float y, float h, int32_t colour, Int16 centred, const QString& label,
+void verticalDimension(double x, double y, double h, int32_t colour, Int16 centred, const QString& label,
                        Int16 arrowDown, Int16 arrowUp, int16_t& bold)
 {
     PictureBox* pic = CurrentPicture;
@@ -106,7 +106,7 @@ void verticalDimension(float x, float y, float h, int32_t colour, Int16 centred,
     if (arrowDown != 0)
         DrawArrowDown(x, y, colour, 7);
 
-    const float labelY = y - (h + 13);
+    const double labelY = y - (h + 13);
     if (centred == -1) {
         // Measured as it is printed, bold and marked-up parts included, so
         // that it stands centred on the line.
@@ -129,7 +129,7 @@ void DrawLineXY(Int16 x, Int16 y, Int16 dx, Int16 dy, int32_t colour)
         DrawLine(0, x, y, 0, dx, -static_cast<int>(dy), colour);
 }
 
-void DrawLineAtAngle(Int16 style, Int16 x, Int16 y, Int16 length, float angle, int32_t colour, Int16 withHead)
+void DrawLineAtAngle(Int16 style, Int16 x, Int16 y, Int16 length, double angle, int32_t colour, Int16 withHead)
 {
     PictureBox* pic = CurrentPicture;
     if (!pic || !x.ok() || !y.ok() || !length.ok() || !std::isfinite(angle))
@@ -149,7 +149,7 @@ void DrawLineAtAngle(Int16 style, Int16 x, Int16 y, Int16 length, float angle, i
     setCurrentPointIfFinite(*pic, tip->x(), tip->y() / TextScaleY);
 }
 
-void DrawVector(Int16 style, Int16 x, Int16 y, Int16 length, float angle, int32_t colour, Int16 withHead,
+void DrawVector(Int16 style, Int16 x, Int16 y, Int16 length, double angle, int32_t colour, Int16 withHead,
                 const QString& label, ByRef<int16_t> labelMode)
 {
     PictureBox* pic = CurrentPicture;
@@ -167,7 +167,7 @@ void DrawVector(Int16 style, Int16 x, Int16 y, Int16 length, float angle, int32_
     pic->setCurrentPoint(*end);
 }
 
-QPointF VectorLabelCorner(QPointF end, float angle, double width)
+QPointF VectorLabelCorner(QPointF end, double angle, double width)
 {
     const VectorLabelPlace place = vectorLabelPlace(angle);
     const double x = end.x() + place.dx;
@@ -177,7 +177,7 @@ QPointF VectorLabelCorner(QPointF end, float angle, double width)
     return {left, end.y() + place.dy};
 }
 
-void DrawArrowHeadAt(float angle, int32_t colour, Int16 size)
+void DrawArrowHeadAt(double angle, int32_t colour, Int16 size)
 {
     PictureBox* pic = CurrentPicture;
     const auto ink = paletteColour(colour);
@@ -186,7 +186,7 @@ void DrawArrowHeadAt(float angle, int32_t colour, Int16 size)
     const QPointF tip = pic->currentPoint();
     const double length = static_cast<int>(size) + 3;
     for (int i = 160; i <= 200; i += 2) {
-        const double a = (static_cast<float>(i) + angle) * RadiansPerDegree;
+        const double a = (static_cast<double>(i) + angle) * RadiansPerDegree;
         pic->line(tip, tip + QPointF(length * std::cos(a), -length * std::sin(a)), *ink);
     }
     pic->setCurrentPoint(tip);
@@ -216,15 +216,15 @@ std::optional<std::pair<QPointF, QPointF>> clippedSegment(QPointF a, QPointF b, 
     return std::pair{a + t0 * d, a + t1 * d};
 }
 
-void DrawVectorTriangle(Int16 x, Int16 y, float scale, float magnitude1, float magnitude2, float angle1,
-                        float angle2, const QString& label1, const QString& label2, const QString& label3,
+void DrawVectorTriangle(Int16 x, Int16 y, double scale, double magnitude1, double magnitude2, double angle1,
+                        double angle2, const QString& label1, const QString& label2, const QString& label3,
                         int32_t colour1, int32_t colour2, int32_t colour3, Int16 showMarks)
 {
     PictureBox* pic = CurrentPicture;
-    const float total = std::abs(magnitude1) + std::abs(magnitude2);
+    const double total = std::abs(magnitude1) + std::abs(magnitude2);
     if (!pic || !x.ok() || !y.ok() || total == 0)
         return;
-    const float k = scale / total;
+    const double k = scale / total;
 
     if (showMarks == -1) {
         const QString degree(QChar(0x00B0));
@@ -235,15 +235,15 @@ void DrawVectorTriangle(Int16 x, Int16 y, float scale, float magnitude1, float m
 
     const double a1 = angle1 * RadiansPerDegree;
     const double a2 = angle2 * RadiansPerDegree;
-    const float h = static_cast<float>(magnitude1 * std::cos(a1) + magnitude2 * std::cos(a2));
-    const float v = static_cast<float>(magnitude1 * std::sin(a1) + magnitude2 * std::sin(a2));
-    const float r = std::sqrt(h * h + v * v);
+    const double h = static_cast<double>(magnitude1 * std::cos(a1) + magnitude2 * std::cos(a2));
+    const double v = static_cast<double>(magnitude1 * std::sin(a1) + magnitude2 * std::sin(a2));
+    const double r = std::sqrt(h * h + v * v);
     // The resultant's true direction in all four quadrants, also with no
     // horizontal part.
-    const float resultAngle = static_cast<float>(std::atan2(v, h) / RadiansPerDegree);
+    const double resultAngle = static_cast<double>(std::atan2(v, h) / RadiansPerDegree);
 
     // Each force from (x, y); its end is the current point afterwards.
-    auto force = [&](float magnitude, float angle, int32_t colour, const QString& label) -> std::optional<QPointF> {
+    auto force = [&](double magnitude, double angle, int32_t colour, const QString& label) -> std::optional<QPointF> {
         const Int16 length = k * magnitude;
         if (!length.ok())
             return std::nullopt;
@@ -267,7 +267,7 @@ namespace {
 
 // A horizontal dimension with its label at a size code; the label's top
 // stands 6 units above the line at size 8, in proportion at other sizes.
-void horizontalDimension(float x, float y, Int16 halfLength, int32_t colour, const QString& label, Int16 arrowLeft,
+void horizontalDimension(double x, double y, Int16 halfLength, int32_t colour, const QString& label, Int16 arrowLeft,
                          Int16 arrowRight, int16_t sizeCode)
 {
     PictureBox* pic = CurrentPicture;
@@ -294,13 +294,13 @@ void horizontalDimension(float x, float y, Int16 halfLength, int32_t colour, con
 
 } // namespace
 
-void DrawHorizontalDimension(float x, float y, Int16 halfLength, int32_t colour, const QString& label,
+void DrawHorizontalDimension(double x, double y, Int16 halfLength, int32_t colour, const QString& label,
                              Int16 arrowLeft, Int16 arrowRight)
 {
     horizontalDimension(x, y, halfLength, colour, label, arrowLeft, arrowRight, 8);
 }
 
-void DrawFittedHorizontalDimension(float x, float y, Int16 halfLength, int32_t colour, const QString& label,
+void DrawFittedHorizontalDimension(double x, double y, Int16 halfLength, int32_t colour, const QString& label,
                                    Int16 arrowLeft, Int16 arrowRight)
 {
     // Each line keeps its arrowhead's 5 units and a gap of 2 clear of the
@@ -319,14 +319,14 @@ std::optional<int16_t> HorizontalDimensionLineLength(Int16 halfLength, int16_t l
     return toInt16(halfLength - labelWidth / 2.0);
 }
 
-void DrawVerticalDimension(float x, float y, float halfLength, int32_t colour, Int16 centred,
+void DrawVerticalDimension(double x, double y, double halfLength, int32_t colour, Int16 centred,
                            const QString& label, Int16 arrowDown, Int16 arrowUp)
 {
     int16_t bold = 0;
     verticalDimension(x, y, halfLength, colour, centred, label, arrowDown, arrowUp, bold);
 }
 
-void DrawVerticalArrowLabel(float x, float y, float halfLength, int32_t colour, Int16 centred,
+void DrawVerticalArrowLabel(double x, double y, double halfLength, int32_t colour, Int16 centred,
                             const QString& label, Int16 arrowDown, Int16 arrowUp, ByRef<int16_t> bold)
 {
     verticalDimension(x, y, halfLength, colour, centred, label, arrowDown, arrowUp, bold.get());
@@ -341,13 +341,13 @@ void DrawLabelledArrow(Int16 x, Int16 y, Int16 length, int32_t colour, const QSt
     DrawCommands(x, y, QStringLiteral("c") + NumberText(colour) + QStringLiteral("f5 d") + n
                            + QStringLiteral(" f5 g5 d") + n + QStringLiteral(" g5"));
 
-    const float k = TextScaleY;
+    const double k = TextScaleY;
     const Int16 o = y + 19 * k;
     if (!o.ok())
         return;
     const int textX = x + length + 7;
     const QString* lines[] = {&text1, &text2, &text3};
-    const float rows[] = {-19, -5, 9};
+    const double rows[] = {-19, -5, 9};
     for (int i = 0; i < 3; ++i) {
         // A fresh copy of the flag each time: the printer writes its width into it.
         if (!PrintText(textX, o + rows[i] * k, *lines[i], colour, 8, bold.value()))
@@ -370,9 +370,9 @@ void DrawSineSketch(Int16 x, Int16 y, double amplitude, int32_t colour)
         return;
     static const QString axes = QStringLiteral("C8 U25 D50 U25 R50");
     DrawCommands(x, y, axes);
-    float previous = 0;
+    double previous = 0;
     for (int i = 1; i <= 45; ++i) {
-        const float v = static_cast<float>(amplitude * std::sin(static_cast<float>(-8 * i) * RadiansPerDegree));
+        const double v = static_cast<double>(amplitude * std::sin(static_cast<double>(-8 * i) * RadiansPerDegree));
         DrawLine(0, x + i - 1, y + previous, -1, x + i, y + v, colour);
         previous = v;
     }

@@ -7,8 +7,8 @@
 
 PictureBox* CurrentPicture = nullptr;
 int16_t TextOffsetX = 0;
-float TextScaleY = 1.0f;
-float TextSizeIncrease = 0.0f;
+double TextScaleY = 1.0;
+double TextSizeIncrease = 0.0;
 int16_t NumberFormatMode = 0;
 
 std::optional<QColor> paletteColour(int32_t code)
@@ -51,7 +51,7 @@ bool ConvertToPictureUnits(ByRef<int16_t>& x, ByRef<int16_t>& y)
     if (!px)
         return false;
     x = *px;
-    const auto py = toInt16(static_cast<float>(y.get()) * TextScaleY);
+    const auto py = toInt16(static_cast<double>(y.get()) * TextScaleY);
     if (!py)
         return false;
     y = *py;

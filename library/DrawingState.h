@@ -13,8 +13,8 @@ class PictureBox;
 // set it before each batch of drawing; the library never sets CurrentPicture.
 extern PictureBox* CurrentPicture;
 extern int16_t TextOffsetX;      // added to every absolute x
-extern float TextScaleY;         // multiplies every absolute y and vertical length
-extern float TextSizeIncrease;   // zoom step, added to font sizes
+extern double TextScaleY;         // multiplies every absolute y and vertical length
+extern double TextSizeIncrease;   // zoom step, added to font sizes
 extern int16_t NumberFormatMode; // 0 rounded display, -1 plain base-unit values
 
 // Colour codes 0 to 15 of the sixteen-colour palette.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "library/NumberText.h"
+
 #include <cmath>
 #include <initializer_list>
 #include <optional>
@@ -20,7 +22,7 @@ struct Fit {
 // are 0 (nothing to draw to scale) or the scale is not finite.  A figure
 // scaled from all the values that size it stays in its picture whatever
 // they are.
-inline std::optional<float> scaleWithin(std::span<const Fit> fits)
+inline std::optional<double> scaleWithin(std::span<const Fit> fits)
 {
     std::optional<double> least;
     for (const Fit& fit : fits) {
@@ -31,11 +33,11 @@ inline std::optional<float> scaleWithin(std::span<const Fit> fits)
         if (!least || scale < *least)
             least = scale;
     }
-    if (!least || !std::isfinite(*least) || !std::isfinite(static_cast<float>(*least)) || *least == 0)
+    if (!least || !std::isfinite(*least) || !std::isfinite(InSingleRange(*least)) || *least == 0)
         return std::nullopt;
-    return static_cast<float>(*least);
+    return static_cast<double>(*least);
 }
-inline std::optional<float> scaleWithin(std::initializer_list<Fit> fits)
+inline std::optional<double> scaleWithin(std::initializer_list<Fit> fits)
 {
     return scaleWithin(std::span<const Fit>(fits.begin(), fits.size()));
 }

@@ -55,11 +55,11 @@ void DrawFlowchartSymbol(Int16 x, Int16 y, FlowchartSymbol kind, const QString& 
         ground(x - 40, y - 17, 80, 43);
         // The curved left side is two arcs of one ellipse shape; the right
         // end a narrow half ellipse.  Their radii follow the zoom step.
-        const float side = 50 + TextSizeIncrease * 0.5f;
-        const float end = 25 + TextSizeIncrease * 0.5f;
-        DrawCircle(0, x + 10, y + 12, side, colour, 90 * RadiansPerDegree, 160 * RadiansPerDegree, 0.8f);
-        DrawCircle(0, x + 10, y - 12, side, colour, 203 * RadiansPerDegree, 270 * RadiansPerDegree, 0.8f);
-        DrawCircle(0, x + 20, y, end, colour, 270 * RadiansPerDegree, 90 * RadiansPerDegree, 2.5f);
+        const double side = 50 + TextSizeIncrease * 0.5;
+        const double end = 25 + TextSizeIncrease * 0.5;
+        DrawCircle(0, x + 10, y + 12, side, colour, 90 * RadiansPerDegree, 160 * RadiansPerDegree, 0.8);
+        DrawCircle(0, x + 10, y - 12, side, colour, 203 * RadiansPerDegree, 270 * RadiansPerDegree, 0.8);
+        DrawCircle(0, x + 20, y, end, colour, 270 * RadiansPerDegree, 90 * RadiansPerDegree, 2.5);
         DrawLine(0, x + 10, y - 20, 0, 13, 0, colour);
         DrawLine(0, x + 10, y + 20, 0, 13, 0, colour);
         centred(x + 50, y + 15, QStringLiteral("Output"), colour, 7);

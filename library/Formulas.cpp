@@ -57,13 +57,13 @@ std::optional<int16_t> textHeight(const PictureBox& pic, const QString& text)
 
 // A formula's bar and root sign belong to its text: drawn as its strokes
 // (PictureBox::TextStrokes), they reach as far as the text does.
-void drawBar(float x, float y, float length, int32_t colour)
+void drawBar(double x, double y, double length, int32_t colour)
 {
     const PictureBox::TextStrokes partOfText;
     DrawLine(0, x, y, 0, length, 0, colour);
 }
 
-void drawSign(float x, float y, const QString& commands)
+void drawSign(double x, double y, const QString& commands)
 {
     const PictureBox::TextStrokes partOfText;
     DrawCommands(x, y, commands);
@@ -105,10 +105,10 @@ QString fractionReading(const QString& numerator, const QString& denominator)
 // Numerator above (x + shift, numeratorY), denominator at (x + shift,
 // denominatorY), with the bar from (x, barY); each text in the caller's bold
 // flag.  The bar is drawn first.
-bool drawStack(int x, float barY, Int16 numeratorY, Int16 denominatorY, const FractionLayout& layout,
+bool drawStack(int x, double barY, Int16 numeratorY, Int16 denominatorY, const FractionLayout& layout,
                Int16 sizeCode, int32_t colour, int16_t flag, const QString& numerator, const QString& denominator)
 {
-    drawBar(static_cast<float>(x), barY, static_cast<float>(layout.barLength), colour);
+    drawBar(static_cast<double>(x), barY, static_cast<double>(layout.barLength), colour);
     int16_t numeratorFlag = flag;
     if (!PrintText(x + layout.numeratorShift, numeratorY, numerator, colour, sizeCode, numeratorFlag, 0))
         return false;
@@ -179,9 +179,9 @@ bool PrintFraction(Int16 x, Int16 y, Int16 sizeCode, const QString& name, int32_
         return false;
 
     // The numerator's top stands about 2f placed units above the bar.
-    const float numeratorY = static_cast<float>(y + f - 2) - 2.0f * static_cast<float>(f) / TextScaleY;
+    const double numeratorY = static_cast<double>(y + f - 2) - 2.0 * static_cast<double>(f) / TextScaleY;
     const qsizetype firstText = pic->textLog().size();
-    if (!drawStack(*left, static_cast<float>(y + f - 1), numeratorY, y + f, *layout, sizeCode, colour, flag,
+    if (!drawStack(*left, static_cast<double>(y + f - 1), numeratorY, y + f, *layout, sizeCode, colour, flag,
                    numerator, denominator))
         return false;
     logFormula(*pic, firstText, fractionReading(numerator, denominator), *left, y, layout->barLength);
@@ -262,7 +262,7 @@ bool PrintReciprocalSum(Int16 x, Int16 y, Int16 sizeCode, const QString& name, i
     int16_t oneFlag = flag;
     if (!PrintText(l + u / 2.0, y - 1.8 * c / TextScaleY, QStringLiteral("1"), colour, sizeCode, oneFlag, 0))
         return false;
-    drawBar(l + c / 2.0f, y - c / 2.0f, static_cast<float>(u), colour);
+    drawBar(l + c / 2.0, y - c / 2.0, static_cast<double>(u), colour);
     QStringList items;
     for (const QString* item : {&item1, &item2, &item3})
         items << fractionReading(QStringLiteral("1"), *item);
@@ -343,7 +343,7 @@ bool PrintSquareRoot(Int16 x, Int16 y, Int16 sizeCode, const QString& name, int3
     const auto rise = toInt32(2.5 * s);
     if (!barLength || !rise)
         return false;
-    drawSign(x + labelWidth + s / 4.0f, static_cast<float>(*middle + s),
+    drawSign(x + labelWidth + s / 4.0, static_cast<double>(*middle + s),
              rootCommands(colour, *rise, *barLength, rootFlick(s)));
     return true;
 }
@@ -360,7 +360,7 @@ bool PrintSquareRootFraction(Int16 x, Int16 y, Int16 sizeCode, const QString& na
     const int t = figure->centre;
     const int left = x + figure->labelWidth + h;
     const qsizetype firstText = CurrentPicture->textLog().size();
-    if (!drawStack(left, static_cast<float>(t), t - h + 2, t + 1, figure->layout, sizeCode, colour, flag, numerator,
+    if (!drawStack(left, static_cast<double>(t), t - h + 2, t + 1, figure->layout, sizeCode, colour, flag, numerator,
                    denominator))
         return false;
     logFormula(*CurrentPicture, firstText, QStringLiteral("√") + fractionReading(numerator, denominator),
@@ -371,7 +371,7 @@ bool PrintSquareRootFraction(Int16 x, Int16 y, Int16 sizeCode, const QString& na
     const auto rise = toInt32(1.8 * h);
     if (!rise)
         return false;
-    drawSign(static_cast<float>(x + figure->labelWidth), t + h / 2.0f,
+    drawSign(static_cast<double>(x + figure->labelWidth), t + h / 2.0,
              rootCommands(colour, *rise, figure->layout.barLength + 5));
     return true;
 }
@@ -388,7 +388,7 @@ bool PrintFractionOverRoot(Int16 x, Int16 y, Int16 sizeCode, const QString& name
     const int o = figure->centre;
     const int left = x + figure->labelWidth + h;
     const qsizetype firstText = CurrentPicture->textLog().size();
-    if (!drawStack(left, static_cast<float>(o), o - h, o + h / 3.0, figure->layout, sizeCode, colour, flag,
+    if (!drawStack(left, static_cast<double>(o), o - h, o + h / 3.0, figure->layout, sizeCode, colour, flag,
                    numerator, denominator))
         return false;
     logFormula(*CurrentPicture, firstText,
@@ -397,7 +397,7 @@ bool PrintFractionOverRoot(Int16 x, Int16 y, Int16 sizeCode, const QString& name
                x + figure->labelWidth, o - h / 2.0, h + figure->layout.barLength);
 
     // A fixed 18-unit stroke; the root's bar runs just below the fraction bar.
-    drawSign(x + figure->labelWidth + h / 3.0f, static_cast<float>(o + h),
+    drawSign(x + figure->labelWidth + h / 3.0, static_cast<double>(o + h),
              QStringLiteral("c") + NumberText(colour) + QStringLiteral(" f5 m+5,-18 r")
                  + NumberText(figure->layout.barLength));
     return true;
@@ -418,7 +418,7 @@ void DrawFormulaTriangle(Int16 x, Int16 y, const QString& top, const QString& le
 
     constexpr int LetterSize = 20;
     constexpr int Bold = -1;
-    const float zoom = TextSizeIncrease;
+    const double zoom = InSingleRange(TextSizeIncrease);
     const Int16 lowerRow = y + 43 + zoom;
     // The top letter sits low enough for a wide one (an M) to clear the
     // sloping sides.

@@ -18,11 +18,11 @@ namespace {
 constexpr int32_t Ground = 15; // white, the back colour of a drawing area
 constexpr int16_t DimensionSize = 8;
 // Room an arrowhead and the line's gap need beside a label.
-constexpr float ArrowRoom = 10;
+constexpr double ArrowRoom = 10;
 
 struct Extent {
-    float width = 0;  // drawing units
-    float height = 0; // drawing units
+    double width = 0;  // drawing units
+    double height = 0; // drawing units
 };
 
 std::optional<Extent> extentOf(const QString& text, int16_t sizeCode, bool bold)
@@ -33,10 +33,10 @@ std::optional<Extent> extentOf(const QString& text, int16_t sizeCode, bool bold)
     const std::optional<int16_t> width = MarkupWidth(text, sizeCode, bold);
     if (!width)
         return std::nullopt;
-    return Extent{static_cast<float>(*width), static_cast<float>(picture->textHeight(text) / TextScaleY)};
+    return Extent{static_cast<double>(*width), static_cast<double>(picture->textHeight(text) / TextScaleY)};
 }
 
-void clearBox(float x, float y, const Extent& extent)
+void clearBox(double x, double y, const Extent& extent)
 {
     // From just under the top of the text box: a line the text stands on
     // keeps its whole length.
@@ -79,12 +79,12 @@ struct HorizontalLabel {
     bool inGap = false;
 };
 
-std::optional<HorizontalLabel> horizontalLabel(float x, float y, float half, const Extent& extent,
-                                               std::optional<float> labelLeft)
+std::optional<HorizontalLabel> horizontalLabel(double x, double y, double half, const Extent& extent,
+                                               std::optional<double> labelLeft)
 {
     // Below the line, centred under it unless placed by the figure.
-    const auto below = [&](float centre) {
-        const float left = labelLeft.value_or(centre - extent.width / 2);
+    const auto below = [&](double centre) {
+        const double left = labelLeft.value_or(centre - extent.width / 2);
         return HorizontalLabel{{static_cast<double>(Int16(left)), static_cast<double>(Int16(y + 3))}};
     };
     if (half < 1)
@@ -99,18 +99,18 @@ std::optional<HorizontalLabel> horizontalLabel(float x, float y, float half, con
 
 } // namespace
 
-void horizontalDimension(float x, float y, float halfLength, int32_t colour, const QString& text,
-                         std::optional<float> labelLeft)
+void horizontalDimension(double x, double y, double halfLength, int32_t colour, const QString& text,
+                         std::optional<double> labelLeft)
 {
     const std::optional<Extent> extent = extentOf(text, DimensionSize, false);
     if (!extent)
         return;
-    const float half = std::round(halfLength);
+    const double half = std::round(halfLength);
     const std::optional<HorizontalLabel> place = horizontalLabel(x, y, half, *extent, labelLeft);
     if (!place)
         return;
-    const auto atX = static_cast<float>(place->at.x());
-    const auto atY = static_cast<float>(place->at.y());
+    const auto atX = static_cast<double>(place->at.x());
+    const auto atY = static_cast<double>(place->at.y());
     if (!place->inGap) {
         if (half >= 1)
             DrawHorizontalDimension(x, y, static_cast<int16_t>(half), colour, QString(), -1, -1);
@@ -122,8 +122,8 @@ void horizontalDimension(float x, float y, float halfLength, int32_t colour, con
     DrawHorizontalDimension(x, y, static_cast<int16_t>(half), colour, text, -1, -1);
 }
 
-QRectF horizontalDimensionLabel(float x, float y, float halfLength, const QString& text,
-                                std::optional<float> labelLeft)
+QRectF horizontalDimensionLabel(double x, double y, double halfLength, const QString& text,
+                                std::optional<double> labelLeft)
 {
     const std::optional<Extent> extent = extentOf(text, DimensionSize, false);
     if (!extent)
@@ -143,17 +143,17 @@ struct VerticalLabel {
     QPointF at;
 };
 
-VerticalLabel verticalLabel(float x, float y, float halfLength, const Extent& extent, bool centred)
+VerticalLabel verticalLabel(double x, double y, double halfLength, const Extent& extent, bool centred)
 {
-    const float labelY = y - (halfLength + 13);
+    const double labelY = y - (halfLength + 13);
     if (halfLength < 1)
         return {VerticalLabel::Alone, QPointF(Int16(x + 4), Int16(y - extent.height))};
     if (2 * halfLength + 15 < extent.height + 2 * ArrowRoom)
         return {VerticalLabel::BesideLine, QPointF(Int16(x + 4), Int16(labelY))};
-    const float textX = centred ? x - extent.width / 2 : x;
+    const double textX = centred ? x - extent.width / 2 : x;
     // The text stands 13 units above the lower half's end: it fits with a unit to spare up to 12 high.
-    if (extent.height > 12 && halfLength - (extent.height / 2 + 2 - 7.5f) >= 1) {
-        const float middle = y - (halfLength + 7.5f);
+    if (extent.height > 12 && halfLength - (extent.height / 2 + 2 - 7.5) >= 1) {
+        const double middle = y - (halfLength + 7.5);
         return {VerticalLabel::Widened, QPointF(Int16(textX), Int16(std::round(middle - extent.height / 2)))};
     }
     return {VerticalLabel::InGap, QPointF(textX, labelY)};
@@ -161,14 +161,14 @@ VerticalLabel verticalLabel(float x, float y, float halfLength, const Extent& ex
 
 } // namespace
 
-void verticalDimension(float x, float y, float halfLength, int32_t colour, const QString& text, bool centred)
+void verticalDimension(double x, double y, double halfLength, int32_t colour, const QString& text, bool centred)
 {
     const std::optional<Extent> extent = extentOf(text, DimensionSize, false);
     if (!extent)
         return;
     const VerticalLabel place = verticalLabel(x, y, halfLength, *extent, centred);
-    const auto atX = static_cast<float>(place.at.x());
-    const auto atY = static_cast<float>(place.at.y());
+    const auto atX = static_cast<double>(place.at.x());
+    const auto atY = static_cast<double>(place.at.y());
     switch (place.kind) {
     case VerticalLabel::Alone:
         label(Int16(atX), Int16(atY), text, colour);
@@ -181,10 +181,10 @@ void verticalDimension(float x, float y, float halfLength, int32_t colour, const
         // A text taller than the line's 15-unit gap (drawing units grow as a
         // picture shrinks, the font does not) widens the gap about its middle,
         // so that neither half of the line reaches into the text.
-        const float gapHalf = extent->height / 2 + 2;
-        const float widening = gapHalf - 7.5f;
-        const float middle = y - (halfLength + 7.5f);
-        const float top = y - (2 * halfLength + 15);
+        const double gapHalf = extent->height / 2 + 2;
+        const double widening = gapHalf - 7.5;
+        const double middle = y - (halfLength + 7.5);
+        const double top = y - (2 * halfLength + 15);
         DrawLine(0, x, y, 0, 0, -(halfLength - widening), colour);
         DrawLine(0, x, middle - gapHalf, 0, 0, -(halfLength - widening), colour);
         DrawArrowUp(Int16(x), Int16(top), colour, 7);
@@ -199,7 +199,7 @@ void verticalDimension(float x, float y, float halfLength, int32_t colour, const
     }
 }
 
-QRectF verticalDimensionLabel(float x, float y, float halfLength, const QString& text, bool centred)
+QRectF verticalDimensionLabel(double x, double y, double halfLength, const QString& text, bool centred)
 {
     const std::optional<Extent> extent = extentOf(text, DimensionSize, false);
     if (!extent)

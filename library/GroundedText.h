@@ -30,17 +30,17 @@ void centred(Int16 x, Int16 y, const QString& text, int32_t colour);
 // right of a vertical one).  A label beyond the dimension is centred under
 // it, or starts at `labelLeft` where given (a figure that places it clear of
 // its other texts and lines).
-void horizontalDimension(float x, float y, float halfLength, int32_t colour, const QString& text,
-                         std::optional<float> labelLeft = std::nullopt);
+void horizontalDimension(double x, double y, double halfLength, int32_t colour, const QString& text,
+                         std::optional<double> labelLeft = std::nullopt);
 // The box (drawing units) the label of horizontalDimension with the same
 // arguments takes, for a figure to place the dimension clear of its other
 // texts; empty where nothing can be measured.
-QRectF horizontalDimensionLabel(float x, float y, float halfLength, const QString& text,
-                                std::optional<float> labelLeft = std::nullopt);
+QRectF horizontalDimensionLabel(double x, double y, double halfLength, const QString& text,
+                                std::optional<double> labelLeft = std::nullopt);
 // The vertical label is centred on x, or starts at x when not `centred`.
-void verticalDimension(float x, float y, float halfLength, int32_t colour, const QString& text, bool centred = true);
+void verticalDimension(double x, double y, double halfLength, int32_t colour, const QString& text, bool centred = true);
 // The box (drawing units) the label of verticalDimension with the same
 // arguments takes; empty where nothing can be measured.
-QRectF verticalDimensionLabel(float x, float y, float halfLength, const QString& text, bool centred = true);
+QRectF verticalDimensionLabel(double x, double y, double halfLength, const QString& text, bool centred = true);
 
 } // namespace grounded

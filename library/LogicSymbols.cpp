@@ -10,14 +10,14 @@ namespace {
 constexpr int TextSize = 8;
 
 // Angles of the gates' half figures, from the bottom round through the right to the top.
-constexpr float BackAngle = 270 * RadiansPerDegree;
-constexpr float FrontAngle = 90 * RadiansPerDegree;
+constexpr double BackAngle = 270 * RadiansPerDegree;
+constexpr double FrontAngle = 90 * RadiansPerDegree;
 
 // DrawCircle modes.
-constexpr float OutlinedDisc = -3;
-constexpr float FilledPie = -4;
-constexpr float OutlinedPie = -7;
-constexpr float BlackArc = -9;
+constexpr double OutlinedDisc = -3;
+constexpr double FilledPie = -4;
+constexpr double OutlinedPie = -7;
+constexpr double BlackArc = -9;
 
 void filledBox(int x, int y, int width, int height, int32_t colour)
 {
@@ -40,7 +40,7 @@ void printText(int x, int y, const QString& text, int32_t colour, bool bold, int
 }
 
 // The right half of a circle or ellipse centred on (x, y).
-void halfFigure(float mode, int x, int y, int radius, int32_t colour, float aspect = 1)
+void halfFigure(double mode, int x, int y, int radius, int32_t colour, double aspect = 1)
 {
     DrawCircle(mode, x, y, radius, colour, BackAngle, FrontAngle, aspect);
 }
@@ -73,7 +73,7 @@ void andBody(int x, int y, int32_t colour, int backTop, int backLength)
 // (erasing whatever lay there); the black back arcs are the callers'.
 void orBody(int x, int y, int32_t colour)
 {
-    halfFigure(OutlinedPie, x + 19, y, 60, colour, 0.5f);
+    halfFigure(OutlinedPie, x + 19, y, 60, colour, 0.5);
     filledBox(x, y - 24, 20, 48, colour);
     lineRight(x, y - 24, 20);
     lineRight(x, y + 24, 20);

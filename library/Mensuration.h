@@ -25,15 +25,16 @@
 #include <initializer_list>
 #include <optional>
 #include <span>
+#include <numbers>
 
 namespace mensuration {
 
-inline QString areaText(float squareCentimetres) { return unitText<FormatArea>(squareCentimetres); }
-inline QString volumeText(float cubicCentimetres) { return unitText<FormatVolume>(cubicCentimetres); }
-inline QString angleText(float degrees) { return unitText<FormatAngle>(degrees); }
+inline QString areaText(double squareCentimetres) { return unitText<FormatArea>(squareCentimetres); }
+inline QString volumeText(double cubicCentimetres) { return unitText<FormatVolume>(cubicCentimetres); }
+inline QString angleText(double degrees) { return unitText<FormatAngle>(degrees); }
 
 // Pi in single precision: every area and volume is worked out with it.
-inline constexpr float Pi = 3.1415927f;
+inline constexpr double Pi = std::numbers::pi;
 
 // Pi in the worked lines: named as the formula lines name it, so that a
 // calculator's pi key gives the printed result, which is worked out with Pi.
@@ -48,9 +49,9 @@ inline QString lengthResult(const WorkedResult& result) { return resultText(resu
 inline QString angleResult(const WorkedResult& result) { return resultText(result, angleText); }
 
 // An angle in degrees as the arc primitives take it.
-inline float arcAngle(double degrees)
+inline double arcAngle(double degrees)
 {
-    return static_cast<float>(degrees * RadiansPerDegree);
+    return static_cast<double>(degrees * RadiansPerDegree);
 }
 
 // One line of the fixed worked example beside a figure: the values and the
@@ -72,15 +73,15 @@ inline void printExample(std::initializer_list<ExampleLine> lines)
 // The drawing scale that makes two dimensions together `span` units long:
 // span / (|a| + |b|); none when both are 0 (nothing to draw to scale) or the
 // scale is not finite.
-inline std::optional<float> fitScale(float span, float a, float b)
+inline std::optional<double> fitScale(double span, double a, double b)
 {
     const double total = std::fabs(static_cast<double>(a)) + std::fabs(static_cast<double>(b));
     if (total == 0)
         return std::nullopt;
     const double scale = span / total;
-    if (!std::isfinite(scale) || !std::isfinite(static_cast<float>(scale)))
+    if (!std::isfinite(scale) || !std::isfinite(InSingleRange(scale)))
         return std::nullopt;
-    return static_cast<float>(scale);
+    return static_cast<double>(scale);
 }
 
 using figurescale::Fit;
@@ -89,7 +90,7 @@ using figurescale::scaleWithin;
 // A horizontal dimension twice `halfLength` long from (x, y), its label in a
 // gap in its middle; where the label and the arrowheads do not fit between
 // its ends, the line whole and the label just past its right end.
-inline void fittedHorizontalDimension(float x, float y, int16_t halfLength, int32_t colour, const QString& label,
+inline void fittedHorizontalDimension(double x, double y, int16_t halfLength, int32_t colour, const QString& label,
                                       Int16 arrowLeft, Int16 arrowRight)
 {
     const double width = MarkupWidth(label, 8, false).value_or(0);
@@ -112,7 +113,7 @@ inline void fittedHorizontalDimension(float x, float y, int16_t halfLength, int3
 // long) do not fit, or where it would cross a line of `figure` (if one is
 // given), the line whole and the label beside it, moved right clear of the
 // figure's lines.
-inline void fittedVerticalDimension(float x, float y, float halfLength, int32_t colour, const QString& label,
+inline void fittedVerticalDimension(double x, double y, double halfLength, int32_t colour, const QString& label,
                                     Int16 arrowDown, Int16 arrowUp, const clearplace::Figure* figure = nullptr)
 {
     const double width = MarkupWidth(label, 8, false).value_or(0);
@@ -121,7 +122,7 @@ inline void fittedVerticalDimension(float x, float y, float halfLength, int32_t 
         DrawVerticalDimension(x, y, halfLength, colour, 0, label, arrowDown, arrowUp);
         return;
     }
-    const float length = std::max(0.0f, 2 * halfLength + 15);
+    const double length = std::max(0.0, 2 * halfLength + 15);
     DrawLine(0, x, y, 0, 0, -length, colour);
     if (arrowUp != 0)
         DrawArrowUp(x, y - length, colour, 7);

@@ -47,11 +47,11 @@ std::optional<QString> digitsOfGroups(const QString& bits, int groupBits, int ma
 
 // The binary fraction digits of f by repeated doubling in single precision,
 // at most `keep` of them (the rest would be dropped anyway).
-QString binaryFraction(float f, qsizetype keep)
+QString binaryFraction(double f, qsizetype keep)
 {
     QString bits;
     while (bits.size() < keep) {
-        const float e = (f - std::floor(f)) * 2.0f;
+        const double e = (f - std::floor(f)) * 2.0;
         if (e == 0)
             break;
         bits += e >= 1 ? u'1' : u'0';
@@ -78,7 +78,7 @@ std::optional<QString> convertWithFraction(QStringView text, int groupBits, int 
         return integerDigits;
 
     const QStringView fractionText = text.mid(point);
-    const float fraction = ToSingle(LeadingNumber(fractionText));
+    const double fraction = InSingleRange(LeadingNumber(fractionText));
     if (!std::isfinite(fraction))
         return std::nullopt;
     QString fractionBits = binaryFraction(fraction, 3 * fractionText.size());
@@ -92,7 +92,7 @@ std::optional<QString> convertWithFraction(QStringView text, int groupBits, int 
 
 // A single written as its standard text, read back and rounded to a whole
 // 32-bit number.
-std::optional<int32_t> wholeThroughStandardText(float value)
+std::optional<int32_t> wholeThroughStandardText(double value)
 {
     return toInt32(LeadingNumber(StandardText(value)));
 }
@@ -110,18 +110,18 @@ void FillHexDigitTable()
     }
 }
 
-void NextDecade(float value, ByRef<float> result)
+void NextDecade(double value, ByRef<double> result)
 {
-    if (value < 1.0f) {
-        result = 1.0f;
+    if (value < 1.0) {
+        result = 1.0;
         return;
     }
-    if (value < 10.0f) {
-        result = 10.0f;
+    if (value < 10.0) {
+        result = 10.0;
         return;
     }
     for (int n = 2; n <= 12; ++n) {
-        const float power = ToSingle(std::pow(10.0, n));
+        const double power = InSingleRange(std::pow(10.0, n));
         if (value < power) {
             result = power;
             return;
@@ -181,7 +181,7 @@ QString ToBinaryText(const QString& text, Int16 length)
     return QString(length - digits.size(), u'0') + digits;
 }
 
-std::optional<QString> DecimalToHexFraction(float value)
+std::optional<QString> DecimalToHexFraction(double value)
 {
     if (!std::isfinite(value))
         return std::nullopt;
@@ -194,10 +194,10 @@ std::optional<QString> DecimalToOctalFraction(const QString& text)
     return convertWithFraction(text, 3, 8);
 }
 
-void HighestCommonFactor(ByRef<float> a, ByRef<float> b)
+void HighestCommonFactor(ByRef<double> a, ByRef<double> b)
 {
-    const float first = a;
-    const float second = b;
+    const double first = a;
+    const double second = InSingleRange(b);
     if (second == 0 || !std::isfinite(second) || !toInt32(static_cast<double>(first) / second))
         return;
     const auto c = wholeThroughStandardText(std::fabs(first));
@@ -207,8 +207,8 @@ void HighestCommonFactor(ByRef<float> a, ByRef<float> b)
     int32_t factor = 1000;
     while (factor > 1 && (*c % factor != 0 || *d % factor != 0))
         --factor;
-    a = static_cast<float>(*c / factor);
-    b = static_cast<float>(*d / factor);
+    a = static_cast<double>(*c / factor);
+    b = static_cast<double>(*d / factor);
     if (a.get() == b.get())
-        b = 1.0f;
+        b = 1.0;
 }

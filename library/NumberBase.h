@@ -21,7 +21,7 @@ void FillHexDigitTable();
 
 // result := the next power of ten above value: 1 below 1, 10 from 1 to
 // below 10, ... up to 1E+12; a value of 1E+12 or more leaves result alone.
-void NextDecade(float value, ByRef<float> result);
+void NextDecade(double value, ByRef<double> result);
 
 // Adds one to a string of binary digits in place: "0111" gives "1000",
 // "1111" gives "10000".
@@ -40,7 +40,7 @@ QString ToBinaryText(const QString& text, Int16 length);
 // The magnitude of the value in hexadecimal with a hexadecimal fraction:
 // 10.5 gives "A.8", 0.1 gives "0.18".  No result (the caller keeps its text)
 // for an integer part beyond 16 bits or a value that is not a number.
-std::optional<QString> DecimalToHexFraction(float value);
+std::optional<QString> DecimalToHexFraction(double value);
 
 // A non-negative decimal number text in octal with an octal fraction:
 // " 10.5" gives "12.4".  No result for an integer part beyond 16 bits, a
@@ -50,4 +50,4 @@ std::optional<QString> DecimalToOctalFraction(const QString& text);
 // Reduces the whole numbers a : b by their largest common divisor up to
 // 1000: (2300, 115) gives (20, 1); a pair that comes out equal gives b = 1.
 // Changes nothing when a / b cannot be formed or lies beyond 32 bits.
-void HighestCommonFactor(ByRef<float> a, ByRef<float> b);
+void HighestCommonFactor(ByRef<double> a, ByRef<double> b);

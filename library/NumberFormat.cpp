@@ -14,11 +14,11 @@ QString withBrackets(bool negative, const QString& text)
 }
 
 // The rounded display text of a magnitude.
-QString roundedText(float magnitude)
+QString roundedText(double magnitude)
 {
     // From 1E+15 on, a number reads in exponent form, as a general number
     // display writes it: thirty-one digits of 1E+30 run across a drawing.
-    if (magnitude >= 1e15f && std::isfinite(magnitude))
+    if (magnitude >= 1e15 && std::isfinite(magnitude))
         return ShortText(magnitude);
     QString text = TwoDecimalText(magnitude);
     if (text.endsWith(QLatin1String(".00")))
@@ -34,16 +34,16 @@ QString roundedText(float magnitude)
 
 } // namespace
 
-QString FormatNumber(float value, Int16 plain)
+QString FormatNumber(double value, Int16 plain)
 {
     const bool negative = value < 0;
-    const float magnitude = std::fabs(value);
+    const double magnitude = InSingleRange(std::fabs(value));
     return withBrackets(negative, plain != 0 ? ShortText(magnitude) : roundedText(magnitude));
 }
 
-void FormatDecimal(float value, QString& out, Int16 useRounded)
+void FormatDecimal(double value, QString& out, Int16 useRounded)
 {
-    const float magnitude = std::fabs(value);
+    const double magnitude = InSingleRange(std::fabs(value));
     QString text;
     if (NumberFormatMode == -1)
         text = ShortText(magnitude);
@@ -56,7 +56,7 @@ void FormatDecimal(float value, QString& out, Int16 useRounded)
     out = withBrackets(value < 0, text);
 }
 
-void FormatAngle(float value, QString& out)
+void FormatAngle(double value, QString& out)
 {
     QString text;
     if (NumberFormatMode == -1)
@@ -70,12 +70,12 @@ void FormatAngle(float value, QString& out)
     out = text + u'°';
 }
 
-void FormatScientific(float value, QString& out)
+void FormatScientific(double value, QString& out)
 {
     out = ScientificText(value);
 }
 
-void FormatCurrency(float value, QString& out)
+void FormatCurrency(double value, QString& out)
 {
     out = value == 0 ? QString() : u'£' + TwoDecimalText(value);
 }

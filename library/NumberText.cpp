@@ -14,6 +14,8 @@ namespace {
 
 constexpr int SingleDigits = 7;
 constexpr int DoubleDigits = 15;
+// The most figures the short text shows of a decimal in full.
+constexpr int ShownDigits = 14;
 
 // A small character buffer: number texts are built here and turned into a
 // QString once, so a text costs one allocation.
@@ -88,14 +90,34 @@ Digits significantDigits(T value, int precision)
     return parsedDigits(text, result.ptr, value < 0);
 }
 
-// The fewest decimal digits that read back as the same single (at most 9):
-// the digits a rounding to fewer places starts from, so that it rounds once.
-// 1238.8247 keeps its 8 digits where the short text would give 1238.825.
-Digits shortestDigits(float value)
+// The decimal a double stands for: its digits to fifteen significant
+// figures, which drops the binary noise of its last bits (1.0049999999999999
+// for 0.67 x 1.5 is 1.005) and keeps every figure typed.  A rounding to fewer
+// places starts from these digits, so that it rounds once: 2.675 gives 2.68
+// and 1238.8247 keeps its 8 digits.
+Digits decimalDigits(double value)
+{
+    return significantDigits(value, DoubleDigits);
+}
+
+// The decimal a double stands for, as a double: 1.4999999999999998 for
+// 0.00015 x 10000 is 1.5.
+double decimalOf(double value)
 {
     char text[48];
-    const auto result = std::to_chars(text, text + sizeof text, std::fabs(value), std::chars_format::scientific);
-    return parsedDigits(text, result.ptr, value < 0);
+    const auto result = std::to_chars(text, text + sizeof text, value, std::chars_format::scientific, DoubleDigits - 1);
+    double decimal = 0;
+    std::from_chars(text, result.ptr, decimal);
+    return decimal;
+}
+
+// The digits the short text shows: the decimal the double stands for where
+// it has at most fourteen figures (a typed value, an exact result), else the
+// display's seven (1/3 reads 0.3333333, not fifteen threes).
+Digits displayDigits(double value)
+{
+    const Digits d = decimalDigits(value);
+    return d.count <= ShownDigits ? d : significantDigits(value, SingleDigits);
 }
 
 // Words for a value that is not a number; false for a finite value.
@@ -171,6 +193,19 @@ QString shortText(T value, int precision, bool leadingZero, bool plain = false)
     return out.toString();
 }
 
+// The display's short text: the displayed digits, in exponent form only
+// where the number's size calls for it (below 0.0001, or past seven integer
+// digits and past the figures it has: 12345678 stays, 288000000 is 2.88E+08).
+QString displayText(double value, bool leadingZero)
+{
+    TextBuffer out;
+    if (!writeNonFinite(out, value)) {
+        const Digits d = displayDigits(value);
+        writeShort(out, d, std::max(SingleDigits, d.count), leadingZero);
+    }
+    return out.toString();
+}
+
 // Digits rounded to a number of decimals, halves away from zero, with at
 // least one integer digit.
 void writeFixed(TextBuffer& out, const Digits& d, int decimals)
@@ -179,7 +214,7 @@ void writeFixed(TextBuffer& out, const Digits& d, int decimals)
     const int places = integerDigits + decimals;
     char place[64]; // place[0] takes a carry; place[k + 1] holds the digit of weight 10^(integerDigits - 1 - k)
     if (places + 1 > static_cast<int>(sizeof place)) {
-        writeShort(out, d, SingleDigits, true); // only a double could be this long
+        writeShort(out, d, SingleDigits, true); // past 60 places: the exponent form
         return;
     }
     std::fill(place, place + places + 1, '0');
@@ -210,7 +245,7 @@ void writeFixed(TextBuffer& out, const Digits& d, int decimals)
 }
 
 template <class DigitsOf>
-QString fixedText(float value, int decimals, DigitsOf digitsOf)
+QString fixedText(double value, int decimals, DigitsOf digitsOf)
 {
     TextBuffer out;
     if (!writeNonFinite(out, value))
@@ -220,28 +255,28 @@ QString fixedText(float value, int decimals, DigitsOf digitsOf)
 
 } // namespace
 
-QString ShortText(float value)
+QString ShortText(double value)
 {
-    return shortText(value, SingleDigits, true);
+    return displayText(value, true);
 }
 
-QString ShortText(double value)
+QString FullShortText(double value)
 {
     return shortText(value, DoubleDigits, true);
 }
 
-QString SignedShortText(float value)
+QString SignedShortText(double value)
 {
     return value < 0 ? ShortText(value) : QLatin1Char(' ') + ShortText(value);
 }
 
-QString StandardText(float value)
+QString StandardText(double value)
 {
-    const QString text = shortText(value, SingleDigits, false);
+    const QString text = displayText(value, false);
     return value < 0 ? text : QLatin1Char(' ') + text;
 }
 
-QString StandardText(double value)
+QString FullStandardText(double value)
 {
     const QString text = shortText(value, DoubleDigits, false);
     return value < 0 ? text : QLatin1Char(' ') + text;
@@ -253,16 +288,16 @@ QString PlainStandardText(double value)
     return value < 0 ? text : QLatin1Char(' ') + text;
 }
 
-QString TwoDecimalText(float value)
+QString TwoDecimalText(double value)
 {
-    return fixedText(value, 2, shortestDigits);
+    return fixedText(value, 2, decimalDigits);
 }
 
-float WholePennies(float amount)
+double WholePennies(double amount)
 {
     if (!std::isfinite(amount))
         return amount;
-    return ToSingle(LeadingNumber(TwoDecimalText(amount)));
+    return LeadingNumber(TwoDecimalText(amount));
 }
 
 bool IsCoarseWholeSingle(float value)
@@ -270,6 +305,11 @@ bool IsCoarseWholeSingle(float value)
     // From 1E+15 on the display rule shows the exponent form instead.
     constexpr float Coarse = 16777216.0f; // 2^24
     return std::isfinite(value) && std::fabs(value) >= Coarse && std::fabs(value) < 1e15f;
+}
+
+QString HeldNumberText(double value)
+{
+    return ShortText(value);
 }
 
 QString HeldNumberText(float value)
@@ -281,6 +321,11 @@ QString HeldNumberText(float value)
     char text[32];
     const char* const end = std::to_chars(text, text + sizeof text, value).ptr;
     return QString::fromLatin1(text, static_cast<qsizetype>(end - text));
+}
+
+double TypedDecimal(double value)
+{
+    return std::isfinite(value) ? decimalOf(value) : value;
 }
 
 double TypedDecimal(float value)
@@ -313,9 +358,9 @@ double PaidAmount(double amount)
     return rounded / 100;
 }
 
-QString OneToEightDecimalsText(float value)
+QString OneToEightDecimalsText(double value)
 {
-    QString text = fixedText(value, 8, [](float v) { return significantDigits(v, SingleDigits); });
+    QString text = fixedText(value, 8, decimalDigits);
     const qsizetype point = text.indexOf(QLatin1Char('.'));
     if (point < 0)
         return text; // not a number
@@ -326,12 +371,12 @@ QString OneToEightDecimalsText(float value)
     return text;
 }
 
-QString ScientificText(float value)
+QString ScientificText(double value)
 {
     TextBuffer out;
     if (writeNonFinite(out, value))
         return out.toString();
-    const Digits d = shortestDigits(value);
+    const Digits d = decimalDigits(value);
     char mantissa[3] = {'0', '0', '0'};
     std::copy(d.digit, d.digit + std::min(d.count, 3), mantissa);
     int exponent = d.exponent;
@@ -355,12 +400,14 @@ QString ScientificText(float value)
     return out.toString();
 }
 
-QString MoneyText(float value)
+QString MoneyText(double value)
 {
     TextBuffer out;
     if (writeNonFinite(out, value))
         return out.toString();
-    const double scaled = roundHalfEven(static_cast<double>(value) * 10000.0); // exact product
+    // Scaled from the decimal the value stands for, so that a decimal half
+    // (0.00015) is a half, whichever side of it its double lies.
+    const double scaled = roundHalfEven(decimalOf(value * 10000.0));
     if (std::fabs(scaled) >= 9223372036854775808.0)
         return ShortText(value); // beyond the currency range
     const int64_t tenThousandths = static_cast<int64_t>(scaled);
@@ -385,13 +432,12 @@ QString MoneyText(float value)
     return out.toString();
 }
 
-QString ThreeDecimalText(float value)
+QString ThreeDecimalText(double value)
 {
-    // A single times 1000 is exact in double, so only the rounding rounds.
-    return ShortText(roundHalfEven(static_cast<double>(value) * 1000.0) / 1000.0);
+    return ShortText(roundHalfEven(value * 1000.0) / 1000.0);
 }
 
-bool HasFractionalPart(float value)
+bool HasFractionalPart(double value)
 {
     return std::floor(value) != value;
 }
@@ -403,6 +449,14 @@ float ToSingle(double value)
     if (std::fabs(value) >= overflow)
         return value < 0 ? -std::numeric_limits<float>::infinity() : std::numeric_limits<float>::infinity();
     return static_cast<float>(value);
+}
+
+double InSingleRange(double value)
+{
+    const float single = ToSingle(value);
+    // Beyond the range its infinity, below its smallest number zero, as the
+    // single would hold them; within it the value with all its figures.
+    return std::isfinite(single) && single != 0 ? value : static_cast<double>(single);
 }
 
 double LeadingNumber(QStringView text)
@@ -485,7 +539,7 @@ template <class T>
 QString significantText(T value, int precision, int figures)
 {
     if (!std::isfinite(value) || value == 0 || std::abs(value) < 0.0001)
-        return shortText(value, precision, true);
+        return displayText(value, true);
     const double magnitude = std::abs(static_cast<double>(value));
     const int exponent = static_cast<int>(std::floor(std::log10(magnitude)));
     const int decimals = std::max(0, figures - 1 - exponent);
@@ -501,7 +555,7 @@ QString significantText(T value, int precision, int figures)
     text[0] = '-';
     const auto fixed = std::to_chars(text + 1, text + sizeof text, rounded, std::chars_format::fixed, decimals);
     if (fixed.ec != std::errc())
-        return shortText(value, precision, true); // wider than any single or any figure count used
+        return displayText(value, true); // wider than any figure count used
     const char* end = fixed.ptr;
     if (decimals > 0) {
         while (end[-1] == '0')
@@ -514,11 +568,6 @@ QString significantText(T value, int precision, int figures)
 }
 
 } // namespace
-
-QString SignificantText(float value, int figures)
-{
-    return significantText(value, SingleDigits, figures);
-}
 
 QString SignificantText(double value, int figures)
 {

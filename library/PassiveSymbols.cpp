@@ -13,17 +13,18 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <numbers>
 
 namespace {
 
 constexpr int LabelSize = 7;
 
 // Angles in radians, counterclockwise from the right.
-constexpr float OneDegree = 0.017453292f;
-constexpr float HalfPi = 1.5707964f;
-constexpr float Pi = 3.1415927f;
-constexpr float ThreeHalfPi = 4.712389f;
-constexpr float Degrees185 = 3.2288592f;
+constexpr double OneDegree = (std::numbers::pi / 180);
+constexpr double HalfPi = (std::numbers::pi / 2);
+constexpr double Pi = std::numbers::pi;
+constexpr double ThreeHalfPi = (1.5 * std::numbers::pi);
+constexpr double Degrees185 = 3.2288592;
 
 // A black lead from (x, y) by (dx, dy).
 void lead(int x, int y, int dx, int dy)
@@ -55,26 +56,26 @@ std::optional<int16_t> resistorFill(int32_t colour)
 
 // The value label: empty for 0 and for a value that is not a number.
 template <class Formatter>
-QString valueLabel(float value, Formatter format)
+QString valueLabel(double value, Formatter format)
 {
-    if (value == 0.0f || !std::isfinite(value))
+    if (value == 0.0 || !std::isfinite(value))
         return QString();
     return format(value);
 }
 
-QString resistanceText(float value)
+QString resistanceText(double value)
 {
-    return valueLabel(value, [](float v) { QString t; FormatResistance(v, t); return t; });
+    return valueLabel(value, [](double v) { QString t; FormatResistance(v, t); return t; });
 }
 
-QString capacitanceText(float value)
+QString capacitanceText(double value)
 {
-    return valueLabel(value, [](float v) { QString t; FormatCapacitance(v, t); return t; });
+    return valueLabel(value, [](double v) { QString t; FormatCapacitance(v, t); return t; });
 }
 
-QString inductanceText(float value)
+QString inductanceText(double value)
 {
-    return valueLabel(value, [](float v) { QString t; FormatInductance(v, t); return t; });
+    return valueLabel(value, [](double v) { QString t; FormatInductance(v, t); return t; });
 }
 
 // Room kept between a label's letters and the symbol's strokes, in units:
@@ -133,14 +134,14 @@ QString zigZagTrack(int32_t colour, int tailLength)
 
 // A coil of half turns, each an arc of radius 7 whose centre lies 11 below
 // the previous one, chained from the current point.
-void verticalCoil(float mode, int turns, int32_t colour, float start, float end)
+void verticalCoil(double mode, int turns, int32_t colour, double start, double end)
 {
     for (int turn = 1; turn <= turns; ++turn)
-        DrawCircle(mode, 0, 11, 7, colour, start, end, 1.0f);
+        DrawCircle(mode, 0, 11, 7, colour, start, end, 1.0);
 }
 
 // One transformer winding from the top of its lead: lead, coil, lower lead.
-void transformerWinding(int x, int y, int turns, float start, float end)
+void transformerWinding(int x, int y, int turns, double start, double end)
 {
     lead(x, y, 0, 12);
     DrawLine(-2, 0, 0, 0, 0, -5, Black); // back up the lead, to where the coil starts
@@ -150,7 +151,7 @@ void transformerWinding(int x, int y, int turns, float start, float end)
 
 } // namespace
 
-void DrawResistor(Int16 x, Int16 y, const QString& name, int32_t colour, float value)
+void DrawResistor(Int16 x, Int16 y, const QString& name, int32_t colour, double value)
 {
     if (!x.ok() || !y.ok())
         return;
@@ -167,7 +168,7 @@ void DrawResistor(Int16 x, Int16 y, const QString& name, int32_t colour, float v
     PrintTextCentred(x + 37, y + 7, valueText, colour, LabelSize, 0);
 }
 
-void DrawResistorVertical(Int16 x, Int16 y, const QString& name, int32_t colour, float value,
+void DrawResistorVertical(Int16 x, Int16 y, const QString& name, int32_t colour, double value,
                           std::optional<int16_t> valueEnd)
 {
     DrawResistorVertical(x, y, name, colour, resistanceText(value), valueEnd);
@@ -202,7 +203,7 @@ void DrawCapacitor(Int16 x, Int16 y, const QString& name, int32_t colour, double
         return;
     box(x + 22, y - 7, 10, 15, White, "BF"); // blank what lay between the leads
     const bool fitsSingle = std::fabs(value) <= FLT_MAX;
-    const QString valueText = fitsSingle ? capacitanceText(static_cast<float>(value)) : QString();
+    const QString valueText = fitsSingle ? capacitanceText(static_cast<double>(value)) : QString();
     lead(x, y, 19, 0);
     lead(x + 32, y, 19, 0);
     if (value < 0.000001) {
@@ -239,7 +240,7 @@ std::array<int16_t, 3> CapacitorValueShifts(const std::array<double, 3>& values,
     QVector<int16_t> widths;
     for (std::size_t n = 0; n < values.size(); ++n) {
         const bool fitsSingle = std::fabs(values[n]) <= FLT_MAX;
-        const QString text = fitsSingle ? capacitanceText(static_cast<float>(values[n])) : QString();
+        const QString text = fitsSingle ? capacitanceText(static_cast<double>(values[n])) : QString();
         widths << WidestText({text}, LabelSize, false);
         wanted << static_cast<int16_t>(lefts[n] + 27 - widths.back() / 2);
     }
@@ -252,7 +253,7 @@ std::array<int16_t, 3> CapacitorValueShifts(const std::array<double, 3>& values,
     return shifts;
 }
 
-void DrawCapacitorVertical(Int16 x, Int16 y, const QString& name, int32_t colour, float value,
+void DrawCapacitorVertical(Int16 x, Int16 y, const QString& name, int32_t colour, double value,
                            std::optional<int16_t> valueEnd)
 {
     if (!x.ok() || !y.ok())
@@ -260,7 +261,7 @@ void DrawCapacitorVertical(Int16 x, Int16 y, const QString& name, int32_t colour
     const QString valueText = capacitanceText(value);
     lead(x, y, 0, 23);
     lead(x, y + 33, 0, 23);
-    if (value < 0.000001f) {
+    if (value < 0.000001) {
         box(x - 10, y + 22, 20, 4, colour, "BF");
         box(x - 10, y + 30, 20, 4, colour, "BF");
     } else {
@@ -274,7 +275,7 @@ void DrawCapacitorVertical(Int16 x, Int16 y, const QString& name, int32_t colour
     PrintText(valueX, y + 28, valueText, colour, valueSize, 0);
 }
 
-void DrawInductorCoil(Int16 x, Int16 y, ByRef<QString> name, int32_t colour, float value)
+void DrawInductorCoil(Int16 x, Int16 y, ByRef<QString> name, int32_t colour, double value)
 {
     if (!x.ok() || !y.ok())
         return;
@@ -285,7 +286,7 @@ void DrawInductorCoil(Int16 x, Int16 y, ByRef<QString> name, int32_t colour, flo
     shiftCurrentPoint(-8, 0);
     // Three humps above the axis, 16 apart, each chained from the last centre.
     for (int turn = 0; turn < 3; ++turn)
-        DrawCircle(-6, 16, 0, 8, colour, OneDegree, Degrees185, 1.0f);
+        DrawCircle(-6, 16, 0, 8, colour, OneDegree, Degrees185, 1.0);
     shiftCurrentPoint(9, 0);
     DrawLine(-2, 0, 0, 0, 12, 0, Black);
     if (!printCentredDesignation(x + 40, y - 17, QStringLiteral("L") + name.get(), colour, std::nullopt))
@@ -294,7 +295,7 @@ void DrawInductorCoil(Int16 x, Int16 y, ByRef<QString> name, int32_t colour, flo
 }
 
 void DrawInductorVertical(Int16 x, Int16 y, Int16 bulgeRight, const QString& name, Int16 turns, int32_t colour,
-                          float value, std::optional<int16_t> valueEnd)
+                          double value, std::optional<int16_t> valueEnd)
 {
     if (!x.ok() || !y.ok() || !bulgeRight.ok() || !turns.ok())
         return;
@@ -359,8 +360,8 @@ void DrawLdr(Int16 x, Int16 y, const QString& name, int32_t colour)
     box(x - 10, y + 5, 20, 45, colour, "BF");
     DrawCircle(-2, x, y + 10, 10, colour);
     DrawCircle(-2, x, y + 45, 10, colour);
-    DrawCircle(0, x, y + 10, 10, Black, OneDegree, Pi, 1.0f);
-    DrawCircle(0, x, y + 45, 10, Black, Pi, OneDegree, 1.0f);
+    DrawCircle(0, x, y + 10, 10, Black, OneDegree, Pi, 1.0);
+    DrawCircle(0, x, y + 45, 10, Black, Pi, OneDegree, 1.0);
     lead(x - 10, y + 9, 0, 39);
     lead(x + 10, y + 9, 0, 39);
     DrawCommands(x, y, zigZagTrack(Black, 15));

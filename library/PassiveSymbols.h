@@ -20,12 +20,12 @@
 // Horizontal resistor from the left end of its left lead, 70 long.  The body
 // is filled in the colour (button face for 0 and 8) with a grey outline; the
 // designation is centred above it (markup allowed), the value below.
-void DrawResistor(Int16 x, Int16 y, const QString& name, int32_t colour, float value);
+void DrawResistor(Int16 x, Int16 y, const QString& name, int32_t colour, double value);
 
 // Vertical resistor from the top of its upper lead, 56 long, labels right of it.
 // `valueEnd`, when given, is the drawing x a long value must end before (the
 // next symbol beside it): it then prints a size or two smaller.
-void DrawResistorVertical(Int16 x, Int16 y, const QString& name, int32_t colour, float value,
+void DrawResistorVertical(Int16 x, Int16 y, const QString& name, int32_t colour, double value,
                           std::optional<int16_t> valueEnd = std::nullopt);
 // The same with its value already written (or the word for a value that
 // cannot be worked out).
@@ -53,19 +53,19 @@ std::array<int16_t, 3> CapacitorValueShifts(const std::array<double, 3>& values,
 // from 1 µF in single precision, the upper plate hollow.  `valueEnd`, when
 // given, is the drawing x a long value must end before (the next symbol
 // beside it): it then prints a size or two smaller.
-void DrawCapacitorVertical(Int16 x, Int16 y, const QString& name, int32_t colour, float value,
+void DrawCapacitorVertical(Int16 x, Int16 y, const QString& name, int32_t colour, double value,
                            std::optional<int16_t> valueEnd = std::nullopt);
 
 // Horizontal inductor of three turns above the axis, 76 long.  A name whose
 // leading number is 0 is cleared in the caller's variable.
-void DrawInductorCoil(Int16 x, Int16 y, ByRef<QString> name, int32_t colour, float value);
+void DrawInductorCoil(Int16 x, Int16 y, ByRef<QString> name, int32_t colour, double value);
 
 // Vertical inductor of the given number of half turns, 11 apart; bulging left
 // when bulgeRight is 0 (labels right of it), right otherwise (labels left).
 // `valueEnd`, when given, is the drawing x a long value right of it must end
 // before (the next symbol beside it): it then prints a size or two smaller.
 void DrawInductorVertical(Int16 x, Int16 y, Int16 bulgeRight, const QString& name, Int16 turns, int32_t colour,
-                          float value, std::optional<int16_t> valueEnd = std::nullopt);
+                          double value, std::optional<int16_t> valueEnd = std::nullopt);
 
 // Two black coils of the given number of turns across a four-line iron core:
 // the primary at x, the secondary at x + 35; the colour is the label's only.

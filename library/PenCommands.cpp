@@ -21,7 +21,7 @@ bool isCommandLetter(QChar c)
 
 } // namespace
 
-void DrawCommands(float x, float y, const QString& commands)
+void DrawCommands(double x, double y, const QString& commands)
 {
     PictureBox* pic = CurrentPicture;
     if (!pic)
@@ -30,8 +30,8 @@ void DrawCommands(float x, float y, const QString& commands)
     const QStringView view(text);
     const double k = TextScaleY;
 
-    double penX = static_cast<float>(x + TextOffsetX);
-    double penY = static_cast<float>(y * TextScaleY);
+    double penX = static_cast<double>(x + TextOffsetX);
+    double penY = static_cast<double>(y * TextScaleY);
     bool draw = true;
     bool move = true;
     int32_t scale = 1;

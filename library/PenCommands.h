@@ -13,4 +13,4 @@
 // Vertical distances are multiplied by TextScaleY.  Afterwards the current y
 // is the pen's y in the caller's units, the current x stays at the end of the
 // last line drawn (picture units), and style, width and colour are reset.
-void DrawCommands(float x, float y, const QString& commands);
+void DrawCommands(double x, double y, const QString& commands);

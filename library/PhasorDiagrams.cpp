@@ -25,9 +25,9 @@ QString degrees(const char* number)
     return QString::fromLatin1(number) + QChar(0x00B0);
 }
 
-double radians(float degrees)
+double radians(double degrees)
 {
-    return static_cast<float>(degrees * RadiansPerDegree);
+    return static_cast<double>(degrees * RadiansPerDegree);
 }
 
 // The phase-angle mark of an angle at a point (x, y in picture units) from
@@ -37,7 +37,7 @@ double radians(float degrees)
 // further out than `reach` pixels; the white line without head runs out to
 // it first.  An angle too narrow to hold it has it along the right-hand side
 // across from the angle, where that is clear; else it has no mark.
-bool drawMarkInAngle(double x, double y, float angle, double reach, double along, const clearplace::Figure& figure,
+bool drawMarkInAngle(double x, double y, double angle, double reach, double along, const clearplace::Figure& figure,
                      int32_t colour, Int16 sizeCode)
 {
     PictureBox* pic = CurrentPicture;
@@ -82,7 +82,7 @@ bool drawMarkInAngle(double x, double y, float angle, double reach, double along
     const auto length = toInt16(std::round(*distance));
     if (!length)
         return false;
-    DrawLineAtAngle(0, x, y, *length, static_cast<float>(angle / 2), White, 0);
+    DrawLineAtAngle(0, x, y, *length, static_cast<double>(angle / 2), White, 0);
     return print(vertex + bisector * *distance);
 }
 
@@ -164,7 +164,7 @@ void addPrintedTexts(clearplace::Figure& figure, const PictureBox& pic)
 
 } // namespace
 
-void DrawPhasors(Int16 x, Int16 y, float scale, std::span<const Phasor> phasors)
+void DrawPhasors(Int16 x, Int16 y, double scale, std::span<const Phasor> phasors)
 {
     if (!CurrentPicture || !x.ok() || !y.ok())
         return;
@@ -180,9 +180,9 @@ void DrawPhasors(Int16 x, Int16 y, float scale, std::span<const Phasor> phasors)
     std::vector<LabelCell> cells;
     double rowHeight = 0;
     for (const Phasor& p : phasors) {
-        const float h = p.magnitude * scale * static_cast<float>(std::sin(radians(90 - p.angle)));
-        const float v = p.magnitude * scale * static_cast<float>(std::cos(radians(90 - p.angle)));
-        const float rise = v / TextScaleY; // the screen length stays magnitude * scale
+        const double h = p.magnitude * scale * static_cast<double>(std::sin(radians(90 - p.angle)));
+        const double v = p.magnitude * scale * static_cast<double>(std::cos(radians(90 - p.angle)));
+        const double rise = v / TextScaleY; // the screen length stays magnitude * scale
         DrawLine(0, x, y, 0, h, -rise, p.colour);
         if (!paletteColour(p.colour))
             return; // the arrowhead takes palette codes only
@@ -263,7 +263,7 @@ void DrawPhasors(Int16 x, Int16 y, float scale, std::span<const Phasor> phasors)
     }
 }
 
-std::optional<float> PhasorScaleWithin(float scale, std::span<const Phasor> phasors, const PhasorRoom& room)
+std::optional<double> PhasorScaleWithin(double scale, std::span<const Phasor> phasors, const PhasorRoom& room)
 {
     std::vector<figurescale::Fit> fits{{scale, 1}};
     for (const Phasor& p : phasors) {
@@ -275,24 +275,24 @@ std::optional<float> PhasorScaleWithin(float scale, std::span<const Phasor> phas
     return figurescale::scaleWithin(fits);
 }
 
-void DrawPhasor(Int16 x, Int16 y, float scale, float magnitude, float angle, const QString& realLabel,
+void DrawPhasor(Int16 x, Int16 y, double scale, double magnitude, double angle, const QString& realLabel,
                 const QString& imagLabel, int32_t colour)
 {
     const Phasor phasor{magnitude, angle, realLabel, imagLabel, colour};
     DrawPhasors(x, y, scale, std::span(&phasor, 1));
 }
 
-float PhasorDiagramScale(float size, float up, float down, float right)
+double PhasorDiagramScale(double size, double up, double down, double right)
 {
     // Without a right-hand phasor the resultant lies on the vertical; the
     // phasors that have length are drawn at the height they have beside a
     // right-hand phasor as long as they are, not stretched over the whole size.
-    const float upright = std::abs(up) + std::abs(down);
-    const float across = right == 0 ? upright : std::abs(right);
-    return upright + across == 0 ? 0.0f : size / (upright + across);
+    const double upright = std::abs(up) + std::abs(down);
+    const double across = right == 0 ? upright : std::abs(right);
+    return upright + across == 0 ? 0.0 : size / (upright + across);
 }
 
-void DrawPhasorDiagram(ByRef<int16_t> x, ByRef<int16_t> y, float size, float up, float down, float right,
+void DrawPhasorDiagram(ByRef<int16_t> x, ByRef<int16_t> y, double size, double up, double down, double right,
                        int32_t upColour, int32_t downColour, int32_t rightColour, int32_t resultColour,
                        const QString& upLabel, const QString& downLabel, const QString& rightLabel,
                        const QString& resultLabel)
@@ -300,7 +300,7 @@ void DrawPhasorDiagram(ByRef<int16_t> x, ByRef<int16_t> y, float size, float up,
     if (!ConvertToPictureUnits(x, y))
         return;
     PictureBox* pic = CurrentPicture;
-    const float scaleY = TextScaleY;
+    const double scaleY = TextScaleY;
     const double px = x.get();
     const double py = y.get();
     const int x0 = x.get() - TextOffsetX;
@@ -315,29 +315,29 @@ void DrawPhasorDiagram(ByRef<int16_t> x, ByRef<int16_t> y, float size, float up,
     const double rightMargin = Margin + 5 + pic->textWidth(resultLabel);
     const figurescale::Fit reaches[] = {
         {PhasorDiagramScale(size, up, down, right), 1},
-        {py - pic->scaleTop() - Margin, std::max({up, -down, 0.0f})},
-        {pic->scaleTop() + pic->scaleHeight() - py - Margin, std::max({down, -up, 0.0f})},
+        {py - pic->scaleTop() - Margin, std::max({up, -down, 0.0})},
+        {pic->scaleTop() + pic->scaleHeight() - py - Margin, std::max({down, -up, 0.0})},
         {right >= 0 ? pic->scaleLeft() + pic->scaleWidth() - px - rightMargin : px - pic->scaleLeft() - Margin, right}};
-    const std::optional<float> fitted = figurescale::scaleWithin(reaches);
+    const std::optional<double> fitted = figurescale::scaleWithin(reaches);
     if (!fitted || *fitted <= 0)
         return;
-    const float k = *fitted;
+    const double k = *fitted;
     // Without a right-hand phasor the resultant lies on the vertical, a
     // quarter turn from the right.
     const bool vertical = right == 0;
-    const float m = up * k;
-    const float n = down * k;
-    const float r = right * k;
-    const float p = n - m;
+    const double m = up * k;
+    const double n = down * k;
+    const double r = right * k;
+    const double p = n - m;
 
     // Phase-angle mark on the bisector of the resultant's angle, clear of
     // both sides.
     const bool upwards = up > down;
-    const float screenAngle = vertical ? (upwards ? 90.0f : -90.0f)
-                                       : static_cast<float>(std::atan2(-p, r) / RadiansPerDegree);
+    const double screenAngle = vertical ? (upwards ? 90.0 : -90.0)
+                                       : static_cast<double>(std::atan2(-p, r) / RadiansPerDegree);
     const double resultLength = std::hypot(r, p);
     // A resultant along the axis has no angle to mark.
-    const bool angled = !(vertical && up == down) && std::abs(screenAngle) >= 0.5f;
+    const bool angled = !(vertical && up == down) && std::abs(screenAngle) >= 0.5;
     // The mark keeps clear of every line of the figure and of the labels
     // printed after it.
     const QPointF from(px, py);
@@ -371,11 +371,11 @@ void DrawPhasorDiagram(ByRef<int16_t> x, ByRef<int16_t> y, float size, float up,
     if (!vertical)
         marked.taken.push_back(labelBox(std::max<double>(px + r / 2 - 6, px + 2), up > down ? py + 3 : py - 17,
                                         rightLabel));
-    const float theta =
-        vertical ? 90.0f : static_cast<float>(std::atan(std::abs(up - down) / right) / RadiansPerDegree);
+    const double theta =
+        vertical ? 90.0 : static_cast<double>(std::atan(std::abs(up - down) / right) / RadiansPerDegree);
     // The edges of the resultant's arrowhead (drawn below).
     const auto headStroke = [&](int turn) {
-        const double phi = radians(static_cast<float>(turn) + theta);
+        const double phi = radians(static_cast<double>(turn) + theta);
         const QPointF tip(px + r, py + p);
         return clearplace::Segment{tip, tip + QPointF(9 * std::cos(phi), (upwards ? -1 : 1) * 9 * std::sin(phi) * scaleY)};
     };
@@ -544,7 +544,7 @@ void DrawPhasorDiagram(ByRef<int16_t> x, ByRef<int16_t> y, float size, float up,
     // The resultant's arrowhead, pointing up or down with it.
     const double sign = upwards ? -1 : 1;
     for (int i = 160; i <= 200; i += 2) {
-        const double phi = radians(static_cast<float>(i) + theta);
+        const double phi = radians(static_cast<double>(i) + theta);
         pic->line(tip, tip + QPointF(9 * std::cos(phi), sign * 9 * std::sin(phi) * scaleY), *resultInk);
     }
 }
@@ -589,21 +589,21 @@ QPointF clearCorner(const PictureBox& pic, const clearplace::Figure& figure, con
 
 } // namespace
 
-void DrawImpedanceTriangle(Int16 x, Int16 y, ByRef<float> size, float horizontal, float vertical,
+void DrawImpedanceTriangle(Int16 x, Int16 y, ByRef<double> size, double horizontal, double vertical,
                            int32_t horizontalColour, int32_t verticalColour, int32_t hypotenuseColour,
                            const QString& horizontalLabel, const QString& verticalLabel,
                            const QString& hypotenuseLabel, Int16 upward)
 {
-    const float total = std::abs(horizontal) + std::abs(vertical);
+    const double total = std::abs(horizontal) + std::abs(vertical);
     if (!x.ok() || !y.ok() || !upward.ok() || total == 0)
         return;
-    const float k = size.get() / total;
+    const double k = size.get() / total;
     size = k;
     PictureBox* pic = CurrentPicture;
     if (!pic)
         return;
-    const float w = horizontal * k;
-    const float t = vertical * k / TextScaleY; // the screen length stays vertical * k
+    const double w = horizontal * k;
+    const double t = vertical * k / TextScaleY; // the screen length stays vertical * k
     const bool up = upward != 0;
     const double x0 = x.value();
     const double y0 = y.value();
@@ -688,8 +688,8 @@ void DrawImpedanceTriangle(Int16 x, Int16 y, ByRef<float> size, float horizontal
     // else on the bisector where it first clears both sides, in the half of
     // the triangle by the corner, else beside the corner outside the triangle
     // or across the horizontal side from it.
-    const float half = static_cast<float>(std::atan(std::abs(t) / std::abs(w)) / RadiansPerDegree / 2);
-    const float bisector = rightwards ? (rises ? half : -half) : (rises ? 180 - half : 180 + half);
+    const double half = static_cast<double>(std::atan(std::abs(t) / std::abs(w)) / RadiansPerDegree / 2);
+    const double bisector = rightwards ? (rises ? half : -half) : (rises ? 180 - half : 180 + half);
     const Int16 markLength = std::abs(w) / 5;
     const double markWidth = pic->textWidth(QString(AngleSign));
     std::vector<QPointF> markCorners;
@@ -753,11 +753,11 @@ void DrawImpedanceTriangle(Int16 x, Int16 y, ByRef<float> size, float horizontal
     PrintText(mark.x(), mark.y(), QString(AngleSign), DarkBlue, 8, bold);
 }
 
-void DrawPhasorSum(Int16 x, Int16 y, float size, float magnitude1, float magnitude2, float angle1, float angle2,
+void DrawPhasorSum(Int16 x, Int16 y, double size, double magnitude1, double magnitude2, double angle1, double angle2,
                    const QString& label1, const QString& label2, const QString& sumLabel, int32_t colour1,
                    int32_t colour2, int32_t sumColour)
 {
-    const float total = std::abs(magnitude1) + std::abs(magnitude2);
+    const double total = std::abs(magnitude1) + std::abs(magnitude2);
     PictureBox* pic = CurrentPicture;
     if (!pic || !x.ok() || !y.ok() || total == 0)
         return;
@@ -775,15 +775,15 @@ void DrawPhasorSum(Int16 x, Int16 y, float size, float magnitude1, float magnitu
         return;
 
     // The sum's components in this form make X exactly 0 for +90 and -90 degrees.
-    const float sumX = magnitude1 * static_cast<float>(std::sin(radians(90 - angle1)))
-        + magnitude2 * static_cast<float>(std::sin(radians(angle2 + 90)));
-    const float sumY = magnitude1 * static_cast<float>(std::cos(radians(90 - angle1)))
-        - magnitude2 * static_cast<float>(std::cos(radians(angle2 + 90)));
-    const float sum = std::sqrt(sumX * sumX + sumY * sumY);
+    const double sumX = magnitude1 * static_cast<double>(std::sin(radians(90 - angle1)))
+        + magnitude2 * static_cast<double>(std::sin(radians(angle2 + 90)));
+    const double sumY = magnitude1 * static_cast<double>(std::cos(radians(90 - angle1)))
+        - magnitude2 * static_cast<double>(std::cos(radians(angle2 + 90)));
+    const double sum = std::sqrt(sumX * sumX + sumY * sumY);
     // The sum at its true angle, in whichever quadrant it falls: +90 or -90
     // degrees where the in-phase parts cancel, beyond them where they add up
     // below zero.  A sum of nothing lies at 0 degrees.
-    const float sumAngle = sum == 0 ? 0.0f : static_cast<float>(std::atan2(sumY, sumX) / RadiansPerDegree);
+    const double sumAngle = sum == 0 ? 0.0 : static_cast<double>(std::atan2(sumY, sumX) / RadiansPerDegree);
 
     // The two phasors together are size long where the axes hold all three;
     // else the longest reach sets the scale: the axes' length right, up and
@@ -792,14 +792,14 @@ void DrawPhasorSum(Int16 x, Int16 y, float size, float magnitude1, float magnitu
     const Phasor phasors[] = {{magnitude1, angle1, {}, {}, colour1},
                               {magnitude2, angle2, {}, {}, colour2},
                               {sum, sumAngle, {}, {}, sumColour}};
-    const std::optional<float> fitted =
+    const std::optional<double> fitted =
         PhasorScaleWithin(size / total, phasors, {leftRoom, 150, 100.0 * TextScaleY, 100.0 * TextScaleY});
     if (!fitted)
         return;
-    const float g = *fitted;
+    const double g = *fitted;
 
     // One phasor with its arrowhead; its tip in drawing units.
-    auto phasor = [&](float length, float angle, int32_t colour) -> std::optional<QPoint> {
+    auto phasor = [&](double length, double angle, int32_t colour) -> std::optional<QPoint> {
         const Int16 l = length;
         if (!l.ok())
             return std::nullopt;
@@ -835,10 +835,10 @@ void DrawPhasorSum(Int16 x, Int16 y, float size, float magnitude1, float magnitu
                                {at(tip2->x(), tip2->y()), at(tipSum->x(), tipSum->y())}},
                               {}};
     // The edges of each arrowhead, 9 long from the tip.
-    const auto head = [&](QPoint tip, float length, float angle) {
+    const auto head = [&](QPoint tip, double length, double angle) {
         const QPointF end = at(tip.x(), tip.y());
-        for (const float turn : {160.0f, 200.0f}) {
-            const double a = radians(angle + turn + (length < 0 ? 180.0f : 0.0f));
+        for (const double turn : {160.0, 200.0}) {
+            const double a = radians(angle + turn + (length < 0 ? 180.0 : 0.0));
             figure.lines.push_back({end, end + QPointF(9 * std::cos(a), -9 * std::sin(a))});
         }
     };

@@ -17,13 +17,13 @@
 // A complex number from the origin (x, y) of an Argand diagram, magnitude *
 // scale long, with its dotted projections on the axes labelled "(realLabel)"
 // and "(imagLabel)".  A negative magnitude points the other way.
-void DrawPhasor(Int16 x, Int16 y, float scale, float magnitude, float angle, const QString& realLabel,
+void DrawPhasor(Int16 x, Int16 y, double scale, double magnitude, double angle, const QString& realLabel,
                 const QString& imagLabel, int32_t colour);
 
 // One complex number of a diagram that holds several.
 struct Phasor {
-    float magnitude;
-    float angle;
+    double magnitude;
+    double angle;
     QString realLabel;
     QString imagLabel;
     int32_t colour;
@@ -33,7 +33,7 @@ struct Phasor {
 // its projection where no line, text or other label runs through it (the
 // usual place when it is clear, else the other side of the axis row or of
 // the projection, or a row further out).
-void DrawPhasors(Int16 x, Int16 y, float scale, std::span<const Phasor> phasors);
+void DrawPhasors(Int16 x, Int16 y, double scale, std::span<const Phasor> phasors);
 
 // How far a phasor figure may reach from its origin each way, in drawing
 // units.
@@ -46,7 +46,7 @@ struct PhasorRoom {
 // The scale at which the phasors' tips stay in the room: `scale` where they
 // do, else as much smaller as the longest reach needs; none when nothing is
 // left to draw to scale.
-std::optional<float> PhasorScaleWithin(float scale, std::span<const Phasor> phasors, const PhasorRoom& room);
+std::optional<double> PhasorScaleWithin(double scale, std::span<const Phasor> phasors, const PhasorRoom& room);
 
 // Three phasors from one origin (up, down and right) with their resultant and
 // the phase-angle mark "ø"; the three together are size long, shorter where
@@ -55,9 +55,9 @@ std::optional<float> PhasorScaleWithin(float scale, std::span<const Phasor> phas
 // The length DrawPhasorDiagram gives one unit of value, in picture units: a
 // caller that needs to know how far a phasor reaches.  0 when there is
 // nothing to draw.
-float PhasorDiagramScale(float size, float up, float down, float right);
+double PhasorDiagramScale(double size, double up, double down, double right);
 
-void DrawPhasorDiagram(ByRef<int16_t> x, ByRef<int16_t> y, float size, float up, float down, float right,
+void DrawPhasorDiagram(ByRef<int16_t> x, ByRef<int16_t> y, double size, double up, double down, double right,
                        int32_t upColour, int32_t downColour, int32_t rightColour, int32_t resultColour,
                        const QString& upLabel, const QString& downLabel, const QString& rightLabel,
                        const QString& resultLabel);
@@ -68,7 +68,7 @@ void DrawPhasorDiagram(ByRef<int16_t> x, ByRef<int16_t> y, float size, float up,
 // size long; the scale factor is written back into size.  Each label keeps
 // to its usual place where no side runs through it, else moves off its side
 // away from the triangle (the mark beside the corner, outside).
-void DrawImpedanceTriangle(Int16 x, Int16 y, ByRef<float> size, float horizontal, float vertical,
+void DrawImpedanceTriangle(Int16 x, Int16 y, ByRef<double> size, double horizontal, double vertical,
                            int32_t horizontalColour, int32_t verticalColour, int32_t hypotenuseColour,
                            const QString& horizontalLabel, const QString& verticalLabel,
                            const QString& hypotenuseLabel, Int16 upward);
@@ -77,6 +77,6 @@ void DrawImpedanceTriangle(Int16 x, Int16 y, ByRef<float> size, float horizontal
 // -180 to +180 degrees) and the dotted sides completing the parallelogram;
 // the two phasors together are size long, shorter where one would reach past
 // the axes (or left of the origin, past the picture).
-void DrawPhasorSum(Int16 x, Int16 y, float size, float magnitude1, float magnitude2, float angle1, float angle2,
+void DrawPhasorSum(Int16 x, Int16 y, double size, double magnitude1, double magnitude2, double angle1, double angle2,
                    const QString& label1, const QString& label2, const QString& sumLabel, int32_t colour1,
                    int32_t colour2, int32_t sumColour);

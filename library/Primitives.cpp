@@ -37,7 +37,7 @@ void drawShadow(PictureBox& pic, QPointF a, QPointF b)
 
 } // namespace
 
-void DrawLine(Int16 style, float x1, float y1, Int16 form, float x2, float y2, int32_t colour, const QString& boxMode)
+void DrawLine(Int16 style, double x1, double y1, Int16 form, double x2, double y2, int32_t colour, const QString& boxMode)
 {
     PictureBox* pic = CurrentPicture;
     if (!pic || !style.ok() || !form.ok())
@@ -45,7 +45,7 @@ void DrawLine(Int16 style, float x1, float y1, Int16 form, float x2, float y2, i
     pic->setLineStyle(PictureBox::Solid);
     SetDrawColour(colour);
 
-    const float k = TextScaleY;
+    const double k = TextScaleY;
     x1 = x1 + TextOffsetX;
     y1 = y1 * k;
     y2 = y2 * k;
@@ -90,21 +90,21 @@ void DrawLine(Int16 style, float x1, float y1, Int16 form, float x2, float y2, i
     resetLineAttributes(*pic);
 }
 
-void DrawCircle(float mode, float x, float y, float radius, int32_t colour, float start, float end,
-                ByRef<float> aspect)
+void DrawCircle(double mode, double x, double y, double radius, int32_t colour, double start, double end,
+                ByRef<double> aspect)
 {
     PictureBox* pic = CurrentPicture;
     x = x + TextOffsetX;
     y = y * TextScaleY;
-    if (aspect.get() == 0.0f)
-        aspect = 1.0f;
+    if (aspect.get() == 0.0)
+        aspect = 1.0;
     if (!pic)
         return;
     const double ratio = aspect.get();
     SetDrawColour(colour);
 
     if (mode > 10) {
-        if (auto w = toInt32(mode - 10.0f))
+        if (auto w = toInt32(mode - 10.0))
             pic->setLineWidth(*w);
         mode = 0;
     } else {
@@ -150,7 +150,7 @@ void DrawCircle(float mode, float x, float y, float radius, int32_t colour, floa
     } else {
         if (auto style = toInt32(mode))
             pic->setLineStyle(*style); // a rejected style is skipped; the figure uses the one in force
-        if (start != 0.0f)
+        if (start != 0.0)
             pic->circle(centre, radius, std::nullopt, start, end, ratio);
         else
             pic->circle(centre, radius, std::nullopt, std::nullopt, std::nullopt, ratio);
@@ -160,8 +160,8 @@ void DrawCircle(float mode, float x, float y, float radius, int32_t colour, floa
     }
 }
 
-void DrawFilledCircle(float mode, float x, float y, float radius, int32_t colour, int32_t fill, int fillStyle,
-                      float start, float end)
+void DrawFilledCircle(double mode, double x, double y, double radius, int32_t colour, int32_t fill, int fillStyle,
+                      double start, double end)
 {
     PictureBox* pic = CurrentPicture;
     if (!pic)
@@ -185,20 +185,20 @@ void DrawSmallDot(Int16 x, Int16 y, int32_t colour)
         DrawCircle(-2, x, y, 2, colour);
 }
 
-void PlotPoint(float x, float y, int32_t colour)
+void PlotPoint(double x, double y, int32_t colour)
 {
     if (CurrentPicture && std::isfinite(x) && std::isfinite(y))
         CurrentPicture->pset(QPointF(x, y * TextScaleY), paletteColour(colour));
 }
 
-void DrawWedge(Int16 x, Int16 y, float angle, int32_t colour, Int16 radius)
+void DrawWedge(Int16 x, Int16 y, double angle, int32_t colour, Int16 radius)
 {
     if (x.ok() && y.ok() && radius.ok())
         DrawCircle(-4, x, y, radius, colour, angle * RadiansPerDegree, (angle + 45) * RadiansPerDegree);
 }
 
 namespace {
-void drawArrow(Int16 x, Int16 y, int32_t colour, Int16 size, float from, float to)
+void drawArrow(Int16 x, Int16 y, int32_t colour, Int16 size, double from, double to)
 {
     if (x.ok() && y.ok() && size.ok())
         DrawCircle(-4, x, y, size, colour, from, to);
@@ -207,20 +207,20 @@ void drawArrow(Int16 x, Int16 y, int32_t colour, Int16 size, float from, float t
 
 void DrawArrowUp(Int16 x, Int16 y, int32_t colour, Int16 size)
 {
-    drawArrow(x, y, colour, size, 4.3633232f, 5.0614548f);
+    drawArrow(x, y, colour, size, 4.3633232, 5.0614548);
 }
 
 void DrawArrowDown(Int16 x, Int16 y, int32_t colour, Int16 size)
 {
-    drawArrow(x, y, colour, size, 1.2217305f, 1.9198622f);
+    drawArrow(x, y, colour, size, 1.2217305, 1.9198622);
 }
 
 void DrawArrowLeft(Int16 x, Int16 y, int32_t colour, Int16 size)
 {
-    drawArrow(x, y, colour, size, 5.9341192f, 0.34906584f);
+    drawArrow(x, y, colour, size, 5.9341192, 0.34906584);
 }
 
 void DrawArrowRight(Int16 x, Int16 y, int32_t colour, Int16 size)
 {
-    drawArrow(x, y, colour, size, 2.7925267f, 3.4906585f);
+    drawArrow(x, y, colour, size, 2.7925267, 3.4906585);
 }

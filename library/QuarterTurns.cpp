@@ -40,5 +40,5 @@ double atan2Degrees(double y, double x)
     if (x == 0 && y == 0)
         return 0;
     // Rounded to single precision first: a quarter turn is then exactly 90.
-    return static_cast<float>(std::atan2(y, x) * (180 / std::numbers::pi));
+    return static_cast<double>(std::atan2(y, x) * (180 / std::numbers::pi));
 }

@@ -1,11 +1,12 @@
 #pragma once
 
-// One statement of a worked calculation in single precision, and the one
-// house rule for a result that cannot be worked out.
+// One statement of a worked calculation, held in double precision within
+// the range the program works in (that of a single), and the one house rule
+// for a result that cannot be worked out.
 //
 // A step that can fail is a `SingleStep` (every window computes this way;
 // no window keeps its own isfinite checks):
-//  - singleStep(double) rounds a double result to single precision;
+//  - singleStep(double) keeps a double result that lies within the range;
 //    quotientStep, parallelStep and productStep are the common forms.
 //  - A failed step (a division by zero, a result beyond the single range, a
 //    NaN) yields nothing; assignStep(target, step) then leaves the variable
@@ -33,17 +34,17 @@
 #include <cmath>
 #include <optional>
 
-using SingleStep = std::optional<float>;
+using SingleStep = std::optional<double>;
 
 // A double result rounded to single precision, if it is finite there.
 inline SingleStep singleStep(double value)
 {
     if (!std::isfinite(value))
         return std::nullopt;
-    const float result = ToSingle(value);
-    if (!std::isfinite(result))
+    const double held = InSingleRange(value);
+    if (!std::isfinite(held))
         return std::nullopt;
-    return result;
+    return held;
 }
 
 inline SingleStep quotientStep(double numerator, double denominator)
@@ -59,12 +60,12 @@ inline SingleStep productStep(double a, double b)
 }
 
 // a x b / (a + b): two resistances in parallel.
-inline SingleStep parallelStep(float a, float b)
+inline SingleStep parallelStep(double a, double b)
 {
     return quotientStep(static_cast<double>(a) * b, static_cast<double>(a) + b);
 }
 
-inline void assignStep(float& target, SingleStep step)
+inline void assignStep(double& target, SingleStep step)
 {
     if (step)
         target = *step;
@@ -83,12 +84,12 @@ struct WorkedResult {
     QString failure; // "undefined" or "out of range" while value is empty
 
     explicit operator bool() const { return value.has_value(); }
-    float operator*() const { return *value; }
+    double operator*() const { return *value; }
     SingleStep step() const { return value; }
 };
 
 // Rule 1: a value with a true finite limit.
-inline WorkedResult limitResult(float value)
+inline WorkedResult limitResult(double value)
 {
     return {value, {}};
 }
@@ -120,7 +121,7 @@ inline WorkedResult failedWith(const WorkedResult& cause)
     return {std::nullopt, cause.failure.isEmpty() ? undefinedText() : cause.failure};
 }
 
-inline void assignResult(float& target, const WorkedResult& result)
+inline void assignResult(double& target, const WorkedResult& result)
 {
     assignStep(target, result.value);
 }
@@ -142,7 +143,7 @@ inline QString resultNumber(const WorkedResult& result)
 // across / r.  A shorted branch (r = 0) carries all of the total while the
 // other has resistance, and the other then carries none (rule 1); two
 // shorted branches share it in no way that can be worked out.
-inline WorkedResult branchCurrentResult(double across, float r, float other, float total)
+inline WorkedResult branchCurrentResult(double across, double r, double other, double total)
 {
     if (r == 0 && other != 0)
         return limitResult(total);

@@ -10,13 +10,14 @@
 #include "platform/PictureBox.h"
 
 #include <cmath>
+#include <numbers>
 
 namespace {
 
 // Angles in radians, counterclockwise from the right.
-constexpr float HalfPi = 1.5707964f;
-constexpr float ThreeHalfPi = 4.712389f;
-constexpr float Degrees185 = 3.2288592f;
+constexpr double HalfPi = (std::numbers::pi / 2);
+constexpr double ThreeHalfPi = (1.5 * std::numbers::pi);
+constexpr double Degrees185 = 3.2288592;
 
 constexpr int32_t rgb(int red, int green, int blue)
 {
@@ -83,15 +84,15 @@ void drawPushButton(int x, int y, bool raised, const QString& label, const PushB
 
 // A relay blade rising from (x, y) by (lean, -30) with a half-disc contact
 // at its upper end, facing from start to end angle.
-void relayBlade(int x, int y, int lean, float start, float end)
+void relayBlade(int x, int y, int lean, double start, double end)
 {
     line(x, y, lean, -30, DarkBlue);
     PictureBox* pic = CurrentPicture;
-    if (!pic || TextScaleY == 0.0f)
+    if (!pic || TextScaleY == 0.0)
         return; // the contact's position cannot be taken back into drawing units
     const double cx = pic->currentX() - TextOffsetX;
     const double cy = pic->currentY() / TextScaleY;
-    DrawCircle(-4, cx, cy, 3, DarkBlue, start, end, 1.0f);
+    DrawCircle(-4, cx, cy, 3, DarkBlue, start, end, 1.0);
 }
 
 // A changeover switch whose contacts lie 30 to the side given by side (+1
@@ -116,7 +117,7 @@ void wattmeterCoil(int x, int y)
         return;
     pic->setCurrentX(pic->currentX() - 7);
     for (int arc = 0; arc < 3; ++arc)
-        DrawCircle(-1, 15, 0, 8, DarkMagenta, 0, Degrees185, 1.0f);
+        DrawCircle(-1, 15, 0, 8, DarkMagenta, 0, Degrees185, 1.0);
     DrawLine(0, pic->currentX() - TextOffsetX + 9, y, 0, 21, 0, Black);
 }
 
@@ -162,9 +163,9 @@ void DrawForceArrow(Int16 x, Int16 y, int32_t colour, const QString& caption, co
     pic->setFillStyle(PictureBox::FillSolid);
     // Negative angles draw the pie's radii: a filled head with its point at (x, y).
     if (up)
-        DrawCircle(0, x, y, 30, colour, -4.3633232f, -5.0614548f, 1.0f);
+        DrawCircle(0, x, y, 30, colour, -4.3633232, -5.0614548, 1.0);
     else
-        DrawCircle(0, x, y, 30, colour, -1.2217305f, -1.9198622f, 1.0f);
+        DrawCircle(0, x, y, 30, colour, -1.2217305, -1.9198622, 1.0);
     pic->setFillStyle(PictureBox::FillTransparent);
     filledBox(x - 3, up ? y + 15 : y - 40, 6, 25, colour);
 
@@ -184,7 +185,7 @@ void DrawBuzzer(Int16 x, Int16 y)
     if (!x.ok() || !y.ok())
         return;
     DrawCommands(x, y, QStringLiteral("c4 d20 r30 bd20 l30 d22"));
-    DrawCircle(0, x + 52, y + 30, 26, DarkRed, HalfPi, ThreeHalfPi, 1.0f);
+    DrawCircle(0, x + 52, y + 30, 26, DarkRed, HalfPi, ThreeHalfPi, 1.0);
     filledBox(x + 50, y + 10, 5, 40, Black);
     PrintText(x + 60, y + 25, QStringLiteral("WD1"), DarkRed, 8, 1);
     PrintText(x + 10, y + 5, QStringLiteral("+"), Black, 8, 1);
@@ -276,7 +277,7 @@ void DrawDigitalMeter(Int16 x, Int16 y, const QString& reading)
     PrintTextRightAligned(x + 93, y + 10, reading, Black, 8, 1);
 }
 
-void DrawWattmeter(Int16 x, Int16 y, float volts, float amps)
+void DrawWattmeter(Int16 x, Int16 y, double volts, double amps)
 {
     if (!x.ok() || !y.ok())
         return;
@@ -284,7 +285,7 @@ void DrawWattmeter(Int16 x, Int16 y, float volts, float amps)
     if (CurrentPicture)
         CurrentPicture->setFillStyle(PictureBox::FillTransparent);
     wattmeterCoil(x, y - 14);
-    const float power = volts * amps;
+    const double power = InSingleRange(volts * amps);
     if (!std::isfinite(power))
         return; // a product beyond single precision ends the meter here
     QString reading;

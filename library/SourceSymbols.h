@@ -60,4 +60,4 @@ void DrawDigitalMeter(Int16 x, Int16 y, const QString& reading);
 
 // Round wattmeter centred at (x, y) with two coils, showing the power
 // volts x amps (in single precision).
-void DrawWattmeter(Int16 x, Int16 y, float volts, float amps);
+void DrawWattmeter(Int16 x, Int16 y, double volts, double amps);

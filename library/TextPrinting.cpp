@@ -24,7 +24,7 @@ std::optional<Placed> place(Int16 x, Int16 y)
     if (!x.ok() || !y.ok())
         return std::nullopt;
     const auto px = toInt16(static_cast<int>(x) + TextOffsetX);
-    const auto py = toInt16(static_cast<float>(y.value()) * TextScaleY);
+    const auto py = toInt16(static_cast<double>(y.value()) * TextScaleY);
     if (!px || !py)
         return std::nullopt;
     return Placed{*px, *py};
@@ -286,7 +286,7 @@ bool PrintTextWidth(Int16 x, Int16 y, const QString& text, int32_t colour, ByRef
     if (!at)
         return false;
     const QString trimmed = TrimBlanks(text);
-    if (!setFont(*pic, 7.0f + TextSizeIncrease, false))
+    if (!setFont(*pic, 7.0 + TextSizeIncrease, false))
         return false;
     const auto ink = paletteColour(colour);
     if (!ink)
@@ -341,7 +341,7 @@ bool PrintMarkup(Int16 x, Int16 y, const QString& text, int32_t colour, Int16 si
         const auto headEnd = toInt32(at->x + headWidth);
         if (!headEnd || !applyTextFont(*pic, sizeCode, isBold, 1))
             return false;
-        const float shift = static_cast<float>(sizeCode.value()) * (TextScaleY * 0.25f) * markup->direction;
+        const double shift = static_cast<double>(sizeCode.value()) * (TextScaleY * 0.25) * markup->direction;
         printAt(*pic, *headEnd, at->y + shift, markup->part);
         const double tailStart = *headEnd + (markup->part.isEmpty() ? 0.0 : pic->textWidth(markup->part));
 

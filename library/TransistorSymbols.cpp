@@ -26,7 +26,7 @@ struct TransistorShape {
     int leadsDx, leadsDy;
     const char* leads;
     int wedgeDx, wedgeDy;
-    float wedgeAngle;
+    double wedgeAngle;
     int wedgeRadius;
     std::array<Label, 4> labels;
     int labelCount;

@@ -13,19 +13,19 @@
 namespace {
 
 // The sine of a whole number of degrees, converted as the waveforms do.
-float sineOfDegrees(int degrees)
+double sineOfDegrees(int degrees)
 {
-    return static_cast<float>(std::sin(static_cast<float>(degrees) * RadiansPerDegree));
+    return static_cast<double>(std::sin(static_cast<double>(degrees) * RadiansPerDegree));
 }
 
-float cosineOfDegrees(int degrees)
+double cosineOfDegrees(int degrees)
 {
-    return static_cast<float>(std::cos(static_cast<float>(degrees) * RadiansPerDegree));
+    return static_cast<double>(std::cos(static_cast<double>(degrees) * RadiansPerDegree));
 }
 
 } // namespace
 
-float phasedValue(int kind, int t, float amplitude)
+double phasedValue(int kind, int t, double amplitude)
 {
     switch (kind) {
     case 1: return -sineOfDegrees(4 * t) * amplitude;
@@ -35,7 +35,7 @@ float phasedValue(int kind, int t, float amplitude)
     }
 }
 
-void DrawSineWave(ByRef<int16_t> x, ByRef<int16_t> y, float amplitude, int32_t colour, Int16 inverted)
+void DrawSineWave(ByRef<int16_t> x, ByRef<int16_t> y, double amplitude, int32_t colour, Int16 inverted)
 {
     if (!inverted.ok() || !ConvertToPictureUnits(x, y))
         return;
@@ -45,17 +45,17 @@ void DrawSineWave(ByRef<int16_t> x, ByRef<int16_t> y, float amplitude, int32_t c
         return;
     const double left = x.get();
     const double axis = y.get();
-    const float direction = inverted != 0 ? 1.0f : -1.0f; // a normal wave rises first
+    const double direction = inverted != 0 ? 1.0 : -1.0; // a normal wave rises first
     QPointF previous(left, axis);
     for (int i = 1; i <= 90; ++i) {
-        const float value = sineOfDegrees(4 * i) * amplitude * TextScaleY;
+        const double value = sineOfDegrees(4 * i) * amplitude * TextScaleY;
         const QPointF point(left + i / 3.0, axis + direction * value);
         pic->line(previous, point, *ink);
         previous = point;
     }
 }
 
-void DrawPhasedSineWave(ByRef<int16_t> x, ByRef<int16_t> y, ByRef<float> amplitude, float offset, Int16 kind,
+void DrawPhasedSineWave(ByRef<int16_t> x, ByRef<int16_t> y, ByRef<double> amplitude, double offset, Int16 kind,
                         int32_t colour)
 {
     if (!kind.ok() || !ConvertToPictureUnits(x, y))
@@ -74,11 +74,11 @@ void DrawPhasedSineWave(ByRef<int16_t> x, ByRef<int16_t> y, ByRef<float> amplitu
     if (!ink)
         return;
 
-    const float a = amplitude.get();
+    const double a = amplitude.get();
     const double start = left + offset / 2.0 + 1;
-    float previous = 0;
+    double previous = 0;
     for (int t = 1; t <= 90; ++t) {
-        const float value = phasedValue(kind, t, a);
+        const double value = phasedValue(kind, t, a);
         const QPointF from(start + t - 1, axis + previous);
         const QPointF to(start + t, axis + value);
         pic->line(from, to, *ink);
@@ -88,15 +88,15 @@ void DrawPhasedSineWave(ByRef<int16_t> x, ByRef<int16_t> y, ByRef<float> amplitu
     }
 }
 
-void DrawAmplifierOutputWave(Int16 x, Int16 y, ByRef<float> amplitude, int32_t colour)
+void DrawAmplifierOutputWave(Int16 x, Int16 y, ByRef<double> amplitude, int32_t colour)
 {
     if (!CurrentPicture || !x.ok() || !y.ok())
         return;
     DrawCommands(x, y, QStringLiteral("C0 U50 D100 U50 R50"));
-    const float a = amplitude.get();
-    float previous = 0;
+    const double a = amplitude.get();
+    double previous = 0;
     for (int i = 1; i <= 45; ++i) {
-        float p = a * sineOfDegrees(8 * i);
+        double p = a * sineOfDegrees(8 * i);
         if (p > 50)
             p = 50;
         else if (p < -50)
@@ -105,16 +105,16 @@ void DrawAmplifierOutputWave(Int16 x, Int16 y, ByRef<float> amplitude, int32_t c
         previous = p;
     }
     if (amplitude.get() > 50)
-        amplitude = 50.0f;
+        amplitude = 50.0;
 
-    const float peak = amplitude.get();
+    const double peak = amplitude.get();
     DrawLine(0, x + 50, y - peak, 0, 40, 0, DarkGrey);
     DrawLine(0, x + 50, y + peak, 0, 40, 0, DarkGrey);
     // The label stands in the dimension's gap only where the gap clears both
     // arrowheads (7 units each); a smaller amplitude has the line alone,
     // arrowheads where there is room for them, and the label right of the
     // peak lines.
-    constexpr float LabelRoom = 14;
+    constexpr double LabelRoom = 14;
     const QString text = QStringLiteral("Amplitude.");
     if (peak >= LabelRoom) {
         DrawVerticalDimension(x + 70, y + peak, peak - 8, DarkGrey, 0, text, -1, -1);

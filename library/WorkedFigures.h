@@ -42,12 +42,12 @@ QString agreeingNumber(const QString& candidate, double value, const QString& sh
 // The plain number of a value with at least `figures` significant figures;
 // the display text where that already has them.  A negative value stands in
 // brackets, as the display text's does.
-inline QString withFigures(float value, int figures)
+inline QString withFigures(double value, int figures)
 {
     const QString plain = numberText(value);
     // Below 0.0001 and from 1E+15 on the display rule's short text holds
     // every figure the single has.
-    if (!std::isfinite(value) || std::abs(value) < 0.0001f || std::abs(value) >= 1e15f)
+    if (!std::isfinite(value) || std::abs(value) < 0.0001 || std::abs(value) >= 1e15)
         return plain;
     // A display text rounded up into the next decade (0.096 shown as 0.10)
     // has lost a figure however many it prints.
@@ -62,7 +62,7 @@ inline QString withFigures(float value, int figures)
 // As withFigures, but the display text stays where it prints as many
 // figures as the carried number, trailing zeros included (a typed 4.20
 // stays "4.20", not "4.2").
-inline QString atLeast(float value, int figures)
+inline QString atLeast(double value, int figures)
 {
     const QString shown = numberText(value);
     const QString carriedOn = withFigures(value, figures);
@@ -71,7 +71,7 @@ inline QString atLeast(float value, int figures)
 
 // The plain number of a value with as many significant figures as `shown`
 // (its formatted text) carries.
-inline QString number(float value, const QString& shown)
+inline QString number(double value, const QString& shown)
 {
     return withFigures(value, significantFigures(shown));
 }
@@ -79,14 +79,14 @@ inline QString number(float value, const QString& shown)
 // A value carried into a product or quotient of a later step: one figure
 // more than `shown` carries, so that the step's worked value still gives a
 // result printed with as many figures as `shown`.
-inline QString operand(float value, const QString& shown)
+inline QString operand(double value, const QString& shown)
 {
     return withFigures(value, significantFigures(shown) + 1);
 }
 
 // The same for a value shown through a formatter.
 template <class Formatter>
-QString number(float value, Formatter format)
+QString number(double value, Formatter format)
 {
     return number(value, format(value));
 }
@@ -94,7 +94,7 @@ QString number(float value, Formatter format)
 // " = " the carried number " = " the formatted value: the tail of a worked
 // row for a value that was worked out (resultTail in library/SingleSteps.h
 // for a result that may have failed).
-inline QString tail(float value, const QString& shown, const QString& lead = QStringLiteral(" = "))
+inline QString tail(double value, const QString& shown, const QString& lead = QStringLiteral(" = "))
 {
     return lead + agreeingNumber(number(value, shown), value, shown) + QStringLiteral(" = ") + shown;
 }
@@ -127,15 +127,15 @@ inline int figuresDownTo(double value, int place)
 
 // A value printed down to `place`, with no more figures than a single
 // holds; a value from 1E+15 on keeps its exponent form.
-inline QString termTo(float value, int place)
+inline QString termTo(double value, int place)
 {
-    if (std::abs(value) >= 1e15f)
+    if (std::abs(value) >= 1e15)
         return numberText(value);
     return withFigures(value, std::min(figuresDownTo(value, place), 9));
 }
 
 // A term carried into a sum or difference whose result prints as `printed`.
-inline QString term(float value, const QString& printed)
+inline QString term(double value, const QString& printed)
 {
     return termTo(value, lastPlace(printed));
 }
@@ -160,28 +160,28 @@ inline int decimals(const QString& printed)
 // `value` with the figures a step needs whose result's last printed figure
 // is 10 to the power -decimals and moves `sensitivity` times as much as the
 // value.
-inline QString operandToDecimals(float value, double sensitivity, int decimals)
+inline QString operandToDecimals(double value, double sensitivity, int decimals)
 {
     const double magnitude = std::abs(static_cast<double>(value));
     const double tolerance = 0.5 * std::pow(10.0, -decimals) / std::abs(sensitivity);
     const QString plain = numberText(value);
     // A plain number that reads back as the value holds all its figures.
     if (magnitude == 0 || !std::isfinite(magnitude) || !std::isfinite(tolerance) || tolerance <= 0
-        || static_cast<float>(LeadingNumber(QString(plain).remove(u'('))) == value)
+        || static_cast<double>(LeadingNumber(QString(plain).remove(u'('))) == value)
         return plain;
     const int figures = static_cast<int>(std::floor(std::log10(magnitude)) - std::floor(std::log10(tolerance))) + 1;
     return withFigures(value, std::clamp(figures, 1, 8));
 }
 
 // The same for a step whose result prints as the plain number `resultNumber`.
-inline QString operandFor(float value, double sensitivity, const QString& resultNumber)
+inline QString operandFor(double value, double sensitivity, const QString& resultNumber)
 {
     return operandToDecimals(value, sensitivity, decimals(resultNumber));
 }
 
 // The same for a step whose result `result` prints as `shown`, a formatted
 // text ("730.90mV"): its last figure is taken from the figures it shows.
-inline QString operandForShown(float value, double sensitivity, double result, const QString& shown)
+inline QString operandForShown(double value, double sensitivity, double result, const QString& shown)
 {
     if (result == 0 || !std::isfinite(result))
         return numberText(value);
@@ -192,15 +192,15 @@ inline QString operandForShown(float value, double sensitivity, double result, c
 // A typed value as a worked step prints it: the plain number where that
 // reads back as the value, else the fewest figures that do (0.1125, not
 // 0.11), so that the step works with the value the student typed.
-inline QString typedNumber(float value)
+inline QString typedNumber(double value)
 {
     const auto readsBack = [value](const QString& text) {
-        return static_cast<float>(LeadingNumber(QString(text).remove(u'('))) == value;
+        return static_cast<double>(LeadingNumber(QString(text).remove(u'('))) == value;
     };
     // Past 2^24 a single's whole number carries binary figures nobody typed
     // (819100032 for a typed 819100000): the shortest decimal that reads back
     // is the number typed.
-    if (std::isfinite(value) && std::abs(value) >= 16777216.0f && std::abs(value) < 1e15f) {
+    if (std::isfinite(value) && std::abs(value) >= 16777216.0 && std::abs(value) < 1e15) {
         char digits[32];
         const auto written = std::to_chars(digits, digits + sizeof digits, value, std::chars_format::scientific);
         const QString whole = QString::number(std::strtod(std::string(digits, written.ptr).c_str(), nullptr), 'f', 0);
@@ -287,10 +287,10 @@ std::array<QString, N> operands(std::array<double, N> values, Step step, double 
     std::array<QString, N> texts;
     std::array<double, N> shown{};
     for (std::size_t i = 0; i < N; ++i) {
-        texts[i] = numberText(static_cast<float>(values[i]));
+        texts[i] = numberText(static_cast<double>(values[i]));
         // A value held in single precision is the shortest decimal that
         // reads back as it (62.14, not 62.1399993896).
-        const float single = static_cast<float>(values[i]);
+        const double single = values[i];
         if (static_cast<double>(single) == values[i] && std::isfinite(single)) {
             char digits[32];
             const auto written = std::to_chars(digits, digits + sizeof digits, single);

@@ -12,7 +12,7 @@ namespace worked {
 
 // The decimal a typed value stands for (12.15, not the single's
 // 12.1499996): the true values of a window's chain are worked from these.
-double typedValue(float value);
+double typedValue(double value);
 
 // a - b, where a difference lost in its operands' rounding (a few units in
 // their fifteenth figure) is the zero it stands for: 0.25 - 0.0025 × 100
@@ -24,7 +24,7 @@ inline double difference(double a, double b)
 }
 
 // A typed operand with the decimal the student typed as its true value.
-inline Operand typedTrue(float value, Format format = plainNumber)
+inline Operand typedTrue(double value, Format format = plainNumber)
 {
     return typed(typedValue(value), std::move(format));
 }

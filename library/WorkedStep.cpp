@@ -18,6 +18,10 @@ namespace worked {
 
 namespace {
 
+// The relative error a value worked in double carries from decimals that
+// no binary fraction holds exactly: far below any figure the display prints.
+constexpr double DoubleError = 1e-12;
+
 // A display text taken apart: what stands before the number ("(-", "£"),
 // the number, and what follows it (a unit, a closing bracket).
 struct DisplayParts {
@@ -92,23 +96,16 @@ double unitFactor(double value, const DisplayParts& parts)
     return factor;
 }
 
-// A value held in single precision stands for the shortest decimal that
-// reads back as it (8.4, not 8.3999996185); a double stays as it is.
+// The decimal a double stands for: its figures to fifteen significant
+// digits, which drops the binary error of a decimal worked in double
+// (0.30000000000000004 is 0.3).
 double decimalValue(double value)
 {
-    const float single = static_cast<float>(value);
-    if (!std::isfinite(single) || static_cast<double>(single) != value)
+    if (!std::isfinite(value) || value == 0)
         return value;
     char digits[32];
-    // Scientific form: the fixed form of a whole number past 2^24 would
-    // print every binary figure of the single (819100032, not 8.191e+08).
-    const auto written = std::to_chars(digits, digits + sizeof digits, single, std::chars_format::scientific);
+    const auto written = std::to_chars(digits, digits + sizeof digits, value, std::chars_format::scientific, 14);
     return std::strtod(std::string(digits, written.ptr).c_str(), nullptr);
-}
-
-bool isSingle(double value)
-{
-    return static_cast<double>(static_cast<float>(value)) == value;
 }
 
 // The count of last-figure units a value rounds to, halves away from zero.
@@ -118,18 +115,10 @@ double roundedSteps(double value, double digit)
     return roundedUnitsHalfAway(value / digit);
 }
 
-// The same for a true result a window worked in single precision: a single
-// within a few units of its last place below a decimal half is that half
-// (8.4 - 1.805 is 6.5949997 in singles, and 6.595 is meant).  A value past a
-// single's figures was worked in doubles and rounds as it stands: 0.49987491
-// is 499.87mA, though no single tells it from the half 0.499875.
+// The same for a true result: its decimal rounds, halves away from zero.
 double roundedTrueSteps(double value, double factor, double digit)
 {
-    if (!isSingle(value))
-        return roundedSteps(value * factor, digit);
-    const double steps = decimalValue(value) * factor / digit;
-    const double singleError = std::min(0.01, 2e-7 * std::abs(steps));
-    return std::round(steps + std::copysign(std::max(singleError, 1e-9), steps));
+    return roundedSteps(decimalValue(value) * factor, digit);
 }
 
 QString trimmedZeros(QString text)
@@ -206,11 +195,9 @@ struct Candidates {
 Candidates candidatesFor(const Operand& operand)
 {
     Candidates found;
-    // A worked value past a single's figures starts from its display text
-    // rounded from the true value (1107692.3077 is "1107692.31", not the
-    // single's "1107692.25"); a typed value or a single prints as it reads.
-    const QString shown = operand.typed || isSingle(operand.value) ? operand.format(static_cast<float>(operand.value))
-                                                                   : displayText(operand.value, operand.format);
+    // A worked value starts from its display text rounded from the true
+    // value (1107692.3077 is "1107692.31"); a typed value prints as it reads.
+    const QString shown = operand.typed ? operand.format(operand.value) : displayText(operand.value, operand.format);
     const auto parts = displayParts(shown);
     if (!parts || !std::isfinite(operand.value) || operand.value == 0) {
         found.texts << shown;
@@ -226,14 +213,14 @@ Candidates candidatesFor(const Operand& operand)
         found.values << printedInUnit / factor;
     };
     const auto readsBack = [&](double printed) {
-        return static_cast<float>(printed / factor) == static_cast<float>(operand.value);
+        return static_cast<double>(printed / factor) == static_cast<double>(operand.value);
     };
     // A typed value never prints fewer figures than it was typed with.
     if (!operand.typed || readsBack(parts->value))
         add(shown, parts->value);
     if (operand.typed && readsBack(parts->value))
         return found;
-    const int most = isSingle(operand.value) ? 9 : 15;
+    const int most = 15;
     for (int figures = parts->figures + 1; figures <= most; ++figures) {
         const QString text = operandText(decimal, *parts, factor, figures);
         const auto read = displayParts(text);
@@ -259,7 +246,7 @@ Candidates candidatesFor(const Operand& operand)
 QString textForSteps(double steps, const DisplayParts& shown, double factor, const Format& format)
 {
     const double inUnit = steps * shown.digit;
-    const QString again = format(static_cast<float>(inUnit / factor));
+    const QString again = format(static_cast<double>(inUnit / factor));
     const auto read = displayParts(again);
     if (read && !read->exponent && std::abs(read->value / unitFactor(inUnit / factor, *read) * factor - inUnit)
                                         < shown.digit / 2)
@@ -295,7 +282,7 @@ void logResult(const QString& text, const LoggedResult& entry)
 
 } // namespace
 
-QString plainNumber(float value)
+QString plainNumber(double value)
 {
     return FormatNumber(value, 0);
 }
@@ -329,13 +316,13 @@ QString exponentTextOf(double value, const DisplayParts& parts, const QString& s
     const double decade = std::pow(10.0, std::floor(std::log10(inUnit)));
     for (const double probeDecade : {decade, 1e-5, 1e15}) {
         const double probeValue = std::copysign(1.234567 * probeDecade / factor, value);
-        const auto probe = displayParts(format(static_cast<float>(probeValue)));
+        const auto probe = displayParts(format(static_cast<double>(probeValue)));
         if (probe && probe->exponent && probe->lead == parts.lead && probe->tail == parts.tail)
             figures = std::max(figures, probe->figures);
     }
     // A single below its normal range holds fewer figures than its display
     // prints elsewhere: the true value keeps a single's seven.
-    const bool subnormal = std::abs(static_cast<float>(value)) < std::numeric_limits<float>::min();
+    const bool subnormal = std::abs(static_cast<double>(value)) < std::numeric_limits<double>::min();
     const QString magnitude = exponentForm(inUnit, subnormal ? std::max(figures, 7) : figures);
     // The display's own sign and brackets stand as they are.
     return parts.lead + magnitude + parts.tail;
@@ -352,7 +339,7 @@ DisplayParts formatsDigit(const DisplayParts& parts, double value, const Format&
         return parts;
     const double factor = unitFactor(value, parts);
     const double whole = std::floor(std::abs(value * factor));
-    const auto half = displayParts(format(static_cast<float>(std::copysign((whole + 0.5) / factor, value))));
+    const auto half = displayParts(format(static_cast<double>(std::copysign((whole + 0.5) / factor, value))));
     // A whole angle's display pads its number (" 45°" beside "45.50°").
     const auto sameLead = [&] {
         return wholeResult ? half->lead.trimmed() == parts.lead.trimmed() : half->lead == parts.lead;
@@ -380,7 +367,7 @@ DisplayParts withFormatsDigit(const DisplayParts& parts, double value, const For
 // worked from the operands' decimals is exact and rounds as it stands.
 QString displayTextOf(double value, const Format& format, bool workedInSingles)
 {
-    const QString shown = format(static_cast<float>(value));
+    const QString shown = format(static_cast<double>(value));
     const auto read = displayParts(shown);
     if (!read || !std::isfinite(value) || value == 0)
         return shown;
@@ -454,12 +441,12 @@ QString agreeingNumber(const QString& candidate, double value, const QString& sh
     return figuresText(std::copysign(std::abs(parts->value) / factor, value), parts->figures);
 }
 
-QString typedText(float value, const Format& format)
+QString typedText(double value, const Format& format)
 {
     return candidatesFor(Operand(value, format, true)).texts.last();
 }
 
-int typedLastPlace(float value)
+int typedLastPlace(double value)
 {
     return lastPlace(typedNumber(value));
 }
@@ -526,12 +513,12 @@ StepTexts formattedStep(std::initializer_list<Operand> operands, const Work& wor
         candidates.push_back(candidatesFor(operand));
     for (const Candidates& c : candidates)
         texts.operands << c.texts.front();
-    if (!std::isfinite(static_cast<float>(trueResult))) {
+    if (!std::isfinite(InSingleRange(trueResult))) {
         texts.result = outOfRangeText();
         return texts;
     }
-    // Where the window worked in singles, the operands' decimals give the
-    // value meant: 0.0552 - 0.0551 is 1E-04, not the singles' 9.999797E-05.
+    // The operands' decimals give the value meant: 0.0552 - 0.0551 is 1E-04,
+    // not the doubles' 1.0000000000000009E-04.
     std::vector<double> decimals;
     double largest = std::abs(trueResult);
     for (const Operand& operand : operands) {
@@ -540,7 +527,7 @@ StepTexts formattedStep(std::initializer_list<Operand> operands, const Work& wor
     }
     const double fromDecimals = work(decimals.data());
     const bool fromOperandDecimals
-        = std::isfinite(fromDecimals) && std::abs(fromDecimals - trueResult) <= 2e-7 * largest;
+        = std::isfinite(fromDecimals) && std::abs(fromDecimals - trueResult) <= DoubleError * largest;
     double meant = fromOperandDecimals ? fromDecimals : trueResult;
     texts.result = displayTextOf(meant, resultFormat, !fromOperandDecimals);
     if (fromOperandDecimals) {
@@ -610,12 +597,12 @@ StepTexts formattedStep(std::initializer_list<Operand> operands, const Work& wor
             }
         }
     } else {
-        // The true value, worked in single precision, lies within the
-        // single's own error of what the operands' decimals give: the result
-        // follows the printed operands, as their decimals work out.
+        // The true value lies within the doubles' own error of what the
+        // operands' decimals give: the result follows the printed operands,
+        // as their decimals work out.
         const double worked = workedSteps(chosen);
-        const double singleError = 1e-6 * std::abs(meant) / digit;
-        if (std::abs(worked - target) <= 1 + singleError) {
+        const double doubleError = DoubleError * std::abs(meant) / digit;
+        if (std::abs(worked - target) <= 1 + doubleError) {
             texts.result = textForSteps(worked, *result, unitFactor(meant, *result), resultFormat);
             found = true;
         }
@@ -631,7 +618,7 @@ StepTexts formattedStep(std::initializer_list<Operand> operands, const Work& wor
         trueValues.push_back(operand.value);
     const double fromTrue = work(trueValues.data());
     // A typed operand also stands for the decimal the student typed: a
-    // difference of two close typed singles (0.01 - 0.0097) carries their
+    // difference of two close typed values (0.01 - 0.0097) carries their
     // binary error into the result a thousandfold.
     std::vector<double> typedDecimals;
     for (const Operand& operand : operands)
@@ -640,11 +627,11 @@ StepTexts formattedStep(std::initializer_list<Operand> operands, const Work& wor
     const auto gives = [&](double value) {
         return std::isfinite(value) && std::abs(roundedSteps(value, digit) - target) <= 1;
     };
-    // Singles standing for typed decimals give the decimals' result within
+    // Doubles standing for typed decimals give the decimals' result within
     // their own error, the same allowance that took the decimals as meant.
-    const bool withinSingles
-        = std::isfinite(fromTrue) && fromOperandDecimals && std::abs(fromTrue - meant) <= 2e-7 * largest;
-    entry.fromTrueOperands = gives(fromTrue) || gives(fromTyped) || withinSingles;
+    const bool withinError
+        = std::isfinite(fromTrue) && fromOperandDecimals && std::abs(fromTrue - meant) <= DoubleError * largest;
+    entry.fromTrueOperands = gives(fromTrue) || gives(fromTyped) || withinError;
     logResult(texts.result, entry);
     return texts;
 }
@@ -671,18 +658,18 @@ StepTexts restatedTexts(std::initializer_list<Operand> operands, const Work& wor
                         const Format& format)
 {
     StepTexts texts = formattedStep(operands, work, trueResult,
-                                    [format](float value) { return restated(value, format); });
+                                    [format](double value) { return restated(value, format); });
     // The number is restated from the true result, not from its single: a
     // single just past a decimal half would restate one figure more and
     // round the display text the wrong way (1.1823444E+29 as 1.182345E+29).
-    if (std::isfinite(static_cast<float>(texts.trueResult))) {
+    if (std::isfinite(InSingleRange(texts.trueResult))) {
         const QString number = restated(texts.trueResult, format);
         if (number != texts.result)
-            texts = formattedStep(operands, work, trueResult, [number](float) { return number; });
+            texts = formattedStep(operands, work, trueResult, [number](double) { return number; });
     }
     // The formatted text rounds the restated number as it is printed, so
     // that the two agree to the last digit.
-    texts.shown = std::isfinite(static_cast<float>(texts.trueResult)) ? shownOfRestated(texts.result, format)
+    texts.shown = std::isfinite(InSingleRange(texts.trueResult)) ? shownOfRestated(texts.result, format)
                                                                       : texts.result;
     return texts;
 }
@@ -698,7 +685,7 @@ StepTexts step(std::initializer_list<Operand> operands, const Work& work, const 
         // text, the result the rule's word.
         QVector<QString> shown;
         for (const Operand& operand : operands)
-            shown << (operand.failure.isEmpty() ? operand.format(static_cast<float>(operand.value))
+            shown << (operand.failure.isEmpty() ? operand.format(static_cast<double>(operand.value))
                                                 : operand.failure);
         texts = StepTexts::failed(std::move(shown), result.failure);
     } else if (operands.size() == 0) {
@@ -706,7 +693,7 @@ StepTexts step(std::initializer_list<Operand> operands, const Work& work, const 
         // The display text is read from the number as printed, so that the
         // two agree to the digit however the true value lies about a half.
         const auto same = [](const double* v) { return v[0]; };
-        if (options.form == ResultForm::Restated && std::isfinite(static_cast<float>(result.trueValue))) {
+        if (options.form == ResultForm::Restated && std::isfinite(InSingleRange(result.trueValue))) {
             texts.trueResult = result.trueValue;
             texts.result = options.carriedNumber.isEmpty() ? restated(result.trueValue, options.format)
                                                            : options.carriedNumber;
@@ -727,7 +714,7 @@ StepTexts step(std::initializer_list<Operand> operands, const Work& work, const 
         }
         if (options.form == ResultForm::Restated && !options.carriedNumber.isEmpty()) {
             const QString number = options.carriedNumber;
-            texts = formattedStep(operands, work, trueValue, [number](float) { return number; },
+            texts = formattedStep(operands, work, trueValue, [number](double) { return number; },
                                   carriedDigit(number, options.format));
             texts.shown = shownOfRestated(texts.result, options.format);
         } else if (options.form == ResultForm::Restated) {
@@ -766,7 +753,7 @@ std::optional<LoggedResult> loggedResult(const PictureBox& picture, const QStrin
 
 } // namespace worked
 
-double worked::typedValue(float value)
+double worked::typedValue(double value)
 {
     return std::isfinite(value) ? displayed(typedNumber(value)) : static_cast<double>(value);
 }

@@ -106,7 +106,7 @@ struct StepOptions {
 
     StepOptions() = default;
     template <class F>
-        requires std::is_invocable_r_v<QString, const F&, float>
+        requires std::is_invocable_r_v<QString, const F&, double>
     StepOptions(F resultFormat, ResultForm resultForm = ResultForm::Shown, QString tailLead = QStringLiteral(" = ")) // NOLINT
         : format(std::move(resultFormat)), form(resultForm), lead(std::move(tailLead))
     {
@@ -126,7 +126,7 @@ struct StepTexts {
     // restated; a result that could not be worked out prints its word once.
     QString tail() const
     {
-        if (form == ResultForm::Restated && std::isfinite(static_cast<float>(trueResult)))
+        if (form == ResultForm::Restated && std::isfinite(InSingleRange(trueResult)))
             return lead + result + QStringLiteral(" = ") + shown;
         return lead + result;
     }

@@ -62,7 +62,7 @@ int16_t labelOnClearing(Int16 x, Int16 y, const QString& text, int32_t colour, i
     if (picture && x.ok() && y.ok() && SetTextFont(sizeCode, bold)) {
         const double width = picture->textWidth(text);
         const double height = picture->textHeight(text) / TextScaleY;
-        DrawLine(0, x - 1, y, 0, static_cast<float>(width + 2), static_cast<float>(height), ground,
+        DrawLine(0, x - 1, y, 0, static_cast<double>(width + 2), static_cast<double>(height), ground,
                  QStringLiteral("BF"));
     }
     return label(x, y, text, colour, bold, sizeCode);

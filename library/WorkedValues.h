@@ -18,13 +18,13 @@ namespace worked {
 
 // The display text of a value: FormatNumber's plain number unless a unit
 // formatter ("6.99mV", "£15.02") is given.
-using Format = std::function<QString(float)>;
+using Format = std::function<QString(double)>;
 
-QString plainNumber(float value);
+QString plainNumber(double value);
 
 // A typed value through its unit formatter with the figures it was typed
 // with: a typed 100.2cm reads "1.002m", where the formatter prints "1m".
-QString typedText(float value, const Format& format);
+QString typedText(double value, const Format& format);
 
 
 // Whether a value worked from printed operands reads as the printed text
@@ -81,7 +81,7 @@ inline int significantFigures(const QString& text)
 // fewest figures that do): -2 for 12.15 and for 4.2 shown "4.20", 0 for 20,
 // -6 for 1.5E-05.  A sum of typed values is exact to the finer of their
 // places.
-int typedLastPlace(float value);
+int typedLastPlace(double value);
 
 // The true result logged for a printed result text, if a step printed it.
 struct LoggedResult {

@@ -132,7 +132,7 @@ void MDIForm1::load()
     ProgramTitle = QStringLiteral("Corvith Tutor V10");
     platform::setProgramDialogTitle(ProgramTitle);
     platform::setDialogOwner(this);
-    TextScaleY = 1.0f;
+    TextScaleY = 1.0;
     ParagraphSeparator = QStringLiteral("\n\n");
     LoadContentsList();
     ShellWindowCount = 3;

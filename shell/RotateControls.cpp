@@ -31,7 +31,7 @@ void RotateControls::setVisible(bool shown) const
         angle->setVisible(shown);
 }
 
-void RotateControls::showAngle(float degrees) const
+void RotateControls::showAngle(double degrees) const
 {
     if (!angle)
         return;
@@ -41,16 +41,16 @@ void RotateControls::showAngle(float degrees) const
 }
 
 RotateControls createRotateControls(TopicForm& window, Panel& panel, const RotatePlaces& places,
-                                    std::function<void(float)> turn)
+                                    std::function<void(double)> turn)
 {
     RotateControls controls;
     const std::array<int, 2> lefts = {places.tensLeft, places.onesLeft};
-    const std::array<float, 2> steps = {10, 1};
+    const std::array<double, 2> steps = {10, 1};
     for (size_t i = 0; i < controls.upDowns.size(); ++i) {
         auto* upDown = new UpDown(&panel);
         upDown->setObjectName(QStringLiteral("UpDown1_%1").arg(i));
         upDown->setGeometry(twipsRect(lefts[i], 240, 240, 615));
-        const float step = steps[i];
+        const double step = steps[i];
         QObject::connect(upDown, &UpDown::upClicked, &window, [&window, turn, step] {
             ActiveTopicForm = &window;
             turn(step);

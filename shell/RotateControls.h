@@ -20,7 +20,7 @@ struct RotateControls {
 
     void setVisible(bool shown) const;
     // The angle label shows `degrees` as an angle.
-    void showAngle(float degrees) const;
+    void showAngle(double degrees) const;
 };
 
 // Places where the controls stand in the panel, in twips: the left edges of
@@ -35,4 +35,4 @@ struct RotatePlaces {
 
 // Creates the controls hidden; `turn` receives +step or -step.
 RotateControls createRotateControls(TopicForm& window, Panel& panel, const RotatePlaces& places,
-                                    std::function<void(float)> turn);
+                                    std::function<void(double)> turn);

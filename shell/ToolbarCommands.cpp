@@ -121,7 +121,7 @@ struct ActiveLayout {
     QRect frame;
     QRect client;
     bool frameFixed = false;
-    float zoom = 0;
+    double zoom = 0;
 
     static ActiveLayout capture()
     {
@@ -256,7 +256,7 @@ bool scaleUp()
     ShellHost* host = shellHost();
     if (!ActiveTopicForm || !host)
         return false;
-    if (0.75f * static_cast<float>(host->mainHeightTwips()) < static_cast<float>(ActiveTopicForm->heightTwips()))
+    if (0.75 * static_cast<double>(host->mainHeightTwips()) < static_cast<double>(ActiveTopicForm->heightTwips()))
         return false;
     const LayoutRedrawScope zooming;
     if (!ActiveTopicForm->setWidthTwips(ActiveTopicForm->widthTwips() * WidthStep))
@@ -274,10 +274,10 @@ bool scaleUp()
 
 } // namespace
 
-float NextZoomStep(float step)
+double NextZoomStep(double step)
 {
-    const float next = step + 1;
-    return next == 1 ? 2.0f : next;
+    const double next = step + 1;
+    return next == 1 ? 2.0 : next;
 }
 
 void RunToolbarCommand(int16_t code)

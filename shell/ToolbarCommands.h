@@ -21,7 +21,7 @@ enum ToolbarCommandCode : int16_t {
 void RunToolbarCommand(int16_t code);
 
 // The zoom step after `step`: one more, except that 1 is skipped (0, 2, 3 ...).
-float NextZoomStep(float step);
+double NextZoomStep(double step);
 
 // First sizing of topic windows for a main window `mainHeightTwips` high:
 // from 10875 x 8055 twips, up to five enlargements of 1.2 x 1.18 while three

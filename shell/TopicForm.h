@@ -112,7 +112,7 @@ struct SubTopicSetup {
 //    functions or namespace of copies.  A figure two windows draw goes to
 //    library/.
 //  - Values tests read: public members with the variable names of the
-//    window (`float Voltage`), no getters beside them.
+//    window (`double Voltage`), no getters beside them.
 // A window's on/off flag (-1 on, 0 off) switched over, as an action button
 // switches a drawing's state.
 inline int16_t toggled(int16_t flag)
@@ -126,7 +126,7 @@ class TopicForm : public Form {
 
 public:
     // The vertical scale of every topic drawing (TextScaleY in results).
-    static constexpr float DrawingScaleY = 1.28f;
+    static constexpr double DrawingScaleY = 1.28;
 
     // heading: the topic's upper-case heading, such as "OHM'S LAW".
     TopicForm(const QString& name, int16_t formNumber, const QString& heading, QWidget* parent = nullptr);
@@ -295,7 +295,7 @@ private:
     QPointer<Form> m_activeForm;
     PictureBox* m_picture;
     int16_t m_offsetX;
-    float m_scaleY;
+    double m_scaleY;
     BaseTextSizeScope m_atBaseSize;
 };
 
@@ -323,5 +323,5 @@ public:
 private:
     PictureBox* m_picture;
     int16_t m_offsetX;
-    float m_scaleY;
+    double m_scaleY;
 };

@@ -82,7 +82,7 @@ protected:
     // Stores an entry for value button `index` the way its row says and
     // applies the row's range rules.  Returns the variable, or null when the
     // button has none or holds a whole number.
-    float* storeEntry(int index, double value)
+    double* storeEntry(int index, double value)
     {
         const Button* button = buttons(this->subTopic()).at(index);
         if (!button)
@@ -91,10 +91,10 @@ protected:
             storeWholeEntry(index, *button, *whole, value);
             return nullptr;
         }
-        float* place = button->member.place(window());
+        double* place = button->member.place(window());
         if (!place)
             return nullptr;
-        float& target = *place;
+        double& target = *place;
         // A number the value cannot hold with all its figures would be shown
         // and worked as another (123456789 as 123456792): it is refused with
         // a message, and the value and its label stay as they were.  One the
@@ -110,7 +110,7 @@ protected:
         case Entry::Magnitude: assignStep(target, singleStep(std::fabs(value))); break;
         case Entry::Strict:
             if (const std::optional<double> number = wholeTextNumber(InputValueText()))
-                if (const std::optional<float> single = singleOf(*number))
+                if (const std::optional<double> single = singleOf(*number))
                     target = *single;
             break;
         case Entry::Count:
@@ -168,7 +168,7 @@ protected:
         return false;
     }
 
-    void showValueInUse(int index, float value)
+    void showValueInUse(int index, double value)
     {
         Label* label = this->InputLabel(index);
         if (!label)

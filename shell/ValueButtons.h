@@ -36,21 +36,27 @@
 //
 // A window that keeps its values private defines the rows as static arrays
 // inside its subTopicRows() member (see DcCurrent, SimpleDC), where the
-// member pointers are in reach.  Topic windows hold float values;
-// calculators bind double fields with ValueButton<TB_X, double>.
+// member pointers are in reach.
+//
+// A typed value is held as the decimal typed: a double (TypedValue), never
+// a single, which holds about seven figures where the windows print more.
+// A float field does not bind.
+using TypedValue = double;
 
 // Where a value button's value lives in its window: a member of the value
 // type, a 16-bit whole-number member (an Integer field: an entry is rounded
 // half to even, and one that does not fit is not stored), or a place an
 // accessor gives (an element of an array member):
 //     {"F1", &forceMagnitude<0>, &Newton}  with
-//     template <int I> float& forceMagnitude(Machines& m) { return m.ForceMagnitude[I]; }
-template <class Window, class T = float>
+//     template <int I> double& forceMagnitude(Machines& m) { return m.ForceMagnitude[I]; }
+template <class Window, class T = TypedValue>
 class ValueField {
 public:
     constexpr ValueField() = default;
     constexpr ValueField(std::nullptr_t) {}
     constexpr ValueField(T Window::*member) : m_member(member) {}
+    // A single would hold the typed value to about seven figures.
+    ValueField(float Window::*) = delete;
     constexpr ValueField(int16_t Window::*whole)
         requires(!std::is_same_v<T, int16_t>)
         : m_whole(whole)
@@ -88,7 +94,7 @@ private:
 // value label.
 struct ValueKind {
     const char* heading;
-    void (*format)(float, QString&);
+    void (*format)(double, QString&);
     // Calculators take an entered value of this kind as its magnitude.
     bool magnitude = false;
     // The figures the label shows of a value in use after an entry.
@@ -104,7 +110,7 @@ inline constexpr ValueKind Power{"Power.", FormatPower, true};
 
 // The kinds of the AC calculators; each is taken as its magnitude except the
 // angle, whose sign gives the sign of its sine.
-inline void FormatFrequencyPrefixed(float hertz, QString& out) { FormatFrequency(hertz, out, 0); }
+inline void FormatFrequencyPrefixed(double hertz, QString& out) { FormatFrequency(hertz, out, 0); }
 inline constexpr ValueKind Capacitance{"Capacitance.", FormatCapacitance, true};
 inline constexpr ValueKind Inductance{"Inductance.", FormatInductance, true};
 inline constexpr ValueKind Frequency{"Frequency.", FormatFrequencyPrefixed, true};
@@ -123,8 +129,8 @@ inline constexpr ValueKind PositiveAngle{"Positive Angle.", FormatAngle};
 
 // Plain numbers: a fraction in full ("0.0#######") or, in the Rounded kinds,
 // through the rounded display (FormatNumber).
-inline void FormatDecimalExact(float value, QString& out) { FormatDecimal(value, out, 0); }
-inline void FormatDecimalRounded(float value, QString& out) { FormatDecimal(value, out, -1); }
+inline void FormatDecimalExact(double value, QString& out) { FormatDecimal(value, out, 0); }
+inline void FormatDecimalRounded(double value, QString& out) { FormatDecimal(value, out, -1); }
 inline constexpr ValueKind Decimal{"Decimal No.", FormatDecimalExact};
 inline constexpr ValueKind DecimalRounded{"Decimal No.", FormatDecimalRounded};
 inline constexpr ValueKind PositiveDecimal{"Positive Decimal No.", FormatDecimalExact};
@@ -189,7 +195,7 @@ enum class Entry : int8_t { AsTyped, Magnitude, Strict, Count };
 // rules an entry goes through, in order: `entry`, then `rules` (up to three,
 // in the order given), then `check`, a named function for a rule that
 // depends on another value (such as "at most the supply voltage").
-template <class Window, class T = float>
+template <class Window, class T = TypedValue>
 struct ValueButton {
     const char* caption = nullptr;
     ValueField<Window, T> member{};
@@ -201,7 +207,7 @@ struct ValueButton {
 
 // A view of one row of value buttons.  Indexes outside the row are buttons
 // without a value: no caption, no kind, no label text, nowhere to store.
-template <class Window, class T = float>
+template <class Window, class T = TypedValue>
 class ValueButtons {
 public:
     using Button = ValueButton<Window, T>;
@@ -261,7 +267,7 @@ public:
     }
 
     // The label text of button `index` for a value, formatted by its kind.
-    QString labelText(int index, float value) const
+    QString labelText(int index, double value) const
     {
         const Button* button = at(index);
         QString text;
@@ -272,7 +278,7 @@ public:
 
     // The label text of button `index` for the value in use after an entry:
     // its format, with the figures its kind says (enteredLabelText).
-    QString enteredLabel(int index, float value) const
+    QString enteredLabel(int index, double value) const
     {
         const Button* button = at(index);
         if (!button || !button->kind || !button->kind->format)
@@ -287,7 +293,7 @@ public:
         labels.forEach([&](int index, Label* label) {
             const Button* button = at(index);
             if (button && button->caption)
-                label->setCaption(labelText(index, static_cast<float>(button->member.read(window))));
+                label->setCaption(labelText(index, static_cast<double>(button->member.read(window))));
         });
     }
 

@@ -32,7 +32,7 @@ QString InputValueText()
     return form ? form->InputValue->text() : QString();
 }
 
-QString enteredLabelText(const QString& kind, float value, void (*format)(float, QString&), TypedFigures figures)
+QString enteredLabelText(const QString& kind, double value, void (*format)(double, QString&), TypedFigures figures)
 {
     QString own;
     format(value, own);
@@ -40,7 +40,7 @@ QString enteredLabelText(const QString& kind, float value, void (*format)(float,
         return own;
     // The format with the figures the value was typed with (2.655 in a
     // two-decimal format; brackets, units and prefixes kept).
-    const QString typed = worked::typedText(value, [format](float v) {
+    const QString typed = worked::typedText(value, [format](double v) {
         QString text;
         format(v, text);
         return text;
@@ -52,7 +52,7 @@ QString enteredLabelText(const QString& kind, float value, void (*format)(float,
     const std::optional<QString> entered = enteredNumberText(kind, TypedDecimal(value));
     if (!entered || entered->isEmpty())
         return own;
-    const QString enteredTyped = worked::typedText(value, [&kind](float v) {
+    const QString enteredTyped = worked::typedText(value, [&kind](double v) {
         return enteredNumberText(kind, TypedDecimal(v)).value_or(QString());
     });
     return enteredTyped == *entered ? typed : own;
@@ -146,12 +146,10 @@ void reportLimitedValue(double value, const QString& textForm, const RangeMode& 
 }
 
 // How each kind of caller variable takes the replacement and gives its text.
-std::optional<float> store(float, double v) { return singleOf(v); }
-std::optional<double> store(double, double v) { return v; }
+std::optional<double> store(double, double v) { return singleOf(v); }
 std::optional<int16_t> store(int16_t, double v) { return toInt16(v); }
 std::optional<int32_t> store(int32_t, double v) { return toInt32(v); }
 
-QString textForm(float v) { return ShortText(v); }
 QString textForm(double v) { return ShortText(v); }
 QString textForm(int16_t v) { return ShortText(static_cast<double>(v)); }
 QString textForm(int32_t v) { return ShortText(static_cast<double>(v)); }
@@ -172,11 +170,6 @@ void checkNumber(T& value, double limit, int16_t mode)
 }
 
 } // namespace
-
-void CheckInputValue(float& value, double limit, int16_t mode)
-{
-    checkNumber(value, limit, mode);
-}
 
 void CheckInputValue(double& value, double limit, int16_t mode)
 {
@@ -242,40 +235,35 @@ int enteredFigures(double value)
 
 } // namespace
 
-bool singleHoldsFigures(double value)
+bool holdsFigures(double value)
 {
-    const std::optional<float> single = singleOf(value);
-    if (!single)
+    const std::optional<double> held = singleOf(value);
+    if (!held)
         return false;
-    // Below the normal singles a value loses figures to its range, not to
+    // Below the normal numbers a value loses figures to its range, not to
     // its precision: the windows' own rules for such values apply.
-    if (!std::isnormal(*single))
+    if (!std::isnormal(*held))
         return true;
-    // The single gives back the figures entered when it reads as them in as
-    // many figures (3.104999 and 1.000667E-23 do; 123456789 reads as
-    // 123456792).
-    const int figures = enteredFigures(value);
-    return figuresText(*single, figures) == figuresText(value, figures);
+    return enteredFigures(value) <= HeldFigures;
 }
 
 void ReportTooManyFigures(const QString& typed, double value)
 {
-    const std::optional<float> single = singleOf(value);
-    if (!single)
+    const std::optional<double> held = singleOf(value);
+    if (!held)
         return;
     if (platform::MessageBoxes* boxes = platform::services().messageBoxes)
         boxes->show(QStringLiteral("The number ") + typed
-                        + QStringLiteral(" has more figures than this window holds: it keeps a number in single "
-                                         "precision, which holds every number of up to six significant figures as "
-                                         "typed, and would hold this one as ")
-                        + HeldNumberText(*single) + QStringLiteral(".\nPlease enter fewer figures."),
+                        + QStringLiteral(" has more figures than this window holds: it keeps every number of up to "
+                                         "fifteen significant figures as typed, and would hold this one as ")
+                        + FullShortText(*held) + QStringLiteral(".\nPlease enter fewer figures."),
                     QStringLiteral("Too many figures."), platform::MessageButtons::Ok,
                     platform::MessageIcon::Information);
 }
 
 bool refusedForFigures(double value)
 {
-    if (!singleOf(value) || singleHoldsFigures(value))
+    if (!singleOf(value) || holdsFigures(value))
         return false;
     ReportTooManyFigures(TrimBlanks(InputValueText()), value);
     return true;

@@ -27,7 +27,7 @@ void OpenValueInput(const QString& kind, int16_t buttonIndex);
 // the value-entry window's heading, shown in a message box titled "Input
 // range limited." (modes -1 to 3) and written into ActiveInputLabel.  A value
 // that is not a number, or a mode outside -1 to 4, is left alone.
-void CheckInputValue(float& value, double limit, int16_t mode);
+void CheckInputValue(double& value, double limit, int16_t mode);
 void CheckInputValue(double& value, double limit, int16_t mode);
 void CheckInputValue(int16_t& value, double limit, int16_t mode);
 void CheckInputValue(int32_t& value, double limit, int16_t mode);
@@ -41,20 +41,22 @@ void CheckInputValue(QString& value, double limit, int16_t mode);
 // the value stays as it was.
 void ReportValueNotTaken();
 
-// Whether single precision holds the number with all its figures: its
-// single, in as many significant figures as the number has, reads as the
-// number (every number of up to six figures does, and most of seven, as
-// 3.104999 or 1.000667E-23; 123456789 does not, it is held as 123456792).
-bool singleHoldsFigures(double value);
+// The most significant figures a value holds exactly as typed (a double's).
+inline constexpr int HeldFigures = 15;
+
+// Whether the number is held with all its figures: it has at most fifteen
+// significant figures (123456789 and 3.104999 do; 1.23456789012345678 does
+// not).
+bool holdsFigures(double value);
 
 // Tells the user, in a message box titled "Too many figures.", that the
 // number typed (`typed`, as the user wrote it) has more figures than the
-// window holds in a single, and the number it would be held as: the value
+// window holds, and the number it would be held as: the value
 // stays as it was.
 void ReportTooManyFigures(const QString& typed, double value);
 
-// Refuses an entered number that a single cannot hold with all its figures
-// (singleHoldsFigures): tells the user with ReportTooManyFigures, naming the
+// Refuses an entered number that cannot be held with all its figures
+// (holdsFigures): tells the user with ReportTooManyFigures, naming the
 // text typed in the value-entry window, and returns true; the caller keeps
 // its value and shows it.  A number beyond the single range is no such
 // number: it is left to the caller's range rules.
@@ -80,7 +82,7 @@ enum class TypedFigures : int8_t { AsEntered, All, Shown };
 // The text of a value label for the value in use after an entry of the
 // value kind `kind` (the value-entry window's heading): the label's own
 // format (`format`, as at the defaults), with the figures `figures` says.
-QString enteredLabelText(const QString& kind, float value, void (*format)(float, QString&), TypedFigures figures);
+QString enteredLabelText(const QString& kind, double value, void (*format)(double, QString&), TypedFigures figures);
 
 // The text of the value-entry window's text box; empty when it is not loaded.
 QString InputValueText();

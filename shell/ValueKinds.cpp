@@ -62,20 +62,20 @@ QList<int> keyRange(int first, int last)
 
 // ---- Formatters by kind ---------------------------------------------------------
 
-using Formatter = void (*)(float, QString&);
+using Formatter = void (*)(double, QString&);
 
 struct KindFormatter {
     const char* kind;
     Formatter format;
 };
 
-void formatFrequency(float v, QString& out) { FormatFrequency(v, out, 0); }
-void formatCelsius(float v, QString& out) { FormatTemperature(v, out, -1); }
-void formatFahrenheit(float v, QString& out) { FormatTemperature(v, out, 0); }
+void formatFrequency(double v, QString& out) { FormatFrequency(v, out, 0); }
+void formatCelsius(double v, QString& out) { FormatTemperature(v, out, -1); }
+void formatFahrenheit(double v, QString& out) { FormatTemperature(v, out, 0); }
 // A decimal or whole number as the value it will be held as: a whole number
 // beyond the singles' whole numbers shows all the digits it is held with
 // (123456789 typed is held as 123456792), not a rounded nine-figure text.
-void formatHeldDecimal(float v, QString& out, Int16 useRounded)
+void formatHeldDecimal(double v, QString& out, Int16 useRounded)
 {
     if (NumberFormatMode == 0 && IsCoarseWholeSingle(v)) {
         const QString digits = HeldNumberText(std::fabs(v));
@@ -84,8 +84,8 @@ void formatHeldDecimal(float v, QString& out, Int16 useRounded)
     }
     FormatDecimal(v, out, useRounded);
 }
-void formatDecimalExact(float v, QString& out) { formatHeldDecimal(v, out, 0); }
-void formatDecimalRounded(float v, QString& out) { formatHeldDecimal(v, out, -1); }
+void formatDecimalExact(double v, QString& out) { formatHeldDecimal(v, out, 0); }
+void formatDecimalRounded(double v, QString& out) { formatHeldDecimal(v, out, -1); }
 
 // The kinds the running value is formatted for by a number formatter alone.
 constexpr KindFormatter EntryFormatters[] = {
@@ -300,11 +300,11 @@ std::optional<double> wholeTextNumber(QStringView text)
     return std::strtod(number.c_str(), nullptr); // HUGE_VAL beyond the range
 }
 
-std::optional<float> singleOf(double value)
+std::optional<double> singleOf(double value)
 {
     if (!std::isfinite(value))
         return std::nullopt;
-    const float single = ToSingle(value);
+    const double single = InSingleRange(value);
     if (!std::isfinite(single))
         return std::nullopt;
     return single;
@@ -563,23 +563,23 @@ double scaleByPowerOfTen(double value, int powerOfTen)
 
 std::optional<ZeroAdjustment> zeroAdjustment(const QString& kind, const QString& previous)
 {
-    auto adjust = [&](const char* message, Formatter format, float one) {
+    auto adjust = [&](const char* message, Formatter format, double one) {
         QString out = previous;
         format(one, out);
         return ZeroAdjustment{QString::fromUtf8(message), out};
     };
     if (kind == QLatin1String("Resistance."))
-        return adjust("Zero resistance is a short-circuit and has been adjusted to 1 Ohm.", FormatResistance, 1.0f);
+        return adjust("Zero resistance is a short-circuit and has been adjusted to 1 Ohm.", FormatResistance, 1.0);
     if (isOneOf(kind, {"Voltage.", "Positive Voltage."}))
-        return adjust("To avoid calculation errors 0V is not allowed and has been adjusted to 1V.", FormatVoltage, 1.0f);
+        return adjust("To avoid calculation errors 0V is not allowed and has been adjusted to 1V.", FormatVoltage, 1.0);
     if (kind == QLatin1String("Inductance."))
-        return adjust("Zero inductance is a short-circuit and has been adjusted to 1H.", FormatInductance, 1.0f);
+        return adjust("Zero inductance is a short-circuit and has been adjusted to 1H.", FormatInductance, 1.0);
     if (kind == QLatin1String("Capacitance."))
         return adjust("Zero capacitance is an open-circuit and has been adjusted to 1\u00B5F.", FormatCapacitance,
-                      0.000001f);
+                      0.000001);
     if (kind == QLatin1String("Frequency."))
         return adjust("Zero frequency is DC. To avoid inaccurate calculations this has been adjusted to 1Hz.",
-                      formatFrequency, 1.0f);
+                      formatFrequency, 1.0);
     return std::nullopt;
 }
 

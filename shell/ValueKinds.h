@@ -30,7 +30,7 @@ std::optional<double> wholeTextNumber(QStringView text);
 
 // The value as a single-precision number; nothing when it is not a number or
 // lies beyond the single range.
-std::optional<float> singleOf(double value);
+std::optional<double> singleOf(double value);
 
 // ---- The running value -----------------------------------------------------
 

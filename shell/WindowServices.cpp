@@ -220,7 +220,7 @@ void HideToolbarWhenNoTopics()
 
 void HideToolbarButtons()
 {
-    TextScaleY = 1.0f;
+    TextScaleY = 1.0;
     hideAllToolbarButtons();
 }
 
@@ -376,10 +376,10 @@ void ShowInputPairs(int16_t count)
 
 void SetupToolboxForm()
 {
-    const float saved = static_cast<float>(roundHalfEven(TextSizeIncrease));
+    const double saved = static_cast<double>(roundHalfEven(TextSizeIncrease));
     TextSizeIncrease = 0;
     NumberFormatMode = 0;
-    TextScaleY = 1.0f;
+    TextScaleY = 1.0;
     ToolbarFlag1 = ToolbarFlag2 = ToolbarFlag3 = ToolbarFlag4 = ToolbarFlag5 = 0;
     TextOffsetX = 0;
     ApplyToolbarState(0);

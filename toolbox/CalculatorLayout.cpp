@@ -148,14 +148,14 @@ std::optional<QString> formatted(double value, UnitFormatter formatter)
     QString text;
     // A whole number past a single's reach (123456789, held as 123456792)
     // reads as the value worked, rounded from the double.
-    if (std::fabs(value) >= 16777216.0 && static_cast<double>(static_cast<float>(value)) != value) {
-        text = worked::exactText(value, [formatter](float single) {
+    if (std::fabs(value) >= 16777216.0 && static_cast<double>(static_cast<double>(value)) != value) {
+        text = worked::exactText(value, [formatter](double single) {
             QString shown;
             formatter(single, shown);
             return shown;
         });
     } else {
-        formatter(static_cast<float>(value), text);
+        formatter(static_cast<double>(value), text);
     }
     // A formatter that scales the value into its unit (a large capacitance
     // into microfarads) can still leave the single range; the number texts

@@ -77,7 +77,7 @@ void printNotes(std::initializer_list<NoteLine> notes, int16_t sizeCode, int32_t
 void printNotes(std::span<const NoteLine> notes, int16_t sizeCode, int32_t colour = 0);
 
 // A unit formatter of the drawing library.
-using UnitFormatter = void (*)(float, QString&);
+using UnitFormatter = void (*)(double, QString&);
 
 // A result box's text for a double result: the value formatted, or "out of
 // range" in its place when it does not fit a single (the house rule for a

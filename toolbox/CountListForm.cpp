@@ -62,7 +62,7 @@ void CountListForm::onLoad()
     ExampleToggle = -1;
     Combo1->clear();
     for (int count = m_firstCount; count <= m_lastCount; ++count)
-        Combo1->addItem(FormatNumber(static_cast<float>(count), 0));
+        Combo1->addItem(FormatNumber(static_cast<double>(count), 0));
     Combo1->setListIndex(0);
     SelectButton.ifPresent(firstButton(), [](CommandButton* button) { button->setFocus(); });
 }

@@ -53,7 +53,7 @@ public:
     TallScope()
     {
         TextOffsetX = 0;
-        TextScaleY = 1.28f;
+        TextScaleY = 1.28;
     }
     ~TallScope()
     {

@@ -20,7 +20,7 @@ void drawCodeTable(std::initializer_list<Heading> headings, int16_t headingY, in
         for (int value = column.first; value <= column.last; ++value) {
             const int row = value - column.first;
             const auto y = static_cast<int16_t>(std::lround((175.0 * row + firstRowTwips) / 15.0));
-            const QString number = FormatNumber(static_cast<float>(value), 0);
+            const QString number = FormatNumber(static_cast<double>(value), 0);
             if (column.numberEnds)
                 PrintTextRightAligned(column.numberX, y, number, column.numberColour, 8, int16_t(0));
             else
@@ -52,7 +52,7 @@ QString decimalResultText(double value)
     if (!std::isfinite(value))
         return outOfRangeText();
     if (magnitude < 1 || magnitude >= 1e15) {
-        const auto rounded = calculator::formatted(value, [](float single, QString& out) { out = FormatNumber(single, 0); });
+        const auto rounded = calculator::formatted(value, [](double single, QString& out) { out = FormatNumber(single, 0); });
         return rounded.value_or(outOfRangeText());
     }
     const double hundredths = std::round(magnitude * 100);

@@ -1,13 +1,14 @@
 #pragma once
 
 #include <optional>
+#include <numbers>
 
 // The reactances the AC calculators work with, in double precision.
 namespace reactance {
 
 // 2π as these calculators take it: twice the single-precision value of π,
 // 6.2831854820251465.
-inline constexpr double TwoPi = 2.0 * static_cast<double>(3.1415927f);
+inline constexpr double TwoPi = 2.0 * std::numbers::pi;
 
 // Xc = 1 / ((2π × F) × C) in ohms; nothing when F or C is 0, where the
 // division fails.

@@ -11,13 +11,14 @@
 #include "toolbox/ResultRows.h"
 
 #include <cmath>
+#include <numbers>
 
 namespace {
 
 enum Quantity { TruePower = 0, ApparentPower = 1, ReactivePower = 2 };
 
 constexpr int16_t Bold = -1;
-constexpr double Radian = 0.017453292; // degrees to radians, as the angle is worked
+constexpr double Radian = (std::numbers::pi / 180); // degrees to radians, as the angle is worked
 
 } // namespace
 

@@ -23,7 +23,7 @@ protected:
     struct Shape {
         const char* title;
         const char* formula;
-        float formulaScale; // TextScaleY while the formula is drawn
+        double formulaScale; // TextScaleY while the formula is drawn
         const char* example;
     };
     SignedNumberForm(const QString& name, const QString& caption, const Shape& shape);

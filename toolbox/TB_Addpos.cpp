@@ -2,7 +2,7 @@
 
 TB_Addpos::TB_Addpos()
     : SignedNumberForm(QStringLiteral("TB_Addpos"), QStringLiteral("Adding Positive and Negative Numbers."),
-                       {"Values to be Added.", "Total = n1   +   (-n2)   +   n3  + .....", 1.0f,
+                       {"Values to be Added.", "Total = n1   +   (-n2)   +   n3  + .....", 1.0,
                         "n1 = 456 : n2 = -30.14 : n3 = -126.4"})
 {
 }

@@ -88,13 +88,13 @@ QList<ToolboxResult> TB_Binadd::computeResultRows()
         const double larger = std::max(NumberA, NumberB);
         const double smaller = std::min(NumberA, NumberB);
         const int16_t width = numberbase::binaryWidth({larger, smaller});
-        const QString difference = TrimBlanks(FormatNumber(static_cast<float>(larger - smaller), 0));
+        const QString difference = TrimBlanks(FormatNumber(static_cast<double>(larger - smaller), 0));
         return {numberRow(larger, width), numberRow(smaller, width),
                 {QStringLiteral("Binary Difference (") + difference + QStringLiteral(")"),
                  ToBinaryText(difference, width)}};
     }
     const int16_t width = numberbase::binaryWidth({NumberA, NumberB, NumberA + NumberB});
-    const QString sum = TrimBlanks(FormatNumber(static_cast<float>(NumberA + NumberB), 0));
+    const QString sum = TrimBlanks(FormatNumber(static_cast<double>(NumberA + NumberB), 0));
     return {numberRow(NumberA, width), numberRow(NumberB, width),
             {QStringLiteral("Binary Sum (") + sum + QStringLiteral(")"), ToBinaryText(sum, width)}};
 }

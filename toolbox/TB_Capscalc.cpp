@@ -11,21 +11,22 @@
 #include "toolbox/CalculatorLayout.h"
 
 #include <cmath>
+#include <numbers>
 
 namespace {
 
 enum Quantity { Charge = 0, ParallelPlates = 1, CapacitiveReactance = 2, CapacitorValue = 3 };
 constexpr int PlatesRow = 3;
 
-constexpr double TwoPi = 2 * static_cast<double>(3.1415927f);
+constexpr double TwoPi = 2 * std::numbers::pi;
 
-void spacingText(float millimetres, QString& out)
+void spacingText(double millimetres, QString& out)
 {
     FormatDecimal(millimetres, out, -1);
     out += QStringLiteral("mm");
 }
 
-void plainNumberText(float value, QString& out)
+void plainNumberText(double value, QString& out)
 {
     FormatDecimal(value, out, -1);
 }

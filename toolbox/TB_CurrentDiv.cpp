@@ -119,9 +119,9 @@ QString TB_CurrentDiv::takeValue(int index, double value)
     // Resistances are kept in single precision; one beyond its range, or
     // with more figures than a single holds (123456789 would be 123456792),
     // is not taken, and the label shows the value that stays.
-    float& slot = ResistorValues[static_cast<size_t>(index)];
+    double& slot = ResistorValues[static_cast<size_t>(index)];
     if (std::isfinite(value) && value <= std::numeric_limits<float>::max() && !refusedForFigures(value))
-        slot = static_cast<float>(value);
+        slot = static_cast<double>(value);
     QString text;
     FormatResistance(slot, text);
     return text;
@@ -157,7 +157,7 @@ QString TB_CurrentDiv::branchCurrentList() const
 {
     QString text;
     for (int k = 1; k <= ResistorCount; ++k) {
-        text += QStringLiteral("I") + TrimBlanks(FormatNumber(static_cast<float>(k), 0)) + QStringLiteral(" = ")
+        text += QStringLiteral("I") + TrimBlanks(FormatNumber(static_cast<double>(k), 0)) + QStringLiteral(" = ")
                 + BranchCurrentTexts[static_cast<size_t>(k)] + QLatin1Char('\n');
     }
     return text;

@@ -14,7 +14,7 @@ public:
     TB_CurrentDiv();
 
     int16_t ResistorCount = 0;                // 2 to 6, from Combo1
-    std::array<float, 7> ResistorValues{};    // slots 1 to 6, ohms; 0 is not yet entered
+    std::array<double, 7> ResistorValues{};    // slots 1 to 6, ohms; 0 is not yet entered
     double TotalCurrent = 0;                  // amperes, sign kept
     double EquivalentResistance = 0;          // the last one computed
     std::array<QString, 7> BranchCurrentTexts; // slots 1 to 6, from the last computation that succeeded

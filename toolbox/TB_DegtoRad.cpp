@@ -5,14 +5,15 @@
 #include "toolbox/FigureText.h"
 
 #include <cmath>
+#include <numbers>
 
 namespace {
 
 enum Option { DegreesToRadians = 0, RadiansToDegrees = 1 };
 
 // The factors of the conversion, formed in single precision.
-const double DegreesPerRadian = static_cast<double>(180.0f / 3.1415927f);
-const double RadiansPerDegree = static_cast<double>(3.1415927f / 180.0f);
+const double DegreesPerRadian = static_cast<double>(180.0 / std::numbers::pi);
+const double RadiansPerDegree = static_cast<double>(std::numbers::pi / 180.0);
 
 // Beyond one full turn a conversion shows "error".
 constexpr double FullTurnRadians = 6.29;

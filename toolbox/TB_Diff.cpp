@@ -62,7 +62,7 @@ const OptionRow<TB_Diff> Options[] = {
 };
 
 // Volts per millisecond.
-void formatSlope(float voltsPerMillisecond, QString& out)
+void formatSlope(double voltsPerMillisecond, QString& out)
 {
     FormatVoltage(voltsPerMillisecond, out);
     out += QStringLiteral("/ms");

@@ -14,12 +14,12 @@ namespace {
 
 enum Option { ThermalResistance = 0, Temperatures = 1, MaximumPower = 2 };
 
-void formatCelsius(float degrees, QString& out)
+void formatCelsius(double degrees, QString& out)
 {
     FormatTemperature(degrees, out, -1);
 }
 
-void formatPerWatt(float degreesPerWatt, QString& out)
+void formatPerWatt(double degreesPerWatt, QString& out)
 {
     FormatTemperature(degreesPerWatt, out, -1);
     out += QStringLiteral("/W");

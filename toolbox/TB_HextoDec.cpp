@@ -227,7 +227,7 @@ ToolboxResult TB_HextoDec::computeResult()
         return {QStringLiteral("Octal No."), digits ? octalText(*digits) : outOfRangeText()};
     }
     default: {
-        const auto digits = std::isfinite(DecimalValue) ? DecimalToHexFraction(ToSingle(DecimalValue)) : std::nullopt;
+        const auto digits = std::isfinite(DecimalValue) ? DecimalToHexFraction(InSingleRange(DecimalValue)) : std::nullopt;
         QString text = outOfRangeText();
         if (digits)
             FormatHex(*digits, text);

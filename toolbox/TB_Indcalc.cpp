@@ -9,15 +9,16 @@
 #include "toolbox/CalculatorLayout.h"
 
 #include <cmath>
+#include <numbers>
 
 namespace {
 
 enum Quantity { InducedEmf = 0, AirCoredCoil = 1, InductiveReactance = 2, InductorValue = 3 };
 
-constexpr double Pi = static_cast<double>(3.1415927f);
+constexpr double Pi = std::numbers::pi;
 constexpr double TwoPi = 2 * Pi;
 
-void turnsText(float turns, QString& out)
+void turnsText(double turns, QString& out)
 {
     FormatDecimal(turns, out, -1);
     out += QStringLiteral("turns");

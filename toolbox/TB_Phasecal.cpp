@@ -11,6 +11,7 @@
 #include <QPointF>
 
 #include <cmath>
+#include <numbers>
 
 namespace {
 
@@ -18,8 +19,8 @@ enum Quantity { PhaseAdvance = 0, PhaseRetard = 1, HalfTurnShift = 2 };
 
 // 2 pi from the single-precision pi, and degrees per radian through the
 // single-precision factor.
-constexpr double TwoPi = 2 * static_cast<double>(3.1415927f);
-constexpr double Radians = static_cast<double>(0.017453292f);
+constexpr double TwoPi = 2 * std::numbers::pi;
+constexpr double Radians = static_cast<double>((std::numbers::pi / 180));
 
 using Button = ValueButton<TB_Phasecal, double>;
 const Button RcfRows[3] = {
@@ -42,12 +43,12 @@ void drawRootOverSix(int16_t fractionEnd, const QString& denominator)
 {
     const auto widthOf = [](const QString& text) { return MarkupWidth(text, 8, true).value_or(int16_t(0)); };
     const QString upToSix = denominator.left(denominator.indexOf(u'6') + 1);
-    const float six = static_cast<float>(fractionEnd - widthOf(denominator) + widthOf(upToSix) - widthOf(QStringLiteral("6")));
-    const float step = 50.0f / 15;
-    float x = six - 2 * step, y = 890.0f / 15;
-    const QPointF strokes[] = {{step, step}, {step, -200.0f / 15}, {static_cast<float>(widthOf(QStringLiteral("6"))), 0}};
+    const double six = static_cast<double>(fractionEnd - widthOf(denominator) + widthOf(upToSix) - widthOf(QStringLiteral("6")));
+    const double step = 50.0 / 15;
+    double x = six - 2 * step, y = 890.0 / 15;
+    const QPointF strokes[] = {{step, step}, {step, -200.0 / 15}, {static_cast<double>(widthOf(QStringLiteral("6"))), 0}};
     for (const QPointF& stroke : strokes) {
-        const float toX = x + static_cast<float>(stroke.x()), toY = y + static_cast<float>(stroke.y());
+        const double toX = x + static_cast<double>(stroke.x()), toY = y + static_cast<double>(stroke.y());
         DrawLine(0, x, y, -1, toX, toY, 0);
         x = toX;
         y = toY;

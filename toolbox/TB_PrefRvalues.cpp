@@ -37,7 +37,7 @@ constexpr double LargestValue = 9.1e6;
 QString tableText(double ohms)
 {
     if (ohms < 1e3)
-        return FormatNumber(static_cast<float>(ohms), 0) + QStringLiteral("R");
+        return FormatNumber(static_cast<double>(ohms), 0) + QStringLiteral("R");
     if (ohms < 1e6)
         return ShortText(ohms * 1e-3) + QStringLiteral("k");
     return ShortText(ohms * 1e-6) + QStringLiteral("M");
@@ -190,7 +190,7 @@ void TB_PrefRvalues::drawFormula(int option)
         // The exponent, raised, after the "10" even where the font runs wider
         // than the place kept for it.
         const double exponentX = std::max(710.0, Picture1->currentX());
-        printTableText(static_cast<int>(std::ceil(exponentX)), y - 30, FormatNumber(static_cast<float>(power), 0), Blue);
+        printTableText(static_cast<int>(std::ceil(exponentX)), y - 30, FormatNumber(static_cast<double>(power), 0), Blue);
     }
 
     const int first = option == 0 ? 1 : 2;

@@ -29,7 +29,7 @@ const OptionRow<TB_Rectadd> Options[] = {
     {"Rectangular Subtraction.", "(12.5 +j4.3) - (5.1 -j8.7)", NumberButtons, drawLegend},
 };
 
-void formatRounded(float value, QString& out)
+void formatRounded(double value, QString& out)
 {
     out = FormatNumber(value, 0);
 }

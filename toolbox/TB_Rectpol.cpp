@@ -71,8 +71,8 @@ void TB_Rectpol::drawFormula(int option)
 QList<ToolboxResult> TB_Rectpol::computeResultRows()
 {
     if (SelectedOption == PolarToRect) {
-        RealPart = ToSingle(cosDegrees(PhaseAngle) * PolarAmplitude);
-        ImaginaryPart = ToSingle(sinDegrees(PhaseAngle) * PolarAmplitude);
+        RealPart = InSingleRange(cosDegrees(PhaseAngle) * PolarAmplitude);
+        ImaginaryPart = InSingleRange(sinDegrees(PhaseAngle) * PolarAmplitude);
         const auto real = calculator::formatted(RealPart, valueKinds::FormatDecimalRounded);
         const auto imaginary = calculator::formatted(std::fabs(ImaginaryPart), valueKinds::FormatDecimalRounded);
         if (!real || !imaginary)

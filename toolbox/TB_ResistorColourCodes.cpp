@@ -45,9 +45,9 @@ struct KeyEntry {
 constexpr double SwatchWidth = 100.0 / 15; // pixels
 constexpr double SwatchHeight = 8;
 
-float pixelsOf(int twips)
+double pixelsOf(int twips)
 {
-    return static_cast<float>(twips / 15.0);
+    return static_cast<double>(twips / 15.0);
 }
 
 void printKeyText(int x, int y, const char* text)
@@ -57,11 +57,11 @@ void printKeyText(int x, int y, const char* text)
 
 void drawKeyEntry(const KeyEntry& entry)
 {
-    const float left = pixelsOf(entry.swatchLeft);
-    const float top = pixelsOf(entry.swatchTop);
+    const double left = pixelsOf(entry.swatchLeft);
+    const double top = pixelsOf(entry.swatchTop);
     DrawLine(0, left, top, 0, SwatchWidth, SwatchHeight, entry.colour, QStringLiteral("BF"));
     if (entry.outline) {
-        const float outlineTop = entry.outlineTop ? pixelsOf(entry.outlineTop) : top;
+        const double outlineTop = entry.outlineTop ? pixelsOf(entry.outlineTop) : top;
         DrawLine(0, left, outlineTop, 0, SwatchWidth, SwatchHeight, *entry.outline, QStringLiteral("B"));
     }
     printKeyText(entry.nameX, entry.textY, entry.name);
@@ -189,7 +189,7 @@ void TB_ResistorColourCodes::onLoad()
     // The result area reaches down to the design height: the whole of it is
     // client area, below the title bar.
     calculator::fitClientHeight(*this, DesignHeight);
-    const float saved = static_cast<float>(roundHalfEven(TextSizeIncrease));
+    const double saved = static_cast<double>(roundHalfEven(TextSizeIncrease));
     TextSizeIncrease = 0;
     SetupBandOption();
     CurrentPicture = Picture1;
@@ -380,7 +380,7 @@ void TB_ResistorColourCodes::OutputR1(double value, QString& text) const
     }
     if (!std::isfinite(v) || v > static_cast<double>(std::numeric_limits<float>::max()))
         return;
-    text = FormatNumber(static_cast<float>(v), 0) + letter;
+    text = FormatNumber(static_cast<double>(v), 0) + letter;
     while (text.startsWith(u' '))
         text.remove(0, 1);
 }

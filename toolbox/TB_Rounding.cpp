@@ -68,7 +68,7 @@ TB_Rounding::TB_Rounding()
     Combo1->setObjectName(QStringLiteral("Combo1"));
     calculator::place(Combo1, {2160, 840, 855, 300});
     for (int places = 1; places <= MostPlaces; ++places)
-        Combo1->addItem(FormatNumber(static_cast<float>(places), 0));
+        Combo1->addItem(FormatNumber(static_cast<double>(places), 0));
     connect(Combo1, &ComboBox::clicked, this, &TB_Rounding::Combo1_Click);
     Label1->hide();
     Combo1->hide();

@@ -2,7 +2,7 @@
 
 TB_Subpos::TB_Subpos()
     : SignedNumberForm(QStringLiteral("TB_Subpos"), QStringLiteral("Subtracting Positive and Negative Numbers."),
-                       {"Subtracted Values.", "Total = (-n1)  -  (-n2)  -  n3  + .....", 1.28f,
+                       {"Subtracted Values.", "Total = (-n1)  -  (-n2)  -  n3  + .....", 1.28,
                         "n1 = -456 : n2 = -30.14 : n3 = 126.4"})
 {
     calculator::useComicExample(TestInputBox);

@@ -169,7 +169,7 @@ void TB_VoltsDiv::VoltageDivider()
 {
     CurrentPicture = Picture1;
     // The figure is drawn at the base text size whatever the zoom step.
-    const float saved = static_cast<float>(roundHalfEven(TextSizeIncrease));
+    const double saved = static_cast<double>(roundHalfEven(TextSizeIncrease));
     TextSizeIncrease = 0;
     Frame3D1->setCaption(QStringLiteral("Voltage Tap for Resistors Connected in Series."));
     setWidthTwips(8070);

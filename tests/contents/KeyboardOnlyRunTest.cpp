@@ -165,10 +165,10 @@ TEST_F(KeyboardOnlyRunTest, SearchEnterPrintNotesCalculationsGraphAndZoom)
     const int width = topic->widthTwips();
     press(Qt::Key_Plus, Qt::ControlModifier);
     EXPECT_GT(topic->widthTwips(), width);
-    EXPECT_EQ(TextSizeIncrease, 2.0f);
+    EXPECT_EQ(TextSizeIncrease, 2.0);
     press(Qt::Key_Minus, Qt::ControlModifier);
     EXPECT_EQ(topic->widthTwips(), width);
-    EXPECT_EQ(TextSizeIncrease, 0.0f);
+    EXPECT_EQ(TextSizeIncrease, 0.0);
 
     // A second topic from the contents (Alt+C), opened after the first.
     openFromContents(*contents, QStringLiteral("branch currents, resultant"));

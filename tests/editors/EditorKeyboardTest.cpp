@@ -295,8 +295,8 @@ TEST_F(EditorKeyboardTest, AStatisticsTableIsTypedChartedAndChangedFromTheKeyboa
     EXPECT_EQ(stats->table().frequencies[1], 12);
     // Charted: the first class, 2 to 9, is 8 wide, the second 10 to 14 is 5.
     const auto classes = stats::unequalClasses(stats->table());
-    EXPECT_FLOAT_EQ(classes.densities[0], 40.0f / 8);
-    EXPECT_FLOAT_EQ(classes.densities[1], 12.0f / 5);
+    EXPECT_FLOAT_EQ(classes.densities[0], 40.0 / 8);
+    EXPECT_FLOAT_EQ(classes.densities[1], 12.0 / 5);
     EXPECT_EQ(stats->caption(), QStringLiteral("STATISTICS EDITOR:   Histogram (Unequal Class Intervals)."));
     // Left and Up lead back through the row and the column.
     press(Qt::Key_Left);

@@ -313,14 +313,14 @@ TEST_F(EquationEditorTest, RejectedValueStatementIsSkippedSilently)
 
 // ---- Rounding -----------------------------------------------------------------------
 
-TEST(EquationRounding, TwoDecimalsInSinglePrecision)
+TEST(EquationRounding, TwoDecimalsOfTheDecimalHalvesToEven)
 {
     const struct {
         const char* result;
         const char* rounded;
     } cases[] = {
         {"3.14159", "3.14"}, {"0.125", "0.12"}, {"0.375", "0.38"}, {"True", "0"},     {"", "0"},
-        {"-2.5", "-2.5"},    {"1.5E-07", "0"},  {"12345.678", "12345.68"}, {"2.675", "2.67"},
+        {"-2.5", "-2.5"},    {"1.5E-07", "0"},  {"12345.678", "12345.68"}, {"2.675", "2.68"},
         {"7", "7"},          {"-0.004", "0"},   {"1E+20", "1E+20"},
     };
     for (const auto& c : cases)

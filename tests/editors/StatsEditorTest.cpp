@@ -147,10 +147,10 @@ protected:
 
     // The cumulative chart's five values, worked out and written in the box
     // plot and the summary: lowest, lower quartile, median, upper quartile, highest.
-    void expectFiveValues(const std::array<float, 5>& expected)
+    void expectFiveValues(const std::array<double, 5>& expected)
     {
         const auto v = stats::fiveValues(editor->table());
-        const float found[] = {v.lowest, v.lowerQuartile, v.median, v.upperQuartile, v.highest};
+        const double found[] = {v.lowest, v.lowerQuartile, v.median, v.upperQuartile, v.highest};
         const char* const names[] = {"Lowest value", "Lower Quartile", "Median", "Upper Quartile", "Highest value"};
         const QStringList t = texts();
         for (int i = 0; i < 5; ++i) {
@@ -469,9 +469,9 @@ TEST_F(StatsEditorTest, FrequencyEntryIsStoredAsAPlainWholeNumberAndRedraws)
 TEST_F(StatsEditorTest, FrequencyBeyondSixteenBitsIsRefused)
 {
     fillFrequencies({"5"});
-    TextSizeIncrease = 1.6f; // the zoom step comes back rounded after a redraw
+    TextSizeIncrease = 1.6; // the zoom step comes back rounded after a redraw
     ASSERT_TRUE(enter(&StatsEditor::Freq_Click, 0, QStringLiteral("40000")));
-    EXPECT_EQ(TextSizeIncrease, 2.0f);
+    EXPECT_EQ(TextSizeIncrease, 2.0);
     EXPECT_EQ(editor->Freq(0)->caption(), QStringLiteral("5"));
     EXPECT_EQ(editor->table().frequencies[0], 5);
     EXPECT_EQ(InputSuppressed, -1);
@@ -519,11 +519,11 @@ TEST_F(StatsEditorTest, ClassEntryFillsEqualClasses)
     EXPECT_TRUE(printed(QStringLiteral("37-39")));
 }
 
-// The chart holds a class value in a single: one typed with more figures
-// than it holds would be drawn as another (123456789 as 123456792), so it is
-// refused with "Too many figures.", as a value button refuses it, naming the
-// number it would be held as; the cell and the chart keep their classes.
-TEST_F(StatsEditorTest, AClassValueOfMoreFiguresThanASingleHoldsIsRefused)
+// A class value typed with more figures than the chart holds (fifteen)
+// would be drawn as another, so it is refused with "Too many figures.", as a
+// value button refuses it, naming the number it would be held as; the cell
+// and the chart keep their classes.  Nine figures are held as typed.
+TEST_F(StatsEditorTest, AClassValueOfMoreFiguresThanTheChartHoldsIsRefused)
 {
     const struct {
         int kind;
@@ -532,9 +532,9 @@ TEST_F(StatsEditorTest, AClassValueOfMoreFiguresThanASingleHoldsIsRefused)
         const char* typed;
         const char* held;
     } cases[] = {
-        {EqualHistogram, 0, 0, "123456789", "123456792"},
-        {Grouped, 0, 1, "987654321", "987654336"},
-        {UnequalHistogram, 2, 1, "16777217", "16777216"},
+        {EqualHistogram, 0, 0, "1234567890123456789", "1.23456789012346E+18"},
+        {Grouped, 0, 1, "98765432109876543", "9.87654321098765E+16"},
+        {UnequalHistogram, 2, 1, "100000000000000001", "1E+17"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
@@ -640,7 +640,7 @@ TEST(StatsScale, RoundedValueScale)
         const auto s = stats::roundedValueScale(c.values.data(), static_cast<int>(c.values.size()));
         EXPECT_EQ(s.max, c.max) << c.values.front();
         EXPECT_EQ(s.step, c.step) << c.values.front();
-        EXPECT_FLOAT_EQ(s.scale, 370.0f / c.max) << c.values.front();
+        EXPECT_FLOAT_EQ(s.scale, 370.0 / c.max) << c.values.front();
     }
 }
 
@@ -826,7 +826,7 @@ TEST_F(StatsEditorTest, HistogramOfPlainFrequenciesWhenTheClassIsOneWide)
 TEST_F(StatsEditorTest, UnequalHistogramDensitiesAndBarWidths)
 {
     choose(UnequalHistogram);
-    const float densities[] = {64.0f / 12, 23, 7.0f / 5, 14, 12, 65.0f / 9, 3.5f, 5.75f, 23.5f, 76, 8.4f, 17, 34};
+    const double densities[] = {64.0 / 12, 23, 7.0 / 5, 14, 12, 65.0 / 9, 3.5, 5.75, 23.5, 76, 8.4, 17, 34};
     const auto classes = stats::unequalClasses(editor->table());
     for (int i = 0; i < 13; ++i)
         EXPECT_FLOAT_EQ(classes.densities[i], densities[i]) << i;
@@ -989,7 +989,7 @@ TEST_F(StatsEditorTest, BoxPlotSpansTheSameWidthForAnyData)
         const char* name;
         const char* x1; // of the one-value classes x1, x1 + 1, ..
         QStringList freqs;
-        std::array<float, 5> five;
+        std::array<double, 5> five;
     };
     const Case cases[] = {
         {"far from 0", "1001", {"1", "0", "1", "1", "0", "0", "1", "0", "1"}, {1001, 1003, 1004, 1007, 1009}},
@@ -1185,7 +1185,7 @@ TEST(StatsFiveValues, SmallAndEmptyListsReadObservationsOnly)
     struct Case {
         const char* name;
         std::vector<int> freqs; // rows 0.. of classes 1-5, 6-10, ..
-        float lo, q1, md, q3, hi;
+        double lo, q1, md, q3, hi;
     };
     const Case cases[] = {
         {"one", {1}, 3, 3, 3, 3, 3},
@@ -1244,17 +1244,17 @@ TEST(StatsPie, SectorAngles)
     struct Case {
         const char* name;
         std::vector<int16_t> freqs; // rows 0..4
-        std::vector<float> starts, ends, labels;
+        std::vector<double> starts, ends, labels;
     };
     const Case cases[] = {
-        {"equal", {1, 1, 1, 1, 1}, {0.001f, 72, 144, 216, 288}, {72, 144, 216, 288, 360}, {36, 108, 180, 252, 324}},
-        {"zero first", {0, 1, 1, 1, 1}, {-1, 0.001f, 90, 180, 270}, {0, 90, 180, 270, 360}, {0, 45, 135, 225, 315}},
-        {"zero later", {1, 0, 1, 1, 1}, {0.001f, -1, 90, 180, 270}, {90, 0, 180, 270, 360}, {45, 0, 135, 225, 315}},
+        {"equal", {1, 1, 1, 1, 1}, {0.001, 72, 144, 216, 288}, {72, 144, 216, 288, 360}, {36, 108, 180, 252, 324}},
+        {"zero first", {0, 1, 1, 1, 1}, {-1, 0.001, 90, 180, 270}, {0, 90, 180, 270, 360}, {0, 45, 135, 225, 315}},
+        {"zero later", {1, 0, 1, 1, 1}, {0.001, -1, 90, 180, 270}, {90, 0, 180, 270, 360}, {45, 0, 135, 225, 315}},
         // Ends at the rounded shares from 0: 51.4 rounds down, 102.9 up.
-        {"sevenths", {1, 1, 2, 1, 2}, {0.001f, 51, 103, 206, 257}, {51, 103, 206, 257, 360},
-         {25.714f, 77.143f, 154.286f, 231.429f, 308.571f}},
+        {"sevenths", {1, 1, 2, 1, 2}, {0.001, 51, 103, 206, 257}, {51, 103, 206, 257, 360},
+         {25.714, 77.143, 154.286, 231.429, 308.571}},
         // A total beyond 16 bits still shares the pie by the frequencies.
-        {"large total", {30000, 30000, 0, 0, 0}, {0.001f, 180, -1, -1, -1}, {180, 360, 0, 0, 0},
+        {"large total", {30000, 30000, 0, 0, 0}, {0.001, 180, -1, -1, -1}, {180, 360, 0, 0, 0},
          {90, 270, 0, 0, 0}},
         {"all zero", {0, 0, 0, 0, 0}, {-1, -1, -1, -1, -1}, {0, 0, 0, 0, 0}, {0, 0, 0, 0, 0}},
     };
@@ -1353,18 +1353,18 @@ TEST(StatsPie, EverySectorKeepsToItsShare)
             total += freqs[i];
         }
         const auto sectors = stats::pieSectors(table);
-        float before = 0; // the share of the rows before, in degrees
-        float lastEnd = 0;
+        double before = 0; // the share of the rows before, in degrees
+        double lastEnd = 0;
         for (size_t i = 0; i < freqs.size(); ++i) {
             SCOPED_TRACE(testing::Message() << freqs.size() << " rows, row " << i);
-            const float share = 360.0f * freqs[i] / total;
+            const double share = 360.0 * freqs[i] / total;
             if (freqs[i] == 0) {
                 EXPECT_FALSE(sectors[i].shown);
                 continue;
             }
-            const float start = sectors[i].start < 0.01f ? 0.0f : sectors[i].start;
+            const double start = sectors[i].start < 0.01 ? 0.0 : sectors[i].start;
             EXPECT_FLOAT_EQ(start, lastEnd); // no gap, no overlap
-            EXPECT_LT(std::fabs(sectors[i].end - sectors[i].start - share), 1.0f);
+            EXPECT_LT(std::fabs(sectors[i].end - sectors[i].start - share), 1.0);
             EXPECT_NEAR(sectors[i].labelAngle, before + share / 2, 0.001);
             before += share;
             lastEnd = sectors[i].end;
@@ -1539,9 +1539,9 @@ TEST_F(StatsEditorTest, UnequalClassesTypedOutliveAVisitToEqualClasses)
         EXPECT_EQ(captions(editor->Values, 0, 4), starts);
         EXPECT_EQ(captions(editor->Values1, 0, 4), ends);
         const auto classes = stats::unequalClasses(editor->table());
-        EXPECT_FLOAT_EQ(classes.densities[0], 6.0f / 8);
-        EXPECT_FLOAT_EQ(classes.densities[1], 9.0f / 5);
-        EXPECT_FLOAT_EQ(classes.densities[2], 12.0f / 5);
+        EXPECT_FLOAT_EQ(classes.densities[0], 6.0 / 8);
+        EXPECT_FLOAT_EQ(classes.densities[1], 9.0 / 5);
+        EXPECT_FLOAT_EQ(classes.densities[2], 12.0 / 5);
     }
 }
 
@@ -1599,13 +1599,13 @@ TEST_F(StatsEditorTest, UnequalClassesLeaveNoGapsOrOverlaps)
 TEST(StatsScale, DensityScaleTopsNearTheLargest)
 {
     struct Case {
-        float largest;
-        float top;
+        double largest;
+        double top;
     };
-    const Case cases[] = {{2.4f, 3}, {7.3f, 8}, {1.0f, 1}, {9.95f, 10}, {0.43f, 0.5f}, {0.05f, 0.05f},
-                          {12, 20},  {76, 80},  {23.5f, 30}, {0, 1}};
+    const Case cases[] = {{2.4, 3}, {7.3, 8}, {1.0, 1}, {9.95, 10}, {0.43, 0.5}, {0.05, 0.05},
+                          {12, 20},  {76, 80},  {23.5, 30}, {0, 1}};
     for (const Case& c : cases) {
-        const float values[] = {c.largest / 2, c.largest, 0};
+        const double values[] = {c.largest / 2, c.largest, 0};
         const auto s = stats::densityScale(values, 3);
         EXPECT_FLOAT_EQ(s.top, c.top) << c.largest;
         EXPECT_FLOAT_EQ(s.scale, 370 / c.top) << c.largest;
@@ -1624,7 +1624,7 @@ TEST_F(StatsEditorTest, CumulativeLabelsOfLargeTotalsStayWhole)
     for (const char* f : {"9000", "20000", "32767"}) {
         SCOPED_TRACE(f);
         fillFrequencies(QStringList(16, QString::fromLatin1(f)));
-        const float total = 16 * QString::fromLatin1(f).toFloat();
+        const double total = 16 * QString::fromLatin1(f).toFloat();
         int found = 0;
         for (int i = 0; i <= 10; ++i) {
             const auto label = printed(FormatNumber(i * (total / 10), 0));

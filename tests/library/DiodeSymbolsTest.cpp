@@ -198,7 +198,7 @@ TEST_F(DiodeSymbolsTest, DiacIsTheTriacWithoutItsGate)
 TEST_F(DiodeSymbolsTest, OpAmpFilledTriangleLeadsAndSupplies)
 {
     DrawOpAmp(X, Y);
-    const struct { QPointF centre; double radius; float from, to; } pies[] = {
+    const struct { QPointF centre; double radius; double from, to; } pies[] = {
         {{0, 0}, 70, 270, 325}, {{0, 70}, 70, 35, 90}, {{65, 35}, 60, 145, 215}};
     for (const auto& p : pies) {
         const ShapeLogEntry* pie = filledCircleAt(anchor + p.centre);
@@ -231,8 +231,8 @@ TEST_F(DiodeSymbolsTest, OpAmpFilledTriangleLeadsAndSupplies)
 
 TEST_F(DiodeSymbolsTest, OpAmpOutlineStretchesWhileTheFillKeepsItsRadii)
 {
-    TextScaleY = 1.28f;
-    const double k = 1.28f;
+    TextScaleY = 1.28;
+    const double k = 1.28;
     DrawOpAmp(X, Y);
     const ShapeLogEntry* pie = filledCircleAt(QPointF(X, (Y + 70) * k));
     ASSERT_NE(pie, nullptr);
@@ -258,7 +258,7 @@ TEST_F(DiodeSymbolsTest, BadAnchorsAndStateAreHarmless)
         EXPECT_TRUE(printedTexts().isEmpty());
 
         draw(32767, 32767);
-        TextScaleY = -std::numeric_limits<float>::infinity();
+        TextScaleY = -std::numeric_limits<double>::infinity();
         draw(X, Y);
         TextScaleY = 1;
         CurrentPicture = nullptr;

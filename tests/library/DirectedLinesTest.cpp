@@ -42,7 +42,7 @@ protected:
 
 TEST_F(DirectedLinesTest, LineAtAngleKeepsItsTrueLengthAndAngleOnTheScreen)
 {
-    TextScaleY = 1.28f;
+    TextScaleY = 1.28;
     DrawLineAtAngle(0, 100, 100, 100, 30, Red, 0);
     const auto drawn = lines();
     ASSERT_EQ(drawn.size(), 1);
@@ -95,7 +95,7 @@ TEST_F(DirectedLinesTest, CurrentPointAfterHeadIsTheEndDividedByTheScaleOnceMore
     expectPoint(picture->currentPoint(), {150, 100}, "scale 1: the end, as without head");
 
     picture->cls();
-    TextScaleY = 1.28f;
+    TextScaleY = 1.28;
     TextOffsetX = 60;
     DrawLineAtAngle(0, 100, 100, 50, 0, Black, -1);
     expectPoint(picture->currentPoint(), {150, 78.125}, "x in caller units, y 100 / 1.28");
@@ -112,7 +112,7 @@ TEST_F(DirectedLinesTest, VectorLabelIsPlacedByTheAngle)
     const QString label = QStringLiteral("F1");
     enum Align { Left, Centred, Right };
     const struct {
-        float angle;
+        double angle;
         Align align;
         int dx, dy; // the label's reference point from the end
         bool widthWrittenBack;
@@ -145,7 +145,7 @@ TEST_F(DirectedLinesTest, VectorLabelCornerIsWhereTheLabelIsPrinted)
     // the corner naming the very place DrawVector prints at.
     const QString label = QStringLiteral("R = 20N");
     const double width = std::nearbyint(labelWidth(label));
-    for (const float angle : {0.0f, 30.0f, 90.0f, 135.0f, 180.0f, 270.0f, 300.0f, -51.7f, 400.0f}) {
+    for (const double angle : {0.0, 30.0, 90.0, 135.0, 180.0, 270.0, 300.0, -51.7, 400.0}) {
         picture->cls();
         int16_t labelMode = 0;
         DrawVector(0, 200, 200, 50, angle, Blue, -1, label, labelMode);
@@ -184,7 +184,7 @@ TEST_F(DirectedLinesTest, VectorStyleTwentyWipesOutInWhiteAndKeepsTheLabelColour
 TEST_F(DirectedLinesTest, VectorEndIsInCallerUnitsUnderOffsetAndScale)
 {
     TextOffsetX = 60;
-    TextScaleY = 1.28f;
+    TextScaleY = 1.28;
     DrawVector(0, 100, 100, 64, 90, Black, 0, "V", 0);
     expectPoint(picture->currentPoint(), {100, 50}, "end (100, 100 - 64 / 1.28)");
     ASSERT_EQ(picture->textLog().size(), 1);
@@ -197,7 +197,7 @@ TEST_F(DirectedLinesTest, ArrowHeadAtFansFromTheCurrentPointInThePaletteColour)
 {
     picture->setCurrentPoint(QPointF(100, 50));
     SetDrawColour(Red);
-    TextScaleY = 1.28f; // the fan is not scaled
+    TextScaleY = 1.28; // the fan is not scaled
     DrawArrowHeadAt(90, LightGrey, 6);
     const auto drawn = lines();
     ASSERT_EQ(drawn.size(), 21);
@@ -355,7 +355,7 @@ TEST_F(DirectedLinesTest, VerticalDimensionWorkedExample)
 TEST_F(DirectedLinesTest, VerticalDimensionCentresTheLabelMeasuredAtTheZoomedSize)
 {
     TextSizeIncrease = 2;
-    TextScaleY = 1.28f;
+    TextScaleY = 1.28;
     const QString label = QStringLiteral("Amplitude.");
     picture->setFontName("Verdana");
     picture->setFontBold(false);
@@ -367,7 +367,7 @@ TEST_F(DirectedLinesTest, VerticalDimensionCentresTheLabelMeasuredAtTheZoomedSiz
     ASSERT_EQ(picture->textLog().size(), 1);
     EXPECT_NEAR(picture->textLog().front().x, std::nearbyint(300 - w / 2), 1e-3);
     EXPECT_NEAR(picture->textLog().front().y, std::nearbyint(167 * 1.28), 1e-3);
-    EXPECT_NEAR(picture->currentY(), 145 * 1.28f, 1e-3) << "the upper end in picture units";
+    EXPECT_NEAR(picture->currentY(), 145 * 1.28, 1e-3) << "the upper end in picture units";
 }
 
 // A centred label stands centred on its line as printed: bold, and with its
@@ -425,7 +425,7 @@ TEST_F(DirectedLinesTest, LabelledArrowDrawsABraceWithThreeLinesBesideIt)
 
 TEST_F(DirectedLinesTest, PointerMarkIsThickOnlyAtZoomStepTwo)
 {
-    const struct { float zoom; int width; } cases[] = {{0, 1}, {2, 2}, {3, 1}, {4, 1}};
+    const struct { double zoom; int width; } cases[] = {{0, 1}, {2, 2}, {3, 1}, {4, 1}};
     for (const auto& c : cases) {
         picture->cls();
         TextSizeIncrease = c.zoom;
@@ -468,7 +468,7 @@ TEST_F(DirectedLinesTest, SineSketchInPanelColourLeavesTheAxesWhole)
 TEST_F(DirectedLinesTest, RuleStartsAtPictureThirtyWhateverTheOffset)
 {
     TextOffsetX = 60;
-    TextScaleY = 1.28f;
+    TextScaleY = 1.28;
     DrawRule(100, Blue);
     const auto drawn = lines();
     ASSERT_EQ(drawn.size(), 1);
@@ -489,12 +489,12 @@ TEST_F(DirectedLinesTest, LineXYTakesAPositiveDyUpwards)
 
 TEST_F(DirectedLinesTest, NonFiniteAndHugeValuesDrawNothingUsable)
 {
-    const float nan = std::numeric_limits<float>::quiet_NaN();
-    const float inf = std::numeric_limits<float>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
     picture->setCurrentPoint(QPointF(10, 10));
     DrawLineAtAngle(0, 100, 100, 50, nan, Black, -1);
     DrawVector(0, 100, 100, 50, inf, Black, -1, "F", 0);
-    DrawLineAtAngle(0, 100, 100, 1e9f, 30, Black, -1);
+    DrawLineAtAngle(0, 100, 100, 1e9, 30, Black, -1);
     DrawVectorTriangle(100, 100, 300, nan, 4, 0, 90, "a", "b", "c", Red, Blue, Green, 0);
     DrawVectorTriangle(100, 100, inf, 3, 4, 0, 90, "a", "b", "c", Red, Blue, Green, 0);
     DrawHorizontalDimension(nan, 50, 26, Red, "x", -1, -1);

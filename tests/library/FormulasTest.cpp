@@ -125,10 +125,10 @@ TEST_F(FormulasTest, FractionWithoutNameStartsAtGapAndHandsBackDrawingUnits)
 TEST_F(FormulasTest, FractionGapShrinksWithTheZoomStep)
 {
     struct Case {
-        float zoom;
+        double zoom;
         int gap;
     };
-    for (const Case c : {Case{2.0f, 7}, Case{3.0f, 6}}) { // 8 - 1.5 = 6.5 rounds to 6
+    for (const Case c : {Case{2.0, 7}, Case{3.0, 6}}) { // 8 - 1.5 = 6.5 rounds to 6
         picture->cls();
         TextSizeIncrease = c.zoom;
         int16_t bold = 0;
@@ -141,7 +141,7 @@ TEST_F(FormulasTest, FractionGapShrinksWithTheZoomStep)
 
 TEST_F(FormulasTest, FractionNumeratorIsPlacedForTheVerticalScale)
 {
-    TextScaleY = 1.28f;
+    TextScaleY = 1.28;
     int16_t bold = 1;
     PrintFraction(100, 100, 8, QStringLiteral("I"), Black, 1, QStringLiteral("V"), QStringLiteral("R"), bold);
     ASSERT_EQ(picture->textLog().size(), 3);
@@ -149,7 +149,7 @@ TEST_F(FormulasTest, FractionNumeratorIsPlacedForTheVerticalScale)
     EXPECT_EQ(entry(1).y, 120); // 106 - 16 / 1.28 = 93.5 -> 94, placed 120.32
     EXPECT_EQ(entry(2).y, 138); // 108 placed 138.24
     const int bar = std::max(width(QStringLiteral("V"), 8, true), width(QStringLiteral("R"), 8, true));
-    expectPath(lines(), 0, QPointF(100 + width(QStringLiteral("I ="), 8, true) + 8, 107 * 1.28f), {QPointF(bar, 0)},
+    expectPath(lines(), 0, QPointF(100 + width(QStringLiteral("I ="), 8, true) + 8, 107 * 1.28), {QPointF(bar, 0)},
                QColor(0, 0, 0));
     // Every text keeps the caller's bold flag, although the label width
     // replaced it in between.
@@ -214,7 +214,7 @@ TEST_F(FormulasTest, ReciprocalSumStacksOneOverTheSumOfFractions)
 // scales: a calculations page (1) and a topic drawing (1.28).
 TEST_F(FormulasTest, ReciprocalSumBarClearsTheSmallNumerators)
 {
-    for (const float scale : {1.0f, 1.28f}) {
+    for (const double scale : {1.0, 1.28}) {
         SCOPED_TRACE(scale);
         picture->cls();
         picture->setShapeRecording(true);
@@ -342,7 +342,7 @@ TEST_F(FormulasTest, FractionOverRootPutsTheRootUnderTheBar)
     // down-right, 5 right and 18 up, then the bar length right.
     ASSERT_EQ(lines().size(), 4);
     expectPath(lines(), 0, QPointF(base, o), {QPointF(bar, 0)}, RedInk);
-    expectPath(lines(), 1, QPointF(100 + a + static_cast<float>(h / 3.0), o + h),
+    expectPath(lines(), 1, QPointF(100 + a + static_cast<double>(h / 3.0), o + h),
                {QPointF(5, 5), QPointF(5, -18), QPointF(bar, 0)}, RedInk);
 }
 
@@ -395,7 +395,7 @@ TEST_F(FormulasTest, FormulaTriangleLettersAndSelectedCard)
 
 TEST_F(FormulasTest, FormulaTriangleCardFollowsSelectionAndZoom)
 {
-    TextSizeIncrease = 2.0f;
+    TextSizeIncrease = 2.0;
     for (int selected : {0, 1, 2}) {
         picture->cls();
         DrawFormulaTriangle(550, 30, QStringLiteral("V"), QStringLiteral("I"), QStringLiteral("R"), DarkRed,
@@ -445,14 +445,14 @@ TEST_F(FormulasTest, FailuresAreSafe)
 {
     int16_t bold = 7;
     const QString one = QStringLiteral("1");
-    TextSizeIncrease = std::numeric_limits<float>::quiet_NaN();
+    TextSizeIncrease = std::numeric_limits<double>::quiet_NaN();
     EXPECT_FALSE(PrintFraction(10, 10, 8, one, Black, 1, one, one, bold));
     EXPECT_FALSE(PrintReciprocalSum(10, 10, 8, one, Black, one, one, one, bold));
     EXPECT_FALSE(PrintSquareRoot(10, 10, 8, one, Black, 1, one, 0));
     EXPECT_FALSE(PrintSquareRootFraction(10, 10, 8, one, Black, 1, one, one, bold));
     EXPECT_FALSE(PrintFractionOverRoot(10, 10, 8, one, Black, 1, one, one, bold));
     DrawFormulaTriangle(10, 10, one, one, one, Black, Black, Black, 0);
-    TextSizeIncrease = 0.0f;
+    TextSizeIncrease = 0.0;
     EXPECT_FALSE(PrintFraction(32760, 10, 8, one, Black, 1, one, one, bold)); // the bar's start overflows
     EXPECT_EQ(bold, 7);
 

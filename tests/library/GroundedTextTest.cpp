@@ -68,7 +68,7 @@ int crossings(const PictureBox& picture)
 
 TEST_F(GroundedTextTest, APlainLabelOnAGridIsCrossedAGroundedOneIsNot)
 {
-    for (float scaleY : {1.0f, 1.28f}) {
+    for (double scaleY : {1.0, 1.28}) {
         picture->cls();
         TextScaleY = scaleY;
         drawGrid();
@@ -88,7 +88,7 @@ TEST_F(GroundedTextTest, APlainLabelOnAGridIsCrossedAGroundedOneIsNot)
 TEST_F(GroundedTextTest, DimensionLabelsStandClearOfTheGridAndOfShortDimensions)
 {
     struct Case {
-        float halfLength;
+        double halfLength;
         bool horizontal;
     };
     for (const Case& c : {Case{60, true}, Case{16, true}, Case{0, true}, Case{60, false}, Case{5, false},
@@ -108,7 +108,7 @@ TEST_F(GroundedTextTest, DimensionLabelsStandClearOfTheGridAndOfShortDimensions)
 // drawn small), the gap widens to hold it clear of both halves of the line.
 TEST_F(GroundedTextTest, AVerticalDimensionsGapHoldsATallLabel)
 {
-    for (const float scaleY : {1.0f, 0.8f, 0.6f}) {
+    for (const double scaleY : {1.0, 0.8, 0.6}) {
         picture->cls();
         TextScaleY = scaleY;
         grounded::verticalDimension(150, 300, 40, 5, QStringLiteral("2.99"));
@@ -125,11 +125,11 @@ TEST_F(GroundedTextTest, AHorizontalDimensionsLabelBoxIsWhereItIsPrinted)
 {
     const QString label = QStringLiteral("4.75");
     const struct {
-        float halfLength;
-        std::optional<float> labelLeft;
+        double halfLength;
+        std::optional<double> labelLeft;
         std::optional<double> printedX;
-    } cases[] = {{60, {}, {}}, {27, {}, {}}, {16, {}, {}}, {7.5f, {}, {}}, {0, {}, {}},
-                 {0, 140, 140}, {7.5f, 52, 52}, {60, 52, {}}};
+    } cases[] = {{60, {}, {}}, {27, {}, {}}, {16, {}, {}}, {7.5, {}, {}}, {0, {}, {}},
+                 {0, 140, 140}, {7.5, 52, 52}, {60, 52, {}}};
     for (const auto& c : cases) {
         picture->cls();
         const QRectF box = grounded::horizontalDimensionLabel(100, 150, c.halfLength, label, c.labelLeft);
@@ -150,10 +150,10 @@ TEST_F(GroundedTextTest, AVerticalDimensionsLabelBoxIsWhereItIsPrinted)
 {
     const QString label = QStringLiteral("38");
     const struct {
-        float halfLength;
+        double halfLength;
         bool centred;
-        float scaleY;
-    } cases[] = {{-4, true, 1}, {5, true, 1}, {60, true, 1}, {60, false, 1}, {40, true, 0.6f}};
+        double scaleY;
+    } cases[] = {{-4, true, 1}, {5, true, 1}, {60, true, 1}, {60, false, 1}, {40, true, 0.6}};
     for (const auto& c : cases) {
         picture->cls();
         TextScaleY = c.scaleY;
@@ -174,7 +174,7 @@ TEST_F(GroundedTextTest, AHorizontalDimensionsLabelIsGroundedWhereItIsPrinted)
         picture->setPixelSize(pixelWidth, pixelWidth * 405 / 701);
         picture->setScale(0, 0, 701, 405);
         for (const QString& label : {QStringLiteral("4.50"), QStringLiteral("2.7"), QStringLiteral("12.25")}) {
-            for (float shift = 0; shift < 12; shift += 0.5f) {
+            for (double shift = 0; shift < 12; shift += 0.5) {
                 picture->cls();
                 drawGrid();
                 grounded::horizontalDimension(100 + shift, 150, 27, 5, label);

@@ -211,8 +211,8 @@ TEST_F(LogicSymbolsTest, XorAddsTheInputSideArcNineUnitsLeft)
 
 TEST_F(LogicSymbolsTest, VerticalScaleStretchesTheBodyNotTheRadius)
 {
-    TextScaleY = 1.28f;
-    const double k = 1.28f;
+    TextScaleY = 1.28;
+    const double k = 1.28;
     DrawAndGate(X, Y);
     const ShapeLogEntry* front = circleAt(QPointF(X + 35, Y * k), true);
     ASSERT_NE(front, nullptr);
@@ -287,7 +287,7 @@ TEST_F(LogicSymbolsTest, BadAnchorsAndStateAreHarmless)
         EXPECT_TRUE(printedTexts().isEmpty());
 
         draw(32767, 32767);
-        TextScaleY = std::numeric_limits<float>::quiet_NaN();
+        TextScaleY = std::numeric_limits<double>::quiet_NaN();
         draw(X, Y);
         TextScaleY = 1;
         CurrentPicture = nullptr;

@@ -10,8 +10,8 @@
 
 namespace {
 
-constexpr float Inf = std::numeric_limits<float>::infinity();
-const float NaN = std::numeric_limits<float>::quiet_NaN();
+constexpr double Inf = std::numeric_limits<double>::infinity();
+const double NaN = std::numeric_limits<double>::quiet_NaN();
 
 // The number-base windows fill the table when they load; so does every test.
 class NumberBaseTest : public ::testing::Test {
@@ -31,17 +31,17 @@ TEST_F(NumberBaseTest, HexDigitTableHoldsDigitAndFourBits)
 
 TEST_F(NumberBaseTest, NextDecadeIsThePowerOfTenAbove)
 {
-    const struct { float value; float expected; } cases[] = {
-        {0.5f, 1}, {-3, 1}, {1, 10}, {9.99f, 10}, {10, 100}, {999, 1000}, {1000, 10000},
-        {123456, 1000000}, {5e10f, 1e11f}, {1e11f, 1e12f}, {9.9e11f, 1e12f},
+    const struct { double value; double expected; } cases[] = {
+        {0.5, 1}, {-3, 1}, {1, 10}, {9.99, 10}, {10, 100}, {999, 1000}, {1000, 10000},
+        {123456, 1000000}, {5e10, 1e11}, {1e11, 1e12}, {9.9e11, 1e12},
     };
     for (const auto& c : cases) {
-        float result = -7;
+        double result = -7;
         NextDecade(c.value, result);
         EXPECT_EQ(result, c.expected) << c.value;
     }
-    for (float unchanged : {1e12f, 5e12f, Inf, NaN}) {
-        float result = -7;
+    for (double unchanged : {1e12, 5e12, Inf, NaN}) {
+        double result = -7;
         NextDecade(unchanged, result);
         EXPECT_EQ(result, -7) << unchanged;
     }
@@ -86,16 +86,16 @@ TEST_F(NumberBaseTest, ToBinaryTextPadsOrCuts)
 
 TEST_F(NumberBaseTest, DecimalToHexFraction)
 {
-    const struct { float value; const char* expected; } cases[] = {
-        {10.5f, "A.8"}, {255.75f, "FF.C"}, {0.1f, "0.18"}, {0.5f, "0.8"}, {15, "F"}, {255, "FF"},
-        {-10.5f, "A.8"}, {0, "0"}, {156.7589f, "9C.C246"}, {32767, "7FFF"}, {0.00001f, "0"},
+    const struct { double value; const char* expected; } cases[] = {
+        {10.5, "A.8"}, {255.75, "FF.C"}, {0.1, "0.18"}, {0.5, "0.8"}, {15, "F"}, {255, "FF"},
+        {-10.5, "A.8"}, {0, "0"}, {156.7589, "9C.C246"}, {32767, "7FFF"}, {0.00001, "0"},
     };
     for (const auto& c : cases) {
         const auto text = DecimalToHexFraction(c.value);
         ASSERT_TRUE(text.has_value()) << c.value;
         EXPECT_EQ(*text, c.expected) << c.value;
     }
-    for (float failing : {32768.0f, 40000.5f, 1e10f, NaN, Inf, -Inf})
+    for (double failing : {32768.0, 40000.5, 1e10, NaN, Inf, -Inf})
         EXPECT_FALSE(DecimalToHexFraction(failing).has_value()) << failing;
 }
 
@@ -118,13 +118,13 @@ TEST_F(NumberBaseTest, DecimalToOctalFraction)
 
 TEST_F(NumberBaseTest, HighestCommonFactorReducesThePair)
 {
-    const struct { float a, b, expectedA, expectedB; } cases[] = {
+    const struct { double a, b, expectedA, expectedB; } cases[] = {
         {2300, 115, 20, 1}, {240, 12, 20, 1}, {1200, 1200, 2, 1}, {0, 12, 0, 1}, {7, 7, 1, 1},
         {13, 17, 13, 17}, {1250, 190, 125, 19}, {4000, 2000, 4, 2}, {-2300, 115, 20, 1}, {6, 6, 1, 1},
     };
     for (const auto& c : cases) {
-        float a = c.a;
-        float b = c.b;
+        double a = c.a;
+        double b = c.b;
         HighestCommonFactor(a, b);
         EXPECT_EQ(a, c.expectedA) << c.a << " : " << c.b;
         EXPECT_EQ(b, c.expectedB) << c.a << " : " << c.b;
@@ -133,10 +133,10 @@ TEST_F(NumberBaseTest, HighestCommonFactorReducesThePair)
 
 TEST_F(NumberBaseTest, HighestCommonFactorChangesNothingWhenItFails)
 {
-    const struct { float a, b; } cases[] = {{5, 0}, {0, 0}, {1e10f, 1}, {NaN, 2}, {2, NaN}, {Inf, 2}, {3, Inf}};
+    const struct { double a, b; } cases[] = {{5, 0}, {0, 0}, {1e10, 1}, {NaN, 2}, {2, NaN}, {Inf, 2}, {3, Inf}};
     for (const auto& c : cases) {
-        float a = c.a;
-        float b = c.b;
+        double a = c.a;
+        double b = c.b;
         HighestCommonFactor(a, b);
         EXPECT_TRUE(a == c.a || (std::isnan(a) && std::isnan(c.a))) << c.a << " : " << c.b;
         EXPECT_TRUE(b == c.b || (std::isnan(b) && std::isnan(c.b))) << c.a << " : " << c.b;
@@ -147,6 +147,6 @@ TEST_F(NumberBaseTest, AnEmptyTableGivesNoDigitsButNoFault)
 {
     HexDigitTable.fill(QString());
     EXPECT_EQ(DecimalToBcd("12"), "  ");
-    EXPECT_EQ(*DecimalToHexFraction(10.5f), ".");
+    EXPECT_EQ(*DecimalToHexFraction(10.5), ".");
     EXPECT_EQ(*DecimalToOctalFraction("8"), "");
 }

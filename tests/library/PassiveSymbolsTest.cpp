@@ -88,9 +88,9 @@ TEST_F(PassiveSymbolsTest, DesignationsAndValueLabels)
         {"resistor", [] { DrawResistor(100, 50, "1", Green, 4700); }, {"R1", "4.70k"}},
         {"vertical resistor", [] { DrawResistorVertical(100, 50, "2", Green, 470); }, {"R2", "470R"}},
         {"capacitor", [] { DrawCapacitor(100, 50, "1", Green, 2.2e-9, 0); }, {"C1", "2.20nF"}},
-        {"electrolytic capacitor", [] { DrawCapacitor(100, 50, "1", Green, 4.7e-6f, -1); }, {"+", "C1", "4.70µF"}},
-        {"vertical capacitor", [] { DrawCapacitorVertical(100, 50, "3", Green, 0.00001f); }, {"+", "C3", "10µF"}},
-        {"inductor", [] { DrawInductorCoil(100, 50, QString("1"), Green, 0.01f); }, {"L1", "10mH"}},
+        {"electrolytic capacitor", [] { DrawCapacitor(100, 50, "1", Green, 4.7e-6, -1); }, {"+", "C1", "4.70µF"}},
+        {"vertical capacitor", [] { DrawCapacitorVertical(100, 50, "3", Green, 0.00001); }, {"+", "C3", "10µF"}},
+        {"inductor", [] { DrawInductorCoil(100, 50, QString("1"), Green, 0.01); }, {"L1", "10mH"}},
         {"vertical inductor", [] { DrawInductorVertical(100, 50, 0, "2", 4, Green, 2); }, {"L2", "2H"}},
         {"transformer", [] { DrawTransformer(100, 50, "1", 5, Green); }, {"T1"}},
         {"lamp", [] { DrawLamp(100, 50, Yellow); }, {"LP1"}},
@@ -108,9 +108,9 @@ TEST_F(PassiveSymbolsTest, DesignationsAndValueLabels)
 
 TEST_F(PassiveSymbolsTest, ZeroOrNonNumericValueShowsNoValueLabel)
 {
-    const float nan = std::numeric_limits<float>::quiet_NaN();
-    const float inf = std::numeric_limits<float>::infinity();
-    for (float value : {0.0f, nan, inf, -inf}) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    for (double value : {0.0, nan, inf, -inf}) {
         const LabelCase cases[] = {
             {"resistor", [=] { DrawResistor(100, 50, "1", Green, value); }, {"R1"}},
             {"vertical resistor", [=] { DrawResistorVertical(100, 50, "1", Green, value); }, {"R1"}},
@@ -167,7 +167,7 @@ TEST_F(PassiveSymbolsTest, UnclosedMarkupLeavesBodyWithoutLabels)
     const std::function<void()> symbols[] = {
         [] { DrawResistor(100, 50, "sub(TH", Black, 470); },
         [] { DrawCapacitor(100, 50, "sub(TH", Black, 1e-9, 0); },
-        [] { DrawInductorCoil(100, 50, QString("1sub(TH"), Black, 0.01f); }, // a leading number keeps the name
+        [] { DrawInductorCoil(100, 50, QString("1sub(TH"), Black, 0.01); }, // a leading number keeps the name
     };
     for (const auto& draw : symbols) {
         picture->cls();
@@ -227,7 +227,7 @@ TEST_F(PassiveSymbolsTest, ResistorWithAColourBeyond16BitsDrawsNothing)
 
 TEST_F(PassiveSymbolsTest, VerticalResistorStretchesWithTheScaleButNotItsLabelOffset)
 {
-    TextScaleY = 1.28f;
+    TextScaleY = 1.28;
     DrawResistorVertical(100, 100, "1", Green, 470);
     EXPECT_NE(findShape(ShapeLogEntry::Line, {100, 128}, {100, 128 + 12 * 1.28}), nullptr);
     EXPECT_NE(findShape(ShapeLogEntry::Line, {100, 144 * 1.28}, {100, 156 * 1.28}), nullptr);
@@ -246,8 +246,8 @@ TEST_F(PassiveSymbolsTest, VerticalValueEndsBeforeTheNextSymbol)
         const char* value;
         std::function<void(std::optional<int16_t>)> draw;
     } symbols[] = {
-        {"100.10R", [](std::optional<int16_t> end) { DrawResistorVertical(100, 50, "1", Green, 100.1f, end); }},
-        {"27.40mH", [](std::optional<int16_t> end) { DrawInductorVertical(100, 50, 0, "1", 3, Green, 0.0274f, end); }},
+        {"100.10R", [](std::optional<int16_t> end) { DrawResistorVertical(100, 50, "1", Green, 100.1, end); }},
+        {"27.40mH", [](std::optional<int16_t> end) { DrawInductorVertical(100, 50, 0, "1", 3, Green, 0.0274, end); }},
     };
     for (const auto& symbol : symbols) {
         SCOPED_TRACE(symbol.value);
@@ -271,7 +271,7 @@ TEST_F(PassiveSymbolsTest, VerticalValueEndsBeforeTheNextSymbol)
 
 TEST_F(PassiveSymbolsTest, ElectrolyticCapacitorPutsThePlusByTheHollowPlate)
 {
-    DrawCapacitor(100, 50, "1", Blue, 4.7e-6f, -1);
+    DrawCapacitor(100, 50, "1", Blue, 4.7e-6, -1);
     const auto* plus = visibleText("+");
     ASSERT_NE(plus, nullptr);
     // At x 110 or as far left of it as keeps its letters a unit clear of the plate.
@@ -290,7 +290,7 @@ TEST_F(PassiveSymbolsTest, ElectrolyticCapacitorPutsThePlusByTheHollowPlate)
     EXPECT_NE(findShape(ShapeLogEntry::Box, {119, 43}, {123, 58}), nullptr);
 
     picture->cls();
-    DrawCapacitor(100, 50, "1", Blue, 4.7e-6f, 0);
+    DrawCapacitor(100, 50, "1", Blue, 4.7e-6, 0);
     plus = visibleText("+");
     ASSERT_NE(plus, nullptr);
     EXPECT_GE(plus->x, 137);
@@ -325,7 +325,7 @@ TEST_F(PassiveSymbolsTest, LabelsStandClearOfTheSymbolsBody)
         picture->setPixelSize(pixels.width(), pixels.height());
         picture->setScale(0, 0, 701, 405);
         picture->setTextScale(enlarged);
-        for (const float scaleY : {1.0f, 0.8f, 1.35f}) {
+        for (const double scaleY : {1.0, 0.8, 1.35}) {
             TextScaleY = scaleY;
             for (const Case& c : cases) {
                 picture->cls();
@@ -368,11 +368,13 @@ TEST_F(PassiveSymbolsTest, CapacitorBlanksTheGapBetweenItsLeadsFirst)
     EXPECT_EQ(shapes().first().to, QPointF(132, 58));
 }
 
-TEST_F(PassiveSymbolsTest, OneMicrofaradInSinglePrecisionIsPlainHorizontallyAndElectrolyticVertically)
+// One microfarad is no value below it: electrolytic either way round (a
+// single's 1E-06 lay just below the double 1E-06 in one of the two tests).
+TEST_F(PassiveSymbolsTest, OneMicrofaradIsElectrolyticEitherWayRound)
 {
-    const float oneMicrofarad = 0.000001f;
+    const double oneMicrofarad = 0.000001;
     DrawCapacitor(100, 50, "1", Green, oneMicrofarad, -1);
-    EXPECT_EQ(visibleText("+"), nullptr);
+    EXPECT_NE(visibleText("+"), nullptr);
     picture->cls();
     DrawCapacitorVertical(100, 50, "1", Green, oneMicrofarad);
     const auto* plus = visibleText("+");
@@ -399,7 +401,7 @@ TEST_F(PassiveSymbolsTest, InductorClearsANameWithoutALeadingNumber)
 TEST_F(PassiveSymbolsTest, InductorCoilTurnsAndLeads)
 {
     TextOffsetX = 60;
-    DrawInductorCoil(100, 50, QString("1"), Green, 0.01f);
+    DrawInductorCoil(100, 50, QString("1"), Green, 0.01);
     EXPECT_EQ(circleCentresX(), (QVector<double>{183, 199, 215}));
     for (const auto& arc : shapesOf(ShapeLogEntry::Circle)) {
         EXPECT_EQ(arc.from.y(), 50);
@@ -415,19 +417,19 @@ TEST_F(PassiveSymbolsTest, InductorCoilTurnsAndLeads)
 
 TEST_F(PassiveSymbolsTest, VerticalInductorBulgesAndLabelsByItsFlag)
 {
-    DrawInductorVertical(100, 50, 0, "1", 4, Green, 0.01f);
+    DrawInductorVertical(100, 50, 0, "1", 4, Green, 0.01);
     EXPECT_EQ(circleCentresY(), (QVector<double>{66, 77, 88, 99}));
     EXPECT_NE(findShape(ShapeLogEntry::Line, {100, 107}, {100, 118}), nullptr);
     const auto left = shapesOf(ShapeLogEntry::Circle).first();
-    EXPECT_FLOAT_EQ(*left.start, 1.5707964f);
+    EXPECT_FLOAT_EQ(*left.start, 1.5707964);
     EXPECT_EQ(visibleText("L1")->x, 112);
     EXPECT_EQ(visibleText("10mH")->x, 112);
 
     picture->cls();
-    DrawInductorVertical(100, 50, -1, "1", 4, Green, 0.01f);
+    DrawInductorVertical(100, 50, -1, "1", 4, Green, 0.01);
     EXPECT_NE(findShape(ShapeLogEntry::Line, {100, 107}, {100, 117}), nullptr);
     const auto right = shapesOf(ShapeLogEntry::Circle).first();
-    EXPECT_FLOAT_EQ(*right.start, 4.712389f);
+    EXPECT_FLOAT_EQ(*right.start, 4.712389);
     EXPECT_EQ(visibleText("L1")->x, 70);
     EXPECT_EQ(visibleText("L1")->y, 70);
     EXPECT_EQ(visibleText("10mH")->y, 78);
@@ -452,7 +454,7 @@ TEST_F(PassiveSymbolsTest, TransformerCoreCoilsAndLabel)
     EXPECT_EQ(arcs[0].from, QPointF(100, 68));
     EXPECT_EQ(arcs[4].from, QPointF(100, 112));
     EXPECT_EQ(arcs[5].from, QPointF(135, 68));
-    EXPECT_FLOAT_EQ(*arcs[5].start, 4.712389f);
+    EXPECT_FLOAT_EQ(*arcs[5].start, 4.712389);
     EXPECT_NE(findShape(ShapeLogEntry::Line, {100, 118}, {100, 130}), nullptr) << "primary lower lead";
     EXPECT_NE(findShape(ShapeLogEntry::Line, {135, 118}, {135, 130}), nullptr) << "secondary lower lead";
     for (const auto& s : shapes())
@@ -529,9 +531,9 @@ TEST_F(PassiveSymbolsTest, EverySymbolIsSafeWithoutAPicture)
     DrawResistor(100, 50, "1", Green, 470);
     DrawResistorVertical(100, 50, "1", Green, 470);
     DrawCapacitor(100, 50, "1", Green, 4.7e-6, -1);
-    DrawCapacitorVertical(100, 50, "1", Green, 4.7e-6f);
-    DrawInductorCoil(100, 50, name, Green, 0.01f);
-    DrawInductorVertical(100, 50, 0, "1", 4, Green, 0.01f);
+    DrawCapacitorVertical(100, 50, "1", Green, 4.7e-6);
+    DrawInductorCoil(100, 50, name, Green, 0.01);
+    DrawInductorVertical(100, 50, 0, "1", 4, Green, 0.01);
     DrawTransformer(100, 50, "1", 5, Green);
     DrawLamp(100, 50, Yellow);
     DrawLdr(100, 50, "1", Yellow);
@@ -543,8 +545,8 @@ TEST_F(PassiveSymbolsTest, EverySymbolIsSafeWithoutAPicture)
 TEST_F(PassiveSymbolsTest, AnchorsBeyond16BitsDrawNothing)
 {
     DrawResistor(1e6, 50, "1", Green, 470);
-    DrawResistorVertical(100, std::numeric_limits<float>::quiet_NaN(), "1", Green, 470);
-    DrawCapacitorVertical(-40000, 50, "1", Green, 1e-6f);
+    DrawResistorVertical(100, std::numeric_limits<double>::quiet_NaN(), "1", Green, 470);
+    DrawCapacitorVertical(-40000, 50, "1", Green, 1e-6);
     DrawLamp(100, 1e9, Yellow);
     DrawThermistor(100, 50, 1e9);
     EXPECT_TRUE(shapes().isEmpty());
@@ -553,9 +555,9 @@ TEST_F(PassiveSymbolsTest, AnchorsBeyond16BitsDrawNothing)
 
 TEST_F(PassiveSymbolsTest, ExtremeAnchorsAndCountsStaySafe)
 {
-    DrawResistor(32767, 32767, "1", Green, 3e38f);
+    DrawResistor(32767, 32767, "1", Green, 3e38);
     DrawTransformer(-32768, -32768, "1", 3000, Green); // core length beyond 16 bits: stops after the primary
-    DrawInductorVertical(32767, 32767, 0, "1", -5, Green, -3e38f);
+    DrawInductorVertical(32767, 32767, 0, "1", -5, Green, -3e38);
     TextScaleY = 0;
     DrawLdr(100, 50, "1", Yellow);
     SUCCEED();

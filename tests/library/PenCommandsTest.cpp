@@ -46,7 +46,7 @@ TEST_F(PenCommandsTest, WorkedExampleDrawsTheFigureAndLeavesThePenAtItsEnd)
 
 TEST_F(PenCommandsTest, VerticalDistancesFollowTheScaleAndCurrentYIsInCallerUnits)
 {
-    TextScaleY = 1.28f;
+    TextScaleY = 1.28;
     TextOffsetX = 60;
     DrawCommands(100, 100, "U13 M+23,+13");
     const auto drawn = lines();

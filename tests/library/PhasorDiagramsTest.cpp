@@ -94,7 +94,7 @@ TEST_F(PhasorDiagramsTest, NegativeMagnitudePointsTheOtherWayWithTheHeadAwayFrom
 
 TEST_F(PhasorDiagramsTest, PhasorKeepsItsScreenLengthUnderTheVerticalScale)
 {
-    TextScaleY = 1.28f;
+    TextScaleY = 1.28;
     DrawPhasor(200, 200, 50, 2, 30, "a", "b", Black);
     EXPECT_NEAR(length(lines()[0]), 100, 1e-3);
 }
@@ -128,7 +128,7 @@ TEST_P(CrowdedPhasorsTest, EveryLabelStaysByItsPointClearOfEveryLineAndLabel)
     PictureBox::setFitRecording(true);
     // The complex-number window's plane: origin (200, 140), axes drawn first.
     TextOffsetX = 60;
-    TextScaleY = 1.28f;
+    TextScaleY = 1.28;
     DrawLine(0, 75, 140, 0, 240, 0, Black);
     DrawLine(0, 200, 40, 0, 0, 200, Black);
     int16_t bold = 0;
@@ -138,7 +138,7 @@ TEST_P(CrowdedPhasorsTest, EveryLabelStaysByItsPointClearOfEveryLineAndLabel)
     double total = 0;
     for (const Phasor& p : c.phasors)
         total += std::fabs(p.magnitude);
-    DrawPhasors(200, 140, static_cast<float>(300 / total), c.phasors);
+    DrawPhasors(200, 140, static_cast<double>(300 / total), c.phasors);
 
     const QPointF origin(260, 140 * 1.28);
     const auto drawn = lines();
@@ -188,17 +188,17 @@ INSTANTIATE_TEST_SUITE_P(
         // Two real labels side by side, the short result's imaginary label
         // on the first phasor.
         CrowdedCase{"quotient", {{2, 45, "1.41", "+j1.41", Blue}, {3, 250, "(-1.03)", "-j2.82", Green},
-                                 {0.67f, -205, "(-.6)", "+j.28", Magenta}}},
+                                 {0.67, -205, "(-.6)", "+j.28", Magenta}}},
         // A real label on the axis label's row goes a row lower.
-        CrowdedCase{"sum", {{4.14f, -37.15f, "3.3", "-j2.5", Green}, {10.04f, 133.39f, "(-6.9)", "+j7.3", Blue},
-                            {6, 126.87f, "(-3.6)", "+j4.8", DarkYellow}}},
+        CrowdedCase{"sum", {{4.14, -37.15, "3.3", "-j2.5", Green}, {10.04, 133.39, "(-6.9)", "+j7.3", Blue},
+                            {6, 126.87, "(-3.6)", "+j4.8", DarkYellow}}},
         // Two phasors a few degrees apart.
-        CrowdedCase{"close pair", {{5, 60, "2.5", "+j4.33", Blue}, {5.2f, 63, "2.36", "+j4.63", Red}}},
+        CrowdedCase{"close pair", {{5, 60, "2.5", "+j4.33", Blue}, {5.2, 63, "2.36", "+j4.63", Red}}},
         // A phasor a degree off the real axis: its imaginary label's usual
         // place lies on the axis, and its brackets reach the cell's bottom,
         // where the place a half row off touches the axis.
-        CrowdedCase{"nearly level", {{20, 1.2f, "19.99", "+j.42", DarkBlue}}},
-        CrowdedCase{"nearly level below", {{20, -1.0f, "19.99", "-j.35", DarkBlue}}}),
+        CrowdedCase{"nearly level", {{20, 1.2, "19.99", "+j.42", DarkBlue}}},
+        CrowdedCase{"nearly level below", {{20, -1.0, "19.99", "-j.35", DarkBlue}}}),
     [](const ::testing::TestParamInfo<CrowdedCase>& info) {
         QString name = QString::fromLatin1(info.param.name);
         name.replace(QLatin1Char(' '), QLatin1Char('_'));
@@ -275,7 +275,7 @@ TEST_F(PhasorDiagramsTest, PhasorDiagramDrawsThreePhasorsTheResultantAndTheAngle
 // resultant's arrowhead.
 TEST_F(PhasorDiagramsTest, PhasorDiagramWithoutRoomForTheMarkLeavesItOut)
 {
-    TextScaleY = 1.28f;
+    TextScaleY = 1.28;
     int16_t x = 50, y = 160;
     DrawPhasorDiagram(x, y, 230, 25, 30, 5, Red, Blue, Green, Magenta, "VL", "VC", "VR", "Resultant");
     EXPECT_EQ(printedTexts(), QStringList({"VL", "VC", "VR", "Resultant"}));
@@ -289,15 +289,15 @@ TEST_F(PhasorDiagramsTest, PhasorDiagramWithoutRoomForTheMarkLeavesItOut)
 TEST_F(PhasorDiagramsTest, PhasorDiagramNamesStayClearAtAnyLengths)
 {
     const struct {
-        float up, down, right;
+        double up, down, right;
     } cases[] = {
         // A short right-hand phasor between a long up and a short down one:
         // the down phasor's arrowhead by the origin, on the right-hand name.
-        {638, 42, 0.06f},
-        {638, 42, 0.2f}};
+        {638, 42, 0.06},
+        {638, 42, 0.2}};
     const bool wasRecording = PictureBox::fitRecording();
     PictureBox::setFitRecording(true);
-    TextScaleY = 1.28f;
+    TextScaleY = 1.28;
     for (const auto& c : cases) {
         picture->cls();
         int16_t x = 50, y = 160;
@@ -315,7 +315,7 @@ TEST_F(PhasorDiagramsTest, PhasorDiagramNamesStayClearAtAnyLengths)
 TEST_F(PhasorDiagramsTest, PhasorDiagramConvertsThePositionInPlace)
 {
     TextOffsetX = 60;
-    TextScaleY = 1.28f;
+    TextScaleY = 1.28;
     int16_t x = 100, y = 150;
     DrawPhasorDiagram(x, y, 200, 30, 10, 60, Red, Blue, Green, Magenta, "XL", "Xc", "R", "Z");
     EXPECT_EQ(x, 160);
@@ -328,7 +328,7 @@ TEST_F(PhasorDiagramsTest, PhasorDiagramConvertsThePositionInPlace)
 
 TEST_F(PhasorDiagramsTest, PhasorDiagramMarkKeepsItsPlaceWhateverTheOffset)
 {
-    const struct { float up, down; } branches[] = {{30, 10}, {10, 30}};
+    const struct { double up, down; } branches[] = {{30, 10}, {10, 30}};
     for (const auto& b : branches) {
         QPointF offsetFromOrigin[2];
         for (int i = 0; i < 2; ++i) {
@@ -399,9 +399,9 @@ TEST_F(PhasorDiagramsTest, PhasorDiagramWithoutARightPartDrawsTheVerticalPhasors
 
 TEST_F(PhasorDiagramsTest, ImpedanceTriangleUpwardWritesTheScaleFactorBack)
 {
-    float size = 200;
+    double size = 200;
     DrawImpedanceTriangle(100, 200, size, 3, 4, Red, Blue, Green, "R", "X", "Z", -1);
-    const float k = 200.0f / 7;
+    const double k = 200.0 / 7;
     EXPECT_FLOAT_EQ(size, k);
     const double w = 3 * k, t = 4 * k;
 
@@ -440,16 +440,16 @@ TEST_F(PhasorDiagramsTest, ImpedanceTriangleUpwardWritesTheScaleFactorBack)
 TEST_F(PhasorDiagramsTest, ImpedanceTriangleMarkStaysByItsCorner)
 {
     struct MarkCase {
-        float horizontal, vertical;
+        double horizontal, vertical;
         int upward;
     };
-    const MarkCase cases[] = {{10, 1, 0},     {10, 1, -1},     {10000, 330, 0},   {47000, 100, 0}, {1, 0.1476f, -1},
-                              {3, 0.4f, 0},   {1, 1, -1},      {1, 12, 0},        {10, 2.2f, -1},  {-10, 1, 0}};
+    const MarkCase cases[] = {{10, 1, 0},     {10, 1, -1},     {10000, 330, 0},   {47000, 100, 0}, {1, 0.1476, -1},
+                              {3, 0.4, 0},   {1, 1, -1},      {1, 12, 0},        {10, 2.2, -1},  {-10, 1, 0}};
     const bool wasRecording = PictureBox::fitRecording();
     PictureBox::setFitRecording(true);
     for (const MarkCase& c : cases) {
         picture->cls();
-        float size = 170;
+        double size = 170;
         DrawImpedanceTriangle(320, 150, size, c.horizontal, c.vertical, Red, Blue, DarkYellow, "Base", "Opposite",
                               "Hypotenuse", c.upward);
         const double w = c.horizontal * size;
@@ -468,7 +468,7 @@ TEST_F(PhasorDiagramsTest, ImpedanceTriangleMarkStaysByItsCorner)
 
 TEST_F(PhasorDiagramsTest, ImpedanceTriangleDownward)
 {
-    float size = 200;
+    double size = 200;
     DrawImpedanceTriangle(100, 200, size, 3, 4, Red, Blue, Green, "R", "X", "Z", 0);
     const double w = 3 * 200.0 / 7, t = 4 * 200.0 / 7;
     const auto drawn = lines();
@@ -489,7 +489,7 @@ TEST_F(PhasorDiagramsTest, ImpedanceTriangleDownward)
 
 TEST_F(PhasorDiagramsTest, ImpedanceTriangleWithoutAHorizontalSideHasNoAngleMark)
 {
-    float size = 200;
+    double size = 200;
     DrawImpedanceTriangle(100, 200, size, 0, 4, Red, Blue, Green, "R", "X", "Z", -1);
     EXPECT_EQ(lines().size(), 3);
     EXPECT_EQ(printedTexts(), QStringList({"X", "R", "Z"}));
@@ -538,7 +538,7 @@ TEST_F(PhasorDiagramsTest, PhasorSumDrawsBothPhasorsTheSumAndTheParallelogram)
 
 TEST_F(PhasorDiagramsTest, PhasorSumTipsMatchTheDrawnEndsUnderTheVerticalScale)
 {
-    TextScaleY = 1.28f;
+    TextScaleY = 1.28;
     TextOffsetX = 60;
     DrawPhasorSum(200, 200, 150, 3, 4, 30, 120, "V1", "V2", "V", Red, Blue, Green);
     const auto drawn = lines();
@@ -565,7 +565,7 @@ TEST_F(PhasorDiagramsTest, PhasorSumOfOppositeEqualPhasorsIsEmptyAtAngleZero)
 TEST_F(PhasorDiagramsTest, PhasorSumLiesInTheQuadrantOfItsParts)
 {
     struct Case {
-        float magnitude1, angle1, magnitude2, angle2;
+        double magnitude1, angle1, magnitude2, angle2;
         double sumAngle;
     };
     const Case cases[] = {
@@ -596,8 +596,8 @@ TEST_F(PhasorDiagramsTest, PhasorSumWithoutMagnitudesDrawsNothing)
 
 TEST_F(PhasorDiagramsTest, NonFiniteValuesBadColoursAndNoPictureAreHarmless)
 {
-    const float nan = std::numeric_limits<float>::quiet_NaN();
-    const float inf = std::numeric_limits<float>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
     int16_t x = 100, y = 150;
     DrawPhasor(200, 200, inf, 2, 30, "a", "b", Blue);
     DrawPhasor(200, 200, 50, 2, nan, "a", "b", Blue);
@@ -608,7 +608,7 @@ TEST_F(PhasorDiagramsTest, NonFiniteValuesBadColoursAndNoPictureAreHarmless)
     x = 100;
     y = 150;
     DrawPhasorDiagram(x, y, 200, 30, 10, 60, 16, -1, 99, 1000, "a", "b", "c", "d");
-    float size = inf;
+    double size = inf;
     DrawImpedanceTriangle(100, 200, size, 3, 4, Red, Blue, Green, "R", "X", "Z", -1);
     size = 200;
     DrawImpedanceTriangle(100, 200, size, nan, 4, Red, Blue, Green, "R", "X", "Z", 0);

@@ -40,7 +40,7 @@ TEST_F(PrimitivesTest, NumberTextWritesPlainIntegers)
 TEST_F(PrimitivesTest, GeometrySettingsApplyToAbsolutePointsOnly)
 {
     TextOffsetX = 60;
-    TextScaleY = 1.28f;
+    TextScaleY = 1.28;
     DrawLine(0, 100, 100, 0, 0, 10, Black); // vertical offset of 10
     EXPECT_DOUBLE_EQ(lastShape().from.x(), 160);
     EXPECT_NEAR(lastShape().from.y(), 128, 1e-4);
@@ -116,19 +116,19 @@ TEST_F(PrimitivesTest, CurrentPointFormsContinueFromThePenAndKeepTheColour)
 
 TEST_F(PrimitivesTest, CircleAspectZeroIsWrittenBackAsOne)
 {
-    float aspect = 0;
+    double aspect = 0;
     DrawCircle(0, 100, 100, 10, Black, 0, 0, aspect);
-    EXPECT_EQ(aspect, 1.0f);
-    float tall = 2;
+    EXPECT_EQ(aspect, 1.0);
+    double tall = 2;
     DrawCircle(0, 100, 100, 10, Black, 0, 0, tall);
-    EXPECT_EQ(tall, 2.0f);
+    EXPECT_EQ(tall, 2.0);
 }
 
 TEST_F(PrimitivesTest, CircleModeZeroDrawsFullCircleUnlessStartIsSet)
 {
-    DrawCircle(0, 100, 100, 10, Black, 0, 1.5f);
+    DrawCircle(0, 100, 100, 10, Black, 0, 1.5);
     EXPECT_FALSE(lastShape().start.has_value());
-    DrawCircle(0, 100, 100, 10, Black, 0.01f, 1.5f);
+    DrawCircle(0, 100, 100, 10, Black, 0.01, 1.5);
     ASSERT_TRUE(lastShape().start.has_value());
     EXPECT_NEAR(*lastShape().start, 0.01, 1e-6);
 }
@@ -160,10 +160,10 @@ TEST_F(PrimitivesTest, RelativeArcModesCentreOnTheCurrentPoint)
 {
     TextOffsetX = 60;
     picture->setCurrentPoint(QPointF(200, 100));
-    DrawCircle(-1, 10, 20, 5, Black, 0.5f, 1.0f);
+    DrawCircle(-1, 10, 20, 5, Black, 0.5, 1.0);
     EXPECT_EQ(lastShape().from, QPointF(210, 120));
     picture->setCurrentPoint(QPointF(200, 100));
-    DrawCircle(-6, 10, 20, 5, Black, 0.5f, 1.0f);
+    DrawCircle(-6, 10, 20, 5, Black, 0.5, 1.0);
     EXPECT_EQ(lastShape().lineWidth, 2);
     EXPECT_EQ(picture->lineWidth(), 1);
 }
@@ -186,7 +186,7 @@ TEST_F(PrimitivesTest, ArrowheadsFillTheWedgeBehindTheTip)
 
 TEST_F(PrimitivesTest, DotsStayRoundUnderVerticalScale)
 {
-    TextScaleY = 1.28f;
+    TextScaleY = 1.28;
     DrawDot(100, 100, Blue);
     EXPECT_NEAR(lastShape().from.y(), 128, 1e-4);
     EXPECT_DOUBLE_EQ(lastShape().radius, 3);
@@ -201,21 +201,21 @@ TEST_F(PrimitivesTest, DotsStayRoundUnderVerticalScale)
 TEST_F(PrimitivesTest, NothingHappensWithoutAPictureOrWithBadNumbers)
 {
     CurrentPicture = nullptr;
-    float aspect = 0;
+    double aspect = 0;
     DrawLine(0, 1, 1, -1, 5, 5, Red, "B");
     DrawCircle(-3, 1, 1, 5, Red, 0, 0, aspect);
     DrawDot(1, 1, Red);
     DrawArrowUp(1, 1, Red, 5);
-    EXPECT_EQ(aspect, 1.0f);
+    EXPECT_EQ(aspect, 1.0);
     CurrentPicture = picture.get();
 
-    const float nan = std::nanf("");
-    const float inf = INFINITY;
+    const double nan = std::nanf("");
+    const double inf = INFINITY;
     DrawLine(0, nan, 1, -1, inf, 5, Red);
-    DrawLine(19, 1e30f, -1e30f, 0, 1e30f, 1e30f, Red, "BFS");
+    DrawLine(19, 1e30, -1e30, 0, 1e30, 1e30, Red, "BFS");
     DrawCircle(nan, nan, 1, inf, Red, nan, inf, aspect);
-    DrawCircle(40000, 1, 1, 1e30f, Red);
-    DrawDot(1e9f, 1, Red);
+    DrawCircle(40000, 1, 1, 1e30, Red);
+    DrawDot(1e9, 1, Red);
     DrawArrowLeft(1, 1, Red, nan);
     DrawLine(9, 10, 10, -1, 50, 10, Red); // a style the surface rejects: no line, no crash
     SUCCEED();

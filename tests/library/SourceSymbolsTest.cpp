@@ -124,7 +124,7 @@ TEST_F(SourceSymbolsTest, BatteryWithoutCellsDrawsLeadAndSignsOnly)
 
 TEST_F(SourceSymbolsTest, BatteryPlatesKeepTheirWidthUnderVerticalScale)
 {
-    TextScaleY = 1.28f;
+    TextScaleY = 1.28;
     int16_t y = 84;
     DrawBattery(120, y, 4, -1);
     const auto tops = boxTops(26);
@@ -306,7 +306,7 @@ TEST_F(SourceSymbolsTest, RelayContactsMeetWhenClosed)
         double leftX, rightX;
     };
     TextOffsetX = 60;
-    TextScaleY = 1.28f;
+    TextScaleY = 1.28;
     for (const Case c : {Case{-1, 165, 171}, Case{0, 160, 176}}) {
         picture->cls();
         DrawRelayContacts(100, 100, c.closed);
@@ -402,8 +402,8 @@ TEST_F(SourceSymbolsTest, WattmeterWithZeroShowsTheFormattersZero)
 
 TEST_F(SourceSymbolsTest, WattmeterStopsAtAPowerBeyondSinglePrecision)
 {
-    const float nan = std::numeric_limits<float>::quiet_NaN();
-    for (auto [volts, amps] : {std::pair{1e30f, 1e30f}, std::pair{nan, 1.0f}}) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    for (auto [volts, amps] : {std::pair{1e30, 1e30}, std::pair{nan, 1.0}}) {
         picture->cls();
         DrawWattmeter(200, 150, volts, amps);
         EXPECT_TRUE(picture->textLog().isEmpty());
@@ -442,8 +442,8 @@ TEST_F(SourceSymbolsTest, ExtremeArgumentsStaySafe)
     DrawRelayContacts(-32768, 32767, -1);
     TextScaleY = 0;
     DrawRelayContacts(100, 50, -1);
-    TextScaleY = std::numeric_limits<float>::quiet_NaN();
+    TextScaleY = std::numeric_limits<double>::quiet_NaN();
     DrawRelayContacts(100, 50, -1);
-    DrawWattmeter(32767, -32768, 3e38f, 1);
+    DrawWattmeter(32767, -32768, 3e38, 1);
     SUCCEED();
 }

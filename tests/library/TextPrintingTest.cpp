@@ -53,7 +53,7 @@ protected:
 TEST_F(TextPrintingTest, PrintTextPlacesTrimmedTextAndHandsBackItsWidth)
 {
     TextOffsetX = 60;
-    TextScaleY = 1.28f;
+    TextScaleY = 1.28;
     const int16_t w = width(QStringLiteral("Volts"));
     int16_t bold = 0;
     EXPECT_TRUE(PrintText(100, 100, QStringLiteral("  Volts  "), Red, 8, bold));
@@ -73,7 +73,7 @@ TEST_F(TextPrintingTest, PrintTextPlacesTrimmedTextAndHandsBackItsWidth)
 
 TEST_F(TextPrintingTest, PlacedYIsRoundedHalfToEven)
 {
-    TextScaleY = 0.5f;
+    TextScaleY = 0.5;
     int16_t bold = 0;
     PrintText(0, 5, QStringLiteral("a"), Black, 8, bold); // 2.5 -> 2
     PrintText(0, 7, QStringLiteral("b"), Black, 8, bold); // 3.5 -> 4
@@ -84,15 +84,15 @@ TEST_F(TextPrintingTest, PlacedYIsRoundedHalfToEven)
 TEST_F(TextPrintingTest, FontFollowsSizeCodeZoomStepAndBoldFlag)
 {
     struct Case {
-        float zoom;
+        double zoom;
         int sizeCode;
         int16_t bold;
         double points;
         bool isBold;
     };
     const Case cases[] = {
-        {0.0f, 8, 0, 9, false},  {2.0f, 8, 0, 11, false}, {2.5f, 8, 0, 11, false}, // 2.5 counts as 2, 3.5 as 4
-        {3.5f, 8, 0, 13, false}, {0.0f, 18, -1, 19, true}, {0.0f, 10, 1, 11, true},
+        {0.0, 8, 0, 9, false},  {2.0, 8, 0, 11, false}, {2.5, 8, 0, 11, false}, // 2.5 counts as 2, 3.5 as 4
+        {3.5, 8, 0, 13, false}, {0.0, 18, -1, 19, true}, {0.0, 10, 1, 11, true},
     };
     for (const Case& c : cases) {
         picture->cls();
@@ -252,7 +252,7 @@ TEST_F(TextPrintingTest, PrintTextVariantUnderlinesButHasNoDoubleBar)
 
 TEST_F(TextPrintingTest, PrintTextWidthUsesSevenPointsPlusZoomAndThePalette)
 {
-    TextSizeIncrease = 2.5f; // not rounded here
+    TextSizeIncrease = 2.5; // not rounded here
     TextOffsetX = 20;
     picture->setFontBold(true);
     int16_t w = 0;
@@ -277,7 +277,7 @@ TEST_F(TextPrintingTest, PrintTextWidthRefusesAColourOutsideThePalette)
 
 TEST_F(TextPrintingTest, MarkupLowersTheSubPartOnePointSmaller)
 {
-    TextScaleY = 1.28f;
+    TextScaleY = 1.28;
     TextOffsetX = 10;
     const double head = rawWidth(QStringLiteral("V"));
     const double part = rawWidth(QStringLiteral("TH"));
@@ -451,9 +451,9 @@ TEST_F(TextPrintingTest, PositionsOutsideTheSixteenBitRangeFailSafely)
     EXPECT_FALSE(PrintMarkup(1000, 10, QStringLiteral("x"), Black, 8, bold));
     EXPECT_FALSE(PrintTextCentred(1000, 10, QStringLiteral("x"), Black, 8, 0));
     TextOffsetX = 0;
-    TextScaleY = 2.0f;
+    TextScaleY = 2.0;
     EXPECT_FALSE(PrintText(20000, 20000, QStringLiteral("x"), Black, 8, bold));
-    TextScaleY = 1.0f;
+    TextScaleY = 1.0;
     EXPECT_FALSE(PrintText(1.0e9, 10, QStringLiteral("x"), Black, 8, bold));
     EXPECT_FALSE(PrintText(10, std::numeric_limits<double>::quiet_NaN(), QStringLiteral("x"), Black, 8, bold));
     EXPECT_FALSE(PrintTextRightToLeft(-32700, 10, QStringLiteral("12"), Black, 50, bold)); // 2nd at -32800
@@ -467,14 +467,14 @@ TEST_F(TextPrintingTest, PositionsOutsideTheSixteenBitRangeFailSafely)
 TEST_F(TextPrintingTest, NanStateAndUnusableSizesFailSafely)
 {
     int16_t bold = 3;
-    TextScaleY = std::numeric_limits<float>::quiet_NaN();
+    TextScaleY = std::numeric_limits<double>::quiet_NaN();
     EXPECT_FALSE(PrintText(10, 10, QStringLiteral("x"), Black, 8, bold));
-    TextScaleY = 1.0f;
-    TextSizeIncrease = std::numeric_limits<float>::quiet_NaN();
+    TextScaleY = 1.0;
+    TextSizeIncrease = std::numeric_limits<double>::quiet_NaN();
     EXPECT_FALSE(PrintText(10, 10, QStringLiteral("x"), Black, 8, bold));
     EXPECT_FALSE(PrintTextWidth(10, 10, QStringLiteral("x"), Black, bold));
     EXPECT_FALSE(SetTextFont(8, false));
-    TextSizeIncrease = 0.0f;
+    TextSizeIncrease = 0.0;
     EXPECT_FALSE(PrintText(10, 10, QStringLiteral("x"), Black, -1, bold)); // 0 points
     EXPECT_FALSE(PrintText(10, 10, QStringLiteral("x"), Black, 30000, bold));
     EXPECT_EQ(bold, 3);

@@ -33,7 +33,7 @@ struct Member {
     QPointF envelope;
     double envelopeRadius;
     QPointF wedge;
-    float wedgeAngle;
+    double wedgeAngle;
     double wedgeRadius;
     std::vector<Segment> leads;
     std::vector<Label> labels;
@@ -194,9 +194,9 @@ TEST_F(TransistorSymbolsTest, LeadsWithoutColourCommandDrawBlackAfterAnotherColo
 TEST_F(TransistorSymbolsTest, VerticalScaleStretchesLeadsBarAndLabelRowsButNotTheEnvelope)
 {
     TextOffsetX = 60;
-    TextScaleY = 1.28f;
+    TextScaleY = 1.28;
     DrawNpnTransistor(X, Y, "T1");
-    const double k = 1.28f;
+    const double k = 1.28;
 
     EXPECT_TRUE(near(shapes()[0].from, QPointF(X + 60 + 55, Y * k)));
     EXPECT_DOUBLE_EQ(shapes()[0].radius, 30);
@@ -285,7 +285,7 @@ TEST_F(TransistorSymbolsTest, BadAnchorsAndStateAreHarmless)
         [](Int16 x, Int16 y) { DrawPnpTransistorFacingLeft(x, y, "T1"); },
         [](Int16 x, Int16 y) { DrawDarlingtonPair(x, y, Yellow); },
     };
-    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
     for (const auto& draw : all) {
         draw(40000.0, Y); // out of the 16-bit range: nothing is drawn
         draw(X, nan);
@@ -293,7 +293,7 @@ TEST_F(TransistorSymbolsTest, BadAnchorsAndStateAreHarmless)
         EXPECT_TRUE(printedTexts().isEmpty());
 
         draw(32767, -32768); // labels beyond the 16-bit range are skipped
-        TextScaleY = std::numeric_limits<float>::infinity();
+        TextScaleY = std::numeric_limits<double>::infinity();
         draw(X, Y);
         TextScaleY = 1;
         CurrentPicture = nullptr;

@@ -11,19 +11,19 @@
 
 namespace {
 
-using Formatter = void (*)(float, QString&);
+using Formatter = void (*)(double, QString&);
 
-constexpr float Inf = std::numeric_limits<float>::infinity();
-const float NaN = std::numeric_limits<float>::quiet_NaN();
+constexpr double Inf = std::numeric_limits<double>::infinity();
+const double NaN = std::numeric_limits<double>::quiet_NaN();
 
-void frequency(float value, QString& out) { FormatFrequency(value, out, 0); }
-void celsius(float value, QString& out) { FormatTemperature(value, out, -1); }
-void fahrenheit(float value, QString& out) { FormatTemperature(value, out, 0); }
+void frequency(double value, QString& out) { FormatFrequency(value, out, 0); }
+void celsius(double value, QString& out) { FormatTemperature(value, out, -1); }
+void fahrenheit(double value, QString& out) { FormatTemperature(value, out, 0); }
 
 struct UnitCase {
     const char* name;
     Formatter format;
-    float value;
+    double value;
     const char* expected; // UTF-8
 };
 
@@ -63,20 +63,20 @@ TEST_F(UnitFormatTest, PrefixByMagnitude)
         {UNIT(FormatResistance), 1000, "1k"},
         {UNIT(FormatResistance), 999, "999R"},
         {UNIT(FormatResistance), 2200000, "2.20M"},
-        {UNIT(FormatResistance), 0.5f, "0.50R"},
+        {UNIT(FormatResistance), 0.5, "0.50R"},
         {UNIT(FormatResistance), -470, "470R"},
         {UNIT(FormatResistance), 0, "0R"},
-        {UNIT(FormatResistance), 3.3e9f, "3.30G"},
-        {UNIT(FormatResistance), 1e12f, "1T"},
-        {UNIT(FormatResistance), 5e15f, "5000T"},
+        {UNIT(FormatResistance), 3.3e9, "3.30G"},
+        {UNIT(FormatResistance), 1e12, "1T"},
+        {UNIT(FormatResistance), 5e15, "5000T"},
         {UNIT(frequency), 50, "50Hz"},
         {UNIT(frequency), 4700, "4.70kHz"},
-        {UNIT(frequency), 5e12f, "5000GHz"},
-        {UNIT(frequency), -2e6f, "2MHz"},
+        {UNIT(frequency), 5e12, "5000GHz"},
+        {UNIT(frequency), -2e6, "2MHz"},
         {UNIT(FormatBytes), 512, "512bytes"},
         {UNIT(FormatBytes), 2048, "2.05Kbytes"},
-        {UNIT(FormatBytes), 1.5e6f, "1.50Mbytes"},
-        {UNIT(FormatBytes), 4e9f, "4Gbytes"},
+        {UNIT(FormatBytes), 1.5e6, "1.50Mbytes"},
+        {UNIT(FormatBytes), 4e9, "4Gbytes"},
     });
 }
 
@@ -84,67 +84,67 @@ TEST_F(UnitFormatTest, PrefixByMagnitude)
 TEST_F(UnitFormatTest, ZeroReadsInTheBaseUnit)
 {
     expectAll({
-        {UNIT(FormatVoltage), -0.0f, "0V"},
-        {UNIT(FormatCurrent), -0.0f, "0A"},
+        {UNIT(FormatVoltage), -0.0, "0V"},
+        {UNIT(FormatCurrent), -0.0, "0A"},
         {UNIT(FormatInductance), 0, "0H"},
         {UNIT(FormatApparentPower), 0, "0VA"},
         {UNIT(FormatTime), 0, "0s"},
         {UNIT(FormatCharge), 0, "0C"},
         {UNIT(FormatResistance), 0, "0R"},
-        {UNIT(FormatVoltage), 1e-6f, "1µV"},
+        {UNIT(FormatVoltage), 1e-6, "1µV"},
     });
 }
 
 TEST_F(UnitFormatTest, StepsBelowAndAboveTheBaseUnit)
 {
     expectAll({
-        {UNIT(FormatCapacitance), 0.0000047f, "4.70µF"},
-        {UNIT(FormatCapacitance), 0.00001f, "10µF"},
-        {UNIT(FormatCapacitance), 2.2e-9f, "2.20nF"},
-        {UNIT(FormatCapacitance), 1e-12f, "1pF"},
+        {UNIT(FormatCapacitance), 0.0000047, "4.70µF"},
+        {UNIT(FormatCapacitance), 0.00001, "10µF"},
+        {UNIT(FormatCapacitance), 2.2e-9, "2.20nF"},
+        {UNIT(FormatCapacitance), 1e-12, "1pF"},
         {UNIT(FormatCapacitance), 1, "1000000µF"},
-        {UNIT(FormatCapacitance), 1e-6f, "1µF"},
+        {UNIT(FormatCapacitance), 1e-6, "1µF"},
         {UNIT(FormatCapacitance), 0, "0µF"},
-        {UNIT(FormatInductance), 0.25f, "250mH"},
+        {UNIT(FormatInductance), 0.25, "250mH"},
         {UNIT(FormatInductance), 2, "2H"},
-        {UNIT(FormatInductance), 0.0005f, "500µH"},
+        {UNIT(FormatInductance), 0.0005, "500µH"},
         {UNIT(FormatVoltage), 12, "12V"},
-        {UNIT(FormatVoltage), 0.5f, "500mV"},
-        {UNIT(FormatVoltage), 0.0005f, "500µV"},
+        {UNIT(FormatVoltage), 0.5, "500mV"},
+        {UNIT(FormatVoltage), 0.0005, "500µV"},
         {UNIT(FormatVoltage), 11000, "11kV"},
-        {UNIT(FormatVoltage), -0.5f, "-500mV"},
-        {UNIT(FormatVoltage), 0.001f, "1mV"},
+        {UNIT(FormatVoltage), -0.5, "-500mV"},
+        {UNIT(FormatVoltage), 0.001, "1mV"},
         {UNIT(FormatVoltage), 0, "0V"},
         {UNIT(FormatVoltage), -5, "-5V"},
-        {UNIT(FormatCurrent), -0.0025f, "-2.50mA"},
-        {UNIT(FormatCurrent), 1.2f, "1.20A"},
+        {UNIT(FormatCurrent), -0.0025, "-2.50mA"},
+        {UNIT(FormatCurrent), 1.2, "1.20A"},
         {UNIT(FormatCurrent), 0, "0A"},
-        {UNIT(FormatPower), 0.4f, "400mW"},
-        {UNIT(FormatPower), -15.5556f, "15.56W"},
+        {UNIT(FormatPower), 0.4, "400mW"},
+        {UNIT(FormatPower), -15.5556, "15.56W"},
         {UNIT(FormatPower), 2500, "2.50kW"},
         {UNIT(FormatPower), 0, "0W"},
-        {UNIT(FormatApparentPower), 0.001f, "1000µVA"},
-        {UNIT(FormatApparentPower), 0.002f, "2mVA"},
+        {UNIT(FormatApparentPower), 0.001, "1000µVA"},
+        {UNIT(FormatApparentPower), 0.002, "2mVA"},
         {UNIT(FormatApparentPower), 5000000, "5MVA"},
         {UNIT(FormatApparentPower), 1500, "1.50kVA"},
         {UNIT(FormatApparentPower), -2, "-2VA"},
         {UNIT(FormatTime), 30, "30s"},
         {UNIT(FormatTime), 1, "1000ms"},
-        {UNIT(FormatTime), 0.5f, "500ms"},
-        {UNIT(FormatTime), 0.0005f, "500µs"},
+        {UNIT(FormatTime), 0.5, "500ms"},
+        {UNIT(FormatTime), 0.0005, "500µs"},
         {UNIT(FormatTime), 90, "1.50mins"},
         {UNIT(FormatTime), 7200, "2hours"},
         {UNIT(FormatTime), -5, "5s"},
-        {UNIT(FormatCharge), 0.005f, "5mC"},
+        {UNIT(FormatCharge), 0.005, "5mC"},
         {UNIT(FormatEnergy), 700, "700J"},
         {UNIT(FormatEnergy), 0, "0J"},
-        {UNIT(FormatConductance), 0.0001f, "100µS"},
-        {UNIT(FormatFlux), 0.02f, "20mWb"},
-        {UNIT(FormatTransconductance), -0.004f, "-4mA/V"},
-        {UNIT(FormatAmpHours), 0.5f, "500mAh"},
+        {UNIT(FormatConductance), 0.0001, "100µS"},
+        {UNIT(FormatFlux), 0.02, "20mWb"},
+        {UNIT(FormatTransconductance), -0.004, "-4mA/V"},
+        {UNIT(FormatAmpHours), 0.5, "500mAh"},
         {UNIT(FormatMass), 250, "250g"},
         {UNIT(FormatMass), 10000, "10kg"},
-        {UNIT(FormatMetresPerSecond), 3.5f, "3.50Mtrs/sec"},
+        {UNIT(FormatMetresPerSecond), 3.5, "3.50Mtrs/sec"},
     });
 }
 
@@ -153,57 +153,57 @@ TEST_F(UnitFormatTest, StepsBelowAndAboveTheBaseUnit)
 TEST_F(UnitFormatTest, RoundingUpToABoundaryTakesTheLargerUnit)
 {
     expectAll({
-        {UNIT(FormatResistance), 999.996f, "1k"},
+        {UNIT(FormatResistance), 999.996, "1k"},
         {UNIT(FormatResistance), 999996, "1M"},
-        {UNIT(FormatResistance), 9.99996e8f, "1G"},
-        {UNIT(FormatResistance), 9.99996e11f, "1T"},
-        {UNIT(FormatCapacitance), 0.999996e-9f, "1nF"},
-        {UNIT(FormatCapacitance), 0.999996e-6f, "1µF"},
-        {UNIT(FormatInductance), 0.999996e-3f, "1mH"},
-        {UNIT(FormatInductance), 0.999996f, "1H"},
-        {UNIT(FormatVoltage), 0.999996e-3f, "1mV"},
-        {UNIT(FormatVoltage), -0.999996f, "-1V"},
-        {UNIT(FormatVoltage), 999.996f, "1kV"},
-        {UNIT(FormatCurrent), 0.999996e-3f, "1mA"},
-        {UNIT(FormatCurrent), -0.999996f, "-1A"},
-        {UNIT(FormatPower), 0.999996e-3f, "1mW"},
-        {UNIT(FormatPower), 0.999996f, "1W"},
-        {UNIT(FormatPower), 999.996f, "1kW"},
-        {UNIT(FormatApparentPower), 0.999996f, "1VA"},
-        {UNIT(FormatApparentPower), 999.996f, "1kVA"},
+        {UNIT(FormatResistance), 9.99996e8, "1G"},
+        {UNIT(FormatResistance), 9.99996e11, "1T"},
+        {UNIT(FormatCapacitance), 0.999996e-9, "1nF"},
+        {UNIT(FormatCapacitance), 0.999996e-6, "1µF"},
+        {UNIT(FormatInductance), 0.999996e-3, "1mH"},
+        {UNIT(FormatInductance), 0.999996, "1H"},
+        {UNIT(FormatVoltage), 0.999996e-3, "1mV"},
+        {UNIT(FormatVoltage), -0.999996, "-1V"},
+        {UNIT(FormatVoltage), 999.996, "1kV"},
+        {UNIT(FormatCurrent), 0.999996e-3, "1mA"},
+        {UNIT(FormatCurrent), -0.999996, "-1A"},
+        {UNIT(FormatPower), 0.999996e-3, "1mW"},
+        {UNIT(FormatPower), 0.999996, "1W"},
+        {UNIT(FormatPower), 999.996, "1kW"},
+        {UNIT(FormatApparentPower), 0.999996, "1VA"},
+        {UNIT(FormatApparentPower), 999.996, "1kVA"},
         {UNIT(FormatApparentPower), 999996, "1MVA"},
-        {UNIT(FormatReactivePower), 0.999996e-3f, "1mvar"},
-        {UNIT(FormatReactivePower), 0.999996f, "1var"},
-        {UNIT(FormatReactivePower), 999.996f, "1kvar"},
+        {UNIT(FormatReactivePower), 0.999996e-3, "1mvar"},
+        {UNIT(FormatReactivePower), 0.999996, "1var"},
+        {UNIT(FormatReactivePower), 999.996, "1kvar"},
         {UNIT(FormatReactivePower), 999996, "1Mvar"},
-        {UNIT(frequency), 999.996f, "1kHz"},
+        {UNIT(frequency), 999.996, "1kHz"},
         {UNIT(frequency), 999996, "1MHz"},
-        {UNIT(frequency), 9.99996e8f, "1GHz"},
-        {UNIT(FormatTime), 0.999996e-3f, "1ms"},
-        {UNIT(FormatTime), 59.9996f, "1mins"},
-        {UNIT(FormatTime), 3599.996f, "1hours"},
-        {UNIT(FormatCharge), 0.999996e-3f, "1mC"},
-        {UNIT(FormatCharge), 0.999996f, "1C"},
-        {UNIT(FormatEnergy), 0.999996e-3f, "1mJ"},
-        {UNIT(FormatEnergy), 0.999996f, "1J"},
-        {UNIT(FormatConductance), 0.999996e-3f, "1mS"},
-        {UNIT(FormatConductance), 0.999996f, "1S"},
-        {UNIT(FormatFlux), 0.999996e-3f, "1mWb"},
-        {UNIT(FormatFlux), 0.999996f, "1Wb"},
-        {UNIT(FormatTransconductance), 0.999996e-3f, "1mA/V"},
-        {UNIT(FormatTransconductance), 0.999996f, "1A/V"},
-        {UNIT(FormatAmpHours), 0.999996e-3f, "1mAh"},
-        {UNIT(FormatAmpHours), 0.999996f, "1Ah"},
-        {UNIT(FormatMass), 999.996f, "1kg"},
-        {UNIT(FormatForce), 999.996f, "1kN"},
-        {UNIT(FormatBytes), 999.996f, "1Kbytes"},
+        {UNIT(frequency), 9.99996e8, "1GHz"},
+        {UNIT(FormatTime), 0.999996e-3, "1ms"},
+        {UNIT(FormatTime), 59.9996, "1mins"},
+        {UNIT(FormatTime), 3599.996, "1hours"},
+        {UNIT(FormatCharge), 0.999996e-3, "1mC"},
+        {UNIT(FormatCharge), 0.999996, "1C"},
+        {UNIT(FormatEnergy), 0.999996e-3, "1mJ"},
+        {UNIT(FormatEnergy), 0.999996, "1J"},
+        {UNIT(FormatConductance), 0.999996e-3, "1mS"},
+        {UNIT(FormatConductance), 0.999996, "1S"},
+        {UNIT(FormatFlux), 0.999996e-3, "1mWb"},
+        {UNIT(FormatFlux), 0.999996, "1Wb"},
+        {UNIT(FormatTransconductance), 0.999996e-3, "1mA/V"},
+        {UNIT(FormatTransconductance), 0.999996, "1A/V"},
+        {UNIT(FormatAmpHours), 0.999996e-3, "1mAh"},
+        {UNIT(FormatAmpHours), 0.999996, "1Ah"},
+        {UNIT(FormatMass), 999.996, "1kg"},
+        {UNIT(FormatForce), 999.996, "1kN"},
+        {UNIT(FormatBytes), 999.996, "1Kbytes"},
         {UNIT(FormatBytes), 999996, "1Mbytes"},
-        {UNIT(FormatBytes), 9.99996e8f, "1Gbytes"},
-        {UNIT(FormatVelocity), 99.996f, "1m/s"},
-        {UNIT(FormatVelocity), 99999.6f, "1km/s"},
-        {UNIT(FormatLength), 99.996f, "1m"},
-        {UNIT(FormatLength), 99999.6f, "1km"},
-        {UNIT(FormatArea), 9999.996f, "1m²"},
+        {UNIT(FormatBytes), 9.99996e8, "1Gbytes"},
+        {UNIT(FormatVelocity), 99.996, "1m/s"},
+        {UNIT(FormatVelocity), 99999.6, "1km/s"},
+        {UNIT(FormatLength), 99.996, "1m"},
+        {UNIT(FormatLength), 99999.6, "1km"},
+        {UNIT(FormatArea), 9999.996, "1m²"},
     });
 }
 
@@ -212,12 +212,12 @@ TEST_F(UnitFormatTest, RoundingUpToABoundaryTakesTheLargerUnit)
 TEST_F(UnitFormatTest, RoundingBelowABoundaryKeepsTheUnit)
 {
     expectAll({
-        {UNIT(FormatResistance), 999.994f, "999.99R"},
-        {UNIT(FormatCapacitance), 0.99994e-6f, "999.94nF"},
-        {UNIT(FormatTime), 0.9999999f, "1000ms"},
-        {UNIT(FormatApparentPower), 0.000999999f, "1000µVA"},
-        {UNIT(FormatReactivePower), 0.001f, "1mvar"},
-        {UNIT(FormatReactivePower), 0.0005f, "500µvar"},
+        {UNIT(FormatResistance), 999.994, "999.99R"},
+        {UNIT(FormatCapacitance), 0.99994e-6, "999.94nF"},
+        {UNIT(FormatTime), 0.9999999, "1000ms"},
+        {UNIT(FormatApparentPower), 0.000999999, "1000µVA"},
+        {UNIT(FormatReactivePower), 0.001, "1mvar"},
+        {UNIT(FormatReactivePower), 0.0005, "500µvar"},
         {UNIT(FormatReactivePower), -2500, "-2.50kvar"},
     });
 }
@@ -228,14 +228,14 @@ TEST_F(UnitFormatTest, RoundingBelowABoundaryKeepsTheUnit)
 TEST_F(UnitFormatTest, PowerStepsUpToMegawattsAndGigawatts)
 {
     const struct {
-        float watts;
+        double watts;
         const char* text;
         double prefix;
     } cases[] = {
-        {999994, "999.99kW", 1e3},      {999996, "1MW", 1e6},           {1e6f, "1MW", 1e6},
-        {2.5e6f, "2.50MW", 1e6},        {1107692.31f, "1.11MW", 1e6},   {-223131310.0f, "223.13MW", 1e6},
-        {9.99996e8f, "1GW", 1e9},       {1992019976.0f, "1.99GW", 1e9},    {2.4999950e11f, "250GW", 1e9},
-        {1.5e15f, "1500000GW", 1e9},    {2.5e28f, "2.5E+19GW", 1e9},
+        {999994, "999.99kW", 1e3},      {999996, "1MW", 1e6},           {1e6, "1MW", 1e6},
+        {2.5e6, "2.50MW", 1e6},        {1107692.31, "1.11MW", 1e6},   {-223131310.0, "223.13MW", 1e6},
+        {9.99996e8, "1GW", 1e9},       {1992019976.0, "1.99GW", 1e9},    {2.4999950e11, "250GW", 1e9},
+        {1.5e15, "1500000GW", 1e9},    {2.5e28, "2.5E+19GW", 1e9},
     };
     for (const auto& c : cases) {
         QString out;
@@ -253,14 +253,14 @@ TEST_F(UnitFormatTest, PowerStepsUpToMegawattsAndGigawatts)
     }
     // The plain mode keeps the watts.
     NumberFormatMode = -1;
-    expectAll({{UNIT(FormatPower), 2.5e6f, "2500000W"}});
+    expectAll({{UNIT(FormatPower), 2.5e6, "2500000W"}});
 }
 
 TEST_F(UnitFormatTest, SignedRowsBracketNegativeValues)
 {
     expectAll({
-        {UNIT(FormatInductance), -0.0047f, "(-4700)µH"},
-        {UNIT(FormatCapacitance), -1e-6f, "(-1000000)pF"},
+        {UNIT(FormatInductance), -0.0047, "(-4700)µH"},
+        {UNIT(FormatCapacitance), -1e-6, "(-1000000)pF"},
         {UNIT(FormatMetresPerSecond), -2, "(-2)Mtrs/sec"},
         {UNIT(FormatLength), -250, "(-250)cm"},
         {UNIT(FormatVelocity), -5, "(-5)cm/s"},
@@ -278,15 +278,15 @@ TEST_F(UnitFormatTest, MechanicalUnits)
         {UNIT(FormatVelocity), 50, "50cm/s"},
         {UNIT(FormatVelocity), 250000, "2.50km/s"},
         {UNIT(FormatLength), 150000, "1.50km"},
-        {UNIT(FormatLength), 470.6f, "4.71m"},
-        {UNIT(FormatLength), 2.5f, "2.50cm"},
+        {UNIT(FormatLength), 470.6, "4.71m"},
+        {UNIT(FormatLength), 2.5, "2.50cm"},
         {UNIT(FormatLength), 500, "5m"},
         {UNIT(FormatArea), 25000, "2.50m²"},
         {UNIT(FormatArea), 500, "500cm²"},
         {UNIT(FormatVolume), 10, "10cm³"},
-        {UNIT(FormatDensity), 7.8f, "7.80g/cm³"},
+        {UNIT(FormatDensity), 7.8, "7.80g/cm³"},
         {UNIT(FormatSpeedMph), 70, "70mph"},
-        {UNIT(FormatMiles), 2.25f, "2.25miles"},
+        {UNIT(FormatMiles), 2.25, "2.25miles"},
     });
 }
 
@@ -294,15 +294,15 @@ TEST_F(UnitFormatTest, TemperatureAndTorque)
 {
     expectAll({
         {UNIT(celsius), 25, "25°C"},
-        {UNIT(celsius), 25.5f, "25.50°C"},
+        {UNIT(celsius), 25.5, "25.50°C"},
         {UNIT(celsius), -10, "(-10)°C"},
-        {UNIT(celsius), -2.675f, "(-2.68)°C"},
-        {UNIT(fahrenheit), 98.6f, "98.60°F"},
-        {UNIT(celsius), 0.05f, "0.05°C"},
-        {UNIT(FormatTorque), 12.3456f, "12.3456N m"},
+        {UNIT(celsius), -2.675, "(-2.68)°C"},
+        {UNIT(fahrenheit), 98.6, "98.60°F"},
+        {UNIT(celsius), 0.05, "0.05°C"},
+        {UNIT(FormatTorque), 12.3456, "12.3456N m"},
         {UNIT(FormatTorque), 12, "12N m"},
         {UNIT(FormatTorque), -125, "(-125)N m"},
-        {UNIT(FormatTorque), -12.5f, "-12.5N m"},
+        {UNIT(FormatTorque), -12.5, "-12.5N m"},
     });
     QString out;
     FormatTemperature(20, out, 1);
@@ -315,29 +315,29 @@ TEST_F(UnitFormatTest, PlainModeGivesTheBaseUnit)
     expectAll({
         {UNIT(FormatResistance), 4700, "4700ohms"},
         {UNIT(FormatResistance), -470, "470ohms"},
-        {UNIT(FormatCapacitance), 0.0000047f, "4.70µF"},
-        {UNIT(FormatCapacitance), -2.2e-9f, "(-0.0022)µF"},
-        {UNIT(FormatInductance), -0.5f, "-0.5H"},
-        {UNIT(FormatVoltage), -0.5f, "-0.5V"},
-        {UNIT(FormatVoltage), 12345678, "1.234568E+07V"},
-        {UNIT(FormatCurrent), -0.5f, "-0.5A"},
-        {UNIT(FormatPower), -0.25f, "0.25W"},
+        {UNIT(FormatCapacitance), 0.0000047, "4.70µF"},
+        {UNIT(FormatCapacitance), -2.2e-9, "(-0.0022)µF"},
+        {UNIT(FormatInductance), -0.5, "-0.5H"},
+        {UNIT(FormatVoltage), -0.5, "-0.5V"},
+        {UNIT(FormatVoltage), 12345678, "12345678V"}, {UNIT(FormatVoltage), 1e8 / 3, "3.333333E+07V"},
+        {UNIT(FormatCurrent), -0.5, "-0.5A"},
+        {UNIT(FormatPower), -0.25, "0.25W"},
         {UNIT(FormatApparentPower), 1500, "1500VA"},
-        {UNIT(FormatReactivePower), -0.09f, "-0.09var"},
+        {UNIT(FormatReactivePower), -0.09, "-0.09var"},
         {UNIT(frequency), 4700, "4700Hz"},
-        {UNIT(frequency), 12.5f, "12.50Hz"},
-        {UNIT(FormatTime), 0.00012f, "0.0001s"},
+        {UNIT(frequency), 12.5, "12.50Hz"},
+        {UNIT(FormatTime), 0.00012, "0.0001s"},
         {UNIT(FormatTime), 90, "90s"},
-        {UNIT(FormatTime), -2.5f, "2.5s"},
-        {UNIT(FormatCharge), 0.005f, "0.005Coulombs."},
-        {UNIT(FormatEnergy), 0.25f, "0.25Joules."},
-        {UNIT(FormatConductance), 0.001f, "0.001Siemen."},
-        {UNIT(FormatFlux), 0.02f, "0.02weber."},
-        {UNIT(FormatTransconductance), -0.004f, "-0.004A/V"},
+        {UNIT(FormatTime), -2.5, "2.5s"},
+        {UNIT(FormatCharge), 0.005, "0.005Coulombs."},
+        {UNIT(FormatEnergy), 0.25, "0.25Joules."},
+        {UNIT(FormatConductance), 0.001, "0.001Siemen."},
+        {UNIT(FormatFlux), 0.02, "0.02weber."},
+        {UNIT(FormatTransconductance), -0.004, "-0.004A/V"},
         {UNIT(FormatAmpHours), 2, "2Ah"},
         {UNIT(FormatMass), -2500, "2500g"},
-        {UNIT(FormatMetresPerSecond), -2.5f, "-2.5Mtrs/sec"},
-        {UNIT(celsius), 25.5f, "25.5°C"},
+        {UNIT(FormatMetresPerSecond), -2.5, "-2.5Mtrs/sec"},
+        {UNIT(celsius), 25.5, "25.5°C"},
         {UNIT(celsius), -10, "(-10)°C"},
     });
 }
@@ -353,10 +353,10 @@ TEST_F(UnitFormatTest, FormattersWithoutModeIgnoreIt)
         {UNIT(FormatLength), 150000, "1.50km"},
         {UNIT(FormatArea), 25000, "2.50m²"},
         {UNIT(FormatVolume), 10, "10cm³"},
-        {UNIT(FormatDensity), 7.8f, "7.80g/cm³"},
+        {UNIT(FormatDensity), 7.8, "7.80g/cm³"},
         {UNIT(FormatSpeedMph), 70, "70mph"},
         {UNIT(FormatMiles), 3, "3miles"},
-        {UNIT(FormatTorque), 12.3456f, "12.3456N m"},
+        {UNIT(FormatTorque), 12.3456, "12.3456N m"},
     });
 }
 
@@ -407,9 +407,9 @@ TEST_F(UnitFormatTest, NumberBaseTexts)
     EXPECT_EQ(out, "1ABh");
     FormatOctal(17, out);
     EXPECT_EQ(out, " 17o");
-    FormatOctal(713.075f, out);
+    FormatOctal(713.075, out);
     EXPECT_EQ(out, " 713.075o");
-    FormatOctal(0.4f, out);
+    FormatOctal(0.4, out);
     EXPECT_EQ(out, " 0.4o");
     FormatOctal(-12, out);
     EXPECT_EQ(out, "-12o");
@@ -427,15 +427,15 @@ TEST_F(UnitFormatTest, UnusualValuesGiveSafeTexts)
         {UNIT(FormatResistance), NaN, "NaNR"},
         {UNIT(FormatResistance), Inf, "InfinityT"},
         {UNIT(FormatVoltage), -Inf, "-InfinitykV"},
-        {UNIT(FormatCapacitance), 3.4e38f, "InfinityµF"},
+        {UNIT(FormatCapacitance), 3.4e38, "InfinityµF"},
         {UNIT(FormatCapacitance), -Inf, "(-Infinity)pF"},
         {UNIT(FormatTorque), NaN, "NaNN m"},
         {UNIT(celsius), -Inf, "(-Infinity)°C"},
-        {UNIT(FormatLength), 1e38f, "1E+33km"},
+        {UNIT(FormatLength), 1e38, "1E+33km"},
     });
     for (int16_t mode : {0, -1}) {
         NumberFormatMode = mode;
-        for (float value : {NaN, Inf, -Inf, 3.4e38f, -3.4e38f, 1e38f, -1e-45f, 0.0f, -0.0f}) {
+        for (double value : {NaN, Inf, -Inf, 3.4e38, -3.4e38, 1e38, -1e-45, 0.0, -0.0}) {
             for (Formatter format : allFormatters) {
                 QString out;
                 format(value, out);

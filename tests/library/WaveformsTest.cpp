@@ -40,7 +40,7 @@ protected:
 TEST_F(WaveformsTest, SineWaveConvertsThePositionInPlaceAndDrawsOneCycle)
 {
     TextOffsetX = 60;
-    TextScaleY = 1.28f;
+    TextScaleY = 1.28;
     int16_t x = 100, y = 100;
     DrawSineWave(x, y, 10, Red, 0);
     EXPECT_EQ(x, 160);
@@ -110,13 +110,13 @@ TEST_F(WaveformsTest, SineWaveLeavesAVariableThatWouldOverflowAlone)
 TEST_F(WaveformsTest, PhasedWaveConvertsPositionAndAmplitudeAndDrawsBlackAxes)
 {
     TextOffsetX = 60;
-    TextScaleY = 1.28f;
+    TextScaleY = 1.28;
     int16_t x = 100, y = 100;
-    float amplitude = 20;
+    double amplitude = 20;
     DrawPhasedSineWave(x, y, amplitude, 0, 1, Red);
     EXPECT_EQ(x, 160);
     EXPECT_EQ(y, 128);
-    EXPECT_FLOAT_EQ(amplitude, 25.6f);
+    EXPECT_FLOAT_EQ(amplitude, 25.6);
 
     const auto drawn = lines();
     ASSERT_EQ(drawn.size(), 2 + 90);
@@ -138,7 +138,7 @@ TEST_F(WaveformsTest, PhasedWaveKindsStartWhereTheirPhaseSays)
     for (const auto& c : cases) {
         picture->cls();
         int16_t x = 100, y = 100;
-        float amplitude = 20;
+        double amplitude = 20;
         DrawPhasedSineWave(x, y, amplitude, 0, c.kind, Blue);
         const auto drawn = lines();
         ASSERT_EQ(drawn.size(), 2 + 90 + (c.whiteJump ? 1 : 0)) << "kind " << c.kind;
@@ -157,7 +157,7 @@ TEST_F(WaveformsTest, PhasedWaveKindsStartWhereTheirPhaseSays)
 TEST_F(WaveformsTest, PhasedWaveOfAnUnknownKindDrawsOnlyTheAxes)
 {
     int16_t x = 100, y = 100;
-    float amplitude = 20;
+    double amplitude = 20;
     DrawPhasedSineWave(x, y, amplitude, 0, 5, 99);
     EXPECT_EQ(lines().size(), 2);
 }
@@ -166,7 +166,7 @@ TEST_F(WaveformsTest, PhasedWaveOfAnUnknownKindDrawsOnlyTheAxes)
 
 TEST_F(WaveformsTest, AmplifierWaveIsClippedAtFiftyAndTheAmplitudeCapped)
 {
-    float amplitude = 60;
+    double amplitude = 60;
     DrawAmplifierOutputWave(100, 200, amplitude, Red);
     EXPECT_EQ(amplitude, 50);
 
@@ -194,7 +194,7 @@ TEST_F(WaveformsTest, AmplifierWaveIsClippedAtFiftyAndTheAmplitudeCapped)
 
 TEST_F(WaveformsTest, AmplifierWaveWithinRangeIsACleanSineAndKeepsTheAmplitude)
 {
-    float amplitude = 30;
+    double amplitude = 30;
     DrawAmplifierOutputWave(100, 200, amplitude, Red);
     EXPECT_EQ(amplitude, 30);
     const auto wave = lines().mid(4, 45);
@@ -206,9 +206,9 @@ TEST_F(WaveformsTest, AmplifierWaveWithinRangeIsACleanSineAndKeepsTheAmplitude)
 // has the label right of the peak lines, clear of every stroke.
 TEST_F(WaveformsTest, SmallAmplitudeLabelStandsBesideTheDimension)
 {
-    for (const float typed : {0.5f, 5.0f, 9.0f, 13.5f}) {
+    for (const double typed : {0.5, 5.0, 9.0, 13.5}) {
         picture->cls();
-        float amplitude = typed;
+        double amplitude = typed;
         DrawAmplifierOutputWave(100, 200, amplitude, Red);
         ASSERT_EQ(picture->textLog().size(), 1) << typed;
         const TextLogEntry& text = picture->textLog().front();
@@ -224,10 +224,10 @@ TEST_F(WaveformsTest, SmallAmplitudeLabelStandsBesideTheDimension)
 
 TEST_F(WaveformsTest, NonFiniteAmplitudesAndNoPictureAreHarmless)
 {
-    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
     int16_t x = 100, y = 100;
     DrawSineWave(x, y, nan, Red, 0);
-    float amplitude = std::numeric_limits<float>::infinity();
+    double amplitude = std::numeric_limits<double>::infinity();
     x = 100;
     y = 100;
     DrawPhasedSineWave(x, y, amplitude, nan, 1, Red);

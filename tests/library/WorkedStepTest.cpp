@@ -87,11 +87,11 @@ TEST(WorkedStep, PrintsTheTrueResultAndOperandsThatGiveIt)
     const StepCase cases[] = {
         // 8.40 - 1.80 shown, but the drop is 1.805: the result 6.595 is a
         // half, away from zero, and the drop prints its third figure.
-        {"a difference carried on", {8.4f, 1.805f}, 0, "6.60", {"8.40", "1.805"}},
-        {"a difference whose display texts give it", {8.43f, 1.76f}, 0, "6.67", {"8.43", "1.76"}},
-        {"a half of a product", {0.015f, 47}, 3, "0.01058", {"0.015", "47"}},
+        {"a difference carried on", {8.4, 1.805}, 0, "6.60", {"8.40", "1.805"}},
+        {"a difference whose display texts give it", {8.43, 1.76}, 0, "6.67", {"8.43", "1.76"}},
+        {"a half of a product", {0.015, 47}, 3, "0.01058", {"0.015", "47"}},
         {"a quotient needs more figures", {25, 7300}, 2, "0.003425", {"25", "7300"}},
-        {"the true angle, not the rounded one", {54.78f, 2}, 1, "109.56", {"54.78", "2"}},
+        {"the true angle, not the rounded one", {54.78, 2}, 1, "109.56", {"54.78", "2"}},
     };
     for (const StepCase& c : cases) {
         const int operation = c.operation;
@@ -115,7 +115,7 @@ TEST(WorkedStep, DecimalHalfThroughACancellingDifference)
     const auto moment = [](const double* v) { return v[0] * (v[1] - v[2]); };
     const worked::StepTexts texts =
         worked::step({46.706, 4.80, 4.791025}, moment, 46.706 * (4.80 - 4.791025), torqueText);
-    EXPECT_EQ(texts.result, QStringLiteral("0.4191864N m"));
+    EXPECT_EQ(texts.result, QStringLiteral("0.41918635N m"));
     EXPECT_EQ(texts.operands, QStringList({"46.706", "4.80", "4.791025"}));
     EXPECT_TRUE(texts.holds);
     // A value a little short of the half, past the doubles' reach, keeps
@@ -154,14 +154,13 @@ TEST(WorkedStep, OptionsPrintTheTailAndTheRestatedForm)
     EXPECT_TRUE(worked::step({}, {}, 25.0 / 7300, {currentText, worked::ResultForm::Restated}).operands.isEmpty());
 }
 
-// A window's own result is worked in full from the operands' true values,
-// not from its single, whose rounding would fall on the other side of the
-// half 0.41918635.
+// A window's own result is worked in full from the operands' true values:
+// the exact 0.41918635 prints every figure its short text has.
 TEST(WorkedStep, WindowResultWorkedFromTheTrueOperands)
 {
     const auto product = [](const double* v) { return v[0] * v[1]; };
-    const WorkedResult single = singleResult(static_cast<float>(46.706 * 0.008975));
-    EXPECT_EQ(worked::step({46.706, 0.008975}, product, single, torqueText).result, QStringLiteral("0.4191864N m"));
+    const WorkedResult single = singleResult(static_cast<double>(46.706 * 0.008975));
+    EXPECT_EQ(worked::step({46.706, 0.008975}, product, single, torqueText).result, QStringLiteral("0.41918635N m"));
     // A failed result prints its word, whatever the operands give.
     EXPECT_EQ(worked::step({46.706, 0.008975}, product, {WorkedResult{std::nullopt, outOfRangeText()}, 1.0},
                            torqueText)
@@ -193,10 +192,10 @@ TEST_F(WorkedStepLog, UnitsTypedValuesAndFailures)
     EXPECT_EQ(product.result, QStringLiteral("7mV"));
     // A typed value prints every figure it was typed with, no more, even
     // where its display text alone would give the result.
-    const worked::StepTexts typed = worked::step({worked::typed(0.1125f), 4}, [](const double* v) { return v[0] * v[1]; },
+    const worked::StepTexts typed = worked::step({worked::typed(0.1125), 4}, [](const double* v) { return v[0] * v[1]; },
                                                  0.45, worked::plainNumber);
     EXPECT_EQ(typed.operands.at(0), QStringLiteral("0.1125"));
-    const worked::StepTexts typedShort = worked::step({worked::typed(9.127f), 3968.26},
+    const worked::StepTexts typedShort = worked::step({worked::typed(9.127), 3968.26},
                                                       [](const double* v) { return v[0] / v[1]; }, 9.127 / 3968.26);
     EXPECT_EQ(typedShort.operands.at(0), QStringLiteral("9.127"));
     // A worked operand past a single's figures prints from its true value:
@@ -211,20 +210,20 @@ TEST_F(WorkedStepLog, UnitsTypedValuesAndFailures)
               QStringLiteral("out of range"));
     // A result past the plain range keeps its exponent form where the
     // printed operands decide its last figure.
-    const float huge = 2.0828993E+26f;
+    const double huge = 2.0828993E+26;
     const worked::StepTexts beyond = worked::step({huge, 4801}, [](const double* v) { return v[0] * v[1]; },
-                                                  static_cast<float>(huge * 4801.0f), voltageText);
+                                                  static_cast<double>(huge * 4801.0), voltageText);
     EXPECT_TRUE(beyond.result.contains(QStringLiteral("E+"))) << beyond.result.toStdString();
-    EXPECT_LT(beyond.result.size(), 16) << beyond.result.toStdString();
+    EXPECT_EQ(beyond.result, QStringLiteral("9.9999995393E+26kV"));
     // A display text in exponent form rounds its mantissa from the true
     // value, not from the single's last figure.
     EXPECT_EQ(worked::displayText(1e28, currentText), QStringLiteral("1E+28A"));
-    // An exponent form prints the figures its display prints at that size,
-    // where the single's own text dropped a last zero (1.23458051E+20 is the
-    // single 1.23458E+20), and where a format holds the value below a
-    // single's normal range (picofarads as farads).
-    EXPECT_EQ(worked::displayText(1.23458051e20, currentText), QStringLiteral("1.234581E+20A"));
-    const worked::Format picofarads = [](float pf) { return capacitanceText(pf * 1e-12f); };
+    // An exponent form prints every figure of an exact value, seven of a
+    // longer one, and where a format holds the value below a single's normal
+    // range (picofarads as farads).
+    EXPECT_EQ(worked::displayText(1.23458051e20, currentText), QStringLiteral("1.23458051E+20A"));
+    EXPECT_EQ(worked::displayText(1e20 / 3, currentText), QStringLiteral("3.333333E+19A"));
+    const worked::Format picofarads = [](double pf) { return capacitanceText(pf * 1e-12); };
     EXPECT_EQ(worked::restated(300 * 90 / 1.13e30, picofarads), QStringLiteral("2.389381E-26"));
     EXPECT_EQ(worked::restated(1 / 1.13e30, picofarads), QStringLiteral("8.849558E-31"));
     // Minutes and hours are sixty and 3600 seconds, not powers of ten.
@@ -244,13 +243,14 @@ TEST_F(WorkedStepLog, UnitsTypedValuesAndFailures)
     // short of the half 229.715, which the singles' reading takes for the
     // half (229.72).
     EXPECT_DOUBLE_EQ(worked::exactShownValue(50 * std::sqrt(3.0) / 377, currentText), 0.22971);
-    EXPECT_EQ(worked::exactText(617731.03, [](float v) { return QString::number(std::lround(v)); }),
+    EXPECT_EQ(worked::exactText(617731.03, [](double v) { return QString::number(std::lround(v)); }),
               QStringLiteral("617731"));
     const auto restatedTail = [](double value, const worked::Format& format) {
         return worked::step({}, {}, value, {format, worked::ResultForm::Restated}).tail();
     };
     EXPECT_EQ(restatedTail(1e25, timeText), QStringLiteral(" = 1E+25 = 2.777778E+21hours"));
-    EXPECT_EQ(restatedTail(3.18379164e29, voltageText), QStringLiteral(" = 3.183792E+29 = 3.183792E+26kV"));
+    EXPECT_EQ(restatedTail(3.18379164e29, voltageText), QStringLiteral(" = 3.18379164E+29 = 3.18379164E+26kV"));
+    EXPECT_EQ(restatedTail(1e30 / 3, voltageText), QStringLiteral(" = 3.333333E+29 = 3.333333E+26kV"));
     // A fifteen-figure result rounds to its own last figure, not a unit or
     // two off for the reading's allowance.
     const double root = std::sqrt(4.2e28);
@@ -282,7 +282,7 @@ RC_GTEST_PROP(WorkedStep, RandomStepsComputeAsPrinted, ())
         return (negative ? -1 : 1) * mantissa * std::pow(10.0, exponent - 3);
     };
     const std::vector<double> decimals = {typedDecimal(), typedDecimal()};
-    const std::vector<double> held = {static_cast<float>(decimals[0]), static_cast<float>(decimals[1])};
+    const std::vector<double> held = {static_cast<double>(decimals[0]), static_cast<double>(decimals[1])};
     const int operation = *rc::gen::inRange(0, 4);
     const worked::Format formats[] = {worked::plainNumber, voltageText, currentText};
     const worked::Format& format = formats[*rc::gen::inRange(0, 3)];
@@ -314,7 +314,7 @@ RC_GTEST_PROP(WorkedStep, TailsRestateTheirDisplayText, ())
     const int mantissa = *rc::gen::inRange(1, 100000);
     const int exponent = *rc::gen::inRange(-3, 8);
     const bool negative = *rc::gen::arbitrary<bool>();
-    const float value = static_cast<float>((negative ? -1 : 1) * mantissa * std::pow(10.0, exponent - 4));
+    const double value = static_cast<double>((negative ? -1 : 1) * mantissa * std::pow(10.0, exponent - 4));
     const worked::Format formats[] = {worked::plainNumber, voltageText, currentText};
     const worked::Format& format = formats[*rc::gen::inRange(0, 3)];
     const QString shown = format(std::abs(value));
@@ -372,8 +372,8 @@ TEST(WorkedRestated, RoundsFromTheTrueValue)
         = worked::step({i2, i1}, [](const double* v) { return v[0] - v[1]; }, i2 - i1,
                        {currentText, worked::ResultForm::Restated});
     EXPECT_EQ(lower.shown.toStdString(), "1.182344E+29A");
-    const worked::Format tera = [](float ohms) { return ShortText(ohms / 1e12f) + QStringLiteral("T"); };
-    EXPECT_EQ(worked::exactText(5.6031378e26, tera).toStdString(), "5.603138E+14T");
+    const worked::Format tera = [](double ohms) { return ShortText(ohms / 1e12) + QStringLiteral("T"); };
+    EXPECT_EQ(worked::exactText(5.6031378e26, tera).toStdString(), "5.6031378E+14T");
 }
 
 // A whole carried number stands for the display rule's hundredths, or the
@@ -425,9 +425,9 @@ TEST(WorkedDisplayText, OnlyASingleStandsForTheHalfBesideIt)
     } cases[] = {
         {0.49987491, "499.87mA", "499.87mA"},
         {0.49987499999, "499.87mA", "499.87mA"},
-        {static_cast<double>(0.499875f), "499.88mA", "499.88mA"},
-        {static_cast<double>(2.655f), "2.66A", "2.655A"},
-        {static_cast<double>(8.4f - 1.805f), "6.60A", "6.595A"},
+        {static_cast<double>(0.499875), "499.88mA", "499.88mA"},
+        {static_cast<double>(2.655), "2.66A", "2.655A"},
+        {static_cast<double>(8.4 - 1.805), "6.60A", "6.595A"},
     };
     const auto product = [](const double* v) { return v[0] * v[1]; };
     for (const auto& c : cases) {
@@ -442,7 +442,7 @@ TEST(WorkedDisplayText, OnlyASingleStandsForTheHalfBesideIt)
 // with; one the formatter already shows in full is left as it prints.
 TEST(WorkedTypedText, KeepsTheTypedFigures)
 {
-    const std::pair<float, const char*> cases[] = {{100.2f, "1.002m"}, {760, "7.60m"}, {56, "56cm"}};
+    const std::pair<double, const char*> cases[] = {{100.2, "1.002m"}, {760, "7.60m"}, {56, "56cm"}};
     for (const auto& [centimetres, text] : cases)
         EXPECT_EQ(worked::typedText(centimetres, lengthText).toStdString(), text) << centimetres;
 }
@@ -453,8 +453,8 @@ TEST(WorkedTypedText, KeepsTheTypedFigures)
 // that is not zero.
 TEST(WorkedTypedLastPlace, TakesThePrintedFigures)
 {
-    const std::pair<float, int> places[] = {{12.15f, -2}, {4.2f, -2}, {20, 0},       {1200, 0},
-                                            {0.1125f, -4}, {1.5e-5f, -6}, {-0.03f, -2}, {123456.78f, -2}};
+    const std::pair<double, int> places[] = {{12.15, -2}, {4.2, -2}, {20, 0},       {1200, 0},
+                                            {0.1125, -4}, {1.5e-5, -6}, {-0.03, -2}, {123456.78, -2}};
     for (const auto& [value, place] : places)
         EXPECT_EQ(worked::typedLastPlace(value), place) << value;
     const std::pair<const char*, int> figures[] = {{"208.25mV", 5}, {"0.0456", 3}, {"(-0.02371)", 4}, {"2k", 1},
@@ -471,19 +471,18 @@ TEST(WorkedWholeResult, HeldToHundredthsThroughAFixedText)
     const double root3 = std::sqrt(3.0);
     const worked::StepTexts texts = worked::step(
         {100 * root3, 1000 * root3, root3 / 2}, [](const double* v) { return (v[0] - v[1]) * v[2]; },
-        -1350.0, [](float) { return QStringLiteral("(-1350)"); });
+        -1350.0, [](double) { return QStringLiteral("(-1350)"); });
     EXPECT_EQ(texts.result, QStringLiteral("(-1350)"));
     const double printed = (typedValue(texts.operands.at(0)) - typedValue(texts.operands.at(1)))
                            * typedValue(texts.operands.at(2));
     EXPECT_EQ(std::round(printed * 100), -135000) << texts.operands.join(u' ').toStdString();
 }
 
-// A typed value stands for the decimal typed, past a single's 2^24 too,
-// where the single's own whole number carries figures nobody typed.
+// A typed value stands for the decimal typed, past a single's 2^24 too.
 TEST(WorkedTypedValue, IsTheDecimalTyped)
 {
-    const std::pair<float, double> typed[] = {{12.15f, 12.15}, {2.655f, 2.655}, {819100000.0f, 819100000.0},
-                                              {-123456789.0f, -123456790.0}, {16777216.0f, 16777216.0}};
+    const std::pair<double, double> typed[] = {{12.15, 12.15}, {2.655, 2.655}, {819100000.0, 819100000.0},
+                                              {-123456789.0, -123456789.0}, {16777216.0, 16777216.0}};
     for (const auto& [value, decimal] : typed)
         EXPECT_DOUBLE_EQ(worked::typedValue(value), decimal) << value;
 }
@@ -553,14 +552,14 @@ TEST(WorkedFiguresText, KeepsTheLastFigure)
 TEST(WorkedWithFigures, KeepsTheFiguresADisplayRoundsAway)
 {
     const struct {
-        float value;
+        double value;
         int figures;
         const char* text;
     } cases[] = {
-        {0.096f, 2, "0.096"},
-        {-0.096f, 2, "(-0.096)"},
-        {0.25f, 2, "0.25"},
-        {1234.5f, 3, "1234.50"},
+        {0.096, 2, "0.096"},
+        {-0.096, 2, "(-0.096)"},
+        {0.25, 2, "0.25"},
+        {1234.5, 3, "1234.50"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(worked::withFigures(c.value, c.figures), QString::fromUtf8(c.text)) << c.text;

@@ -200,11 +200,11 @@ TEST(UnworkableResultRule, TheValueOrTheWordInItsPlace)
 
 TEST(UnworkableResultRule, AFailedResultLeavesTheVariableAsItWas)
 {
-    float kept = 5;
+    double kept = 5;
     assignResult(kept, quotientResult(1, 0));
-    EXPECT_EQ(kept, 5.0f);
+    EXPECT_EQ(kept, 5.0);
     assignResult(kept, quotientResult(1, 4));
-    EXPECT_EQ(kept, 0.25f);
+    EXPECT_EQ(kept, 0.25);
 }
 
 } // namespace

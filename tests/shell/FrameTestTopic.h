@@ -16,12 +16,12 @@ public:
     // The shared state as the drawing procedure saw it.
     struct Redraw {
         int subTopic = 0;
-        float zoom = 0;
+        double zoom = 0;
         int widthTwips = 0;
         int heightTwips = 0;
         int16_t inputSuppressed = 0;
         int16_t offsetX = 0;
-        float scaleY = 0;
+        double scaleY = 0;
         bool busy = false;
         bool onPicture1 = false;
         int32_t storedMask = 0;
@@ -42,8 +42,8 @@ public:
 
     QStringList calls;                       // "defaults 0", "labels 0", "draw 0", "trigger 1"
     bool activeAtTrigger = false;            // ActiveTopicForm was this window in triggerPressed
-    float zoomAtTrigger = -1;                // TextSizeIncrease in triggerPressed
-    float zoomAtEntry = -1;                  // TextSizeIncrease in valueEntered
+    double zoomAtTrigger = -1;                // TextSizeIncrease in triggerPressed
+    double zoomAtEntry = -1;                  // TextSizeIncrease in valueEntered
     QVector<Redraw> redraws;
     QVector<std::pair<int, double>> entered; // value button, value
     int loads = 0;

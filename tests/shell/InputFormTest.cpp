@@ -102,7 +102,7 @@ TEST_F(InputFormTest, OkWritesTheFormattedValueWhileTheWindowIsOpen)
     EXPECT_EQ(owner->handlerRuns, 1);
     EXPECT_TRUE(owner->windowOpenInHandler);
     EXPECT_EQ(owner->textReadInHandler, QStringLiteral("4700"));
-    EXPECT_FLOAT_EQ(owner->values[0], 4700.0f);
+    EXPECT_FLOAT_EQ(owner->values[0], 4700.0);
     EXPECT_EQ(label(), QStringLiteral("4.70k"));
     EXPECT_TRUE(messages().isEmpty());
     EXPECT_EQ(valueEntryWindow(), nullptr);
@@ -132,28 +132,28 @@ struct ZeroCase {
     const char* typed;
     const char* message;
     QString label;
-    float ownerValue;
+    double ownerValue;
 };
 
 TEST_F(InputFormTest, AZeroEntryBecomesOneOfTheUnitWithAMessage)
 {
     const ZeroCase cases[] = {
         {"Resistance.", "0", "Zero resistance is a short-circuit and has been adjusted to 1 Ohm.",
-         QStringLiteral("1R"), 1.0f},
+         QStringLiteral("1R"), 1.0},
         {"Resistance.", "0.00", "Zero resistance is a short-circuit and has been adjusted to 1 Ohm.",
-         QStringLiteral("1R"), 1.0f},
+         QStringLiteral("1R"), 1.0},
         {"Resistance.", ".", "Zero resistance is a short-circuit and has been adjusted to 1 Ohm.",
-         QStringLiteral("1R"), 1.0f},
+         QStringLiteral("1R"), 1.0},
         {"Voltage.", "-", "To avoid calculation errors 0V is not allowed and has been adjusted to 1V.",
-         QStringLiteral("1V"), 1.0f},
+         QStringLiteral("1V"), 1.0},
         {"Positive Voltage.", "0", "To avoid calculation errors 0V is not allowed and has been adjusted to 1V.",
-         QStringLiteral("1V"), 1.0f},
+         QStringLiteral("1V"), 1.0},
         {"Inductance.", "0", "Zero inductance is a short-circuit and has been adjusted to 1H.", QStringLiteral("1H"),
-         1.0f},
+         1.0},
         {"Capacitance.", "0", "Zero capacitance is an open-circuit and has been adjusted to 1\u00B5F.",
-         micro("F").prepend(QLatin1Char('1')), 0.000001f},
+         micro("F").prepend(QLatin1Char('1')), 0.000001},
         {"Frequency.", "000", "Zero frequency is DC. To avoid inaccurate calculations this has been adjusted to 1Hz.",
-         QStringLiteral("1Hz"), 1.0f},
+         QStringLiteral("1Hz"), 1.0},
     };
     for (const ZeroCase& c : cases) {
         SCOPED_TRACE(std::string(c.kind) + " " + c.typed);
@@ -176,7 +176,7 @@ TEST_F(InputFormTest, OtherKindsPassAZeroUnchanged)
         enter(QString::fromLatin1(kind), QStringLiteral("0"));
         EXPECT_TRUE(messages().isEmpty());
         EXPECT_EQ(owner->textReadInHandler, QStringLiteral("0"));
-        EXPECT_EQ(owner->values[0], 0.0f);
+        EXPECT_EQ(owner->values[0], 0.0);
     }
 }
 
@@ -185,7 +185,7 @@ TEST_F(InputFormTest, ACapacitanceTypedInMicrofaradsReachesTheOwnerInFarads)
     enter(QStringLiteral("Capacitance."), QStringLiteral("4.7"));
     EXPECT_EQ(label(), QStringLiteral("4.70") + micro("F"));
     EXPECT_EQ(owner->textReadInHandler, QStringLiteral("4.7E-06"));
-    EXPECT_FLOAT_EQ(owner->values[0], 0.0000047f);
+    EXPECT_FLOAT_EQ(owner->values[0], 0.0000047);
 
     // nF: the box holds microfarads until OK.
     InputForm* form = open(QStringLiteral("Capacitance."));
@@ -194,7 +194,7 @@ TEST_F(InputFormTest, ACapacitanceTypedInMicrofaradsReachesTheOwnerInFarads)
     EXPECT_EQ(form->InputValue->text(), QStringLiteral("0.047"));
     EXPECT_EQ(form->OutputValue->caption(), QStringLiteral("47nF"));
     form->pressOk();
-    EXPECT_FLOAT_EQ(owner->values[0], 0.000000047f);
+    EXPECT_FLOAT_EQ(owner->values[0], 0.000000047);
     EXPECT_EQ(label(), QStringLiteral("47nF"));
 }
 
@@ -202,7 +202,7 @@ TEST_F(InputFormTest, ACapacitanceWithASecondPointReachesTheOwnerInFarads)
 {
     enter(QStringLiteral("Capacitance."), QStringLiteral("2.2.5"));
     EXPECT_EQ(label(), QStringLiteral("2.20") + micro("F"));
-    EXPECT_FLOAT_EQ(owner->values[0], 0.0000022f);
+    EXPECT_FLOAT_EQ(owner->values[0], 0.0000022);
 }
 
 TEST_F(InputFormTest, AnglesBeyondTheirBoundsAreClampedSilently)
@@ -282,7 +282,7 @@ TEST_F(InputFormTest, EachOpeningStartsFresh)
     EXPECT_EQ(form->OutputValue->caption(), QString());
     form->pressOk();
     EXPECT_EQ(label(), QStringLiteral("0"));
-    EXPECT_EQ(owner->values[0], 0.0f);
+    EXPECT_EQ(owner->values[0], 0.0);
     EXPECT_EQ(ShellWindowCount, 3);
 }
 
@@ -370,14 +370,14 @@ TEST_F(InputFormTest, EnterWithKeysHeldBackTakesTheEntryOnlyWhenTheUserSaysSo)
     ASSERT_EQ(messages().size(), 1);
     EXPECT_EQ(messages()[0].text, QStringLiteral("Not taken: \".7\"\n\nTake 310 as it stands?"));
     EXPECT_EQ(label(), QStringLiteral("310"));
-    EXPECT_FLOAT_EQ(owner->values[0], 310.0f);
+    EXPECT_FLOAT_EQ(owner->values[0], 310.0);
     services.messageBoxes.clear();
     enter(QStringLiteral("Positive Decimal No."), QStringLiteral("-5\r"));
     ASSERT_EQ(messages().size(), 1);
     EXPECT_EQ(messages()[0].text, QStringLiteral("Not taken: \"-5\"\n\nClose and keep the value as it was?"));
     EXPECT_EQ(valueEntryWindow(), nullptr);
     EXPECT_EQ(label(), QStringLiteral("310"));
-    EXPECT_FLOAT_EQ(owner->values[0], 310.0f);
+    EXPECT_FLOAT_EQ(owner->values[0], 310.0);
 }
 
 // The keypad follows the same rule: a second point is held back, Delete
@@ -516,7 +516,7 @@ TEST_F(InputFormTest, MessagesOfTheOkStepDoNotCloseTheWindowBeforeItEnds)
         form->typeKey(u'\r');                      // a second OK meanwhile
     });
     platform::services().messageBoxes = &boxes;
-    owner->limit = [](int, float& value) { CheckInputValue(value, 100.0, -1); };
+    owner->limit = [](int, double& value) { CheckInputValue(value, 100.0, -1); };
 
     form = open(QStringLiteral("Resistance."));
     form->typeText(QStringLiteral("0"));
@@ -534,7 +534,7 @@ TEST_F(InputFormTest, MessagesOfTheOkStepDoNotCloseTheWindowBeforeItEnds)
     form->typeText(QStringLiteral("150"));
     form->pressOk();
     EXPECT_EQ(owner->handlerRuns, 2);
-    EXPECT_FLOAT_EQ(owner->values[0], 100.0f);
+    EXPECT_FLOAT_EQ(owner->values[0], 100.0);
     EXPECT_EQ(label(), QStringLiteral("100R"));
     ASSERT_EQ(boxes.shown.size(), 2);
     EXPECT_TRUE(boxes.shown[1].startsWith(QStringLiteral("Input range limited.|")));

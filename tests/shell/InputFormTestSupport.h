@@ -57,9 +57,9 @@ public:
 
     ControlArray<CommandButton> SelectButton{QStringLiteral("SelectButton")};
     ControlArray<Label> InputLabel{QStringLiteral("InputLabel")};
-    std::array<float, ValueCount> values{};
+    std::array<double, ValueCount> values{};
     // Runs after a value was stored, as an owner's range check does.
-    std::function<void(int, float&)> limit;
+    std::function<void(int, double&)> limit;
 
     int handlerRuns = 0;        // times the handler took a value
     int refusedEntries = 0;     // entries with more figures than a single holds
@@ -78,7 +78,7 @@ private:
         // A number a single cannot hold with all its figures is refused, and
         // the label shows the value in use again.
         const double number = LeadingNumber(InputValueText());
-        if (singleOf(number) && !singleHoldsFigures(number)) {
+        if (singleOf(number) && !holdsFigures(number)) {
             ++refusedEntries;
             ReportTooManyFigures(InputValueText(), number);
             InputSuppressed = -1;

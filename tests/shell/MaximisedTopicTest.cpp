@@ -141,7 +141,7 @@ TEST_F(MaximisedTopicTest, TheZoomKeysActOnAMaximisedWindowAsOnANormalOne)
 
     // The same keys on the normal window, for comparison.
     pressOnMain(Qt::Key_Plus, Qt::ControlModifier);
-    ASSERT_EQ(TextSizeIncrease, 2.0f);
+    ASSERT_EQ(TextSizeIncrease, 2.0);
     const QRect zoomed = frame->geometry();
     const auto zoomedSize = remembered();
     ASSERT_NE(zoomedSize, defaultSize);
@@ -151,7 +151,7 @@ TEST_F(MaximisedTopicTest, TheZoomKeysActOnAMaximisedWindowAsOnANormalOne)
     maximise();
     const QRect maximisedFrame = frame->geometry();
     pressOnMain(Qt::Key_Plus, Qt::ControlModifier);
-    EXPECT_EQ(TextSizeIncrease, 2.0f);
+    EXPECT_EQ(TextSizeIncrease, 2.0);
     EXPECT_EQ(remembered(), zoomedSize);
     EXPECT_TRUE(maximised(topic));
     EXPECT_EQ(frame->geometry(), maximisedFrame);
@@ -161,7 +161,7 @@ TEST_F(MaximisedTopicTest, TheZoomKeysActOnAMaximisedWindowAsOnANormalOne)
 
     maximise();
     pressOnMain(Qt::Key_Minus, Qt::ControlModifier);
-    EXPECT_EQ(TextSizeIncrease, 0.0f);
+    EXPECT_EQ(TextSizeIncrease, 0.0);
     EXPECT_EQ(remembered(), defaultSize);
     EXPECT_TRUE(maximised(topic));
     EXPECT_EQ(topic->Picture1->scaleHeight(), defaultScaleHeight);

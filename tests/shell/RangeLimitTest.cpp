@@ -35,8 +35,8 @@ protected:
 struct RangeCase {
     int16_t mode;
     double limit;
-    float value;
-    float expected;
+    double value;
+    double expected;
     QString message; // empty: no message
     bool limited;    // the label is rewritten
 };
@@ -51,9 +51,9 @@ TEST_F(RangeLimitTest, EachModeTestsAndReplacesAsItSays)
         {1, 100, 101, 100, Restricted + "100", true},
         {0, 1, 1, 1, {}, false},
         {0, 1, -1, -1, {}, false},
-        {0, 1, 0.5f, 1, Greater + "1", true},
+        {0, 1, 0.5, 1, Greater + "1", true},
         {0, 1, 0, 1, Greater + "1", true},
-        {0, 1, -0.5f, -1, Greater + "(-1)", true},
+        {0, 1, -0.5, -1, Greater + "(-1)", true},
         {2, 10, 5, 10, GreaterOrEqual + "10", true},
         {2, 10, -5, 10, GreaterOrEqual + "10", true},
         {2, 10, -20, -20, {}, false},
@@ -68,7 +68,7 @@ TEST_F(RangeLimitTest, EachModeTestsAndReplacesAsItSays)
         SCOPED_TRACE(testing::Message() << "mode " << c.mode << " limit " << c.limit << " value " << c.value);
         openFor(QStringLiteral("Decimal No."));
         writeLabelQuietly(QStringLiteral("as entered"));
-        float value = c.value;
+        double value = c.value;
         CheckInputValue(value, c.limit, c.mode);
         EXPECT_EQ(value, c.expected);
         if (c.message.isEmpty()) {
@@ -149,9 +149,9 @@ TEST_F(RangeLimitTest, AReplacementTheVariableCannotHoldEndsTheCheck)
     int16_t small = 5;
     CheckInputValue(small, 100000, 0);
     EXPECT_EQ(small, 5);
-    float single = 5;
+    double single = 5;
     CheckInputValue(single, 1e300, 0);
-    EXPECT_EQ(single, 5.0f);
+    EXPECT_EQ(single, 5.0);
     EXPECT_TRUE(messages().isEmpty());
     EXPECT_EQ(label(), QStringLiteral("as entered"));
 }
@@ -161,12 +161,12 @@ TEST_F(RangeLimitTest, ATextValueIsCheckedByTheNumberItReadsAs)
     openFor(QStringLiteral("Exponent No."));
     QString text = QStringLiteral("1E12");
     CheckInputValue(text, 1e11, -1);
-    EXPECT_EQ(text, QStringLiteral("100000000000"));
+    EXPECT_EQ(text, QStringLiteral("1E+11"));
     EXPECT_EQ(label(), QStringLiteral("1.00E+11"));
 
     text = QStringLiteral("1E999"); // beyond every number: above the limit
     CheckInputValue(text, 1e11, -1);
-    EXPECT_EQ(text, QStringLiteral("100000000000"));
+    EXPECT_EQ(text, QStringLiteral("1E+11"));
 
     text = QStringLiteral("0");
     CheckInputValue(text, 1e-11, 0);
@@ -191,24 +191,24 @@ TEST_F(RangeLimitTest, ATextValueIsCheckedByTheNumberItReadsAs)
 TEST_F(RangeLimitTest, ValuesThatAreNoNumbersAndUnknownModesAreLeftAlone)
 {
     openFor(QStringLiteral("Decimal No."));
-    float value = 150;
+    double value = 150;
     CheckInputValue(value, 100, 5);
-    EXPECT_EQ(value, 150.0f);
-    float notANumber = std::numeric_limits<float>::quiet_NaN();
+    EXPECT_EQ(value, 150.0);
+    double notANumber = std::numeric_limits<double>::quiet_NaN();
     CheckInputValue(notANumber, 100, -1);
     EXPECT_TRUE(std::isnan(notANumber));
-    float infinite = std::numeric_limits<float>::infinity();
+    double infinite = std::numeric_limits<double>::infinity();
     CheckInputValue(infinite, 100, -1);
-    EXPECT_EQ(infinite, 100.0f);
+    EXPECT_EQ(infinite, 100.0);
     EXPECT_EQ(messages().size(), 1);
 }
 
 TEST_F(RangeLimitTest, WithTheWindowClosedTheTextIsEmpty)
 {
     ActiveInputLabel = owner->InputLabel(1);
-    float value = 5;
+    double value = 5;
     CheckInputValue(value, 1, -1);
-    EXPECT_EQ(value, 1.0f);
+    EXPECT_EQ(value, 1.0);
     ASSERT_EQ(messages().size(), 1);
     EXPECT_EQ(messages()[0].text, Restricted);
     EXPECT_EQ(label(1), QString());
@@ -218,9 +218,9 @@ TEST_F(RangeLimitTest, WithTheWindowClosedTheTextIsEmpty)
 
 TEST_F(RangeLimitTest, AnOwnerLimitsAnEnteredValueInsideTheOkStep)
 {
-    owner->limit = [](int, float& value) { CheckInputValue(value, 1000.0, -1); };
+    owner->limit = [](int, double& value) { CheckInputValue(value, 1000.0, -1); };
     enter(QStringLiteral("Resistance."), QStringLiteral("5000"));
-    EXPECT_FLOAT_EQ(owner->values[0], 1000.0f);
+    EXPECT_FLOAT_EQ(owner->values[0], 1000.0);
     ASSERT_EQ(messages().size(), 1);
     EXPECT_EQ(messages()[0].text, Restricted + QStringLiteral("1k"));
     EXPECT_EQ(label(), QStringLiteral("1k"));
@@ -230,7 +230,7 @@ TEST_F(RangeLimitTest, AnOwnerLimitsAnEnteredValueInsideTheOkStep)
 
     // In range: no message, the label as the window wrote it.
     enter(QStringLiteral("Resistance."), QStringLiteral("470"));
-    EXPECT_FLOAT_EQ(owner->values[0], 470.0f);
+    EXPECT_FLOAT_EQ(owner->values[0], 470.0);
     EXPECT_EQ(messages().size(), 1);
     EXPECT_EQ(label(), QStringLiteral("470R"));
 }

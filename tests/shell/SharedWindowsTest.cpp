@@ -106,7 +106,7 @@ TEST_F(SharedWindowsTest, NotesWindowJoinsTheParagraphsAndSizesToThemByZoomStep)
     TheoryText3 = QString();
     TheoryText4 = QStringLiteral("Four.");
     struct Case {
-        float zoom;
+        double zoom;
         int labelWidth;
         double points;
         int windowWidth;
@@ -173,7 +173,7 @@ TEST_F(SharedWindowsTest, GraphWindowTakesTheTopicsCaptionAndSizesByZoomStep)
     SampleTopic* topic = openTopic(3);
     ASSERT_NE(topic, nullptr);
     struct Case {
-        float zoom;
+        double zoom;
         int width, height, chartWidth, chartHeight;
     };
     for (const Case& c : {Case{0, 7990, 6450, 7890, 5135}, Case{2, 11835, 9310, 11735, 7995}}) {

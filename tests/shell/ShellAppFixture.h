@@ -25,7 +25,7 @@ protected:
     struct StartUpSnapshot {
         bool taken = false;
         QString title;
-        float textScaleY = 0;
+        double textScaleY = 0;
         QString separator;
         bool mainWindowShown = false;
         bool firstButtonVisible = false;

@@ -30,7 +30,7 @@ TEST_F(StartUpTest, SetsTitlesAndHidesButEnablesTheToolbar)
     EXPECT_TRUE(visibleToolbarButtons().isEmpty());
     for (int index = 1; index <= 7; ++index)
         EXPECT_TRUE(mainWindow().toolbarButtonEnabled(index)) << index;
-    EXPECT_EQ(TextScaleY, 1.0f);
+    EXPECT_EQ(TextScaleY, 1.0);
     EXPECT_EQ(ParagraphSeparator, QStringLiteral("\n\n"));
     // The base count and the splash window.
     EXPECT_TRUE(registry().isLoaded(QStringLiteral("Copy_right")));
@@ -43,7 +43,7 @@ TEST_F(StartUpTest, OpensTheContentsWindowAfterTheTitlesAndBeforeHidingTheToolba
 {
     ASSERT_TRUE(snapshot.taken);
     EXPECT_EQ(snapshot.title, QStringLiteral("Corvith Tutor V10"));
-    EXPECT_EQ(snapshot.textScaleY, 1.0f);
+    EXPECT_EQ(snapshot.textScaleY, 1.0);
     EXPECT_EQ(snapshot.separator, QStringLiteral("\n\n"));
     EXPECT_TRUE(snapshot.firstButtonVisible);
     EXPECT_FALSE(snapshot.mainWindowShown);
@@ -59,7 +59,7 @@ TEST_F(StartUpTest, SizesTopicWindowsForTheMainWindowsHeight)
 {
     const int16_t width = RememberedFormWidth;
     const int16_t height = RememberedFormHeight;
-    const float zoom = TextSizeIncrease;
+    const double zoom = TextSizeIncrease;
     TextSizeIncrease = 0;
     SizeTopicWindowsForScreen(mainWindow().mainHeightTwips());
     EXPECT_EQ(width, RememberedFormWidth);
@@ -370,7 +370,7 @@ TEST_F(StartUpTest, WindowMenuListsTheOpenWindows)
 
 TEST_F(StartUpTest, StartUpIsQuick)
 {
-    std::printf("start-up to a shown main window: %.1f ms\n", startUpMilliseconds());
+    std::printf("start-up to a shown main window: %.1 ms\n", startUpMilliseconds());
     EXPECT_LT(startUpMilliseconds(), timeLimit(2000.0));
 }
 

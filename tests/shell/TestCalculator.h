@@ -13,7 +13,7 @@ public:
     double volts = 0;
     double amps = 0;
     double ohms = 0;
-    QVector<float> formulaZoom; // TextSizeIncrease while each formula was drawn
+    QVector<double> formulaZoom; // TextSizeIncrease while each formula was drawn
     bool magnitudes[2] = {false, true}; // value buttons taken as their magnitude
 
 protected:

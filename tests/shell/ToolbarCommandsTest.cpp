@@ -16,7 +16,7 @@ struct ScreenCase {
     double height;
     int16_t width;
     int16_t rememberedHeight;
-    float zoom;
+    double zoom;
 };
 
 class SizeTopicWindowsForScreenTest : public ::testing::TestWithParam<ScreenCase> {
@@ -50,9 +50,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ZoomStepTest, SkipsOne)
 {
-    EXPECT_EQ(NextZoomStep(0), 2.0f);
-    EXPECT_EQ(NextZoomStep(2), 3.0f);
-    EXPECT_EQ(NextZoomStep(5), 6.0f);
+    EXPECT_EQ(NextZoomStep(0), 2.0);
+    EXPECT_EQ(NextZoomStep(2), 3.0);
+    EXPECT_EQ(NextZoomStep(5), 6.0);
 }
 
 // ---- The commands ---------------------------------------------------------
@@ -140,14 +140,14 @@ TEST_F(ToolbarCommandsTest, ScaleUpFromStepZeroEnlargesAndCentresAtTheTop)
 {
     makeMainWindowTall();
     FrameTestTopic* topic = openTopic();
-    ASSERT_EQ(TextSizeIncrease, 0.0f);
+    ASSERT_EQ(TextSizeIncrease, 0.0);
     const int width = topic->widthTwips();
     const int height = topic->heightTwips();
     mainWindow().setToolbarButtonEnabled(2, false);
     topic->redraws.clear();
 
     RunToolbarCommand(CommandScaleUp);
-    EXPECT_EQ(TextSizeIncrease, 2.0f);
+    EXPECT_EQ(TextSizeIncrease, 2.0);
     EXPECT_NEAR(topic->widthTwips(), width * 1.2, 15);
     EXPECT_NEAR(topic->heightTwips(), height * 1.18, 15);
     EXPECT_EQ(topic->topTwips(), 0);
@@ -157,7 +157,7 @@ TEST_F(ToolbarCommandsTest, ScaleUpFromStepZeroEnlargesAndCentresAtTheTop)
     EXPECT_TRUE(mainWindow().toolbarButtonEnabled(2));
     // The drawing draws at step 0, enlarged with its window.
     ASSERT_FALSE(topic->redraws.isEmpty());
-    EXPECT_EQ(topic->redraws.last().zoom, 0.0f);
+    EXPECT_EQ(topic->redraws.last().zoom, 0.0);
 }
 
 TEST_F(ToolbarCommandsTest, ScaleUpIsRefusedOnceTheWindowIsTooTall)
@@ -169,7 +169,7 @@ TEST_F(ToolbarCommandsTest, ScaleUpIsRefusedOnceTheWindowIsTooTall)
     mainWindow().setToolbarButtonEnabled(2, false);
 
     RunToolbarCommand(CommandScaleUp);
-    EXPECT_EQ(TextSizeIncrease, 0.0f);
+    EXPECT_EQ(TextSizeIncrease, 0.0);
     EXPECT_EQ(QRect(topic->leftTwips(), topic->topTwips(), topic->widthTwips(), topic->heightTwips()), before);
     EXPECT_EQ(RememberedFormHeight, remembered);
     EXPECT_FALSE(mainWindow().toolbarButtonEnabled(2)); // no common ending
@@ -180,12 +180,12 @@ TEST_F(ToolbarCommandsTest, ScaleDownReturnsToTheDefaultSizeInPlace)
     makeMainWindowTall();
     FrameTestTopic* topic = openTopic();
     RunToolbarCommand(CommandScaleUp);
-    ASSERT_EQ(TextSizeIncrease, 2.0f);
+    ASSERT_EQ(TextSizeIncrease, 2.0);
     topic->setLeftTwips(300);
     mainWindow().setToolbarButtonEnabled(2, false);
 
     RunToolbarCommand(CommandScaleDown);
-    EXPECT_EQ(TextSizeIncrease, 0.0f);
+    EXPECT_EQ(TextSizeIncrease, 0.0);
     EXPECT_EQ(topic->widthTwips(), 10875);
     EXPECT_EQ(topic->heightTwips(), 8055);
     EXPECT_EQ(topic->leftTwips(), 300);
@@ -218,7 +218,7 @@ TEST_F(ToolbarCommandsTest, ScaleDownLeavesAToolWindowAlone)
     const int height = calculator->heightTwips();
     TextSizeIncrease = 3;
     RunToolbarCommand(CommandScaleDown);
-    EXPECT_EQ(TextSizeIncrease, 3.0f);
+    EXPECT_EQ(TextSizeIncrease, 3.0);
     EXPECT_EQ(calculator->widthTwips(), width);
     EXPECT_EQ(calculator->heightTwips(), height);
 }
@@ -237,7 +237,7 @@ TEST_F(ToolbarCommandsTest, PrintDrawsAtTheDefaultSizeThenRestoresTheZoom)
     ASSERT_FALSE(topic->redraws.isEmpty());
     EXPECT_EQ(topic->redraws.last().widthTwips, 13050);
     EXPECT_EQ(topic->redraws.last().heightTwips, 9510);
-    EXPECT_EQ(TextSizeIncrease, 3.0f);
+    EXPECT_EQ(TextSizeIncrease, 3.0);
     EXPECT_EQ(RememberedFormWidth, 13050);
     EXPECT_FALSE(Form::busyPointer());
 }
@@ -252,7 +252,7 @@ TEST_F(ToolbarCommandsTest, CopyDrawsAtTheDefaultSizeThenRestoresTheZoom)
     RunToolbarCommand(CommandCopy);
     ASSERT_GE(topic->redraws.size(), 2);
     EXPECT_TRUE(drewForOutput(*topic));
-    EXPECT_EQ(TextSizeIncrease, 2.0f);
+    EXPECT_EQ(TextSizeIncrease, 2.0);
     EXPECT_EQ(topic->widthTwips(), 13050);
     EXPECT_EQ(ClipboardKind, 0);
 }
@@ -327,7 +327,7 @@ TEST_F(ToolbarCommandsTest, OutputPutsTheWindowBackAtItsOwnSizePlaceAndZoom)
             EXPECT_TRUE(drewForOutput(*topic));
             EXPECT_EQ(QRect(topic->leftTwips(), topic->topTwips(), topic->widthTwips(), topic->heightTwips()),
                       QRect(own.left() * 15, own.top() * 15, own.width() * 15, own.height() * 15));
-            EXPECT_EQ(TextSizeIncrease, 2.0f);
+            EXPECT_EQ(TextSizeIncrease, 2.0);
             ASSERT_FALSE(topic->redraws.isEmpty());
             EXPECT_EQ(topic->redraws.last().widthTwips, own.width() * 15);
             EXPECT_EQ(topic->redraws.last().pictureScaleHeight, ownScaleHeight);
@@ -372,7 +372,7 @@ TEST_F(ToolbarCommandsTest, OutputFromAMaximisedOrMinimisedWindowIsTheNormalWind
         EXPECT_EQ(frame->geometry(), frameOnScreen);
         EXPECT_EQ(topic->geometry(), client);
         EXPECT_EQ(topic->Picture1->scaleHeight(), scaleHeight);
-        EXPECT_EQ(TextSizeIncrease, 2.0f);
+        EXPECT_EQ(TextSizeIncrease, 2.0);
         frame->showNormal();
         processEvents();
     }
@@ -388,7 +388,7 @@ TEST_F(ToolbarCommandsTest, CommandsWithoutAnActiveWindowOnlyEnableTheButtons)
             EXPECT_TRUE(mainWindow().toolbarButtonEnabled(1)) << code;
         }
     }
-    EXPECT_EQ(TextSizeIncrease, 0.0f);
+    EXPECT_EQ(TextSizeIncrease, 0.0);
 }
 
 TEST_F(ToolbarCommandsTest, ResizeRedrawsWithoutTheDrawingsMessage)

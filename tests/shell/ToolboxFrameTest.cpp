@@ -43,12 +43,12 @@ TEST_F(ToolboxFrameTest, FormulaIsDrawnAtTheBaseSizeAndTheZoomStepComesBack)
     TextSizeIncrease = 3;
     TestCalculator* calculator = openCalculator();
     ASSERT_EQ(calculator->formulaZoom.size(), 1);
-    EXPECT_EQ(calculator->formulaZoom[0], 0.0f);
-    EXPECT_EQ(TextSizeIncrease, 3.0f);
+    EXPECT_EQ(calculator->formulaZoom[0], 0.0);
+    EXPECT_EQ(TextSizeIncrease, 3.0);
     calculator->SelectOption_Click(2);
-    EXPECT_EQ(calculator->formulaZoom.last(), 0.0f);
-    EXPECT_EQ(TextSizeIncrease, 3.0f);
-    EXPECT_EQ(TextScaleY, 1.0f);
+    EXPECT_EQ(calculator->formulaZoom.last(), 0.0);
+    EXPECT_EQ(TextSizeIncrease, 3.0);
+    EXPECT_EQ(TextScaleY, 1.0);
     EXPECT_EQ(TextOffsetX, 0);
 }
 

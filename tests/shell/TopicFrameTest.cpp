@@ -60,14 +60,14 @@ TEST_F(TopicFrameTest, LoadRunsProc1InItsOrder)
     EXPECT_EQ(drawn.inputPairCount, 0);
     EXPECT_EQ(drawn.inputSuppressed, 0);
     EXPECT_EQ(drawn.offsetX, 60);
-    EXPECT_EQ(drawn.scaleY, 1.28f);
+    EXPECT_EQ(drawn.scaleY, 1.28);
     EXPECT_TRUE(drawn.busy);
     EXPECT_TRUE(drawn.onPicture1);
 
     // After results.
     EXPECT_EQ(InputSuppressed, -1);
     EXPECT_EQ(TextOffsetX, 0);
-    EXPECT_EQ(TextScaleY, 1.28f);
+    EXPECT_EQ(TextScaleY, 1.28);
     EXPECT_FALSE(Form::busyPointer());
     EXPECT_EQ(ActiveTopicForm, topic);
     EXPECT_EQ(topic->SSPanel1->caption(), topic->caption());
@@ -175,12 +175,12 @@ TEST_F(TopicFrameTest, CalculationsPagePutsTheDrawingStateBack)
     FrameTestTopic* topic = openTopic(QStringLiteral("FrameTest"), 0);
     CurrentPicture = topic->Picture1;
     TextOffsetX = 37;
-    TextScaleY = 1.28f;
+    TextScaleY = 1.28;
     {
         CalculationsPage page(*topic, 150);
         EXPECT_EQ(CurrentPicture, topic->Calcbox);
         EXPECT_EQ(TextOffsetX, 0);
-        EXPECT_EQ(TextScaleY, 1.0f);
+        EXPECT_EQ(TextScaleY, 1.0);
         EXPECT_EQ(topic->Calcbox->height(), 150);
         TextOffsetX = 5; // a page that moves its own offset
         {
@@ -192,7 +192,7 @@ TEST_F(TopicFrameTest, CalculationsPagePutsTheDrawingStateBack)
     }
     EXPECT_EQ(CurrentPicture, topic->Picture1);
     EXPECT_EQ(TextOffsetX, 37);
-    EXPECT_EQ(TextScaleY, 1.28f);
+    EXPECT_EQ(TextScaleY, 1.28);
 }
 
 TEST_F(TopicFrameTest, SetTriggerButtonsSkipsMissingButtons)

@@ -74,7 +74,7 @@ std::vector<NamedSequence> longSequences(int digits)
 
 class ValueKindsBadInputTest : public InputFormFixture {
 protected:
-    static constexpr float Untouched = 12345.0f;
+    static constexpr double Untouched = 12345.0;
     const QString untouchedLabel = QStringLiteral("untouched");
 
     void prepareOwner()
@@ -104,7 +104,7 @@ protected:
     }
 
     // The label an owner value of the kind is shown with.
-    static std::optional<QString> labelOf(const QString& kind, float value)
+    static std::optional<QString> labelOf(const QString& kind, double value)
     {
         if (kind == QLatin1String("Capacitance."))
             return formatLimitedValue(kind, value, QString());
@@ -210,7 +210,7 @@ TEST_F(ValueKindsBadInputTest, AnEntryNoOwnerCanHoldChangesNothing)
     prepareOwner();
     enter(QStringLiteral("Exponent No."), QStringLiteral("3e38"));
     EXPECT_EQ(owner->handlerRuns, 1);
-    EXPECT_FLOAT_EQ(owner->values[0], 3e38f);
+    EXPECT_FLOAT_EQ(owner->values[0], 3e38);
     EXPECT_EQ(label(), QStringLiteral("3.00E+38"));
 }
 
@@ -219,7 +219,7 @@ TEST_F(ValueKindsBadInputTest, AnUnformattableEntryIsShownAsTheOwnerTakesIt)
     // "1E" cannot be formatted while typed; OK shows the number the owner reads.
     prepareOwner();
     enter(QStringLiteral("Exponent No."), QStringLiteral("2E"));
-    EXPECT_FLOAT_EQ(owner->values[0], 2.0f);
+    EXPECT_FLOAT_EQ(owner->values[0], 2.0);
     EXPECT_EQ(label(), QStringLiteral("2.00E+00"));
 
     // A keypad text with a second point keeps its last formattable value,
@@ -230,7 +230,7 @@ TEST_F(ValueKindsBadInputTest, AnUnformattableEntryIsShownAsTheOwnerTakesIt)
         form->pressKeypad(k);
     EXPECT_EQ(form->OutputValue->caption(), QStringLiteral("1.50cm"));
     form->pressOk();
-    EXPECT_FLOAT_EQ(owner->values[0], 1.5f);
+    EXPECT_FLOAT_EQ(owner->values[0], 1.5);
     EXPECT_EQ(label(), QStringLiteral("1.50cm"));
 }
 

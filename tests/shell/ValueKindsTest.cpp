@@ -481,7 +481,7 @@ TEST_F(ValueKindsTest, TheKeyboardRecordFollowsTheBoxAfterMixedEntry)
     form->typeKey(u'\b');
     EXPECT_EQ(form->OutputValue->caption(), QStringLiteral("470.10k"));
     form->pressOk();
-    EXPECT_FLOAT_EQ(owner->values[0], 470100.0f);
+    EXPECT_FLOAT_EQ(owner->values[0], 470100.0);
     EXPECT_EQ(label(), QStringLiteral("470.10k"));
 }
 
@@ -494,7 +494,7 @@ TEST_F(ValueKindsTest, EditsBypassingTheKeyFilterStillFormat)
     EXPECT_EQ(form->OutputValue->caption(), QStringLiteral("330R"));
     form->pressOk();
     EXPECT_EQ(label(), QStringLiteral("330R"));
-    EXPECT_FLOAT_EQ(owner->values[0], 330.0f);
+    EXPECT_FLOAT_EQ(owner->values[0], 330.0);
 }
 
 TEST_F(ValueKindsTest, FormattingFollowsTheNumberFormatMode)

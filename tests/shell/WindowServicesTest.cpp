@@ -72,7 +72,7 @@ protected:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         resetShellState();
         CurrentPicture = nullptr;
-        TextScaleY = 1.0f;
+        TextScaleY = 1.0;
     }
 
     std::unique_ptr<QMainWindow> mainWindow;
@@ -176,11 +176,11 @@ TEST(WindowServicesWithoutHostTest, NothingBreaks)
     setShellHost(nullptr);
     resetShellState();
     HideToolbarButtons();
-    EXPECT_EQ(TextScaleY, 1.0f);
+    EXPECT_EQ(TextScaleY, 1.0);
     HideToolbarWhenNoTopics();
     ApplyToolbarState(31);
     SetupToolboxForm();
-    EXPECT_EQ(TextSizeIncrease, 0.0f);
+    EXPECT_EQ(TextSizeIncrease, 0.0);
     resetShellState();
 }
 

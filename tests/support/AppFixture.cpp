@@ -25,8 +25,8 @@ void resetDrawingState()
 {
     CurrentPicture = nullptr;
     TextOffsetX = 0;
-    TextScaleY = 1.0f;
-    TextSizeIncrease = 0.0f;
+    TextScaleY = 1.0;
+    TextSizeIncrease = 0.0;
     NumberFormatMode = 0;
 }
 

@@ -21,16 +21,16 @@ protected:
         picture->setShapeRecording(true);
         CurrentPicture = picture.get();
         TextOffsetX = 0;
-        TextScaleY = 1.0f;
-        TextSizeIncrease = 0.0f;
+        TextScaleY = 1.0;
+        TextSizeIncrease = 0.0;
         NumberFormatMode = 0;
     }
     void TearDown() override
     {
         CurrentPicture = nullptr;
         TextOffsetX = 0;
-        TextScaleY = 1.0f;
-        TextSizeIncrease = 0.0f;
+        TextScaleY = 1.0;
+        TextSizeIncrease = 0.0;
         NumberFormatMode = 0;
     }
 

@@ -20,7 +20,7 @@ TEST_F(PrefRvaluesAreaTest, TableIsEightPointAtEveryZoomStep)
 {
     constexpr double FirstValueColumn = 1000; // twips
     QList<double> sizesAtStepZero;
-    for (float step : {0.0f, 2.0f, 3.0f}) {
+    for (double step : {0.0, 2.0, 3.0}) {
         SCOPED_TRACE(step);
         TextSizeIncrease = step;
         ASSERT_NE(open(), nullptr);
@@ -35,7 +35,7 @@ TEST_F(PrefRvaluesAreaTest, TableIsEightPointAtEveryZoomStep)
             else
                 EXPECT_TRUE(text.pointSize == 8.0 || text.pointSize == 7.0) << text.text.toStdString();
         }
-        if (step == 0.0f)
+        if (step == 0.0)
             sizesAtStepZero = sizes;
         EXPECT_EQ(sizes, sizesAtStepZero);
         EXPECT_EQ(TextSizeIncrease, step) << "the zoom step is given back";

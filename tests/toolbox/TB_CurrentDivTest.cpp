@@ -124,7 +124,7 @@ TEST_F(TB_CurrentDivTest, SignsOfEntries)
     EXPECT_EQ(window->TotalCurrent, -0.3);
     EXPECT_EQ(inputLabel(0), QStringLiteral("-300mA"));
     ASSERT_TRUE(pressButton(1) && acceptRawEntry(registry(), QStringLiteral("-100")));
-    EXPECT_EQ(window->ResistorValues[1], 100.0f);
+    EXPECT_EQ(window->ResistorValues[1], 100.0);
     EXPECT_EQ(inputLabel(1), QStringLiteral("100R"));
     enter(2, QStringLiteral("200"));
     EXPECT_EQ(result(1), QStringLiteral("I1 = -200mA\nI2 = -100mA\n"));

@@ -237,7 +237,7 @@ TEST_F(TB_VoltsDivTest, FigureIsDrawnAtTheBaseSizeWhateverTheZoomStep)
     ASSERT_FALSE(log.isEmpty());
     EXPECT_EQ(log.last().pointSize, 7.0); // size code 6
     EXPECT_FALSE(log.last().bold);
-    EXPECT_EQ(TextSizeIncrease, 3.0f);
+    EXPECT_EQ(TextSizeIncrease, 3.0);
 }
 
 TEST_F(TB_VoltsDivTest, RedrawIsQuick)

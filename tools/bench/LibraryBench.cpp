@@ -34,8 +34,8 @@ public:
         m_picture.cls();
         CurrentPicture = &m_picture;
         TextOffsetX = 0;
-        TextScaleY = 1.0f;
-        TextSizeIncrease = 0.0f;
+        TextScaleY = 1.0;
+        TextSizeIncrease = 0.0;
         NumberFormatMode = 0;
     }
     ~TopicPicture() { CurrentPicture = nullptr; }
@@ -60,41 +60,41 @@ private:
 
 // Values across every branch of FormatNumber: whole, two decimals, three
 // decimals, the short text of tiny values, negatives, large values.
-const std::vector<float> NumberSpread = {0.0f,  12.0f,    12.5f,  0.5f,   0.125f,   25.5f,    0.05f,     0.0456f,
-                                         0.005f, 0.00012f, 1e-05f, -3.25f, 2.675f,   1.005f,   1234567.0f, 3.3e7f};
+const std::vector<double> NumberSpread = {0.0,  12.0,    12.5,  0.5,   0.125,   25.5,    0.05,     0.0456,
+                                         0.005, 0.00012, 1e-05, -3.25, 2.675,   1.005,   1234567.0, 3.3e7};
 
 void BM_FormatNumber(benchmark::State& state)
 {
     for (auto _ : state)
-        for (const float value : NumberSpread)
+        for (const double value : NumberSpread)
             benchmark::DoNotOptimize(FormatNumber(value, 0));
     state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(NumberSpread.size()));
 }
 BENCHMARK(BM_FormatNumber);
 
-using UnitFormatter = void (*)(float, QString&);
+using UnitFormatter = void (*)(double, QString&);
 
 // One unit formatter over values that reach each of its units.
-void BM_UnitFormatter(benchmark::State& state, UnitFormatter format, std::vector<float> values)
+void BM_UnitFormatter(benchmark::State& state, UnitFormatter format, std::vector<double> values)
 {
     QString out;
     for (auto _ : state)
-        for (const float value : values) {
+        for (const double value : values) {
             format(value, out);
             benchmark::DoNotOptimize(out);
         }
     state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(values.size()));
 }
 BENCHMARK_CAPTURE(BM_UnitFormatter, FormatResistance, &FormatResistance,
-                  {470.0f, 4700.0f, 1000.0f, 2.2e6f, 0.5f, -470.0f, 3.3e9f, 1.5e12f});
+                  {470.0, 4700.0, 1000.0, 2.2e6, 0.5, -470.0, 3.3e9, 1.5e12});
 BENCHMARK_CAPTURE(BM_UnitFormatter, FormatVoltage, &FormatVoltage,
-                  {12.0f, 0.5f, 0.0005f, 11000.0f, -0.5f, 0.001f, 230.0f, 1.5f});
+                  {12.0, 0.5, 0.0005, 11000.0, -0.5, 0.001, 230.0, 1.5});
 BENCHMARK_CAPTURE(BM_UnitFormatter, FormatCurrent, &FormatCurrent,
-                  {2.0f, -0.0025f, 0.0004f, 0.1f, 15.0f, 0.02f, 1e-06f, 0.75f});
+                  {2.0, -0.0025, 0.0004, 0.1, 15.0, 0.02, 1e-06, 0.75});
 BENCHMARK_CAPTURE(BM_UnitFormatter, FormatCapacitance, &FormatCapacitance,
-                  {4.7e-06f, 1e-05f, 2.2e-09f, 1e-12f, 1.0f, 4.7e-10f, 0.0022f, 1e-07f});
+                  {4.7e-06, 1e-05, 2.2e-09, 1e-12, 1.0, 4.7e-10, 0.0022, 1e-07});
 BENCHMARK_CAPTURE(BM_UnitFormatter, FormatTime, &FormatTime,
-                  {30.0f, 1.0f, 0.5f, 0.0005f, 90.0f, 7200.0f, 0.02f, 5.0f});
+                  {30.0, 1.0, 0.5, 0.0005, 90.0, 7200.0, 0.02, 5.0});
 
 // A circuit outline of 40 commands: wires with moves, diagonals, colours,
 // a dotted lead, a thick one, a scale factor and the b and n prefixes.
@@ -106,7 +106,7 @@ void BM_DrawCommands(benchmark::State& state)
 {
     TopicPicture topic;
     TextOffsetX = 60;
-    TextScaleY = 1.28f;
+    TextScaleY = 1.28;
     for (auto _ : state)
         DrawCommands(100, 100, CircuitOutline);
     state.SetItemsProcessed(state.iterations());
@@ -173,7 +173,7 @@ void drawTypicalSubTopic(PictureBox& picture)
 {
     picture.cls();
     TextOffsetX = 60;
-    TextScaleY = 1.28f;
+    TextScaleY = 1.28;
 
     for (int i = 0; i < WireCalls; ++i)
         DrawLine(i % 3 == 0 ? 12 : 0, 20 + (i * 37) % 520, 30 + (i * 13) % 260, 0, 30 + i % 20, (i % 2) * 25,
@@ -189,7 +189,7 @@ void drawTypicalSubTopic(PictureBox& picture)
     DrawResistorVertical(200, 80, "2", Black, 2200);
     DrawResistorVertical(300, 80, "3", Black, 10000);
     DrawResistor(350, 40, "4", Red, 4700);
-    DrawCapacitorVertical(400, 80, "1", Black, 4.7e-06f);
+    DrawCapacitorVertical(400, 80, "1", Black, 4.7e-06);
     int16_t batteryY = 90;
     DrawBattery(40, batteryY, 4, -1);
     DrawEarth(100, 170);
@@ -200,8 +200,8 @@ void drawTypicalSubTopic(PictureBox& picture)
         DrawArrowRight(50 + 45 * i, 30 + (i * 13) % 260, Red, 5);
 
     for (int i = 0; i < ValueRows; ++i) {
-        const float ohms = 100.0f + 47.0f * static_cast<float>(i);
-        const float volts = 12.0f * static_cast<float>(i) / ValueRows;
+        const double ohms = 100.0 + 47.0 * static_cast<double>(i);
+        const double volts = 12.0 * static_cast<double>(i) / ValueRows;
         QString resistance, voltage, current;
         FormatResistance(ohms, resistance);
         FormatVoltage(volts, voltage);
@@ -219,7 +219,7 @@ void drawTypicalSubTopic(PictureBox& picture)
         PrintFraction(10 + 60 * i, 300, 8, "I", Black, -1, "V", "R", 0);
 
     TextOffsetX = 0;
-    TextScaleY = 1.0f;
+    TextScaleY = 1.0;
 }
 
 void BM_TypicalSubTopic(benchmark::State& state)

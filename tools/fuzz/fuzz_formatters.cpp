@@ -21,10 +21,10 @@ void check(const QString& text)
         std::abort();
 }
 
-void formatAll(float value)
+void formatAll(double value)
 {
     QString out;
-    const auto unit = [&](void (*format)(float, QString&)) {
+    const auto unit = [&](void (*format)(double, QString&)) {
         out.clear();
         format(value, out);
         check(out);
@@ -64,7 +64,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (HexDigitTable[0].isEmpty())
         FillHexDigitTable();
     for (size_t at = 0; at + 4 <= size; at += 4) {
-        float value;
+        double value;
         int32_t bits;
         std::memcpy(&value, data + at, 4);
         std::memcpy(&bits, data + at, 4);
@@ -78,7 +78,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         FormatBinary8(bits, out);
         if (out.size() != 8)
             std::abort();
-        float decade = 0;
+        double decade = 0;
         NextDecade(value, decade);
         if (const auto hex = DecimalToHexFraction(value)) {
             for (const QChar c : *hex) {
@@ -91,9 +91,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         (void)DecimalToBcd(standard);
         (void)ToBinaryText(standard, static_cast<int16_t>(bits));
         if (at + 8 <= size) {
-            float second;
+            double second;
             std::memcpy(&second, data + at + 4, 4);
-            float a = value;
+            double a = value;
             HighestCommonFactor(a, second);
         }
     }

@@ -16,7 +16,7 @@
 
 namespace {
 
-void formatAll(float value)
+void formatAll(double value)
 {
     QString out;
     (void)FormatNumber(value, 0);
@@ -44,7 +44,7 @@ void readText(const QString& text)
     const double number = LeadingNumber(text);
     if (std::isnan(number))
         std::abort();
-    const float value = ToSingle(number);
+    const double value = InSingleRange(number);
     for (int16_t mode : {0, -1}) {
         NumberFormatMode = mode;
         formatAll(value);
@@ -64,8 +64,8 @@ void readText(const QString& text)
         std::abort();
     QString sum = text.left(64);
     BinaryAddOne(sum);
-    float a = value;
-    float b = 12;
+    double a = value;
+    double b = 12;
     HighestCommonFactor(a, b);
 }
 

@@ -27,15 +27,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (size < 6)
         return 0;
     int16_t offset;
-    float scale;
+    double scale;
     std::memcpy(&offset, data, 2);
     std::memcpy(&scale, data + 2, 4);
     CurrentPicture = picture;
     TextOffsetX = offset;
     TextScaleY = scale;
     const QString commands = QString::fromLatin1(reinterpret_cast<const char*>(data + 6), static_cast<qsizetype>(size - 6));
-    DrawCommands(100.0f, 100.0f, commands);
-    DrawCommands(-1e30f, 1e30f, commands);
+    DrawCommands(100.0, 100.0, commands);
+    DrawCommands(-1e30, 1e30, commands);
     if (size % 64 == 0)
         picture->cls();
     return 0;

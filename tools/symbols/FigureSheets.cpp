@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr float Pi = 3.1415927f;
+constexpr double Pi = 3.1415927;
 
 // Light axes through the origin (x, y) of an Argand diagram, reaching the
 // given lengths left, right, up and down.
@@ -25,7 +25,7 @@ void drawAxes(int x, int y, int left, int right, int up, int down)
 }
 
 // A line from (x, y) by (dx, dy) with DrawArrowHeadAt at its end, pointing along angle.
-void lineWithHead(int x, int y, int dx, int dy, float angle, int32_t colour)
+void lineWithHead(int x, int y, int dx, int dy, double angle, int32_t colour)
 {
     DrawLine(0, x, y, 0, dx, dy, colour);
     DrawArrowHeadAt(angle, colour, 7);
@@ -82,12 +82,12 @@ Sheet phasorsSheet()
         {"DrawPhasor (5 at 40)",
          [](const Cell& c) {
              drawAxes(c.x + 30, c.y + 100, 20, 120, 85, 15);
-             DrawPhasor(c.x + 30, c.y + 100, 100.0f / 5, 5, 40, "3.83", "3.21", Blue);
+             DrawPhasor(c.x + 30, c.y + 100, 100.0 / 5, 5, 40, "3.83", "3.21", Blue);
          }},
         {"DrawPhasor (-5 at 40)",
          [](const Cell& c) {
              drawAxes(c.x + 130, c.y + 25, 120, 20, 15, 90);
-             DrawPhasor(c.x + 130, c.y + 25, 100.0f / 5, -5, 40, "-3.83", "-3.21", Red);
+             DrawPhasor(c.x + 130, c.y + 25, 100.0 / 5, -5, 40, "-3.83", "-3.21", Red);
          }},
         {"DrawPhasorSum (4 at 60, 3 at -30)",
          [](const Cell& c) {
@@ -172,7 +172,7 @@ Sheet dimensionsSheet()
          2, 2},
         {"DrawVector (angles)",
          [](const Cell& c) {
-             for (const float angle : {0.0f, 45.0f, 90.0f, 135.0f, 200.0f, 270.0f, 315.0f})
+             for (const double angle : {0.0, 45.0, 90.0, 135.0, 200.0, 270.0, 315.0})
                  DrawVector(0, c.x + 70, c.y + 62, 35, angle, DarkBlue, -1, QString::number(angle), 0);
          }},
         {"DrawVector (style 20 wipes F2)",
@@ -243,30 +243,30 @@ Sheet primitivesSheet()
          }},
         {"DrawCircle (aspect 0.5, 2; arc 0.5-2.5)",
          [](const Cell& c) {
-             DrawCircle(0, c.x + 35, c.y + 45, 25, Black, 0, 0, 0.5f);
-             DrawCircle(0, c.x + 85, c.y + 45, 35, Blue, 0, 0, 2.0f);
-             DrawCircle(0, c.x + 140, c.y + 55, 25, Red, 0.5f, 2.5f);
+             DrawCircle(0, c.x + 35, c.y + 45, 25, Black, 0, 0, 0.5);
+             DrawCircle(0, c.x + 85, c.y + 45, 35, Blue, 0, 0, 2.0);
+             DrawCircle(0, c.x + 140, c.y + 55, 25, Red, 0.5, 2.5);
          }},
         {"DrawCircle (filled -2, -3, -4, -7, -5)",
          [](const Cell& c) {
              DrawCircle(-2, c.x + 18, c.y + 45, 13, Red);
              DrawCircle(-3, c.x + 46, c.y + 45, 13, Yellow);
-             DrawCircle(-4, c.x + 72, c.y + 55, 24, Blue, 0.5f, 2.0f);
-             DrawCircle(-7, c.x + 106, c.y + 55, 24, Green, 0.5f, 2.0f);
-             DrawCircle(-5, c.x + 140, c.y + 55, 24, Cyan, -0.5f, -2.0f);
+             DrawCircle(-4, c.x + 72, c.y + 55, 24, Blue, 0.5, 2.0);
+             DrawCircle(-7, c.x + 106, c.y + 55, 24, Green, 0.5, 2.0);
+             DrawCircle(-5, c.x + 140, c.y + 55, 24, Cyan, -0.5, -2.0);
          }},
         {"DrawCircle (-1, -6 from the current point; -9)",
          [](const Cell& c) {
              // Three humps chained from the end of a lead, as the coils draw
              // them: each centre is an offset from the one before.
-             for (const float mode : {-1.0f, -6.0f}) {
+             for (const double mode : {-1.0, -6.0}) {
                  DrawLine(0, c.x + 10, c.y + (mode == -1 ? 30 : 70), 0, 15, 0, Black);
                  for (int turn = 0; turn < 3; ++turn)
                      DrawCircle(mode, turn == 0 ? 8 : 16, 0, 8, mode == -1 ? Blue : Red, 1 * RadiansPerDegree,
                                 185 * RadiansPerDegree);
              }
              // Mode -9 draws black whatever the colour code (15 here).
-             DrawCircle(-9, c.x + 140, c.y + 55, 20, White, 0.0001f, Pi);
+             DrawCircle(-9, c.x + 140, c.y + 55, 20, White, 0.0001, Pi);
          }},
         {"DrawDot, DrawSmallDot",
          [](const Cell& c) {

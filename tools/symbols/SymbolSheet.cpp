@@ -34,8 +34,8 @@ const QColor CellFrameColour(205, 205, 205);
 void resetDrawingState(PictureBox& picture)
 {
     TextOffsetX = 0;
-    TextScaleY = 1.0f;
-    TextSizeIncrease = 0.0f;
+    TextScaleY = 1.0;
+    TextSizeIncrease = 0.0;
     NumberFormatMode = 0;
     picture.setForeColour(Qt::black);
     picture.setLineStyle(PictureBox::Solid);

@@ -67,7 +67,7 @@ void ACmeasurement::setDefaults(int /*subTopic*/)
     VoltageV2 = 200;
     PhaseAngle = 60;
     WaveFrequency = 50;
-    WavePeriod = 0.002f;
+    WavePeriod = 0.002;
 }
 
 void ACmeasurement::drawSubTopic(int subTopic)

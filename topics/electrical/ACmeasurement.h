@@ -17,12 +17,12 @@ public:
     ACmeasurement();
 
     // The window's values (volts, degrees, hertz, seconds), never negative.
-    float WaveVoltage = 100;
-    float VoltageV1 = 100;
-    float VoltageV2 = 200;
-    float PhaseAngle = 60;
-    float WaveFrequency = 50;
-    float WavePeriod = 0.002f;
+    double WaveVoltage = 100;
+    double VoltageV1 = 100;
+    double VoltageV2 = 200;
+    double PhaseAngle = 60;
+    double WaveFrequency = 50;
+    double WavePeriod = 0.002;
 
 protected:
     std::span<const Row> subTopicRows() const override;
@@ -53,6 +53,6 @@ private:
     // first: one segment every `step` degrees up to `degrees`, a degree
     // taking 1 / degreesPerUnit units across, `amplitude` units high; the
     // heights rounded to whole units when wholeHeights is set.
-    static void drawSinePoints(float x, float y, float degreesPerUnit, float amplitude, int degrees, int32_t colour,
+    static void drawSinePoints(double x, double y, double degreesPerUnit, double amplitude, int degrees, int32_t colour,
                                bool wholeHeights = false, int step = 1);
 };

@@ -28,12 +28,12 @@ constexpr int PageHeight = 148;
 const QString Times = QStringLiteral(" \u00D7 ");
 const QString Squared = QStringLiteral("\u00B2");
 
-QString angleText(float degrees)
+QString angleText(double degrees)
 {
     return unitText<FormatAngle>(degrees);
 }
 
-QString frequencyText(float hertz)
+QString frequencyText(double hertz)
 {
     QString text;
     FormatFrequency(hertz, text, 0);
@@ -54,19 +54,19 @@ WorkedResult phaseDegrees(double quadrature, double inPhase)
 
 // ---- Sub-topics 0 to 2: RMS, peak and peak-to-peak -------------------------------
 
-void ACmeasurement::drawSinePoints(float x, float y, float degreesPerUnit, float amplitude, int degrees,
+void ACmeasurement::drawSinePoints(double x, double y, double degreesPerUnit, double amplitude, int degrees,
                                    int32_t colour, bool wholeHeights, int step)
 {
-    float previousX = x;
-    float previousY = y;
+    double previousX = x;
+    double previousY = y;
     for (int i = step; i <= degrees; i += step) {
         // The negative angle makes the wave rise first on the screen.
-        const float angle = static_cast<float>(i) * -RadiansPerDegree;
-        float height = static_cast<float>(std::sin(angle) * amplitude);
+        const double angle = static_cast<double>(i) * -RadiansPerDegree;
+        double height = static_cast<double>(std::sin(angle) * amplitude);
         if (wholeHeights)
-            height = static_cast<float>(roundHalfEven(height));
-        const float pointX = static_cast<float>(i / static_cast<double>(degreesPerUnit) + x);
-        const float pointY = height + y;
+            height = static_cast<double>(roundHalfEven(height));
+        const double pointX = static_cast<double>(i / static_cast<double>(degreesPerUnit) + x);
+        const double pointY = height + y;
         DrawLine(0, previousX, previousY, -1, pointX, pointY, colour);
         previousX = pointX;
         previousY = pointY;
@@ -102,7 +102,7 @@ constexpr double RmsShare = 0.707;
 
 void ACmeasurement::DrawRmsVoltage()
 {
-    const float rms = WaveVoltage;
+    const double rms = WaveVoltage;
     const WorkedResult peak = quotientResult(rms, RmsShare);
     const WorkedResult peakToPeak = peak ? singleResult(rms / RmsShare * 2) : peak;
 
@@ -133,7 +133,7 @@ void ACmeasurement::DrawRmsVoltage()
 
 void ACmeasurement::DrawPeakVoltage()
 {
-    const float peak = WaveVoltage;
+    const double peak = InSingleRange(WaveVoltage);
     const WorkedResult peakToPeak = productResult(peak, 2);
     // One constant for the RMS share of the peak in the whole window: .707,
     // so an RMS value worked to its peak and back is the value again.
@@ -161,7 +161,7 @@ void ACmeasurement::DrawPeakVoltage()
 
 void ACmeasurement::DrawPeakToPeakVoltage()
 {
-    const float peakToPeak = WaveVoltage;
+    const double peakToPeak = WaveVoltage;
     const WorkedResult peak = quotientResult(peakToPeak, 2);
     const WorkedResult rms = singleResult(peakToPeak * 0.5 * RmsShare);
 
@@ -190,23 +190,23 @@ void ACmeasurement::DrawPeakToPeakVoltage()
 void ACmeasurement::DrawCombinedVoltages()
 {
     setCaption(subTopicCaption());
-    const float v1 = VoltageV1;
-    const float v2 = VoltageV2;
-    const float phase = PhaseAngle;
-    const float phaseRadians = phase * RadiansPerDegree;
+    const double v1 = VoltageV1;
+    const double v2 = VoltageV2;
+    const double phase = PhaseAngle;
+    const double phaseRadians = phase * RadiansPerDegree;
 
     // The three waves, one cycle 180 units wide in 4-degree steps; the two
     // amplitudes together span 80 units, so only their ratio shows.
     const double total = std::fabs(static_cast<double>(v1)) + std::fabs(static_cast<double>(v2));
     const double scale = total > 0 ? 80 / total : 0;
-    const float a1 = static_cast<float>(scale * v1);
-    const float a2 = static_cast<float>(scale * v2);
+    const double a1 = static_cast<double>(scale * v1);
+    const double a2 = static_cast<double>(scale * v2);
     const double quadrature = quarterTurnSine(phase).value_or(std::sin(phaseRadians)) * a2;
     const double inPhase = quarterTurnCosine(phase).value_or(std::cos(phaseRadians)) * a2 + a1;
-    const float resultant = static_cast<float>(std::hypot(quadrature, inPhase));
+    const double resultant = static_cast<double>(std::hypot(quadrature, inPhase));
     // The lower angle marks stand below the grid lines and the waves' troughs.
-    const float trough = 120 + std::max({std::fabs(a1), std::fabs(a2), std::fabs(resultant)});
-    const auto lowerMarks = static_cast<int16_t>(std::ceil(std::max(198.0f, trough + 3)));
+    const double trough = 120 + std::max({std::fabs(a1), std::fabs(a2), std::fabs(resultant)});
+    const auto lowerMarks = static_cast<int16_t>(std::ceil(std::max(198.0, trough + 3)));
 
     // The angle grid, x = 100 + angle / 2.
     DrawLine(0, 100, 120, 0, 225, 0, Black);
@@ -232,8 +232,8 @@ void ACmeasurement::DrawCombinedVoltages()
     label(400, 140, QStringLiteral("Resultant Phase = ") + resultText(resultantPhase, angleText), DarkYellow, true);
 
     // The combined amplitude, with V1 placed at 90 degrees and V2 at 90 + phase.
-    const float upRadians = 90 * RadiansPerDegree;
-    const float v2Radians = (90 + phase) * RadiansPerDegree;
+    const double upRadians = 90 * RadiansPerDegree;
+    const double v2Radians = (90 + phase) * RadiansPerDegree;
     const double v1x = quarterTurnCosine(90).value_or(std::cos(upRadians)) * v1;
     const double v1y = quarterTurnSine(90).value_or(std::sin(upRadians)) * v1;
     const double v2x = quarterTurnCosine(90 + phase).value_or(std::cos(v2Radians)) * v2;
@@ -249,7 +249,7 @@ void ACmeasurement::DrawCombinedVoltages()
              QStringLiteral("Vb"), true);
 
     const WorkedResult resultantShift = phaseDegrees(quadrature, inPhase);
-    const float shiftR = resultantShift ? *resultantShift / 2 : 0;
+    const double shiftR = resultantShift ? *resultantShift / 2 : 0;
     drawSinePoints(100, 120, 2, a1, 360, Red, false, 4);
     drawSinePoints(100 + phase / 2, 120, 2, a2, 360, DarkMagenta, false, 4);
     drawSinePoints(100 + shiftR, 120, 2, resultant, 360, DarkGreen, false, 4);
@@ -292,9 +292,9 @@ void ACmeasurement::DrawCombinedVoltages()
 void ACmeasurement::DrawAngularValues()
 {
     setCaption(subTopicCaption());
-    const float peak = WaveVoltage;
-    const float frequency = WaveFrequency;
-    const float phase = PhaseAngle;
+    const double peak = InSingleRange(WaveVoltage);
+    const double frequency = WaveFrequency;
+    const double phase = PhaseAngle;
 
     DrawLine(0, 100, 120, 0, 180, 0, Black);
     DrawLine(0, 100, 50, 0, 0, 140, Black);
@@ -324,15 +324,15 @@ void ACmeasurement::DrawAngularValues()
 
     // The mark from the 90-degree line along the axis to the phase angle and
     // up to the wave (its height is V(ø) / V Peak of the wave's 50 units).
-    const float height = static_cast<float>(sine * 50);
-    const float markX = 100 + phase / 2;
+    const double height = static_cast<double>(sine * 50);
+    const double markX = 100 + phase / 2;
     DrawLine(0, 145, 120, 0, phase / 2 - 45, 0, DarkMagenta);
     DrawLine(0, markX, 120, 0, 0, -height, DarkMagenta);
     DrawSmallDot(markX, 120 - height, Red);
 
     DrawLine(0, 100, 125, 0, phase / 2, 0, Blue);
     // Under the middle of t1, and clear of the vertical axis when t1 is short.
-    label(100 + std::max(phase / 4, 3.0f), 125, QStringLiteral("t1"), Blue);
+    label(100 + std::max(phase / 4, 3.0), 125, QStringLiteral("t1"), Blue);
 
     const auto shownOf = [](const WorkedResult& result, const Format& format) {
         return result ? displayText(*result, format) : result.failure;
@@ -373,8 +373,7 @@ void ACmeasurement::DrawAngularValues()
 void ACmeasurement::DrawFrequencyMeasurement()
 {
     setCaption(subTopicCaption());
-    const float period = WavePeriod;
-
+    const double period = InSingleRange(WavePeriod);
     // Two and a half cycles over 300 units, heights in whole units.
     drawSinePoints(70, 135, 3, 50, 900, Red, true);
     DrawLine(0, 70, 55, 0, 0, 160, Black);
@@ -413,8 +412,8 @@ void ACmeasurement::DrawFrequencyMeasurement()
 void ACmeasurement::DrawSinePeriod()
 {
     setCaption(subTopicCaption());
-    const float peak = WaveVoltage;
-    const float frequency = WaveFrequency;
+    const double peak = InSingleRange(WaveVoltage);
+    const double frequency = WaveFrequency;
 
     DrawLine(0, 150, 50, 0, 0, 200, Black);
     DrawLine(0, 150, 150, 0, 280, 0, Black);
@@ -431,7 +430,7 @@ void ACmeasurement::DrawSinePeriod()
     assignResult(WavePeriod, halfPeriod);
 
     // One cycle over 240 units.
-    drawSinePoints(150, 150, 1.5f, 50, 360, Red);
+    drawSinePoints(150, 150, 1.5, 50, 360, Red);
     DrawLine(3, 270, 150, 0, 0, -65, DarkMagenta);
     DrawLine(3, 390, 150, 0, 0, -95, DarkGreen);
     DrawLine(2, 150, 100, 0, 60, 0, Blue);

@@ -68,20 +68,20 @@ std::span<const SubTopicRow<ACpower>> ACpower::subTopicRows() const
 
 void ACpower::setDefaults(int subTopic)
 {
-    PowerIn = 0.001f;
+    PowerIn = 0.001;
     PowerOut = 10;
     Voltage = 100;
-    Current = 0.02f;
+    Current = 0.02;
     Resistance = 1000;
-    Capacitance = 1e-7f;
+    Capacitance = 1e-7;
     Frequency = 895;
-    Inductance = 0.25f;
+    Inductance = 0.25;
     if (subTopic == PowerFactor) {
         Voltage = 250;
         Frequency = 50;
         Resistance = 500;
-        Inductance = 2.5f;
-        Capacitance = 1e-6f;
+        Inductance = 2.5;
+        Capacitance = 1e-6;
     }
 }
 

@@ -21,14 +21,14 @@ public:
     // The window's values, single precision (watts, volts, amperes, ohms,
     // farads, hertz, henries).  The series circuits leave their supply
     // voltage in Voltage until the next set-up.
-    float PowerIn = 0.001f;
-    float PowerOut = 10;
-    float Voltage = 100;
-    float Current = 0.02f;
-    float Resistance = 1000;
-    float Capacitance = 1e-7f;
-    float Frequency = 895;
-    float Inductance = 0.25f;
+    double PowerIn = 0.001;
+    double PowerOut = 10;
+    double Voltage = 100;
+    double Current = 0.02;
+    double Resistance = 1000;
+    double Capacitance = 1e-7;
+    double Frequency = 895;
+    double Inductance = 0.25;
 
 protected:
     std::span<const Row> subTopicRows() const override;
@@ -59,9 +59,9 @@ private:
     // One cycle of a wave 180 units long from the origin (150, 200), its
     // first point joined to the origin: amplitude x sin (or cos) of
     // (j + 1) degrees at x = 150 + j / 2.
-    static void drawCycle(float amplitude, bool cosine, int32_t colour);
+    static void drawCycle(double amplitude, bool cosine, int32_t colour);
     // The power wave: two cycles over the same 180 units.
-    static void drawPowerCycles(float amplitude, int32_t colour);
+    static void drawPowerCycles(double amplitude, int32_t colour);
 
     // Sub-topic 6.
     void DrawPowerFactorCorrection();

@@ -45,23 +45,23 @@ const QString Times = QStringLiteral("\u00D7");
 const QString Phi = QStringLiteral("\u00F8");
 const QString TimesSpaced = QStringLiteral(" \u00D7 ");
 
-QString apparentPowerText(float voltAmperes)
+QString apparentPowerText(double voltAmperes)
 {
     return unitText<FormatApparentPower>(voltAmperes);
 }
 
 // Reactive power reads in var, apparent power in VA.
-QString reactivePowerText(float voltAmperesReactive)
+QString reactivePowerText(double voltAmperesReactive)
 {
     return unitText<FormatReactivePower>(voltAmperesReactive);
 }
 
-QString frequencyText(float hertz)
+QString frequencyText(double hertz)
 {
     return unitText<valueKinds::FormatFrequencyPrefixed>(hertz);
 }
 
-QString angleText(float degrees)
+QString angleText(double degrees)
 {
     QString text;
     FormatAngle(degrees, text);
@@ -70,16 +70,16 @@ QString angleText(float degrees)
 
 // A value rounded to two decimals as the pattern "0.00" does, read back as
 // a single.
-float twoDecimals(float value)
+double twoDecimals(double value)
 {
-    return static_cast<float>(LeadingNumber(TwoDecimalText(value)));
+    return static_cast<double>(LeadingNumber(TwoDecimalText(value)));
 }
 
 // A ratio or its logarithm as the decibel picture prints it: two decimals
 // at most, a ratio smaller than that with its own figures (1E-29, never 0).
-QString ratioText(float value)
+QString ratioText(double value)
 {
-    return value == 0 || std::abs(value) >= 0.005f ? ShortText(twoDecimals(value)) : ShortText(value);
+    return value == 0 || std::abs(value) >= 0.005 ? ShortText(twoDecimals(value)) : ShortText(value);
 }
 
 // A result from results that must all have been worked out.
@@ -130,7 +130,7 @@ void ACpower::DrawAmplifierGainLoss()
     // read alike (3.01dB, -3.01dB); the powers printed with the figures that
     // give it.
     const WorkedResult gain = logRatio(quotientResult(PowerOut, PowerIn), 10);
-    const Format decibels = [](float value) {
+    const Format decibels = [](double value) {
         QString text;
         FormatDecimal(value, text, -1);
         return text + QStringLiteral("dB");
@@ -270,9 +270,9 @@ void ACpower::DrawRlSeriesPower()
 void ACpower::drawSeriesPower(const SeriesCircuit& circuit)
 {
     setCaption(subTopicCaption());
-    const float i = Current;
-    const float r = Resistance;
-    const float f = Frequency;
+    const double i = Current;
+    const double r = Resistance;
+    const double f = Frequency;
 
     DrawCommands(80, 70, circuit.outline);
     DrawCommands(85, 70, circuit.paths);
@@ -291,7 +291,7 @@ void ACpower::drawSeriesPower(const SeriesCircuit& circuit)
     const QString valueText = circuit.inductive ? inductanceText(Inductance) : capacitanceText(Capacitance);
     const int valueWidth = WidestText({valueText}, 7, false);
     const int valueEnd = circuit.inductive ? 180 + 40 + (valueWidth + 1) / 2 : 180 + 15 + valueWidth;
-    const float dimensionX = static_cast<float>(std::max(240, valueEnd + 5));
+    const double dimensionX = static_cast<double>(std::max(240, valueEnd + 5));
 
     DrawResistorVertical(180, 30, QString(), DarkYellow, r);
     const WorkedResult vr = productResult(r, i);
@@ -342,7 +342,7 @@ void ACpower::drawSeriesPower(const SeriesCircuit& circuit)
     const WorkedResult p = singleResult(static_cast<double>(i) * i * r);
     const WorkedResult s = v ? productResult(*v, i) : failedWith(v);
     const QString apparentText = resultText(s, apparentPowerText);
-    const float sign = circuit.inductive ? 1.0f : -1.0f;
+    const double sign = circuit.inductive ? 1.0 : -1.0;
     const WorkedResult q = known(angle, v)
                                ? singleResult(quarterTurnSine(sign * *angle).value_or(
                                                   std::sin(static_cast<double>(sign * *angle * RadiansPerDegree)))
@@ -395,8 +395,8 @@ void ACpower::drawSeriesPower(const SeriesCircuit& circuit)
 
     // The sides stand as R to X, so as VR to the reactive voltage.
     if (x) {
-        constexpr float TriangleX = 220;
-        float size = 180;
+        constexpr double TriangleX = 220;
+        double size = 180;
         // A rising triangle's upright side ends below the texts printed
         // over its span (the component's value under the circuit): a steep
         // one is drawn smaller.
@@ -414,7 +414,7 @@ void ACpower::drawSeriesPower(const SeriesCircuit& circuit)
             const double room = baseline - lowest - 3;
             const double rise = size * std::abs(static_cast<double>(*x)) / across;
             if (lowest >= 0 && rise > room && room > 0)
-                size = static_cast<float>(size * room / rise);
+                size = static_cast<double>(size * room / rise);
         }
         // The reactive side's name stands 3 right of the upright side: a
         // flat triangle is drawn shorter so that the name ends a clear gap
@@ -425,7 +425,7 @@ void ACpower::drawSeriesPower(const SeriesCircuit& circuit)
         const double labelRoom = ValueColumnX - ColumnGap - 3 - WidestText({reactiveLabel}, 8, false) - TriangleX;
         const double reach = across > 0 ? size * std::abs(static_cast<double>(r)) / across : 0;
         if (reach > labelRoom && labelRoom > 0)
-            size = static_cast<float>(size * labelRoom / reach);
+            size = static_cast<double>(size * labelRoom / reach);
         DrawImpedanceTriangle(TriangleX, circuit.triangleY, size, r, *x, DarkYellow, circuit.reactiveColour,
                               circuit.hypotenuseColour, QStringLiteral("VR(True)"), reactiveLabel,
                               QStringLiteral("V(Apparent)"),
@@ -480,7 +480,7 @@ void ACpower::DrawInductiveReactivePower()
 void ACpower::drawReactivePower(const ReactiveLoad& load)
 {
     setCaption(subTopicCaption());
-    const float f = Frequency;
+    const double f = Frequency;
     // The value column stands a little left of x 450 so that its widest
     // texts ("Reactive Power = 562.06mvar") end inside the picture.
     constexpr int16_t ValueColumn = 434;
@@ -543,14 +543,14 @@ void ACpower::drawReactivePower(const ReactiveLoad& load)
     // Voltage and current share 70 units of amplitude, the current counted
     // in milliamperes; without either (no current, no voltage) both waves
     // lie on the axis.
-    float va = 0;
-    float ia = 0;
+    double va = 0;
+    double ia = 0;
     if (known(v, i)) {
         const double milliamperes = static_cast<double>(*i) * 1000;
         const SingleStep k = quotientStep(70, std::abs(static_cast<double>(*v)) + std::abs(milliamperes));
         if (k) {
             va = *v * *k;
-            ia = static_cast<float>(milliamperes * *k);
+            ia = static_cast<double>(milliamperes * *k);
         }
     }
     // The leading wave is the cosine: the current in the capacitor, the
@@ -562,7 +562,7 @@ void ACpower::drawReactivePower(const ReactiveLoad& load)
         drawCycle(va, false, DarkGreen);
         drawCycle(ia, true, DarkBlue);
     }
-    drawPowerCycles(0.707f * ia + va, DarkRed);
+    drawPowerCycles(0.707 * ia + va, DarkRed);
 
     const QString name = load.reactanceName;
     const QString rp = QStringLiteral("Rp = ");
@@ -600,27 +600,27 @@ void ACpower::drawReactivePower(const ReactiveLoad& load)
     calcTextInside(10, 75, rp + rows[2].operands[0] + Squared + TimesSpaced + rows[2].operands[1] + rows[2].tail());
 }
 
-void ACpower::drawCycle(float amplitude, bool cosine, int32_t colour)
+void ACpower::drawCycle(double amplitude, bool cosine, int32_t colour)
 {
-    float x = 150;
-    float y = 200;
+    double x = 150;
+    double y = 200;
     for (int j = 0; j < 360; ++j) {
         const double angle = static_cast<double>(j + 1) * RadiansPerDegree;
-        const float nextX = 150 + j / 2.0f;
-        const float nextY = 200 - static_cast<float>(amplitude * (cosine ? std::cos(angle) : std::sin(angle)));
+        const double nextX = 150 + j / 2.0;
+        const double nextY = 200 - static_cast<double>(amplitude * (cosine ? std::cos(angle) : std::sin(angle)));
         DrawLine(0, x, y, -1, nextX, nextY, colour);
         x = nextX;
         y = nextY;
     }
 }
 
-void ACpower::drawPowerCycles(float amplitude, int32_t colour)
+void ACpower::drawPowerCycles(double amplitude, int32_t colour)
 {
-    float x = 150;
-    float y = 200;
+    double x = 150;
+    double y = 200;
     for (int j = 1; j <= 720; ++j) {
-        const float nextX = 150 + j / 4.0f;
-        const float nextY = 200 - static_cast<float>(amplitude * std::sin(static_cast<double>(j) * RadiansPerDegree));
+        const double nextX = 150 + j / 4.0;
+        const double nextY = 200 - static_cast<double>(amplitude * std::sin(static_cast<double>(j) * RadiansPerDegree));
         DrawLine(0, x, y, -1, nextX, nextY, colour);
         x = nextX;
         y = nextY;
@@ -637,11 +637,11 @@ void ACpower::DrawPowerFactorCorrection()
     if (Form* graph = shell::referWindow(QStringLiteral("Plotform")))
         graph->setCaption(caption);
 
-    const float v = Voltage;
-    const float f = Frequency;
-    const float r = Resistance;
-    const float l = Inductance;
-    const float c = Capacitance;
+    const double v = Voltage;
+    const double f = Frequency;
+    const double r = Resistance;
+    const double l = Inductance;
+    const double c = Capacitance;
 
     const WorkedResult xl = productResult(TwoPi * f, l);
     const WorkedResult xc = quotientResult(1, TwoPi * f * c);
@@ -714,7 +714,7 @@ void ACpower::DrawPowerFactorCorrection()
     const bool capacitive = known(ic, il) && !(*ic < *il);
     const QString message =
         capacitive ? QStringLiteral("The circuit has become capacitive, you should reduce the value of C") : QString();
-    const Format angleShown = [](float degrees) { return TrimBlanks(angleText(degrees)); };
+    const Format angleShown = [](double degrees) { return TrimBlanks(angleText(degrees)); };
     const QString phaseText = phase ? shown(phase, truePhase, angleShown) : phase.failure;
     label(300, 260, QStringLiteral("Phase Angle = ") + phaseText, DarkBlue, true);
 
@@ -723,11 +723,11 @@ void ACpower::DrawPowerFactorCorrection()
         // higher than the room below the circuit's bottom wire.  A long IC
         // moves the origin down as far as IL leaves room above the picture's
         // foot, and only then is the diagram drawn smaller.
-        constexpr float DiagramSize = 250;
+        constexpr double DiagramSize = 250;
         constexpr double CircuitFoot = 185;
         constexpr double FootMargin = 20;
         double originY = 230;
-        float size = DiagramSize;
+        double size = DiagramSize;
         const double full = PhasorDiagramScale(DiagramSize, *ic, *il, *ir);
         const double foot =
             CurrentPicture ? (CurrentPicture->scaleTop() + CurrentPicture->scaleHeight()) / TextScaleY - FootMargin
@@ -741,7 +741,7 @@ void ACpower::DrawPowerFactorCorrection()
             originY = std::max(originY, CircuitFoot + up * k);
             if (originY - up * k < CircuitFoot)
                 k = (originY - CircuitFoot) / up;
-            size = static_cast<float>(DiagramSize * k / full);
+            size = static_cast<double>(DiagramSize * k / full);
         }
         // IT's name stands 5 units right of its tip: a long IR is drawn
         // shorter so that the name ends before the value rows at x 300.
@@ -750,7 +750,7 @@ void ACpower::DrawPowerFactorCorrection()
         const double across = std::abs(static_cast<double>(*ir)) * full * size / DiagramSize;
         const double room = ValueRowsX - 2 - 5 - WidestText({QStringLiteral("IT")}, 8, false) - OriginX;
         if (across > room && room > 0)
-            size = static_cast<float>(size * room / across);
+            size = static_cast<double>(size * room / across);
         DrawPhasorDiagram(static_cast<int16_t>(OriginX), roundHalfEven(originY), size, *ic, *il, *ir, Blue, Red,
                           DarkGreen, DarkBlue,
                           QStringLiteral("IC"), QStringLiteral("IL"), QStringLiteral("IR"), QStringLiteral("IT"));
@@ -774,7 +774,7 @@ void ACpower::DrawPowerFactorCorrection()
     DrawSineWave(27, 110, 12, DarkYellow, 0);
     // A true power that cannot be worked out shows no reading: the meter
     // stops short of one for a product that is not a number.
-    DrawWattmeter(170, 60, v, ir ? *ir : std::numeric_limits<float>::quiet_NaN());
+    DrawWattmeter(170, 60, v, ir ? *ir : std::numeric_limits<double>::quiet_NaN());
 
     DrawSmallDot(336, 46, Black);
     DrawSmallDot(336, 83, Black);

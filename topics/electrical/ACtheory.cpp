@@ -63,9 +63,9 @@ void ACtheory::setDefaults(int /*subTopic*/)
 {
     SupplyVoltage = 50;
     CircuitResistance = 1500;
-    PeakCurrent = 0.02f;
-    CurrentA = 0.0082f;
-    CurrentB = 0.0125f;
+    PeakCurrent = 0.02;
+    CurrentA = 0.0082;
+    CurrentB = 0.0125;
     PhaseAngle = 60;
     PhaseA = 45;
     PhaseB = -72;

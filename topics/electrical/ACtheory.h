@@ -16,21 +16,21 @@ public:
     ACtheory();
 
     // The window's values (volts, ohms, amperes, degrees).
-    float SupplyVoltage = 50;        // supply (sub-topic 0) or peak voltage (2 to 4)
-    float CircuitResistance = 1500;  // the resistor of the AC Ohm's-law circuit
-    float PeakCurrent = 0.02f;       // sub-topic 0 works V / R out into it
-    float CurrentA = 0.0082f;        // current 1, or Ia
-    float CurrentB = 0.0125f;        // current 2, or Ib
-    float PhaseAngle = 60;           // phase of current 2, the marked angle; sub-topic 5 leaves its resultant here
-    float PhaseA = 45;               // phase of Ia
-    float PhaseB = -72;              // phase of Ib
+    double SupplyVoltage = 50;        // supply (sub-topic 0) or peak voltage (2 to 4)
+    double CircuitResistance = 1500;  // the resistor of the AC Ohm's-law circuit
+    double PeakCurrent = 0.02;       // sub-topic 0 works V / R out into it
+    double CurrentA = 0.0082;        // current 1, or Ia
+    double CurrentB = 0.0125;        // current 2, or Ib
+    double PhaseAngle = 60;           // phase of current 2, the marked angle; sub-topic 5 leaves its resultant here
+    double PhaseA = 45;               // phase of Ia
+    double PhaseB = -72;              // phase of Ib
 
     // The oscilloscope exercise on show: a new one for every drawing that
     // answers a user action, the same one on a redraw that only lays out.
-    float ScopeAmplitude = 50;       // trace amplitude, drawing units (10 to 90)
-    float CycleFactor = 2;           // twice the number of cycles shown (2 to 12)
-    float TimePerDivision = 0.001f;  // seconds
-    float VoltsPerDivision = 1;      // volts
+    double ScopeAmplitude = 50;       // trace amplitude, drawing units (10 to 90)
+    double CycleFactor = 2;           // twice the number of cycles shown (2 to 12)
+    double TimePerDivision = 0.001;  // seconds
+    double VoltsPerDivision = 1;      // volts
 
 protected:
     std::span<const Row> subTopicRows() const override;
@@ -54,7 +54,7 @@ private:
     // One cycle 90 units wide on small axes from (x, y); kind 1 rising sine,
     // 2 falling sine, 3 negative cosine, 4 cosine.  The cosine kinds start at
     // their first sample, not on the axis.
-    void DrawPhaseWave(int16_t x, int16_t y, float amplitude, float offset, int16_t kind, int32_t colour);
+    void DrawPhaseWave(int16_t x, int16_t y, double amplitude, double offset, int16_t kind, int32_t colour);
 
     // Sub-topic 5.
     void DrawCurrentPhasors();

@@ -91,12 +91,12 @@ WorkedResult sumMagnitude(double quadrature, double inPhase)
     return singleResult(std::hypot(quadrature, inPhase));
 }
 
-QString angleText(float degrees)
+QString angleText(double degrees)
 {
     return unitText<FormatAngle>(degrees);
 }
 
-QString frequencyText(float hertz)
+QString frequencyText(double hertz)
 {
     QString text;
     FormatFrequency(hertz, text, 0);
@@ -135,8 +135,8 @@ void drawTrace(int first, int last, Point point, int32_t colour)
     QPointF previous = point(first);
     for (int i = first + 1; i <= last; ++i) {
         const QPointF next = point(i);
-        DrawLine(0, static_cast<float>(previous.x()), static_cast<float>(previous.y()), -1,
-                 static_cast<float>(next.x()), static_cast<float>(next.y()), colour);
+        DrawLine(0, static_cast<double>(previous.x()), static_cast<double>(previous.y()), -1,
+                 static_cast<double>(next.x()), static_cast<double>(next.y()), colour);
         previous = next;
     }
 }
@@ -150,7 +150,7 @@ double risingSine(double degrees)
 
 // One sample of a phase wave: samples 4 degrees apart, one a unit, of the
 // wave kind (1 and 2 sines, 3 and 4 cosines).
-double phaseWaveSample(int kind, float amplitude, int i)
+double phaseWaveSample(int kind, double amplitude, int i)
 {
     const double a = -4.0 * i;
     switch (kind) {
@@ -182,14 +182,14 @@ QRectF labelBox(double x, double y, const QString& text, int16_t sizeCode = Text
 // between `top` and `bottom` (drawing units) lets its measured box stand
 // clear of the figure, the top nearest `wanted`; at the first x and
 // `wanted` where none does.  The box it takes joins the figure.
-QPointF clearLabelPlace(std::initializer_list<float> xs, float wanted, const QString& text, float top, float bottom,
+QPointF clearLabelPlace(std::initializer_list<double> xs, double wanted, const QString& text, double top, double bottom,
                         clearplace::Figure& figure, int16_t sizeCode = TextSize, bool bold = false)
 {
     // Whole units, as a label is placed.
     wanted = std::round(wanted);
-    const auto clearAt = [&](float x) -> std::optional<float> {
+    const auto clearAt = [&](double x) -> std::optional<double> {
         for (int d = 0; d <= static_cast<int>(bottom - top); ++d) {
-            for (const float y : {wanted - static_cast<float>(d), wanted + static_cast<float>(d)}) {
+            for (const double y : {wanted - static_cast<double>(d), wanted + static_cast<double>(d)}) {
                 if (y >= top && y <= bottom && clearplace::isClear(figure, labelBox(x, y, text, sizeCode, bold)))
                     return y;
             }
@@ -197,9 +197,9 @@ QPointF clearLabelPlace(std::initializer_list<float> xs, float wanted, const QSt
         return std::nullopt;
     };
     QPointF found(std::round(*xs.begin()), wanted);
-    for (const float tried : xs) {
-        const float x = std::round(tried);
-        if (const std::optional<float> y = clearAt(x)) {
+    for (const double tried : xs) {
+        const double x = std::round(tried);
+        if (const std::optional<double> y = clearAt(x)) {
             found = QPointF(x, *y);
             break;
         }
@@ -233,8 +233,8 @@ void ACtheory::DrawAcOhmsLaw()
     label(330, 172, QStringLiteral("inductor, where Xc or XL represents the"), DarkGrey);
     label(330, 184, QStringLiteral("AC reactance at the applied frequency."), DarkGrey);
 
-    const float v = SupplyVoltage;
-    const float r = CircuitResistance;
+    const double v = SupplyVoltage;
+    const double r = CircuitResistance;
     const QString vText = voltageText(v);
     const QString rText = resistanceText(r);
     // The voltage arrow's value centred in its gap, moved right where a long
@@ -288,7 +288,7 @@ void ACtheory::DrawAcOhmsLaw()
     // and a current of 0 gives no resistance by division.
     if (!current)
         return;
-    const float i = *current;
+    const double i = *current;
     const StepTexts voltageRow = step({trueI, typed(r)}, [](const double* x) { return x[0] * x[1]; }, trueV,
                                       {voltageText, ResultForm::Restated});
     calcText(10, 60,
@@ -325,9 +325,9 @@ void ACtheory::DrawCombinedCurrents()
     label(225, LowerMarks, QStringLiteral("270") + Degree, DarkGrey);
     label(275, LowerMarks, QStringLiteral("360") + Degree, DarkGrey);
 
-    const float current1 = CurrentA;
-    const float current2 = CurrentB;
-    const float phase = PhaseAngle;
+    const double current1 = CurrentA;
+    const double current2 = CurrentB;
+    const double phase = PhaseAngle;
     label(380, 60, QStringLiteral("Current 1 = ") + currentText(current1), Blue, true);
     label(380, 80, QStringLiteral("Current 2 = ") + currentText(current2), DarkMagenta, true);
     label(380, 100, QStringLiteral("Phase diff.") + Phi + Equals + angleText(phase), DarkYellow, true);
@@ -438,16 +438,16 @@ void ACtheory::DrawInductorWaves()
 void ACtheory::drawComponentWaves(const ComponentWaves& component)
 {
     setCaption(subTopicCaption());
-    const float v = SupplyVoltage;
-    const float i = PeakCurrent;
-    const float theta = PhaseAngle;
+    const double v = SupplyVoltage;
+    const double i = PeakCurrent;
+    const double theta = PhaseAngle;
 
     label(380, 60, QStringLiteral("Peak Voltage = ") + voltageText(v), DarkRed, true);
     label(380, 80, QStringLiteral("Peak Current = ") + currentText(i), DarkBlue, true);
     label(380, 100, QStringLiteral("Phase Angle ") + Phi + Equals + angleText(theta), DarkGreen, true);
 
     // The marked angle on the waves: 4 degrees a unit from x 125.
-    const float markX = theta / 4 + 125;
+    const double markX = theta / 4 + 125;
     DrawLine(3, markX, 160, 0, 0, -120, DarkGreen);
 
     switch (component.symbol) {
@@ -461,14 +461,14 @@ void ACtheory::drawComponentWaves(const ComponentWaves& component)
     }
 
     // The instantaneous values at the marked angle.
-    const auto instant = [theta](float peak, bool isSine) {
+    const auto instant = [theta](double peak, bool isSine) {
         return singleResult(peak * (isSine ? sinDegrees(theta) : -cosDegrees(theta)));
     };
     const WorkedResult vTheta = instant(v, component.voltageIsSine);
     const WorkedResult iTheta = instant(i, component.currentIsSine);
     // "peak x Sin(angle) = number = shown", worked from the typed values;
     // the picture shows the same display text.
-    const auto instantStep = [theta](float peak, bool isSine, const WorkedResult& result, const Format& format) {
+    const auto instantStep = [theta](double peak, bool isSine, const WorkedResult& result, const Format& format) {
         const Work work = isSine ? Work([](const double* x) { return x[0] * sinDegrees(x[1]); })
                                  : Work([](const double* x) { return -x[0] * cosDegrees(x[1]); });
         if (!result)
@@ -495,8 +495,8 @@ void ACtheory::drawComponentWaves(const ComponentWaves& component)
     // units.  A voltage and a current of 0 have no scale and no waves.
     const double milliamperes = static_cast<double>(i) * 1000;
     const SingleStep k = quotientStep(75, std::fabs(static_cast<double>(v)) + std::fabs(milliamperes));
-    const float aV = k ? ToSingle(v * static_cast<double>(*k)) : 0;
-    const float aI = k ? ToSingle(milliamperes * *k) : 0;
+    const double aV = k ? InSingleRange(v * static_cast<double>(*k)) : 0;
+    const double aI = k ? InSingleRange(milliamperes * *k) : 0;
     if (k) {
         const auto voltageWave = [&] { DrawPhaseWave(125, 100, aV, 0, component.voltageKind, component.voltageColour); };
         const auto currentWave = [&] { DrawPhaseWave(125, 100, aI, 0, component.currentKind, DarkBlue); };
@@ -516,14 +516,14 @@ void ACtheory::drawComponentWaves(const ComponentWaves& component)
 
     // The angle's mark under its line, lower where a wave runs through that
     // place (the waves reach 75 units below the axis).
-    const float phiX = markX - 5;
+    const double phiX = markX - 5;
     const QPointF phiAt = clearLabelPlace({phiX}, 163, Phi, 163, 190, figure);
     label(phiAt.x(), phiAt.y(), Phi, DarkGreen);
 
     if (k) {
         // The axes' marks left of the vertical axis, moved on to the left
         // where the line of a negative angle runs through them.
-        const auto axisMark = [&](float x, float y, const QString& text, bool bold, int16_t sizeCode) {
+        const auto axisMark = [&](double x, double y, const QString& text, bool bold, int16_t sizeCode) {
             const QPointF at = clearLabelPlace({x, x - 4, x - 8, x - 12, x - 16, x - 20, x - 24, x - 28}, y, text, y, y,
                                                figure, sizeCode, bold);
             label(at.x(), at.y(), text, Black, bold, sizeCode);
@@ -536,7 +536,7 @@ void ACtheory::drawComponentWaves(const ComponentWaves& component)
         // An angle near a whole turn puts its line where the mark begins:
         // the mark then starts right of the line.
         const QString turn = QStringLiteral("360") + Degree;
-        const float turnX = markX >= 211 && markX <= 213 + WidestText({turn}, TextSize, false) ? markX + 2 : 212;
+        const double turnX = markX >= 211 && markX <= 213 + WidestText({turn}, TextSize, false) ? markX + 2 : 212;
         const QPointF turnAt = clearLabelPlace({turnX}, 88, turn, 75, 112, figure);
         label(turnAt.x(), turnAt.y(), turn, Black);
         // The waves' names beside them, moved along the axis's height where
@@ -573,7 +573,7 @@ void ACtheory::drawComponentWaves(const ComponentWaves& component)
     calcText(10, 50, QStringLiteral("I") + at + row(iRow, iFunction));
 }
 
-void ACtheory::DrawPhaseWave(int16_t x, int16_t y, float amplitude, float offset, int16_t kind, int32_t colour)
+void ACtheory::DrawPhaseWave(int16_t x, int16_t y, double amplitude, double offset, int16_t kind, int32_t colour)
 {
     DrawLine(0, x, y, 0, 90, 0, Black);
     offset = offset / 2 + 1;
@@ -600,10 +600,10 @@ void ACtheory::DrawCurrentPhasors()
     label(20, 180, QStringLiteral("Inductive"), DarkGrey, false, TextSize, 1);
     label(20, 195, QStringLiteral("Currents."), DarkGrey, false, TextSize, 1);
 
-    const float currentA = CurrentA;
-    const float currentB = CurrentB;
-    const float phaseA = PhaseA;
-    const float phaseB = PhaseB;
+    const double currentA = CurrentA;
+    const double currentB = CurrentB;
+    const double phaseA = PhaseA;
+    const double phaseB = PhaseB;
     label(380, 60, QStringLiteral("Ia = ") + currentText(currentA), Blue, true);
     label(380, 80, QStringLiteral("Ia angle = ") + angleText(phaseA), Blue, true);
     label(380, 100, QStringLiteral("Ib = ") + currentText(currentB), DarkGreen, true);
@@ -694,8 +694,8 @@ void ACtheory::pickScopeExercise()
     };
     ScopeAmplitude = next() * 80 + 10;
     CycleFactor = (next() * 5 + 1) * 2;
-    TimePerDivision = ToSingle(1000 * std::pow(0.1, std::floor(next() * 10.0)));
-    VoltsPerDivision = ToSingle(0.001 * std::pow(10.0, std::floor(next() * 5.0)));
+    TimePerDivision = InSingleRange(1000 * std::pow(0.1, std::floor(next() * 10.0)));
+    VoltsPerDivision = InSingleRange(0.001 * std::pow(10.0, std::floor(next() * 5.0)));
 }
 
 void ACtheory::DrawOscilloscope()
@@ -713,10 +713,10 @@ void ACtheory::DrawOscilloscope()
 
     if (redrawAnswersAction())
         pickScopeExercise();
-    const float amplitude = ScopeAmplitude;
-    const float cycles = CycleFactor;
-    const float timePerDivision = TimePerDivision;
-    const float voltsPerDivision = VoltsPerDivision;
+    const double amplitude = ScopeAmplitude;
+    const double cycles = CycleFactor;
+    const double timePerDivision = TimePerDivision;
+    const double voltsPerDivision = VoltsPerDivision;
 
     // The switch panel.
     DrawLine(0, 60, 110, 0, 160, 120, DarkGreen, QStringLiteral("BF"));
@@ -738,24 +738,24 @@ void ACtheory::DrawOscilloscope()
         return;
     const auto y = [amplitude](int k) { return risingSine(k) * amplitude + 130; };
     drawTrace(0, *samples, [&](int k) { return QPointF(k / static_cast<double>(cycles) + 356, y(k)); }, Yellow);
-    float lowest = 0;
+    double lowest = 0;
     for (int k = 1; k <= *samples; ++k)
-        lowest = std::max(lowest, static_cast<float>(std::fabs(y(k))));
+        lowest = std::max(lowest, static_cast<double>(std::fabs(y(k))));
 
     // The period marks: one cycle is `period` units wide.
-    const float period = 360 / cycles;
+    const double period = 360 / cycles;
     DrawLine(3, 356, 245, 0, 0, -10, Red);
     DrawHorizontalDimension(356, 240, period / 2 - 1, Red, QStringLiteral("t"), -1, -1);
     DrawLine(3, 356 + period, 245, 0, 0, -10, Red);
 
     // The peak-to-peak marks from the trough up to the crest.
-    const float trough = amplitude + 130;
-    const float halfLength = amplitude - 8;
+    const double trough = amplitude + 130;
+    const double halfLength = amplitude - 8;
     DrawLine(0, 635, trough, 0, 25, 0, Blue);
     DrawVerticalDimension(660, trough, halfLength, Blue, -1, QStringLiteral("Pk-Pk"), -1, -1);
     DrawLine(0, 635, trough - (2 * halfLength + 15), 0, 25, 0, Blue);
 
-    const float t = ToSingle(period / 27.0 * timePerDivision);
+    const double t = InSingleRange(period / 27.0 * timePerDivision);
     if (t == 0)
         return;
     label(380, 250, QStringLiteral("Period t = ") + timeText(t), Red);
@@ -764,20 +764,20 @@ void ACtheory::DrawOscilloscope()
     CalculationsPage page(*this, 200);
     // The divisions of a cycle to five figures, and the frequency worked from
     // the figures printed.
-    const float divisions = t / timePerDivision;
+    const double divisions = t / timePerDivision;
     const QString cycleText = SignificantText(divisions, 5);
     calcText(10, 25, QStringLiteral("TIME/DIV = ") + numberText(timePerDivision));
     calcText(10, 50, QStringLiteral("No div's complete cycle = ") + cycleText);
     const double cycleCount = cycleText.toDouble();
-    const StepTexts frequencyRow = step({typedTrue(timePerDivision), typedTrue(static_cast<float>(cycleCount))},
+    const StepTexts frequencyRow = step({typedTrue(timePerDivision), typedTrue(static_cast<double>(cycleCount))},
                                         [](const double* x) { return 1 / (x[0] * x[1]); },
                                         1 / (typedValue(timePerDivision) * cycleCount),
                                         {frequencyText, ResultForm::Restated});
     const int16_t end = calcFraction(10, 75, QStringLiteral("Frequency"), true, QStringLiteral("1"),
                                      frequencyRow.operands[0] + Times + frequencyRow.operands[1]);
     calcText(end + 5, 75, frequencyRow.tail());
-    const float peakDivisions = (lowest - 130) / 20;
-    const float peakVoltage = voltsPerDivision * peakDivisions;
+    const double peakDivisions = (lowest - 130) / 20;
+    const double peakVoltage = voltsPerDivision * peakDivisions;
     calcText(10, 100, QStringLiteral("VOLTS/DIV = ") + numberText(voltsPerDivision));
     // The amplitude's true value, the divisions with the figures that give it.
     const StepTexts peakToPeak = step({voltsPerDivision, 2 * peakDivisions}, [](const double* v) { return v[0] * v[1]; },

@@ -18,7 +18,7 @@ using valueKinds::Angle;
 // stored as, so that entering the limit itself is no range error.
 const Button VoltageAndCurrent[] = {
     {"Voltage", &AcVoltsCurrent::AcVoltage, &PositiveVoltage, {atMost(100)}},
-    {"Current", &AcVoltsCurrent::AcCurrent, &Current, {atMost(0.1f)}}};
+    {"Current", &AcVoltsCurrent::AcCurrent, &Current, {atMost(0.1)}}};
 const Button SeriesRcl[] = {{"I", &AcVoltsCurrent::AcCurrent, &Current},
                             {"R", &AcVoltsCurrent::ResistanceR, &Resistance},
                             {"XL", &AcVoltsCurrent::ReactanceXL, &Resistance},
@@ -58,7 +58,7 @@ std::span<const SubTopicRow<AcVoltsCurrent>> AcVoltsCurrent::subTopicRows() cons
 void AcVoltsCurrent::setDefaults(int subTopic)
 {
     AcVoltage = 50;
-    AcCurrent = 0.1f;
+    AcCurrent = 0.1;
     ResistanceR = 200;
     ReactanceXL = 1500;
     ReactanceXc = 2000;

@@ -15,16 +15,16 @@ public:
     AcVoltsCurrent();
 
     // The window's values (volts, amperes, ohms, degrees).
-    float AcVoltage = 50;
-    float AcCurrent = 0.1f;
-    float ResistanceR = 200;
-    float ReactanceXL = 1500;
-    float ReactanceXc = 2000;
-    float RotationAngle = 45;
-    float VoltageVa = 100;
-    float PhaseVa = 60;
-    float VoltageVb = 75;
-    float PhaseVb = -30;
+    double AcVoltage = 50;
+    double AcCurrent = 0.1;
+    double ResistanceR = 200;
+    double ReactanceXL = 1500;
+    double ReactanceXc = 2000;
+    double RotationAngle = 45;
+    double VoltageVa = 100;
+    double PhaseVa = 60;
+    double VoltageVb = 75;
+    double PhaseVb = -30;
 
 protected:
     std::span<const Row> subTopicRows() const override;
@@ -46,7 +46,7 @@ private:
     // One panel: the current as reference and the component's voltage wave
     // (none when the voltages could not be scaled).
     void drawVoltagePanel(Int16 x, const SingleStep& scaledVoltage, Int16 kind, int32_t colour);
-    void drawAxisNames(int centreX, int centreY, int radius, float theta);
+    void drawAxisNames(int centreX, int centreY, int radius, double theta);
 
     // Sub-topics 4 and 5.
     void DrawAngleOfRotation();

@@ -48,7 +48,7 @@ double waveRoom()
     return std::clamp(std::floor(belowAxis), 1.0, HalfPanel);
 }
 
-QString angleText(float degrees)
+QString angleText(double degrees)
 {
     return unitText<FormatAngle>(degrees);
 }
@@ -76,12 +76,12 @@ const ComponentStyle InductorStyle{"XL", 370, DarkGreen, DarkYellow, DarkGreen, 
 
 // One cycle of the current through the resistor, 90 units wide from
 // (x, y), drawn point by point: the first half-cycle rises.
-void drawResistorCurrentWave(float x, float y, float amplitude, int32_t colour)
+void drawResistorCurrentWave(double x, double y, double amplitude, int32_t colour)
 {
-    float previous = 0;
+    double previous = 0;
     for (int i = 1; i <= 90; ++i) {
-        const float value = std::sin(static_cast<float>(i * 4) * -RadiansPerDegree) * amplitude;
-        DrawLine(0, x + static_cast<float>(i - 1), y + previous, -1, x + static_cast<float>(i), y + value, colour);
+        const double value = std::sin(static_cast<double>(i * 4) * -RadiansPerDegree) * amplitude;
+        DrawLine(0, x + static_cast<double>(i - 1), y + previous, -1, x + static_cast<double>(i), y + value, colour);
         previous = value;
     }
 }
@@ -110,11 +110,11 @@ void AcVoltsCurrent::drawComponentRelationship(Component component)
     const ComponentStyle& style = component == Component::Resistor    ? ResistorStyle
                                   : component == Component::Capacitor ? CapacitorStyle
                                                                       : InductorStyle;
-    const float v = AcVoltage;
-    const float i = AcCurrent;
+    const double v = AcVoltage;
+    const double i = AcCurrent;
     // Z = V / I; a current of 0 leaves it undefined and the stored value as it was.
     const WorkedResult z = quotientResult(v, i);
-    float& stored = component == Component::Resistor    ? ResistanceR
+    double& stored = component == Component::Resistor    ? ResistanceR
                     : component == Component::Capacitor ? ReactanceXc
                                                         : ReactanceXL;
     assignResult(stored, z);
@@ -150,7 +150,7 @@ void AcVoltsCurrent::drawComponentRelationship(Component component)
     case Component::Resistor:
         // The symbol prints its value; a value that cannot be worked out
         // takes the value's place as a word.
-        DrawResistor(365, 180, QString(), DarkGreen, z ? *z : 0.0f);
+        DrawResistor(365, 180, QString(), DarkGreen, z ? *z : 0.0);
         if (!z)
             PrintTextCentred(365 + 37, 180 + 7, zText, DarkGreen, 7, 0);
         break;
@@ -183,10 +183,10 @@ void AcVoltsCurrent::drawComponentRelationship(Component component)
 
 void AcVoltsCurrent::DrawSeriesRclVoltages()
 {
-    const float i = AcCurrent;
-    const float r = ResistanceR;
-    const float xl = ReactanceXL;
-    const float xc = ReactanceXc;
+    const double i = AcCurrent;
+    const double r = ResistanceR;
+    const double xl = ReactanceXL;
+    const double xc = ReactanceXc;
 
     DrawResistor(101, 75, QString(), Blue, 0);
     DrawInductorCoil(170, 75, QString(), Red, 0);
@@ -195,7 +195,7 @@ void AcVoltsCurrent::DrawSeriesRclVoltages()
     DrawSineWave(185, 115, 12, DarkGreen, 0);
     label(175, 130, QStringLiteral("Applied voltage."), DarkGreen);
 
-    for (const float x : {100.0f, 169.0f, 246.0f, 300.0f})
+    for (const double x : {100.0, 169.0, 246.0, 300.0})
         DrawLine(3, x, 73, 0, 0, -25, Black);
 
     DrawHorizontalDimension(100, 40, 34, Blue, QStringLiteral("VR"), -1, -1);
@@ -250,7 +250,7 @@ void AcVoltsCurrent::DrawSeriesRclVoltages()
     // The current and the resistance or reactance as the display rule prints
     // them where that holds the whole value, else with one figure more than
     // the voltage they give is printed with.
-    const auto workedRow = [](Int16 y, const QString& name, float current, float value, const WorkedResult& volts) {
+    const auto workedRow = [](Int16 y, const QString& name, double current, double value, const WorkedResult& volts) {
         const Work product = [](const double* x) { return x[0] * x[1]; };
         const StepTexts row = volts ? step({typed(current), typed(value)}, product,
                                            typedValue(current) * typedValue(value), {voltageText, ResultForm::Restated})
@@ -276,7 +276,7 @@ void AcVoltsCurrent::drawVoltagePanel(Int16 x, const SingleStep& scaledVoltage, 
 
 void AcVoltsCurrent::DrawAngleOfRotation()
 {
-    const float theta = RotationAngle;
+    const double theta = RotationAngle;
 
     // The angle scale of the wave: half a unit per degree from x 100.
     DrawLine(0, 100, 120, 0, 180, 0, DarkGrey);
@@ -303,10 +303,10 @@ void AcVoltsCurrent::DrawAngleOfRotation()
     label(350, 50, QStringLiteral("Phase Angle = ") + angleText(theta), Red, true);
 
     // One cycle, peak 50, rising first.
-    float previous = 0;
+    double previous = 0;
     for (int degree = 1; degree <= 360; ++degree) {
-        const float value = std::sin(static_cast<float>(degree) * -RadiansPerDegree) * 50;
-        DrawLine(0, 100 + static_cast<float>(degree - 1) / 2, 120 + previous, -1, 100 + static_cast<float>(degree) / 2,
+        const double value = std::sin(static_cast<double>(degree) * -RadiansPerDegree) * 50;
+        DrawLine(0, 100 + static_cast<double>(degree - 1) / 2, 120 + previous, -1, 100 + static_cast<double>(degree) / 2,
                  120 + value, DarkGreen);
         previous = value;
     }
@@ -316,7 +316,7 @@ void AcVoltsCurrent::DrawAngleOfRotation()
 
 // The names of the axes' ends, each at its usual place where the radius and
 // its arrowhead leave it clear, else just beyond the circle the radius sweeps.
-void AcVoltsCurrent::drawAxisNames(int centreX, int centreY, int radius, float theta)
+void AcVoltsCurrent::drawAxisNames(int centreX, int centreY, int radius, double theta)
 {
     PictureBox* pic = CurrentPicture;
     if (!pic || !SetTextFont(8, true))
@@ -360,10 +360,10 @@ void AcVoltsCurrent::drawAxisNames(int centreX, int centreY, int radius, float t
 
 void AcVoltsCurrent::DrawVoltageParallelogram()
 {
-    const float va = VoltageVa;
-    const float vb = VoltageVb;
-    const float phaseA = PhaseVa;
-    const float phaseB = PhaseVb;
+    const double va = VoltageVa;
+    const double vb = VoltageVb;
+    const double phaseA = PhaseVa;
+    const double phaseB = PhaseVb;
 
     label(360, 200, QStringLiteral("Voltage Va = ") + voltageText(va), Red, true);
     label(360, 215, QStringLiteral("Voltage Va angle = ") + angleText(phaseA), Red, true);
@@ -374,7 +374,7 @@ void AcVoltsCurrent::DrawVoltageParallelogram()
     // smaller than the voltages' own single-precision rounding is what is
     // left of two parts that cancel: it is nothing.
     const double d = RadiansPerDegree;
-    const double noise = std::numeric_limits<float>::epsilon() * (std::fabs(va) + std::fabs(vb));
+    const double noise = std::numeric_limits<double>::epsilon() * (std::fabs(va) + std::fabs(vb));
     const auto part = [noise](double value) { return std::fabs(value) < noise ? 0.0 : value; };
     const double inPhase = part(va * cosDegrees(phaseA) + vb * cosDegrees(phaseB));
     const double quadrature = part(va * sinDegrees(phaseA) + vb * sinDegrees(phaseB));

@@ -14,6 +14,7 @@
 #include "library/WorkedText.h"
 
 #include <algorithm>
+#include <numbers>
 
 using namespace worked;
 
@@ -24,18 +25,18 @@ constexpr int CalcboxHeight = 148;
 const QString Times = QStringLiteral("\u00D7");
 
 // Component values (ohms, volts).
-constexpr float DividerSupply = 12;
-constexpr float SwitchSupply = 5;
-constexpr float R1 = 10000;
-constexpr float LdrLight = 1000;
-constexpr float LdrDark = 10000000;
-constexpr float ThermistorCold = 4700;
-constexpr float ThermistorHot = 150;
-constexpr float BaseResistor = 4700;
-constexpr float Vr1Setting = 1000;
+constexpr double DividerSupply = 12;
+constexpr double SwitchSupply = 5;
+constexpr double R1 = 10000;
+constexpr double LdrLight = 1000;
+constexpr double LdrDark = 10000000;
+constexpr double ThermistorCold = 4700;
+constexpr double ThermistorHot = 150;
+constexpr double BaseResistor = 4700;
+constexpr double Vr1Setting = 1000;
 
 // The sensor's resistance in the present condition.
-float sensorResistance(bool thermistor, bool state)
+double sensorResistance(bool thermistor, bool state)
 {
     if (thermistor)
         return state ? ThermistorHot : ThermistorCold;
@@ -85,7 +86,7 @@ void terminal(Int16 x, Int16 y)
 
 // A divider's output voltage: an arrow up from the lower terminal's side with
 // the voltage in its gap.
-void outputVoltage(float x, float volts, int32_t colour)
+void outputVoltage(double x, double volts, int32_t colour)
 {
     DrawVerticalDimension(x, 221, 34, colour, -1, voltageText(volts), 0, -1);
 }
@@ -117,7 +118,7 @@ void junctionFormula(Int16 y, int32_t colour, const QString& denominator, const 
 // values; the factor and the result 10 units after the fraction.  A tail
 // too long for the page (the dark LDR's ten million ohms) puts the result on
 // the next row instead of past the page's edge.
-void workedJunction(float first, float second, float factor, float junction, ResultForm form)
+void workedJunction(double first, double second, double factor, double junction, ResultForm form)
 {
     const StepTexts junctionStep
         = step({Operand(SwitchSupply, voltageText), first, second, factor},
@@ -146,11 +147,11 @@ void ActiveTransistorCircuits::drawPullUpPullDown(bool thermistor)
     setCaption(subTopicCaption());
     const DividerLook& look = thermistor ? ThermistorDividers : LdrDividers;
     const bool state = SensorState;
-    const float sensor = sensorResistance(thermistor, state);
+    const double sensor = sensorResistance(thermistor, state);
 
-    const float current = DividerSupply / (sensor + R1);
-    const float outA = sensor * current;
-    const float outB = current * R1;
+    const double current = DividerSupply / (sensor + R1);
+    const double outA = sensor * current;
+    const double outB = current * R1;
 
     // Circuit A: R1 above the sensor.
     DrawCommands(140, 70, QString::fromLatin1(look.aCommands));
@@ -236,9 +237,9 @@ void ActiveTransistorCircuits::DrawLightOperatedSwitch()
 {
     setCaption(subTopicCaption());
     const bool light = SensorState;
-    const float ldr = sensorResistance(false, light);
+    const double ldr = sensorResistance(false, light);
     // The divider's junction, R1 above the LDR.
-    const float junction = ToSingle(static_cast<double>(SwitchSupply) / (static_cast<double>(R1) + ldr) * ldr);
+    const double junction = InSingleRange(static_cast<double>(SwitchSupply) / (static_cast<double>(R1) + ldr) * ldr);
     const int32_t colour = light ? Red : Black;
 
     DrawLine(0, 145, 40, 0, 300, 0, Black);
@@ -261,7 +262,7 @@ void ActiveTransistorCircuits::DrawLightOperatedSwitch()
         label(15, 110, QStringLiteral("Dark Junction = ") + voltageText(junction), colour);
         label(253, 240, QStringLiteral("Dark Base emitter volts clamped at 0.6V"), colour);
         // The buzzer sounds: short dotted arcs spreading right from it.
-        constexpr float RadiansPerDegree = 0.017453292f;
+        constexpr double RadiansPerDegree = (std::numbers::pi / 180);
         const int starts[] = {1, 11, 21, 31, 310, 320, 330, 340, 350};
         for (int radius = 40; radius <= 100; radius += 20)
             for (int start : starts)
@@ -281,9 +282,9 @@ void ActiveTransistorCircuits::drawRelayCircuit(bool thermistor)
 {
     setCaption(subTopicCaption());
     const bool state = SensorState;
-    const float sensor = sensorResistance(thermistor, state);
+    const double sensor = sensorResistance(thermistor, state);
     // The LDR sits above VR1, the thermistor below it.
-    const float junction = thermistor ? SwitchSupply / (Vr1Setting + sensor) * sensor
+    const double junction = thermistor ? SwitchSupply / (Vr1Setting + sensor) * sensor
                                       : SwitchSupply / (Vr1Setting + sensor) * Vr1Setting;
     // The transistor conducts in light, or when cold.
     const bool on = thermistor ? !state : state;
@@ -292,7 +293,7 @@ void ActiveTransistorCircuits::drawRelayCircuit(bool thermistor)
     DrawCommands(120, 40, QStringLiteral("d40 bd45 d45"));
     // VR1's hollow body; its name and value are the labels beside it, so
     // nothing is printed (in white) inside, where the wiper points.
-    const float vr1Y = thermistor ? 70 : 160;
+    const double vr1Y = thermistor ? 70 : 160;
     DrawLine(0, 120, vr1Y, 0, 0, 12, Black);
     DrawLine(0, 112, vr1Y + 12, 0, 16, 32, White, QStringLiteral("BF"));
     DrawLine(0, 112, vr1Y + 12, 0, 16, 32, DarkGrey, QStringLiteral("B"));

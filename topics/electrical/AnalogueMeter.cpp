@@ -18,7 +18,7 @@ enum SubTopic {
 };
 
 // The peak-to-peak input of the overload sub-topic is at most this in size.
-constexpr float PeakToPeakLimit = 200;
+constexpr double PeakToPeakLimit = 200;
 
 using namespace valueKinds;
 using Button = ValueButton<AnalogueMeter>;
@@ -77,9 +77,9 @@ SubTopicSetup AnalogueMeter::subTopicSetup(int subTopic) const
 void AnalogueMeter::setDefaults(int subTopic)
 {
     MeterResistance = 1000;
-    FsdCurrent = 0.0001f;
-    Voltage = subTopic == Ohmmeter ? 1.5f : 100;
-    CurrentRange = 0.01f;
+    FsdCurrent = 0.0001;
+    Voltage = subTopic == Ohmmeter ? 1.5 : 100;
+    CurrentRange = 0.01;
     InputVoltage = 100;
     R2 = 15000;
     Sensitivity = 10000;
@@ -88,7 +88,7 @@ void AnalogueMeter::setDefaults(int subTopic)
 
 void AnalogueMeter::valueEntered(int index, double value)
 {
-    if (float* target = storeEntry(index, value)) {
+    if (double* target = storeEntry(index, value)) {
         // The label shows the value as stored, without the sign it lost.
         const ValueButtons<AnalogueMeter> row = buttons(subTopic());
         if (row.at(index)->entry == Entry::Magnitude)

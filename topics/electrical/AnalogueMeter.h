@@ -18,15 +18,15 @@ public:
     AnalogueMeter();
 
     // The window's values (ohms, amperes, volts, ohms per volt).
-    float MeterResistance = 1000;  // Ra
-    float FsdCurrent = 0.0001f;    // FSD
-    float Voltage = 100;           // the voltage range, or the RV1 volts
-    float CurrentRange = 0.01f;    // I
-    float InputVoltage = 100;      // Vin: the divider's supply, or the peak-to-peak input
-    float R2 = 15000;
-    float Sensitivity = 10000;     // ohms per volt
-    float Multiplier = 10000;      // Rm
-    float R1 = 10000;
+    double MeterResistance = 1000;  // Ra
+    double FsdCurrent = 0.0001;    // FSD
+    double Voltage = 100;           // the voltage range, or the RV1 volts
+    double CurrentRange = 0.01;    // I
+    double InputVoltage = 100;      // Vin: the divider's supply, or the peak-to-peak input
+    double R2 = 15000;
+    double Sensitivity = 10000;     // ohms per volt
+    double Multiplier = 10000;      // Rm
+    double R1 = 10000;
     int16_t MeterConnected = 0;    // -1 connected across R2, 0 disconnected
 
 protected:

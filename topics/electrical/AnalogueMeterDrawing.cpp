@@ -29,7 +29,7 @@ const QString Micro = QStringLiteral("\u00B5");
 
 // A resistance with its sign: a multiplier worked out below 0 (a meter
 // resistance above V / FSD) shows that it is negative.
-QString signedResistance(float value)
+QString signedResistance(double value)
 {
     return value < 0 ? QStringLiteral("-") + resistanceText(-value) : resistanceText(value);
 }
@@ -40,11 +40,11 @@ QString signedResistance(float value)
 // single's short text in T ("2.0004E+14T").
 Format wholeFiguresHeld(Format format)
 {
-    return [format = std::move(format)](float ohms) {
-        const float size = std::fabs(ohms);
-        if (!(size >= 1e19f && size < 1e27f))
+    return [format = std::move(format)](double ohms) {
+        const double size = std::fabs(ohms);
+        if (!(size >= 1e19 && size < 1e27))
             return format(ohms);
-        return (ohms < 0 ? QStringLiteral("-") : QString()) + ShortText(size / 1e12f) + QStringLiteral("T");
+        return (ohms < 0 ? QStringLiteral("-") : QString()) + ShortText(size / 1e12) + QStringLiteral("T");
     };
 }
 
@@ -56,7 +56,7 @@ struct MultiplierRow {
     QString ra;
     QString tail;
 };
-MultiplierRow multiplierRow(const WorkedResult& rm, float volts, float fsd, float ra)
+MultiplierRow multiplierRow(const WorkedResult& rm, double volts, double fsd, double ra)
 {
     const double trueRm = difference(typedValue(volts) / typedValue(fsd), typedValue(ra));
     const Format shown = wholeFiguresHeld(signedResistance);
@@ -69,14 +69,14 @@ constexpr int PageHeight = 148;
 constexpr int LoadingPageHeight = 200;
 
 // The overload sub-topic's movement: a 1 kOhm coil, clamped above 0.6 V.
-constexpr float CoilResistance = 1000;
-constexpr float ClampVoltage = 0.6f;
+constexpr double CoilResistance = 1000;
+constexpr double ClampVoltage = 0.6;
 
 // The size code of a symbol's value label.
 constexpr int16_t SymbolLabelSize = 7;
 
 // The movement's circle.
-constexpr float MovementRadius = 40;
+constexpr double MovementRadius = 40;
 
 // Where a value centred on x at row y inside a circle prints, and at which
 // size: the largest from TextSize down to 5 whose letters stand a unit and
@@ -86,7 +86,7 @@ struct ValueInCircle {
     int16_t x;
     int16_t sizeCode;
 };
-ValueInCircle valueInCircle(const QString& text, int16_t centre, int16_t y, float cx, float cy, float radius)
+ValueInCircle valueInCircle(const QString& text, int16_t centre, int16_t y, double cx, double cy, double radius)
 {
     constexpr int16_t Smallest = 5;
     const QPointF middle(cx + TextOffsetX, cy * TextScaleY);
@@ -107,7 +107,7 @@ ValueInCircle valueInCircle(const QString& text, int16_t centre, int16_t y, floa
 }
 
 // One segment of a wave, coloured by the side of the axis it ends on.
-void waveSegment(float x0, float y0, float x1, float y1, int32_t colour)
+void waveSegment(double x0, double y0, double x1, double y1, int32_t colour)
 {
     DrawLine(0, x0, y0, -1, x1, y1, colour);
 }
@@ -168,7 +168,7 @@ void AnalogueMeter::drawResistorResult(int16_t x, int16_t y, const QString& name
     if (value && *value == 0)
         return;
     const QString text = value ? signedResistance(*value) : value.failure;
-    const float centred = x + 37 - MarkupWidth(text, SymbolLabelSize, false).value_or(0) / 2.0f;
+    const double centred = x + 37 - MarkupWidth(text, SymbolLabelSize, false).value_or(0) / 2.0;
     const dimensions::LabelPlace place = dimensions::placeBetween(centred, text, left, right, SymbolLabelSize);
     label(static_cast<int16_t>(place.x), y + 7, text, colour, false, place.sizeCode);
 }
@@ -194,7 +194,7 @@ void AnalogueMeter::DrawVoltmeter()
     label(30, 220, QStringLiteral("Voltage"), Black, true);
     label(30, 240, QStringLiteral("Range."), Black, true);
     const char* const ranges[] = {"1V", "10V", "100V", "1kV"};
-    const float multipliers[] = {9000, 99000, 999000, 9999000};
+    const double multipliers[] = {9000, 99000, 999000, 9999000};
     for (int i = 0; i < 4; ++i) {
         const int16_t y = static_cast<int16_t>(180 + 40 * i);
         DrawDot(110, y, DarkRed);
@@ -271,9 +271,9 @@ void AnalogueMeter::DrawAmmeter()
     label(280, 195, QStringLiteral("(+)"), Black, false, 12);
     DrawDot(540, 220, Black);
     label(532, 195, QStringLiteral("(-)"), Black, false, 12);
-    DrawResistor(365, 220, QStringLiteral("1"), Red, 111.1111f);
-    DrawResistor(365, 260, QStringLiteral("2"), Red, 10.101f);
-    DrawResistor(365, 300, QStringLiteral("3"), Red, 1.001f);
+    DrawResistor(365, 220, QStringLiteral("1"), Red, 111.1111);
+    DrawResistor(365, 260, QStringLiteral("2"), Red, 10.101);
+    DrawResistor(365, 300, QStringLiteral("3"), Red, 1.001);
     DrawCommands(294, 220, QStringLiteral("c0 r30 u80 r43 br3 bd80 l46 d40 r46 bd40 l46 u50"));
     DrawCommands(460, 220, QStringLiteral("c0 r50 d40 l50 bd40 r50 u80 nr26 u80 l40"));
     DrawSmallDot(324, 220, Black);
@@ -402,7 +402,7 @@ void AnalogueMeter::DrawMeterLoading()
         const WorkedResult percent = ratio ? productResult(*ratio, 100) : ratio;
         error = percent ? singleResult(LeadingNumber(numberText(*percent))) : percent;
     }
-    const Format errorFormat = [](float value) { return ShortText(std::round(static_cast<double>(value) * 100) / 100); };
+    const Format errorFormat = [](double value) { return ShortText(std::round(static_cast<double>(value) * 100) / 100); };
     // The true values from the typed ones, in full precision; the error is
     // worked without taking two near voltages from each other:
     // (Vu - Vl) / Vu = R1 R2 / ((meter + R2)(R1 + R2 || meter)).
@@ -414,7 +414,7 @@ void AnalogueMeter::DrawMeterLoading()
     const double trueParallel = trueMeter * r2 / (trueMeter + r2);
     const double trueLoaded = vin * trueParallel / (r1 + trueParallel);
     const double trueError = r1 * r2 / ((trueMeter + r2) * (r1 + trueParallel)) * 100;
-    const QString errorText = error ? errorFormat(static_cast<float>(trueError)) : error.failure;
+    const QString errorText = error ? errorFormat(static_cast<double>(trueError)) : error.failure;
 
     const bool connected = MeterConnected != 0;
     const int16_t x = connected ? 280 : 295;
@@ -504,7 +504,7 @@ void AnalogueMeter::DrawMeterLoading()
 
 void AnalogueMeter::DrawOverloadProtection()
 {
-    const float amplitude = InputVoltage / 5;
+    const double amplitude = InputVoltage / 5;
     const WorkedResult share = quotientResult(CoilResistance, static_cast<double>(Multiplier) + CoilResistance);
     const WorkedResult meterVolts = share ? productResult(*share, InputVoltage) : share;
     const bool clamped = meterVolts && *meterVolts > ClampVoltage;
@@ -529,15 +529,15 @@ void AnalogueMeter::DrawOverloadProtection()
     DrawLine(0, 478, 190, 0, 20, 3, Black, QStringLiteral("BF"));
 
     // One cycle of the input, starting upwards: 4 degrees per unit.
-    const auto wave = [amplitude](int i, float sign) {
-        return static_cast<float>(std::sin(i * 4 * sign * RadiansPerDegree)) * amplitude;
+    const auto wave = [amplitude](int i, double sign) {
+        return static_cast<double>(std::sin(i * 4 * sign * RadiansPerDegree)) * amplitude;
     };
-    float lastX = 0;
-    float lastY = 0;
+    double lastX = 0;
+    double lastY = 0;
     for (int i = 1; i <= 90; ++i) {
-        const float y = wave(i, -1);
+        const double y = wave(i, -1);
         waveSegment(lastX + 50, lastY + 100, i + 50, y + 100, y > 0 ? Red : Blue);
-        lastX = static_cast<float>(i);
+        lastX = static_cast<double>(i);
         lastY = y;
     }
     // The peak-to-peak value centred on its dimension, clear of the wave's
@@ -548,7 +548,7 @@ void AnalogueMeter::DrawOverloadProtection()
     if (amplitude >= 14) {
         DrawVerticalDimension(20, amplitude + 100, amplitude - 8, Black, -1, peakToPeak, -1, -1);
     } else {
-        DrawVerticalDimension(20, amplitude + 100, amplitude - 7.5f, Black, -1, QString(), -1, -1);
+        DrawVerticalDimension(20, amplitude + 100, amplitude - 7.5, Black, -1, QString(), -1, -1);
         label(static_cast<int16_t>(12 - WidestText({peakToPeak}, TextSize, false)), 95, peakToPeak, Black);
     }
     label(20, 240, QStringLiteral("Peak-to-Peak measured AC voltage = ") + voltageText(InputVoltage), DarkRed, true);
@@ -575,21 +575,21 @@ void AnalogueMeter::DrawOverloadProtection()
     lastX = 0;
     lastY = 0;
     for (int i = 1; i <= 45; ++i) {
-        float y = wave(i, -1);
+        double y = wave(i, -1);
         if (clamped && y < -5)
             y = -5;
         waveSegment(lastX + 200, lastY + 200, i + 200, y + 200, Blue);
-        lastX = static_cast<float>(i);
+        lastX = static_cast<double>(i);
         lastY = y;
     }
     lastX = 0;
     lastY = 0;
     for (int i = 2; i <= 45; ++i) {
-        float y = wave(i, 1);
+        double y = wave(i, 1);
         if (clamped && y > 5)
             y = 5;
         waveSegment(lastX + 245, lastY + 200, i + 245, y + 200, Red);
-        lastX = static_cast<float>(i);
+        lastX = static_cast<double>(i);
         lastY = y;
     }
     DrawSmallDot(259, 150, Black);

@@ -95,7 +95,7 @@ void AtomicStructures::Proc_1()
 void AtomicStructures::results()
 {
     TopicForm::results();
-    TextScaleY = 1.28f;
+    TextScaleY = 1.28;
 }
 
 int16_t AtomicStructures::drawingOffset(int subTopic) const
@@ -106,7 +106,7 @@ int16_t AtomicStructures::drawingOffset(int subTopic) const
 void AtomicStructures::drawSubTopic(int subTopic)
 {
     // The crystal drawings are laid out unstretched.
-    TextScaleY = subTopic >= 6 ? 1.0f : 1.28f;
+    TextScaleY = subTopic >= 6 ? 1.0 : 1.28;
     switch (subTopic) {
     case 0: DrawHydrogenAtom(); break;
     case 1: DrawElectronShells(); break;

@@ -47,7 +47,7 @@ private:
     void DrawElementAtom(int element);
     void DrawNucleus(int entries);
     void DrawNucleon(int16_t x, int16_t y, int32_t colour);
-    void DrawOrbit(float tilt, float a, float b, int16_t electrons, int32_t colour);
+    void DrawOrbit(double tilt, double a, double b, int16_t electrons, int32_t colour);
     void Resultshell(int16_t k, int16_t l, int16_t m, int16_t n);
     void DrawValenceDiagram(int16_t x, int16_t y, int32_t colour, int16_t electrons, const QString& name);
 
@@ -64,7 +64,7 @@ private:
     // The shared parts of every atom figure.
     // The point 30 units from (x, y) at the angle (degrees), found by an
     // invisible radius: the drawing position where the radius ends.
-    QPoint valencePoint(int16_t x, int16_t y, float angle);
+    QPoint valencePoint(int16_t x, int16_t y, double angle);
     // An electron: a disc of radius 5 with a white "-" centred at its
     // centre + (dashX, -dashUp).
     void drawElectron(int16_t x, int16_t y, int32_t colour, int16_t dashX, int16_t dashUp);

@@ -18,17 +18,17 @@ using namespace worked;
 
 namespace {
 
-constexpr float Degree = RadiansPerDegree;
-constexpr float Half = 180 * Degree;
-constexpr float Full = 360 * Degree;
+constexpr double Degree = RadiansPerDegree;
+constexpr double Half = 180 * Degree;
+constexpr double Full = 360 * Degree;
 
 // The point of the nucleus and orbits of the element drawings (picture units).
-constexpr float NucleusX = 220;
-constexpr float NucleusY = 138;
-constexpr float OrbitY = 135;
+constexpr double NucleusX = 220;
+constexpr double NucleusY = 138;
+constexpr double OrbitY = 135;
 
 struct Orbit {
-    float tilt, a, b;
+    double tilt, a, b;
     int16_t electrons;
     int32_t colour;
 };
@@ -92,7 +92,7 @@ const QString Minus = QStringLiteral("-");
 
 // ---- Shared parts of the atom figures --------------------------------------------
 
-QPoint AtomicStructures::valencePoint(int16_t x, int16_t y, float angle)
+QPoint AtomicStructures::valencePoint(int16_t x, int16_t y, double angle)
 {
     DrawLineAtAngle(0, x, y, 30, angle, White, 0);
     if (!CurrentPicture)
@@ -124,13 +124,13 @@ void AtomicStructures::DrawHydrogenAtom()
 {
     label(350, 290, QStringLiteral("The electron is in the 'K' shell."), DarkBlue, true, 8, 1);
     // Nucleus with its one proton.
-    DrawCircle(-2, 220, 118, 10, DarkGreen, 0, 0, 0.35f);
-    DrawCircle(-2, 220, 118, 4, DarkRed, 0, 0, 0.35f);
+    DrawCircle(-2, 220, 118, 10, DarkGreen, 0, 0, 0.35);
+    DrawCircle(-2, 220, 118, 4, DarkRed, 0, 0, 0.35);
     // A dashed orbit of 36 short arcs.
     for (int i = 1; i <= 351; i += 10)
-        DrawCircle(0, 220, 118, 115, DarkGrey, static_cast<float>(i) * Degree, static_cast<float>(i + 5) * Degree,
-                   0.35f);
-    DrawCircle(-2, 290, 93, 4, Red, 0, 0, 0.5f);
+        DrawCircle(0, 220, 118, 115, DarkGrey, static_cast<double>(i) * Degree, static_cast<double>(i + 5) * Degree,
+                   0.35);
+    DrawCircle(-2, 290, 93, 4, Red, 0, 0, 0.5);
 
     label(390, 55, QStringLiteral("Single electron in orbit"), Red);
     DrawCommands(300, 90, QStringLiteral("c12 m+80,-27 "));
@@ -146,7 +146,7 @@ void AtomicStructures::DrawElectronShells()
 {
     DrawCircle(-2, 275, 138, 140, DarkBlue);
     DrawCircle(-2, 275, 138, 10, Red);
-    for (float radius : {40.0f, 65.0f, 90.0f, 115.0f})
+    for (double radius : {40.0, 65.0, 90.0, 115.0})
         DrawCircle(0, 275, 138, radius, Cyan);
 
     DrawLine(0, 295, 130, 0, 110, 17, DarkBlue, QStringLiteral("BF"));
@@ -180,18 +180,18 @@ void AtomicStructures::DrawNucleus(int entries)
 
 // An orbit tilted by shearing a flat ellipse, with its electrons spread
 // evenly from 1 degree (10 degrees further apart when there are four).
-void AtomicStructures::DrawOrbit(float tilt, float a, float b, int16_t electrons, int32_t colour)
+void AtomicStructures::DrawOrbit(double tilt, double a, double b, int16_t electrons, int32_t colour)
 {
-    const float s = TextScaleY;
+    const double s = TextScaleY;
     plotPoint(NucleusX, OrbitY * s);
-    const float shear = std::tan(Degree * tilt) / 5;
+    const double shear = std::tan(Degree * tilt) / 5;
     const int spacing = electrons == 4 ? 10 : 0;
     int next = 1;
     for (int i = 0; i <= 360; ++i) {
-        const float x = a * std::cos(Degree * static_cast<float>(i));
-        const float y = b * std::sin(Degree * static_cast<float>(i));
-        const float pictureX = NucleusX + x;
-        const float pictureY = s * (OrbitY + y - shear * x);
+        const double x = InSingleRange(a * std::cos(Degree * static_cast<double>(i)));
+        const double y = InSingleRange(b * std::sin(Degree * static_cast<double>(i)));
+        const double pictureX = NucleusX + x;
+        const double pictureY = s * (OrbitY + y - shear * x);
         plotPoint(pictureX, pictureY);
         if (i == next && electrons > 0) {
             const double drawingY = roundHalfEven(roundHalfEven(pictureY) / s);
@@ -223,7 +223,7 @@ void AtomicStructures::Resultshell(int16_t k, int16_t l, int16_t m, int16_t n)
 
     DrawLine(0, 430, 215, 0, 180, 25, DarkBlue, QStringLiteral("BF"));
     DrawLine(0, 432, 217, 0, 176, 21, Cyan, QStringLiteral("B"));
-    PrintTextCentred(520, 219, ShortText(static_cast<float>(k + l + m + n)) + QStringLiteral(" electrons in orbit"),
+    PrintTextCentred(520, 219, ShortText(static_cast<double>(k + l + m + n)) + QStringLiteral(" electrons in orbit"),
                      Cyan, 10, -1);
 }
 
@@ -231,9 +231,9 @@ void AtomicStructures::DrawValenceDiagram(int16_t x, int16_t y, int32_t colour, 
                                           const QString& name)
 {
     DrawCircle(0, x, y, 30, Black);
-    const std::initializer_list<float> four = {0, 90, 180, 270};
-    const std::initializer_list<float> one = {90};
-    for (float angle : electrons == 4 ? four : one) {
+    const std::initializer_list<double> four = {0, 90, 180, 270};
+    const std::initializer_list<double> one = {90};
+    for (double angle : electrons == 4 ? four : one) {
         const QPoint point = valencePoint(x, y, angle);
         drawElectron(static_cast<int16_t>(point.x()), static_cast<int16_t>(point.y()), colour, 1, 6);
     }
@@ -259,7 +259,7 @@ void AtomicStructures::DrawValenceAtom(int16_t x, int16_t y, int16_t electrons, 
     DrawCircle(0, x, y, 30, Black);
     const int spacing = electrons >= 3 && electrons <= 5 ? 360 / electrons : 0;
     for (int i = 0; spacing > 0 && i < electrons; ++i) {
-        const QPoint point = valencePoint(x, y, static_cast<float>(i * spacing));
+        const QPoint point = valencePoint(x, y, static_cast<double>(i * spacing));
         drawElectron(static_cast<int16_t>(point.x()), static_cast<int16_t>(point.y()), Red, 1, 7);
     }
     drawNucleus(x, y, DarkRed, QStringLiteral("+") + numberText(electrons), 7, White);
@@ -269,7 +269,7 @@ void AtomicStructures::DrawValenceAtom(int16_t x, int16_t y, int16_t electrons, 
 
 void AtomicStructures::DrawBondedAtom(int16_t x, int16_t y)
 {
-    for (float angle : {30.0f, 120.0f, 210.0f, 300.0f}) {
+    for (double angle : {30.0, 120.0, 210.0, 300.0}) {
         const QPoint point = valencePoint(x, y, angle);
         drawElectron(static_cast<int16_t>(point.x()), static_cast<int16_t>(point.y()), Red, 1, 9);
     }

@@ -154,15 +154,15 @@ std::span<const SubTopicRow<BasicElectronics>> BasicElectronics::subTopicRows() 
 
 void BasicElectronics::setDefaults(int subTopic)
 {
-    BatteryVoltage = 6.3f;
+    BatteryVoltage = 6.3;
     ResistorR1 = subTopic == 2 ? 16000 : 47;
     DividerBatteryVoltage = 6;
     SeriesR1 = 25;
     SeriesR2 = 1000;
     SeriesR3 = 5000;
-    CurrentI1 = 0.02f;
-    CurrentI2 = 0.03f;
-    CurrentI3 = 0.04f;
+    CurrentI1 = 0.02;
+    CurrentI2 = 0.03;
+    CurrentI3 = 0.04;
     VoltageV1 = 20;
     VoltageV2 = -50;
 }
@@ -198,7 +198,7 @@ void BasicElectronics::drawSubTopic(int subTopic)
 // Minimum 0 and maximum VR1, ticks every tenth of the track.  A track that
 // does not fit the slider leaves that part of its range as it was; a
 // negative track spans VR1 to 0, so that every position lies on the track.
-void BasicElectronics::setSliderRange(float track)
+void BasicElectronics::setSliderRange(double track)
 {
     m_settingSliderRange = true;
     const auto end = toInt32(track);
@@ -213,7 +213,7 @@ void BasicElectronics::setSliderRange(float track)
 
 void BasicElectronics::sliderScrolled()
 {
-    Label2->setCaption(resistanceText(static_cast<float>(Slider1->value())));
+    Label2->setCaption(resistanceText(static_cast<double>(Slider1->value())));
 }
 
 void BasicElectronics::sliderChanged()

@@ -18,13 +18,13 @@ public:
 
     // The window's values, single precision; every Proc_1 writes the
     // defaults again.
-    float BatteryVoltage = 6.3f;        // volts, sub-topics 0 and 1
-    float ResistorR1 = 47;              // ohms: R1 of 0 and 1, the whole track of VR1 in 2
-    float DividerBatteryVoltage = 6;    // volts, sub-topic 2
-    float CircuitCurrent = 0;           // amperes, written by the drawings of 0 and 1
-    float SeriesR1 = 25, SeriesR2 = 1000, SeriesR3 = 5000;     // ohms, sub-topic 3
-    float CurrentI1 = 0.02f, CurrentI2 = 0.03f, CurrentI3 = 0.04f; // amperes, 4, 6 and 8
-    float VoltageV1 = 20, VoltageV2 = -50;                     // volts, 5 and 7
+    double BatteryVoltage = 6.3;        // volts, sub-topics 0 and 1
+    double ResistorR1 = 47;              // ohms: R1 of 0 and 1, the whole track of VR1 in 2
+    double DividerBatteryVoltage = 6;    // volts, sub-topic 2
+    double CircuitCurrent = 0;           // amperes, written by the drawings of 0 and 1
+    double SeriesR1 = 25, SeriesR2 = 1000, SeriesR3 = 5000;     // ohms, sub-topic 3
+    double CurrentI1 = 0.02, CurrentI2 = 0.03, CurrentI3 = 0.04; // amperes, 4, 6 and 8
+    double VoltageV1 = 20, VoltageV2 = -50;                     // volts, 5 and 7
 
     // The potentiometer's slider with its title and position labels; shown
     // only in the variable-resistance sub-topic.
@@ -62,7 +62,7 @@ private:
     void startDrawing(int pageHeight);
 
     // The slider's range for a track of VR1 ohms, set without a redraw.
-    void setSliderRange(float track);
+    void setSliderRange(double track);
     void sliderScrolled();
     void sliderChanged();
 

@@ -32,12 +32,12 @@ using namespace worked;
 
 namespace {
 
-constexpr float LampResistance = 45;
+constexpr double LampResistance = 45;
 const QChar Times(0x00D7);
 
 // "name = V / (R1 + 45) = number = shown": the lamp circuit's current from
 // the typed values, at the top of the calculations page.
-void circuitCurrentRow(const QString& name, float v, float r1, float current)
+void circuitCurrentRow(const QString& name, double v, double r1, double current)
 {
     const StepTexts currentStep = step({typed(v), typed(r1), typed(LampResistance)},
                                        [](const double* x) { return x[0] / (x[1] + x[2]); }, current,
@@ -49,7 +49,7 @@ void circuitCurrentRow(const QString& name, float v, float r1, float current)
 
 // "I x 45 = number = shown": the lamp's voltage worked from the current
 // the window holds, the current with the figures the row needs.
-QString lampVoltageRow(float current, float lampVolts)
+QString lampVoltageRow(double current, double lampVolts)
 {
     const StepTexts lamp = step({current, typed(LampResistance)}, [](const double* x) { return x[0] * x[1]; },
                                 lampVolts, {voltageText, ResultForm::Restated});
@@ -72,7 +72,7 @@ std::pair<double, int> printedDecimal(const QString& printed)
     return {digits.toDouble(), point < 0 ? 0 : static_cast<int>(digits.size() - point - 1)};
 }
 
-QString signedSumRow(float a, float b, Operation operation, float result, const Format& format,
+QString signedSumRow(double a, double b, Operation operation, double result, const Format& format,
                      Shown shown = Shown::Signed)
 {
     const bool add = operation == Operation::Add;
@@ -83,7 +83,7 @@ QString signedSumRow(float a, float b, Operation operation, float result, const 
     const QString lead = sum.operands[0] + (add ? QStringLiteral(" + ") : QStringLiteral(" - ")) + sum.operands[1];
     // A sum beyond single precision is out of range; operands in exponent
     // form are restated as the step gives them.
-    if (!std::isfinite(static_cast<float>(static_cast<double>(a) + (add ? 1.0 : -1.0) * b)))
+    if (!std::isfinite(InSingleRange(static_cast<double>(a) + (add ? 1.0 : -1.0) * b)))
         return lead + QStringLiteral(" = ") + outOfRangeText();
     if (sum.operands[0].contains(u'E') || sum.operands[1].contains(u'E'))
         return lead + sum.tail();
@@ -107,7 +107,7 @@ QString signedSumRow(float a, float b, Operation operation, float result, const 
 
 // The value rounded to a whole drawing unit; the step is skipped when it
 // does not fit.
-void setRounded(float& variable, float value)
+void setRounded(double& variable, double value)
 {
     if (const auto whole = toInt16(value))
         variable = *whole;
@@ -115,7 +115,7 @@ void setRounded(float& variable, float value)
 
 // A horizontal bar from (x, y), 10 high and `width` long (to the left when
 // negative), filled in the colour.
-void drawBar(float x, float y, float width, int32_t colour)
+void drawBar(double x, double y, double width, int32_t colour)
 {
     DrawLine(0, x, y, 0, width, 10, colour, QStringLiteral("BF"));
 }
@@ -134,14 +134,14 @@ void BasicElectronics::startDrawing(int pageHeight)
 
 void BasicElectronics::DrawCircuitVoltages()
 {
-    const float v = BatteryVoltage;
-    const float r1 = ResistorR1;
+    const double v = BatteryVoltage;
+    const double r1 = ResistorR1;
     // A zero circuit resistance (R1 of -45 ohms) fails the division: the
     // current keeps the value of the last drawing.
     assignStep(CircuitCurrent, singleStep(v / (r1 + LampResistance)));
-    const float i = CircuitCurrent;
-    float vr1 = 0;
-    float vLamp = 0;
+    const double i = CircuitCurrent;
+    double vr1 = 0;
+    double vLamp = 0;
     assignStep(vr1, singleStep(i * r1));
     assignStep(vLamp, singleStep(LampResistance * i));
 
@@ -192,17 +192,17 @@ void BasicElectronics::DrawCircuitVoltages()
 
 void BasicElectronics::DrawMeasuringCircuit()
 {
-    const float v = BatteryVoltage;
-    const float r1 = ResistorR1;
+    const double v = BatteryVoltage;
+    const double r1 = ResistorR1;
     // The current is kept to four decimal places (halves to even) before it
     // is used.  A zero circuit resistance, or a current beyond that
     // fixed-point range, fails the step: the current stays as it was.
     constexpr double FixedPointLimit = 922337203685477.0;
-    const float quotient = v / (LampResistance + r1);
+    const double quotient = InSingleRange(v / (LampResistance + r1));
     if (std::isfinite(quotient) && std::fabs(double(quotient)) <= FixedPointLimit)
-        CircuitCurrent = static_cast<float>(roundHalfEven(double(quotient) * 10000.0) / 10000.0);
-    const float i = CircuitCurrent;
-    float vLamp = 0;
+        CircuitCurrent = static_cast<double>(roundHalfEven(double(quotient) * 10000.0) / 10000.0);
+    const double i = CircuitCurrent;
+    double vLamp = 0;
     assignStep(vLamp, singleStep(i * LampResistance));
 
     DrawBattery(90, 110, 4, -1);
@@ -257,8 +257,8 @@ void BasicElectronics::DrawLampVoltmeter(int16_t x, int16_t y, int32_t colour, c
 
 void BasicElectronics::DrawVariableResistor()
 {
-    const float v = DividerBatteryVoltage;
-    const float track = ResistorR1;
+    const double v = DividerBatteryVoltage;
+    const double track = ResistorR1;
 
     DrawBattery(150, 110, 4, -1);
     DrawCommands(300, 110,
@@ -281,11 +281,11 @@ void BasicElectronics::DrawVariableResistor()
     setSliderRange(track);
     label(500, 40, QStringLiteral("VR1 = ") + resistanceText(track), DarkGreen, true);
 
-    const float p = static_cast<float>(Slider1->value());
+    const double p = static_cast<double>(Slider1->value());
     Label2->setCaption(resistanceText(p));
     label(500, 60, QStringLiteral("VR1 slider position = ") + resistanceText(p), Blue, true);
 
-    float vout = 0;
+    double vout = 0;
     assignStep(vout, singleStep((v / track) * p));
 
     DrawVerticalDimension(372, 176, 10, Red, -1, voltageText(vout), 0, -1);
@@ -304,10 +304,10 @@ void BasicElectronics::DrawVariableResistor()
 
 void BasicElectronics::DrawAddingPositive()
 {
-    const float r1 = SeriesR1;
-    const float r2 = SeriesR2;
-    const float r3 = SeriesR3;
-    float total = 0;
+    const double r1 = SeriesR1;
+    const double r2 = SeriesR2;
+    const double r3 = SeriesR3;
+    double total = 0;
     assignStep(total, singleStep(r1 + r2 + r3));
 
     DrawResistor(100, 100, QStringLiteral("1"), DarkGreen, r1);
@@ -328,7 +328,7 @@ void BasicElectronics::DrawAddingPositive()
     // The resistances as typed and their sum as they add up, to its last
     // figure, restated in units from that sum as printed.  A sum beyond
     // single precision prints the rule's "out of range".
-    const Format signedShort = [](float value) { return SignedShortText(value); };
+    const Format signedShort = [](double value) { return SignedShortText(value); };
     const double typedSum = worked::typedValue(r1) + worked::typedValue(r2) + worked::typedValue(r3);
     worked::StepOptions sumOptions(resistanceText, ResultForm::Restated);
     sumOptions.carriedNumber = (typedSum < 0 ? QString() : QStringLiteral(" ")) + ShortText(typedSum);
@@ -351,12 +351,12 @@ void BasicElectronics::DrawAddingPositive()
 
 void BasicElectronics::DrawAddingNegative()
 {
-    const float i1 = CurrentI1;
-    const float i2 = CurrentI2;
-    const float i3 = CurrentI3;
-    float total = 0;
+    const double i1 = CurrentI1;
+    const double i2 = CurrentI2;
+    const double i3 = CurrentI3;
+    double total = 0;
     assignStep(total, singleStep(i1 + i2 + i3));
-    const float itotal = -total;
+    const double itotal = -total;
 
     DrawCommands(100, 117, QStringLiteral("C1 R50 M+50,-20 R50 BD20 L100 M+50,+20 R50 "));
     DrawArrowLeft(250, 97, DarkBlue, 8);
@@ -404,9 +404,9 @@ void BasicElectronics::DrawAddingNegative()
 
 void BasicElectronics::DrawAddingSigned()
 {
-    const float v1 = VoltageV1;
-    const float v2 = VoltageV2;
-    float vt = 0;
+    const double v1 = VoltageV1;
+    const double v2 = VoltageV2;
+    double vt = 0;
     assignStep(vt, singleStep(v1 + v2));
 
     DrawLine(0, 100, 50, 0, 0, 140, Black);
@@ -424,23 +424,23 @@ void BasicElectronics::DrawAddingSigned()
     label(400, 170, QStringLiteral("vt = ") + voltageText(-vt), DarkYellow, true);
 
     // The amplitudes of v1 and v2 together span 50 units.
-    float k = 0;
+    double k = 0;
     assignStep(k, singleStep(50 / (std::fabs(v1) + std::fabs(v2))));
-    float a1 = 0, a2 = 0, at = 0;
+    double a1 = 0, a2 = 0, at = 0;
     assignStep(a1, singleStep(k * v1));
     assignStep(a2, singleStep(k * v2));
     assignStep(at, singleStep(vt * k));
 
-    const std::array<float, 3> amplitudes{a1, a2, at};
+    const std::array<double, 3> amplitudes{a1, a2, at};
     constexpr std::array<int32_t, 3> colours{Red, DarkMagenta, DarkYellow};
-    std::array<float, 3> previousY{120, 120, 120};
-    float previousX = 100;
+    std::array<double, 3> previousY{120, 120, 120};
+    double previousX = 100;
     for (int n = 1; n <= 90; ++n) {
         // The angle's sign is reversed so that a positive amplitude rises first.
-        const float s = std::sin(-static_cast<float>(4 * n) * RadiansPerDegree);
-        const float x = static_cast<float>(100 + 2 * n);
+        const double s = std::sin(-static_cast<double>(4 * n) * RadiansPerDegree);
+        const double x = static_cast<double>(100 + 2 * n);
         for (size_t wave = 0; wave < amplitudes.size(); ++wave) {
-            const float y = 120 + s * amplitudes[wave];
+            const double y = 120 + s * amplitudes[wave];
             DrawLine(0, previousX, previousY[wave], -1, x, y, colours[wave]);
             previousY[wave] = y;
         }
@@ -461,11 +461,11 @@ void BasicElectronics::DrawAddingSigned()
 
 void BasicElectronics::DrawAlgebraicCurrents()
 {
-    const float i1 = CurrentI1;
-    const float i2 = CurrentI2;
-    float resultant = 0;
+    const double i1 = CurrentI1;
+    const double i2 = CurrentI2;
+    double resultant = 0;
     assignStep(resultant, singleStep(i1 + i2));
-    const float size = std::fabs(resultant);
+    const double size = std::fabs(resultant);
 
     DrawLine(0, 100, 100, 0, 50, 0, Black);
     DrawLine(0, 150, 80, 0, 100, 40, DarkCyan, QStringLiteral("BF"));
@@ -477,7 +477,7 @@ void BasicElectronics::DrawAlgebraicCurrents()
     label(300, 190, QStringLiteral("I2 = ") + currentText(i2), Blue, true);
 
     // A negative current points left, zero or a positive one right.
-    auto direction = [](float y, float current, int32_t colour, const QString& label) {
+    auto direction = [](double y, double current, int32_t colour, const QString& label) {
         const bool negative = current < 0;
         DrawHorizontalDimension(90, y, 110, colour, label, negative ? -1 : 0, negative ? 0 : -1);
     };
@@ -497,16 +497,16 @@ void BasicElectronics::DrawAlgebraicCurrents()
 
 void BasicElectronics::DrawSubtractingVoltages()
 {
-    const float v1 = VoltageV1;
-    const float v2 = VoltageV2;
-    float difference = 0;
+    const double v1 = VoltageV1;
+    const double v2 = VoltageV2;
+    double difference = 0;
     assignStep(difference, singleStep(v1 - v2));
-    const float pd = std::fabs(difference);
+    const double pd = std::fabs(difference);
 
     // The two levels about the 0 V line at y 150 span 80 units together.
-    float k = 0;
+    double k = 0;
     assignStep(k, singleStep(80 / (std::fabs(v1) + std::fabs(v2))));
-    float y1 = 0, y2 = 0;
+    double y1 = 0, y2 = 0;
     setRounded(y1, 150 - k * v1);
     setRounded(y2, 150 - k * v2);
 
@@ -521,15 +521,15 @@ void BasicElectronics::DrawSubtractingVoltages()
     DrawArrowUp(330, y1, DarkRed, 8);
     // The level names stand a row apart from each other and from "0V",
     // the higher voltage above, however close the levels lie.
-    constexpr float Row = 12;
-    constexpr float ZeroRow = 145;
-    const auto clearOfZero = [&](float y, float level) {
+    constexpr double Row = 12;
+    constexpr double ZeroRow = 145;
+    const auto clearOfZero = [&](double y, double level) {
         if (std::fabs(y - ZeroRow) >= Row)
             return y;
         return level > 0 || (level == 0 && y < ZeroRow) ? ZeroRow - Row : ZeroRow + Row;
     };
-    float name1 = clearOfZero(y1 - 10, v1);
-    float name2 = clearOfZero(y2 - 10, v2);
+    double name1 = clearOfZero(y1 - 10, v1);
+    double name2 = clearOfZero(y2 - 10, v2);
     if (std::fabs(name1 - name2) < Row) {
         if (v1 >= v2)
             name2 = name1 + Row;
@@ -537,7 +537,7 @@ void BasicElectronics::DrawSubtractingVoltages()
             name1 = name2 + Row;
         // Pushed onto "0V", the pair goes to its other side.
         if (std::fabs(name1 - ZeroRow) < Row || std::fabs(name2 - ZeroRow) < Row) {
-            const float shift = std::min(name1, name2) < ZeroRow ? -2 * Row : 2 * Row;
+            const double shift = std::min(name1, name2) < ZeroRow ? -2 * Row : 2 * Row;
             name1 += shift;
             name2 += shift;
         }
@@ -576,17 +576,17 @@ void BasicElectronics::DrawSubtractingVoltages()
 
 void BasicElectronics::DrawSubtractingCurrents()
 {
-    const float i1 = CurrentI1;
-    const float i2 = CurrentI2;
-    float result = 0;
+    const double i1 = CurrentI1;
+    const double i2 = CurrentI2;
+    double result = 0;
     assignStep(result, singleStep(i1 - i2));
 
     // Bars from the zero mark at x 195, the two currents spanning 120 units
     // together.  With both currents zero there is no scale: the bars stay
     // empty.
-    float k = 0;
+    double k = 0;
     assignStep(k, singleStep(120 / (std::fabs(i1) + std::fabs(i2))));
-    float b1 = 0, b2 = 0, bt = 0;
+    double b1 = 0, b2 = 0, bt = 0;
     setRounded(b1, k * i1);
     assignStep(b2, singleStep(k * i2));
     assignStep(bt, singleStep(b1 - b2));

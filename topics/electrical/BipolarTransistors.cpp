@@ -33,7 +33,7 @@ enum SubTopic {
 constexpr int16_t LastInputGroup = 3;
 
 // The value kinds of the h-parameters, whose labels show rounded numbers.
-inline void decimalRounded(float value, QString& out) { FormatDecimal(value, out, -1); }
+inline void decimalRounded(double value, QString& out) { FormatDecimal(value, out, -1); }
 constexpr ValueKind IntegerNumber{"Integer No.", decimalRounded};
 constexpr ValueKind AmpsPerVolt{"Amps/Volt.", FormatTransconductance};
 
@@ -161,28 +161,28 @@ void BipolarTransistors::setDefaults(int subTopic)
     BiasResistorR2 = 22000;
     LoadResistanceRL = 1500;
     SupplyVoltageVcc = 12;
-    EmitterCurrentIE = 0.05f;
-    BaseCurrentIb = 0.0002f;
+    EmitterCurrentIE = 0.05;
+    BaseCurrentIb = 0.0002;
     SpeakerImpedanceZ = 4;
     AmplifierCurrent = 5;
-    CollectorCurrentIC = 3.85f;
+    CollectorCurrentIC = 3.85;
     CollectorEmitterVoltageVCE = 6;
     MaxPowerPtot = 60;
-    InputVoltageVin = 0.002f;
+    InputVoltageVin = 0.002;
     Stage1Gain = 2;
     Stage2Gain = 5;
-    SignalVoltageV1 = 0.002f;
+    SignalVoltageV1 = 0.002;
     SourceResistanceRs = 1000;
     CollectorResistanceRc1 = 1000;
     EmitterResistanceRe2 = 5000;
     Stage1Hie = 2000;
     Stage1Hfe = 50;
-    Stage1Hre = 0.001f;
-    Stage1Hoe = 0.000025f;
+    Stage1Hre = 0.001;
+    Stage1Hoe = 0.000025;
     Stage2Hic = 2000;
     Stage2Hfc = -51;
     Stage2Hrc = 1;
-    Stage2Hoc = 0.000025f;
+    Stage2Hoc = 0.000025;
     if (subTopic == CouplingCapacitors) {
         CutOffFrequency = 50;
         BiasResistorR1 = 100000;
@@ -223,7 +223,7 @@ void BipolarTransistors::valueEntered(int index, double value)
         // 16-bit range leaves the gain as it was.
         if (const std::optional<int16_t> whole = enteredWholeNumber(value))
             (index == 1 ? Stage1Gain : Stage2Gain) = *whole;
-    } else if (const float* target = storeEntry(index, value)) {
+    } else if (const double* target = storeEntry(index, value)) {
         // The label shows the value the window holds, also when a text that
         // is no number left it as it was.
         if (Label* label = InputLabel(index))
@@ -232,7 +232,7 @@ void BipolarTransistors::valueEntered(int index, double value)
     results();
 }
 
-QString BipolarTransistors::signedResistance(float ohms)
+QString BipolarTransistors::signedResistance(double ohms)
 {
     return ohms < 0 ? QStringLiteral("-") + resistanceText(ohms) : resistanceText(ohms);
 }

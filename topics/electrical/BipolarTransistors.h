@@ -19,42 +19,42 @@ public:
 
     // An impedance the cascaded amplifier works out, with its sign when
     // negative: the h-parameters can give a negative input impedance.
-    static QString signedResistance(float ohms);
+    static QString signedResistance(double ohms);
 
     // Which value group the cascaded amplifier's four value buttons show:
     // 0 circuit values, 1 and 2 the h-parameters of each stage, 3 none.
     int16_t InputGroup = 0;
 
     // The window's values (ohms, volts, amperes, watts, hertz, siemens).
-    float BiasResistorR1 = 180000;
-    float BiasResistorR2 = 22000;
-    float LoadResistanceRL = 1500;
-    float SupplyVoltageVcc = 12;
-    float EmitterCurrentIE = 0.05f;
-    float BaseCurrentIb = 0.0002f;
-    float SpeakerImpedanceZ = 4;
-    float CutOffFrequency = 50;
-    float AmplifierCurrent = 5;
-    float CollectorCurrentIC = 3.85f;
-    float CollectorEmitterVoltageVCE = 6;
-    float MaxPowerPtot = 60;
-    float CollectorResistanceRC = 5600;
-    float EmitterResistanceRE = 1000;
-    float InputVoltageVin = 0.002f;
+    double BiasResistorR1 = 180000;
+    double BiasResistorR2 = 22000;
+    double LoadResistanceRL = 1500;
+    double SupplyVoltageVcc = 12;
+    double EmitterCurrentIE = 0.05;
+    double BaseCurrentIb = 0.0002;
+    double SpeakerImpedanceZ = 4;
+    double CutOffFrequency = 50;
+    double AmplifierCurrent = 5;
+    double CollectorCurrentIC = 3.85;
+    double CollectorEmitterVoltageVCE = 6;
+    double MaxPowerPtot = 60;
+    double CollectorResistanceRC = 5600;
+    double EmitterResistanceRE = 1000;
+    double InputVoltageVin = 0.002;
     int16_t Stage1Gain = 2;
     int16_t Stage2Gain = 5;
-    float SignalVoltageV1 = 0.002f;
-    float SourceResistanceRs = 1000;
-    float CollectorResistanceRc1 = 1000;
-    float EmitterResistanceRe2 = 5000;
-    float Stage1Hie = 2000;
-    float Stage1Hfe = 50;
-    float Stage1Hre = 0.001f;
-    float Stage1Hoe = 0.000025f;
-    float Stage2Hic = 2000;
-    float Stage2Hfc = -51;
-    float Stage2Hrc = 1;
-    float Stage2Hoc = 0.000025f;
+    double SignalVoltageV1 = 0.002;
+    double SourceResistanceRs = 1000;
+    double CollectorResistanceRc1 = 1000;
+    double EmitterResistanceRe2 = 5000;
+    double Stage1Hie = 2000;
+    double Stage1Hfe = 50;
+    double Stage1Hre = 0.001;
+    double Stage1Hoe = 0.000025;
+    double Stage2Hic = 2000;
+    double Stage2Hfc = -51;
+    double Stage2Hrc = 1;
+    double Stage2Hoc = 0.000025;
 
 protected:
     std::span<const Row> subTopicRows() const override;
@@ -79,7 +79,7 @@ private:
     void DrawSignalClipping();
     void DrawDcLoadLine();
     void DrawAcLoadLine();
-    void drawLoadLineLabels(bool acLine, float ie, float vce);
+    void drawLoadLineLabels(bool acLine, double ie, double vce);
     void DrawAcCurrentGain();
     void DrawPushPullStage();
     void PowerFormula(int16_t x, int16_t y, bool showValues, int32_t colour, bool bold);

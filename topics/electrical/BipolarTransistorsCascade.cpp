@@ -55,21 +55,21 @@ double d(const WorkedResult& result)
 // and their difference is exactly 0, not what storing 0.001 in binary leaves.
 WorkedResult differenceResult(double a, double b)
 {
-    const double rounding = std::numeric_limits<float>::epsilon() * std::max(std::fabs(a), std::fabs(b));
+    const double rounding = std::numeric_limits<double>::epsilon() * std::max(std::fabs(a), std::fabs(b));
     return singleResult(std::fabs(a - b) <= rounding ? 0.0 : a - b);
 }
 
 // A stage's output resistance Ro = 1 / yo beside its load resistor R:
 // Ro R / (Ro + R).  With no output admittance Ro is infinite and the
 // impedance tends to R itself, the true limit.
-WorkedResult outputImpedance(const WorkedResult& yo, const WorkedResult& ro, float r)
+WorkedResult outputImpedance(const WorkedResult& yo, const WorkedResult& ro, double r)
 {
     if (yo && *yo == 0)
         return limitResult(r);
     return from({&ro}, [&] { return quotientResult(d(ro) * r, d(ro) + r); });
 }
 
-QString transconductanceText(float amperesPerVolt)
+QString transconductanceText(double amperesPerVolt)
 {
     return unitText<FormatTransconductance>(amperesPerVolt);
 }
@@ -96,7 +96,7 @@ PrintedGains printedGains(const Operand& input, double av1, double av2, double v
     const auto product = [](const double* v) { return v[0] * v[1]; };
     const auto product3 = [](const double* v) { return v[0] * v[1] * v[2]; };
     const auto from = [](double value, const QString& text) {
-        return Operand(value, [text](float) { return text; });
+        return Operand(value, [text](double) { return text; });
     };
     PrintedGains gains{first.operands[1], overall.operands[2]};
     for (int pass = 0; pass < 16; ++pass) {
@@ -161,18 +161,18 @@ QString BipolarTransistors::pageButtonCaption(int group)
 
 void BipolarTransistors::DrawCascadedAmplifier()
 {
-    const float v1 = SignalVoltageV1;
-    const float rs = SourceResistanceRs;
-    const float rc = CollectorResistanceRc1;
-    const float re = EmitterResistanceRe2;
-    const float hie = Stage1Hie;
-    const float hfe = Stage1Hfe;
-    const float hre = Stage1Hre;
-    const float hoe = Stage1Hoe;
-    const float hic = Stage2Hic;
-    const float hfc = Stage2Hfc;
-    const float hrc = Stage2Hrc;
-    const float hoc = Stage2Hoc;
+    const double v1 = SignalVoltageV1;
+    const double rs = SourceResistanceRs;
+    const double rc = CollectorResistanceRc1;
+    const double re = EmitterResistanceRe2;
+    const double hie = Stage1Hie;
+    const double hfe = Stage1Hfe;
+    const double hre = Stage1Hre;
+    const double hoe = Stage1Hoe;
+    const double hic = Stage2Hic;
+    const double hfc = Stage2Hfc;
+    const double hrc = Stage2Hrc;
+    const double hoc = Stage2Hoc;
 
     // The h-parameter analysis: the emitter follower first, as it loads TR1.
     const WorkedResult ai2 = quotientResult(-hfc, static_cast<double>(hoc) * re + 1);
@@ -198,7 +198,7 @@ void BipolarTransistors::DrawCascadedAmplifier()
     const WorkedResult zo2 = outputImpedance(yo2, ro2, re);
     const WorkedResult ai = from({&ai2, &ai1, &ri2}, [&] {
         const WorkedResult split = quotientResult(rc, d(ri2) + rc);
-        return split ? singleResult(static_cast<double>(ToSingle(d(ai2) * d(ai1))) * *split) : split;
+        return split ? singleResult(static_cast<double>(InSingleRange(d(ai2) * d(ai1))) * *split) : split;
     });
     const WorkedResult av = from({&ri1, &ai}, [&] {
         const WorkedResult share = quotientResult(re, d(ri1));

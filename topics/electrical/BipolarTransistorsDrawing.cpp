@@ -21,6 +21,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <numbers>
 
 using namespace worked;
 
@@ -29,12 +30,12 @@ namespace {
 const QString Times = QStringLiteral("\u00D7");
 const QString Micro = QStringLiteral("\u00B5");
 // Degrees to radians as the waveforms of this window convert them.
-constexpr double WaveRadians = 0.017453292;
+constexpr double WaveRadians = (std::numbers::pi / 180);
 
 // A load line's slope, in A/V, as mA/V to the hundredths the display holds.
-QString mAPerVoltText(float slope)
+QString mAPerVoltText(double slope)
 {
-    return numberText(ToSingle(static_cast<double>(slope) * 1000)) + QStringLiteral(" mA/V");
+    return numberText(InSingleRange(static_cast<double>(slope) * 1000)) + QStringLiteral(" mA/V");
 }
 
 // The "Time." label that ends where a graph's time axis ends.
@@ -46,23 +47,23 @@ void timeLabel(int16_t axisEnd, int16_t y)
 // The bias of a class A common-emitter stage designed from its supply and
 // emitter current by the rule of thumb of the load-line sub-topics.
 struct BiasDesign {
-    float vcc = 0;
-    float vc = 0;   // collector to earth
-    float ve = 0;   // emitter to earth
-    float vce = 0;
-    float ie = 0;
+    double vcc = 0;
+    double vc = 0;   // collector to earth
+    double ve = 0;   // emitter to earth
+    double vce = 0;
+    double ie = 0;
     WorkedResult rc;
     WorkedResult re;
 };
 
-BiasDesign designBias(float vcc, float ie)
+BiasDesign designBias(double vcc, double ie)
 {
     BiasDesign bias;
     bias.vcc = vcc;
-    bias.vc = ToSingle(vcc - vcc / 3.33);
-    bias.ve = ToSingle(vcc / 6.66);
+    bias.vc = InSingleRange(vcc - vcc / 3.33);
+    bias.ve = InSingleRange(vcc / 6.66);
     bias.vce = bias.vc - bias.ve;
-    bias.ie = ie < 0.001f ? 0.001f : ie;
+    bias.ie = ie < 0.001 ? 0.001 : ie;
     bias.rc = quotientResult(static_cast<double>(bias.vcc - bias.vc), static_cast<double>(bias.ie) * 0.98);
     bias.re = quotientResult(bias.ve, bias.ie);
     return bias;
@@ -102,15 +103,15 @@ std::optional<int16_t> wholeSlope(double x)
 void BipolarTransistors::DrawSignalClipping()
 {
     // The base divider works from a fixed 12 V supply.
-    constexpr float Supply = 12;
+    constexpr double Supply = 12;
     // Bias resistors of no resistance in all leave the base voltage
     // undefined; the traces are then drawn for 0 V.
     const WorkedResult share = quotientResult(Supply, BiasResistorR1 + BiasResistorR2);
     const WorkedResult base = share ? productResult(BiasResistorR2, *share) : failedWith(share);
-    const WorkedResult emitter = base ? singleResult(*base - 0.6f) : failedWith(base);
-    const float vb = base ? *base : 0;
-    const float ve = vb - 0.6f;
-    const float level = 4 * vb;
+    const WorkedResult emitter = base ? singleResult(*base - 0.6) : failedWith(base);
+    const double vb = base ? *base : 0;
+    const double ve = vb - 0.6;
+    const double level = 4 * vb;
 
     DrawCommands(149, 50, QStringLiteral("c0 r250 l80 d65 bd132 r80 nr20 l250 bu97 r150"));
     DrawNpnTransistor(250, 150, QString());
@@ -159,9 +160,9 @@ void BipolarTransistors::DrawSignalClipping()
     label(540, 137, QStringLiteral("Time."), Black);
     label(426, 137, QStringLiteral("0"), Black); // under the level's connector
 
-    const float y0 = ToSingle(12 * std::sin(-1 * WaveRadians) + 138 - level);
+    const double y0 = InSingleRange(12 * std::sin(-1 * WaveRadians) + 138 - level);
     DrawCommands(426, y0, QStringLiteral("y2 c5 r120"));
-    if (ve > 7.5f) {
+    if (ve > 7.5) {
         // Above the clipped trace's highest point (its cap 45 above the
         // axis), by the text's measured height.
         const QString clipping = QStringLiteral("Clipping pos peaks.");
@@ -172,7 +173,7 @@ void BipolarTransistors::DrawSignalClipping()
         label(roundHalfEven(440), roundHalfEven(std::min(y0 - 20.0, std::floor(traceTop - 2 - height))), clipping,
               DarkRed);
     }
-    if (ve < 1.5f)
+    if (ve < 1.5)
         label(440, roundHalfEven(y0 + 15.0), QStringLiteral("Clipping neg peaks."), DarkBlue);
     if (const std::optional<int32_t> rise = toInt32(roundHalfEven(180.0 - y0))) {
         const QString dy
@@ -181,17 +182,17 @@ void BipolarTransistors::DrawSignalClipping()
     }
 
     // Three cycles of the input, the base and the clipped emitter.
-    float sPrev = 0;
-    float ePrev = -level;
+    double sPrev = 0;
+    double ePrev = -level;
     for (int i = 1; i <= 1080; ++i) {
-        const float s = ToSingle(12 * std::sin(-i * WaveRadians));
-        float e = s - level;
+        const double s = InSingleRange(12 * std::sin(-i * WaveRadians));
+        double e = s - level;
         if (e > 0)
             e = 0;
         if (e < -45)
             e = -45;
-        const float x1 = 30 + (i - 1) / 12.0f;
-        const float x2 = 30 + i / 12.0f;
+        const double x1 = 30 + (i - 1) / 12.0;
+        const double x2 = 30 + i / 12.0;
         DrawLine(0, x1, 80 + sPrev, -1, x2, 80 + s, DarkYellow);
         DrawLine(0, x1, 205 + sPrev, -1, x2, 205 + s, Red);
         DrawLine(0, x1 + 410, 138 + ePrev, -1, x2 + 410, 138 + e, DarkGreen);
@@ -295,14 +296,14 @@ void BipolarTransistors::DrawAcLoadLine()
 
 // The scales of the load-line graph: milliamperes up to twice IE (a step
 // further on the AC graph) and whole volts of VCE.
-void BipolarTransistors::drawLoadLineLabels(bool acLine, float ie, float vce)
+void BipolarTransistors::drawLoadLineLabels(bool acLine, double ie, double vce)
 {
-    const float step = (ie * 2) / 8;
+    const double step = (ie * 2) / 8;
     const int count = acLine ? 10 : 9;
     const int spacing = acLine ? 17 : 19;
-    float value = 0;
+    double value = 0;
     for (int k = 0; k < count; ++k) {
-        PrintTextRightAligned(75, 212 - spacing * k, numberText(ToSingle(1000.0 * value)), DarkBlue, 8, 0);
+        PrintTextRightAligned(75, 212 - spacing * k, numberText(InSingleRange(1000.0 * value)), DarkBlue, 8, 0);
         value += step;
     }
     const double volts = std::floor(static_cast<double>(vce));
@@ -312,7 +313,7 @@ void BipolarTransistors::drawLoadLineLabels(bool acLine, float ie, float vce)
     if (!s || *s < 1)
         return;
     for (int k = 0; 72 + k * *s <= 320; ++k)
-        label(72 + k * *s, 225, numberText(static_cast<float>(k)), DarkRed);
+        label(72 + k * *s, 225, numberText(static_cast<double>(k)), DarkRed);
 }
 
 // ---- Sub-topic 3: AC current gain ---------------------------------------------
@@ -320,15 +321,15 @@ void BipolarTransistors::drawLoadLineLabels(bool acLine, float ie, float vce)
 void BipolarTransistors::DrawAcCurrentGain()
 {
     // The fixed current gain of the characteristics drawn.
-    constexpr float Hfe = 170;
-    const float ib = BaseCurrentIb;
+    constexpr double Hfe = 170;
+    const double ib = BaseCurrentIb;
     const WorkedResult ic = productResult(ib, Hfe);
     assignResult(CollectorCurrentIC, ic);
     const WorkedResult vout = ic ? productResult(*ic, LoadResistanceRL) : failedWith(ic);
     // The input swing's sketch grows with IB up to the 200uA curve; a larger
     // IB is drawn as that, which keeps the sketch off the curves' labels.
-    const float a = ToSingle(std::min(static_cast<double>(ib), 0.0002) * 100000.0 * 2.5);
-    const float h = ToSingle(a / 1.414);
+    const double a = InSingleRange(std::min(static_cast<double>(ib), 0.0002) * 100000.0 * 2.5);
+    const double h = InSingleRange(a / 1.414);
 
     DrawResistorVertical(488, 137, QStringLiteral("L"), DarkCyan, LoadResistanceRL);
     DrawNpnTransistor(419, 230, QString());
@@ -354,7 +355,7 @@ void BipolarTransistors::DrawAcCurrentGain()
     DrawCommands(195, 50, QStringLiteral("C6 M+100,+95"));
     DrawLine(0, 190, 60, -1, 180, 150, Black);
     for (int n = 0; n < 5; ++n) {
-        DrawCircle(0, 200 - 2 * n, 60 + 20 * n, 10, Black, 1.914f, 3.132f);
+        DrawCircle(0, 200 - 2 * n, 60 + 20 * n, 10, Black, 1.914, 3.132);
         DrawLine(0, 195 - n, 52 + 20 * n, 0, 130, -5, Black);
         // Each curve's base current right of where the input swing reaches.
         label(366, 42 + 20 * n, QString::number(300 - 50 * n) + Micro + QStringLiteral("A"), DarkGreen);
@@ -377,26 +378,26 @@ void BipolarTransistors::DrawAcCurrentGain()
 
     // The input current swinging along the load line, and the output
     // current and voltage it makes.
-    float tPrev = 0;
-    float sPrev = 0;
+    double tPrev = 0;
+    double sPrev = 0;
     for (int t = 1; t <= 90; ++t) {
-        const float y = 95 - 0.5f * t;
-        const float s = ToSingle(0.65 * a * std::sin(-4 * t * WaveRadians));
+        const double y = 95 - 0.5 * t;
+        const double s = InSingleRange(0.65 * a * std::sin(-4 * t * WaveRadians));
         DrawLine(0, 258 + t + s, y + s, -1, 258 + tPrev + sPrev, y + sPrev, Blue);
-        tPrev = static_cast<float>(t);
+        tPrev = static_cast<double>(t);
         sPrev = s;
     }
-    float jPrev = 0;
-    float kPrev = 0;
-    float bPrev = 0;
+    double jPrev = 0;
+    double kPrev = 0;
+    double bPrev = 0;
     tPrev = 0;
     for (int t = 1; t <= 90; ++t) {
-        const float j = ToSingle(h * std::sin(4 * t * WaveRadians));
-        const float k = -j;
-        const float b = 0.75f * t;
+        const double j = InSingleRange(h * std::sin(4 * t * WaveRadians));
+        const double k = -j;
+        const double b = 0.75 * t;
         DrawLine(0, 60 + tPrev, 100 + jPrev, -1, 60 + t, 100 + j, Red);
         DrawLine(0, 250 + kPrev, 170 + bPrev, -1, 250 + k, 170 + b, DarkMagenta);
-        tPrev = static_cast<float>(t);
+        tPrev = static_cast<double>(t);
         jPrev = j;
         kPrev = k;
         bPrev = b;
@@ -415,7 +416,7 @@ void BipolarTransistors::DrawAcCurrentGain()
     label(40, 150, QStringLiteral("Output Current mA"), Red);
     // The output voltage's name right of the swing's right guide (x 250 + h),
     // which reaches it as IB grows.
-    label(static_cast<Int16>(std::max(280.0f, std::ceil(250 + h + 4))), 180, QStringLiteral("Output Voltage V"),
+    label(static_cast<Int16>(std::max(280.0, std::ceil(250 + h + 4))), 180, QStringLiteral("Output Voltage V"),
           DarkMagenta);
     label(300, 30, QStringLiteral("Input Current ") + Micro + QStringLiteral("A"), Blue);
     // "Q point" between two curves beside the dot, clear of the load line
@@ -504,14 +505,14 @@ void BipolarTransistors::DrawPushPullStage()
     label(545, 170, QStringLiteral("0V"), DarkGrey);
 
     // The input cycle and the loudspeaker current, the positive half first.
-    float iPrev = 0;
-    float vPrev = 0;
+    double iPrev = 0;
+    double vPrev = 0;
     auto halfCycle = [&](int from, int to, int32_t inputColour) {
         for (int i = from; i <= to; ++i) {
-            const float v = ToSingle(30 * std::sin(-i * WaveRadians));
-            DrawLine(0, 10 + iPrev / 4, 120 + vPrev, -1, 10 + i / 4.0f, 120 + v, inputColour);
-            DrawLine(0, 450 + iPrev / 4, 180 + vPrev, -1, 450 + i / 4.0f, 180 + v, DarkYellow);
-            iPrev = static_cast<float>(i);
+            const double v = InSingleRange(30 * std::sin(-i * WaveRadians));
+            DrawLine(0, 10 + iPrev / 4, 120 + vPrev, -1, 10 + i / 4.0, 120 + v, inputColour);
+            DrawLine(0, 450 + iPrev / 4, 180 + vPrev, -1, 450 + i / 4.0, 180 + v, DarkYellow);
+            iPrev = static_cast<double>(i);
             vPrev = v;
         }
     };
@@ -535,9 +536,9 @@ void BipolarTransistors::DrawPushPullStage()
 // works between two rails of Vcc each: the total supply is twice Vcc.
 void BipolarTransistors::PowerFormula(int16_t x, int16_t y, bool showValues, int32_t colour, bool bold)
 {
-    const float supply = 2 * SupplyVoltageVcc;
-    const WorkedResult power = quotientResult(static_cast<double>(ToSingle(static_cast<double>(supply) * supply)),
-                                              static_cast<double>(ToSingle(SpeakerImpedanceZ * 8.0)));
+    const double supply = 2 * SupplyVoltageVcc;
+    const WorkedResult power = quotientResult(static_cast<double>(InSingleRange(static_cast<double>(supply) * supply)),
+                                              static_cast<double>(InSingleRange(SpeakerImpedanceZ * 8.0)));
     // Numbers first: the power worked from the typed supply and load, each
     // printed with the figures that give the printed power.
     const worked::StepTexts powerStep = worked::step(
@@ -567,8 +568,8 @@ void BipolarTransistors::PowerFormula(int16_t x, int16_t y, bool showValues, int
     // The pen ends at the vinculum's right end: 5 across, 6 up and W along.
     const int e = xr + 11 + width;
     DrawLine(0, barLeft, y + 7, 0, e - barLeft, 0, colour);
-    DrawCircle(0, e - 70, y + 14, 80, colour, 6.0213857f, 0.261799395f);
-    DrawCircle(0, g + 105, y + 14, 80, colour, 2.8797932f, 3.40339208f);
+    DrawCircle(0, e - 70, y + 14, 80, colour, 6.0213857, 0.261799395);
+    DrawCircle(0, g + 105, y + 14, 80, colour, 2.8797932, 3.40339208);
     label(e + 14, y - 7, QStringLiteral("2"), colour, bold);
     const int16_t afterReciprocal = fraction(e + 25, y + 4, Times, colour, false, QStringLiteral("1"), den, bold);
     const int16_t afterSquare
@@ -593,12 +594,12 @@ void BipolarTransistors::DrawCrossoverDistortion()
     label(190, 30, QStringLiteral("+V"), DarkGrey);
     label(200, 115, QStringLiteral("0V"), DarkGrey);
 
-    float iPrev = 0;
-    float vPrev = 0;
+    double iPrev = 0;
+    double vPrev = 0;
     for (int i = 1; i <= 360; ++i) {
-        const float v = ToSingle(100 * std::sin(-i * WaveRadians));
+        const double v = InSingleRange(100 * std::sin(-i * WaveRadians));
         DrawLine(0, 220 + iPrev, 120 + vPrev, -1, 220 + i, 120 + v, Blue);
-        iPrev = static_cast<float>(i);
+        iPrev = static_cast<double>(i);
         vPrev = v;
     }
     label(355, 30, QStringLiteral("Input Signal."), Blue);
@@ -606,21 +607,21 @@ void BipolarTransistors::DrawCrossoverDistortion()
     // The output halves with white gaps at the crossover.
     iPrev = 0;
     for (int i = 1; i <= 180; ++i) {
-        const float v = ToSingle(70 * std::sin(-i * WaveRadians));
-        DrawLine(0, 235 + iPrev / 1.2f, 110 + vPrev, -1, 235 + i / 1.2f, 110 + v, i <= 175 ? DarkGreen : White);
-        iPrev = static_cast<float>(i);
+        const double v = InSingleRange(70 * std::sin(-i * WaveRadians));
+        DrawLine(0, 235 + iPrev / 1.2, 110 + vPrev, -1, 235 + i / 1.2, 110 + v, i <= 175 ? DarkGreen : White);
+        iPrev = static_cast<double>(i);
         vPrev = v;
     }
-    DrawCircle(0, 418, 93, 40, DarkGreen, ToSingle(200 * Radians), ToSingle(247 * Radians));
-    DrawCircle(0, 384, 149, 40, DarkGreen, ToSingle(20 * Radians), ToSingle(64 * Radians));
+    DrawCircle(0, 418, 93, 40, DarkGreen, InSingleRange(200 * Radians), InSingleRange(247 * Radians));
+    DrawCircle(0, 384, 149, 40, DarkGreen, InSingleRange(20 * Radians), InSingleRange(64 * Radians));
     label(420, 70, QStringLiteral("Crossover Distortion."), DarkRed);
     DrawCommands(450, 85, QStringLiteral("c4 m-40,30"));
     iPrev = 280;
     vPrev = 0;
     for (int i = 180; i <= 360; ++i) {
-        const float v = ToSingle(70 * std::sin(-i * WaveRadians));
-        DrawLine(0, 266 + iPrev / 1.2f, 129 + vPrev, -1, 266 + i / 1.2f, 129 + v, i >= 190 ? DarkGreen : White);
-        iPrev = static_cast<float>(i);
+        const double v = InSingleRange(70 * std::sin(-i * WaveRadians));
+        DrawLine(0, 266 + iPrev / 1.2, 129 + vPrev, -1, 266 + i / 1.2, 129 + v, i >= 190 ? DarkGreen : White);
+        iPrev = static_cast<double>(i);
         vPrev = v;
     }
     DrawLine(0, 414, 129, 0, 9, 12, DarkGreen);
@@ -632,7 +633,7 @@ void BipolarTransistors::DrawCrossoverDistortion()
     DrawCommands(552, 218, QStringLiteral("C8 D80 R70"));
     markup(530, 210, QStringLiteral("+Isub(E)"), Black);
     markup(625, 288, QStringLiteral("Vsub(BE)"), Black);
-    DrawCircle(0, 553, 282, 20, Red, 4.712389f, 0);
+    DrawCircle(0, 553, 282, 20, Red, (1.5 * std::numbers::pi), 0);
     DrawLine(0, 574, 282, 0, 12, -80, Red);
     label(500, 300, QStringLiteral("Transistor operating curve."), Black);
 

@@ -41,12 +41,12 @@ namespace {
 const QString Times = QStringLiteral("\u00D7");
 const QString Parallel = QStringLiteral("\u00A6");
 // The single-precision pi of the capacitor sums.
-constexpr float Pi = 3.1415927f;
+constexpr double Pi = std::numbers::pi;
 // The tallest sine sketch of the two-stage amplifier, drawn 70 units below
 // the picture's top: its peaks stay inside the picture.
-constexpr float MaxSketchAmplitude = 65;
+constexpr double MaxSketchAmplitude = 65;
 
-QString efficiencyText(float percent)
+QString efficiencyText(double percent)
 {
     return decimalText(percent) + QStringLiteral("%");
 }
@@ -54,23 +54,23 @@ QString efficiencyText(float percent)
 // The unit of the collector power curve's current axis, chosen by the
 // transistor's maximum power.
 struct CurrentScale {
-    float factor;
+    double factor;
     QString title;
 };
 
-CurrentScale currentScale(float ptot)
+CurrentScale currentScale(double ptot)
 {
     if (ptot > 1)
         return {1, QStringLiteral("A (IC)")};
-    if (ptot > 0.001f)
+    if (ptot > 0.001)
         return {1000, QStringLiteral("mA (IC)")};
     return {1000000, QStringLiteral("\u00B5A (IC)")};
 }
 
 // 1 / (2 x pi x fc x value): a reactance or the capacitance that has it.
-WorkedResult reciprocalOfTwoPiF(float fc, float value)
+WorkedResult reciprocalOfTwoPiF(double fc, double value)
 {
-    return quotientResult(1, static_cast<double>(ToSingle(2.0 * Pi * fc)) * value);
+    return quotientResult(1, static_cast<double>(InSingleRange(2.0 * Pi * fc)) * value);
 }
 
 } // namespace
@@ -79,10 +79,10 @@ WorkedResult reciprocalOfTwoPiF(float fc, float value)
 
 void BipolarTransistors::DrawPowerOutputStage()
 {
-    const float vcc = SupplyVoltageVcc;
-    const float current = AmplifierCurrent;
-    const float vce = CollectorEmitterVoltageVCE;
-    const float ic = CollectorCurrentIC;
+    const double vcc = SupplyVoltageVcc;
+    const double current = AmplifierCurrent;
+    const double vce = CollectorEmitterVoltageVCE;
+    const double ic = CollectorCurrentIC;
     // The RMS values of the peak swing, VCE / √2 and IC / √2, in full: a
     // rounded 0.707 would carry its error into the ac power and the
     // efficiency.
@@ -112,7 +112,7 @@ void BipolarTransistors::DrawPowerOutputStage()
     StepTexts eff;
     if (pac && pdc && efficiency) {
         const auto carriedOperand = [](double value, const QString& text) {
-            return Operand(value, [text](float) { return text; });
+            return Operand(value, [text](double) { return text; });
         };
         eff = step({carriedOperand(trueAc, ac.result), carriedOperand(trueDc, dc.result)}, efficiencyWork,
                    trueAc / trueDc * 100, efficiencyText);
@@ -240,12 +240,12 @@ void BipolarTransistors::fillCollectorPowerCurve()
     Form* plot = shell::referWindow(QStringLiteral("Plotform"));
     if (!plot)
         return;
-    const float ptot = MaxPowerPtot;
+    const double ptot = MaxPowerPtot;
     const ActiveFormScope graphActive(plot);
     if (PictureBox* strip = pictureNamed(plot, QStringLiteral("Picture1"))) {
         PictureBox* const picture = CurrentPicture;
         const int16_t offsetX = TextOffsetX;
-        const float scaleY = TextScaleY;
+        const double scaleY = TextScaleY;
         // A hidden strip has not yet taken its size: give its image the size
         // of its place, so that the lines are not cut off.
         strip->setPixelSize(strip->width(), strip->height());
@@ -272,7 +272,7 @@ void BipolarTransistors::fillCollectorPowerCurve()
     const CurrentScale scale = currentScale(ptot);
     QVector<QVector<QVariant>> table(rows + 1, QVector<QVariant>(3));
     for (int row = 0; row <= rows; ++row) {
-        table[row][1] = numberText(static_cast<float>(row)) + QStringLiteral("V");
+        table[row][1] = numberText(static_cast<double>(row)) + QStringLiteral("V");
         // No current is shown at 0 V, where Ptot / VCE has no value.
         if (row > 0) {
             if (const SingleStep amps = quotientStep(ptot, row))
@@ -293,10 +293,10 @@ void BipolarTransistors::DrawWindingCoil(int16_t x, int16_t y, bool bulgeLeft)
     if (!picture)
         return;
     picture->setCurrentY(picture->currentY() - 7);
-    const float start = bulgeLeft ? 1.5707964f : 4.712389f;
-    const float end = bulgeLeft ? 4.712389f : 1.5707964f;
+    const double start = bulgeLeft ? (std::numbers::pi / 2) : (1.5 * std::numbers::pi);
+    const double end = bulgeLeft ? (1.5 * std::numbers::pi) : (std::numbers::pi / 2);
     for (int turn = 0; turn < 3; ++turn)
-        DrawCircle(-1, 0, 11, 7, Black, start, end, 1.0f);
+        DrawCircle(-1, 0, 11, 7, Black, start, end, 1.0);
     picture->setCurrentY(picture->currentY() + 8);
     DrawLine(-2, 0, 0, 0, 0, bulgeLeft ? 10 : 11, Black);
 }
@@ -331,23 +331,23 @@ void BipolarTransistors::DrawTwoStageAmplifier()
     PrintTextCentred(290, 267, QStringLiteral("Overall gain = ") + Times + QStringLiteral(" ") + overallText,
                      DarkCyan, 8, 0, 0);
 
-    const float vin = InputVoltageVin;
-    const float va = static_cast<float>(Stage1Gain) * vin;
-    const float vb = va * static_cast<float>(Stage2Gain);
+    const double vin = InputVoltageVin;
+    const double va = static_cast<double>(Stage1Gain) * vin;
+    const double vb = va * static_cast<double>(Stage2Gain);
     DrawVerticalDimension(60, 221, 31, DarkMagenta, -1, voltageText(vin), -1, -1);
     DrawVerticalDimension(290, 223, 33, DarkYellow, -1, voltageText(va), -1, -1);
     DrawVerticalDimension(500, 221, 51, DarkRed, -1, voltageText(vb), -1, -1);
 
     // The three sketches share 120 units of height; with no signal at all
     // they are flat.
-    float k = 0;
+    double k = 0;
     assignStep(k, quotientStep(120, static_cast<double>(std::fabs(vin)) + std::fabs(va) + std::fabs(vb)));
-    const float largest = std::max({std::fabs(vin), std::fabs(va), std::fabs(vb)});
+    const double largest = std::max({std::fabs(vin), std::fabs(va), std::fabs(vb)});
     if (largest * k > MaxSketchAmplitude)
         k = MaxSketchAmplitude / largest;
     struct Sketch {
         int16_t x;
-        float amplitude;
+        double amplitude;
         int32_t colour;
         int16_t inverted;
     };
@@ -381,15 +381,15 @@ void BipolarTransistors::DrawTwoStageAmplifier()
 
 void BipolarTransistors::DrawCouplingCapacitors()
 {
-    const float fc = CutOffFrequency;
+    const double fc = CutOffFrequency;
     // A resistor whose value ends before the figure beside it.
-    const auto lowerResistor = [](Int16 x, Int16 y, const QString& name, int32_t colour, float value, int16_t end) {
+    const auto lowerResistor = [](Int16 x, Int16 y, const QString& name, int32_t colour, double value, int16_t end) {
         clearlabels::resistorVerticalBefore(x, y, name, colour, resistanceText(value), end);
     };
-    const float r1 = BiasResistorR1;
-    const float r2 = BiasResistorR2;
-    const float rc = CollectorResistanceRC;
-    const float re = EmitterResistanceRE;
+    const double r1 = BiasResistorR1;
+    const double r2 = BiasResistorR2;
+    const double rc = CollectorResistanceRC;
+    const double re = EmitterResistanceRE;
 
     DrawNpnTransistor(281, 103, QString());
     DrawCommands(390, 20,
@@ -397,7 +397,7 @@ void BipolarTransistors::DrawCouplingCapacitors()
                                 "D10 R170"));
     DrawCommands(350, 130, QStringLiteral("C0 R60 D20"));
     DrawCommands(390, 20, QStringLiteral("c0 r100 d70 bd30 d69 l90"));
-    DrawCapacitorVertical(490, 70, QStringLiteral("supply"), DarkYellow, 0.0025f);
+    DrawCapacitorVertical(490, 70, QStringLiteral("supply"), DarkYellow, 0.0025);
     const int16_t junctions[][2] = {{350, 20}, {350, 79}, {265, 103}, {265, 189}, {350, 189}, {350, 130}, {410, 189}};
     for (const auto& j : junctions)
         DrawSmallDot(j[0], j[1], Black);
@@ -412,7 +412,7 @@ void BipolarTransistors::DrawCouplingCapacitors()
     lowerResistor(350, 133, QStringLiteral("e"), DarkYellow, re, 397);
     DrawResistorVertical(265, 20, QStringLiteral("1"), Red, r1);
     DrawResistorVertical(265, 133, QStringLiteral("2"), Red, r2);
-    DrawCapacitorVertical(410, 133, QStringLiteral("e"), DarkGrey, 0.0001f);
+    DrawCapacitorVertical(410, 133, QStringLiteral("e"), DarkGrey, 0.0001);
 
     // The input capacitor feeds R1, R2 and Re in parallel.
     const WorkedResult rin = (r1 != 0 && r2 != 0 && re != 0)
@@ -420,7 +420,7 @@ void BipolarTransistors::DrawCouplingCapacitors()
                                  : WorkedResult{std::nullopt, undefinedText()};
     const WorkedResult cin = rin ? reciprocalOfTwoPiF(fc, *rin) : failedWith(rin);
     const WorkedResult xin = cin ? reciprocalOfTwoPiF(fc, *cin) : failedWith(cin);
-    const float cinValue = cin ? *cin : 0;
+    const double cinValue = cin ? *cin : 0;
     // The capacitors' values stand clear of the input's terminals, the
     // divider's lead and the transistor beside them.
     const clearlabels::ValuePlace cinPlace = clearlabels::valueBetween(capacitanceText(cinValue), 237, 204, 262);
@@ -444,7 +444,7 @@ void BipolarTransistors::DrawCouplingCapacitors()
     // The output capacitor feeds Rc.
     const WorkedResult cout = reciprocalOfTwoPiF(fc, rc);
     const WorkedResult xout = cout ? reciprocalOfTwoPiF(fc, *cout) : failedWith(cout);
-    const float coutValue = cout ? *cout : 0;
+    const double coutValue = cout ? *cout : 0;
     const clearlabels::ValuePlace coutPlace = clearlabels::valueBetween(capacitanceText(coutValue), 392, 368, 476);
     DrawCapacitor(365, 79, QStringLiteral("out"), Blue, coutValue, 0, coutPlace.shift, coutPlace.sizeCode);
     DrawCapacitorVertical(490, 200, QStringLiteral("out"), Blue, coutValue);
@@ -463,9 +463,9 @@ void BipolarTransistors::DrawCouplingCapacitors()
     label(328, 303, QStringLiteral("Frequency Pass Band"), DarkGreen);
     label(262, 303, QStringLiteral("fc cut-off"), DarkRed);
     DrawLine(0, 250, 298, 0, 10, -3, DarkBlue);
-    auto rollOff = [](float t) { return ToSingle(32 * std::sin(-t * 0.0174532924)); };
-    float tPrev = -90;
-    for (float t = -90; t <= 90; t += 1) {
+    auto rollOff = [](double t) { return InSingleRange(32 * std::sin(-t * 0.0174532924)); };
+    double tPrev = -90;
+    for (double t = -90; t <= 90; t += 1) {
         DrawLine(0, 302 + tPrev / 2, 263 + rollOff(tPrev), -1, 302 + t / 2, 263 + rollOff(t), DarkBlue);
         tPrev = t;
     }
@@ -512,7 +512,7 @@ void BipolarTransistors::DrawCouplingCapacitors()
             = last ? worked::step(
                   {worked::typed(fcTrue), lastTrue},
                   [](const double* v) { return 1 / (2 * std::numbers::pi * v[0] * v[1]); }, result, format)
-                   : worked::StepTexts::failed({numberText(static_cast<float>(fcTrue)), last.failure}, result.failure);
+                   : worked::StepTexts::failed({numberText(static_cast<double>(fcTrue)), last.failure}, result.failure);
         calcFraction(10, y, name, true, QStringLiteral("1"),
                      QStringLiteral("2 ") + Times + QStringLiteral(" pi ") + Times + QStringLiteral(" ") + row.operands[0]
                          + QStringLiteral(" ") + Times + QStringLiteral(" ") + row.operands[1],

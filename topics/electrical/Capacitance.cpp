@@ -25,7 +25,7 @@ constexpr int ChargeTimePair = 3; // "Time t1" of the time-constant sub-topic
 // The battery of the charging circuit is at most 12 V.
 constexpr double BatteryLimit = 12;
 
-void spacingText(float millimetres, QString& out)
+void spacingText(double millimetres, QString& out)
 {
     FormatDecimal(millimetres, out, -1);
     out += QStringLiteral("mm");
@@ -110,8 +110,8 @@ void Capacitance::setDefaults(int /*subTopic*/)
     PlateSpacing = 2;
     DielectricConstant = 8;
     ResistorR = 10000;
-    CapacitorC = 0.00001f;
-    ChargeTime = 0.1f;
+    CapacitorC = 0.00001;
+    ChargeTime = 0.1;
 }
 
 void Capacitance::setTriggerCaption(int index, const QString& caption)
@@ -178,7 +178,7 @@ void Capacitance::triggerPressed(int index)
         // The step draws onto the waveforms shown, in the drawing's own
         // offsets (another window may have changed them since).
         TextOffsetX = drawingOffset(Waveforms);
-        TextScaleY = 1.28f;
+        TextScaleY = 1.28;
         transientStep();
         TextOffsetX = restingOffset();
         break;

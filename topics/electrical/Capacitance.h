@@ -24,15 +24,15 @@ public:
 
     // The window's values (volts, ohms, square centimetres, millimetres,
     // farads, seconds).
-    float SupplyVoltage = 10;
-    float ResistorR1 = 1000;
-    float ResistorR2 = 5000;
-    float PlateArea = 300;
-    float PlateSpacing = 2;
-    float DielectricConstant = 8;
-    float ResistorR = 10000;
-    float CapacitorC = 0.00001f;
-    float ChargeTime = 0.1f;         // the charge time, or the time t1
+    double SupplyVoltage = 10;
+    double ResistorR1 = 1000;
+    double ResistorR2 = 5000;
+    double PlateArea = 300;
+    double PlateSpacing = 2;
+    double DielectricConstant = 8;
+    double ResistorR = 10000;
+    double CapacitorC = 0.00001;
+    double ChargeTime = 0.1;         // the charge time, or the time t1
 
 protected:
     std::span<const Row> subTopicRows() const override;

@@ -32,7 +32,7 @@ namespace {
 const QString Times = QStringLiteral("\u00D7");
 
 // "R × C = number = time" worked from the typed values.
-QString rcRow(float ohms, float farads, const WorkedResult& time)
+QString rcRow(double ohms, double farads, const WorkedResult& time)
 {
     const worked::StepTexts s
         = worked::step({worked::typed(ohms), worked::typed(farads)}, [](const double* a) { return a[0] * a[1]; }, time,
@@ -54,25 +54,25 @@ const double CurrentLeftAtOneT = timeconstant::LeftAtOneT;
 template <class Sample>
 void forEachSample(Sample sample)
 {
-    float t = 0;
+    double t = 0;
     for (int i = 0; i <= 160; ++i) {
-        sample(t, ToSingle(std::pow(10.0, -static_cast<double>(t))));
-        t += 0.01f;
+        sample(t, InSingleRange(std::pow(10.0, -static_cast<double>(t))));
+        t += 0.01;
     }
 }
 
 // One point of a curve, set straight on the picture in the palette colour
 // (7 is light grey there); y is a drawing position.
-void plotPoint(float x, float y, int32_t colour)
+void plotPoint(double x, double y, int32_t colour)
 {
     if (CurrentPicture)
         CurrentPicture->pset(QPointF(x, y * TextScaleY), paletteColour(colour));
 }
 
 // A number turned into its text and read back, as the working keeps it.
-float readBack(float value)
+double readBack(double value)
 {
-    return ToSingle(LeadingNumber(ShortText(value)));
+    return InSingleRange(LeadingNumber(ShortText(value)));
 }
 
 // The charging current's loop from (55, 90) round the capacitor: its top
@@ -86,7 +86,7 @@ QString chargeLoop()
     return QStringLiteral("C9 U%1 R60 D%2 L60 U20").arg(90 - top).arg(180 - top);
 }
 
-QString areaText(float squareCentimetres)
+QString areaText(double squareCentimetres)
 {
     return unitText<FormatArea>(squareCentimetres);
 }
@@ -107,9 +107,9 @@ void Capacitance::DrawCapacitorCharging()
     // right of it), its extension lines reaching 7 past it.
     const int valueEnd = 250 + 15 + WidestText({capacitanceText(CapacitorC)}, 7, false);
     const int dimensionX = std::max(308, valueEnd + 3);
-    DrawVerticalDimension(static_cast<float>(dimensionX), 180, 25, Red, 0, QStringLiteral("VC"), 0, -1);
-    DrawLine(0, 255, 115, 0, static_cast<float>(dimensionX + 7 - 255), 0, Red);
-    DrawLine(0, 255, 180, 0, static_cast<float>(dimensionX + 7 - 255), 0, Red);
+    DrawVerticalDimension(static_cast<double>(dimensionX), 180, 25, Red, 0, QStringLiteral("VC"), 0, -1);
+    DrawLine(0, 255, 115, 0, static_cast<double>(dimensionX + 7 - 255), 0, Red);
+    DrawLine(0, 255, 180, 0, static_cast<double>(dimensionX + 7 - 255), 0, Red);
     DrawLine(0, 230, 60, 0, 0, 80, DarkBlue);
     DrawArrowDown(230, 140, DarkBlue, 7);
     label(200, 100, QStringLiteral("IC"), DarkBlue);
@@ -134,7 +134,7 @@ void Capacitance::DrawCapacitorCharging()
     label(390, 115, QStringLiteral("+"), Black);
     label(500, 185, QStringLiteral("Time >>>"), DarkRed);
     label(390, 215, QStringLiteral("Charging waveform across C."), Black);
-    forEachSample([](float t, float decay) { plotPoint(402 + 75 * t, 50 * (1.5f + decay) + 59, Red); });
+    forEachSample([](double t, double decay) { plotPoint(402 + 75 * t, 50 * (1.5 + decay) + 59, Red); });
 
     label(20, 260, QStringLiteral("Voltage at y = Battery voltage ") + Times + QStringLiteral(" 63%"), Blue, true, 10);
     label(20, 290, QStringLiteral("Time to reach y = R ") + Times + QStringLiteral(" C"), DarkRed, true, 10);
@@ -178,11 +178,11 @@ void Capacitance::DrawCapacitorDischarging()
     QString graphLabel;
     if (SwitchS1Closed != 0) {
         setTriggerCaption(0, QStringLiteral("Discharge C1"));
-        forEachSample([](float t, float decay) { plotPoint(402 + 75 * t, 100 * (1.5f + decay) - 70, Red); });
+        forEachSample([](double t, double decay) { plotPoint(402 + 75 * t, 100 * (1.5 + decay) - 70, Red); });
         graphLabel = QStringLiteral("Charging waveform across C");
     } else {
         setTriggerCaption(0, QStringLiteral("Charge C1"));
-        forEachSample([](float t, float decay) { plotPoint(402 + 75 * t, 100 * (3.5f - decay) - 170, Red); });
+        forEachSample([](double t, double decay) { plotPoint(402 + 75 * t, 100 * (3.5 - decay) - 170, Red); });
         label(370, 150, QStringLiteral("37%"), DarkBlue);
         label(375, 180, QStringLiteral("0%"), DarkBlue);
         DrawLine(3, 400, 155, 0, 45, 0, DarkBlue);
@@ -247,7 +247,7 @@ void Capacitance::DrawChargeDischargeCycle()
     const int16_t signSize = FitSizeBefore(128, {chargeSigns}, 255 - 2, TextSize, true, 5);
     auto minusBars = [](int16_t y) {
         for (int i = 1; i <= 8; ++i)
-            DrawLine(0, static_cast<float>(16 * i + 114), y, 0, 7, 1, Black, QStringLiteral("BF"));
+            DrawLine(0, static_cast<double>(16 * i + 114), y, 0, 7, 1, Black, QStringLiteral("BF"));
     };
     if (PolarityNormal != 0) {
         DrawBattery(50, 95, 4, -1);
@@ -324,14 +324,14 @@ void Capacitance::DrawChargeCycleCurves(int16_t charging, int16_t polarityNormal
     const int32_t dischargeColour = charging != 0 ? LightGrey : Red;
     CurrentPicture->setLineWidth(2);
     if (polarityNormal != 0) {
-        forEachSample([&](float t, float decay) {
-            plotPoint(400 + 50 * t, 50 * (1.5f + decay) + 58, chargeColour);
-            plotPoint(480 + 50 * t, 50 * (1.5f - decay) + 110, dischargeColour);
+        forEachSample([&](double t, double decay) {
+            plotPoint(400 + 50 * t, 50 * (1.5 + decay) + 58, chargeColour);
+            plotPoint(480 + 50 * t, 50 * (1.5 - decay) + 110, dischargeColour);
         });
     } else {
-        forEachSample([&](float t, float decay) {
-            plotPoint(480 + 50 * t, 50 * (1.5f + decay) + 110, dischargeColour);
-            plotPoint(400 + 50 * t, 50 * (1.5f - decay) + 162, chargeColour);
+        forEachSample([&](double t, double decay) {
+            plotPoint(480 + 50 * t, 50 * (1.5 + decay) + 110, dischargeColour);
+            plotPoint(400 + 50 * t, 50 * (1.5 - decay) + 162, chargeColour);
         });
     }
     CurrentPicture->setLineWidth(1);
@@ -377,17 +377,17 @@ void Capacitance::DrawCapacitorValue()
     // a gap that grows with the spacing from 1 unit to 100, which a spacing
     // of about 15 mm reaches: the upper plate and its labels stay in the
     // picture above the lower one.
-    float plateWidth = readBack(150 / (PlateArea + 200) * PlateArea);
-    const float gap = std::clamp(readBack(150 / (PlateSpacing + 200) * PlateSpacing * 10), 1.0f, 100.0f);
+    double plateWidth = readBack(150 / (PlateArea + 200) * PlateArea);
+    const double gap = std::clamp(readBack(150 / (PlateSpacing + 200) * PlateSpacing * 10), 1.0, 100.0);
     // The plates narrow by what the separation labels right of them, or the
     // top view's label below it, would run past the picture's edge.
     const int16_t separationWidth = WidestText({QStringLiteral("d plate"), QStringLiteral("separation.")}, TextSize, false);
     const auto separationX = static_cast<int16_t>(std::ceil(480 + plateWidth + 25));
-    const float overRight = static_cast<float>(separationX - FitRightEdge(separationX, separationWidth));
+    const double overRight = static_cast<double>(separationX - FitRightEdge(separationX, separationWidth));
     const auto areaLabelY = static_cast<int16_t>(std::ceil(200 + gap / 8 + plateWidth / TextScaleY + 5));
-    const float overBottom = static_cast<float>(areaLabelY - FitBottomEdge(areaLabelY, TextSize, false)) * TextScaleY;
-    plateWidth = std::max(0.0f, plateWidth - std::max(overRight, overBottom));
-    const float right = 480 + plateWidth;
+    const double overBottom = static_cast<double>(areaLabelY - FitBottomEdge(areaLabelY, TextSize, false)) * TextScaleY;
+    plateWidth = std::max(0.0, plateWidth - std::max(overRight, overBottom));
+    const double right = 480 + plateWidth;
     DrawLine(0, 480, 240, 0, plateWidth, -2, DarkRed, QStringLiteral("BF"));
     DrawLine(0, 480, 240 - gap / 2 - 1, 0, plateWidth, 2, DarkYellow, QStringLiteral("BF"));
     DrawLine(0, right, 239, 0, 20, 0, Red);
@@ -398,7 +398,7 @@ void Capacitance::DrawCapacitorValue()
     label(280, 180, QStringLiteral("Capacitor plates"), Black, true);
 
     // The top view, square on the screen, with its label just below it.
-    const float side = plateWidth / TextScaleY;
+    const double side = plateWidth / TextScaleY;
     DrawLine(0, 300, 200, 0, plateWidth, side, DarkRed, QStringLiteral("BF"));
     DrawLine(0, 300 + gap / 10, 200 + gap / 8, 0, plateWidth, side, DarkYellow, QStringLiteral("BF"));
     label(320, 200 + gap / 8 + side + 5, QStringLiteral("Plate Area."), Black);
@@ -415,7 +415,7 @@ void Capacitance::DrawCapacitorValue()
     // The picofarads restate the capacitance shown, with the figures from
     // which it rounds: "1585pF = 1.58nF" reads as 1.59nF, so 1584.996pF is
     // printed.
-    const worked::Format picofaradText = [](float pf) { return capacitanceText(pf * 1e-12f); };
+    const worked::Format picofaradText = [](double pf) { return capacitanceText(pf * 1e-12); };
     const worked::StepTexts step
         = worked::step({worked::typed(PlateArea), worked::typed(DielectricConstant), worked::typed(PlateSpacing)},
                        [](const double* v) { return v[0] * v[1] / (1.13 * v[2]); }, truePicofarads,
@@ -448,7 +448,7 @@ void Capacitance::DrawCapacitorCharge()
     const double volts = SupplyVoltage;
     WorkedResult power = quotientResult(volts * volts * CapacitorC, ChargeTime);
     if (power)
-        power = singleResult(readBack(*power * 0.5f));
+        power = singleResult(readBack(*power * 0.5));
     WorkedResult current = charge ? quotientResult(*charge, ChargeTime) : failedWith(charge);
     if (current)
         current = singleResult(readBack(*current));
@@ -479,7 +479,7 @@ void Capacitance::DrawCapacitorCharge()
                                       chargeInFull ? chargeOptions : StepOptions(chargeText));
     // The energy worked from the typed values' true product, rounded by the
     // display rule (an exact half away from zero).
-    const WorkedResult energy = singleResult(volts * volts * static_cast<double>(CapacitorC * 0.5f));
+    const WorkedResult energy = singleResult(volts * volts * static_cast<double>(CapacitorC * 0.5));
     const StepTexts energyStep = step({typedC, typedV}, [](const double* a) { return 0.5 * a[0] * a[1] * a[1]; },
                                       energy, energyText);
     const QString energyShown = energyStep.result;
@@ -648,20 +648,20 @@ void Capacitance::drawWaveformAxes()
 
 void Capacitance::DrawTransientStep(int16_t charging, int16_t position)
 {
-    const float x = position;
+    const double x = position;
     // Every level w stands at 26 w + 20.
-    auto level = [](float w) { return 25 * w + w + 20; };
+    auto level = [](double w) { return 25 * w + w + 20; };
     if (charging != 0) {
         DrawCommands(x, 170, QStringLiteral("C12 D25"));
-        forEachSample([&](float t, float decay) {
-            plotPoint(x + 30 * t, level(6.75f - decay), Red);
+        forEachSample([&](double t, double decay) {
+            plotPoint(x + 30 * t, level(6.75 - decay), Red);
             plotPoint(x + 30 * t, level(8 + decay), Blue);
         });
     } else {
         DrawCommands(x, 195, QStringLiteral("C12 D25"));
-        forEachSample([&](float t, float decay) {
+        forEachSample([&](double t, double decay) {
             plotPoint(x + 30 * t, level(9 - decay), Blue);
-            plotPoint(x + 30 * t, level(6.75f + decay), Red);
+            plotPoint(x + 30 * t, level(6.75 + decay), Red);
         });
     }
 }
@@ -671,9 +671,9 @@ void Capacitance::DrawTransientStep(int16_t charging, int16_t position)
 void Capacitance::DrawRcTimeConstant()
 {
     setCaption(subTopicCaption());
-    const float volts = SupplyVoltage;
-    const float ohms = ResistorR;
-    const float farads = CapacitorC;
+    const double volts = SupplyVoltage;
+    const double ohms = ResistorR;
+    const double farads = CapacitorC;
 
     DrawCommands(180, 75, QStringLiteral("u35 r38 br30 r32 bd102 l100 u38"));
     DrawBattery(180, 73, 3, -1);
@@ -726,14 +726,14 @@ void Capacitance::DrawRcTimeConstant()
     // t1 is at most the full charge time.
     if (fullCharge && *fullCharge < ChargeTime)
         ChargeTime = *fullCharge;
-    const float t1 = ChargeTime;
+    const double t1 = ChargeTime;
     const WorkedResult ratio = time ? quotientResult(t1, *time) : failedWith(time);
     const WorkedResult charged =
         ratio ? singleResult(static_cast<double>(volts) * (1 - std::exp(-static_cast<double>(*ratio)))) : ratio;
 
     // The t1 marker: the full charge spans 50 units from x 120.
     if (ratio) {
-        const float markerX = 120 + 10 * *ratio;
+        const double markerX = 120 + 10 * *ratio;
         DrawLine(2, markerX, 240, 0, 0, -50, DarkBlue);
         label(markerX - 5, 240, QStringLiteral("t1"), DarkBlue);
     }
@@ -776,7 +776,7 @@ void Capacitance::DrawRcTimeConstant()
         const QString carried = chargedStep.operands[1];
         const StepTexts ratioStep = step({worked::typedTrue(t1), Operand(trueT)},
                                          [](const double* v) { return v[0] / v[1]; }, trueRatio,
-                                         [carried](float) { return carried; });
+                                         [carried](double) { return carried; });
         ratioRow = QStringLiteral("t1/T = ") + ratioStep.operands[0] + QStringLiteral(" / ") + ratioStep.operands[1]
                    + QStringLiteral(" = ") + ratioStep.result;
     }
@@ -794,23 +794,23 @@ void Capacitance::DrawRcTimeConstant()
 
 void Capacitance::DrawLeakageCycle(int16_t x, const QString& resistance)
 {
-    const float start = x;
+    const double start = x;
     // Every level w stands at 26 w.
-    auto level = [](float w) { return 25 * w + w; };
+    auto level = [](double w) { return 25 * w + w; };
     DrawCommands(start, 130, QStringLiteral("C12 D25"));
-    forEachSample([&](float t, float decay) {
+    forEachSample([&](double t, double decay) {
         plotPoint(start + 30 * t, level(6 - decay), Red);
-        plotPoint(start + 30 * t, level(7.3f + decay), DarkRed);
+        plotPoint(start + 30 * t, level(7.3 + decay), DarkRed);
     });
     DrawLine(2, 285, 88, 0, 65, 0, Black);
     DrawLine(2, 285, 142, 0, 65, 0, Black);
-    DrawResistorVertical(350, 88, QString(), DarkGrey, 0.0f);
+    DrawResistorVertical(350, 88, QString(), DarkGrey, 0.0);
     label(250, 150, QStringLiteral("Leakage path. R = ") + resistance, DarkGrey);
 
-    const float discharge = start + 50;
+    const double discharge = start + 50;
     DrawCommands(discharge, 155, QStringLiteral("C12 D25"));
-    forEachSample([&](float t, float decay) {
-        plotPoint(discharge + 30 * t, level(8.3f - decay), DarkRed);
+    forEachSample([&](double t, double decay) {
+        plotPoint(discharge + 30 * t, level(8.3 - decay), DarkRed);
         plotPoint(discharge + 30 * t, level(6 + decay), Red);
     });
 }

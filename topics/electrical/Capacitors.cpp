@@ -40,12 +40,12 @@ std::span<const SubTopicRow<Capacitors>> Capacitors::subTopicRows() const
 
 void Capacitors::setDefaults(int /*subTopic*/)
 {
-    CapacitorC = 1e-6f;
+    CapacitorC = 1e-6;
     SupplyFrequency = 1000;
     SupplyVoltage = 10;
-    CapacitorC1 = 1e-7f;
-    CapacitorC2 = 4.7e-8f;
-    CapacitorC3 = 1e-7f;
+    CapacitorC1 = 1e-7;
+    CapacitorC2 = 4.7e-8;
+    CapacitorC3 = 1e-7;
 }
 
 void Capacitors::drawSubTopic(int subTopic)

@@ -17,12 +17,12 @@ public:
 
     // The window's values, single precision (farads, hertz, volts); every
     // set-up writes all of them back to their defaults.
-    float CapacitorC = 1e-6f;
-    float SupplyFrequency = 1000;
-    float SupplyVoltage = 10;
-    float CapacitorC1 = 1e-7f;
-    float CapacitorC2 = 4.7e-8f;
-    float CapacitorC3 = 1e-7f;
+    double CapacitorC = 1e-6;
+    double SupplyFrequency = 1000;
+    double SupplyVoltage = 10;
+    double CapacitorC1 = 1e-7;
+    double CapacitorC2 = 4.7e-8;
+    double CapacitorC3 = 1e-7;
 
 protected:
     std::span<const Row> subTopicRows() const override;

@@ -31,8 +31,8 @@ WorkedResult capacitiveReactance(double twoPi, double f, double c)
 void Capacitors::DrawCapacitorReactance()
 {
     setCaption(subTopicCaption());
-    const float c = CapacitorC;
-    const float f = SupplyFrequency;
+    const double c = CapacitorC;
+    const double f = SupplyFrequency;
 
     DrawCommands(130, 68, QStringLiteral("C0 U10 R50 BD56 L50 U10"));
     DrawSineWave(117, 88, 12, DarkGreen, 0);
@@ -68,9 +68,9 @@ void Capacitors::DrawCapacitorReactance()
 void Capacitors::DrawCapacitorsInSeries()
 {
     setCaption(subTopicCaption());
-    const float v = SupplyVoltage;
-    const float f = SupplyFrequency;
-    const std::array<float, 3> c = {CapacitorC1, CapacitorC2, CapacitorC3};
+    const double v = SupplyVoltage;
+    const double f = SupplyFrequency;
+    const std::array<double, 3> c = {CapacitorC1, CapacitorC2, CapacitorC3};
     const std::array<int32_t, 3> colours = {DarkGreen, DarkMagenta, Red};
 
     DrawCommands(120, 77, QStringLiteral("C0 L30 D60 R80 BR50 R80 U60 L30"));
@@ -90,18 +90,18 @@ void Capacitors::DrawCapacitorsInSeries()
 
     // One current through all three; each reactance drops its share of V.
     const WorkedResult total = reciprocalSum(limitResult(c[0]), limitResult(c[1]), limitResult(c[2]));
-    const WorkedResult totalReactance = from(total, [f](float ct) { return capacitiveReactance(TwoPi, f, ct); });
+    const WorkedResult totalReactance = from(total, [f](double ct) { return capacitiveReactance(TwoPi, f, ct); });
     std::array<WorkedResult, 3> xc;
     for (int n = 0; n < 3; ++n)
         xc[n] = capacitiveReactance(TwoPi, f, c[n]);
-    const WorkedResult current = from(xc[0], [&](float x1) {
-        return from(xc[1], [&](float x2) {
-            return from(xc[2], [&](float x3) { return quotientResult(v, static_cast<double>(x1) + x2 + x3); });
+    const WorkedResult current = from(xc[0], [&](double x1) {
+        return from(xc[1], [&](double x2) {
+            return from(xc[2], [&](double x3) { return quotientResult(v, static_cast<double>(x1) + x2 + x3); });
         });
     });
     std::array<WorkedResult, 3> drop;
     for (int n = 0; n < 3; ++n)
-        drop[n] = from(current, [&](float i) { return from(xc[n], [i](float x) { return productResult(i, x); }); });
+        drop[n] = from(current, [&](double i) { return from(xc[n], [i](double x) { return productResult(i, x); }); });
 
     label(420, 10, QStringLiteral("V = ") + voltageText(v), DarkYellow, true);
     label(420, 25, QStringLiteral("freq = ") + frequencyText(f), Blue, true);
@@ -138,9 +138,9 @@ void Capacitors::DrawCapacitorsInSeries()
 void Capacitors::DrawCapacitorsInParallel()
 {
     setCaption(subTopicCaption());
-    const float v = SupplyVoltage;
-    const float f = SupplyFrequency;
-    const std::array<float, 3> c = {CapacitorC1, CapacitorC2, CapacitorC3};
+    const double v = SupplyVoltage;
+    const double f = SupplyFrequency;
+    const std::array<double, 3> c = {CapacitorC1, CapacitorC2, CapacitorC3};
     const std::array<int32_t, 3> colours = {DarkGreen, DarkYellow, Red};
 
     DrawCommands(170, 40, QStringLiteral("C0 L50 D45 R50 BL50 D45 R50 BR48 R50 U45 L50 BR50 U45 L50"));
@@ -159,14 +159,14 @@ void Capacitors::DrawCapacitorsInParallel()
 
     // The same voltage across each branch; the branch currents add up.
     const WorkedResult total = singleResult(static_cast<double>(c[0]) + c[1] + c[2]);
-    const WorkedResult totalReactance = from(total, [f](float ct) { return capacitiveReactance(TwoPi, f, ct); });
+    const WorkedResult totalReactance = from(total, [f](double ct) { return capacitiveReactance(TwoPi, f, ct); });
     std::array<WorkedResult, 3> xc;
     std::array<WorkedResult, 3> branch;
     for (int n = 0; n < 3; ++n) {
         xc[n] = capacitiveReactance(TwoPi, f, c[n]);
-        branch[n] = from(xc[n], [v](float x) { return quotientResult(v, x); });
+        branch[n] = from(xc[n], [v](double x) { return quotientResult(v, x); });
     }
-    const WorkedResult current = from(reciprocalSum(xc[0], xc[1], xc[2]), [v](float x) { return quotientResult(v, x); });
+    const WorkedResult current = from(reciprocalSum(xc[0], xc[1], xc[2]), [v](double x) { return quotientResult(v, x); });
 
     label(420, 10, QStringLiteral("V = ") + voltageText(v), DarkMagenta, true);
     label(420, 25, QStringLiteral("freq = ") + frequencyText(f), Blue, true);

@@ -105,12 +105,12 @@ void CircuitTheorems::setDefaults(int /*subTopic*/)
     R1 = 5000;
     R2 = 2000;
     R3 = 3000;
-    Rp = 0.25f;
-    Rs = 4.2f;
-    Is = 0.3f;
+    Rp = 0.25;
+    Rs = 4.2;
+    Is = 0.3;
     Ra = 2;
     Rb = 3;
-    Iload = 0.0025f;
+    Iload = 0.0025;
     Rload = 500;
 }
 

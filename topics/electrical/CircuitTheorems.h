@@ -22,18 +22,18 @@ public:
     Q_INVOKABLE void Proc_1() override;
 
     // The window's values, single precision (volts, ohms, amperes).
-    float SourceVoltage = 25; // "V1", "Vs", "Vin" or "V" by sub-topic
-    float V2 = 32;
-    float R1 = 5000;
-    float R2 = 2000;
-    float R3 = 3000;
-    float Rp = 0.25f;
-    float Rs = 4.2f;
-    float Is = 0.3f;
-    float Ra = 2;
-    float Rb = 3;
-    float Iload = 0.0025f;  // written by the drawings of sub-topics 3 and 6
-    float Rload = 500;      // written by the drawing of sub-topic 4
+    double SourceVoltage = 25; // "V1", "Vs", "Vin" or "V" by sub-topic
+    double V2 = 32;
+    double R1 = 5000;
+    double R2 = 2000;
+    double R3 = 3000;
+    double Rp = 0.25;
+    double Rs = 4.2;
+    double Is = 0.3;
+    double Ra = 2;
+    double Rb = 3;
+    double Iload = 0.0025;  // written by the drawings of sub-topics 3 and 6
+    double Rload = 500;      // written by the drawing of sub-topic 4
     // Superposition: 0 shows the first case (V2 shorted; voltages opposing),
     // -1 the second (V1 shorted; voltages aiding).
     int16_t AlternateCase = 0;
@@ -59,7 +59,7 @@ private:
     void DrawMaximumPowerTransfer();
 
     // Figures two sub-topics share.
-    void drawGenerator(int16_t x, int16_t y, int16_t radius, float amplitude, int32_t waveColour);
+    void drawGenerator(int16_t x, int16_t y, int16_t radius, double amplitude, int32_t waveColour);
     void drawCurrentSource(int16_t x, int16_t y);
     void setCaseButton(const QString& caption);
 

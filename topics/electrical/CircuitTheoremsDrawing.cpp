@@ -37,7 +37,7 @@ const QString Plus = QStringLiteral(" + ");
 
 // The current in a short between two sources, each behind its resistance:
 // V1/R1 + V2/R2, unbounded (undefined) where a source meets the short directly.
-WorkedResult shortedR3Current(float v1, float r1, float v2, float r2)
+WorkedResult shortedR3Current(double v1, double r1, double v2, double r2)
 {
     const WorkedResult first = quotientResult(v1, r1);
     const WorkedResult second = quotientResult(v2, r2);
@@ -69,7 +69,7 @@ int significantDigits(const QString& number)
 // unit and prefix it chooses ("15.485V" where it prints "15.48V").
 Format carryingFigures(Format format, int figures)
 {
-    return [format = std::move(format), figures](float value) {
+    return [format = std::move(format), figures](double value) {
         const QString shown = format(value);
         qsizetype end = 0;
         while (end < shown.size() && (shown[end].isDigit() || shown[end] == u'.' || shown[end] == u'-'))
@@ -110,7 +110,7 @@ StepTexts CircuitTheorems::limitRow(QVector<QString> operands, const StepResult&
 }
 
 // An AC generator: a circle with one sine cycle inside, 15 left of centre.
-void CircuitTheorems::drawGenerator(int16_t x, int16_t y, int16_t radius, float amplitude, int32_t waveColour)
+void CircuitTheorems::drawGenerator(int16_t x, int16_t y, int16_t radius, double amplitude, int32_t waveColour)
 {
     DrawCircle(0, x, y, radius, Black);
     DrawSineWave(x - 15, y, amplitude, waveColour, 0);
@@ -133,11 +133,11 @@ void CircuitTheorems::setCaseButton(const QString& caption)
 void CircuitTheorems::DrawSuperposition1()
 {
     startDrawing();
-    const float v1 = SourceVoltage;
-    const float v2 = V2;
-    const float r1 = R1;
-    const float r2 = R2;
-    const float r3 = R3;
+    const double v1 = SourceVoltage;
+    const double v2 = V2;
+    const double r1 = R1;
+    const double r2 = R2;
+    const double r3 = R3;
 
     // The full circuit.
     label(320, 10, QStringLiteral("|| means in parallel."), Black);
@@ -310,18 +310,18 @@ void CircuitTheorems::DrawSuperposition1()
 void CircuitTheorems::DrawSuperposition2()
 {
     startDrawing();
-    constexpr float Cable = 5; // the cable's fixed resistance R, ohms
-    const float v1 = SourceVoltage;
-    const float v2 = V2;
-    const float r1 = R1;
-    const float ra = Ra;
-    const float rb = Rb;
+    constexpr double Cable = 5; // the cable's fixed resistance R, ohms
+    const double v1 = SourceVoltage;
+    const double v2 = V2;
+    const double r1 = R1;
+    const double ra = Ra;
+    const double rb = Rb;
     const bool aiding = AlternateCase != 0;
-    float rpar1b = 0;
-    float vr1 = 0;
-    float rpar1a = 0;
-    float vr2 = 0;
-    float vr = 0;
+    double rpar1b = 0;
+    double vr1 = 0;
+    double rpar1a = 0;
+    double vr2 = 0;
+    double vr = 0;
 
     // The full circuit.
     DrawCommands(50, 65, QStringLiteral("c0 u25 r30 br60 r240 nd25 r50 br60 r30 d26 bd30 d25 l140 nu25 l330 u26"));
@@ -330,8 +330,8 @@ void CircuitTheorems::DrawSuperposition2()
     label(255, 20, QStringLiteral("R = 5ohms"), DarkRed);
     DrawLine(12, 320, 40, 0, 40, 0, DarkRed);
     DrawLine(0, 230, 32, 0, 100, 16, LightGrey, QStringLiteral("BF"));
-    DrawCircle(-3, 230, 40, 10, Yellow, 0, 0, 1.5f);
-    DrawCircle(-2, 330, 40, 10, LightGrey, 0, 0, 1.5f);
+    DrawCircle(-3, 230, 40, 10, Yellow, 0, 0, 1.5);
+    DrawCircle(-2, 330, 40, 10, LightGrey, 0, 0, 1.5);
     DrawLine(12, 210, 40, 0, 20, 0, DarkRed);
     DrawResistor(75, 40, QStringLiteral("a"), Blue, ra);
     DrawResistor(425, 40, QStringLiteral("b"), Red, rb);
@@ -474,9 +474,9 @@ void CircuitTheorems::DrawSuperposition2()
 void CircuitTheorems::DrawConstantVoltageSource()
 {
     startDrawing();
-    const float vs = SourceVoltage;
-    const float rs = Rs;
-    const float rl = Rload;
+    const double vs = SourceVoltage;
+    const double rs = Rs;
+    const double rl = Rload;
     const double series = static_cast<double>(rs) + rl;
 
     DrawLine(0, 100, 10, 0, 140, 180, Green, QStringLiteral("BF"));
@@ -586,10 +586,10 @@ void CircuitTheorems::DrawConstantVoltageSource()
 void CircuitTheorems::DrawConstantCurrentGenerator()
 {
     startDrawing();
-    const float is = Is;
-    const float rp = Rp;
-    const float rl = Rload;
-    float v = 0;
+    const double is = Is;
+    const double rp = Rp;
+    const double rl = Rload;
+    double v = 0;
 
     DrawLine(0, 90, 10, 0, 255, 140, Cyan, QStringLiteral("BF"));
     DrawLine(0, 90, 10, 0, 255, 140, Black, QStringLiteral("B"));
@@ -631,17 +631,17 @@ void CircuitTheorems::DrawConstantCurrentGenerator()
     // A shorted branch takes all of Is and leaves the other none; with both
     // shorted the split cannot be worked out.
     const WorkedResult load = branchCurrentResult(v, rl, rp, is);
-    Iload = load.value.value_or(0.0f); // no load current rather than an earlier one
+    Iload = load.value.value_or(0.0); // no load current rather than an earlier one
     // Each branch current worked from the true V over its typed resistor; a
     // shorted branch prints the limit it carries (all of Is), or the word
     // where the split cannot be worked out.
     const auto branchRow = [&](double resistance, double other, const QString& carried = {}) {
         const Work over = [](const double* o) { return o[0] / o[1]; };
         if (resistance == 0) {
-            const WorkedResult limit = branchCurrentResult(vValue, static_cast<float>(resistance),
-                                                           static_cast<float>(other), is);
+            const WorkedResult limit = branchCurrentResult(vValue, static_cast<double>(resistance),
+                                                           static_cast<double>(other), is);
             const double limitValue = resistance == 0 ? isValue : 0.0;
-            return std::pair{limitRow({plainNumber(static_cast<float>(vValue)), plainNumber(static_cast<float>(resistance))},
+            return std::pair{limitRow({plainNumber(static_cast<double>(vValue)), plainNumber(static_cast<double>(resistance))},
                                       {limit, limitValue}, currentText),
                              limitValue};
         }
@@ -662,7 +662,7 @@ void CircuitTheorems::DrawConstantCurrentGenerator()
     // only the figures the sum needs.
     const auto branch = [](const StepTexts& row, double value) {
         const QString number = row.result;
-        return std::isfinite(row.trueResult) ? Operand(value, [number](float) { return number; })
+        return std::isfinite(row.trueResult) ? Operand(value, [number](double) { return number; })
                                              : Operand(WorkedResult{std::nullopt, row.result});
     };
     const bool sumWorked = std::isfinite(loadRow.trueResult) && std::isfinite(shuntRow.trueResult);

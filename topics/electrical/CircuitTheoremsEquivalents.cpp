@@ -62,10 +62,10 @@ void terminal(int16_t x, int16_t y)
 void CircuitTheorems::DrawThevenin1()
 {
     startDrawing();
-    const float vin = SourceVoltage;
-    const float r1 = R1;
-    const float r2 = R2;
-    const float iload = Iload;
+    const double vin = SourceVoltage;
+    const double r1 = R1;
+    const double r2 = R2;
+    const double iload = Iload;
 
     // Numbers first: every result worked from the typed decimals and the
     // true results before it, each row through the one step that prints its
@@ -82,7 +82,7 @@ void CircuitTheorems::DrawThevenin1()
     const WorkedResult vth = vout && rth ? singleResult(vthValue) : failedWith(vout ? rth : vout);
     const WorkedResult load = vth ? quotientResult(vthValue, iloadValue) : failedWith(vth);
     // A negative Thévenin voltage gives a negative load: its sign stays with it.
-    const auto signedResistance = [](float value) {
+    const auto signedResistance = [](double value) {
         return value < 0 ? QStringLiteral("-") + resistanceText(-value) : resistanceText(value);
     };
     const Work voutWork = [](const double* o) { return o[0] * o[1] / (o[2] + o[1]); };
@@ -101,7 +101,7 @@ void CircuitTheorems::DrawThevenin1()
     // a good one starts from the number its own row restates and gains only
     // the figures the step needs.
     const auto carriedAs = [](const WorkedResult& result, double value, const QString& number) {
-        return result ? Operand(value, [number](float) { return number; }) : Operand(result);
+        return result ? Operand(value, [number](double) { return number; }) : Operand(result);
     };
     const StepTexts voutFewest = voutOf(voltageRestated);
     const StepTexts rthFewest = rthOf(resistanceRestated);
@@ -163,7 +163,7 @@ void CircuitTheorems::DrawThevenin1()
     // The equivalent generator with its load.
     DrawCommands(430, 245, QStringLiteral("c0 l45 bl55 l30 d17 bd27 d17 r130"));
     drawGenerator(300, 275, 17, 6, DarkCyan);
-    DrawResistor(320, 245, QStringLiteral("sub(TH)"), Red, rth.value.value_or(0.0f));
+    DrawResistor(320, 245, QStringLiteral("sub(TH)"), Red, rth.value.value_or(0.0));
     terminal(434, 245);
     terminal(434, 305);
     DrawLine(0, 220, 225, 0, 190, 90, DarkGrey, QStringLiteral("B"));
@@ -178,7 +178,7 @@ void CircuitTheorems::DrawThevenin1()
     double voltageX = 240;
     if (const std::optional<MeasuredText> shown = MeasureText(b, 8, false); shown && shown->ink)
         voltageX = std::max(BoxLeft + 2 - shown->ink->left(), std::min(voltageX, GeneratorLeft - 1 - shown->ink->right()));
-    DrawVerticalDimension(static_cast<float>(voltageX), 300, 20, DarkRed, 0, b, 0, -1);
+    DrawVerticalDimension(static_cast<double>(voltageX), 300, 20, DarkRed, 0, b, 0, -1);
     DrawCommands(438, 245, QStringLiteral("c0 r72 d10 bd40 d10 l72"));
     // The load current as typed, with every figure VTH is worked from.
     const QString d = typedText(iload, currentText);
@@ -193,7 +193,7 @@ void CircuitTheorems::DrawThevenin1()
     // The load that draws the chosen current.  Without a load current the
     // load is an open circuit, a resistance that cannot be worked out: the
     // window then keeps no load resistance rather than an earlier one.
-    Rload = load.value.value_or(0.0f);
+    Rload = load.value.value_or(0.0);
     if (load)
         DrawResistorVertical(510, 248, QStringLiteral("load"), Blue, *load);
     else
@@ -245,11 +245,11 @@ void CircuitTheorems::DrawThevenin1()
 void CircuitTheorems::DrawThevenin2()
 {
     startDrawing();
-    const float v = SourceVoltage;
-    const float rs = Rs;
-    const float r1 = R1;
-    const float r2 = R2;
-    float rth = 0;
+    const double v = SourceVoltage;
+    const double rs = Rs;
+    const double r1 = R1;
+    const double r2 = R2;
+    double rth = 0;
 
     // The generator with its internal resistance, the network and the
     // disconnected load.
@@ -339,16 +339,16 @@ void CircuitTheorems::DrawThevenin2()
 void CircuitTheorems::DrawNorton()
 {
     startDrawing();
-    const float vin = SourceVoltage;
-    const float r1 = R1;
-    const float r2 = R2;
-    const float r3 = R3;
-    const float rl = Rload;
-    float rn = 0;
-    float requiv = 0;
-    float i = 0;
-    float in = 0;
-    float vef = 0;
+    const double vin = SourceVoltage;
+    const double r1 = R1;
+    const double r2 = R2;
+    const double r3 = R3;
+    const double rl = Rload;
+    double rn = 0;
+    double requiv = 0;
+    double i = 0;
+    double in = 0;
+    double vef = 0;
 
     // The T network with its output shorted.
     DrawResistor(85, 40, QStringLiteral("1"), DarkMagenta, r1);
@@ -439,7 +439,7 @@ void CircuitTheorems::DrawNorton()
     // cannot be worked out.
     const bool shortedLoad = rl == 0 && rn != 0;
     const WorkedResult load = shortedLoad ? limitResult(in) : quotientResult(vef, rl);
-    Iload = load.value.value_or(0.0f); // no load current rather than an earlier one
+    Iload = load.value.value_or(0.0); // no load current rather than an earlier one
     const WorkedResult loadResult = shortedLoad ? inResult : vefResult ? quotientResult(vefT, rlV) : failedWith(vefResult);
     const double loadT = shortedLoad ? inT : vefT / rlV;
     // A shorted load, no voltage over no resistance, prints the In it
@@ -537,16 +537,16 @@ constexpr int SweepRows = 100;
 // The load power against load resistance, RL / 100 apart from 0: row 0
 // stays at zero, row i (1 to 100) holds the power at (i - 1) steps.
 struct PowerSweep {
-    std::array<float, SweepRows + 1> resistance{};
-    std::array<float, SweepRows + 1> power{};
+    std::array<double, SweepRows + 1> resistance{};
+    std::array<double, SweepRows + 1> power{};
 };
 
-PowerSweep sweepLoad(float vs, float rs, float rl)
+PowerSweep sweepLoad(double vs, double rs, double rl)
 {
     PowerSweep sweep;
-    float step = 0;
+    double step = 0;
     assignStep(step, singleStep(static_cast<double>(rl) / SweepRows));
-    float r = 0;
+    double r = 0;
     for (int row = 1; row <= SweepRows; ++row) {
         if (const SingleStep current = quotientStep(vs, static_cast<double>(r) + rs))
             assignStep(sweep.power[row], singleStep(static_cast<double>(*current) * *current * r));
@@ -558,15 +558,15 @@ PowerSweep sweepLoad(float vs, float rs, float rl)
 
 // The chart's power unit for the power at the entered load.
 struct PowerScale {
-    float factor;
+    double factor;
     QString title;
 };
 
-PowerScale powerScale(float power)
+PowerScale powerScale(double power)
 {
     if (power > 1)
         return {1, QStringLiteral("Power W")};
-    if (power > 0.001f)
+    if (power > 0.001)
         return {1000, QStringLiteral("Power mW")};
     return {1000000, QStringLiteral("Power \u00B5W")};
 }
@@ -576,13 +576,13 @@ PowerScale powerScale(float power)
 void CircuitTheorems::DrawMaximumPowerTransfer()
 {
     startDrawing();
-    const float vs = SourceVoltage;
-    const float rs = Rs;
-    const float rl = Rload;
-    float current = 0;
-    float power = 0;
-    float imax = 0;
-    float pmax = 0;
+    const double vs = SourceVoltage;
+    const double rs = Rs;
+    const double rl = Rload;
+    double current = 0;
+    double power = 0;
+    double imax = 0;
+    double pmax = 0;
 
     // The source as its Thévenin equivalent, feeding the load.
     DrawLine(0, 150, 10, 0, 140, 180, Yellow, QStringLiteral("BF"));
@@ -624,7 +624,7 @@ void CircuitTheorems::DrawMaximumPowerTransfer()
     const StepTexts powerFigure = step({trueCurrent, typed(rl)}, squareTimes, truePower, powerText);
     const QString currentNumber = powerFigure.operands[0];
     const StepTexts powerRow
-        = step({Operand(trueCurrent, [currentNumber](float) { return currentNumber; }), typed(rl)}, squareTimes,
+        = step({Operand(trueCurrent, [currentNumber](double) { return currentNumber; }), typed(rl)}, squareTimes,
                truePower, {powerText, ResultForm::Restated});
     const StepTexts imaxRow = step({typed(vs), typed(rs)}, [](const double* v) { return v[0] / v[1]; }, trueImax,
                                    {currentText, ResultForm::Restated});
@@ -685,7 +685,7 @@ void CircuitTheorems::DrawMaximumPowerTransfer()
             TextScaleY = 1;
             TextOffsetX = 0;
             strip->cls();
-            const float zoom = TextSizeIncrease;
+            const double zoom = TextSizeIncrease;
             TextSizeIncrease = 0;
             label(10, 2, QStringLiteral("Maximum power transfer occurs when RL = Rs."), Black);
             // Rs and RL as typed, as the circuit prints them.
@@ -707,13 +707,13 @@ void CircuitTheorems::DrawMaximumPowerTransfer()
         const PowerScale scale = powerScale(power);
         QVector<QVector<QVariant>> table(SweepRows + 1, QVector<QVariant>(3));
         for (int row = 0; row <= SweepRows; ++row) {
-            float r = sweep.resistance[static_cast<size_t>(row)];
+            double r = sweep.resistance[static_cast<size_t>(row)];
             if (rl > 10)
                 r = std::floor(r);
             table[row][1] = resistanceText(r);
         }
         for (int row = 0; row <= SweepRows; ++row) {
-            float value = 0;
+            double value = 0;
             assignStep(value, singleStep(static_cast<double>(scale.factor) * sweep.power[static_cast<size_t>(row)]));
             table[row][2] = value;
         }

@@ -21,7 +21,7 @@ void showInputChanged(const QString& text)
 // The circuit-values sub-topic takes a resistance "Z r" that is neither
 // negative nor 0 and a reactance "Z j" that is not 0, with a message for
 // each change.
-void nonZero(float& value)
+void nonZero(double& value)
 {
     if (value == 0) {
         showInputChanged(QStringLiteral("Zero input could result in calculation errors your input\n"
@@ -96,20 +96,20 @@ std::span<const SubTopicRow<ComplexNumbers>> ComplexNumbers::subTopicRows() cons
 
 void ComplexNumbers::setDefaults(int subTopic)
 {
-    PolarAmplitude = 6.2f;
+    PolarAmplitude = 6.2;
     PolarAngle = 45;
-    RealPart = subTopic == CircuitValues ? 2.6f : -2.6f;
-    ImaginaryPart = 5.4f;
-    FirstReal = 3.3f;
-    SecondReal = -6.9f;
-    FirstImaginary = -2.5f;
-    SecondImaginary = 7.3f;
+    RealPart = subTopic == CircuitValues ? 2.6 : -2.6;
+    ImaginaryPart = 5.4;
+    FirstReal = 3.3;
+    SecondReal = -6.9;
+    FirstImaginary = -2.5;
+    SecondImaginary = 7.3;
     AmplitudeA = 2;
     AngleA = 45;
     AmplitudeB = 3;
     AngleB = 250;
     SupplyVoltage = 100;
-    CapacitorC = 0.00035f;
+    CapacitorC = 0.00035;
     SupplyFrequency = 12;
     ResistorR = 60;
 }
@@ -117,7 +117,7 @@ void ComplexNumbers::setDefaults(int subTopic)
 void ComplexNumbers::valueEntered(int index, double value)
 {
     const SingleStep typed = singleStep(value);
-    float* target = storeEntry(index, value);
+    double* target = storeEntry(index, value);
     // The circuit-values label shows the value in use, not the one typed.
     if (target && typed && *target != *typed && subTopic() == CircuitValues)
         if (Label* label = InputLabel(index))

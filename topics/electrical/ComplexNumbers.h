@@ -20,22 +20,22 @@ public:
 
     // The window's values, single precision (volts, degrees, ohms, farads,
     // hertz; the rectangular parts are plain numbers).
-    float PolarAmplitude = 6.2f;
-    float PolarAngle = 45;
-    float RealPart = -2.6f;       // 2.6 when the circuit-values sub-topic is set up
-    float ImaginaryPart = 5.4f;
-    float FirstReal = 3.3f;
-    float FirstImaginary = -2.5f;
-    float SecondReal = -6.9f;
-    float SecondImaginary = 7.3f;
-    float AmplitudeA = 2;
-    float AngleA = 45;
-    float AmplitudeB = 3;
-    float AngleB = 250;
-    float SupplyVoltage = 100;
-    float ResistorR = 60;
-    float CapacitorC = 0.00035f;
-    float SupplyFrequency = 12;
+    double PolarAmplitude = 6.2;
+    double PolarAngle = 45;
+    double RealPart = -2.6;       // 2.6 when the circuit-values sub-topic is set up
+    double ImaginaryPart = 5.4;
+    double FirstReal = 3.3;
+    double FirstImaginary = -2.5;
+    double SecondReal = -6.9;
+    double SecondImaginary = 7.3;
+    double AmplitudeA = 2;
+    double AngleA = 45;
+    double AmplitudeB = 3;
+    double AngleB = 250;
+    double SupplyVoltage = 100;
+    double ResistorR = 60;
+    double CapacitorC = 0.00035;
+    double SupplyFrequency = 12;
 
 protected:
     std::span<const Row> subTopicRows() const override;
@@ -49,7 +49,7 @@ private:
     // part ("+j5.4", "-j2.5"): at most two decimals, at least one, and no
     // zero before the point.
     enum class Part { Real, Imaginary };
-    static QString FormatComplexPart(float value, Part part);
+    static QString FormatComplexPart(double value, Part part);
     // "Polar form = " and the amplitude, the angle sign and the angle.
     void PrintPolarForm(Int16 x, Int16 y, const QString& amplitudeText, const QString& angleText, int32_t colour,
                         bool bold);

@@ -45,32 +45,32 @@ const QString InverseTan = QStringLiteral("tansup(-1)");
 
 // ---- Numbers -------------------------------------------------------------------
 
-float cosine(float degrees)
+double cosine(double degrees)
 {
-    return ToSingle(cosDegrees(degrees));
+    return InSingleRange(cosDegrees(degrees));
 }
 
-float sine(float degrees)
+double sine(double degrees)
 {
-    return ToSingle(sinDegrees(degrees));
+    return InSingleRange(sinDegrees(degrees));
 }
 
 // The plain angle atan(x / r) in degrees.  A real part of 0 leaves the
 // quarter turn of the imaginary part's sign, the limit of the ratio; a
 // number of 0 has no angle.
-WorkedResult plainAngle(float r, float x)
+WorkedResult plainAngle(double r, double x)
 {
     if (r == 0) {
         if (x == 0)
             return {std::nullopt, undefinedText()};
-        return limitResult(x > 0 ? 90.0f : -90.0f);
+        return limitResult(x > 0 ? 90.0 : -90.0);
     }
     return singleResult(std::atan(static_cast<double>(x) / r) / static_cast<double>(RadiansPerDegree));
 }
 
 // The direction of r + jx: the plain angle, turned by half a turn when r is
 // negative, so that it lies above -180 and up to 180 degrees.
-WorkedResult directionOf(float r, float x)
+WorkedResult directionOf(double r, double x)
 {
     const WorkedResult plain = plainAngle(r, x);
     if (!plain || r >= 0)
@@ -92,10 +92,10 @@ SingleStep scaleFor(double length, double total)
 
 // Phasors from the Argand diagram's origin: `scale` makes them as long as
 // the figure wants, but no tip reaches past the axes' ends.
-void drawOnArgandAxes(float scale, std::span<const Phasor> phasors)
+void drawOnArgandAxes(double scale, std::span<const Phasor> phasors)
 {
     const PhasorRoom axes{125, 115, 100.0 * TextScaleY, 100.0 * TextScaleY};
-    if (const std::optional<float> fitted = PhasorScaleWithin(scale, phasors, axes))
+    if (const std::optional<double> fitted = PhasorScaleWithin(scale, phasors, axes))
         DrawPhasors(200, 140, *fitted, phasors);
 }
 
@@ -120,7 +120,7 @@ QString imaginaryForm(const QString& realText)
 
 // The RC circuit's voltages stand centred on dimension lines at this x; a
 // component's value ends 2 units before its voltage's left.
-constexpr float VoltageX = 271;
+constexpr double VoltageX = 271;
 
 int16_t voltageLeft(const QString& voltage)
 {
@@ -134,12 +134,12 @@ const auto Product = [](const double* o) { return o[0] * o[1]; };
 const auto Quotient = [](const double* o) { return o[0] / o[1]; };
 const auto Hypotenuse = [](const double* o) { return std::sqrt(o[0] * o[0] + o[1] * o[1]); };
 
-QString angleText(float degrees)
+QString angleText(double degrees)
 {
     return unitText<FormatAngle>(degrees);
 }
 
-QString frequencyText(float hertz)
+QString frequencyText(double hertz)
 {
     return unitText<valueKinds::FormatFrequencyPrefixed>(hertz);
 }
@@ -148,13 +148,13 @@ QString frequencyText(float hertz)
 
 // ---- Shared figures ------------------------------------------------------------
 
-QString ComplexNumbers::FormatComplexPart(float value, Part part)
+QString ComplexNumbers::FormatComplexPart(double value, Part part)
 {
     // "#.0#": two decimals, the second dropped when it is 0, no zero before
     // the point.
     // From 1E+15 on the display rule's exponent form, not thirty plain
     // digits of which only the first seven are the single's.
-    const bool huge = std::fabs(value) >= 1E+15f;
+    const bool huge = std::fabs(value) >= 1E+15;
     QString digits = huge ? numberText(std::fabs(value)) : TwoDecimalText(std::fabs(value));
     if (!huge && digits.endsWith(QLatin1Char('0')) && digits.size() >= 2 && digits[digits.size() - 2] != QLatin1Char('.'))
         digits.chop(1);
@@ -207,14 +207,14 @@ void ComplexNumbers::DrawPolarToRectangular()
     setCaption(subTopicCaption());
     DrawArgandAxes();
 
-    const float amplitude = PolarAmplitude;
-    const float angle = PolarAngle;
+    const double amplitude = PolarAmplitude;
+    const double angle = PolarAngle;
     const QString amplitudeText = FormatComplexPart(amplitude, Part::Real);
     label(400, 60, QStringLiteral("Polar Amplitude = ") + amplitudeText, DarkBlue, true);
     label(400, 80, QStringLiteral("Phase Angle = ") + angleText(angle), Blue, true);
     PrintPolarForm(400, 100, amplitudeText, angleText(angle), DarkYellow, true);
 
-    const auto realPart = [](float v) { return FormatComplexPart(v, Part::Real); };
+    const auto realPart = [](double v) { return FormatComplexPart(v, Part::Real); };
     // Numbers first: r and j from the typed decimals, each row through the
     // one step that prints its figures; the picture shows the same texts.
     const double amplitudeValue = worked::typedValue(amplitude);
@@ -251,8 +251,8 @@ void ComplexNumbers::DrawRectangularToPolar()
     DrawArgandAxes();
 
     // A real part of 0 is worked as it stands: 0 + j5 is 5 at 90 degrees.
-    const float r = RealPart;
-    const float j = ImaginaryPart;
+    const double r = RealPart;
+    const double j = ImaginaryPart;
     const QString rText = FormatComplexPart(r, Part::Real);
     const QString jText = FormatComplexPart(j, Part::Imaginary);
     const WorkedResult plain = plainAngle(r, j);
@@ -276,7 +276,7 @@ void ComplexNumbers::DrawRectangularToPolar()
                                                   plainValue + halfTurnValue, angleText)
                                          .result
                                    : ordinaryAngle && angle ? plainText : resultText(angle, angleText);
-    const auto realPart = [](float v) { return FormatComplexPart(v, Part::Real); };
+    const auto realPart = [](double v) { return FormatComplexPart(v, Part::Real); };
     // The amplitude through the one step that prints its figures, from the
     // typed decimals.
     const worked::StepTexts amplitudeRow
@@ -361,10 +361,10 @@ void ComplexNumbers::drawRectangularOperation(const RectangularOperation& operat
     setCaption(subTopicCaption());
     DrawArgandAxes();
 
-    const float r1 = FirstReal;
-    const float x1 = FirstImaginary;
-    const float r2 = SecondReal;
-    const float x2 = SecondImaginary;
+    const double r1 = FirstReal;
+    const double x1 = FirstImaginary;
+    const double r2 = SecondReal;
+    const double x2 = SecondImaginary;
     const QString r1Text = FormatComplexPart(r1, Part::Real);
     const QString x1Text = FormatComplexPart(x1, Part::Imaginary);
     const QString r2Text = FormatComplexPart(r2, Part::Real);
@@ -395,11 +395,11 @@ void ComplexNumbers::drawRectangularOperation(const RectangularOperation& operat
     addNumber(first, directionOf(r1, x1), r1Text, x1Text, operation.colourA);
     addNumber(second, directionOf(r2, x2), r2Text, x2Text, operation.colourB);
 
-    const auto realText = [](float v) { return FormatComplexPart(v, Part::Real); };
-    const auto realPart = [](float v) { return FormatComplexPart(v, Part::Real); };
+    const auto realText = [](double v) { return FormatComplexPart(v, Part::Real); };
+    const auto realPart = [](double v) { return FormatComplexPart(v, Part::Real); };
     // Both sums through the one step that prints their figures, from the
     // typed decimals.
-    const auto sumRow = [&](float a, float b) {
+    const auto sumRow = [&](double a, double b) {
         return worked::step({worked::typed(worked::typedValue(a), realPart), worked::typed(worked::typedValue(b), realPart)},
                             operation.subtract ? Work(Difference) : Work(Sum),
                             worked::typedValue(a) + sign * worked::typedValue(b), realPart);
@@ -478,26 +478,26 @@ void ComplexNumbers::drawPolarOperation(const PolarOperation& operation)
     setCaption(subTopicCaption());
     DrawArgandAxes();
 
-    const float a = AmplitudeA;
-    const float angleA = AngleA;
-    const float b = AmplitudeB;
-    const float angleB = AngleB;
-    const auto realText = [](float v) { return FormatComplexPart(v, Part::Real); };
-    const auto rectangular = [&](float amplitude, float angle) {
+    const double a = AmplitudeA;
+    const double angleA = AngleA;
+    const double b = AmplitudeB;
+    const double angleB = AngleB;
+    const auto realText = [](double v) { return FormatComplexPart(v, Part::Real); };
+    const auto rectangular = [&](double amplitude, double angle) {
         return QStringLiteral("Rectangular form ") + realText(amplitude * cosine(angle))
             + FormatComplexPart(amplitude * sine(angle), Part::Imaginary);
     };
 
     const WorkedResult m = operation.divide ? quotientResult(a, b) : productResult(a, b);
     // The phase is not brought into any range: 45 + 250 stays 295 degrees.
-    const float p = operation.divide ? angleA - angleB : angleA + angleB;
+    const double p = operation.divide ? angleA - angleB : angleA + angleB;
     SingleStep scale;
     if (m)
         scale = scaleFor(300, static_cast<double>(std::fabs(a)) + std::fabs(b) + std::fabs(*m));
     // The three phasors are drawn together, so that each label finds a place
     // clear of all of them.
     std::vector<Phasor> phasors;
-    const auto addNumber = [&](float amplitude, float angle, int32_t colour) {
+    const auto addNumber = [&](double amplitude, double angle, int32_t colour) {
         if (scale)
             phasors.push_back({amplitude, angle, axisLabel(realText(amplitude * cosine(angle))),
                                FormatComplexPart(amplitude * sine(angle), Part::Imaginary), colour});
@@ -505,7 +505,7 @@ void ComplexNumbers::drawPolarOperation(const PolarOperation& operation)
 
     const QString aText = realText(a);
     const QString bText = realText(b);
-    const auto realPart = [](float v) { return FormatComplexPart(v, Part::Real); };
+    const auto realPart = [](double v) { return FormatComplexPart(v, Part::Real); };
     // The amplitude through the one step that prints its figures, from the
     // typed decimals.
     const double aValue = worked::typedValue(a);
@@ -582,10 +582,10 @@ void ComplexNumbers::DrawRcSeriesComplex()
 {
     setCaption(subTopicCaption());
 
-    const float v = SupplyVoltage;
-    const float r = ResistorR;
-    const float c = CapacitorC;
-    const float f = SupplyFrequency;
+    const double v = SupplyVoltage;
+    const double r = ResistorR;
+    const double c = CapacitorC;
+    const double f = SupplyFrequency;
     const WorkedResult xc = quotientResult(1.0, 2.0 * static_cast<double>(Pi) * f * c);
     const WorkedResult z = xc ? magnitudeOf(*xc, r) : failedWith(xc);
     const WorkedResult i = z ? quotientResult(v, *z) : failedWith(z);
@@ -664,8 +664,8 @@ void ComplexNumbers::DrawRcSeriesComplex()
     // from the origin to the lower corner, 150 units together.
     if (xc) {
         if (const SingleStep s = scaleFor(150, static_cast<double>(std::fabs(*xc)) + std::fabs(r))) {
-            const float h = *s * r;
-            const float down = *xc * *s / TextScaleY;
+            const double h = *s * r;
+            const double down = *xc * *s / TextScaleY;
             DrawLine(0, 160 + h, 150 + down, 0, 0, -down, Red);
             label(roundHalfEven(160 + h + 5), roundHalfEven(145 + down / 2), QStringLiteral("-jVc"), Red, true);
             DrawLine(0, 160, 150, 0, h, 0, DarkYellow);
@@ -724,13 +724,13 @@ void ComplexNumbers::DrawCircuitValuesFromComplex()
 {
     setCaption(subTopicCaption());
 
-    const float r = RealPart;
-    const float x = ImaginaryPart;
-    const float v = SupplyVoltage;
-    const float f = SupplyFrequency;
+    const double r = RealPart;
+    const double x = ImaginaryPart;
+    const double v = SupplyVoltage;
+    const double f = SupplyFrequency;
     // A negative reactance is capacitive, any other inductive.
     const bool capacitive = x < 0;
-    const float reactance = std::fabs(x);
+    const double reactance = std::fabs(x);
     const double twoPiF = 2.0 * static_cast<double>(Pi) * f;
     const WorkedResult capacitance = quotientResult(1.0, twoPiF * reactance);
     const WorkedResult inductance = quotientResult(reactance, twoPiF);
@@ -768,10 +768,10 @@ void ComplexNumbers::DrawCircuitValuesFromComplex()
     label(-20, 100, rectangularForm, DarkGrey, true, FitSizeBefore(-20, {rectangularForm}, 180 - 5, TextSize, true, 5));
     DrawResistor(200, 50, QString(), Blue, r);
     if (capacitive) {
-        DrawCapacitor(297, 50, QString(), DarkMagenta, capacitance.value.value_or(0.0f), -1);
+        DrawCapacitor(297, 50, QString(), DarkMagenta, capacitance.value.value_or(0.0), -1);
     } else {
         QString name;
-        DrawInductorCoil(285, 50, name, DarkMagenta, inductance.value.value_or(0.0f));
+        DrawInductorCoil(285, 50, name, DarkMagenta, inductance.value.value_or(0.0));
     }
     DrawCommands(180, 100, QStringLiteral("c0 u50 r30 br48 r40 br50 r40 d50"));
     DrawDot(180, 100, DarkRed);
@@ -779,7 +779,7 @@ void ComplexNumbers::DrawCircuitValuesFromComplex()
     DrawHorizontalDimension(184, 100, 99, DarkRed, voltageText(v) + QStringLiteral(" @ ") + frequencyText(f), -1, -1);
 
     drawCircuitPlane();
-    PrintPolarForm(-20, 130, resultText(z, [](float value) { return ShortText(value); }), angleWords, DarkCyan, true);
+    PrintPolarForm(-20, 130, resultText(z, [](double value) { return ShortText(value); }), angleWords, DarkCyan, true);
     if (z && angle) {
         if (const SingleStep scale = scaleFor(100, std::fabs(*z)))
             DrawPhasor(430, 220, *scale, *z, *angle, axisLabel(rText), axisLabel(xText), DarkGrey);

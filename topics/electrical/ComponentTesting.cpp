@@ -63,7 +63,7 @@ void ComponentTesting::setDefaults(int subTopic)
     NeedleAngle = 140;
     TestCounter = 0;
     ToggleFlag = subTopic == Capacitors ? -1 : 0;
-    Capacitance = 0.0001f;
+    Capacitance = 0.0001;
     CurveSteps = 0;
     PulseStage = 0;
 }

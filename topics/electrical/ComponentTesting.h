@@ -26,17 +26,17 @@ public:
     // The voltmeter needle of sub-topic 1 (degrees; 140 zero, 40 full scale).
     int16_t NeedleAngle = 140;
     // The charge curve of sub-topic 1.
-    float CurveTime = 0;
-    float PreviousCurveTime = 0;
-    float CurveValue = 0;
-    float PreviousCurveValue = 0;
+    double CurveTime = 0;
+    double PreviousCurveTime = 0;
+    double CurveValue = 0;
+    double PreviousCurveValue = 0;
     // Segments of the charge curve drawn in the current run.
     int16_t CurveSteps = 0;
     // The capacitor of sub-topic 1 (farads).
-    float Capacitance = 0.0001f;
+    double Capacitance = 0.0001;
     // The random resistor and test voltage of sub-topic 0.
-    float ResistorValue = 1;
-    float TestVoltage = 1;
+    double ResistorValue = 1;
+    double TestVoltage = 1;
     int16_t ResistorExponent = 0;
     // The logic probe's single pulse: 0 waiting, 1 running, 2 over.
     int16_t PulseStage = 0;
@@ -81,8 +81,8 @@ private:
     void CapacitorStep();
     void drawAnimationSoFar();
     void drawChargeTestCircuit();
-    double curveValue(float time) const;
-    void drawCurveSegment(float fromTime, float fromValue, float toTime, float toValue) const;
+    double curveValue(double time) const;
+    void drawCurveSegment(double fromTime, double fromValue, double toTime, double toValue) const;
     // Sub-topic 7: the logic levels of the single pulse, "1" while it runs.
     void drawPulseLevels() const;
     // The highlighted test list of sub-topics 2 to 5.

@@ -42,12 +42,12 @@ constexpr int16_t Width2 = 12;
 constexpr int16_t Width3 = 13;
 constexpr int16_t Width4 = 14;
 
-constexpr float Pi = 3.1415927f;
+constexpr double Pi = std::numbers::pi;
 // The width of the drawing area in drawing units.
 constexpr int DrawingWidth = 700;
 // The upright axis of the capacitor test's graph.
-constexpr float GraphAxisX = 509;
-constexpr float Degrees = RadiansPerDegree;
+constexpr double GraphAxisX = 509;
+constexpr double Degrees = RadiansPerDegree;
 
 const QString Times = QStringLiteral("\u00D7");
 
@@ -65,8 +65,8 @@ constexpr int32_t GoldBand = platform::rgb(212, 175, 55);
 constexpr int32_t ToleranceBand = platform::rgb(221, 219, 219);
 
 // The known resistor and the fixed supply of the comparison method.
-constexpr float KnownResistance = 10000;
-constexpr float ComparisonSupply = 30;
+constexpr double KnownResistance = 10000;
+constexpr double ComparisonSupply = 30;
 
 // One test of an ohmmeter test list: its line, the needle and the reading.
 struct MeterTest {
@@ -125,12 +125,12 @@ int16_t stepOf(int16_t counter, size_t count)
     return counter >= 0 && static_cast<size_t>(counter) < count ? counter : 0;
 }
 
-void box(float x, float y, float width, float height, int32_t colour, const char* mode = "BF")
+void box(double x, double y, double width, double height, int32_t colour, const char* mode = "BF")
 {
     DrawLine(Solid, x, y, 0, width, height, colour, QString::fromLatin1(mode));
 }
 
-QString frequencyText(float hertz)
+QString frequencyText(double hertz)
 {
     QString text;
     FormatFrequency(hertz, text, 0);
@@ -206,7 +206,7 @@ void ComponentTesting::drawDisplayWindow(int16_t x, int16_t y, int16_t width, in
 void ComponentTesting::DrawVoltmeterDial(const QString& text, int16_t angle)
 {
     box(299, 0, 103, 72, White);
-    DrawCircle(0, 350, 65, 60, DarkMagenta, 0.7330383f, 2.4434609f);
+    DrawCircle(0, 350, 65, 60, DarkMagenta, 0.7330383, 2.4434609);
     DrawCircle(-2, 350, 65, 53, White);
     DrawLine(Width2, 300, 10, 0, 100, 60, DarkGrey, QStringLiteral("B"));
     DrawLineAtAngle(Width2, 350, 55, 45, angle, Black, 0);
@@ -235,7 +235,7 @@ void ComponentTesting::DrawOhmmeter(int16_t x, int16_t y, int16_t angle, int16_t
     box(x, y, 140, 130, Black, "B");
     box(x + 10, y + 10, 120, 70, White);
     label(x + 35, y + 85, QStringLiteral("Range ") + Times + QStringLiteral(" 100"), Black);
-    DrawCircle(0, x + 70, y + 70, 60, Red, 0.55850536f, 2.6179938f);
+    DrawCircle(0, x + 70, y + 70, 60, Red, 0.55850536, 2.6179938);
     DrawLine(Width2, x + 10, y + 10, 0, 120, 70, Black, QStringLiteral("B"));
     label(x - 50, y + 110, QStringLiteral("(+V)"), Red, true, 10);
     label(x + 155, y + 110, QStringLiteral("(-V)"), Red, true, 10);
@@ -379,11 +379,11 @@ void ComponentTesting::pickResistor()
     random->randomize();
     TestVoltage = random->next() * 30 + 1;
     random->randomize();
-    const int16_t index = clampToInt16(random->next() * 24.0f);
-    ResistorExponent = clampToInt16(random->next() * 6.0f);
+    const int16_t index = clampToInt16(random->next() * 24.0);
+    ResistorExponent = clampToInt16(random->next() * 6.0);
     const double base = LeadingNumber(QString::fromLatin1(E24[static_cast<size_t>(std::clamp<int16_t>(index, 0, 24))]));
-    ResistorValue = ToSingle(base * std::pow(10.0, ResistorExponent));
-    if (ResistorValue == 0.0f)
+    ResistorValue = InSingleRange(base * std::pow(10.0, ResistorExponent));
+    if (ResistorValue == 0.0)
         ResistorValue = 1;
 }
 
@@ -391,8 +391,8 @@ void ComponentTesting::pickResistor()
 // value back (gold, x0.1, below 10 ohms), then the tolerance band.
 void ComponentTesting::drawResistorBands()
 {
-    const float r = ResistorValue;
-    const float scaled = r < 1000 ? r : r < 1000000 ? r / 1000 : r / 1000000;
+    const double r = ResistorValue;
+    const double scaled = r < 1000 ? r : r < 1000000 ? r / 1000 : r / 1000000;
     const QString digits = ShortText(scaled).remove(QLatin1Char('.'));
     const int first = digits.isEmpty() ? 0 : digits[0].digitValue();
     const int second = digits.size() > 1 ? digits[1].digitValue() : 0;
@@ -430,8 +430,8 @@ void ComponentTesting::DrawResistors()
 {
     if (redrawAnswersAction())
         pickResistor();
-    const float r = ResistorValue;
-    const float v1 = TestVoltage;
+    const double r = ResistorValue;
+    const double v1 = TestVoltage;
 
     DrawLine(DashDot, 350, 10, 0, 0, 296, DarkGrey);
     DrawLine(DashDot, 10, 165, 0, 340, 0, DarkGrey);
@@ -462,7 +462,7 @@ void ComponentTesting::DrawResistors()
     DrawBattery(390, batteryTop, 4, -1);
     DrawCommands(390, 100, QStringLiteral("c0 U70 R180 D10 bd50 d40 bd40 d30 L180 U60"));
     DrawResistorVertical(570, 40, QStringLiteral("1"), Blue, KnownResistance);
-    DrawResistorVertical(570, 120, QStringLiteral("2"), Red, 0.0f);
+    DrawResistorVertical(570, 120, QStringLiteral("2"), Red, 0.0);
     DrawLine(Dotted, 540, 120, 0, 60, 60, Red, QStringLiteral("B"));
     DrawDot(570, 120, Red);
     DrawDot(570, 180, Red);
@@ -528,12 +528,12 @@ void ComponentTesting::CapacitorAction(bool restart)
             NeedleAngle = 40;
         } else {
             if (platform::RandomSource* random = platform::services().random)
-                Capacitance = random->next() * 0.001f;
+                Capacitance = random->next() * 0.001;
             NeedleAngle = 140;
         }
     }
     setTriggerCaption(discharging ? QStringLiteral("Charge C") : QStringLiteral("Discharge C"));
-    const float c = Capacitance;
+    const double c = Capacitance;
     DrawCommands(50, 45, QStringLiteral("c0 l25 d65 r55 br40 r55 u65 l25"));
     box(50, 30, 100, 30, DarkGrey);
     drawDisplayWindow(55, 35, 90, 20);
@@ -559,7 +559,7 @@ void ComponentTesting::CapacitorAction(bool restart)
     label(end + 10, 30, cRow.tail(), worked::CalcColour);
 }
 
-double ComponentTesting::curveValue(float time) const
+double ComponentTesting::curveValue(double time) const
 {
     const double decay = std::pow(10.0, -static_cast<double>(time));
     return ToggleFlag != 0 ? 3.5 - decay : 2.5 - (1 - decay);
@@ -567,11 +567,11 @@ double ComponentTesting::curveValue(float time) const
 
 // One segment of the curve; the part of a segment left of the graph's
 // upright axis is not drawn.
-void ComponentTesting::drawCurveSegment(float fromTime, float fromValue, float toTime, float toValue) const
+void ComponentTesting::drawCurveSegment(double fromTime, double fromValue, double toTime, double toValue) const
 {
-    const float base = ToggleFlag != 0 ? -240.0f : -120.0f;
-    float fromX = fromTime * 100 + 495;
-    const float toX = toTime * 100 + 495;
+    const double base = ToggleFlag != 0 ? -240.0 : -120.0;
+    double fromX = fromTime * 100 + 495;
+    const double toX = toTime * 100 + 495;
     if (toX <= GraphAxisX)
         return;
     if (fromX < GraphAxisX) {
@@ -599,7 +599,7 @@ void ComponentTesting::drawChargeTestCircuit()
     DrawDot(385, 140, DarkMagenta);
     DrawDot(385, 170, DarkMagenta);
     DrawDot(425, 170, DarkMagenta);
-    DrawResistor(250, 140, QString(), DarkCyan, 0.0f);
+    DrawResistor(250, 140, QString(), DarkCyan, 0.0);
     box(416, 133, 2, 15, DarkRed);
     box(408, 128, 2, 25, DarkRed);
     label(395, 123, QStringLiteral("+"), DarkRed, true);
@@ -619,8 +619,8 @@ void ComponentTesting::CapacitorStep()
     }
     NeedleAngle = static_cast<int16_t>(NeedleAngle + (ToggleFlag != 0 ? 10 : -10));
     DrawVoltmeterDial(QStringLiteral("Voltmeter"), NeedleAngle);
-    CurveTime += 0.14f;
-    CurveValue = ToSingle(curveValue(CurveTime));
+    CurveTime += 0.14;
+    CurveValue = InSingleRange(curveValue(CurveTime));
     drawCurveSegment(PreviousCurveTime, PreviousCurveValue, CurveTime, CurveValue);
     PreviousCurveTime = CurveTime;
     PreviousCurveValue = CurveValue;
@@ -634,11 +634,11 @@ void ComponentTesting::drawAnimationSoFar()
     DrawCommands(297, 30, QStringLiteral("w2 c0 l40 d80 r65 d30 br54 c12 u30 r65 u80 l40"));
     drawChargeTestCircuit();
     DrawVoltmeterDial(QStringLiteral("Voltmeter"), NeedleAngle);
-    float time = 0;
-    float value = 0;
+    double time = 0;
+    double value = 0;
     for (int16_t step = 0; step < CurveSteps; ++step) {
-        const float next = time + 0.14f;
-        const float nextValue = ToSingle(curveValue(next));
+        const double next = time + 0.14;
+        const double nextValue = InSingleRange(curveValue(next));
         drawCurveSegment(time, value, next, nextValue);
         time = next;
         value = nextValue;
@@ -664,7 +664,7 @@ void ComponentTesting::DrawCapacitors()
     box(360, 230, 100, 60, Black, "B");
     DrawCommands(370, 255, QStringLiteral("c15 r10 d10 r10 u10 r10 d10 r10 u10 r10 d10 r10 u10 r10 d10 r10"));
     DrawCommands(500, 240, QStringLiteral("c0 r30 u10 r41 bd56 l41 u10 l30"));
-    DrawCapacitorVertical(570, 230, QString(), Black, 0.0f);
+    DrawCapacitorVertical(570, 230, QString(), Black, 0.0);
     DrawSmallDot(570, 230, Black);
     DrawSmallDot(570, 286, Black);
     int16_t width = 0;
@@ -675,7 +675,7 @@ void ComponentTesting::DrawCapacitors()
 
     label(85, 185, QStringLiteral("12V"), Red, true);
     DrawLine(Solid, 60, 200, 0, 40, 0, Black);
-    DrawResistorVertical(80, 200, QString(), Black, 0.0f);
+    DrawResistorVertical(80, 200, QString(), Black, 0.0);
     DrawCommands(80, 255, QStringLiteral("y2 c8 l40 d50 r40"));
     label(10, 275, QStringLiteral("S/C"), Black);
     DrawEarth(80, 300);
@@ -743,10 +743,10 @@ void ComponentTesting::DrawScrTests()
 // The transistor as two diodes on a vertical line at the upper left.
 void ComponentTesting::drawJunctionModel(bool npn, int16_t cutWidth)
 {
-    const float up0 = 4.2236967f;
-    const float up1 = 5.20108f;
-    const float down0 = 1.0821041f;
-    const float down1 = 2.05949f;
+    const double up0 = 4.2236967;
+    const double up1 = 5.20108;
+    const double down0 = 1.0821041;
+    const double down1 = 2.05949;
     if (npn) {
         DrawCircle(-4, 50, 45, 25, Black, up0, up1);
         DrawCircle(-4, 50, 115, 25, Black, down0, down1);
@@ -857,13 +857,13 @@ void ComponentTesting::sub5()
 void ComponentTesting::DrawDiodeProbe()
 {
     const int16_t rise = static_cast<int16_t>(10 * std::clamp<int16_t>(TestCounter, 0, 10));
-    float x = 50;
+    double x = 50;
     for (int cycle = 0; cycle < 4; ++cycle) {
         DrawLine(Width2, x, 80, 0, rise, -50, DarkYellow);
         DrawLine(Width2, x + rise, 30, 0, 100 - rise, 50, DarkBlue);
         x += 100;
     }
-    const float mean = rise / 2.0f;
+    const double mean = rise / 2.0;
     DrawLine(Dotted, 50, 80 - mean, 0, 400, 0, DarkRed);
     DrawLine(Solid, 50, 80, 0, 400, 0, DarkGrey);
     label(460, clampToInt16(75 - mean), QStringLiteral("Charge developed across 'C'"), DarkRed);

@@ -64,27 +64,25 @@ constexpr int16_t Solid = 0;
 constexpr int16_t Width2 = 12;
 constexpr int16_t Width3 = 13;
 // DrawCircle modes: an outline, a disc in the colour, a disc with a black outline.
-constexpr float Outline = 0;
-constexpr float Disc = -2;
-constexpr float OutlinedDisc = -3;
-constexpr float ConductorAspect = 1.9f;
-constexpr float DrumAspect = 0.25f;
+constexpr double Outline = 0;
+constexpr double Disc = -2;
+constexpr double OutlinedDisc = -3;
+constexpr double ConductorAspect = 1.9;
+constexpr double DrumAspect = 0.25;
 
 QString timesSign()
 {
     return QString(QChar(0x00D7));
 }
 
-// A single-precision result, or nothing when the step overflowed.
-std::optional<float> finite(float value)
+// A result, or nothing when the step overflowed the range.
+std::optional<double> inRange(double value)
 {
-    if (!std::isfinite(value))
-        return std::nullopt;
-    return value;
+    return singleStep(value);
 }
 
 // A box with a black shadow and an outline: (x, y) and its size.
-void drawShadowedBox(float x, float y, float width, float height, int32_t fill, int32_t outline)
+void drawShadowedBox(double x, double y, double width, double height, int32_t fill, int32_t outline)
 {
     DrawLine(Solid, x, y, 0, width, height, fill, QStringLiteral("BFS"));
     DrawLine(Solid, x, y, 0, width, height, outline, QStringLiteral("B"));
@@ -178,10 +176,10 @@ void Conductor::setDefaults(int subTopic)
         ProbePosition = 50;
         break;
     case CableSubTopic:
-        LoadResistance = 30.0f;
-        CableResistancePerMetre = 0.000025f;
-        SupplyVoltage = 250.0f;
-        CableLength = 10000.0f;
+        LoadResistance = 30.0;
+        CableResistancePerMetre = 0.000025;
+        SupplyVoltage = 250.0;
+        CableLength = 10000.0;
         break;
     default:
         break;
@@ -295,7 +293,7 @@ void Conductor::Timer1_Timer()
 void Conductor::drawCurrentRuns()
 {
     struct Run {
-        float x, y;
+        double x, y;
         char direction;
         int length;
     };
@@ -385,7 +383,7 @@ void Conductor::DrawConductorCircuit()
     if (!layoutOnly || ElectronPlaces.isEmpty())
         placeElectrons();
     for (int k = 0, x = 55; x <= 319; ++k, x += 8)
-        DrawCircle(Disc, static_cast<float>(x), 55 + 40 * ElectronPlaces.value(k), 2, colour::LightRed);
+        DrawCircle(Disc, static_cast<double>(x), 55 + 40 * ElectronPlaces.value(k), 2, colour::LightRed);
     drawConductorNearEnd();
 
     drawCircuitCaptions();
@@ -398,7 +396,7 @@ void Conductor::placeElectrons()
     platform::RandomSource* random = platform::services().random;
     ElectronPlaces.clear();
     for (int x = 55; x <= 319; x += 8)
-        ElectronPlaces << (random ? random->next() : 0.0f);
+        ElectronPlaces << (random ? random->next() : 0.0);
 }
 
 // ---- Sub-topic 1: insulator ------------------------------------------------------
@@ -475,7 +473,7 @@ void Conductor::DrawCurrentMeasurement()
     DrawDot(19, 220, colour::Black);
 
     // The meter.
-    DrawCircle(Outline, 280, 115, 60, colour::Red, 0.7330383f, 2.443461f);
+    DrawCircle(Outline, 280, 115, 60, colour::Red, 0.7330383, 2.443461);
     // Under the case: the needle sweeps the whole dial above its pivot.
     label(258, 124, QStringLiteral("Current"), colour::Red, false, 8);
     DrawLine(Width2, 230, 60, 0, 100, 60, colour::Grey, QStringLiteral("B"));
@@ -490,8 +488,8 @@ void Conductor::DrawCurrentMeasurement()
     // Needle, probe lead and reading: each tapping point adds a 1.5 V cell
     // and turns the needle 15 degrees further.
     const int cells = std::clamp((ProbePosition - 50) / 50, 0, 5);
-    const float reading = 1.5f * static_cast<float>(cells);
-    DrawLineAtAngle(Width2, 280, 115, 50, static_cast<float>(145 - 15 * cells), colour::Black, 0);
+    const double reading = 1.5 * static_cast<double>(cells);
+    DrawLineAtAngle(Width2, 280, 115, 50, static_cast<double>(145 - 15 * cells), colour::Black, 0);
     const int16_t p = ProbePosition;
     constexpr int16_t LeadStartX = 380;
     const auto leadEnd = static_cast<int16_t>(2 * p - 84);
@@ -512,16 +510,16 @@ void Conductor::DrawCableResistance()
     CableValues values;
     values.metres = worked::typedValue(CableLength) / 100;
     const double cable = values.metres * worked::typedValue(CableResistancePerMetre) * 2;
-    if (std::isfinite(static_cast<float>(cable)))
+    if (std::isfinite(InSingleRange(cable)))
         values.cable = cable;
     const double total = values.cable + worked::typedValue(LoadResistance);
-    if (std::isfinite(static_cast<float>(total)) && total != 0) {
+    if (std::isfinite(InSingleRange(total)) && total != 0) {
         const double i = worked::typedValue(SupplyVoltage) / total;
-        if (std::isfinite(static_cast<float>(i)))
+        if (std::isfinite(InSingleRange(i)))
             values.current = i;
     }
     const double vout = values.current * worked::typedValue(LoadResistance);
-    if (std::isfinite(static_cast<float>(vout)))
+    if (std::isfinite(InSingleRange(vout)))
         values.loadVoltage = vout;
     const auto shown = [](double value, const worked::Format& format) { return worked::exactText(value, format); };
 
@@ -548,7 +546,7 @@ void Conductor::DrawCableResistance()
     // The drum with twenty turns of cable.
     DrawCircle(OutlinedDisc, 210, 180, 70, colour::Grey, 0, 0, DrumAspect);
     for (int turn = 1; turn <= 20; ++turn) {
-        const auto y = static_cast<float>(180 - 2 * turn);
+        const auto y = static_cast<double>(180 - 2 * turn);
         DrawCircle(Disc, 210, y, 55, colour::ButtonFace, 0, 0, DrumAspect);
         DrawCircle(Outline, 210, y, 55, colour::Red, 0, 0, DrumAspect);
     }
@@ -558,7 +556,7 @@ void Conductor::DrawCableResistance()
     PrintTextCentred(200, 200, QStringLiteral("Cable Drum Length (L) = ") + lengthText(CableLength), colour::Brown,
                      10, 1);
     // Twice a drum length beyond half the single range overflows: no text.
-    if (const auto effectiveLength = finite(2.0f * CableLength))
+    if (const auto effectiveLength = inRange(2.0 * CableLength))
         PrintTextCentred(200, 220, QStringLiteral("Effective Length = ") + lengthText(*effectiveLength),
                          colour::Brown, 8, 0);
 
@@ -572,9 +570,9 @@ void Conductor::DrawCableResistance()
     DrawDigitalMeter(300, 250, shown(values.loadVoltage, voltageText));
 
     // The equivalent circuit.
-    DrawResistor(330, 40, QStringLiteral(" red conductor"), colour::LightRed, static_cast<float>(values.cable / 2));
+    DrawResistor(330, 40, QStringLiteral(" red conductor"), colour::LightRed, static_cast<double>(values.cable / 2));
     DrawResistorVertical(450, 40, QStringLiteral(" Load"), colour::Green, LoadResistance);
-    DrawResistor(330, 95, QStringLiteral(" blue conductor"), colour::LightBlue, static_cast<float>(values.cable / 2));
+    DrawResistor(330, 95, QStringLiteral(" blue conductor"), colour::LightBlue, static_cast<double>(values.cable / 2));
     DrawCommands(280, 95, QStringLiteral("c0 r60 br50 r60 bu55 l60 bl50 l60"));
     DrawVerticalDimension(280, 95, 20, colour::Red, -1, QStringLiteral("Supply ") + voltageText(SupplyVoltage), -1,
                           -1);

@@ -23,14 +23,14 @@ public:
     // The window's variables.
     int16_t S1Closed = 0;        // switch S1 of sub-topics 0 and 1: -1 closed, 0 open
     int16_t ProbePosition = 50;  // meter probe: 50, 100, ..., 300
-    float LoadResistance = 30.0f;             // ohms
-    float CableResistancePerMetre = 0.000025f; // ohms per metre
-    float SupplyVoltage = 250.0f;             // volts
-    float CableLength = 10000.0f;             // centimetres on the drum
+    double LoadResistance = 30.0;             // ohms
+    double CableResistancePerMetre = 0.000025; // ohms per metre
+    double SupplyVoltage = 250.0;             // volts
+    double CableLength = 10000.0;             // centimetres on the drum
     int16_t AnimationPhase = 0;  // 0..3
     // The random heights of the free electrons in sub-topic 0, drawn anew by
     // each drawing that answers an action.
-    QVector<float> ElectronPlaces;
+    QVector<double> ElectronPlaces;
 
 protected:
     std::span<const Row> subTopicRows() const override;

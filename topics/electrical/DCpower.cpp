@@ -55,7 +55,7 @@ std::span<const SubTopicRow<DCpower>> DCpower::subTopicRows() const
 void DCpower::setDefaults(int /*subTopic*/)
 {
     Voltage = 30;
-    Current = 0.02f;
+    Current = 0.02;
     Resistance = 1500;
     R1 = 10;
     R2 = 20;

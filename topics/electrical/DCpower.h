@@ -16,13 +16,13 @@ public:
     DCpower();
 
     // The window's values (volts, amperes, ohms, watts).
-    float Voltage = 30;
-    float Current = 0.02f;
-    float Resistance = 1500;
-    float R1 = 10;
-    float R2 = 20;
-    float R3 = 30;
-    float Power = 0;
+    double Voltage = 30;
+    double Current = 0.02;
+    double Resistance = 1500;
+    double R1 = 10;
+    double R2 = 20;
+    double R3 = 30;
+    double Power = 0;
 
 protected:
     std::span<const Row> subTopicRows() const override;
@@ -42,7 +42,7 @@ private:
     // each quantity that could not be worked out, by its Known bit.
     using Unworkable = std::map<unsigned, QString>;
     // Stores a result's value, or its word; the set of what is known.
-    static KnownSet take(Known quantity, float& target, const WorkedResult& result, Unworkable& words);
+    static KnownSet take(Known quantity, double& target, const WorkedResult& result, Unworkable& words);
 
     // Sub-topics 0 to 2: one resistor fed by a battery.
     void DrawPowerVandI();

@@ -53,15 +53,15 @@ const QString Squared = QStringLiteral("\u00B2");
 
 void DCpower::DrawPowerFormulaWheel(Int16 x, Int16 y)
 {
-    const float cx = static_cast<float>(x) + 50;
-    const float cy = y;
+    const double cx = static_cast<double>(x) + 50;
+    const double cy = y;
     DrawCircle(0, cx, cy, 140, Black);
     DrawCircle(0, cx, cy, 110, Black);
     // Four 30-degree sectors with their radii: negative angles draw both.
-    const std::array<std::pair<float, float>, 4> sectors = {{{-0.5235988f, -1.0471976f},
-                                                             {-2.0943951f, -2.6179939f},
-                                                             {-3.6651914f, -4.1887902f},
-                                                             {-5.2359878f, -5.7595865f}}};
+    const std::array<std::pair<double, double>, 4> sectors = {{{-0.5235988, -1.0471976},
+                                                             {-2.0943951, -2.6179939},
+                                                             {-3.6651914, -4.1887902},
+                                                             {-5.2359878, -5.7595865}}};
     for (const auto& [start, end] : sectors)
         DrawCircle(0, cx, cy, 110, Black, start, end);
     DrawLine(0, cx - 140, cy, 0, 280, 0, Black);
@@ -72,7 +72,7 @@ void DCpower::DrawPowerFormulaWheel(Int16 x, Int16 y)
     label(cx - 99, cy + 55, QStringLiteral("R"), DarkGreen, true, 14);
     label(cx + 91, cy + 55, QStringLiteral("I"), DarkBlue, true, 14);
 
-    const auto over = [&](float dx, float dy, int32_t colour, const QString& numerator, const QString& denominator) {
+    const auto over = [&](double dx, double dy, int32_t colour, const QString& numerator, const QString& denominator) {
         fraction(cx + dx, cy + dy, QString(), colour, false, numerator, denominator, true, 8);
     };
     const QString v2 = QStringLiteral("V") + Squared;
@@ -127,7 +127,7 @@ void DCpower::DrawPowerVandR()
     drawOneResistor(2, known, words);
 }
 
-DCpower::KnownSet DCpower::take(Known quantity, float& target, const WorkedResult& result, Unworkable& words)
+DCpower::KnownSet DCpower::take(Known quantity, double& target, const WorkedResult& result, Unworkable& words)
 {
     if (result) {
         target = *result;
@@ -144,7 +144,7 @@ void DCpower::drawOneResistor(int subTopic, KnownSet known, const Unworkable& wo
     // The value column: the two given quantities and the power.
     const auto valueRow = [&](Int16 y, unsigned quantity) {
         const bool shown = known & quantity;
-        const auto text = [&](QString (*format)(float), float value) {
+        const auto text = [&](QString (*format)(double), double value) {
             const auto word = words.find(quantity);
             return shown || word == words.end() ? format(value) : word->second;
         };
@@ -164,7 +164,7 @@ void DCpower::drawOneResistor(int subTopic, KnownSet known, const Unworkable& wo
     int16_t batteryY = 70;
     DrawBattery(130, batteryY, 4, -1);
     DrawCommands(130, 70, QStringLiteral("c0 U30 R120 D30"));
-    DrawResistorVertical(250, 65, QString(), DarkGreen, (known & KnownR) ? Resistance : 0.0f);
+    DrawResistorVertical(250, 65, QString(), DarkGreen, (known & KnownR) ? Resistance : 0.0);
     DrawCommands(250, 110, QStringLiteral("C0 D35 L120 U35"));
     DrawCommands(137, 60, QStringLiteral("C1 U15 R100 D95 L100 U15"));
     const auto word = words.find(KnownI);
@@ -214,7 +214,7 @@ void DCpower::WritePowerFormulaCalculations(int subTopic, KnownSet known)
     else
         trueI = trueV / trueR;
     const double trueP = trueV * trueI;
-    const auto operand = [&](unsigned quantity, double value, float shown) {
+    const auto operand = [&](unsigned quantity, double value, double shown) {
         return (typedSet & quantity) ? typed(shown) : Operand(value);
     };
     const Operand v = operand(KnownV, trueV, Voltage);
@@ -249,7 +249,7 @@ void DCpower::WritePowerFormulaCalculations(int subTopic, KnownSet known)
     const Equation iPR = equation(p, r, [](const double* x) { return std::sqrt(x[0] / x[1]); }, trueI, currentText);
     const auto uses = [&](unsigned quantities) { return (known & quantities) == quantities; };
     // An equation that divides by a quantity of 0 has no result to show.
-    const auto over = [](float divisor) { return divisor != 0; };
+    const auto over = [](double divisor) { return divisor != 0; };
 
     // Each column returns the x where its longest line ends.  Side by side
     // every row prints at the full size, and a row that runs past the page
@@ -341,7 +341,7 @@ void DCpower::WritePowerFormulaCalculations(int subTopic, KnownSet known)
 void DCpower::DrawSeriesResistorPower()
 {
     setCaption(subTopicCaption());
-    const float i = Current;
+    const double i = Current;
     const SingleStep iSquared = singleStep(static_cast<double>(i) * i);
 
     int16_t batteryY = 95;
@@ -354,7 +354,7 @@ void DCpower::DrawSeriesResistorPower()
 
     struct Resistor {
         QString name;
-        float value;
+        double value;
         int32_t colour;
         Int16 top;    // of the symbol
         Int16 valueY; // of its value row; the power row follows 20 lower
@@ -411,13 +411,13 @@ void DCpower::DrawSeriesResistorPower()
 void DCpower::DrawParallelResistorPower()
 {
     setCaption(subTopicCaption());
-    const float v = Voltage;
+    const double v = Voltage;
     const double vSquared = static_cast<double>(v) * v;
 
     // The branches stand 50 units apart, further where a resistor's value
     // (printed at size 7 from 11 units right of it) needs the room before
     // the next resistor's box (8 units left of its lead).
-    const auto nextBranch = [](int16_t x, float value) {
+    const auto nextBranch = [](int16_t x, double value) {
         return static_cast<int16_t>(std::max(x + 50, x + 11 + WidestText({resistanceText(value)}, 7, false) + 12));
     };
     const std::array<int16_t, 3> xs = {200, nextBranch(200, R1), nextBranch(nextBranch(200, R1), R2)};
@@ -449,7 +449,7 @@ void DCpower::DrawParallelResistorPower()
 
     struct Branch {
         QString name;
-        float value;
+        double value;
         int32_t colour;
         Int16 x;      // of the symbol
         Int16 valueY; // of its first value row; current and power follow 15 apart

@@ -46,7 +46,7 @@ const QString Times = QStringLiteral("\u00D7");
 // changes nothing: the value it would set keeps what it held.
 
 // 1 / (1/a + 1/b + 1/c): resistors in parallel.
-SingleStep parallelOfThree(float a, float b, float c)
+SingleStep parallelOfThree(double a, double b, double c)
 {
     if (a == 0 || b == 0 || c == 0)
         return std::nullopt;
@@ -109,7 +109,7 @@ struct DividerColumns {
     std::array<int, 3> x;
     int labelsEnd;
 };
-DividerColumns dividerColumns(int left, const std::array<float, 3>& values)
+DividerColumns dividerColumns(int left, const std::array<double, 3>& values)
 {
     const auto labelsWidth = [&values](int k) {
         return WidestText({QStringLiteral("R%1").arg(k + 1), resistanceText(values[static_cast<size_t>(k)])},
@@ -129,7 +129,7 @@ DividerColumns dividerColumns(int left, const std::array<float, 3>& values)
 // A battery feeding R1, R2 and R3 in parallel, with the total current
 // around the loop and each branch current beside its resistor.  Returns
 // where the resistors stand.
-DividerColumns drawDividerNetwork(const DividerLayout& at, float r1, float r2, float r3)
+DividerColumns drawDividerNetwork(const DividerLayout& at, double r1, double r2, double r3)
 {
     const int x = at.left;
     const DividerColumns columns = dividerColumns(x, {r1, r2, r3});
@@ -173,7 +173,7 @@ DcCurrent::DcCurrent()
     createValuePairs(7);
 }
 
-float DcCurrent::branchCurrent(int index) const
+double DcCurrent::branchCurrent(int index) const
 {
     switch (index) {
     case 1:
@@ -190,7 +190,7 @@ float DcCurrent::branchCurrent(int index) const
 void DcCurrent::setDefaults(int /*subTopic*/)
 {
     BatteryVoltage = 12;
-    SupplyCurrent = 0.1f;
+    SupplyCurrent = 0.1;
     NetworkVoltage = 100;
     Resistance1 = 1000;
     Resistance2 = 4700;
@@ -198,8 +198,8 @@ void DcCurrent::setDefaults(int /*subTopic*/)
     Resistance4 = 5000;
     Resistance5 = 6800;
     Resistance6 = 100;
-    CurrentA = 0.2f;
-    CurrentB = 0.3f;
+    CurrentA = 0.2;
+    CurrentB = 0.3;
 }
 
 // The rows reach the window's private values.  Stored as typed: a number
@@ -260,20 +260,20 @@ void DcCurrent::drawSubTopic(int subTopic)
 void DcCurrent::DrawCurrentDivider()
 {
     setCaption(subTopicCaption());
-    const float v = BatteryVoltage;
-    const float r1 = Resistance1;
-    const float r2 = Resistance2;
-    const float r3 = Resistance3;
+    const double v = BatteryVoltage;
+    const double r1 = Resistance1;
+    const double r2 = Resistance2;
+    const double r3 = Resistance3;
     assignStep(EquivalentResistance, parallelOfThree(r1, r2, r3));
     assignStep(BranchCurrent1, quotientStep(v, r1));
     assignStep(BranchCurrent2, quotientStep(v, r2));
     assignStep(BranchCurrent3, quotientStep(v, r3));
-    float i = 0;
+    double i = 0;
     assignStep(i, quotientStep(v, EquivalentResistance));
-    const float req = EquivalentResistance;
-    const float i1 = BranchCurrent1;
-    const float i2 = BranchCurrent2;
-    const float i3 = BranchCurrent3;
+    const double req = EquivalentResistance;
+    const double i1 = BranchCurrent1;
+    const double i2 = BranchCurrent2;
+    const double i3 = BranchCurrent3;
 
     drawDividerNetwork({100, {Red, DarkGreen, DarkMagenta}, {-13, -21, -29}, 60}, r1, r2, r3);
     label(120, 50, QStringLiteral("I = ") + currentText(i), DarkBlue);
@@ -317,20 +317,20 @@ void DcCurrent::DrawCurrentDivider()
 void DcCurrent::DrawFurtherCurrentDividing()
 {
     setCaption(subTopicCaption());
-    const float i = SupplyCurrent;
-    const float r1 = Resistance1;
-    const float r2 = Resistance2;
-    const float r3 = Resistance3;
+    const double i = SupplyCurrent;
+    const double r1 = Resistance1;
+    const double r2 = Resistance2;
+    const double r3 = Resistance3;
     assignStep(EquivalentResistance, parallelOfThree(r1, r2, r3));
-    const float req = EquivalentResistance;
-    float v = 0;
+    const double req = EquivalentResistance;
+    double v = 0;
     assignStep(v, singleStep(static_cast<double>(i) * req));
     assignStep(BranchCurrent1, singleStep(static_cast<double>(req) / r1 * i));
     assignStep(BranchCurrent2, singleStep(static_cast<double>(req) / r2 * i));
     assignStep(BranchCurrent3, singleStep(static_cast<double>(req) / r3 * i));
-    const float i1 = BranchCurrent1;
-    const float i2 = BranchCurrent2;
-    const float i3 = BranchCurrent3;
+    const double i1 = BranchCurrent1;
+    const double i2 = BranchCurrent2;
+    const double i3 = BranchCurrent3;
 
     const DividerColumns network = drawDividerNetwork({80, {Blue, DarkMagenta, Red}, {-13, -21, -24}, 59}, r1, r2, r3);
     // The equivalent resistor right of R3's labels, its leads meeting the
@@ -385,28 +385,28 @@ void DcCurrent::DrawFurtherCurrentDividing()
 void DcCurrent::DrawKirchhoffCurrentLaw()
 {
     setCaption(subTopicCaption());
-    const float v = NetworkVoltage;
-    const std::array<float, 6> r = {Resistance1, Resistance2, Resistance3, Resistance4, Resistance5, Resistance6};
+    const double v = NetworkVoltage;
+    const std::array<double, 6> r = {Resistance1, Resistance2, Resistance3, Resistance4, Resistance5, Resistance6};
 
     // Section resistances, the total, the current and the section voltages.
-    float ra = 0;
-    float rb = 0;
+    double ra = 0;
+    double rb = 0;
     assignStep(ra, parallelOfThree(r[0], r[1], r[2]));
     assignStep(rb, parallelStep(r[3], r[4]));
-    const float rc = r[5];
+    const double rc = r[5];
     assignStep(EquivalentResistance, singleStep(static_cast<double>(ra) + rb + rc));
-    const float rt = EquivalentResistance;
-    float i = 0;
+    const double rt = EquivalentResistance;
+    double i = 0;
     assignStep(i, quotientStep(v, rt));
-    float v1 = 0;
-    float v2 = 0;
-    float v3 = 0;
+    double v1 = 0;
+    double v2 = 0;
+    double v3 = 0;
     assignStep(v1, singleStep(static_cast<double>(ra) * i));
     assignStep(v2, singleStep(static_cast<double>(rb) * i));
     assignStep(v3, singleStep(static_cast<double>(rc) * i));
     // Each branch current from the voltage across its section.
-    const std::array<float, 6> across = {v1, v1, v1, v2, v2, v3};
-    std::array<float, 6> ir = {};
+    const std::array<double, 6> across = {v1, v1, v1, v2, v2, v3};
+    std::array<double, 6> ir = {};
     for (size_t k = 0; k < ir.size(); ++k)
         assignStep(ir[k], quotientStep(across[k], r[k]));
 
@@ -415,13 +415,13 @@ void DcCurrent::DrawKirchhoffCurrentLaw()
     const int at[6][2] = {{91, 70}, {91, 110}, {91, 150}, {212, 90}, {212, 130}, {328, 110}};
     for (size_t k = 0; k < r.size(); ++k)
         DrawResistor(at[k][0], at[k][1], QString::number(k + 1), colours[k], r[k]);
-    const auto wire = [](float x1, float y1, float x2, float y2) { DrawLine(0, x1, y1, -1, x2, y2, Black); };
+    const auto wire = [](double x1, double y1, double x2, double y2) { DrawLine(0, x1, y1, -1, x2, y2, Black); };
     wire(40, 110, 91, 110);
     wire(60, 110, 91, 70);
     wire(60, 110, 91, 150);
-    for (const auto& end : {std::array<float, 2>{160, 70}, {160, 110}, {160, 150}, {212, 90}, {212, 130}})
+    for (const auto& end : {std::array<double, 2>{160, 70}, {160, 110}, {160, 150}, {212, 90}, {212, 130}})
         wire(192, 110, end[0], end[1]);
-    for (const auto& end : {std::array<float, 2>{281, 90}, {281, 130}, {330, 110}})
+    for (const auto& end : {std::array<double, 2>{281, 90}, {281, 130}, {330, 110}})
         wire(312, 110, end[0], end[1]);
     wire(385, 110, 410, 110);
     DrawCommands(40, 112, QStringLiteral("c0 d70 br370 u70"));
@@ -480,8 +480,8 @@ void DcCurrent::DrawKirchhoffCurrentLaw()
 void DcCurrent::DrawFurtherCurrentLaw()
 {
     setCaption(subTopicCaption());
-    const float ia = CurrentA;
-    const float ib = CurrentB;
+    const double ia = CurrentA;
+    const double ib = CurrentB;
     // A sum beyond the single range is out of range, and so are the
     // differences taken from it.
     const WorkedResult ir3 = singleResult(static_cast<double>(ia) + ib);

@@ -14,8 +14,8 @@ public:
     DcCurrent();
 
     // The results the last drawing kept, readable for tests.
-    float equivalentResistance() const { return EquivalentResistance; }
-    float branchCurrent(int index) const;
+    double equivalentResistance() const { return EquivalentResistance; }
+    double branchCurrent(int index) const;
 
 protected:
     std::span<const Row> subTopicRows() const override;
@@ -30,21 +30,21 @@ private:
     void DrawFurtherCurrentLaw();
 
 
-    float BatteryVoltage = 12;
-    float SupplyCurrent = 0.1f;
-    float NetworkVoltage = 100;
-    float Resistance1 = 1000;
-    float Resistance2 = 4700;
-    float Resistance3 = 5600;
-    float Resistance4 = 5000;
-    float Resistance5 = 6800;
-    float Resistance6 = 100;
-    float CurrentA = 0.2f;
-    float CurrentB = 0.3f;
+    double BatteryVoltage = 12;
+    double SupplyCurrent = 0.1;
+    double NetworkVoltage = 100;
+    double Resistance1 = 1000;
+    double Resistance2 = 4700;
+    double Resistance3 = 5600;
+    double Resistance4 = 5000;
+    double Resistance5 = 6800;
+    double Resistance6 = 100;
+    double CurrentA = 0.2;
+    double CurrentB = 0.3;
 
     // Results kept from one drawing to the next.
-    float EquivalentResistance = 0;
-    float BranchCurrent1 = 0;
-    float BranchCurrent2 = 0;
-    float BranchCurrent3 = 0;
+    double EquivalentResistance = 0;
+    double BranchCurrent1 = 0;
+    double BranchCurrent2 = 0;
+    double BranchCurrent3 = 0;
 };

@@ -35,7 +35,7 @@ const QString Parallel = QStringLiteral("||");
 
 // The output voltage marked beside the output leads: a dimension line of
 // half-length 24 rising from y 170 with its arrowhead at the top.
-void outputDimension(float x, int32_t colour, float volts)
+void outputDimension(double x, int32_t colour, double volts)
 {
     DrawVerticalDimension(x, 170, 24, colour, 0, voltageText(volts), 0, -1);
 }
@@ -122,17 +122,17 @@ void DcVoltage::DrawUnloadedDivider()
 
     // Every step rounds to single precision; a statement with a failed step
     // leaves its variable as it was.
-    const float vin = SupplyVoltage;
-    const float r1 = ResistorR1;
-    const float r2 = ResistorR2;
-    float rt = 0;
+    const double vin = SupplyVoltage;
+    const double r1 = ResistorR1;
+    const double r2 = ResistorR2;
+    double rt = 0;
     const SingleStep total = singleStep(static_cast<double>(r1) + r2);
     assignStep(rt, total);
     if (total)
         assignStep(DividerCurrent, quotientStep(vin, *total));
     assignStep(OutputVoltage, productStep(DividerCurrent, r2));
-    const float i = DividerCurrent;
-    const float vout = OutputVoltage;
+    const double i = DividerCurrent;
+    const double vout = OutputVoltage;
 
     label(130, 40, QStringLiteral("I"), DarkBlue, false);
     label(130, 40, QStringLiteral("I = ") + currentText(i), DarkBlue, false);
@@ -206,10 +206,10 @@ void DcVoltage::DrawLoadedDivider()
 
     // Every step rounds to single precision; a statement with a failed step
     // leaves its variable as it was.
-    const float vin = SupplyVoltage;
-    const float r1 = ResistorR1;
-    const float r2 = ResistorR2;
-    const float load = LoadResistance;
+    const double vin = SupplyVoltage;
+    const double r1 = ResistorR1;
+    const double r2 = ResistorR2;
+    const double load = LoadResistance;
     if (const SingleStep total = singleStep(static_cast<double>(r1) + r2)) {
         if (const SingleStep share = quotientStep(r2, *total))
             assignStep(OutputVoltage, productStep(*share, vin));
@@ -243,7 +243,7 @@ void DcVoltage::DrawLoadedDivider()
         assignStep(LoadParallelResistance, parallel);
         // The output from the kept parallel value, the current only from a
         // parallel value this drawing worked out.
-        const float rp = LoadParallelResistance;
+        const double rp = LoadParallelResistance;
         if (const SingleStep loadedTotal = singleStep(static_cast<double>(r1) + rp)) {
             if (const SingleStep share = quotientStep(rp, *loadedTotal))
                 assignStep(OutputVoltage, productStep(*share, vin));

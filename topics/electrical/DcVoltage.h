@@ -14,10 +14,10 @@ public:
     DcVoltage();
 
     // The window's values, readable for tests.
-    float supplyVoltage() const { return SupplyVoltage; }
-    float dividerCurrent() const { return DividerCurrent; }
-    float outputVoltage() const { return OutputVoltage; }
-    float loadParallelResistance() const { return LoadParallelResistance; }
+    double supplyVoltage() const { return SupplyVoltage; }
+    double dividerCurrent() const { return DividerCurrent; }
+    double outputVoltage() const { return OutputVoltage; }
+    double loadParallelResistance() const { return LoadParallelResistance; }
     int16_t loadConnected() const { return LoadConnected; }
 
 protected:
@@ -35,12 +35,12 @@ private:
     // to both sub-topics.
     void drawDividerCircuit();
 
-    float SupplyVoltage = 30;
-    float ResistorR1 = 10000;
-    float ResistorR2 = 4700;
-    float LoadResistance = 10000;
+    double SupplyVoltage = 30;
+    double ResistorR1 = 10000;
+    double ResistorR2 = 4700;
+    double LoadResistance = 10000;
     int16_t LoadConnected = 0;  // -1 connected, 0 removed
-    float DividerCurrent = 0;
-    float OutputVoltage = 0;
-    float LoadParallelResistance = 0;
+    double DividerCurrent = 0;
+    double OutputVoltage = 0;
+    double LoadParallelResistance = 0;
 };

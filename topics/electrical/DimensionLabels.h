@@ -25,7 +25,7 @@ struct LabelPlace {
     bool moved = false;
 };
 
-inline LabelPlace placeBetween(float wanted, const QString& text, int left, int right, int16_t sizeCode = 8)
+inline LabelPlace placeBetween(double wanted, const QString& text, int left, int right, int16_t sizeCode = 8)
 {
     constexpr int Margin = 2;
     const int width = MarkupWidth(text, sizeCode, false).value_or(0);
@@ -40,17 +40,17 @@ inline LabelPlace placeBetween(float wanted, const QString& text, int left, int 
 // A label printed at (x, y), kept between `left` and `right` as above.
 inline void labelBetween(int x, int y, const QString& text, int32_t colour, int left, int right)
 {
-    const LabelPlace place = placeBetween(static_cast<float>(x), text, left, right);
+    const LabelPlace place = placeBetween(static_cast<double>(x), text, left, right);
     worked::label(static_cast<int16_t>(place.x), static_cast<int16_t>(y), text, colour, false, place.sizeCode);
 }
 
 // A vertical dimension line at x, as DrawVerticalDimension draws it with its
 // label starting at x (centred on x when `centred`), but the label kept
 // between `left` and `right` as above.
-inline void verticalBetween(float x, float y, float halfLength, int32_t colour, const QString& text, int left,
+inline void verticalBetween(double x, double y, double halfLength, int32_t colour, const QString& text, int left,
                             int right, int16_t arrowDown = 0, int16_t arrowUp = -1, bool centred = false)
 {
-    const float wanted = centred ? x - MarkupWidth(text, 8, false).value_or(0) / 2.0f : x;
+    const double wanted = centred ? x - MarkupWidth(text, 8, false).value_or(0) / 2.0 : x;
     const LabelPlace place = placeBetween(wanted, text, left, right);
     if (!place.moved) {
         DrawVerticalDimension(x, y, halfLength, colour, centred ? -1 : 0, text, arrowDown, arrowUp);

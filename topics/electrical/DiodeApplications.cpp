@@ -21,9 +21,9 @@ enum SubTopic {
     RelayProtection = 4,
 };
 
-constexpr float DefaultResistance = 390;
-constexpr float DefaultBattery = 6;
-constexpr float BatteryLimit = 12;
+constexpr double DefaultResistance = 390;
+constexpr double DefaultBattery = 6;
+constexpr double BatteryLimit = 12;
 
 // The timers' first intervals (ms); each pulse picks new ones.
 constexpr int Timer1Interval = 200;

@@ -20,8 +20,8 @@ public:
     DiodeApplications();
 
     // The window's values (ohms, volts).
-    float ResistanceR1 = 0;
-    float BatteryVoltage = 0;
+    double ResistanceR1 = 0;
+    double BatteryVoltage = 0;
     // The shared toggles (-1 or 0): the inverter's input, the opto-coupler's
     // pulse and the relay in TriggerState0; the LED off and the protection
     // diode in TriggerState1; the display's pending steps in both.

@@ -34,11 +34,11 @@ constexpr int16_t Width9 = 19;
 constexpr int CalcboxHeight = 148;
 
 // The logic driver's supply and lit LED's drop; the series LED's drop.
-constexpr float SupplyVoltage = 5;
-constexpr float DriverLedDrop = 1.7f;
-constexpr float SeriesLedDrop = 1.9f;
+constexpr double SupplyVoltage = 5;
+constexpr double DriverLedDrop = 1.7;
+constexpr double SeriesLedDrop = 1.9;
 
-void box(float x, float y, float width, float height, int32_t colour, const char* mode)
+void box(double x, double y, double width, double height, int32_t colour, const char* mode)
 {
     DrawLine(Solid, x, y, 0, width, height, colour, QString::fromUtf8(mode));
 }
@@ -175,9 +175,9 @@ void DiodeApplications::DrawLedSeriesResistor()
 
     // Below its forward drop the LED does not conduct: no current flows and
     // R1 drops nothing, the whole battery voltage standing across the LED.
-    const float drop = BatteryVoltage - SeriesLedDrop;
+    const double drop = BatteryVoltage - SeriesLedDrop;
     const bool conducting = !(drop < 0);
-    const float ledVolts = conducting ? SeriesLedDrop : BatteryVoltage;
+    const double ledVolts = conducting ? SeriesLedDrop : BatteryVoltage;
     // The resistor's voltage and the current are worked from the typed battery
     // voltage (1.9 V, the LED's drop, as printed), the current from the
     // voltage as worked, not as rounded.
@@ -283,8 +283,8 @@ void DiodeApplications::drawOptoCoupler(int32_t packageColour)
     label(100, 135, QStringLiteral("Logic inverter."), DarkRed, true);
     label(270, 175, QStringLiteral("Opto Coupler."), Blue, true);
     label(20, 200, QStringLiteral("Random Data Pulses."), DarkRed);
-    DrawResistorVertical(250, 50, QStringLiteral("1"), DarkYellow, 180.0f);
-    DrawResistorVertical(369, 50, QStringLiteral("2"), DarkYellow, 12000.0f);
+    DrawResistorVertical(250, 50, QStringLiteral("1"), DarkYellow, 180.0);
+    DrawResistorVertical(369, 50, QStringLiteral("2"), DarkYellow, 12000.0);
 
     box(345, 125, 5, 20, Black, "BF");
     label(380, 105, QStringLiteral("c"), Black);
@@ -309,7 +309,7 @@ void DiodeApplications::DrawVerticalSegment(int16_t x, int16_t y, int16_t lit)
     const int32_t c = lit == -1 ? DarkRed : LightGrey;
     DrawCommands(x, y,
                  QStringLiteral("c") + NumberText(c) + QStringLiteral(" m+5,-5 m+5,+5 m-4,30 m-5,+5 m-5,-5 m+4,-30"));
-    DrawLine(Width9, x + 6.5f, y + 2, 0, -4, 20, c);
+    DrawLine(Width9, x + 6.5, y + 2, 0, -4, 20, c);
     for (int k = 0; k < 4; ++k)
         DrawLine(Width2, x + 6 + k, y - 4 + k, 0, -4, 38 - 2 * k, c);
     for (int k = 0; k < 5; ++k)

@@ -22,15 +22,15 @@ enum SubTopic {
 
 // The bias voltage every set-up starts from, and the forward resistance
 // point's defaults.
-constexpr float DefaultBias = 0.0005f;
-constexpr float PointVoltage = 0.64f;
-constexpr float PointCurrent = 0.003f;
+constexpr double DefaultBias = 0.0005;
+constexpr double PointVoltage = 0.64;
+constexpr double PointCurrent = 0.003;
 
 // Limits of the entered values (magnitudes).
-constexpr float ForwardBiasLimit = 2;
-constexpr float ReverseBiasLimit = 50;
-constexpr float PointVoltageLimit = 0.9f;
-constexpr float PointCurrentLimit = 0.015f;
+constexpr double ForwardBiasLimit = 2;
+constexpr double ReverseBiasLimit = 50;
+constexpr double PointVoltageLimit = 0.9;
+constexpr double PointCurrentLimit = 0.015;
 
 using namespace valueKinds;
 using Button = ValueButton<DiodeTheory>;
@@ -121,7 +121,7 @@ void DiodeTheory::drawSubTopic(int subTopic)
         // afterwards.
         TextScaleY = 1;
         DrawDiodeForwardResistance();
-        TextScaleY = 1.28f;
+        TextScaleY = 1.28;
         break;
     default: break;
     }

@@ -17,9 +17,9 @@ public:
     DiodeTheory();
 
     // The window's values (volts, ohms, amperes).
-    float DiodeVoltage = 0;
-    float DiodeResistance = 0;
-    float DiodeCurrent = 0;
+    double DiodeVoltage = 0;
+    double DiodeResistance = 0;
+    double DiodeCurrent = 0;
     // The simple circuit's diode: forward (-1) or reverse (0) biased.
     int16_t ForwardBiased = 0;
 

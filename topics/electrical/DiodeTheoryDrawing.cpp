@@ -24,16 +24,16 @@ namespace {
 
 constexpr int16_t Solid = 0;
 constexpr int16_t Dotted = 2;
-constexpr float Degrees = RadiansPerDegree;
+constexpr double Degrees = RadiansPerDegree;
 
 // The calculations page of the biased junctions and the forward resistance.
 constexpr int CalcboxHeight = 148;
 
 // The bias at which the forward model's junction barrier gives way.
-constexpr float KneeVoltage = 0.6f;
+constexpr double KneeVoltage = 0.6;
 // The reverse model's leakage current and its current past breakdown.
-constexpr float LeakageCurrent = 0.00000001f;
-constexpr float BreakdownCurrent = 0.1f;
+constexpr double LeakageCurrent = 0.00000001;
+constexpr double BreakdownCurrent = 0.1;
 
 // "a", "+" and such, with ten blanks between them.
 QString spaced(const char* left, const char* right, int blanks = 10)
@@ -41,12 +41,12 @@ QString spaced(const char* left, const char* right, int blanks = 10)
     return QString::fromUtf8(left) + QString(blanks, QLatin1Char(' ')) + QString::fromUtf8(right);
 }
 
-void box(float x, float y, float width, float height, int32_t colour, const char* mode)
+void box(double x, double y, double width, double height, int32_t colour, const char* mode)
 {
     DrawLine(Solid, x, y, 0, width, height, colour, QString::fromUtf8(mode));
 }
 
-void disc(float x, float y, float radius, int32_t colour)
+void disc(double x, double y, double radius, int32_t colour)
 {
     DrawCircle(-2, x, y, radius, colour);
 }
@@ -245,14 +245,14 @@ void DiodeTheory::drawResultBox(int16_t x, int16_t y, const QString (&lines)[3],
 
 void DiodeTheory::DrawForwardBiasedJunction()
 {
-    const float v = DiodeVoltage;
+    const double v = DiodeVoltage;
     const bool conducting = !(v < KneeVoltage);
     // Below the knee the junction's resistance falls exponentially with the
     // bias; above it the diode's slope resistance is 60 ohms.
-    float resistance = 60;
+    double resistance = 60;
     if (!conducting) {
-        const float e = std::exp(1.0f - v);
-        resistance = std::pow(e, 10.0f) + 100.0f;
+        const double e = std::exp(1.0 - v);
+        resistance = std::pow(e, 10.0) + 100.0;
     }
     assignStep(DiodeCurrent, quotientStep(v, resistance));
     // No bias drives no current; the junction still has the model's
@@ -283,7 +283,7 @@ void DiodeTheory::DrawForwardBiasedJunction()
     DrawCircle(0, 422, 130, 10, Blue, 90 * Degrees, 180 * Degrees);
     DrawLine(Solid, 412, 130, 0, -5, 40, Blue);
 
-    const float h = 25 * std::fabs(v);
+    const double h = 25 * std::fabs(v);
     DrawLine(Dotted, 475, 115 - h, 0, 30, 0, Red);
     label(505, 105 - h, QStringLiteral("+I"), Red);
 
@@ -314,7 +314,7 @@ void DiodeTheory::DrawForwardBiasedJunction()
 
 void DiodeTheory::DrawReverseBiasedJunction()
 {
-    const float v = DiodeVoltage;
+    const double v = DiodeVoltage;
     // Each 10 V band of reverse bias depletes another pair of columns; from
     // 41 V the junction breaks down.
     DiodeCurrent = LeakageCurrent;
@@ -402,31 +402,31 @@ void DiodeTheory::DrawForwardResistanceGrid()
     DrawLine(Solid, 70, 10, -1, 70, 380, DarkGrey);
     DrawLine(Solid, 70, 380, -1, 520, 380, DarkGrey);
 
-    float amperes = 0;
+    double amperes = 0;
     for (int k = 0; k <= 18; ++k) {
         PrintTextRightAligned(55, 369 - 20 * k, currentText(amperes), DarkBlue, TextSize, 0);
-        amperes += 0.001f;
+        amperes += 0.001;
     }
-    float volts = 0;
+    double volts = 0;
     for (int k = 0; k <= 9; ++k) {
         label(61 + 50 * k, 385, numberText(volts) + QStringLiteral("V"), DarkRed);
-        volts += 0.1f;
+        volts += 0.1;
     }
 
     // The characteristic belongs to the grid: the flat line, the knee and
     // the steep line stay joined at every text zoom step.
     DrawLine(Solid, 70, 380, -1, 324, 378, Red);
-    float aspect = 2.5f;
+    double aspect = 2.5;
     DrawCircle(0, 325, 128, 250, Red, 270 * Degrees, 340 * Degrees, aspect);
     DrawLine(Solid, 419, 214, 0, 20, -195, Red);
 }
 
 void DiodeTheory::DrawDiodeForwardResistance()
 {
-    const float x = 50 * DiodeVoltage;
-    const float y = 2 * 1000 * DiodeCurrent;
-    const float px = 10 * x + 70;
-    const float py = 380 - 10 * y;
+    const double x = 50 * DiodeVoltage;
+    const double y = 2 * 1000 * DiodeCurrent;
+    const double px = 10 * x + 70;
+    const double py = 380 - 10 * y;
 
     DrawForwardResistanceGrid();
     DrawLine(Dotted, px, py, -1, 70, py, DarkBlue);

@@ -25,7 +25,7 @@ constexpr int16_t StepperStartAngle = 225;
 constexpr int16_t StepAngle = 45;
 
 // Revolutions R, button 2 of the multi-turn generator, is the one 16-bit
-// value: the float rows below do not hold it.
+// value: the double rows below do not hold it.
 constexpr int RevolutionsButton = 2;
 // Velocity V, button 2 of the AC generator, is labelled with its unit.
 constexpr int VelocityButton = 2;
@@ -80,7 +80,7 @@ std::span<const SubTopicRow<ElectricalMachines>> ElectricalMachines::subTopicRow
 
 SubTopicSetup ElectricalMachines::subTopicSetup(int subTopic) const
 {
-    // Revolutions R is the one 16-bit value, outside the float rows.
+    // Revolutions R is the one 16-bit value, outside the double rows.
     SubTopicSetup setup = ValueButtonForm::subTopicSetup(subTopic);
     if (subTopic == MultiTurnGenerator)
         setup.buttonCaptions << QStringLiteral("Revolutions R");
@@ -98,8 +98,8 @@ void ElectricalMachines::setDefaults(int subTopic)
     Turns = 100;
     RevolutionsPerMinute = 3000;
     SupplyVoltage = 200;
-    ArmatureCurrent = 0.5f;
-    ArmatureResistance = 0.25f;
+    ArmatureCurrent = 0.5;
+    ArmatureResistance = 0.25;
     MotorSeriesResistance = 22;
 }
 
@@ -113,7 +113,7 @@ void ElectricalMachines::setValueLabels(int subTopic)
 void ElectricalMachines::showRevolutionsLabel()
 {
     QString text;
-    WholeNumber.format(static_cast<float>(RevolutionsPerMinute), text);
+    WholeNumber.format(static_cast<double>(RevolutionsPerMinute), text);
     InputLabel.ifPresent(RevolutionsButton, [&](Label* label) { label->setCaption(text); });
 }
 
@@ -138,7 +138,7 @@ void ElectricalMachines::valueEntered(int index, double value)
             RevolutionsPerMinute = *revolutions;
         if (!revolutions || value < 0)
             showRevolutionsLabel();
-    } else if (const bool stored = singleStep(magnitude).has_value(); const float* target = storeEntry(index, value)) {
+    } else if (const bool stored = singleStep(magnitude).has_value(); const double* target = storeEntry(index, value)) {
         if (!stored || value < 0 || (sub == AcGenerator && index == VelocityButton))
             InputLabel.ifPresent(index, [&](Label* label) { label->setCaption(row.labelText(index, *target)); });
     }
@@ -182,9 +182,9 @@ void ElectricalMachines::drawSubTopic(int subTopic)
     case DcMotor: DrawDcMotor(); break;
     case StepperMotor:
         // The stepper is drawn flatter than the other machines.
-        TextScaleY = 1.01f;
+        TextScaleY = 1.01;
         DrawStepperMotor();
-        TextScaleY = 1.28f;
+        TextScaleY = 1.28;
         break;
     default: break;
     }

@@ -26,18 +26,18 @@ public:
     // Sub-topic 4: the drive sequence's next step (0-3), set by the drawing.
     int16_t SequenceStep = 0;
 
-    float ConductorLength = 5;       // cm
-    float FluxLines = 2000000;       // lines of flux
-    float ConductorVelocity = 20;    // m/s
-    float Turns = 100;
+    double ConductorLength = 5;       // cm
+    double FluxLines = 2000000;       // lines of flux
+    double ConductorVelocity = 20;    // m/s
+    double Turns = 100;
     int16_t RevolutionsPerMinute = 3000;
     // Sub-topic 2: x of the marker on the single-coil output, the place of
     // the next drawing.
     int16_t WaveMarkerX = 0;
-    float SupplyVoltage = 200;         // V
-    float ArmatureCurrent = 0.5f;      // A
-    float ArmatureResistance = 0.25f;  // ohms
-    float MotorSeriesResistance = 22;  // ohms
+    double SupplyVoltage = 200;         // V
+    double ArmatureCurrent = 0.5;      // A
+    double ArmatureResistance = 0.25;  // ohms
+    double MotorSeriesResistance = 22;  // ohms
 
 protected:
     std::span<const Row> subTopicRows() const override;

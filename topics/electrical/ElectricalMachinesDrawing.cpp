@@ -36,30 +36,30 @@ constexpr int CalcPageHeight = 148;
 
 // The DC motor's design point: 500 V, 2 A, Ra 0.5 ohm, R 200 ohms at 25
 // revolutions a second.
-constexpr float DesignVoltage = 500;
-constexpr float DesignCurrent = 2;
-constexpr float DesignArmatureResistance = 0.5f;
-constexpr float DesignSeriesResistance = 200;
-constexpr float DesignSpeed = 25;
+constexpr double DesignVoltage = 500;
+constexpr double DesignCurrent = 2;
+constexpr double DesignArmatureResistance = 0.5;
+constexpr double DesignSeriesResistance = 200;
+constexpr double DesignSpeed = 25;
 
 // A line from (x, y) by (dx, dy), in a line style (or width + 10).
-void lineBy(float x, float y, float dx, float dy, int32_t colour, Int16 style = 0)
+void lineBy(double x, double y, double dx, double dy, int32_t colour, Int16 style = 0)
 {
     DrawLine(style, x, y, 0, dx, dy, colour);
 }
 
-void filledBox(float x, float y, float width, float height, int32_t colour)
+void filledBox(double x, double y, double width, double height, int32_t colour)
 {
     DrawLine(0, x, y, 0, width, height, colour, QStringLiteral("BF"));
 }
 
-void outlinedBox(float x, float y, float width, float height, int32_t colour, Int16 style = 0)
+void outlinedBox(double x, double y, double width, double height, int32_t colour, Int16 style = 0)
 {
     DrawLine(style, x, y, 0, width, height, colour, QStringLiteral("B"));
 }
 
 // An arc of `radius` about (x, y) from one angle to another, in degrees.
-void arcDegrees(float mode, float x, float y, float radius, int32_t colour, float from, float to)
+void arcDegrees(double mode, double x, double y, double radius, int32_t colour, double from, double to)
 {
     DrawCircle(mode, x, y, radius, colour, from * RadiansPerDegree, to * RadiansPerDegree);
 }
@@ -67,13 +67,13 @@ void arcDegrees(float mode, float x, float y, float radius, int32_t colour, floa
 // A curve from (x0, axis) through the points (x0 + step * i, axis + y(i))
 // for i = 1 .. count, each joined to the one before by a straight line.
 template <class Height>
-void drawCurve(float x0, float axis, int count, float step, int32_t colour, Height y)
+void drawCurve(double x0, double axis, int count, double step, int32_t colour, Height y)
 {
-    float lastX = x0;
-    float lastY = axis;
+    double lastX = x0;
+    double lastY = axis;
     for (int i = 0; i <= count; ++i) {
-        const float x = x0 + step * static_cast<float>(i);
-        const float next = axis + y(i);
+        const double x = x0 + step * static_cast<double>(i);
+        const double next = axis + y(i);
         DrawLine(0, lastX, lastY, -1, x, next, colour);
         lastX = x;
         lastY = next;
@@ -81,7 +81,7 @@ void drawCurve(float x0, float axis, int count, float step, int32_t colour, Heig
 }
 
 // The sine of a whole number of degrees, as the drawings work it.
-float sineOfDegrees(float degrees)
+double sineOfDegrees(double degrees)
 {
     return std::sin(degrees * RadiansPerDegree);
 }
@@ -93,7 +93,7 @@ void drawDcPolePieces()
 }
 
 // The commutator's two segments about (200, 100) and its two brushes.
-void drawCommutator(float firstFrom, float firstTo, int32_t firstColour, float secondFrom, float secondTo,
+void drawCommutator(double firstFrom, double firstTo, int32_t firstColour, double secondFrom, double secondTo,
                     int32_t secondColour)
 {
     arcDegrees(14, 200, 100, 20, firstColour, firstFrom, firstTo);
@@ -104,9 +104,9 @@ void drawCommutator(float firstFrom, float firstTo, int32_t firstColour, float s
 
 // The rotation arrow: an arc from 85 to 315 degrees about (x, y), arrowhead
 // at its top.
-void drawRotationArrow(float x, float y, float aspect, Int16 arrowX, Int16 arrowY)
+void drawRotationArrow(double x, double y, double aspect, Int16 arrowX, Int16 arrowY)
 {
-    DrawCircle(0, x, y, 25, LightGrey, 1.4835298f, 5.497787f, aspect);
+    DrawCircle(0, x, y, 25, LightGrey, 1.4835298, 5.497787, aspect);
     DrawArrowRight(arrowX, arrowY, LightGrey, 6);
 }
 
@@ -147,8 +147,8 @@ void ElectricalMachines::drawGeneratorField(int32_t fluxColour, bool lineNote)
     DrawCommands(300, 75, QStringLiteral("c12 ") + pole);
     for (int i = 1; i <= 21; i += 5) {
         for (int j = 1; j <= 21; j += 5) {
-            const float x = static_cast<float>(210 - 3 * i);
-            const float y = static_cast<float>(55 + i + 2 * j);
+            const double x = static_cast<double>(210 - 3 * i);
+            const double y = static_cast<double>(55 + i + 2 * j);
             lineBy(x, y, 80, 18, fluxColour);
             DrawWedge(x + 80, y + 18, 135, fluxColour, 6);
         }
@@ -157,15 +157,15 @@ void ElectricalMachines::drawGeneratorField(int32_t fluxColour, bool lineNote)
         label(250, 300, QStringLiteral("Lines of force are cut four times during each revolution."), Black);
     label(140, 45, QStringLiteral("N"), Blue, true, 10);
     label(287, 80, QStringLiteral("S"), Red, true, 10);
-    DrawCircle(12, 120, 130, 16, DarkGreen, 0, 0, 1.4f);
-    DrawCircle(12, 90, 140, 15, DarkMagenta, 0, 0, 1.4f);
+    DrawCircle(12, 120, 130, 16, DarkGreen, 0, 0, 1.4);
+    DrawCircle(12, 90, 140, 15, DarkMagenta, 0, 0, 1.4);
 }
 
 void ElectricalMachines::DrawAcGenerator()
 {
     drawGeneratorField(DarkGrey, false);
 
-    drawRotationArrow(60, 150, 1.4f, 66, 131);
+    drawRotationArrow(60, 150, 1.4, 66, 131);
     label(5, 115, QStringLiteral("Rotation."), DarkGrey);
     label(20, 155, QStringLiteral("X"), Black);
     label(335, 48, QStringLiteral("X"), Black);
@@ -175,16 +175,16 @@ void ElectricalMachines::DrawAcGenerator()
     label(-11, 232, QStringLiteral("contact with"), DarkGrey);
     label(-11, 244, QStringLiteral("rotating slip rings."), DarkGrey);
     lineBy(60, 215, 48, -61, DarkGrey);
-    DrawResistorVertical(220, 190, QStringLiteral("load"), DarkYellow, 0.0f);
+    DrawResistorVertical(220, 190, QStringLiteral("load"), DarkYellow, 0.0);
 
     // End view: the poles, the flux between them and the conductors' path.
     for (const auto& [x, letter, colour] : {std::tuple{430, "N", Blue}, std::tuple{530, "S", Red}}) {
-        filledBox(static_cast<float>(x), 25, 20, 65, colour);
-        outlinedBox(static_cast<float>(x), 25, 20, 65, Black);
+        filledBox(static_cast<double>(x), 25, 20, 65, colour);
+        outlinedBox(static_cast<double>(x), 25, 20, 65, Black);
         label(x + 5, 50, QString::fromLatin1(letter), Yellow, true, 10);
     }
     for (int y = 28; y <= 88; y += 10) {
-        lineBy(455, static_cast<float>(y), 70, 0, DarkGrey, 2);
+        lineBy(455, static_cast<double>(y), 70, 0, DarkGrey, 2);
         DrawArrowRight(520, y, DarkGrey, 6);
     }
     DrawCircle(0, 490, 58, 20, DarkGrey);
@@ -200,7 +200,7 @@ void ElectricalMachines::DrawAcGenerator()
     DrawCommands(130, 132, QStringLiteral("c0 m90,20 d40 bd48 d40 m-118,-32 u105"));
 
     // One cycle of EMF, rising first, 135 units wide and 30 high each way.
-    drawCurve(415, 170, 90, 1.5f, DarkBlue, [](int a) { return 30 * sineOfDegrees(static_cast<float>(-4 * a)); });
+    drawCurve(415, 170, 90, 1.5, DarkBlue, [](int a) { return 30 * sineOfDegrees(static_cast<double>(-4 * a)); });
     lineBy(415, 120, 0, 100, DarkGrey);
     lineBy(415, 170, 150, 0, DarkGrey);
     label(410, 108, QStringLiteral("+E"), DarkGrey);
@@ -269,7 +269,7 @@ void ElectricalMachines::drawSingleLoop()
         Int16 ax, ay, bx, by;
     };
     struct Position {
-        float loopX, loopY;
+        double loopX, loopY;
         const char* loop;
         Conductors side, sideLetters, end, endLetters;
         bool cutting;   // conductors move across the flux: up/down arrows
@@ -323,7 +323,7 @@ void ElectricalMachines::drawSingleLoop()
 void ElectricalMachines::DrawMultiTurnGenerator()
 {
     drawGeneratorField(DarkCyan, true);
-    DrawResistorVertical(220, 190, QStringLiteral("load"), DarkYellow, 0.0f);
+    DrawResistorVertical(220, 190, QStringLiteral("load"), DarkYellow, 0.0);
     DrawDot(120, 119, DarkGreen);
     DrawDot(90, 150, DarkMagenta);
     DrawCommands(120, 120, QStringLiteral("w2 c1 m60,-20 u20 m55,-19 d70 m-45,15 u53 m33,-11 d40 m-45,14 u17 m-88,30"));
@@ -332,7 +332,7 @@ void ElectricalMachines::DrawMultiTurnGenerator()
     QString turns, flux, revolutions;
     FormatDecimal(Turns, turns, -1);
     FormatDecimal(FluxLines, flux, -1);
-    FormatDecimal(static_cast<float>(RevolutionsPerMinute), revolutions, -1);
+    FormatDecimal(static_cast<double>(RevolutionsPerMinute), revolutions, -1);
     label(400, 30, QStringLiteral("Turns = ") + turns, DarkBlue);
     label(400, 45, QStringLiteral("No Flux Lines = ") + flux, DarkCyan);
     label(400, 60, QStringLiteral("Revolutions = ") + revolutions + QStringLiteral("/min"), DarkMagenta);
@@ -398,7 +398,7 @@ void ElectricalMachines::DrawDcGenerator()
 {
     drawDcPolePieces();
     DrawCommands(172, 100, QStringLiteral("c0 m-60,60 d40 r55 br60 r55 u40 m-60,-60"));
-    DrawResistor(165, 200, QStringLiteral("load"), DarkCyan, 0.0f);
+    DrawResistor(165, 200, QStringLiteral("load"), DarkCyan, 0.0);
     label(130, 90, QStringLiteral("N"), DarkGrey, false, 12);
     label(255, 90, QStringLiteral("S"), DarkGrey, false, 12);
     label(100, 28, QStringLiteral("Coil with one turn"), DarkGrey);
@@ -417,8 +417,8 @@ void ElectricalMachines::DrawDcGenerator()
 
     // A pulse: half a sine 45 units wide rising 20 above the axis.
     const auto pulse = [](int start, int32_t colour) {
-        drawCurve(static_cast<float>(start), 225, 45, 1, colour, [](int i) {
-            return static_cast<float>(roundHalfEven(20 * sineOfDegrees(static_cast<float>(-4 * i))));
+        drawCurve(static_cast<double>(start), 225, 45, 1, colour, [](int i) {
+            return static_cast<double>(roundHalfEven(20 * sineOfDegrees(static_cast<double>(-4 * i))));
         });
     };
     if (ModeFlag != 0) {
@@ -512,8 +512,8 @@ void ElectricalMachines::DrawDcMotor()
     // Four turns of field coil on each pole piece.
     for (const int first : {100, 270}) {
         for (int x = first; x <= first + 30; x += 10) {
-            lineBy(static_cast<float>(x), 75, 30, -15, DarkMagenta, 12);
-            lineBy(static_cast<float>(x), 75, -3, 55, DarkMagenta, 12);
+            lineBy(static_cast<double>(x), 75, 30, -15, DarkMagenta, 12);
+            lineBy(static_cast<double>(x), 75, -3, 55, DarkMagenta, 12);
             DrawLine(-2, 0, 0, 0, 12, -8, DarkMagenta);
         }
     }
@@ -528,12 +528,12 @@ void ElectricalMachines::DrawDcMotor()
     filledBox(408, 195, 5, 10, Black);
     filledBox(497, 195, 5, 10, Black);
     // The variable resistor's arrow crosses the body between its name and value.
-    DrawResistor(320, 200, QStringLiteral("series"), Red, 0.0f);
+    DrawResistor(320, 200, QStringLiteral("series"), Red, 0.0);
     lineBy(322, 214, 73, -24, Red);
     DrawWedge(395, 190, 180, Red, 8);
     printValueClearOf(320, 200, resistanceText(MotorSeriesResistance), Red, {{322, 214}, {395, 190}});
     for (int k = 1; k <= 65; k += 16)
-        arcDegrees(0, static_cast<float>(385 + k), 275, 8, DarkMagenta, 1, 185);
+        arcDegrees(0, static_cast<double>(385 + k), 275, 8, DarkMagenta, 1, 185);
     DrawCommands(300, 305, QStringLiteral("c0 u30 nr78 u75 r30 br50 r40 br60 r60 d75 nd30 l83"));
     DrawDot(300, 305, DarkRed);
     DrawDot(540, 305, DarkRed);
@@ -544,7 +544,7 @@ void ElectricalMachines::DrawDcMotor()
     DrawHorizontalDimension(320, 240, 100, DarkBlue, currentText(ArmatureCurrent), 0, -1);
 
     // The design point.
-    const float designBackEmf =
+    const double designBackEmf =
         DesignVoltage - DesignCurrent * (DesignSeriesResistance + DesignArmatureResistance);
     label(370, 30, QStringLiteral("Design parameters.  rev/sec = 25"), Black, false, TextSize, 1);
     label(500, 45, QStringLiteral("or 1500 rpm"), Black, false, TextSize, 1);
@@ -644,7 +644,7 @@ void ElectricalMachines::DrawStepperMotor()
     // Stator poles: C horizontal, A vertical, B and D on the diagonals.
     filledBox(115, 140, 165, 20, Blue);
     filledBox(189, 75, 22, 150, Blue);
-    for (const float angle : {45.0f, 315.0f, 135.0f, 225.0f})
+    for (const double angle : {45.0, 315.0, 135.0, 225.0})
         DrawLineAtAngle(30, 200, 150, 75, angle, Blue, 0);
     DrawCircle(30, 200, 150, 83, DarkCyan);
     DrawCircle(4, 200, 150, 86, Cyan);
@@ -653,16 +653,16 @@ void ElectricalMachines::DrawStepperMotor()
 
     // The windings on the eight poles.
     for (int i = 1; i <= 11; i += 5) {
-        lineBy(187, static_cast<float>(85 + i), 25, -5, Magenta, 12);
-        lineBy(187, static_cast<float>(207 + i), 25, -5, Magenta, 12);
-        lineBy(static_cast<float>(133 + i), 164, 3, -27, Magenta, 12);
-        lineBy(static_cast<float>(252 + i), 164, 3, -27, Magenta, 12);
+        lineBy(187, static_cast<double>(85 + i), 25, -5, Magenta, 12);
+        lineBy(187, static_cast<double>(207 + i), 25, -5, Magenta, 12);
+        lineBy(static_cast<double>(133 + i), 164, 3, -27, Magenta, 12);
+        lineBy(static_cast<double>(252 + i), 164, 3, -27, Magenta, 12);
     }
     for (int i = 1; i <= 9; i += 4) {
-        lineBy(static_cast<float>(142 + i), static_cast<float>(110 + i), 17, -16, Magenta, 12);
-        lineBy(static_cast<float>(228 + i), static_cast<float>(196 + i), 17, -16, Magenta, 12);
-        lineBy(static_cast<float>(240 - i), static_cast<float>(95 + i), 17, 14, Magenta, 12);
-        lineBy(static_cast<float>(154 - i), static_cast<float>(180 + i), 17, 14, Magenta, 12);
+        lineBy(static_cast<double>(142 + i), static_cast<double>(110 + i), 17, -16, Magenta, 12);
+        lineBy(static_cast<double>(228 + i), static_cast<double>(196 + i), 17, -16, Magenta, 12);
+        lineBy(static_cast<double>(240 - i), static_cast<double>(95 + i), 17, 14, Magenta, 12);
+        lineBy(static_cast<double>(154 - i), static_cast<double>(180 + i), 17, 14, Magenta, 12);
     }
 
     DrawStepperRotor();
@@ -739,7 +739,7 @@ void ElectricalMachines::DrawStepperMotor()
 
     outlinedBox(460, 265, 130, 72, Black);
     for (const int y : {280, 294, 308, 322})
-        lineBy(460, static_cast<float>(y), 130, 0, Black);
+        lineBy(460, static_cast<double>(y), 130, 0, Black);
     int16_t x = 473;
     PrintLogicStates(x, 266, QStringLiteral("D-C-B-A"), Black, TextSize, 0);
     for (const Row& row : Sequence) {
@@ -753,6 +753,6 @@ void ElectricalMachines::DrawStepperRotor()
 {
     // Six teeth 60 degrees apart, one pointing at the rotor's angle.
     for (int angle = RotorPosition + 360; angle >= RotorPosition; angle -= 60)
-        DrawLineAtAngle(20, 200, 150, 45, static_cast<float>(angle), DarkGrey, 0);
+        DrawLineAtAngle(20, 200, 150, 45, static_cast<double>(angle), DarkGrey, 0);
     DrawCircle(-2, 200, 150, 40, DarkGrey);
 }

@@ -15,7 +15,7 @@ constexpr int16_t Number = formNumberOf("ElectricalTariff");
 constexpr double MassLimit = 200;
 constexpr double EfficiencyLimit = 100;
 
-void formatCelsius(float degrees, QString& out)
+void formatCelsius(double degrees, QString& out)
 {
     FormatTemperature(degrees, out, -1);
 }
@@ -73,7 +73,7 @@ void ElectricalTariff::setDefaults(int subTopic)
 {
     switch (subTopic) {
     case 0:
-        CircuitCurrent = 3.75f;
+        CircuitCurrent = 3.75;
         TimePeriod = 25;
         BatteryCapacity = 140;
         break;
@@ -81,7 +81,7 @@ void ElectricalTariff::setDefaults(int subTopic)
         SupplyVoltage = 120;
         ElementResistance = 5;
         TimePeriod = 18000;
-        PencePerUnit = 7.4f;
+        PencePerUnit = 7.4;
         break;
     case 2:
         CircuitCurrent = 5;

@@ -18,15 +18,15 @@ public:
 
     // The window's values (amperes, seconds, ampere-hours, volts, ohms,
     // pence per kWh, kilograms, degrees Celsius, percent).
-    float CircuitCurrent = 0;
-    float TimePeriod = 0;
-    float BatteryCapacity = 0;
-    float SupplyVoltage = 0;
-    float ElementResistance = 0;
-    float PencePerUnit = 0;
-    float WaterMass = 0;
-    float TemperatureRise = 0;
-    float HeatingEfficiency = 0;
+    double CircuitCurrent = 0;
+    double TimePeriod = 0;
+    double BatteryCapacity = 0;
+    double SupplyVoltage = 0;
+    double ElementResistance = 0;
+    double PencePerUnit = 0;
+    double WaterMass = 0;
+    double TemperatureRise = 0;
+    double HeatingEfficiency = 0;
 
 protected:
     std::span<const Row> subTopicRows() const override;

@@ -20,13 +20,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 using namespace worked;
 
 namespace {
 
-constexpr float Pi = 3.14159265f;
-constexpr float Degree = RadiansPerDegree;
+constexpr double Pi = std::numbers::pi;
+constexpr double Degree = RadiansPerDegree;
 
 const QString Times = QStringLiteral(" \u00D7 ");
 
@@ -35,9 +36,9 @@ constexpr int ChargePageHeight = 148;
 constexpr int TariffPageHeight = 200;
 constexpr int HeatingPageHeight = 148;
 
-QString kwhText(float wattHours) { return unitText<FormatKwh>(wattHours); }
-QString ampHoursText(float ampereHours) { return unitText<FormatAmpHours>(ampereHours); }
-QString unitsText(float units) { return unitText<valueKinds::FormatDecimalRounded>(units); }
+QString kwhText(double wattHours) { return unitText<FormatKwh>(wattHours); }
+QString ampHoursText(double ampereHours) { return unitText<FormatAmpHours>(ampereHours); }
+QString unitsText(double units) { return unitText<valueKinds::FormatDecimalRounded>(units); }
 
 // The next step of a worked chain: a step after one that failed fails with
 // the same word.
@@ -59,7 +60,7 @@ struct TrueTariff {
     double current, power, work, energy, units;
 };
 
-TrueTariff trueTariff(float volts, float ohms, float seconds)
+TrueTariff trueTariff(double volts, double ohms, double seconds)
 {
     TrueTariff t{};
     t.current = worked::typedValue(volts) / worked::typedValue(ohms);
@@ -80,7 +81,7 @@ struct ShownWork {
     QString tail; // " = " number " = " text, or the rule's word
 };
 
-ShownWork shownWork(const TariffResults& r, const TrueTariff& t, float seconds)
+ShownWork shownWork(const TariffResults& r, const TrueTariff& t, double seconds)
 {
     const worked::StepTexts s
         = worked::step({t.power, worked::typed(seconds)}, [](const double* v) { return v[0] * v[1]; }, {r.work, t.work},
@@ -124,7 +125,7 @@ void ElectricalTariff::DrawElectricalCharge()
         = worked::step({worked::typed(CircuitCurrent), worked::typed(TimePeriod)},
                        [](const double* v) { return v[0] * v[1]; }, {charge, amps * worked::typedValue(TimePeriod)},
                        {chargeText, ResultForm::Restated});
-    const worked::Format hours = [](float value) { return numberText(value) + QStringLiteral("h"); };
+    const worked::Format hours = [](double value) { return numberText(value) + QStringLiteral("h"); };
     const worked::StepTexts periodRow = worked::step(
         {worked::typed(BatteryCapacity), worked::typed(CircuitCurrent)}, [](const double* v) { return v[0] / v[1]; },
         {period, worked::typedValue(BatteryCapacity) / amps}, hours);
@@ -189,7 +190,7 @@ void ElectricalTariff::DrawEnergyAndTariff()
 {
     // Heating element: a coil of half circles and its leads.
     for (int i = 1; i <= 6; ++i)
-        DrawCircle(13, 250 + 30 * i, 80, 25, Red, 0.0001f, Pi);
+        DrawCircle(13, 250 + 30 * i, 80, 25, Red, 0.0001, Pi);
     DrawCommands(235, 78,
                  QStringLiteral("w3 c12 r21 br29 d20 br20 u20 br10 d20 br20 u20 br10 d20 br20 u20 br10 d20 br20 u20 "
                                 "br10 d20 br20 u20 br29 r21 "));
@@ -210,14 +211,14 @@ void ElectricalTariff::DrawEnergyAndTariff()
     TariffResults r;
     r.current = quotientResult(SupplyVoltage, ElementResistance);
     assignResult(CircuitCurrent, r.current);
-    r.power = then(r.current, [&](float amps) {
+    r.power = then(r.current, [&](double amps) {
         return productResult(static_cast<double>(amps) * amps, ElementResistance);
     });
-    r.work = then(r.power, [&](float watts) { return productResult(watts, TimePeriod); });
-    r.energy = then(r.power, [&](float watts) { return singleResult(TimePeriod / 3600.0 * watts); });
-    r.units = then(r.energy, [](float wattHours) { return quotientResult(wattHours, 1000); });
-    const WorkedResult pence = then(r.units, [&](float units) { return productResult(units, PencePerUnit); });
-    r.pounds = then(pence, [](float p) { return quotientResult(p, 100); });
+    r.work = then(r.power, [&](double watts) { return productResult(watts, TimePeriod); });
+    r.energy = then(r.power, [&](double watts) { return singleResult(TimePeriod / 3600.0 * watts); });
+    r.units = then(r.energy, [](double wattHours) { return quotientResult(wattHours, 1000); });
+    const WorkedResult pence = then(r.units, [&](double units) { return productResult(units, PencePerUnit); });
+    r.pounds = then(pence, [](double p) { return quotientResult(p, 100); });
 
     PrintTextCentred(360, 112, QStringLiteral("Coil resistance = ") + resistanceText(ElementResistance), Blue, 8, 0);
     // The dimension grows to the right for a long current, so that its
@@ -270,7 +271,7 @@ void ElectricalTariff::DrawEnergyAndTariff()
         {r.energy, truth.energy}, kwhText);
     // The joules over 3 600 000 are the kWh: the number shown is the energy
     // in kWh (the units), beside its formatted text.
-    const worked::Format unitsAsKwh = [](float units) { return kwhText(units * 1000); };
+    const worked::Format unitsAsKwh = [](double units) { return kwhText(units * 1000); };
     const worked::StepTexts kwhRow = worked::step({truth.work}, [](const double* v) { return v[0] / (1000 * 3600); },
                                                   {r.units, truth.units}, {unitsAsKwh, ResultForm::Restated});
 
@@ -294,8 +295,8 @@ void ElectricalTariff::DrawEnergyAndTariff()
 void ElectricalTariff::DrawEnergyMeasurement()
 {
     const WorkedResult power = productResult(CircuitCurrent, SupplyVoltage);
-    const WorkedResult energy = then(power, [&](float watts) { return singleResult(TimePeriod / 3600.0 * watts); });
-    const WorkedResult units = then(energy, [](float wattHours) { return quotientResult(wattHours, 1000); });
+    const WorkedResult energy = then(power, [&](double watts) { return singleResult(TimePeriod / 3600.0 * watts); });
+    const WorkedResult units = then(energy, [](double wattHours) { return quotientResult(wattHours, 1000); });
     // The load is the resistance the current and voltage shown imply.
     const WorkedResult load = quotientResult(SupplyVoltage, CircuitCurrent);
 
@@ -341,10 +342,10 @@ void ElectricalTariff::DrawEnergyMeasurement()
 void ElectricalTariff::sub3()
 {
     // The tank: 200 litres in a cylinder drawn 120 wide and 200 high, scaled.
-    constexpr float Radius = 120.0f * 150 / (120 + 200);
-    constexpr float Height = 200.0f * 150 / (120 + 200);
-    constexpr float Bottom = 200;
-    const float halfHeight = 0.5f;
+    constexpr double Radius = 120.0 * 150 / (120 + 200);
+    constexpr double Height = 200.0 * 150 / (120 + 200);
+    constexpr double Bottom = 200;
+    const double halfHeight = 0.5;
 
     PrintTextRightAligned(80, 100, QStringLiteral("Capacity = "), Black, 8, 0);
     PrintTextRightAligned(80, 120, QStringLiteral("200 litres"), Black, 8, 0);
@@ -353,11 +354,11 @@ void ElectricalTariff::sub3()
 
     // The water, filled up to its level row; the surface one row above.
     DrawCircle(-2, 150, Bottom, Radius, Cyan, 0, 0, halfHeight);
-    const int16_t level = clampToInt16(roundHalfEven(Bottom - ToSingle(WaterMass * 0.46)));
+    const int16_t level = clampToInt16(roundHalfEven(Bottom - InSingleRange(WaterMass * 0.46)));
     int row = static_cast<int>(Bottom);
     for (; row >= level; --row)
-        DrawCircle(12, 150, static_cast<float>(row), Radius, Cyan, 0, 0, halfHeight);
-    DrawCircle(0, 150, static_cast<float>(row), Radius, Blue, 0, 0, halfHeight);
+        DrawCircle(12, 150, static_cast<double>(row), Radius, Cyan, 0, 0, halfHeight);
+    DrawCircle(0, 150, static_cast<double>(row), Radius, Blue, 0, 0, halfHeight);
 
     // Tank outline.
     DrawCircle(0, 150, Bottom - Height, Radius, DarkBlue, Degree, 180 * Degree, halfHeight);
@@ -378,13 +379,13 @@ void ElectricalTariff::sub3()
     // Energy in kWh: joules (4200 per kg per degree) over 3 600 000, raised
     // for the heater's efficiency; no efficiency of zero gives an energy.
     const WorkedResult boost = quotientResult(100, HeatingEfficiency);
-    const WorkedResult energy = then(boost, [&](float factor) {
+    const WorkedResult energy = then(boost, [&](double factor) {
         return singleResult(static_cast<double>(WaterMass) * TemperatureRise * 4200 / 3600000 * factor);
     });
-    const WorkedResult wattHours = then(energy, [](float kwh) { return productResult(kwh, 1000); });
+    const WorkedResult wattHours = then(energy, [](double kwh) { return productResult(kwh, 1000); });
     // Worked from the typed values in full precision; the number shown is
     // the energy in kWh, restated with its unit from the number as printed.
-    const worked::Format kwhOfKilowattHours = [](float kwh) { return kwhText(kwh * 1000); };
+    const worked::Format kwhOfKilowattHours = [](double kwh) { return kwhText(kwh * 1000); };
     const worked::StepTexts energyRow
         = worked::step({worked::typed(WaterMass), worked::typed(TemperatureRise), worked::typed(HeatingEfficiency)},
                        [](const double* v) { return v[0] * v[1] * 4200 / 3600000 * (100 / v[2]); },

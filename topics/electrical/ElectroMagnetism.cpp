@@ -196,9 +196,9 @@ void ElectroMagnetism::setDefaults(int /*subTopic*/)
     reversePoles(1);
 
     MagnetPosition = 90;
-    ChangeTime = 0.003f;
+    ChangeTime = 0.003;
     PoleArea = 40;
-    Flux = 0.01f;
+    Flux = 0.01;
     CoilResistance = 20;
     FluxLines = 280000;
     PathLength = 25;
@@ -311,7 +311,7 @@ void ElectroMagnetism::Label1_Click(int index)
     results();
 }
 
-void ElectroMagnetism::placeMagnet(int magnet, float left, float top)
+void ElectroMagnetism::placeMagnet(int magnet, double left, double top)
 {
     PictureBox* box = magnet == 0 ? MagnetA : MagnetB;
     if (box && Picture1 && placeInPicture(*Picture1, *box, QPointF(left, top)))
@@ -320,29 +320,29 @@ void ElectroMagnetism::placeMagnet(int magnet, float left, float top)
 
 // A magnet keeps its size in pixels; its width in drawing units shrinks as
 // the drawing area grows.
-float ElectroMagnetism::magnetWidth() const
+double ElectroMagnetism::magnetWidth() const
 {
     if (!Picture1 || !MagnetA)
         return MagnetWidth;
     const double width = Picture1->toLogical(QPointF(MagnetA->width(), 0)).x() - Picture1->toLogical(QPointF(0, 0)).x();
-    return std::isfinite(width) && width > 0 ? static_cast<float>(width) : MagnetWidth;
+    return std::isfinite(width) && width > 0 ? static_cast<double>(width) : MagnetWidth;
 }
 
 // The magnetic flux symbol in a formula, centred at (x, y).
 void ElectroMagnetism::DrawFluxSymbol(int16_t x, int16_t y, int32_t colour)
 {
-    DrawCircle(12, x, y, 4, colour, 0, 0, 0.8f);
-    DrawCircle(12, x, y, 4, colour, 0, 0, 1.0f);
-    DrawLine(12, x, static_cast<float>(y - 4), 0, 0, 9, colour);
+    DrawCircle(12, x, y, 4, colour, 0, 0, 0.8);
+    DrawCircle(12, x, y, 4, colour, 0, 0, 1.0);
+    DrawLine(12, x, static_cast<double>(y - 4), 0, 0, 9, colour);
 }
 
-void ElectroMagnetism::arcDegrees(float mode, float x, float y, float radius, int32_t colour, float fromDegrees,
-                                  float toDegrees, float aspect)
+void ElectroMagnetism::arcDegrees(double mode, double x, double y, double radius, int32_t colour, double fromDegrees,
+                                  double toDegrees, double aspect)
 {
     DrawCircle(mode, x, y, radius, colour, fromDegrees * RadiansPerDegree, toDegrees * RadiansPerDegree, aspect);
 }
 
-QString ElectroMagnetism::exactDecimalText(float value)
+QString ElectroMagnetism::exactDecimalText(double value)
 {
     QString text;
     FormatDecimal(value, text, 0);

@@ -23,19 +23,19 @@ public:
     ElectroMagnetism();
 
     // The window's values (centimetre units where the sub-topics use them).
-    float PoleArea = 40;          // cm²
-    float Flux = 0.01f;           // Wb
-    float FluxLines = 280000;     // lines
-    float Turns = 280;            // whole turns, within the 16-bit range
-    float PathLength = 25;        // cm
-    float FieldStrength = 14;     // H
-    float CoreArea = 20;          // cm²
-    float FluxDensity = 3;        // T; sub-topic 0 writes its computed B here
-    float Current = 10;           // A; the circuits and induction drawings write theirs
-    float Conductors = 5;         // whole conductors, within the 16-bit range
+    double PoleArea = 40;          // cm²
+    double Flux = 0.01;           // Wb
+    double FluxLines = 280000;     // lines
+    double Turns = 280;            // whole turns, within the 16-bit range
+    double PathLength = 25;        // cm
+    double FieldStrength = 14;     // H
+    double CoreArea = 20;          // cm²
+    double FluxDensity = 3;        // T; sub-topic 0 writes its computed B here
+    double Current = 10;           // A; the circuits and induction drawings write theirs
+    double Conductors = 5;         // whole conductors, within the 16-bit range
     int16_t MagnetPosition = 90;  // drawing units, steps of 5
-    float ChangeTime = 0.003f;    // s
-    float CoilResistance = 20;    // ohms
+    double ChangeTime = 0.003;    // s
+    double CoilResistance = 20;    // ohms
 
     // Flags (-1 or 0) kept from load to close: the switch or current state of
     // the sub-topics with action buttons, and the supply's polarity.
@@ -74,8 +74,8 @@ private:
     void reversePoles(int magnet);
     // Places a magnet's top left corner at a drawing position (TextOffsetX
     // included, no y scale), and its width in drawing units.
-    void placeMagnet(int magnet, float left, float top);
-    float magnetWidth() const;
+    void placeMagnet(int magnet, double left, double top);
+    double magnetWidth() const;
 
     void DrawAttractionRepulsion();
     void DrawStraightConductorField();
@@ -102,16 +102,16 @@ private:
     void drawCoilFormer();
     void drawSecondaryCoil();
     void drawInducedMarks(bool directionA);
-    void DrawGalvanometer(float angle);
+    void DrawGalvanometer(double angle);
     void DrawCurrentChangeCurves();
 
     // An elliptic arc from one angle to another, in degrees.
-    static void arcDegrees(float mode, float x, float y, float radius, int32_t colour, float fromDegrees,
-                           float toDegrees, float aspect = 1.0f);
+    static void arcDegrees(double mode, double x, double y, double radius, int32_t colour, double fromDegrees,
+                           double toDegrees, double aspect = 1.0);
     // Five field loops of radius step x i above and below a bar lying
     // between y top and bottom and centred on x: half ellipses in perspective.
-    static void fieldLoops(float x, float step, float top, float bottom, int16_t mode, int32_t colour);
+    static void fieldLoops(double x, double step, double top, double bottom, int16_t mode, int32_t colour);
     // FormatDecimal with fractions through the rounded display.
     // FormatDecimal with fractions to up to eight decimals.
-    static QString exactDecimalText(float value);
+    static QString exactDecimalText(double value);
 };

@@ -35,9 +35,9 @@ const QString Mu = QStringLiteral("\u00B5");
 // The constant between the magnetomotive force of the path and the ampere
 // turns of the coil, and the air gap of sub-topic 5 (cm).
 constexpr double AmpereTurnConstant = 1.257;
-constexpr float GapLength = 0.5f;
+constexpr double GapLength = 0.5;
 
-QString areaText(float squareCentimetres)
+QString areaText(double squareCentimetres)
 {
     return unitText<FormatArea>(squareCentimetres);
 }
@@ -69,7 +69,7 @@ WorkedResult quotientAfter(const WorkedResult& input, double numerator, double d
     return input ? quotientResult(numerator, denominator) : failedWith(input);
 }
 
-MagneticCircuit workCircuit(float fluxLines, float pathLength, float fieldStrength, float coreArea, float turns,
+MagneticCircuit workCircuit(double fluxLines, double pathLength, double fieldStrength, double coreArea, double turns,
                             bool withGap)
 {
     MagneticCircuit c;
@@ -83,7 +83,7 @@ MagneticCircuit workCircuit(float fluxLines, float pathLength, float fieldStreng
         c.air = quotientResult(GapLength, coreArea);
         if (c.iron && c.air) {
             // Kept to the seven significant digits of the sum's short text.
-            const float sum = ToSingle(double(*c.iron) + double(*c.air));
+            const double sum = InSingleRange(double(*c.iron) + double(*c.air));
             c.total = singleResult(ShortText(sum).toDouble());
         } else {
             c.total = failedWith(c.iron ? c.air : c.iron);
@@ -114,8 +114,8 @@ struct CircuitRows {
     StepTexts current;
 };
 
-CircuitRows workRows(const MagneticCircuit& c, float fluxLines, float pathLength, float fieldStrength, float coreArea,
-                     float turns, bool withGap, const Format& reluctanceText)
+CircuitRows workRows(const MagneticCircuit& c, double fluxLines, double pathLength, double fieldStrength, double coreArea,
+                     double turns, bool withGap, const Format& reluctanceText)
 {
     const double f = typedValue(fluxLines);
     const double l = typedValue(pathLength);
@@ -192,11 +192,11 @@ void ElectroMagnetism::drawCoil()
 {
     DrawLine(DashDotDot, 360, 125, 0, 140, 157, Black, QStringLiteral("B"));
     for (int k = 0; k <= 9; ++k)
-        DrawLine(Width2, CoilLeft, static_cast<float>(150 + 12 * k), 0, 56, -5, Blue);
+        DrawLine(Width2, CoilLeft, static_cast<double>(150 + 12 * k), 0, 56, -5, Blue);
     DrawLine(Width2, 300, 154, 0, 40, -5, Blue);
     DrawLine(Width2, 395, 254, 0, 72, 0, Blue);
     for (int k = 0; k <= 8; ++k)
-        DrawLine(Width2, 467, static_cast<float>(150 + 12 * k), 0, 56, 5, Blue);
+        DrawLine(Width2, 467, static_cast<double>(150 + 12 * k), 0, 56, 5, Blue);
     DrawLine(Width2, 522, 140, 0, 40, -5, Blue);
     DrawDot(300, 154, Magenta);
     DrawDot(562, 135, Magenta);
@@ -366,7 +366,7 @@ void ElectroMagnetism::DrawAirGapCircuit()
 void ElectroMagnetism::DrawConductorForce()
 {
     setCaption(subTopicCaption());
-    float current = Current;
+    double current = Current;
     label(70, 75, QStringLiteral("Attracting permanent magnets"), Black);
     label(70, 85, QStringLiteral("held a small distance apart."), Black);
 
@@ -380,7 +380,7 @@ void ElectroMagnetism::DrawConductorForce()
         label(350, 40, QStringLiteral("having no effect on the magnetic field."), DarkGrey);
         DrawLine(0, 370, 55, 0, -75, 75, DarkGrey);
         for (int y = 100; y <= 160; y += 10) {
-            DrawLine(Dotted, 230, static_cast<float>(y), 0, 120, 0, DarkGrey);
+            DrawLine(Dotted, 230, static_cast<double>(y), 0, 120, 0, DarkGrey);
             DrawArrowRight(295, static_cast<int16_t>(y), DarkGrey, 6);
         }
     } else {
@@ -388,7 +388,7 @@ void ElectroMagnetism::DrawConductorForce()
         DrawCircle(0, 80, 260, 10, DarkBlue);
         label(74, 250, QStringLiteral("+"), DarkBlue, true, 14);
         for (int k = 2; k <= 4; ++k) {
-            DrawCircle(Dotted, 80, 260, 10.0f * k, DarkBlue);
+            DrawCircle(Dotted, 80, 260, 10.0 * k, DarkBlue);
             DrawArrowRight(83, static_cast<int16_t>(263 - 9 * k), DarkBlue, 6);
             DrawArrowLeft(77, static_cast<int16_t>(257 + 9 * k), DarkBlue, 6);
         }
@@ -412,10 +412,10 @@ void ElectroMagnetism::DrawConductorForce()
 
         // The flux lines bent up over the conductor.
         for (int i = 1; i <= 4; ++i) {
-            const float a = 4.0f * static_cast<float>(i);
+            const double a = 4.0 * static_cast<double>(i);
             for (int u = 45; u <= 134; ++u) {
                 const double bend = -roundHalfEven(std::cos(4.0 * u * double(RadiansPerDegree)) * a);
-                DrawLine(Dotted, 170 + 1.33f * static_cast<float>(u), static_cast<float>(90 + 2.5 * a + bend), 0, 1,
+                DrawLine(Dotted, 170 + 1.33 * static_cast<double>(u), static_cast<double>(90 + 2.5 * a + bend), 0, 1,
                          0, DarkYellow);
             }
         }
@@ -428,7 +428,7 @@ void ElectroMagnetism::DrawConductorForce()
         DrawArrowDown(290, 193, DarkRed, 7);
         label(275, 196, QStringLiteral("Force"), DarkRed);
         for (int y = 150; y <= 160; y += 10) {
-            DrawLine(Dotted, 230, static_cast<float>(y), 0, 120, 0, DarkYellow);
+            DrawLine(Dotted, 230, static_cast<double>(y), 0, 120, 0, DarkYellow);
             DrawArrowRight(325, static_cast<int16_t>(y), DarkGrey, 6);
         }
     }
@@ -449,7 +449,7 @@ void ElectroMagnetism::DrawConductorForce()
     const auto leftRow = [](int16_t y, const QString& text, int32_t colour) {
         label(-30, y, text, colour, false, FitSizeBefore(-30, {text}, 350 - 6, TextSize, false, 5));
     };
-    leftRow(20, QStringLiteral("L = length 'metres' of conductor in magnetic field = ") + StandardText(ToSingle(trueMetres))
+    leftRow(20, QStringLiteral("L = length 'metres' of conductor in magnetic field = ") + StandardText(InSingleRange(trueMetres))
                     + QStringLiteral("m"),
             DarkCyan);
     leftRow(35, QStringLiteral("I = current in one of the conductors = ") + currentText(current), DarkBlue);
@@ -462,7 +462,7 @@ void ElectroMagnetism::DrawConductorForce()
     const worked::StepTexts forceStep = worked::step(
         {worked::typedTrue(FluxDensity), worked::typedTrue(current), worked::Operand(trueMetres),
          worked::typedTrue(Conductors)},
-        [](const double* v) { return v[0] * v[1] * v[2] * v[3]; }, force, [](float v) { return decimalText(v); });
+        [](const double* v) { return v[0] * v[1] * v[2] * v[3]; }, force, [](double v) { return decimalText(v); });
     const QString forceText = force ? forceStep.result : force.failure;
     const QString newtons = force ? QStringLiteral(" Newtons") : QString();
     label(-30, 170, QStringLiteral("Force F = (B ") + Times + QStringLiteral(" I ") + Times + QStringLiteral(" L) ")

@@ -26,12 +26,12 @@ constexpr int16_t Dotted = 2;
 constexpr int16_t Width2 = 12;
 constexpr int16_t Width3 = 13;
 
-QString fluxText(float webers)
+QString fluxText(double webers)
 {
     return unitText<FormatFlux>(webers);
 }
 
-QString areaText(float squareCentimetres)
+QString areaText(double squareCentimetres)
 {
     return unitText<FormatArea>(squareCentimetres);
 }
@@ -43,14 +43,14 @@ const QString PoleFace = QStringLiteral("c0 m50,10 nd30 m-30,10 nd30 m-50,-10 nd
 
 // Five field loops of radius step x i above and below a magnet lying along
 // y 120..145 and centred on x: half ellipses seen in perspective.
-void ElectroMagnetism::fieldLoops(float x, float step, float top, float bottom, int16_t mode, int32_t colour)
+void ElectroMagnetism::fieldLoops(double x, double step, double top, double bottom, int16_t mode, int32_t colour)
 {
     for (int i = 1; i <= 5; ++i) {
-        const float r = step * static_cast<float>(i);
-        arcDegrees(mode, x, top, r, colour, 1, 180, 0.5f);
-        arcDegrees(mode, x, top, r, colour, 180, 360, 0.1f);
-        arcDegrees(mode, x, bottom, r, colour, 180, 360, 0.5f);
-        arcDegrees(mode, x, bottom, r, colour, 1, 180, 0.1f);
+        const double r = step * static_cast<double>(i);
+        arcDegrees(mode, x, top, r, colour, 1, 180, 0.5);
+        arcDegrees(mode, x, top, r, colour, 180, 360, 0.1);
+        arcDegrees(mode, x, bottom, r, colour, 180, 360, 0.5);
+        arcDegrees(mode, x, bottom, r, colour, 1, 180, 0.1);
     }
 }
 
@@ -78,8 +78,8 @@ void ElectroMagnetism::DrawAttractionRepulsion()
 
     // Two magnets pointing the same way face each other with unlike poles.
     const bool attract = MagnetReversed[0] == MagnetReversed[1];
-    const float offset = TextOffsetX;
-    constexpr float MagnetTop = 160;
+    const double offset = TextOffsetX;
+    constexpr double MagnetTop = 160;
     if (attract) {
         placeMagnet(0, offset + 290 - magnetWidth(), MagnetTop);
         placeMagnet(1, offset + 289, MagnetTop);
@@ -101,7 +101,7 @@ void ElectroMagnetism::DrawAttractionRepulsion()
     } else {
         // At a zoom step the drawing grows but the magnets keep their size;
         // a quarter of their width moves them back into their loops.
-        const float shift = TextSizeIncrease != 0 ? magnetWidth() / 4 : 0;
+        const double shift = TextSizeIncrease != 0 ? magnetWidth() / 4 : 0;
         placeMagnet(0, offset + 20 + shift, MagnetTop);
         placeMagnet(1, offset + 420 + shift, MagnetTop);
         DrawHorizontalDimension(170, 170, 50, DarkBlue, QStringLiteral("Repulsion"), -1, 0);
@@ -131,7 +131,7 @@ void ElectroMagnetism::DrawAttractionRepulsion()
     // Values and formula.
     label(20, 10, QStringLiteral("Flux = ") + fluxText(Flux), DarkYellow, true);
     label(20, 25, QStringLiteral("Area of pole = ") + areaText(PoleArea), DarkYellow, true);
-    const float squareMetres = PoleArea / 10000;
+    const double squareMetres = PoleArea / 10000;
     DrawFluxSymbol(static_cast<int16_t>(roundHalfEven(50 - 0.5 * TextSizeIncrease)), 233, DarkMagenta);
     fraction(20, 235, QStringLiteral("B"), DarkMagenta, true, QString(), QStringLiteral("A"), true);
     // No pole area gives no flux density: B cannot be worked out.
@@ -139,11 +139,11 @@ void ElectroMagnetism::DrawAttractionRepulsion()
     assignResult(FluxDensity, density);
     // Numbers first: B through the one step that prints its figures, from the
     // typed decimals, restated in tesla.
-    const worked::Format tesla = [](float b) { return decimalText(b) + QStringLiteral("T"); };
+    const worked::Format tesla = [](double b) { return decimalText(b) + QStringLiteral("T"); };
     const double areaValue = worked::typedValue(PoleArea) / 10000;
     const worked::StepTexts densityRow
         = worked::step({worked::typed(worked::typedValue(Flux)),
-                        {areaValue, [](float a) { return StandardText(a).trimmed(); }}},
+                        {areaValue, [](double a) { return StandardText(a).trimmed(); }}},
                        [](const double* o) { return o[0] / o[1]; }, worked::typedValue(Flux) / areaValue,
                        {tesla, worked::ResultForm::Restated});
     const QString densityText = density ? densityRow.shown : density.failure;
@@ -166,8 +166,8 @@ void ElectroMagnetism::DrawAttractionRepulsion()
 void ElectroMagnetism::drawCard(int16_t top, int32_t colour)
 {
     for (int k = 1; k <= 150; ++k) {
-        const float h = 0.5f * static_cast<float>(k);
-        DrawLine(Width3, 180 - h, static_cast<float>(top + k), -1, 400 + h, static_cast<float>(top + k), colour);
+        const double h = 0.5 * static_cast<double>(k);
+        DrawLine(Width3, 180 - h, static_cast<double>(top + k), -1, 400 + h, static_cast<double>(top + k), colour);
     }
 }
 
@@ -202,11 +202,11 @@ void ElectroMagnetism::DrawStraightConductorField()
         label(30, 45, QStringLiteral("the end of the conductor."), Red);
         DrawLine(0, 190, 45, 0, 135, 55, Red);
         // The rings round the end's sign, tall enough to clear the +.
-        DrawCircle(0, 325, 109, 15, Red, 0, 0, 0.6f);
-        DrawCircle(0, 325, 300, 15, Red, 0, 0, 0.6f);
+        DrawCircle(0, 325, 109, 15, Red, 0, 0, 0.6);
+        DrawCircle(0, 325, 300, 15, Red, 0, 0, 0.6);
         DrawLine(Dotted, 290, 205, 0, 0, 105, DarkBlue);
         for (int k = 1; k <= 5; ++k) {
-            DrawCircle(Dotted, 290, 205, 25.0f * k, Yellow, 0, 0, 0.5f);
+            DrawCircle(Dotted, 290, 205, 25.0 * k, Yellow, 0, 0, 0.5);
             const int16_t left = static_cast<int16_t>(290 - 25 * k);
             const int16_t right = static_cast<int16_t>(290 + 25 * k);
             if (PolarityReversed != 0) {
@@ -221,7 +221,7 @@ void ElectroMagnetism::DrawStraightConductorField()
         label(40, 185, QStringLiteral("N to S"), DarkMagenta);
         DrawLine(0, 85, 195, 0, 60, 5, DarkMagenta);
         if (PolarityReversed != 0) {
-            arcDegrees(0, 290, 50, 30, DarkRed, 45, 250, 0.5f);
+            arcDegrees(0, 290, 50, 30, DarkRed, 45, 250, 0.5);
             DrawWedge(280, 60, 160, DarkRed, 8);
             label(210, 20, QStringLiteral("Anti-clockwise direction of field."), DarkMagenta);
             DrawArrowUp(290, 150, DarkBlue, 10);
@@ -229,7 +229,7 @@ void ElectroMagnetism::DrawStraightConductorField()
             label(321, 100, QStringLiteral("-"), Red, true, 10);
             label(320, 291, QStringLiteral("+"), Red, true, 10);
         } else {
-            arcDegrees(0, 290, 50, 30, DarkRed, 120, 350, 0.5f);
+            arcDegrees(0, 290, 50, 30, DarkRed, 120, 350, 0.5);
             DrawWedge(285, 40, 160, DarkRed, 8);
             label(210, 20, QStringLiteral("Clockwise direction of field."), DarkMagenta);
             DrawArrowDown(290, 150, DarkBlue, 10);
@@ -242,8 +242,8 @@ void ElectroMagnetism::DrawStraightConductorField()
     } else {
         for (int i = 1; i <= FilingCount; ++i) {
             const auto idx = static_cast<std::size_t>(i);
-            DrawLine(0, static_cast<float>(FilingX[idx]), static_cast<float>(FilingY[idx]), 0,
-                     static_cast<float>(FilingDX[idx]), static_cast<float>(FilingDY[idx]), Yellow);
+            DrawLine(0, static_cast<double>(FilingX[idx]), static_cast<double>(FilingY[idx]), 0,
+                     static_cast<double>(FilingDX[idx]), static_cast<double>(FilingDY[idx]), Yellow);
         }
     }
 
@@ -280,8 +280,8 @@ void ElectroMagnetism::DrawSingleCoilField()
 
     for (int k = 1; k <= 5; ++k) {
         const int16_t r = static_cast<int16_t>(18 * k);
-        DrawCircle(Dotted, 190, 145, r, White, 0, 0, 0.5f);
-        DrawCircle(Dotted, 390, 145, r, White, 0, 0, 0.5f);
+        DrawCircle(Dotted, 190, 145, r, White, 0, 0, 0.5);
+        DrawCircle(Dotted, 390, 145, r, White, 0, 0, 0.5);
         // The two sides of the loop always turn opposite ways.
         if (!reversed) {
             DrawArrowDown(static_cast<int16_t>(190 - r), 145, White, 6);
@@ -342,8 +342,8 @@ void ElectroMagnetism::DrawElectroMagnet()
     label(433, 238, QStringLiteral("N"), Blue);
     label(496, 238, QStringLiteral("S"), Blue);
     for (int k = 0; k <= 4; ++k) {
-        DrawLine(Width2, 428, static_cast<float>(195 + 9 * k), 0, 21, 3, Blue);
-        DrawLine(Width2, 490, static_cast<float>(195 + 9 * k), 0, 21, 3, Blue);
+        DrawLine(Width2, 428, static_cast<double>(195 + 9 * k), 0, 21, 3, Blue);
+        DrawLine(Width2, 490, static_cast<double>(195 + 9 * k), 0, 21, 3, Blue);
     }
     DrawLine(0, 400, 240, 0, 30, -3, Blue);
     DrawLine(0, 510, 234, 0, 30, 4, Blue);
@@ -364,7 +364,7 @@ void ElectroMagnetism::DrawElectroMagnet()
     DrawLine(Width2, 100, 265, 0, 0, 12, LightGrey);
     DrawLine(Width2, 117, 265, 0, 0, 12, LightGrey);
     for (int k = 0; k <= 7; ++k)
-        DrawLine(Width2, 47, static_cast<float>(210 + 7 * k), 0, 36, -5, Blue);
+        DrawLine(Width2, 47, static_cast<double>(210 + 7 * k), 0, 36, -5, Blue);
     DrawArrowLeft(112, 200, DarkRed, 5);
     DrawLine(Width2, 117, 195, 0, 0, 65, DarkGrey);
     if (closed) {
@@ -417,11 +417,11 @@ void ElectroMagnetism::DrawElectroMagnet()
 
     // The winding on the bar: five turns over the top, four under it.
     for (int x = 210; x <= 360; x += 33) {
-        arcDegrees(Width2, static_cast<float>(x), 70, 8, Black, 1, 180);
-        DrawLine(Width2, static_cast<float>(x + 8), 70, 0, 4, 30, Black);
+        arcDegrees(Width2, static_cast<double>(x), 70, 8, Black, 1, 180);
+        DrawLine(Width2, static_cast<double>(x + 8), 70, 0, 4, 30, Black);
     }
     for (int x = 210; x <= 310; x += 33)
-        arcDegrees(Width2, static_cast<float>(x + 20), 100, 8, Black, 180, 360);
+        arcDegrees(Width2, static_cast<double>(x + 20), 100, 8, Black, 180, 360);
 
     DrawCommands(200, 100, QStringLiteral("w1 c0 d103 r35 br5 r58 br30 r27 u103"));
     DrawPushSwitch(300, 187, closed ? -1 : 0, QStringLiteral("S1"));

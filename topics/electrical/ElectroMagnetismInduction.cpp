@@ -29,20 +29,20 @@ constexpr int16_t Width3 = 13;
 const QString Times = QStringLiteral("\u00D7");
 
 // The meter's own resistance in ohms, in series with the coil.
-constexpr float MeterResistance = 5;
+constexpr double MeterResistance = 5;
 
 // The needle points up and right while the induced current flows one way
 // (direction A) and up and left while it flows the other.
-constexpr float NeedleA = 45;
-constexpr float NeedleB = 135;
+constexpr double NeedleA = 45;
+constexpr double NeedleB = 135;
 
-QString fluxText(float webers)
+QString fluxText(double webers)
 {
     return unitText<FormatFlux>(webers);
 }
 
 // One point of a curve, set straight on the picture in the palette colour.
-void plotPoint(float x, float y, int32_t colour)
+void plotPoint(double x, double y, int32_t colour)
 {
     if (CurrentPicture)
         CurrentPicture->pset(QPointF(x + TextOffsetX, y * TextScaleY), paletteColour(colour));
@@ -51,25 +51,25 @@ void plotPoint(float x, float y, int32_t colour)
 // 161 points of a curve for t from 0 to 1.6 in single steps of 0.01: the
 // caller gives y for 10 to the power -t.
 template <class Height>
-void plotDecay(float left, int32_t colour, Height height)
+void plotDecay(double left, int32_t colour, Height height)
 {
-    float t = 0;
+    double t = 0;
     for (int i = 0; i <= 160; ++i) {
-        const float decay = ToSingle(std::pow(10.0, -static_cast<double>(t)));
+        const double decay = InSingleRange(std::pow(10.0, -static_cast<double>(t)));
         plotPoint(50 * t + left, height(decay), colour);
-        t += 0.01f;
+        t += 0.01;
     }
 }
 
 // The sign of the current in a turn's end seen end-on, drawn as part of the
 // small circle centred on (x, y): a bar for "-", a cross for "+", 6 pixels
 // across so that it stays inside the 10-pixel ring.
-void turnEndSign(float x, float y, bool plus, int32_t colour)
+void turnEndSign(double x, double y, bool plus, int32_t colour)
 {
-    constexpr float Half = 3;
+    constexpr double Half = 3;
     DrawLine(0, x - Half, y, 0, 2 * Half, 0, colour);
     if (plus) {
-        const float halfUnits = Half / TextScaleY;
+        const double halfUnits = Half / TextScaleY;
         DrawLine(0, x, y - halfUnits, 0, 0, 2 * halfUnits, colour);
     }
 }
@@ -95,10 +95,10 @@ void ElectroMagnetism::drawCoilFormer()
 void ElectroMagnetism::drawSecondaryCoil()
 {
     for (int k = 1; k <= 8; ++k)
-        DrawLine(Width2, static_cast<float>(240 + 10 * k), 205, 0, 12, -140, DarkRed);
+        DrawLine(Width2, static_cast<double>(240 + 10 * k), 205, 0, 12, -140, DarkRed);
     for (int i = 262; i <= 332; i += 10) {
-        DrawCircle(0, static_cast<float>(i), 56, 5, Black);
-        DrawCircle(0, static_cast<float>(i - 12), 215, 5, Black);
+        DrawCircle(0, static_cast<double>(i), 56, 5, Black);
+        DrawCircle(0, static_cast<double>(i - 12), 215, 5, Black);
     }
 }
 
@@ -107,18 +107,18 @@ void ElectroMagnetism::drawSecondaryCoil()
 void ElectroMagnetism::drawInducedMarks(bool directionA)
 {
     for (int i = 262; i <= 332; i += 10) {
-        turnEndSign(static_cast<float>(i), 56, directionA, Black);
-        turnEndSign(static_cast<float>(i - 12), 215, !directionA, Black);
+        turnEndSign(static_cast<double>(i), 56, directionA, Black);
+        turnEndSign(static_cast<double>(i - 12), 215, !directionA, Black);
     }
     label(230, 205, directionA ? QStringLiteral("N") : QStringLiteral("S"), directionA ? Blue : Red, true);
     label(340, 205, directionA ? QStringLiteral("S") : QStringLiteral("N"), directionA ? Red : Blue, true);
 }
 
 // The centre-zero meter at (290, 305), its needle at the angle (degrees).
-void ElectroMagnetism::DrawGalvanometer(float angle)
+void ElectroMagnetism::DrawGalvanometer(double angle)
 {
-    DrawCircle(Width3, 290, 305, 62, White, 0.7853982f, 2.3561945f);
-    DrawCircle(0, 290, 305, 60, Magenta, 0.7330383f, 2.4434609f);
+    DrawCircle(Width3, 290, 305, 62, White, 0.7853982, 2.3561945);
+    DrawCircle(0, 290, 305, 60, Magenta, 0.7330383, 2.4434609);
     DrawFilledCircle(0, 290, 305, 53, White, White);
     label(270, 270, QStringLiteral("Current"), DarkRed);
     DrawLineAtAngle(Width2, 290, 305, 50, angle, Black, 0);
@@ -131,8 +131,8 @@ void ElectroMagnetism::DrawCurrentChangeCurves()
     DrawLine(0, -20, 125, 0, 150, 0, Black);
     DrawLine(0, -20, 25, 0, 0, 100, Black);
     const bool falling = SwitchOn != 0;
-    plotDecay(-20, falling ? LightGrey : DarkBlue, [](float decay) { return 15 + 100 * decay; });
-    plotDecay(60, falling ? DarkGreen : LightGrey, [](float decay) { return 122 - 100 * decay; });
+    plotDecay(-20, falling ? LightGrey : DarkBlue, [](double decay) { return 15 + 100 * decay; });
+    plotDecay(60, falling ? DarkGreen : LightGrey, [](double decay) { return 122 - 100 * decay; });
 }
 
 // ---- Sub-topic 7: induction by a permanent magnet ----------------------------------------
@@ -149,7 +149,7 @@ void ElectroMagnetism::DrawMagnetInduction()
     setTriggerCaption(0, QStringLiteral("Insert Magnet"));
     setTriggerCaption(1, QStringLiteral("Remove Magnet"));
 
-    const float p = MagnetPosition;
+    const double p = MagnetPosition;
     DrawLine(0, p, 120, 0, 140, 30, LightGrey, QStringLiteral("BF"));
     DrawLine(0, p, 120, 0, 30, 30, Red, QStringLiteral("BF"));
     DrawLine(0, p + 110, 120, 0, 30, 30, Blue, QStringLiteral("BF"));
@@ -190,7 +190,7 @@ void ElectroMagnetism::DrawMagnetInduction()
     // Numbers first: each row through the one step that prints its figures,
     // from the typed decimals, in its unit; the EMF and the current
     // carry the minus sign of the opposing EMF.
-    const worked::Format perSecond = [](float r) { return fluxText(r) + QStringLiteral("/sec"); };
+    const worked::Format perSecond = [](double r) { return fluxText(r) + QStringLiteral("/sec"); };
     const double fluxValue = worked::typedValue(Flux);
     const double timeValue = worked::typedValue(ChangeTime);
     const double turnsValue = worked::typedValue(Turns);
@@ -247,15 +247,15 @@ void ElectroMagnetism::DrawElectroMagneticInduction()
     DrawLine(0, 210, 120, 0, 165, 30, LightGrey, QStringLiteral("BF"));
     drawSecondaryCircuit();
     for (int k = 1; k <= 16; ++k)
-        DrawLine(Width2, static_cast<float>(200 + 10 * k), 165, 0, 12, -60, DarkCyan);
-    DrawCommands(372, 104.4f, QStringLiteral("c3 d90 l290 bu30 r126"));
+        DrawLine(Width2, static_cast<double>(200 + 10 * k), 165, 0, 12, -60, DarkCyan);
+    DrawCommands(372, 104.4, QStringLiteral("c3 d90 l290 bu30 r126"));
     label(80, 145, QStringLiteral("+"), Black, false, 12);
     label(80, 195, QStringLiteral("-"), Black, false, 12);
     for (int i = 222; i <= 372; i += 10) {
-        DrawCircle(0, static_cast<float>(i), 95, 5, DarkBlue);
-        DrawCircle(0, static_cast<float>(i - 12), 175, 5, DarkBlue);
-        turnEndSign(static_cast<float>(i), 95, false, DarkBlue);
-        turnEndSign(static_cast<float>(i - 12), 175, true, DarkBlue);
+        DrawCircle(0, static_cast<double>(i), 95, 5, DarkBlue);
+        DrawCircle(0, static_cast<double>(i - 12), 175, 5, DarkBlue);
+        turnEndSign(static_cast<double>(i), 95, false, DarkBlue);
+        turnEndSign(static_cast<double>(i - 12), 175, true, DarkBlue);
     }
     label(380, 150, QStringLiteral("N"), Blue, true);
     label(190, 150, QStringLiteral("S"), Red, true);
@@ -297,16 +297,16 @@ void ElectroMagnetism::DrawSelfInduction()
 
     const int turns[] = {150, 175, 200, 225, 250};
     for (int i : turns)
-        DrawCommands(static_cast<float>(i), 100, QStringLiteral("w20 c11 m-10,+100"));
+        DrawCommands(static_cast<double>(i), 100, QStringLiteral("w20 c11 m-10,+100"));
     for (int i : turns) {
-        const auto x = static_cast<float>(i);
+        const auto x = static_cast<double>(i);
         DrawCircle(Dotted, x, 100, 28, DarkBlue);
         DrawCircle(Dotted, x - 10, 200, 28, DarkBlue);
         DrawCircle(Dotted, x, 100, 14, Red);
         DrawCircle(Dotted, x - 10, 200, 14, Red);
     }
     for (int i : turns) {
-        const auto x = static_cast<float>(i);
+        const auto x = static_cast<double>(i);
         DrawFilledCircle(0, x, 100, 5, Black, Cyan);
         turnEndSign(x, 100, false, Black);
         DrawFilledCircle(0, x - 10, 200, 5, Black, Cyan);
@@ -322,16 +322,16 @@ void ElectroMagnetism::DrawSelfInduction()
 
     const bool increasing = SwitchOn != 0;
     for (int i : turns) {
-        DrawCircle(0, static_cast<float>(i), 65, 5, Red);
-        DrawCircle(0, static_cast<float>(i - 10), 235, 5, Red);
-        turnEndSign(static_cast<float>(i), 65, increasing, Red);
-        turnEndSign(static_cast<float>(i - 10), 235, !increasing, Red);
+        DrawCircle(0, static_cast<double>(i), 65, 5, Red);
+        DrawCircle(0, static_cast<double>(i - 10), 235, 5, Red);
+        turnEndSign(static_cast<double>(i), 65, increasing, Red);
+        turnEndSign(static_cast<double>(i - 10), 235, !increasing, Red);
     }
     DrawLine(0, 20, 142, 0, 60, 0, DarkBlue);
     DrawArrowRight(80, 142, DarkBlue, 8);
     if (increasing) {
         setTriggerCaption(0, QStringLiteral("Decrease Current"));
-        plotDecay(375, DarkBlue, [](float decay) { return 250 + 50 * decay; });
+        plotDecay(375, DarkBlue, [](double decay) { return 250 + 50 * decay; });
         DrawCommands(370, 240, QStringLiteral("c0 d70 r100"));
         label(-20, 124, QStringLiteral("Increasing main current"), DarkBlue);
         DrawLine(0, 60, 160, 0, 60, 0, Red);
@@ -344,7 +344,7 @@ void ElectroMagnetism::DrawSelfInduction()
         label(20, 280, QStringLiteral("growth producing the exponential waveform."), DarkYellow);
     } else {
         setTriggerCaption(0, QStringLiteral("Increase Current"));
-        plotDecay(375, DarkBlue, [](float decay) { return 300 - 60 * decay; });
+        plotDecay(375, DarkBlue, [](double decay) { return 300 - 60 * decay; });
         DrawCommands(370, 240, QStringLiteral("c0 d70 r100"));
         label(-20, 124, QStringLiteral("Reducing main current"), DarkBlue);
         DrawLine(0, 20, 160, 0, 60, 0, Red);

@@ -60,7 +60,7 @@ std::span<const SubTopicRow<FieldEffectTransistors>> FieldEffectTransistors::sub
 
 void FieldEffectTransistors::setDefaults(int /*subTopic*/)
 {
-    DrainCurrent = 0.001f;
+    DrainCurrent = 0.001;
     SourceResistance = 5000;
     BiasStepCount = 11;
     ChannelGateVoltage = 2;

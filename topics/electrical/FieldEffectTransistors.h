@@ -23,8 +23,8 @@ public:
     // A bias point on a transfer curve: VGS (volts), drain current (mA) and
     // the marker's offset from the chart's middle (drawing units).
     struct BiasPoint {
-        float gateVoltage = 0;
-        float drainCurrent = 0;
+        double gateVoltage = 0;
+        double drainCurrent = 0;
         int16_t markerOffset = 0;
         bool started = false; // set up by the sub-topic's first drawing
     };
@@ -35,15 +35,15 @@ public:
     // The junction FET: depletion region width (units) and gate voltage
     // (shown with a minus sign).
     int16_t RegionWidth = 0;
-    float ChannelGateVoltage = 2;
+    double ChannelGateVoltage = 2;
     // The MOSFET: gate voltage and how far the depleted strip reaches.
-    float MosfetGateVoltage = 0;
+    double MosfetGateVoltage = 0;
     int16_t DepletionOffset = 0;
     // Negative biasing: the gate bias in tenths of a volt.
-    float BiasStepCount = 11;
+    double BiasStepCount = 11;
     // Automatic biasing (amperes, ohms).
-    float DrainCurrent = 0.001f;
-    float SourceResistance = 5000;
+    double DrainCurrent = 0.001;
+    double SourceResistance = 5000;
     BiasPoint DepletionPoint;
     BiasPoint EnhancementPoint;
 
@@ -68,7 +68,7 @@ private:
 
     // The parts both transfer-curve drawings share.
     void drawTransferCurve();
-    void stepBiasPoint(BiasPoint& point, float lowest, float highest);
+    void stepBiasPoint(BiasPoint& point, double lowest, double highest);
     void drawBiasPoint(const BiasPoint& point, int16_t vgsY, int16_t currentX, int16_t pointX);
     void drawOutputWave(int16_t x, int16_t y);
 };

@@ -27,25 +27,25 @@ constexpr int AutomaticBiasingPage = 148;
 const QString Times = QStringLiteral("\u00D7");
 
 // The drop assumed across RG in the automatic biasing (volts) and RG itself.
-constexpr float GateDrop = 0.0001f;
-constexpr float GateResistance = 1000000;
+constexpr double GateDrop = 0.0001;
+constexpr double GateResistance = 1000000;
 
 // A filled box from (x, y), w wide and h high (either may be negative).
-void box(float x, float y, float w, float h, int32_t colour)
+void box(double x, double y, double w, double h, int32_t colour)
 {
     DrawLine(0, x, y, 0, w, h, colour, QStringLiteral("BF"));
 }
 
 // A solid line from (x, y) by (dx, dy).
-void line(float x, float y, float dx, float dy, int32_t colour)
+void line(double x, double y, double dx, double dy, int32_t colour)
 {
     DrawLine(0, x, y, 0, dx, dy, colour);
 }
 
 // An arc anticlockwise from one angle to another, in degrees.
-void arc(float x, float y, float radius, int32_t colour, float from, float to)
+void arc(double x, double y, double radius, int32_t colour, double from, double to)
 {
-    DrawCircle(0, x, y, radius, colour, from * RadiansPerDegree, to * RadiansPerDegree, 1.0f);
+    DrawCircle(0, x, y, radius, colour, from * RadiansPerDegree, to * RadiansPerDegree, 1.0);
 }
 
 void smallDots(std::initializer_list<std::pair<int, int>> points)
@@ -68,9 +68,9 @@ void FieldEffectTransistors::DrawChannelFet()
 
     const int step = takeStep();
     RegionWidth = static_cast<int16_t>(std::clamp(RegionWidth + 5 * step, 0, 40));
-    ChannelGateVoltage = std::clamp(ChannelGateVoltage + 0.5f * static_cast<float>(step), 0.0f, 4.0f);
+    ChannelGateVoltage = std::clamp(ChannelGateVoltage + 0.5 * static_cast<double>(step), 0.0, 4.0);
 
-    const float w = RegionWidth;
+    const double w = RegionWidth;
     box(250, 80, w, 120, DarkGreen);
     box(330, 80, -w, 120, DarkGreen);
     if (RegionWidth > 0) {
@@ -164,7 +164,7 @@ void FieldEffectTransistors::DrawMosfet()
 
     const int step = takeStep();
     DepletionOffset = static_cast<int16_t>(std::clamp(DepletionOffset - 2 * step, -10, 16));
-    MosfetGateVoltage = std::clamp(MosfetGateVoltage + 0.2f * static_cast<float>(step), -1.6f, 1.0f);
+    MosfetGateVoltage = std::clamp(MosfetGateVoltage + 0.2 * static_cast<double>(step), -1.6, 1.0);
 
     line(115, 188, 0, 10, White);
     DrawBattery(115, 187, 1, -1);
@@ -175,7 +175,7 @@ void FieldEffectTransistors::DrawMosfet()
         for (int x = 201; x <= 231; x += 5)
             box(x, y, 2, 3, Yellow);
     }
-    const float d = DepletionOffset;
+    const double d = DepletionOffset;
     box(201, 86, d + 15, 108, DarkYellow);
     line(201, 87, d, 0, White);
     arc(d + 201, 99, 15, White, 1, 90);
@@ -214,9 +214,9 @@ void FieldEffectTransistors::DrawNegativeBiasing()
 {
     line(150, 35, 250, 0, Black);
     label(405, 30, QStringLiteral("VDD = 5V."), Red, true);
-    DrawResistorVertical(260, 35, QStringLiteral("L"), DarkRed, 0.0f);
+    DrawResistorVertical(260, 35, QStringLiteral("L"), DarkRed, 0.0);
     box(230, 103, 5, 30, Black);
-    DrawResistorVertical(191, 140, QStringLiteral("G"), DarkGreen, 0.0f);
+    DrawResistorVertical(191, 140, QStringLiteral("G"), DarkGreen, 0.0);
     DrawCapacitor(120, 125, QStringLiteral("in"), DarkGrey, 0, 0);
 
     DrawCommands(100, 125, QStringLiteral("c0 r20 br40 r65"));
@@ -238,11 +238,11 @@ void FieldEffectTransistors::DrawNegativeBiasing()
     label(170, 240, QStringLiteral("-VGG"), DarkRed);
     smallDots({{260, 35}, {260, 180}, {341, 180}, {260, 90}});
 
-    BiasStepCount = std::clamp(BiasStepCount + static_cast<float>(takeStep()), 0.0f, 20.0f);
+    BiasStepCount = std::clamp(BiasStepCount + static_cast<double>(takeStep()), 0.0, 20.0);
     label(140, 260, voltageText(-(BiasStepCount / 10)), DarkRed);
-    DrawVerticalDimension(300, 180, 37, DarkYellow, 0, voltageText(BiasStepCount / 10 + 1.45f), 0, -1);
+    DrawVerticalDimension(300, 180, 37, DarkYellow, 0, voltageText(BiasStepCount / 10 + 1.45), 0, -1);
 
-    const float level = 4 * BiasStepCount;
+    const double level = 4 * BiasStepCount;
     DrawLine(2, 436, 105, 0, 80, 0, Red);
     DrawLine(2, 436, 190, 0, 80, 0, Black);
     label(520, 95, QStringLiteral("VDD"), Red);
@@ -254,13 +254,13 @@ void FieldEffectTransistors::DrawNegativeBiasing()
 
     // Two cycles of the input and of the amplified, inverted output, which
     // is held between the 0 V line and VDD.
-    float previousInput = 0;
-    float previousOutput = -level;
-    float previousSample = 0;
+    double previousInput = 0;
+    double previousOutput = -level;
+    double previousSample = 0;
     for (int a = 1; a <= 720; ++a) {
-        const float sample = static_cast<float>(a);
-        const float s = 40 * std::sin(-sample * RadiansPerDegree);
-        const float o = std::clamp(std::min(s - level, 0.0f), -85.0f, 85.0f);
+        const double sample = static_cast<double>(a);
+        const double s = 40 * std::sin(-sample * RadiansPerDegree);
+        const double o = std::clamp(std::min(s - level, 0.0), -85.0, 85.0);
         DrawLine(0, previousSample / 12 + 30, 160 - previousInput / 3, -1, sample / 12 + 30, 160 - s / 3, DarkBlue);
         DrawLine(0, previousSample / 12 + 440, 190 + previousOutput, -1, sample / 12 + 440, 190 + o, DarkGreen);
         previousSample = sample;
@@ -276,7 +276,7 @@ void FieldEffectTransistors::DrawAutomaticBiasing()
 {
     line(150, 35, 250, 0, Black);
     label(405, 30, QStringLiteral("VDD"), DarkMagenta, true);
-    DrawResistorVertical(260, 35, QStringLiteral("L"), DarkRed, 0.0f);
+    DrawResistorVertical(260, 35, QStringLiteral("L"), DarkRed, 0.0);
     box(230, 100, 5, 30, Black);
     DrawResistorVertical(170, 145, QStringLiteral("G"), DarkGreen, GateResistance);
     DrawResistorVertical(260, 145, QStringLiteral("S"), Red, SourceResistance);
@@ -285,7 +285,7 @@ void FieldEffectTransistors::DrawAutomaticBiasing()
     DrawCommands(100, 125, QStringLiteral("c0 r20 br40 r45 r24"));
     DrawArrowRight(230, 125, Black, 6);
     DrawCommands(235, 125, QStringLiteral("c0 r25 d20 bu40 nl25 u20"));
-    DrawCapacitorVertical(330, 145, QStringLiteral("S"), DarkCyan, 0.0f);
+    DrawCapacitorVertical(330, 145, QStringLiteral("S"), DarkCyan, 0.0);
     DrawCapacitor(370, 85, QStringLiteral("out"), DarkYellow, 0, 0);
     DrawCommands(170, 125,
                  QStringLiteral("c0 d22 bd48 d20 r90 nu25 r70 nr100 u25 bu45 l70 bu60 r130 br30 r20"));
@@ -341,7 +341,7 @@ void FieldEffectTransistors::DrawAutomaticBiasing()
                          + drop.operands[1] + drop.tail());
     // "Source - Gate = -(difference) = VGS": the difference restated to the
     // figures of the gate-to-source voltage it is the negative of.
-    const Format negatedVoltage = [](float value) { return voltageText(-value); };
+    const Format negatedVoltage = [](double value) { return voltageText(-value); };
     const double sourceValue = *sourceVolts;
     const StepTexts difference
         = step({sourceValue, GateDrop}, [](const double* v) { return v[0] - v[1]; },
@@ -363,15 +363,15 @@ void FieldEffectTransistors::DrawAutomaticBiasing()
 
 void FieldEffectTransistors::drawTransferCurve()
 {
-    arc(373, 229, 50 + TextSizeIncrease * 0.5f, Red, 270, 315);
+    arc(373, 229, 50 + TextSizeIncrease * 0.5, Red, 270, 315);
     line(408, 258, 40, -50, Red);
 }
 
-void FieldEffectTransistors::stepBiasPoint(BiasPoint& point, float lowest, float highest)
+void FieldEffectTransistors::stepBiasPoint(BiasPoint& point, double lowest, double highest)
 {
     const int step = takeStep();
-    point.gateVoltage += 0.5f * static_cast<float>(step);
-    point.drainCurrent += 0.5f * static_cast<float>(step);
+    point.gateVoltage += 0.5 * static_cast<double>(step);
+    point.drainCurrent += 0.5 * static_cast<double>(step);
     point.markerOffset = static_cast<int16_t>(point.markerOffset + 5 * step);
     if (point.gateVoltage >= highest)
         point = {highest, 7, 30, true};
@@ -396,11 +396,11 @@ void FieldEffectTransistors::drawBiasPoint(const BiasPoint& point, int16_t vgsY,
 
 void FieldEffectTransistors::drawOutputWave(int16_t x, int16_t y)
 {
-    float previousI = 0;
-    float previousValue = 0;
+    double previousI = 0;
+    double previousValue = 0;
     for (int i = 1; i <= 45; ++i) {
-        const float step = static_cast<float>(i);
-        const float value = 25 * std::sin(8 * step * RadiansPerDegree);
+        const double step = static_cast<double>(i);
+        const double value = 25 * std::sin(8 * step * RadiansPerDegree);
         DrawLine(0, previousI + x, previousValue + y, -1, step + x, value + y, DarkYellow);
         previousI = step;
         previousValue = value;
@@ -411,10 +411,10 @@ void FieldEffectTransistors::DrawDepletionEnhancement()
 {
     DrawCommands(150, 40, QStringLiteral("c0 r250 l139 bd55 d20"));
     label(405, 35, QStringLiteral("VDD"), Black);
-    DrawResistorVertical(261, 40, QStringLiteral("L"), DarkRed, 0.0f);
+    DrawResistorVertical(261, 40, QStringLiteral("L"), DarkRed, 0.0);
     DrawCapacitor(120, 145, QStringLiteral("in"), DarkGrey, 0, 0);
     DrawVerticalDimension(165, 219, 29, DarkRed, 0, QString(), 0, -1);
-    DrawResistorVertical(190, 164, QStringLiteral("G"), DarkGreen, 0.0f);
+    DrawResistorVertical(190, 164, QStringLiteral("G"), DarkGreen, 0.0);
     DrawCommands(100, 145, QStringLiteral("c0 r20 br40 r45 r20 u20 bd20 br5 bl40 d20"));
     line(150, 220, 150, 0, Black);
     box(232, 120, 3, 30, Black);
@@ -464,11 +464,11 @@ void FieldEffectTransistors::DrawEnhancement()
 {
     DrawCommands(150, 30, QStringLiteral("c0 r250"));
     label(405, 25, QStringLiteral("VDD"), Black);
-    DrawResistorVertical(261, 30, QStringLiteral("L"), DarkMagenta, 0.0f);
-    DrawResistorVertical(190, 30, QStringLiteral("1"), DarkGreen, 0.0f);
+    DrawResistorVertical(261, 30, QStringLiteral("L"), DarkMagenta, 0.0);
+    DrawResistorVertical(190, 30, QStringLiteral("1"), DarkGreen, 0.0);
     DrawCapacitor(120, 125, QStringLiteral("in"), DarkGrey, 0, 0);
     DrawVerticalDimension(160, 209, 34, DarkRed, 0, QString(), 0, -1);
-    DrawResistorVertical(190, 145, QStringLiteral("2"), DarkGreen, 0.0f);
+    DrawResistorVertical(190, 145, QStringLiteral("2"), DarkGreen, 0.0);
     box(232, 100, 3, 30, Black);
     DrawCommands(190, 85, QStringLiteral("c0 d40 nl20 r15 r20 u20 bd20 br5 bl40 d20"));
     DrawCommands(236, 125, QStringLiteral("c0 r25 d15 d60"));
@@ -491,7 +491,7 @@ void FieldEffectTransistors::DrawEnhancement()
     box(395, 269, 50, -55, DarkCyan);
     line(350, 270, 125, 0, Black);
     for (int j = 1; j <= 10; ++j)
-        label(12 * j + 346, 275, numberText(static_cast<float>(j)), DarkGrey);
+        label(12 * j + 346, 275, numberText(static_cast<double>(j)), DarkGrey);
     label(375, 288, QStringLiteral("Operating Region."), DarkCyan);
 
     if (!EnhancementPoint.started)

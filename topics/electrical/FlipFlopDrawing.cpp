@@ -70,13 +70,13 @@ void drawForcedOutputs(const OutputPlaces& at, bool level, int32_t colour)
 }
 
 // The pie-shaped inverter pointing down, trimmed flat on top by a white box.
-void drawWedgeInverterBody(float cx, float cy, float mode, float trimX, float trimY, float trimWidth, float trimHeight)
+void drawWedgeInverterBody(double cx, double cy, double mode, double trimX, double trimY, double trimWidth, double trimHeight)
 {
     DrawCircle(mode, cx, cy, 40, Cyan, 55 * RadiansPerDegree, 125 * RadiansPerDegree);
     DrawLine(0, trimX, trimY, 0, trimWidth, trimHeight, White, QStringLiteral("BF"));
 }
 
-void drawInversionBubble(float x, float y)
+void drawInversionBubble(double x, double y)
 {
     DrawCircle(-3, x, y, 5, Cyan);
 }
@@ -101,13 +101,13 @@ void FlipFlop::drawTableOfStates(int32_t fill, int32_t rowColour, int32_t highli
 {
     const Int16 rowY[] = {57, 71, 85, 100};
     // 146 wide, so that "change" in the last column stays inside the box.
-    constexpr float Width = 146;
+    constexpr double Width = 146;
     DrawLine(0, 423, 20, 0, Width, 94, fill, QStringLiteral("BF"));
     label(450, 23, QStringLiteral("Table of States"), Black);
     int16_t x = 435;
     PrintLogicStates(x, 40, QStringLiteral("S-R-Q-OQ"), Black, 8, 0);
     DrawLine(0, 423, 20, 0, Width, 94, Black, QStringLiteral("B"));
-    for (float y : {36.0f, 56.0f, 70.0f, 84.0f, 98.0f})
+    for (double y : {36.0, 56.0, 70.0, 84.0, 98.0})
         DrawLine(0, 423, y, 0, Width, 0, Black);
     // The rule between Q and NOT Q stops short of the "no change" row, which
     // reads across both columns.

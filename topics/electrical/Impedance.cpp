@@ -55,9 +55,9 @@ std::span<const SubTopicRow<Impedance>> Impedance::subTopicRows() const
 void Impedance::setDefaults(int /*subTopic*/)
 {
     ResistorR = 100;
-    CapacitorC = 0.0001f;
+    CapacitorC = 0.0001;
     SupplyFrequency = 50;
-    InductorL = 0.5f;
+    InductorL = 0.5;
     SupplyVoltage = 50;
 }
 

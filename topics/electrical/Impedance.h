@@ -19,11 +19,11 @@ public:
 
     // The window's values, single precision (volts, ohms, farads, hertz,
     // henries).  Every set-up restores all five.
-    float SupplyVoltage = 50;
-    float ResistorR = 100;
-    float CapacitorC = 0.0001f;
-    float SupplyFrequency = 50;
-    float InductorL = 0.5f;
+    double SupplyVoltage = 50;
+    double ResistorR = 100;
+    double CapacitorC = 0.0001;
+    double SupplyFrequency = 50;
+    double InductorL = 0.5;
 
 protected:
     std::span<const Row> subTopicRows() const override;

@@ -37,12 +37,12 @@ const QString InverseTan = QStringLiteral("tansup(-1)");
 // capacitor or coil at one frequency reads the same in every sub-topic.
 constexpr double TwoPi = 2 * std::numbers::pi;
 
-QString frequencyText(float hertz)
+QString frequencyText(double hertz)
 {
     return unitText<valueKinds::FormatFrequencyPrefixed>(hertz);
 }
 
-QString angleText(float degrees)
+QString angleText(double degrees)
 {
     QString text;
     FormatAngle(degrees, text);
@@ -50,7 +50,7 @@ QString angleText(float degrees)
 }
 
 // FormatAngle's text without the blank it puts before a whole positive angle.
-QString trimmedAngle(float degrees)
+QString trimmedAngle(double degrees)
 {
     QString text = angleText(degrees);
     while (text.startsWith(u' '))
@@ -60,9 +60,9 @@ QString trimmedAngle(float degrees)
 
 // A result's value for the geometry of a drawing: 0 when it could not be
 // worked out.
-float valueOr0(const WorkedResult& result)
+double valueOr0(const WorkedResult& result)
 {
-    return result ? *result : 0.0f;
+    return result ? *result : 0.0;
 }
 
 QString resistance(const WorkedResult& result)
@@ -92,7 +92,7 @@ StepTexts angleStep(std::initializer_list<Operand> sides, const Work& work, cons
     bool sideFailed = false;
     for (const Operand& side : sides) {
         sideFailed = sideFailed || !side.failure.isEmpty();
-        shown << (side.failure.isEmpty() ? side.format(static_cast<float>(side.value)) : side.failure);
+        shown << (side.failure.isEmpty() ? side.format(static_cast<double>(side.value)) : side.failure);
     }
     if (sideFailed)
         return StepTexts::failed(std::move(shown), resultText(phase, format));
@@ -117,12 +117,12 @@ WorkedResult from(std::initializer_list<const WorkedResult*> inputs, Compute com
 }
 
 // The reactances: 1 / (twoPi F C) and twoPi F L.
-WorkedResult capacitiveReactance(double twoPi, float hertz, float farads)
+WorkedResult capacitiveReactance(double twoPi, double hertz, double farads)
 {
     return quotientResult(1, twoPi * hertz * farads);
 }
 
-WorkedResult inductiveReactance(double twoPi, float hertz, float henries)
+WorkedResult inductiveReactance(double twoPi, double hertz, double henries)
 {
     return singleResult(twoPi * hertz * henries);
 }
@@ -139,32 +139,32 @@ WorkedResult hypotenuse(const WorkedResult& a, const WorkedResult& b)
 // taken at its limit: an unbounded opposite side gives ±90° (its sign is
 // `oppositeSign`), an unbounded adjacent side 0°.  With no adjacent side the
 // angle is the limit, ±90°; with neither side there is no angle.
-WorkedResult phaseAngle(const WorkedResult& opposite, const WorkedResult& adjacent, float oppositeSign = 1)
+WorkedResult phaseAngle(const WorkedResult& opposite, const WorkedResult& adjacent, double oppositeSign = 1)
 {
     if (!opposite && !adjacent)
         return failedWith(opposite);
     if (!opposite)
-        return limitResult(*adjacent < 0 ? -90.0f * oppositeSign : 90.0f * oppositeSign);
+        return limitResult(*adjacent < 0 ? -90.0 * oppositeSign : 90.0 * oppositeSign);
     if (!adjacent)
         return limitResult(0);
     if (*adjacent == 0) {
         if (*opposite == 0)
             return {std::nullopt, undefinedText()};
-        return limitResult(*opposite > 0 ? 90.0f : -90.0f);
+        return limitResult(*opposite > 0 ? 90.0 : -90.0);
     }
     return singleResult(std::atan(static_cast<double>(*opposite) / *adjacent) / RadiansPerDegree);
 }
 
 // The current V / X through a reactance; a reactance too large to work out
 // (no frequency, no capacitance) carries none.
-WorkedResult reactiveCurrent(float volts, const WorkedResult& reactance)
+WorkedResult reactiveCurrent(double volts, const WorkedResult& reactance)
 {
     return reactance ? quotientResult(volts, *reactance) : limitResult(0);
 }
 
 // X R / sqrt(R² + X²): a resistance and a reactance in parallel; a reactance
 // too large to work out leaves the resistance alone.
-WorkedResult parallelImpedance(float ohms, const WorkedResult& reactance)
+WorkedResult parallelImpedance(double ohms, const WorkedResult& reactance)
 {
     if (!reactance)
         return limitResult(ohms);
@@ -174,7 +174,7 @@ WorkedResult parallelImpedance(float ohms, const WorkedResult& reactance)
 
 WorkedResult negated(const WorkedResult& result)
 {
-    return from({&result}, [&] { return limitResult(*result == 0 ? 0.0f : -*result); });
+    return from({&result}, [&] { return limitResult(*result == 0 ? 0.0 : -*result); });
 }
 
 // 1 / x; the reciprocal of a value too large to work out is 0.
@@ -204,7 +204,7 @@ void title(int16_t x, int16_t y, const QString& text, int32_t colour)
 // phasor, its resultant and the resultant's name stand under the texts
 // already printed over their span: lower than y where a resultant rising to
 // the right, or the arrowhead, would reach them.  At most 280.
-int16_t phasorTopUnderValues(int16_t x, int16_t y, float size, float up, float down, float right,
+int16_t phasorTopUnderValues(int16_t x, int16_t y, double size, double up, double down, double right,
                              const QString& resultLabel)
 {
     PictureBox* pic = CurrentPicture;
@@ -238,14 +238,14 @@ struct SeriesTruth {
     double ohms;
 };
 
-SeriesTruth seriesTruth(float hertz, float ohms)
+SeriesTruth seriesTruth(double hertz, double ohms)
 {
     const double f = typedValue(hertz);
     return {f, TwoPi * f, typedValue(ohms)};
 }
 
 // "w = 2 x pi x F = w" with the frequency as typed.
-QString omegaRow(float hertz, const WorkedResult& omega, const SeriesTruth& truth)
+QString omegaRow(double hertz, const WorkedResult& omega, const SeriesTruth& truth)
 {
     const StepTexts texts = step(
         {typed(hertz)}, [](const double* x) { return TwoPi * x[0]; }, {omega, truth.omega}, plainNumber);
@@ -254,7 +254,7 @@ QString omegaRow(float hertz, const WorkedResult& omega, const SeriesTruth& trut
 }
 
 // Xc = 1 / (w C): the step and its true value.
-StepTexts capacitiveRow(float farads, const WorkedResult& xc, const SeriesTruth& truth, double& trueXc,
+StepTexts capacitiveRow(double farads, const WorkedResult& xc, const SeriesTruth& truth, double& trueXc,
                         const QString& lead = QStringLiteral(" = "))
 {
     trueXc = 1 / (truth.omega * typedValue(farads));
@@ -263,7 +263,7 @@ StepTexts capacitiveRow(float farads, const WorkedResult& xc, const SeriesTruth&
 }
 
 // XL = w L: the step and its true value.
-StepTexts inductiveRow(float henries, const WorkedResult& xl, const SeriesTruth& truth, double& trueXl,
+StepTexts inductiveRow(double henries, const WorkedResult& xl, const SeriesTruth& truth, double& trueXl,
                        const QString& lead = QStringLiteral(" = "))
 {
     trueXl = truth.omega * typedValue(henries);
@@ -279,7 +279,7 @@ struct ParallelTruth {
     double reactance;
 };
 
-ParallelTruth parallelTruth(float volts, float ohms, float hertz, float component, bool inductive)
+ParallelTruth parallelTruth(double volts, double ohms, double hertz, double component, bool inductive)
 {
     const double omega = TwoPi * typedValue(hertz);
     const double x = inductive ? omega * typedValue(component) : 1 / (omega * typedValue(component));
@@ -287,7 +287,7 @@ ParallelTruth parallelTruth(float volts, float ohms, float hertz, float componen
 }
 
 // A branch's current V / X, the supply as typed.
-StepTexts branchCurrentRow(float volts, const Operand& branch, const WorkedResult& current,
+StepTexts branchCurrentRow(double volts, const Operand& branch, const WorkedResult& current,
                            const QString& lead = QStringLiteral(" = "))
 {
     return step({typedTrue(volts), branch}, [](const double* x) { return x[0] / x[1]; }, current,
@@ -337,8 +337,8 @@ void Impedance::DrawRcSeriesImpedance()
 {
     setCaption(subTopicCaption());
     const WorkedResult r = limitResult(ResistorR);
-    const float f = SupplyFrequency;
-    const float c = CapacitorC;
+    const double f = SupplyFrequency;
+    const double c = CapacitorC;
 
     const int16_t shift = bracketShift(195, 236, {resistanceText(ResistorR), capacitanceText(c)});
     DrawCommands(80, 60, QStringLiteral("u30 r100 bd102 l100 u30"));
@@ -364,7 +364,7 @@ void Impedance::DrawRcSeriesImpedance()
 
     // R along the base and the reactance at its end, so that the mark at the
     // corner stands in the phase angle, between R and Z.
-    DrawImpedanceTriangle(380, 160, 200.0f, ResistorR, valueOr0(xc), DarkYellow, Red, DarkMagenta,
+    DrawImpedanceTriangle(380, 160, 200.0, ResistorR, valueOr0(xc), DarkYellow, Red, DarkMagenta,
                           QStringLiteral("R"), QStringLiteral("Xc"), QStringLiteral("Z"), 0);
 
     title(50, 165, OmegaFormula, Blue);
@@ -403,8 +403,8 @@ void Impedance::DrawRlSeriesImpedance()
 {
     setCaption(subTopicCaption());
     const WorkedResult r = limitResult(ResistorR);
-    const float f = SupplyFrequency;
-    const float l = InductorL;
+    const double f = SupplyFrequency;
+    const double l = InductorL;
 
     const int16_t shift = bracketShift(192, 246, {resistanceText(ResistorR), inductanceText(l)});
     DrawCommands(80, 60, QStringLiteral("c0 u30 r100 bd104 l100 u30"));
@@ -427,7 +427,7 @@ void Impedance::DrawRlSeriesImpedance()
     const WorkedResult phase = phaseAngle(xl, r);
     title(450, 130, QStringLiteral("Phase Angle ") + Phi + QStringLiteral(" ") + angle(phase), DarkBlue);
 
-    DrawImpedanceTriangle(400, 300, 250.0f, ResistorR, valueOr0(xl), DarkRed, Red, DarkYellow,
+    DrawImpedanceTriangle(400, 300, 250.0, ResistorR, valueOr0(xl), DarkRed, Red, DarkYellow,
                           QStringLiteral("R"), QStringLiteral("XL"), QStringLiteral("Z"), -1);
 
     title(50, 195, OmegaFormula, Blue);
@@ -461,9 +461,9 @@ void Impedance::DrawRclSeriesImpedance()
 {
     setCaption(subTopicCaption());
     const WorkedResult r = limitResult(ResistorR);
-    const float f = SupplyFrequency;
-    const float c = CapacitorC;
-    const float l = InductorL;
+    const double f = SupplyFrequency;
+    const double c = CapacitorC;
+    const double l = InductorL;
 
     DrawCommands(230, 60, QStringLiteral("c0 u50 r100 bd157 l100 u50"));
     const int16_t shift =
@@ -487,13 +487,13 @@ void Impedance::DrawRclSeriesImpedance()
     const WorkedResult net = from({&xc, &xl}, [&] { return singleResult(static_cast<double>(*xl) - *xc); });
     const WorkedResult z = hypotenuse(r, net);
     title(450, 280, QStringLiteral("Impedance Z = ") + resistance(z), DarkRed);
-    const WorkedResult phase = phaseAngle(net, r, xl ? -1.0f : 1.0f);
+    const WorkedResult phase = phaseAngle(net, r, xl ? -1.0 : 1.0);
     title(450, 295, QStringLiteral("Phase Angle = ") + Phi + QStringLiteral(" ") + angle(phase), DarkBlue);
 
     // The diagram ends above the formulas at 180: a long Xc, and the
     // resultant's name hanging below its tip, draw it smaller rather than
     // run through them.
-    constexpr float PhasorSize = 200;
+    constexpr double PhasorSize = 200;
     constexpr double PhasorY = 120;
     constexpr double FormulaTop = 180;
     const double roomBelow = (FormulaTop - PhasorY) * TextScaleY - 2;
@@ -514,7 +514,7 @@ void Impedance::DrawRclSeriesImpedance()
     const double rightLength = std::abs(static_cast<double>(ResistorR)) * fullScale;
     if (rightLength * shrink > roomRight)
         shrink = std::max(0.0, roomRight / rightLength);
-    DrawPhasorDiagram(static_cast<int16_t>(OriginX), static_cast<int16_t>(PhasorY), static_cast<float>(PhasorSize * shrink), valueOr0(xl),
+    DrawPhasorDiagram(static_cast<int16_t>(OriginX), static_cast<int16_t>(PhasorY), static_cast<double>(PhasorSize * shrink), valueOr0(xl),
                       valueOr0(xc), ResistorR, Red, DarkMagenta, DarkYellow, DarkRed, QStringLiteral("XL"),
                       QStringLiteral("Xc"), QStringLiteral("R"), QStringLiteral("Z"));
 
@@ -597,7 +597,7 @@ void Impedance::DrawRlParallelImpedance()
 void Impedance::drawTwoBranchParallel(const ParallelBranch& branch)
 {
     setCaption(subTopicCaption());
-    const float v = SupplyVoltage;
+    const double v = SupplyVoltage;
     const WorkedResult r = limitResult(ResistorR);
     const WorkedResult x = branch.inductive ? inductiveReactance(TwoPi, SupplyFrequency, InductorL)
                                             : capacitiveReactance(TwoPi, SupplyFrequency, CapacitorC);
@@ -651,9 +651,9 @@ void Impedance::drawTwoBranchParallel(const ParallelBranch& branch)
     title(500, 170, QStringLiteral("Z = ") + resistance(z), branch.impedanceColour);
     title(500, 185, QStringLiteral("Phase ") + Phi + QStringLiteral(" = ") + phaseText, branch.phaseColour);
 
-    const float reactive = valueOr0(ix);
-    DrawPhasorDiagram(branch.phasorX, branch.phasorY, 180, branch.inductive ? 0.0f : reactive,
-                      branch.inductive ? reactive : 0.0f, valueOr0(ir), branch.inductive ? White : DarkMagenta,
+    const double reactive = valueOr0(ix);
+    DrawPhasorDiagram(branch.phasorX, branch.phasorY, 180, branch.inductive ? 0.0 : reactive,
+                      branch.inductive ? reactive : 0.0, valueOr0(ir), branch.inductive ? White : DarkMagenta,
                       branch.inductive ? DarkMagenta : White, branch.resistorColour, DarkBlue,
                       branch.inductive ? QString() : ixName, branch.inductive ? ixName : QString(),
                       QStringLiteral("IR"), QStringLiteral("I"));
@@ -709,7 +709,7 @@ void Impedance::drawTwoBranchParallel(const ParallelBranch& branch)
     calcText(rootEnd + 10, row[3], zRow.tail());
     // A lagging current's angle is the negative of the arctangent of the
     // branch currents' magnitudes.
-    const Format negativeAngle = [](float degrees) {
+    const Format negativeAngle = [](double degrees) {
         return degrees < 0 ? QStringLiteral("-") + trimmedAngle(-degrees) : trimmedAngle(degrees);
     };
     const Work lagging = [](const double* s) {
@@ -728,7 +728,7 @@ void Impedance::drawTwoBranchParallel(const ParallelBranch& branch)
 void Impedance::DrawRclParallelImpedance()
 {
     setCaption(subTopicCaption());
-    const float v = SupplyVoltage;
+    const double v = SupplyVoltage;
     const WorkedResult xc = capacitiveReactance(TwoPi, SupplyFrequency, CapacitorC);
     const WorkedResult xl = inductiveReactance(TwoPi, SupplyFrequency, InductorL);
     const WorkedResult ir = quotientResult(v, ResistorR);
@@ -788,10 +788,10 @@ void Impedance::DrawRclParallelImpedance()
     DrawSmallDot(180, 92, Black);
     // A strongly inductive circuit's IL would run off the bottom: the
     // diagram rises by what IL needs beyond the room below it.
-    constexpr float PhasorSize = 180;
-    constexpr float PhasorY = 240;
-    constexpr float LowestPhasorEnd = 290;
-    const float ilLength =
+    constexpr double PhasorSize = 180;
+    constexpr double PhasorY = 240;
+    constexpr double LowestPhasorEnd = 290;
+    const double ilLength =
         std::abs(valueOr0(il)) * PhasorDiagramScale(PhasorSize, valueOr0(ic), valueOr0(il), valueOr0(ir)) / TextScaleY;
     auto phasorY = static_cast<int16_t>(std::floor(std::min(PhasorY, LowestPhasorEnd - ilLength)));
     phasorY = std::max(phasorY, phasorTopUnderValues(340, phasorY, PhasorSize, valueOr0(ic), valueOr0(il),
@@ -906,7 +906,7 @@ void Impedance::DrawRclParallelImpedance()
     label(static_cast<int16_t>(std::lround(e / 2.0 - width / 2.0 + 50)), 170, numerator, CalcColour, false, zSize);
     // The bar is the formula's, as long as its root.
     const PictureBox::TextStrokes bar;
-    DrawLine(0, 50, 185, -1, static_cast<float>(e + 50), 185, CalcColour);
+    DrawLine(0, 50, 185, -1, static_cast<double>(e + 50), 185, CalcColour);
 }
 
 // ---- Conductance, susceptance and admittance ------------------------------------
@@ -943,7 +943,7 @@ void Impedance::DrawAdmittance()
         return texts;
     };
     const auto shown = [](const StepTexts& row) {
-        return std::isfinite(static_cast<float>(row.trueResult)) ? row.shown : row.result;
+        return std::isfinite(InSingleRange(row.trueResult)) ? row.shown : row.result;
     };
     const std::array<StepTexts, 4> drawn = rows();
     const QString gText = shown(drawn[0]);
@@ -965,7 +965,7 @@ void Impedance::DrawAdmittance()
         if (!divisor || !std::isfinite(trueDivisor) || trueDivisor == 0 || !std::isfinite(1 / trueDivisor))
             return fallback;
         return step({Operand(trueDivisor, format)}, [](const double* v) { return 1 / v[0]; }, 1 / trueDivisor,
-                    [quotientShown](float) { return quotientShown; })
+                    [quotientShown](double) { return quotientShown; })
             .operands[0];
     };
     const Format resistanceFormat = resistanceText;

@@ -64,7 +64,7 @@ const QString ChargeLoop = QStringLiteral("U20 R150 D100 L150 U10");
 const QString DischargeLoop = QStringLiteral("U20 R50 D110 L50 U90");
 
 // The field rings of the animation: radius of ring k while the field grows.
-constexpr std::array<float, TimerCount> GrowingRadius = {16, 32, 50, 63};
+constexpr std::array<double, TimerCount> GrowingRadius = {16, 32, 50, 63};
 
 } // namespace
 
@@ -91,11 +91,11 @@ void Inductance::setDefaults(int /*subTopic*/)
     // any sub-topic ends it, so no ring is drawn over the new drawing.
     stopFieldAnimation();
     SupplyVoltage = 100;
-    InductorL = 0.25f;
+    InductorL = 0.25;
     ResistorR2 = 25;
-    TimeT = 0.00025f;
-    CurrentI1 = 0.3f;
-    CurrentI2 = 0.6f;
+    TimeT = 0.00025;
+    CurrentI1 = 0.3;
+    CurrentI2 = 0.6;
     ResistorR1 = 500;
     StepPosition = 50;
     m_chartSteps.clear();
@@ -228,10 +228,10 @@ void Inductance::Timer1_Timer(int index)
     }
     // The direction is the switches' state at this tick.
     const bool growing = SwitchS1Closed != 0;
-    const float radius = GrowingRadius[static_cast<size_t>(growing ? index : TimerCount - 1 - index)];
+    const double radius = GrowingRadius[static_cast<size_t>(growing ? index : TimerCount - 1 - index)];
     const int32_t colour = growing ? DarkGrey : White;
-    DrawCircle(0, 160, 125, radius, colour, 0, 0, 2.0f);
-    DrawCircle(0, 232, 125, radius, colour, 0, 0, 2.0f);
+    DrawCircle(0, 160, 125, radius, colour, 0, 0, 2.0);
+    DrawCircle(0, 232, 125, radius, colour, 0, 0, 2.0);
     timer->setEnabled(false);
     if (index + 1 < TimerCount) {
         Timer1.ifPresent(index + 1, [](Timer* next) { next->setEnabled(true); });

@@ -23,13 +23,13 @@ public:
 
     // The window's values, single precision (volts, henries, ohms, seconds,
     // amperes).  Every set-up restores all of them.
-    float SupplyVoltage = 100;
-    float InductorL = 0.25f;
-    float ResistorR2 = 25;
-    float TimeT = 0.00025f;
-    float CurrentI1 = 0.3f;
-    float CurrentI2 = 0.6f;
-    float ResistorR1 = 500;
+    double SupplyVoltage = 100;
+    double InductorL = 0.25;
+    double ResistorR2 = 25;
+    double TimeT = 0.00025;
+    double CurrentI1 = 0.3;
+    double CurrentI2 = 0.6;
+    double ResistorR1 = 500;
     // Switch S1 of sub-topics 0 and 3: -1 closed (current building, S2
     // open), 0 open (S2 closed, current decaying).  Kept for the life of the
     // window.

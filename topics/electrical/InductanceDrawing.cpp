@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 using namespace worked;
 
@@ -39,7 +40,7 @@ const QString Squared = QStringLiteral("\u00B2");
 
 // "name = L / R = number = time" on the calculations page: the L,R time
 // constant worked from the typed values.
-void calcTimeConstant(Int16 y, const QString& name, float henries, float ohms, const WorkedResult& timeConstant)
+void calcTimeConstant(Int16 y, const QString& name, double henries, double ohms, const WorkedResult& timeConstant)
 {
     const StepTexts s = step({typed(henries), typed(ohms)}, [](const double* a) { return a[0] / a[1]; }, timeConstant,
                              {timeText, ResultForm::Restated});
@@ -51,11 +52,11 @@ void calcTimeConstant(Int16 y, const QString& name, float henries, float ohms, c
 template <class Point>
 void forEachSample(Point point)
 {
-    float x = 0;
+    double x = 0;
     do {
         point(x, std::pow(10.0, -static_cast<double>(x)));
-        x += 0.01f;
-    } while (x <= 1.6f);
+        x += 0.01;
+    } while (x <= 1.6);
 }
 
 // A point set straight on the current picture in a palette colour, at a
@@ -70,7 +71,7 @@ void setPoint(double x, double scaledY, int32_t colour)
 // The height of a transient point: 26 times the value rounded to a single.
 double curveHeight(double value)
 {
-    const float single = ToSingle(value);
+    const double single = InSingleRange(value);
     return (25 * single + single) * TextScaleY;
 }
 
@@ -78,14 +79,14 @@ double curveHeight(double value)
 // worked line takes the larger current first, so it works out the size.
 // The ratio as its number text reads back into a single (a negative number
 // text is in parentheses), as a short text.
-QString ratioText(float ratio)
+QString ratioText(double ratio)
 {
     QString text = numberText(ratio);
     if (text.startsWith(u'(')) {
         text.remove(u'(');
         text.remove(u')');
     }
-    return ShortText(ToSingle(LeadingNumber(text)));
+    return ShortText(InSingleRange(LeadingNumber(text)));
 }
 
 } // namespace
@@ -97,8 +98,8 @@ void Inductance::DrawFieldCoil()
     PictureBox* const picture = CurrentPicture;
     if (!picture)
         return;
-    const float arcRight[2] = {4.712389f, 1.5707964f};
-    const float arcLeft[2] = {1.5707964f, 4.712389f};
+    const double arcRight[2] = {(1.5 * std::numbers::pi), (std::numbers::pi / 2)};
+    const double arcLeft[2] = {(std::numbers::pi / 2), (1.5 * std::numbers::pi)};
     // The arcs are chained: each is centred at an offset from the current
     // position and leaves its centre as the next one.  The chains start at
     // (200, 80) and (180, 0), moved to without leaving a mark.
@@ -126,11 +127,11 @@ void Inductance::DrawCurrentCycleCurves()
     DrawLine(0, 380, 85, 0, 0, 100, Black);
     labelOnce(365, 85, QStringLiteral("+"), Black, true, 10);
     picture->setLineWidth(2);
-    forEachSample([&](float x, double d) {
-        setPoint(400 + 50 * x, (100.0 * ToSingle(2.5 - (1 - d)) - 75) * TextScaleY, buildColour);
+    forEachSample([&](double x, double d) {
+        setPoint(400 + 50 * x, (100.0 * InSingleRange(2.5 - (1 - d)) - 75) * TextScaleY, buildColour);
     });
-    forEachSample([&](float x, double d) {
-        setPoint(480 + 50 * x, (100.0 * ToSingle(2.5 - (d + 1)) + 32) * TextScaleY, decayColour);
+    forEachSample([&](double x, double d) {
+        setPoint(480 + 50 * x, (100.0 * InSingleRange(2.5 - (d + 1)) + 32) * TextScaleY, decayColour);
     });
     picture->setLineWidth(1);
 }
@@ -139,13 +140,13 @@ void Inductance::DrawTransientStep(int16_t closed, int16_t x0)
 {
     if (closed != 0) {
         DrawCommands(x0, 150, QStringLiteral("C5 D25"));
-        forEachSample([&](float x, double d) {
+        forEachSample([&](double x, double d) {
             setPoint(x0 + 30 * x, curveHeight(7.75 - (d + 1)), DarkMagenta);
             setPoint(x0 + 30 * x, curveHeight(9 - (1 - d)), DarkGreen);
         });
     } else {
         DrawCommands(x0, 175, QStringLiteral("C5 D25"));
-        forEachSample([&](float x, double d) {
+        forEachSample([&](double x, double d) {
             setPoint(x0 + 30 * x, curveHeight(10 - (d + 1)), DarkGreen);
             setPoint(x0 + 30 * x, curveHeight(7.75 - (1 - d)), DarkMagenta);
         });
@@ -196,18 +197,18 @@ void Inductance::DrawLeakageCycle(int16_t& p, const QString& resistorText)
 {
     DrawCommands(p, 130, QStringLiteral("C12 D25"));
     const int16_t build = p;
-    forEachSample([&](float x, double d) {
+    forEachSample([&](double x, double d) {
         setPoint(build + 30 * x, curveHeight(7 - (d + 1)), Red);
         setPoint(build + 30 * x, curveHeight(8.3 - (1 - d)), DarkGreen);
     });
     DrawLine(2, 285, 88, 0, 65, 0, Black);
     DrawLine(2, 285, 142, 0, 65, 0, Black);
-    DrawResistorVertical(LeakageResistorX, 88, QString(), DarkGrey, 0.0f);
+    DrawResistorVertical(LeakageResistorX, 88, QString(), DarkGrey, 0.0);
     label(250, 150, QStringLiteral("Leakage path. R = ") + resistorText, DarkGrey);
     DrawCommands(p + 50, 155, QStringLiteral("C12 D25"));
     p = static_cast<int16_t>(p + 50);
     const int16_t decay = p;
-    forEachSample([&](float x, double d) {
+    forEachSample([&](double x, double d) {
         setPoint(decay + 30 * x, curveHeight(9.3 - (d + 1)), DarkGreen);
         setPoint(decay + 30 * x, curveHeight(7 - (1 - d)), Red);
     });
@@ -279,7 +280,7 @@ void Inductance::DrawInducedVoltage()
                                QStringLiteral("I2 = ") + currentText(CurrentI2),
                                QStringLiteral("t = ") + timeText(TimeT),
                                QStringLiteral("Induced Voltage = ")
-                                   + resultText(induced, [](float e) { return voltageText(std::abs(e)); })};
+                                   + resultText(induced, [](double e) { return voltageText(std::abs(e)); })};
     const int16_t columnX
         = FitRightEdge(500, WidestText({column[0], column[1], column[2], column[3], column[4]}, TextSize, true));
     label(columnX, 50, column[0], Red, true);
@@ -326,10 +327,10 @@ void Inductance::DrawInducedVoltage()
 
 void Inductance::DrawInductiveEnergy()
 {
-    const float current = CurrentI1;
+    const double current = CurrentI1;
     DrawInductorCoil(150, 100, QString(), Blue, 0);
-    for (const float radius : {30.0f, 50.0f, 70.0f, 90.0f})
-        DrawCircle(2, 190, 100, radius, DarkYellow, 0, 0, 2.0f);
+    for (const double radius : {30.0, 50.0, 70.0, 90.0})
+        DrawCircle(2, 190, 100, radius, DarkYellow, 0, 0, 2.0);
     DrawLine(0, 120, 105, 0, 150, 0, DarkBlue);
     DrawArrowRight(270, 105, DarkBlue, 8);
     label(245, 92, QStringLiteral("I"), DarkBlue, true);
@@ -396,8 +397,8 @@ void Inductance::DrawInductiveWaveforms()
     DrawCommands(50, 150, QStringLiteral("C0 D50 U25 R300"));
     label(143, 110, QStringLiteral("IL"), DarkGreen);
 
-    const float volts = SupplyVoltage;
-    const float ohms = ResistorR1;
+    const double volts = SupplyVoltage;
+    const double ohms = ResistorR1;
     const WorkedResult current = quotientResult(volts, ohms);
     const WorkedResult timeConstant = quotientResult(InductorL, ohms);
     assignResult(TimeT, timeConstant);
@@ -465,8 +466,8 @@ void Inductance::DrawRlTimeConstant()
     DrawBattery(180, 73, 3, -1);
     DrawPushSwitch(220, 25, -1, QStringLiteral("S1"));
 
-    const float volts = SupplyVoltage;
-    const float ohms = ResistorR1;
+    const double volts = SupplyVoltage;
+    const double ohms = ResistorR1;
     label(500, 10, QStringLiteral("Applied V = ") + voltageText(volts), Black, true);
     DrawResistorVertical(280, 40, QStringLiteral("1"), DarkRed, ohms);
     label(500, 25, QStringLiteral("R1 = ") + resistanceText(ohms), DarkRed, true);
@@ -522,7 +523,7 @@ void Inductance::DrawRlTimeConstant()
     else if (steadyTime && *steadyTime != 0)
         markerX = 50 / (static_cast<double>(*steadyTime) / TimeT) + 120;
     if (markerX && std::abs(*markerX) < 30000) {
-        DrawLine(2, static_cast<float>(*markerX), 240, 0, 0, -50, DarkBlue);
+        DrawLine(2, static_cast<double>(*markerX), 240, 0, 0, -50, DarkBlue);
         label(*markerX - 5, 240, QStringLiteral("t1"), DarkBlue);
     }
 

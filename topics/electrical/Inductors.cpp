@@ -40,12 +40,12 @@ std::span<const SubTopicRow<Inductors>> Inductors::subTopicRows() const
 
 void Inductors::setDefaults(int /*subTopic*/)
 {
-    InductorL = 0.25f;
+    InductorL = 0.25;
     SupplyFrequency = 10000;
     SupplyVoltage = 25;
-    InductorL1 = 0.0025f;
-    InductorL2 = 0.005f;
-    InductorL3 = 0.001f;
+    InductorL1 = 0.0025;
+    InductorL2 = 0.005;
+    InductorL3 = 0.001;
 }
 
 void Inductors::drawSubTopic(int subTopic)

@@ -17,12 +17,12 @@ public:
 
     // The window's values, single precision (henries, hertz, volts); every
     // set-up writes all of them back to their defaults.
-    float InductorL = 0.25f;
-    float SupplyFrequency = 10000;
-    float SupplyVoltage = 25;
-    float InductorL1 = 0.0025f;
-    float InductorL2 = 0.005f;
-    float InductorL3 = 0.001f;
+    double InductorL = 0.25;
+    double SupplyFrequency = 10000;
+    double SupplyVoltage = 25;
+    double InductorL1 = 0.0025;
+    double InductorL2 = 0.005;
+    double InductorL3 = 0.001;
 
 protected:
     std::span<const Row> subTopicRows() const override;

@@ -29,7 +29,7 @@ const std::array<int32_t, 3> Colours = {DarkGreen, DarkMagenta, Red};
 
 // The three inductors' values, the supply and the coil colours, shared by
 // the value columns of both combinations.
-void drawValueColumn(float v, int32_t voltageColour, const QString& frequency, const std::array<float, 3>& l)
+void drawValueColumn(double v, int32_t voltageColour, const QString& frequency, const std::array<double, 3>& l)
 {
     label(500, 110, QStringLiteral("V = ") + voltageText(v), voltageColour, true);
     label(500, 125, QStringLiteral("freq = ") + frequency, Blue, true);
@@ -44,8 +44,8 @@ void drawValueColumn(float v, int32_t voltageColour, const QString& frequency, c
 void Inductors::DrawInductiveReactance()
 {
     setCaption(subTopicCaption());
-    const float l = InductorL;
-    const float f = SupplyFrequency;
+    const double l = InductorL;
+    const double f = SupplyFrequency;
 
     DrawCommands(150, 68, QStringLiteral("C0 U10 R50 BD56 L50 U10"));
     DrawSineWave(137, 87, 12, DarkGreen, 0);
@@ -81,9 +81,9 @@ void Inductors::DrawInductiveReactance()
 void Inductors::DrawInductorsInSeries()
 {
     setCaption(subTopicCaption());
-    const float v = SupplyVoltage;
-    const float f = SupplyFrequency;
-    const std::array<float, 3> l = {InductorL1, InductorL2, InductorL3};
+    const double v = SupplyVoltage;
+    const double f = SupplyFrequency;
+    const std::array<double, 3> l = {InductorL1, InductorL2, InductorL3};
 
     DrawCommands(110, 77, QStringLiteral("C0 L20 D60 R80 BR65 R80 U60 L10"));
     DrawCommands(170, 132, QStringLiteral("C1 L75 U34 R215 D34 L75"));
@@ -100,18 +100,18 @@ void Inductors::DrawInductorsInSeries()
 
     // One current through all three; each reactance drops its share of V.
     const WorkedResult total = singleResult(static_cast<double>(l[0]) + l[1] + l[2]);
-    const WorkedResult totalReactance = from(total, [f](float lt) { return inductiveReactance(TwoPi, f, lt); });
+    const WorkedResult totalReactance = from(total, [f](double lt) { return inductiveReactance(TwoPi, f, lt); });
     std::array<WorkedResult, 3> xl;
     for (int n = 0; n < 3; ++n)
         xl[n] = inductiveReactance(TwoPi, f, l[n]);
-    const WorkedResult current = from(xl[0], [&](float x1) {
-        return from(xl[1], [&](float x2) {
-            return from(xl[2], [&](float x3) { return quotientResult(v, static_cast<double>(x1) + x2 + x3); });
+    const WorkedResult current = from(xl[0], [&](double x1) {
+        return from(xl[1], [&](double x2) {
+            return from(xl[2], [&](double x3) { return quotientResult(v, static_cast<double>(x1) + x2 + x3); });
         });
     });
     std::array<WorkedResult, 3> drop;
     for (int n = 0; n < 3; ++n)
-        drop[n] = from(current, [&](float i) { return from(xl[n], [i](float x) { return productResult(i, x); }); });
+        drop[n] = from(current, [&](double i) { return from(xl[n], [i](double x) { return productResult(i, x); }); });
 
     drawValueColumn(v, DarkGrey, frequencyText(f), l);
     label(500, 185, QStringLiteral("Total L = ") + resultText(total, inductanceText), DarkYellow, true);
@@ -142,9 +142,9 @@ void Inductors::DrawInductorsInSeries()
 void Inductors::DrawInductorsInParallel()
 {
     setCaption(subTopicCaption());
-    const float v = SupplyVoltage;
-    const float f = SupplyFrequency;
-    const std::array<float, 3> l = {InductorL1, InductorL2, InductorL3};
+    const double v = SupplyVoltage;
+    const double f = SupplyFrequency;
+    const std::array<double, 3> l = {InductorL1, InductorL2, InductorL3};
 
     DrawCommands(170, 38, QStringLiteral("C0 L50 D37 R50 BL50 D37 R50 BR70 R50 U37 L50 BR50 U37 L50"));
     DrawCommands(90, 75, QStringLiteral("C0 R30 BR167 R30"));
@@ -163,14 +163,14 @@ void Inductors::DrawInductorsInParallel()
 
     // The same voltage across each branch; the branch currents add up.
     const WorkedResult total = reciprocalSum(limitResult(l[0]), limitResult(l[1]), limitResult(l[2]));
-    const WorkedResult totalReactance = from(total, [f](float lt) { return inductiveReactance(TwoPi, f, lt); });
+    const WorkedResult totalReactance = from(total, [f](double lt) { return inductiveReactance(TwoPi, f, lt); });
     std::array<WorkedResult, 3> xl;
     std::array<WorkedResult, 3> branch;
     for (int n = 0; n < 3; ++n) {
         xl[n] = inductiveReactance(TwoPi, f, l[n]);
-        branch[n] = from(xl[n], [v](float x) { return quotientResult(v, x); });
+        branch[n] = from(xl[n], [v](double x) { return quotientResult(v, x); });
     }
-    const WorkedResult current = from(reciprocalSum(xl[0], xl[1], xl[2]), [v](float x) { return quotientResult(v, x); });
+    const WorkedResult current = from(reciprocalSum(xl[0], xl[1], xl[2]), [v](double x) { return quotientResult(v, x); });
 
     drawValueColumn(v, DarkYellow, frequencyText(f), l);
     label(500, 185, QStringLiteral("Total L = ") + resultText(total, inductanceText), DarkGrey, true);

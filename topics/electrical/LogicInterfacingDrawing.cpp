@@ -22,13 +22,13 @@ using worked::label;
 namespace {
 
 // A black wire from (x, y) by (dx, dy).
-void wire(float x, float y, float dx, float dy)
+void wire(double x, double y, double dx, double dy)
 {
     DrawLine(0, x, y, 0, dx, dy, Black);
 }
 
 // A hollow terminal circle.
-void ring(float x, float y, float radius)
+void ring(double x, double y, double radius)
 {
     DrawCircle(0, x, y, radius, Black);
 }
@@ -50,7 +50,7 @@ void drawLogicLevel(Int16 x, Int16 y, bool high, int32_t colour)
         DrawLogicLow(x, y, colour);
 }
 
-QString frequencyText(float hertz)
+QString frequencyText(double hertz)
 {
     return unitText<valueKinds::FormatFrequencyPrefixed>(hertz);
 }
@@ -95,9 +95,9 @@ void LogicInterfacing::DrawLogicBufferStage()
         const int starts[] = {1, 11, 21, 31, 310, 320, 330, 340, 350};
         for (int radius = 40; radius <= 100; radius += 10) {
             for (int start : starts)
-                DrawCircle(0, 450, 75, static_cast<float>(radius), DarkYellow,
-                           static_cast<float>(start) * RadiansPerDegree,
-                           static_cast<float>(start + 5) * RadiansPerDegree);
+                DrawCircle(0, 450, 75, static_cast<double>(radius), DarkYellow,
+                           static_cast<double>(start) * RadiansPerDegree,
+                           static_cast<double>(start + 5) * RadiansPerDegree);
         }
     }
     label(120, 295,
@@ -181,9 +181,9 @@ void LogicInterfacing::DrawCmosToTtlInterface()
     // The two CMOS input levels, the pulse height that shows each and the
     // voltage left across R1 above the 0.6V base-emitter drop.
     const bool fifteen = InputA == QLatin1String("1");
-    const float inputVolts = fifteen ? 15.0f : 3.0f;
-    const float height = fifteen ? 150.0f : 30.0f;
-    const float acrossR1 = fifteen ? 14.4f : 2.4f;
+    const double inputVolts = fifteen ? 15.0 : 3.0;
+    const double height = fifteen ? 150.0 : 30.0;
+    const double acrossR1 = fifteen ? 14.4 : 2.4;
     setTriggerCaption(0, fifteen ? QStringLiteral("3V Input") : QStringLiteral("15V Input"));
 
     DrawHorizontalDimension(112, 130, 43, Blue, numberText(acrossR1) + QStringLiteral("V"), -1, -1);
@@ -220,8 +220,8 @@ void LogicInterfacing::DrawClockPulseGenerator()
 
     const bool tenMeg = InputA == QLatin1String("1");
     const bool oneMicro = InputB == QLatin1String("1");
-    const float r1 = tenMeg ? 10000000.0f : 56000.0f;
-    const float c1 = oneMicro ? 1e-6f : 2.5e-7f;
+    const double r1 = tenMeg ? 10000000.0 : 56000.0;
+    const double c1 = oneMicro ? 1e-6 : 2.5e-7;
     setTriggerCaption(0, tenMeg ? QStringLiteral("R1 = 56kOhms") : QStringLiteral("R1 = 10MOhms"));
     setTriggerCaption(1, oneMicro ? QStringLiteral("C1 = 250nF") : QStringLiteral("C1 = 1\u00B5F"));
 
@@ -229,7 +229,7 @@ void LogicInterfacing::DrawClockPulseGenerator()
     DrawResistor(160, 80, QStringLiteral("1"), Red, r1);
     label(350, 60, QStringLiteral("C1 = ") + capacitanceText(c1), DarkGreen, true);
     DrawCapacitorVertical(120, 180, QStringLiteral("1"), DarkGreen, c1);
-    const float f = 1 / (r1 * c1);
+    const double f = 1 / (r1 * c1);
     label(350, 80, QStringLiteral("Frequency = ") + frequencyText(f), DarkBlue, true);
 
     DrawCommands(50, 260, QStringLiteral("C8 D50 R230"));
@@ -239,17 +239,17 @@ void LogicInterfacing::DrawClockPulseGenerator()
 
     // Four cycles of the capacitor voltage, charging up to the threshold and
     // discharging from it, with the output's low and high half-cycles.
-    float outX = 350;
-    float outY = 150;
+    double outX = 350;
+    double outY = 150;
     for (int i = 50; i <= 250; i += 55) {
-        for (float t = 0; t <= 0.8f; t += 0.01f)
-            PlotPoint(static_cast<float>(i) + 30 * t, 269 + 40 * std::pow(10.0f, -t), DarkMagenta);
+        for (double t = 0; t <= 0.8; t += 0.01)
+            PlotPoint(static_cast<double>(i) + 30 * t, 269 + 40 * std::pow(10.0, -t), DarkMagenta);
         DrawLine(0, outX, outY, -1, outX + 25, outY, DarkRed);
         DrawLine(0, outX + 25, outY, -1, outX + 25, outY - 25, DarkRed);
         outX += 25;
         outY -= 25;
-        for (float t = 0; t <= 0.8f; t += 0.01f)
-            PlotPoint(static_cast<float>(i) + 25 + 30 * t, 315 - 40 * std::pow(10.0f, -t), DarkMagenta);
+        for (double t = 0; t <= 0.8; t += 0.01)
+            PlotPoint(static_cast<double>(i) + 25 + 30 * t, 315 - 40 * std::pow(10.0, -t), DarkMagenta);
         DrawLine(0, outX, outY, -1, outX + 25, outY, DarkRed);
         DrawLine(0, outX + 25, outY, -1, outX + 25, outY + 25, DarkRed);
         outX += 25;

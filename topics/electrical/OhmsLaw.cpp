@@ -69,9 +69,9 @@ using Computed = WorkedResult;
 
 // ---- Texts -----------------------------------------------------------------
 
-using Formatter = void (*)(float, QString&);
+using Formatter = void (*)(double, QString&);
 
-QString formatted(float value, Formatter format)
+QString formatted(double value, Formatter format)
 {
     QString text;
     format(value, text);
@@ -88,7 +88,7 @@ QString formatted(const Computed& computed, Formatter format)
 // same value the page works out, not the single's product or quotient.
 QString workedText(const worked::StepTexts& row, const Computed& computed, Formatter format)
 {
-    if (!computed.value || !std::isfinite(static_cast<float>(row.trueResult)))
+    if (!computed.value || !std::isfinite(InSingleRange(row.trueResult)))
         return formatted(computed, format);
     return row.shown;
 }
@@ -101,7 +101,7 @@ QString transposedCurrent(const Computed& current, double volts, double ohms)
 {
     if (!current)
         return current.failure;
-    const worked::Format asTyped = [](float value) { return worked::typedText(value, worked::plainNumber); };
+    const worked::Format asTyped = [](double value) { return worked::typedText(value, worked::plainNumber); };
     const worked::Operand amps(volts / ohms);
     const worked::StepTexts product = worked::step(
         {amps, worked::typed(ohms)}, [](const double* x) { return x[0] * x[1]; }, volts, asTyped);
@@ -140,7 +140,7 @@ void drawCircuit(const QString& wiring)
 
 // One line of the sketch graph from its origin (50, 240) and its label.
 struct SketchLine {
-    float dx, dy;
+    double dx, dy;
     int32_t colour;
     QString label;
     int16_t labelX, labelY;
@@ -206,7 +206,7 @@ void printValueLines(std::initializer_list<ValueLine> lines)
 // resistance could not be found.
 void drawResistor(const Computed& resistance)
 {
-    DrawResistorVertical(250, 55, QString(), DarkGreen, resistance.value.value_or(0.0f));
+    DrawResistorVertical(250, 55, QString(), DarkGreen, resistance.value.value_or(0.0));
 }
 
 void printCurrentLabel(const ValueTexts& texts)
@@ -241,14 +241,14 @@ void printVoltageLabel(const ValueTexts& texts)
 // The unit the chart plots voltages in, chosen from the full voltage.
 struct ChartUnit {
     QString text;
-    float factor;
+    double factor;
 };
 
-ChartUnit voltageUnit(float volts)
+ChartUnit voltageUnit(double volts)
 {
     if (volts >= 1)
         return {QStringLiteral("V"), 1};
-    if (volts >= 0.001f)
+    if (volts >= 0.001)
         return {QStringLiteral("mV"), 1000};
     return {QStringLiteral("\u00B5V"), 1000000};
 }
@@ -256,12 +256,12 @@ ChartUnit voltageUnit(float volts)
 // Ten running sums of quantity / 10 (single precision): quantity / 10,
 // 2 x quantity / 10, ..., quantity.  A sum that would overflow keeps the
 // step before it.
-QVector<float> tenSteps(float quantity)
+QVector<double> tenSteps(double quantity)
 {
-    QVector<float> steps;
-    float step = 0;
+    QVector<double> steps;
+    double step = 0;
     assignResult(step, quotientResult(quantity, 10));
-    float sum = 0;
+    double sum = 0;
     for (int k = 0; k < 10; ++k) {
         assignResult(sum, singleResult(static_cast<double>(sum) + step));
         steps << sum;
@@ -275,15 +275,15 @@ struct GraphContents {
     int32_t seriesColour;             // chart colour code of the one series
     QString xTitle;
     QStringList labels;               // the ten category labels
-    std::optional<float> volts;       // the full voltage, none when it could not be found
+    std::optional<double> volts;       // the full voltage, none when it could not be found
     ValueTexts texts;                 // for the strip
 };
 
 // The ten labels of the x axis: the steps of a quantity, formatted.
-QStringList stepLabels(float quantity, Formatter format)
+QStringList stepLabels(double quantity, Formatter format)
 {
     QStringList labels;
-    for (float step : tenSteps(quantity))
+    for (double step : tenSteps(quantity))
         labels << formatted(step, format);
     return labels;
 }
@@ -303,7 +303,7 @@ void fillGraphWindow(const GraphContents& contents)
     CurrentPicture = graph->Picture1;
     TextScaleY = 1;
     TextOffsetX = 0;
-    const float zoom = roundHalfEven(TextSizeIncrease);
+    const double zoom = roundHalfEven(TextSizeIncrease);
     TextSizeIncrease = 0;
     label(100, 2, QStringLiteral("V = ") + contents.texts.voltage, DarkRed, false, 8);
     label(250, 2, QStringLiteral("I = ") + contents.texts.current, DarkBlue, false, 8);
@@ -311,9 +311,9 @@ void fillGraphWindow(const GraphContents& contents)
     TextSizeIncrease = zoom;
 
     // A voltage that could not be found leaves the values empty.
-    const float volts = contents.volts.value_or(0.0f);
+    const double volts = contents.volts.value_or(0.0);
     const ChartUnit unit = voltageUnit(volts);
-    const QVector<float> steps = tenSteps(volts);
+    const QVector<double> steps = tenSteps(volts);
     QVector<QVector<QVariant>> table(10, QVector<QVariant>(3));
     for (int k = 0; k < 10; ++k) {
         table[k][1] = contents.labels.value(k);
@@ -344,7 +344,7 @@ void OhmsLaw::setDefaults(int /*subTopic*/)
 {
     Resistance = 100;
     Voltage = 125;
-    Current = 0.02f;
+    Current = 0.02;
 }
 
 void OhmsLaw::drawSubTopic(int subTopic)

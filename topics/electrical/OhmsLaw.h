@@ -18,9 +18,9 @@ public:
 
     // The window's values, single precision; every Proc_1 writes the
     // defaults again.
-    float Resistance = 100; // ohms
-    float Voltage = 125;    // volts
-    float Current = 0.02f;  // amperes
+    double Resistance = 100; // ohms
+    double Voltage = 125;    // volts
+    double Current = 0.02;  // amperes
 
 protected:
     std::span<const Row> subTopicRows() const override;

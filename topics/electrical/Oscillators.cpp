@@ -24,7 +24,7 @@ constexpr int Timer1Interval = 200;
 constexpr int Timer2Interval = 500;
 
 // The feedback percentage is shown with its per cent sign.
-void FormatPercent(float value, QString& out)
+void FormatPercent(double value, QString& out)
 {
     FormatDecimal(value, out, -1);
     out += QLatin1Char('%');
@@ -117,7 +117,7 @@ void Oscillators::setDefaults(int subTopic)
     if (subTopic == UjtOscillator) {
         AppliedVoltage = 5;
         ResistanceR = 2500;
-        CapacitanceC = 1e-7f;
+        CapacitanceC = 1e-7;
     }
     if (subTopic == Astable) {
         Timer1->setEnabled(true);

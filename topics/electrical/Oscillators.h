@@ -21,20 +21,20 @@ public:
     // 0: the Wien bridge takes R and C; -1: an input voltage and a frequency.
     int16_t WienFrequencyMode = 0;
     // The window's values (volts, ohms, farads, henries, hertz).
-    float InputVoltage = 0.2f;
-    float AmplifierGain = 5;
-    float FeedbackPercent = 2.5f;
-    float InductanceL1 = 0.25f;
-    float CapacitanceC = 1e-7f;
-    float ResistanceR = 2500;
-    float AppliedVoltage = 5;
+    double InputVoltage = 0.2;
+    double AmplifierGain = 5;
+    double FeedbackPercent = 2.5;
+    double InductanceL1 = 0.25;
+    double CapacitanceC = 1e-7;
+    double ResistanceR = 2500;
+    double AppliedVoltage = 5;
     // The Wien bridge's forcing frequency; the RF, phase-shift and astable
     // drawings leave their computed frequency here.
-    float OscillatorFrequency = 1000;
-    float AstableR1 = 10000;
-    float AstableC1 = 1e-6f;
-    float AstableR2 = 25000;
-    float AstableC2 = 1e-5f;
+    double OscillatorFrequency = 1000;
+    double AstableR1 = 10000;
+    double AstableC1 = 1e-6;
+    double AstableR2 = 25000;
+    double AstableC2 = 1e-5;
     // The astable animation: where the two collector traces continue, and
     // which transistor conducts (-1 TR1, 0 TR2).
     int16_t AstableTraceX1 = 0;
@@ -77,5 +77,5 @@ private:
     static void drawEmitterCharacteristic(Int16 dx, Int16 peakStyle);
     // One cycle of the capacitor voltage from picture x x0 (TextOffsetX
     // included), plotted point by point; returns the x where it ends.
-    static float DrawUjtSawtoothCycle(float x0);
+    static double DrawUjtSawtoothCycle(double x0);
 };

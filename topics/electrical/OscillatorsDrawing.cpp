@@ -38,24 +38,24 @@ using worked::markup;
 namespace {
 
 // The single-precision pi of the worked examples, named "pi" on the page.
-constexpr float Pi = 3.1415927f;
+constexpr double Pi = std::numbers::pi;
 const QString Times = QStringLiteral(" \u00D7 ");
 const QString Beta = QStringLiteral("\u00DF");
 
-QString frequencyText(float hertz)
+QString frequencyText(double hertz)
 {
     return unitText<valueKinds::FormatFrequencyPrefixed>(hertz);
 }
 
-QString N(float value)
+QString N(double value)
 {
     return numberText(value);
 }
 
 // One sine cycle, rising first; its height is kept within the picture.
-void wave(Int16 x, Int16 y, float amplitude, int32_t colour)
+void wave(Int16 x, Int16 y, double amplitude, int32_t colour)
 {
-    constexpr float Highest = 100;
+    constexpr double Highest = 100;
     int16_t xs = x;
     int16_t ys = y;
     DrawSineWave(xs, ys, std::clamp(amplitude, -Highest, Highest), colour, 0);
@@ -69,14 +69,14 @@ int16_t currentLogicalX()
 
 // A vertical dimension rising from (x, y) with its label in the gap,
 // arrowhead at the top only.
-void rising(float x, float y, float halfLength, int32_t colour, const QString& text, bool centred = false)
+void rising(double x, double y, double halfLength, int32_t colour, const QString& text, bool centred = false)
 {
     DrawVerticalDimension(x, y, halfLength, colour, centred ? -1 : 0, text, 0, -1);
 }
 
 // The frequency 1 / (2 pi sqrt(L C)) of a tuned circuit; undefined unless
 // L C is positive.
-WorkedResult resonantFrequency(float l, float c)
+WorkedResult resonantFrequency(double l, double c)
 {
     const double lc = static_cast<double>(l) * c;
     if (!(lc > 0))
@@ -90,9 +90,9 @@ WorkedResult resonantFrequency(float l, float c)
 
 void Oscillators::DrawPositiveFeedback()
 {
-    const float vin = InputVoltage;
-    const float av = AmplifierGain;
-    const float percent = FeedbackPercent;
+    const double vin = InputVoltage;
+    const double av = AmplifierGain;
+    const double percent = FeedbackPercent;
 
     DrawLine(0, 20, 115, 0, 530, 0, Black);
     DrawLine(0, 20, 145, 0, 530, 0, Black);
@@ -108,7 +108,7 @@ void Oscillators::DrawPositiveFeedback()
         DrawArrowLeft(x, 210, Black, 7);
         DrawArrowLeft(x, 250, Black, 7);
     }
-    const auto block = [](float x, float y, float w, float h, int32_t fill, int32_t outline) {
+    const auto block = [](double x, double y, double w, double h, int32_t fill, int32_t outline) {
         DrawLine(0, x, y, 0, w, h, fill, QStringLiteral("BFS"));
         DrawLine(0, x, y, 0, w, h, outline, QStringLiteral("B"));
     };
@@ -132,14 +132,14 @@ void Oscillators::DrawPositiveFeedback()
     // reads.  A loop gain of exactly 1 leaves the new gain undefined; above 1
     // the formula turns negative, but the stage oscillates or saturates and
     // has no steady gain to show.
-    float vout0 = 0;
+    double vout0 = 0;
     assignStep(vout0, productStep(vin, av));
-    const float vs = vout0 == 0 ? 1.0f : vout0;
-    float vfb = 0;
+    const double vs = vout0 == 0 ? 1.0 : vout0;
+    double vfb = 0;
     assignStep(vfb, singleStep(static_cast<double>(vin) * av * (static_cast<double>(percent) / 100)));
     const QString vfbText = ShortText(vfb);
-    vfb = static_cast<float>(LeadingNumber(vfbText));
-    float veff = 0;
+    vfb = static_cast<double>(LeadingNumber(vfbText));
+    double veff = 0;
     assignStep(veff, singleStep(static_cast<double>(vfb) + vin));
     const double loopGain = static_cast<double>(av) * static_cast<double>(percent) / 100;
     const bool runaway = loopGain > 1;
@@ -149,13 +149,13 @@ void Oscillators::DrawPositiveFeedback()
     const WorkedResult newOutput = newGain ? productResult(*newGain, vin) : failedWith(newGain);
     // The original output's wave is 40 units high; every wave keeps to the
     // room about its axis, which a gain below 1 or a large new gain needs.
-    const float k = figurescale::scaleWithin({{40, vs},
+    const double k = figurescale::scaleWithin({{40, vs},
                                               {30, vin},
                                               {40, vfb},
                                               {40, veff},
                                               {55, vout0},
-                                              {55, newOutput.value.value_or(0.0f)}})
-                        .value_or(0.0f);
+                                              {55, newOutput.value.value_or(0.0)}})
+                        .value_or(0.0);
 
     label(380, 50, QStringLiteral("Original Output was ") + voltageText(vout0) + QStringLiteral("p-p"), DarkCyan);
     label(200, 180,
@@ -196,7 +196,7 @@ void Oscillators::DrawPositiveFeedback()
         const double vinTrue = worked::typedValue(vin);
         const double avTrue = worked::typedValue(av);
         const double betaTrue = worked::typedValue(percent) / 100;
-        const worked::Format asTyped = [](float value) { return worked::typedText(value, worked::plainNumber); };
+        const worked::Format asTyped = [](double value) { return worked::typedText(value, worked::plainNumber); };
         const worked::Operand beta = worked::typed(betaTrue, asTyped);
         const auto product = [](const double* v) { return v[0] * v[1]; };
         const worked::StepTexts original = step({typedTrue(vin), typedTrue(av)}, product, vinTrue * avTrue,
@@ -286,9 +286,9 @@ void Oscillators::DrawRfOscillator()
     label(245, 100, inductanceText(InductanceL1), DarkBlue, false,
           FitSizeBefore(245, {inductanceText(InductanceL1)}, 287, worked::TextSize, false, 5));
     DrawInductorVertical(205, 80, -1, QStringLiteral("2"), 2, Black, 0);
-    DrawResistorVertical(100, 61, QStringLiteral("1"), Black, 0.0f);
-    DrawResistorVertical(100, 210, QStringLiteral("2"), Black, 0.0f);
-    DrawResistorVertical(269, 210, QStringLiteral("3"), Black, 0.0f);
+    DrawResistorVertical(100, 61, QStringLiteral("1"), Black, 0.0);
+    DrawResistorVertical(100, 210, QStringLiteral("2"), Black, 0.0);
+    DrawResistorVertical(269, 210, QStringLiteral("3"), Black, 0.0);
     DrawCapacitorVertical(150, 210, QStringLiteral("2"), Black, 0);
     DrawCapacitorVertical(330, 210, QStringLiteral("3"), Black, 0);
     DrawDot(195, 87, DarkGreen);
@@ -319,15 +319,15 @@ void Oscillators::DrawRfOscillator()
              QStringLiteral(" = ") + resultNumber(f) + (f ? QStringLiteral(" = ") + frequencyText(*f) : QString()));
     calcText(static_cast<Int16>(width / 2 + 50), 15, QStringLiteral("1"));
     DrawCommands(80 - TextSizeIncrease, 45, QStringLiteral("c9 m+3,+3 m+5,-15"));
-    DrawLine(-2, 0, 0, 0, static_cast<float>(width - 60), 0, worked::CalcColour);
+    DrawLine(-2, 0, 0, 0, static_cast<double>(width - 60), 0, worked::CalcColour);
 }
 
 // ---- Sub-topic 2: the phase-shift oscillator -----------------------------------------
 
 void Oscillators::DrawPhaseShiftOscillator()
 {
-    const float r = ResistanceR;
-    const float c = CapacitanceC;
+    const double r = ResistanceR;
+    const double c = CapacitanceC;
     DrawLine(0, 350, 45, 0, 169, 0, Black);
     DrawLine(0, 170, 295, 0, 349, 0, Black);
     DrawDot(519, 45, DarkRed);
@@ -339,16 +339,16 @@ void Oscillators::DrawPhaseShiftOscillator()
                                 "nu30 r69 u35 bu40 u20 bu70 u20 bu40 u25 bd165 r61 bd50 d35"));
     DrawCommands(419, 120, QStringLiteral("c0 l360 d45 r20 br40 r35"));
     DrawNpnTransistor(350, 165, QStringLiteral("T1"));
-    DrawResistorVertical(419, 61, QStringLiteral("c"), Black, 0.0f);
-    DrawResistorVertical(350, 61, QStringLiteral("b"), Black, 0.0f);
+    DrawResistorVertical(419, 61, QStringLiteral("c"), Black, 0.0);
+    DrawResistorVertical(350, 61, QStringLiteral("b"), Black, 0.0);
     DrawResistorVertical(150, 210, QStringLiteral("1"), Black, r);
     DrawResistorVertical(250, 210, QStringLiteral("2"), Black, r);
-    DrawResistorVertical(350, 210, QStringLiteral("3"), Black, 0.0f);
+    DrawResistorVertical(350, 210, QStringLiteral("3"), Black, 0.0);
     label(360, 240, QStringLiteral("Rin"), Black);
     DrawCapacitor(70, 165, QStringLiteral("1"), Black, c, -1);
     DrawCapacitor(170, 165, QStringLiteral("2"), Black, c, -1);
     DrawCapacitor(270, 165, QStringLiteral("3"), Black, c, -1);
-    DrawResistorVertical(419, 210, QStringLiteral("e"), Black, 0.0f);
+    DrawResistorVertical(419, 210, QStringLiteral("e"), Black, 0.0);
     DrawCapacitorVertical(480, 210, QStringLiteral("e"), Black, 0);
     DrawHorizontalDimension(80, 110, 150, Red, QStringLiteral("Positive feedback"), -1, 0);
     rising(30, 295, 56, DarkRed, QStringLiteral("Vin"));
@@ -357,7 +357,7 @@ void Oscillators::DrawPhaseShiftOscillator()
     DrawLine(2, 30, 295, 0, 100, 0, DarkGrey);
     // The bounds of the three RC sections, down to the phase markers; they
     // start below the resistor labels so as not to cross them.
-    for (float x : {70.0f, 170.0f, 270.0f, 370.0f})
+    for (double x : {70.0, 170.0, 270.0, 370.0})
         DrawLine(2, x, 252, 0, 0, 58, LightGrey);
 
     // f = 1 / (2 pi R C sqrt 6); each section shifts the phase by
@@ -373,7 +373,7 @@ void Oscillators::DrawPhaseShiftOscillator()
     }
     const QString phaseText = resultText(phase, angleDegreesText);
     label(200, 50, QStringLiteral(" = ") + phaseText, DarkMagenta, true);
-    for (float x : {71.0f, 171.0f, 271.0f})
+    for (double x : {71.0, 171.0, 271.0})
         DrawHorizontalDimension(x, 308, 47, DarkMagenta, phaseText, -1, -1);
     wave(470, 85, 30, Blue);
     wave(500, 85, 30, Blue);
@@ -449,8 +449,8 @@ void Oscillators::DrawWienBridgeOscillator()
     DrawCapacitor(340, 65, QStringLiteral("1"), DarkMagenta, CapacitanceC, 0);
     DrawResistorVertical(150, 200, QStringLiteral("2"), DarkYellow, ResistanceR);
     DrawCapacitorVertical(225, 200, QStringLiteral("2"), DarkYellow, CapacitanceC);
-    DrawResistorVertical(450, 140, QStringLiteral("3"), Black, 0.0f);
-    DrawResistorVertical(450, 200, QStringLiteral("4"), Black, 0.0f);
+    DrawResistorVertical(450, 140, QStringLiteral("3"), Black, 0.0);
+    DrawResistorVertical(450, 200, QStringLiteral("4"), Black, 0.0);
     DrawCommands(240, 65, QStringLiteral("c0 l52 d95 nr90 d35 l38 d15 bd40 d20 r75 nr295 u20 bu40 u15 l37 u120"));
     DrawCommands(300, 65,
                  QStringLiteral("c0 r40 br40 r70 d75 nl70 nr70 d10 bd40 d20 bd40 nd20 bu40 u10 l200 u80 r40"));
@@ -478,8 +478,8 @@ void Oscillators::DrawWienBridgeOscillator()
 
 void Oscillators::drawWienRcMode()
 {
-    const float r = ResistanceR;
-    const float c = CapacitanceC;
+    const double r = ResistanceR;
+    const double c = CapacitanceC;
     const WorkedResult f = quotientResult(1.0, 2 * static_cast<double>(Pi) * r * c);
     // R and C as typed, and pi itself, as the step prints them (1.025, not 1.03).
     const worked::Format frequency = frequencyText;
@@ -514,8 +514,8 @@ void Oscillators::drawWienFrequencyMode()
 {
     const double r = ResistanceR;
     const double c = CapacitanceC;
-    const float vin = AppliedVoltage;
-    const float forced = OscillatorFrequency;
+    const double vin = AppliedVoltage;
+    const double forced = OscillatorFrequency;
     const double twoPi = 2 * static_cast<double>(Pi);
     const WorkedResult fn = quotientResult(1.0, twoPi * r * c);
     const WorkedResult xc = quotientResult(1.0, twoPi * forced * c);
@@ -561,7 +561,7 @@ void Oscillators::drawWienFrequencyMode()
     if (vout) {
         const WorkedResult k = quotientResult(80, static_cast<double>(*vout) + vin);
         if (k) {
-            const float a1 = *k * vin;
+            const double a1 = *k * vin;
             wave(500, 85, a1, Red);
             wave(210, 100, *vout * *k, DarkGreen);
             wave(350, 225, a1 / 3, DarkMagenta);
@@ -610,8 +610,8 @@ void Oscillators::DrawAstableMultivibrator()
     const clearlabels::ValuePlace c2Place = clearlabels::valueBetween(capacitanceText(AstableC2), 442, 366, 443);
     DrawCapacitor(225, 93, QStringLiteral("1"), DarkMagenta, AstableC1, -1, c1Place.shift, c1Place.sizeCode);
     DrawCapacitor(415, 93, QStringLiteral("2"), DarkMagenta, AstableC2, 0, c2Place.shift, c2Place.sizeCode);
-    DrawResistorVertical(201, 37, QString(), Black, 1000.0f);
-    DrawResistorVertical(489, 37, QString(), Black, 1000.0f);
+    DrawResistorVertical(201, 37, QString(), Black, 1000.0);
+    DrawResistorVertical(489, 37, QString(), Black, 1000.0);
     DrawResistorVertical(300, 37, QStringLiteral("1"), Blue, AstableR1);
     DrawResistorVertical(390, 37, QStringLiteral("2"), Blue, AstableR2);
     DrawCommands(201, 27,
@@ -702,8 +702,8 @@ void Oscillators::Timer2_Timer()
     const SingleStep k = quotientStep(100, std::fabs(static_cast<double>(*t1)) + std::fabs(static_cast<double>(*t2)));
     if (!k)
         return;
-    const float w1 = *t1 * *k;
-    const float w2 = *t2 * *k;
+    const double w1 = *t1 * *k;
+    const double w2 = *t2 * *k;
 
     DrawLine(0, 30, 60, 0, 5, 0, Red);
     DrawLine(-2, 0, 0, 0, 0, -20, Red);
@@ -712,7 +712,7 @@ void Oscillators::Timer2_Timer()
     DrawLine(-2, 0, 0, 0, w2, 0, Red);
     DrawLine(-2, 0, 0, 0, 0, -20, Red);
     DrawLine(-2, 0, 0, 0, 5, 0, Red);
-    for (float x : {35.0f, 35 + w1, 35 + w1 + w2})
+    for (double x : {35.0, 35 + w1, 35 + w1 + w2})
         DrawLine(2, x, 65, 0, 0, 10, DarkGrey);
     label(static_cast<Int16>(roundHalfEven(w1 / 2 + 32)), 75, QStringLiteral("t1"), DarkGreen);
     label(static_cast<Int16>(roundHalfEven(w2 / 2 + w1 + 32)), 75, QStringLiteral("t2"), DarkCyan);
@@ -721,7 +721,7 @@ void Oscillators::Timer2_Timer()
         return CurrentPicture ? static_cast<int16_t>(roundHalfEven(CurrentPicture->currentX() - TextOffsetX))
                               : int16_t{0};
     };
-    const float x1 = AstableTraceX1;
+    const double x1 = AstableTraceX1;
     if (tr1On) {
         DrawLine(0, x1, 257, 0, 0, -25, Red);
         DrawLine(-2, 0, 0, 0, w1, 0, Red);
@@ -730,7 +730,7 @@ void Oscillators::Timer2_Timer()
         DrawLine(-2, 0, 0, 0, w2, 0, Red);
     }
     AstableTraceX1 = traceEnd();
-    const float x2 = AstableTraceX2;
+    const double x2 = AstableTraceX2;
     if (tr1On) {
         DrawLine(0, x2, 282, 0, 0, 25, DarkBlue);
         DrawLine(-2, 0, 0, 0, w1, 0, DarkBlue);

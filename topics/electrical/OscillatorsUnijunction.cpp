@@ -30,23 +30,23 @@ const QString Times = QStringLiteral(" \u00D7 ");
 
 // The peak emitter voltage n VBB + Vd with the stand-off ratio n = 0.7 and
 // the junction's 0.6V.
-float peakEmitterVoltage(float vbb)
+double peakEmitterVoltage(double vbb)
 {
-    return static_cast<float>(vbb * 0.7 + 0.6);
+    return static_cast<double>(vbb * 0.7 + 0.6);
 }
 
 // The tail that makes the "n" of a text printed from (x, y) read as the
 // Greek eta: a short stroke down from the foot of its right leg.  prefix is
 // the text printed up to and with that "n".
-void etaTail(Int16 x, Int16 y, const QString& throughN, int32_t colour, float length)
+void etaTail(Int16 x, Int16 y, const QString& throughN, int32_t colour, double length)
 {
     const std::optional<int16_t> width = MarkupWidth(throughN, worked::TextSize, false);
     if (width)
-        DrawLine(0, static_cast<float>(x + *width) - 1.5f, static_cast<float>(y) + 9, 0, 0, length, colour);
+        DrawLine(0, static_cast<double>(x + *width) - 1.5, static_cast<double>(y) + 9, 0, 0, length, colour);
 }
 
 // A dimension rising from (x, y), its label centred in the gap.
-void rising(float x, float y, float halfLength, int32_t colour, const QString& text)
+void rising(double x, double y, double halfLength, int32_t colour, const QString& text)
 {
     DrawVerticalDimension(x, y, halfLength, colour, -1, text, 0, -1);
 }
@@ -55,24 +55,24 @@ void rising(float x, float y, float halfLength, int32_t colour, const QString& t
 
 void Oscillators::drawEmitterCharacteristic(Int16 dx, Int16 peakStyle)
 {
-    const float x0 = static_cast<float>(dx);
+    const double x0 = static_cast<double>(dx);
     DrawCommands(250 + x0, 30, QStringLiteral("c0 d100 r180"));
-    float px = 240 + x0;
-    float py = 130;
+    double px = 240 + x0;
+    double py = 130;
     for (int i = 1; i <= 48; ++i) {
-        const float x = 240 + x0 + static_cast<float>(i);
-        const float y = 130 - 100 * std::sin(static_cast<float>(3 * i) * RadiansPerDegree);
+        const double x = 240 + x0 + static_cast<double>(i);
+        const double y = 130 - 100 * std::sin(static_cast<double>(3 * i) * RadiansPerDegree);
         DrawLine(0, px, py, -1, x, y, Magenta);
         px = x;
         py = y;
     }
-    DrawCircle(0, 385 + x0, 60, 98, Magenta, 190 * RadiansPerDegree, 305 * RadiansPerDegree, 0.75f);
+    DrawCircle(0, 385 + x0, 60, 98, Magenta, 190 * RadiansPerDegree, 305 * RadiansPerDegree, 0.75);
     markup(static_cast<Int16>(230 + dx), 30, QStringLiteral("Vsub(E)"), DarkCyan);
     const int16_t end = markup(static_cast<Int16>(420 + dx), 132, QStringLiteral("Isub(E)"), DarkGrey);
     label(end, 132, QStringLiteral("mA"), DarkGrey);
     int n = 1;
     for (int x = 270 + dx; x <= 420; x += 17, ++n)
-        label(static_cast<Int16>(x), 132, numberText(static_cast<float>(n)), DarkGrey);
+        label(static_cast<Int16>(x), 132, numberText(static_cast<double>(n)), DarkGrey);
     DrawLine(peakStyle, 270 + x0, 25, 0, 0, 105, LightGrey);
     markup(static_cast<Int16>(280 + dx), 25, QStringLiteral("Vsub(Epeak)"), Magenta);
     label(static_cast<Int16>(310 + dx), 65, QStringLiteral("Negative resistance"), DarkGrey);
@@ -84,7 +84,7 @@ void Oscillators::drawEmitterCharacteristic(Int16 dx, Int16 peakStyle)
 
 void Oscillators::DrawUnijunctionTransistor()
 {
-    const float vbb = AppliedVoltage;
+    const double vbb = AppliedVoltage;
     DrawCommands(175, 40, QStringLiteral("c4 l35 d90 c3 d90 r35"));
     DrawDot(175, 40, DarkRed);
     DrawDot(175, 220, DarkCyan);
@@ -94,8 +94,8 @@ void Oscillators::DrawUnijunctionTransistor()
     DrawLine(0, 120, 80, 0, 40, 100, Yellow, QStringLiteral("BF"));
     DrawLine(0, 120, 80, 0, 40, 100, DarkBlue, QStringLiteral("B"));
     DrawLine(0, 120, 180, 0, 40, 5, DarkCyan, QStringLiteral("BF"));
-    DrawCircle(-2, 120, 150, 15, Blue, 0, 0, 2.25f);
-    DrawCircle(0, 120, 150, 15, DarkMagenta, 0, 0, 2.25f);
+    DrawCircle(-2, 120, 150, 15, Blue, 0, 0, 2.25);
+    DrawCircle(0, 120, 150, 15, DarkMagenta, 0, 0, 2.25);
     DrawLine(0, 50, 150, 0, 70, 0, Blue);
     DrawDot(50, 150, Blue);
     label(50, 130, QStringLiteral("Emitter"), Blue);
@@ -119,8 +119,8 @@ void Oscillators::DrawUnijunctionTransistor()
 
     // The stand-off ratio n = RB1 / (RB1 + RB2) = 0.7: RB1, between the
     // emitter and B1, is the larger of the two base resistances.
-    DrawResistorVertical(400, 190, QStringLiteral("B2 = 3kOhms"), DarkRed, 0.0f);
-    DrawResistorVertical(400, 240, QStringLiteral("B1 = 7kOhms"), DarkCyan, 0.0f);
+    DrawResistorVertical(400, 190, QStringLiteral("B2 = 3kOhms"), DarkRed, 0.0);
+    DrawResistorVertical(400, 240, QStringLiteral("B1 = 7kOhms"), DarkCyan, 0.0);
     DrawCommands(300, 245,
                  QStringLiteral("c0 r45 u10 m20,10 u10 d20 u10 m-20,10 u10 br20 r35 bu56 r140 bd106 l240 "));
     DrawDot(300, 245, DarkGreen);
@@ -138,8 +138,8 @@ void Oscillators::DrawUnijunctionTransistor()
 
     drawEmitterCharacteristic(0, 2);
 
-    const float peak = peakEmitterVoltage(vbb);
-    const float ib2 = vbb / 10000;
+    const double peak = peakEmitterVoltage(vbb);
+    const double ib2 = vbb / 10000;
     const int16_t ratioEnd = fraction(-20, 240, QStringLiteral("Intrinsic stand-off ratio ( n )"), Red, true,
                                       QStringLiteral("RB1"), QStringLiteral("RB1 + RB2"));
     label(static_cast<Int16>(ratioEnd + 10), 240, QStringLiteral(" = .7"), Red);
@@ -164,26 +164,26 @@ void Oscillators::DrawUnijunctionTransistor()
 
 // ---- Sub-topic 6: the UJT relaxation oscillator -----------------------------------------
 
-float Oscillators::DrawUjtSawtoothCycle(float x0)
+double Oscillators::DrawUjtSawtoothCycle(double x0)
 {
-    float last = x0;
-    for (float v = 0; v <= 1.6f; v += 0.01f) {
+    double last = x0;
+    for (double v = 0; v <= 1.6; v += 0.01) {
         last = x0 + 30 * v;
-        PlotPoint(last, 26 * (8 + std::pow(10.0f, -v)), Cyan);
+        PlotPoint(last, 26 * (8 + std::pow(10.0, -v)), Cyan);
     }
-    const float start = std::round(last);
-    for (float v = 0; v <= 1.6f; v += 0.01f) {
+    const double start = std::round(last);
+    for (double v = 0; v <= 1.6; v += 0.01) {
         last = start + 4 * v;
-        PlotPoint(last, 26 * (9 - std::pow(10.0f, -v)), DarkBlue);
+        PlotPoint(last, 26 * (9 - std::pow(10.0, -v)), DarkBlue);
     }
     return std::round(last);
 }
 
 void Oscillators::DrawUjtOscillator()
 {
-    const float vbb = AppliedVoltage;
-    const float r1 = ResistanceR;
-    const float c1 = CapacitanceC;
+    const double vbb = AppliedVoltage;
+    const double r1 = ResistanceR;
+    const double c1 = CapacitanceC;
     DrawCommands(110, 80, QStringLiteral("c0 d30 l30 d20 nl37 d10 r30 d30"));
     DrawArrowRight(80, 130, Black, 6);
     label(60, 115, QStringLiteral("E"), Black);
@@ -195,7 +195,7 @@ void Oscillators::DrawUjtOscillator()
     DrawCommands(200, 25, QStringLiteral("c0 l90 nd60 l65 d20 bd40 d90 bd40 d20 r65 nr90 u20 bu55 r50"));
     DrawResistorVertical(45, 35, QStringLiteral("1"), Blue, r1);
     DrawCapacitorVertical(45, 170, QStringLiteral("1"), DarkMagenta, c1);
-    DrawResistorVertical(110, 170, QStringLiteral("out"), Blue, 250.0f);
+    DrawResistorVertical(110, 170, QStringLiteral("out"), Blue, 250.0);
     DrawDot(160, 160, DarkRed);
     label(140, 140, QStringLiteral("Output"), DarkRed);
     DrawDot(200, 25, DarkYellow);
@@ -215,7 +215,7 @@ void Oscillators::DrawUjtOscillator()
     label(515, 233, QStringLiteral("Time"), Black);
     label(350, 180, QStringLiteral("Voltage across C1"), Black);
     markup(285, 225, QStringLiteral("Vsub(EB1 sat)"), Black);
-    float x0 = static_cast<float>(TextOffsetX) + 340;
+    double x0 = static_cast<double>(TextOffsetX) + 340;
     for (int cycle = 0; cycle < 3; ++cycle)
         x0 = DrawUjtSawtoothCycle(x0);
     DrawCommands(340, 280, QStringLiteral("c4 r49 u20 r5 d20 r49 u20 r5 d20 r49 u20 r5 d20 r5"));
@@ -231,7 +231,7 @@ void Oscillators::DrawUjtOscillator()
     // never passes the valley, the device cannot fire and there is no period
     // (below 2V the ratio's two negative terms would give one).
     const double ratio = (static_cast<double>(vbb) - 2.5) / (vbb - vbb * 0.7 - 0.6);
-    const WorkedResult t = vbb > 2.5f && std::isfinite(ratio) && ratio > 0
+    const WorkedResult t = vbb > 2.5 && std::isfinite(ratio) && ratio > 0
                                ? singleResult(static_cast<double>(c1) * r1 * (std::log(ratio) / std::log(2.71828)))
                                : WorkedResult{std::nullopt, undefinedText()};
     const WorkedResult f = t ? quotientResult(1.0, *t) : failedWith(t);

@@ -22,11 +22,11 @@ enum SubTopic {
 };
 
 // The zener characteristic is drawn for zener voltages from 1 to 8 V.
-constexpr float CurveZenerMinimum = 1;
-constexpr float CurveZenerMaximum = 8;
+constexpr double CurveZenerMinimum = 1;
+constexpr double CurveZenerMaximum = 8;
 
 // The supply voltage never falls below 1 V, so the wave scale is defined.
-constexpr float InputVoltageMinimum = 1;
+constexpr double InputVoltageMinimum = 1;
 
 using namespace valueKinds;
 using Button = ValueButton<PowerSupply>;
@@ -112,13 +112,13 @@ void PowerSupply::setDefaults(int /*subTopic*/)
     InputVoltage = 100;
     SeriesResistance = 5;
     LoadResistance = 1500;
-    SmoothingCapacitance = 0.0001f;
+    SmoothingCapacitance = 0.0001;
     RegulatorSeriesResistance = 500;
-    ZenerVoltage = 5.1f;
-    CurveZenerVoltage = 5.1f;
-    LoadOrTotalCurrent = 0.072f;
-    ZenerCurrent = 0.047f;
-    LoadCurrent = 0.025f;
+    ZenerVoltage = 5.1;
+    CurveZenerVoltage = 5.1;
+    LoadOrTotalCurrent = 0.072;
+    ZenerCurrent = 0.047;
+    LoadCurrent = 0.025;
     MinimumLoadResistance = 1000;
     MaximumLoadResistance = 5000;
     OutputVoltage = 12;

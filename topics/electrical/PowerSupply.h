@@ -14,22 +14,22 @@ public:
     PowerSupply();
 
     // The window's values (volts, ohms, farads, amperes).
-    float InputVoltage = 100;
-    float SeriesResistance = 5;
-    float LoadResistance = 1500;
-    float SmoothingCapacitance = 0.0001f;
-    float RegulatorSeriesResistance = 500;
-    float ZenerVoltage = 5.1f;
-    float CurveZenerVoltage = 5.1f;
-    float LoadOrTotalCurrent = 0.072f; // the load current, or the total current of the current circuit
-    float ZenerCurrent = 0.047f;
-    float LoadCurrent = 0.025f;        // the rectifiers write their peak load current here
-    float MinimumLoadResistance = 1000;
-    float MaximumLoadResistance = 5000;
-    float OutputVoltage = 12;
-    float PrimaryVoltage = 250;
-    float SecondaryVoltage = 38;
-    float PrimaryTurnsPerVolt = 5;
+    double InputVoltage = 100;
+    double SeriesResistance = 5;
+    double LoadResistance = 1500;
+    double SmoothingCapacitance = 0.0001;
+    double RegulatorSeriesResistance = 500;
+    double ZenerVoltage = 5.1;
+    double CurveZenerVoltage = 5.1;
+    double LoadOrTotalCurrent = 0.072; // the load current, or the total current of the current circuit
+    double ZenerCurrent = 0.047;
+    double LoadCurrent = 0.025;        // the rectifiers write their peak load current here
+    double MinimumLoadResistance = 1000;
+    double MaximumLoadResistance = 5000;
+    double OutputVoltage = 12;
+    double PrimaryVoltage = 250;
+    double SecondaryVoltage = 38;
+    double PrimaryTurnsPerVolt = 5;
 
 protected:
     std::span<const Row> subTopicRows() const override;

@@ -35,19 +35,19 @@ const QString Times = QStringLiteral("\u00D7");
 
 // The forward drop of one rectifier diode; the worked steps take the 0.6
 // they print.
-constexpr float DiodeDrop = 0.6f;
+constexpr double DiodeDrop = 0.6;
 constexpr double PrintedDiodeDrop = 0.6;
 // The mains frequency, and the pulse rate of a full-wave output.
-constexpr float MainsFrequency = 50;
-constexpr float FullWaveFrequency = 100;
+constexpr double MainsFrequency = 50;
+constexpr double FullWaveFrequency = 100;
 
 // The waves: 8 degrees of phase per drawing unit, 90 units (two cycles).
 constexpr int WaveSteps = 90;
-constexpr float DegreesPerStep = 8;
+constexpr double DegreesPerStep = 8;
 // Every input wave is this many units high, whatever the voltage.
-constexpr float WaveHeight = 50;
+constexpr double WaveHeight = 50;
 // The output crests stand at 1/1.2 of the scaled load voltage.
-constexpr float OutputShrink = 1.2f;
+constexpr double OutputShrink = 1.2;
 
 // The load resistors of the half-wave and bridge rectifiers, by their leads'
 // x; the smoothing capacitor's value ends before the load's body, a size or
@@ -80,7 +80,7 @@ void zenerWithVoltage(int x, int y, int32_t colour, const QString& voltage, int 
 }
 
 // The step's value of a unit sine wave drawn upwards (positive y is down).
-float waveAt(int step)
+double waveAt(int step)
 {
     return -std::sin(step * DegreesPerStep * RadiansPerDegree);
 }
@@ -90,15 +90,15 @@ float waveAt(int step)
 // step and its y.  A ripple too small to reach any step ends at the crest.
 struct Crossing {
     int step;
-    float y;
+    double y;
 };
 
-Crossing rippleCrossing(float p, float r)
+Crossing rippleCrossing(double p, double r)
 {
-    const float level = static_cast<float>(100 - p + r);
+    const double level = static_cast<double>(100 - p + r);
     for (int n = 1; n <= 22; ++n) {
-        const float yn = waveAt(n) * p;
-        if (level >= static_cast<float>(100 + yn))
+        const double yn = waveAt(n) * p;
+        if (level >= static_cast<double>(100 + yn))
             return {n, 100 + yn};
     }
     return {11, 100 - p};
@@ -191,15 +191,15 @@ void PowerSupply::DrawHalfWaveRectifier()
     DrawSmallDot(120, 121, DarkRed);
 
     // Two cycles in; two positive half cycles out, the rest on the axis.
-    const float scale = WaveHeight / std::fabs(InputVoltage);
-    const float inputHeight = scale * InputVoltage;
-    const float crest = peak ? *peak * scale / OutputShrink : 0;
-    float lastIn = 0;
-    float lastOut = 0;
+    const double scale = WaveHeight / std::fabs(InputVoltage);
+    const double inputHeight = scale * InputVoltage;
+    const double crest = peak ? *peak * scale / OutputShrink : 0;
+    double lastIn = 0;
+    double lastOut = 0;
     for (int n = 1; n <= WaveSteps; ++n) {
         const bool carried = n <= 22 || (n >= 47 && n <= 67);
-        const float in = waveAt(n) * inputHeight;
-        const float out = carried ? waveAt(n) * crest : 0;
+        const double in = waveAt(n) * inputHeight;
+        const double out = carried ? waveAt(n) * crest : 0;
         DrawLine(0, n - 1 + 20, 110 + lastIn, -1, n + 20, 110 + in, DarkRed);
         DrawLine(0, n - 1 + 20, 110, -1, n + 20, 110, Black);
         DrawLine(0, n - 1 + 360, 100 + lastOut, -1, n + 360, 100 + out, Blue);
@@ -209,10 +209,10 @@ void PowerSupply::DrawHalfWaveRectifier()
     }
 
     if (peak && ripple) {
-        const float top = 100 - crest;
+        const double top = 100 - crest;
         label(470, top, QStringLiteral("Ripple Voltage."), DarkYellow);
         const Crossing end = rippleCrossing(crest, *ripple * scale);
-        const float xc = 360 + end.step;
+        const double xc = 360 + end.step;
         DrawLine(0, 372, top, -1, xc + 45, end.y, Red);
         DrawLine(0, 417, top, -1, xc + 90, end.y, Red);
         DrawLine(2, 360, top, 0, 100, 0, DarkYellow);
@@ -320,15 +320,15 @@ void PowerSupply::DrawFullWaveBridgeRectifier()
     DrawSmallDot(102, 159, DarkGreen);
 
     // Two cycles in; four half cycles out, each drawn upwards.
-    const float scale = WaveHeight / std::fabs(InputVoltage);
-    const float inputHeight = scale * InputVoltage * 0.75f;
-    const float crest = load ? *load * scale / OutputShrink : 0;
-    float lastIn = 0;
-    float lastOut = 0;
+    const double scale = WaveHeight / std::fabs(InputVoltage);
+    const double inputHeight = scale * InputVoltage * 0.75;
+    const double crest = load ? *load * scale / OutputShrink : 0;
+    double lastIn = 0;
+    double lastOut = 0;
     for (int n = 1; n <= WaveSteps; ++n) {
-        const float sign = (n <= 21 || (n >= 46 && n <= 66)) ? 1.0f : -1.0f;
-        const float in = waveAt(n) * inputHeight;
-        const float out = waveAt(n) * crest * sign;
+        const double sign = (n <= 21 || (n >= 46 && n <= 66)) ? 1.0 : -1.0;
+        const double in = waveAt(n) * inputHeight;
+        const double out = waveAt(n) * crest * sign;
         DrawLine(0, n - 1, 60 + lastIn, -1, n, 60 + in, DarkGreen);
         DrawLine(0, n - 1, 60, -1, n, 60, Black);
         DrawLine(0, n - 1 + 400, 100 + lastOut, -1, n + 400, 100 + out, Blue);
@@ -338,10 +338,10 @@ void PowerSupply::DrawFullWaveBridgeRectifier()
     }
 
     if (load && ripple) {
-        const float top = 100 - crest;
+        const double top = 100 - crest;
         label(450, 80 - crest, QStringLiteral("Ripple Voltage."), DarkYellow);
         const Crossing end = rippleCrossing(crest, *ripple * scale);
-        const float xc = 400 + end.step;
+        const double xc = 400 + end.step;
         for (int half = 1; half <= 4; ++half)
             DrawLine(0, 390 + 22 * half, top, -1, xc + 22 * half, end.y, Red);
         DrawLine(3, 400, top, 0, 100, 0, DarkYellow);
@@ -376,13 +376,13 @@ void PowerSupply::DrawZenerCharacteristics()
 {
     constexpr int CalcboxHeight = 148;
     // The typical circuit runs from a fixed 12 V supply.
-    constexpr float CircuitSupply = 12;
+    constexpr double CircuitSupply = 12;
 
     // The reverse curve breaks down at the zener voltage: a knee at k, its
     // arc from k - 11 to k under the axis, its strokes down the page at
     // k - 11 and its marker up from the axis at k - 13.
-    const float reach = 15 - 20 * CurveZenerVoltage;
-    const float knee = 350 + reach;
+    const double reach = 15 - 20 * CurveZenerVoltage;
+    const double knee = 350 + reach;
     const int16_t k = Int16(knee);
     // Voltage scale: 20 units per volt, 0 V at x 345 + 5; the origin
     // unlabelled.  A label the knee's arc or strokes would cross stands just
@@ -393,7 +393,7 @@ void PowerSupply::DrawZenerCharacteristics()
         const int x = 185 + 40 * step;
         const int volts = -8 + 2 * step;
         if (volts != 0) {
-            const QString text = voltageText(static_cast<float>(std::abs(volts)));
+            const QString text = voltageText(static_cast<double>(std::abs(volts)));
             const int width = WidestText({text}, TextSize, false);
             int at = x;
             if (x <= k + 1 && x + width >= k - 12)
@@ -411,7 +411,7 @@ void PowerSupply::DrawZenerCharacteristics()
         const int y = 285 - 25 * step;
         const int milliamps = -25 + 5 * step;
         if (milliamps != 0) {
-            const QString text = currentText(static_cast<float>(std::abs(milliamps)) / 1000);
+            const QString text = currentText(static_cast<double>(std::abs(milliamps)) / 1000);
             const int width = WidestText({text}, TextSize, false);
             const bool belowAxis = y > 165;
             const int strokeTop = belowAxis ? 173 : 133;
@@ -717,7 +717,7 @@ void PowerSupply::DrawZenerPowerRating()
 {
     constexpr int CalcboxHeight = 234;
     // The regulator's fixed series resistor.
-    constexpr float R1 = 1000;
+    constexpr double R1 = 1000;
 
     DrawCommands(150, 62, QStringLiteral("c0 R50 D12 BD48 R50 D15 BD37 D20 L100 R50 U20 BU27 "));
     DrawCommands(150, 68, QStringLiteral("C1 R32 D120"));
@@ -767,7 +767,7 @@ void PowerSupply::DrawZenerPowerRating()
     const auto sum = [](const double* v) { return v[0] + v[1]; };
     const StepTexts checkMinStep = step({trueZenerMin, trueLoadMax}, sum, check, currentText);
     const StepTexts checkMaxStep = step({trueZenerMax, trueLoadMin}, sum, check, currentText);
-    const auto signedPowerText = [](float watts) {
+    const auto signedPowerText = [](double watts) {
         return watts < 0 ? QStringLiteral("-") + powerText(watts) : powerText(watts);
     };
     const StepTexts ratingStep = step(
@@ -801,7 +801,7 @@ void PowerSupply::DrawZenerPowerRating()
     DrawSmallDot(200, 122, Black);
     DrawSmallDot(200, 194, Black);
     label(columnX, 95, column[3], Red, true);
-    const float averageLoad = MinimumLoadResistance + (MaximumLoadResistance - MinimumLoadResistance) / 2;
+    const double averageLoad = MinimumLoadResistance + (MaximumLoadResistance - MinimumLoadResistance) / 2;
     DrawResistorVertical(250, 127, QStringLiteral("Load (average)"), Red, averageLoad);
     label(columnX, 110, column[4], Red, true);
 
@@ -865,7 +865,7 @@ void PowerSupply::DrawZenerPowerRating()
 namespace {
 
 // One coil of arcs of radius 5 every 8 units from y 100 - reach to 100 + reach.
-void drawCoil(float x, int reach, float fromDegrees, float toDegrees, int32_t colour)
+void drawCoil(double x, int reach, double fromDegrees, double toDegrees, int32_t colour)
 {
     for (int v = -reach; v <= reach; v += 8)
         DrawCircle(0, x, 100 + v, 5, colour, fromDegrees * RadiansPerDegree, toDegrees * RadiansPerDegree);
@@ -874,16 +874,16 @@ void drawCoil(float x, int reach, float fromDegrees, float toDegrees, int32_t co
 // The primary : secondary ratio of the whole turns (each count rounded down)
 // in lowest terms.  A primary of no turns leaves the pair as it is; counts
 // too large to be whole numbers exactly are shown unreduced.
-std::pair<float, float> turnsRatio(float primaryTurns, float secondaryTurns)
+std::pair<double, double> turnsRatio(double primaryTurns, double secondaryTurns)
 {
-    const float p = std::floor(primaryTurns);
-    const float s = std::floor(secondaryTurns);
-    constexpr float ExactLimit = 9.0e15f;
+    const double p = std::floor(primaryTurns);
+    const double s = std::floor(secondaryTurns);
+    constexpr double ExactLimit = 9.0e15;
     if (p <= 0 || s < 0 || !(p < ExactLimit) || !(s < ExactLimit))
         return {p, s};
     const auto divisor = std::gcd(static_cast<int64_t>(p), static_cast<int64_t>(s));
-    return {static_cast<float>(static_cast<int64_t>(p) / divisor),
-            static_cast<float>(static_cast<int64_t>(s) / divisor)};
+    return {static_cast<double>(static_cast<int64_t>(p) / divisor),
+            static_cast<double>(static_cast<int64_t>(s) / divisor)};
 }
 
 } // namespace

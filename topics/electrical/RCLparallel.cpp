@@ -58,9 +58,9 @@ std::span<const SubTopicRow<RCLparallel>> RCLparallel::subTopicRows() const
 
 void RCLparallel::setDefaults(int subTopic)
 {
-    ResistorCurrent = 0.2f;
-    CapacitorCurrent = 0.085f;
-    InductorCurrent = 0.18f;
+    ResistorCurrent = 0.2;
+    CapacitorCurrent = 0.085;
+    InductorCurrent = 0.18;
     if (subTopic == Waveforms) {
         SupplyVoltage = 100;
         BranchResistance = 1000;

@@ -26,13 +26,13 @@ public:
     // The window's values, single precision (amperes, volts, ohms).  Every
     // set-up restores the currents; setting up the waveforms restores the
     // voltage, the resistance and the reactances too.
-    float ResistorCurrent = 0.2f;
-    float CapacitorCurrent = 0.085f;
-    float InductorCurrent = 0.18f;
-    float SupplyVoltage = 100;
-    float BranchResistance = 1000;
-    float CapacitiveReactance = 2500;
-    float InductiveReactance = 5000;
+    double ResistorCurrent = 0.2;
+    double CapacitorCurrent = 0.085;
+    double InductorCurrent = 0.18;
+    double SupplyVoltage = 100;
+    double BranchResistance = 1000;
+    double CapacitiveReactance = 2500;
+    double InductiveReactance = 5000;
 
 protected:
     std::span<const Row> subTopicRows() const override;
@@ -51,7 +51,7 @@ private:
     // phase.
     struct Resultant {
         WorkedResult current;
-        std::optional<float> phase;
+        std::optional<double> phase;
     };
     static Resultant resultantOf(double inPhase, double quadrature);
     static QString phaseText(const Resultant& resultant);
@@ -59,7 +59,7 @@ private:
     // One current wave of the graph window's chart: peak × sin (or × cos)
     // of the angle, in a chart colour code.
     struct ChartWave {
-        float peak;
+        double peak;
         bool cosine;
         int16_t colour;
     };
@@ -78,17 +78,17 @@ private:
     // One cycle of a wave on axes 90 long and 100 high with their "0°" and
     // "360°" marks; kind 1 rises first, 2 falls first, 3 lags and 4 leads
     // the sine by 90 degrees.
-    void DrawPhaseWave(Int16 x, Int16 y, float amplitude, float offset, Int16 kind, int32_t colour);
+    void DrawPhaseWave(Int16 x, Int16 y, double amplitude, double offset, Int16 kind, int32_t colour);
     // A dotted leader from (x, y) by (dx, dy) and the label 10 beyond its
     // end and 10 above it.
     // A wave panel's "360°" mark clear of its current's wave.
-    void turnMark(int16_t x, int16_t y, float amplitude, int16_t kind);
-    void drawWaveLabel(float x, float y, Int16 dx, Int16 dy, int32_t colour, const QString& text);
+    void turnMark(int16_t x, int16_t y, double amplitude, int16_t kind);
+    void drawWaveLabel(double x, double y, Int16 dx, Int16 dy, int32_t colour, const QString& text);
 
     // Fills the graph window's chart with the waves over 0 to 360 degrees,
     // one row a degree, in the unit that suits the largest current (none
     // when it could not be worked out), with their sum as the last series
     // when sumColour is given.
     void plotWaves(const QList<ChartWave>& waves, std::optional<int16_t> sumColour,
-                   std::optional<float> largest);
+                   std::optional<double> largest);
 };

@@ -53,7 +53,7 @@ Work inverseTangent(bool negated)
     return [sign](const double* o) { return sign * std::atan(o[0] / o[1]) / RadiansPerDegree; };
 }
 
-QString angleText(float degrees)
+QString angleText(double degrees)
 {
     QString text;
     FormatAngle(degrees, text);
@@ -86,8 +86,8 @@ void writeGraphStrip(const QString& caption, std::initializer_list<StripText> te
     graph->setCaption(caption);
     PictureBox* const picture = CurrentPicture;
     const int16_t offsetX = TextOffsetX;
-    const float scaleY = TextScaleY;
-    const float zoom = TextSizeIncrease;
+    const double scaleY = TextScaleY;
+    const double zoom = TextSizeIncrease;
     CurrentPicture = graph->Picture1;
     TextScaleY = 1;
     TextOffsetX = 0;
@@ -107,14 +107,14 @@ struct ChartUnit {
 
 // The chart's unit from its largest current: A above 1 A, mA down to 1 mA,
 // µA at 1 mA and below.  A current that could not be worked out charts in A.
-ChartUnit chartUnit(std::optional<float> largest)
+ChartUnit chartUnit(std::optional<double> largest)
 {
     ChartUnit unit{1, QStringLiteral("A")};
     if (!largest)
         return unit;
     if (!(*largest > 1))
         unit = {1000, QStringLiteral("mA")};
-    if (!(*largest > 0.001f))
+    if (!(*largest > 0.001))
         unit = {1000000, QStringLiteral("\u00B5A")};
     return unit;
 }
@@ -134,7 +134,7 @@ RCLparallel::Resultant RCLparallel::resultantOf(double inPhase, double quadratur
     if (inPhase != 0 || quadrature != 0) {
         result.phase = singleStep(std::atan2(quadrature, inPhase) / RadiansPerDegree);
         if (result.phase && *result.phase == 0)
-            result.phase = 0.0f; // never "-0"
+            result.phase = 0.0; // never "-0"
     }
     return result;
 }
@@ -154,13 +154,13 @@ struct PhaseRows {
     QString ratio;
 };
 
-PhaseRows phaseRowsOf(double opposite, double adjacent, std::optional<float> phase, bool lagging)
+PhaseRows phaseRowsOf(double opposite, double adjacent, std::optional<double> phase, bool lagging)
 {
     PhaseRows rows;
     const QString shown = phase ? angleText(*phase) : undefinedText();
     if (!phase || adjacent == 0) {
         rows.phase = StepTexts::failed(
-            {numberText(static_cast<float>(opposite)), numberText(static_cast<float>(adjacent))}, shown);
+            {numberText(static_cast<double>(opposite)), numberText(static_cast<double>(adjacent))}, shown);
         const WorkedResult ratio = quotientResult(opposite, adjacent);
         rows.ratio = ratio ? numberText(*ratio) : ratio.failure;
         return rows;
@@ -186,7 +186,7 @@ void RCLparallel::setAppliedVoltage(double currentSum)
 }
 
 void RCLparallel::plotWaves(const QList<ChartWave>& waves, std::optional<int16_t> sumColour,
-                            std::optional<float> largest)
+                            std::optional<double> largest)
 {
     Form* graph = shell::referWindow(QStringLiteral("Plotform"));
     if (!graph)
@@ -204,8 +204,8 @@ void RCLparallel::plotWaves(const QList<ChartWave>& waves, std::optional<int16_t
     QVector<QVector<QVariant>> table(ChartRows + 1, QVector<QVariant>(columns + 2));
     for (int degree = 0; degree <= ChartRows; ++degree) {
         QVector<QVariant>& row = table[degree];
-        row[1] = numberText(static_cast<float>(degree)) + Degree;
-        const float angle = static_cast<float>(degree) * RadiansPerDegree;
+        row[1] = numberText(static_cast<double>(degree)) + Degree;
+        const double angle = static_cast<double>(degree) * RadiansPerDegree;
         const double sine = std::sin(angle);
         const double cosine = std::cos(angle);
         double sum = 0;
@@ -258,13 +258,13 @@ void RCLparallel::drawTwoBranchCircuit(const ReactiveBranch& branch)
 {
     const QString caption = subTopicCaption();
     setCaption(caption);
-    const float ir = ResistorCurrent;
-    const float ix = branch.inductive ? InductorCurrent : CapacitorCurrent;
+    const double ir = ResistorCurrent;
+    const double ix = branch.inductive ? InductorCurrent : CapacitorCurrent;
     const QString& name = branch.name;
 
     // The circuit: R and the reactive branch between the rails, the supply
     // on the left, the voltage arrow on the right and the two current paths.
-    DrawResistorVertical(200, 38, QString(), branch.resistorColour, 0.0f);
+    DrawResistorVertical(200, 38, QString(), branch.resistorColour, 0.0);
     if (branch.inductive)
         DrawInductorVertical(250, 38, 0, QString(), 3, DarkGreen, 0);
     else
@@ -299,12 +299,12 @@ void RCLparallel::drawTwoBranchCircuit(const ReactiveBranch& branch)
 
     DrawSmallDot(200, 38, Black);
     DrawSmallDot(200, 94, Black);
-    const float up = branch.inductive ? 0.0f : ix;
-    const float down = branch.inductive ? ix : 0.0f;
+    const double up = branch.inductive ? 0.0 : ix;
+    const double down = branch.inductive ? ix : 0.0;
     // A leading current's phasor ends below the value column above it.
-    constexpr float ValuesBottom = 125;
-    const float perSize = PhasorDiagramScale(1, up, down, ir);
-    float phasorSize = 250;
+    constexpr double ValuesBottom = 125;
+    const double perSize = PhasorDiagramScale(1, up, down, ir);
+    double phasorSize = 250;
     if (up > 0 && perSize > 0 && branch.phasorY > ValuesBottom)
         phasorSize = std::min(phasorSize, (branch.phasorY - ValuesBottom) * TextScaleY / (perSize * up));
     DrawPhasorDiagram(400, branch.phasorY, phasorSize, up, down, ir, branch.inductive ? White : branch.reactiveColour,
@@ -357,14 +357,14 @@ constexpr int16_t PhasorY = 150; // the RCL diagram's origin
 // The size of the RCL phasor diagram: a resultant rising to the right ends,
 // with its name beside its tip, a row below the circuit's lower wire
 // wherever the diagram reaches under the circuit.
-float rclPhasorSize(float ic, float il, float ir)
+double rclPhasorSize(double ic, double il, double ir)
 {
-    constexpr float Size = 200;
-    constexpr float OriginX = 75;
-    constexpr float CircuitLeft = 200;   // the supply's wave
-    constexpr float CircuitBottom = 101; // the lower wire and its dots
-    const float perSize = PhasorDiagramScale(1, ic, il, ir);
-    const float rise = ic - il;
+    constexpr double Size = 200;
+    constexpr double OriginX = 75;
+    constexpr double CircuitLeft = 200;   // the supply's wave
+    constexpr double CircuitBottom = 101; // the lower wire and its dots
+    const double perSize = PhasorDiagramScale(1, ic, il, ir);
+    const double rise = ic - il;
     if (!(rise > 0) || !(perSize > 0) || !(TextScaleY > 0))
         return Size;
     // Left of the circuit: the tip and the name right of it end before it.
@@ -375,7 +375,7 @@ float rclPhasorSize(float ic, float il, float ir)
     // row up; a couple of units keep it off the wire.
     const double room = ((PhasorY - CircuitBottom) - 2 * name.height()) * TextScaleY - 4 - 2;
     const double belowCircuit = room / (perSize * rise);
-    return static_cast<float>(std::clamp<double>(std::max(leftOfCircuit, belowCircuit), 0.0, Size));
+    return static_cast<double>(std::clamp<double>(std::max(leftOfCircuit, belowCircuit), 0.0, Size));
 }
 
 } // namespace
@@ -384,11 +384,11 @@ void RCLparallel::DrawRclParallelCircuit()
 {
     const QString caption = subTopicCaption();
     setCaption(caption);
-    const float ir = ResistorCurrent;
-    const float ic = CapacitorCurrent;
-    const float il = InductorCurrent;
+    const double ir = ResistorCurrent;
+    const double ic = CapacitorCurrent;
+    const double il = InductorCurrent;
 
-    DrawResistorVertical(320, 43, QString(), Blue, 0.0f);
+    DrawResistorVertical(320, 43, QString(), Blue, 0.0);
     DrawCapacitorVertical(370, 43, QString(), Red, 0);
     DrawInductorVertical(420, 43, 0, QString(), 3, DarkMagenta, 0);
     DrawCommands(220, 48, QStringLiteral("C0 U5 R200 BD56 L200 U5"));
@@ -429,8 +429,8 @@ void RCLparallel::DrawRclParallelCircuit()
         phaseRow = step({typed(big), typed(small), typed(typedR)}, work,
                         work(std::array<double, 3>{big, small, typedR}.data()), angleText);
     } else {
-        phaseRow = StepTexts::failed({numberText(static_cast<float>(big)), numberText(static_cast<float>(small)),
-                                      numberText(static_cast<float>(typedR))},
+        phaseRow = StepTexts::failed({numberText(static_cast<double>(big)), numberText(static_cast<double>(small)),
+                                      numberText(static_cast<double>(typedR))},
                                      phaseText(result));
     }
     const QString current = result.current ? rootRow.shown : result.current.failure;
@@ -489,7 +489,7 @@ void RCLparallel::DrawRclWaveforms()
     const QString caption = subTopicCaption();
     setCaption(caption);
 
-    DrawResistorVertical(300, 38, QString(), DarkYellow, 0.0f);
+    DrawResistorVertical(300, 38, QString(), DarkYellow, 0.0);
     DrawCapacitorVertical(350, 38, QString(), Red, 0);
     DrawInductorVertical(400, 38, 0, QString(), 3, DarkMagenta, 0);
     DrawCommands(200, 43, QStringLiteral("C0 U5 R200 BD56 L200 U5"));
@@ -503,10 +503,10 @@ void RCLparallel::DrawRclWaveforms()
     DrawCommands(210, 43, QStringLiteral("C12 R85 BR10 R30 D45 L30 BL10 L85"));
     DrawCommands(210, 45, QStringLiteral("C6 R77 D40 L77"));
 
-    const float v = SupplyVoltage;
-    const float r = BranchResistance;
-    const float xc = CapacitiveReactance;
-    const float xl = InductiveReactance;
+    const double v = SupplyVoltage;
+    const double r = BranchResistance;
+    const double xc = CapacitiveReactance;
+    const double xl = InductiveReactance;
     label(530, 25, QStringLiteral("V = ") + voltageText(v), DarkGreen, true);
     label(530, 45, QStringLiteral("R = ") + resistanceText(r), DarkYellow, true);
     label(530, 65, QStringLiteral("Xc = ") + resistanceText(xc), Red, true);
@@ -521,7 +521,7 @@ void RCLparallel::DrawRclWaveforms()
     assignResult(ResistorCurrent, ir);
     assignResult(CapacitorCurrent, ic);
     assignResult(InductorCurrent, il);
-    const auto branchRow = [&](float opposition, const WorkedResult& current) {
+    const auto branchRow = [&](double opposition, const WorkedResult& current) {
         return step({typed(typedV), typed(typedValue(opposition))}, Quotient, current,
                     {currentText, ResultForm::Restated});
     };
@@ -564,13 +564,13 @@ void RCLparallel::DrawRclWaveforms()
     if (ir && ic && il) {
         const double total = std::abs(static_cast<double>(*ir)) + std::abs(*ic) + std::abs(*il);
         const double scale = total > 0 ? 75 / total : 0;
-        const auto amplitude = [scale](float current) { return static_cast<float>(scale * current); };
-        const float ar = amplitude(*ir);
-        const float ac = amplitude(*ic);
-        const float al = amplitude(*il);
+        const auto amplitude = [scale](double current) { return static_cast<double>(scale * current); };
+        const double ar = amplitude(*ir);
+        const double ac = amplitude(*ic);
+        const double al = amplitude(*il);
         // Each panel's axes and their marks once, with the reference wave;
         // the current's wave on the same axes.
-        const auto currentWave = [](int16_t left, float height, int16_t kind, int32_t colour) {
+        const auto currentWave = [](int16_t left, double height, int16_t kind, int32_t colour) {
             int16_t axis = 180;
             DrawPhasedSineWave(left, axis, height, 0, kind, colour);
         };
@@ -602,8 +602,8 @@ void RCLparallel::DrawRclWaveforms()
     // The chart's unit follows the largest current; a current that could not
     // be worked out has no wave there.
     QList<ChartWave> waves;
-    std::optional<float> largest;
-    const auto add = [&](const WorkedResult& value, bool cosine, float sign, int16_t colour) {
+    std::optional<double> largest;
+    const auto add = [&](const WorkedResult& value, bool cosine, double sign, int16_t colour) {
         if (!value)
             return;
         waves << ChartWave{sign * *value, cosine, colour};
@@ -615,7 +615,7 @@ void RCLparallel::DrawRclWaveforms()
     plotWaves(waves, std::nullopt, largest);
 }
 
-void RCLparallel::DrawPhaseWave(Int16 x, Int16 y, float amplitude, float offset, Int16 kind, int32_t colour)
+void RCLparallel::DrawPhaseWave(Int16 x, Int16 y, double amplitude, double offset, Int16 kind, int32_t colour)
 {
     DrawLine(0, x, y, 0, 90, 0, Black);
     DrawLine(0, x, y - 50, 0, 0, 100, Black);
@@ -626,11 +626,11 @@ void RCLparallel::DrawPhaseWave(Int16 x, Int16 y, float amplitude, float offset,
     // lie on the ones above.
     int16_t left = x;
     int16_t axis = y;
-    float height = amplitude;
+    double height = amplitude;
     DrawPhasedSineWave(left, axis, height, offset, kind, colour);
 }
 
-void RCLparallel::turnMark(int16_t x, int16_t y, float amplitude, int16_t kind)
+void RCLparallel::turnMark(int16_t x, int16_t y, double amplitude, int16_t kind)
 {
     // Above the axis's end, or below it where the current's wave or a
     // text printed before stands in that place.
@@ -643,7 +643,7 @@ void RCLparallel::turnMark(int16_t x, int16_t y, float amplitude, int16_t kind)
     clearplace::Figure figure{{}, {}, {}};
     const double left = x + TextOffsetX + 1;
     const double axis = y * TextScaleY;
-    const float height = amplitude * TextScaleY;
+    const double height = amplitude * TextScaleY;
     for (int t = 1; t <= 90; ++t)
         figure.lines.push_back({QPointF(left + t - 1, axis + phasedValue(kind, t - 1, height)),
                                 QPointF(left + t, axis + phasedValue(kind, t, height))});
@@ -663,11 +663,11 @@ void RCLparallel::turnMark(int16_t x, int16_t y, float amplitude, int16_t kind)
     label(x + 87, static_cast<int16_t>(clear != candidates.end() ? *clear : y - 12), mark, Black);
 }
 
-void RCLparallel::drawWaveLabel(float x, float y, Int16 dx, Int16 dy, int32_t colour, const QString& text)
+void RCLparallel::drawWaveLabel(double x, double y, Int16 dx, Int16 dy, int32_t colour, const QString& text)
 {
     DrawLine(2, x, y, 0, dx, dy, colour);
     // Never up into the circuit's lower wire: a tall wave's label stands
     // beside its leader's end instead of above it.
-    constexpr float BelowCircuit = 96;
+    constexpr double BelowCircuit = 96;
     label(roundHalfEven(x + dx + 10), roundHalfEven(std::max(y + dy - 10, BelowCircuit)), text, colour);
 }

@@ -75,7 +75,7 @@ void RCLseries::results()
     TopicForm::results();
     // The waveform sub-topics end on the graph window's strip.
     CurrentPicture = Picture1;
-    TextScaleY = 1.28f;
+    TextScaleY = 1.28;
 }
 
 void RCLseries::onUnload()

@@ -25,28 +25,28 @@ public:
     Q_INVOKABLE void results() override;
 
     // The window's values, single precision (volts, ohms, degrees).
-    float VoltageVR = 5;
-    float VoltageVC = 10;
-    float VoltageVL = 8;
-    float AppliedVoltage = 100;
-    float ResistorR = 3000;
-    float ImpedanceZ = 0;      // worked out by sub-topics 4 and 5
-    float ReactanceXL = 3500;
-    float ReactanceXc = 5000;
-    float PhaseAngle = 45;
+    double VoltageVR = 5;
+    double VoltageVC = 10;
+    double VoltageVL = 8;
+    double AppliedVoltage = 100;
+    double ResistorR = 3000;
+    double ImpedanceZ = 0;      // worked out by sub-topics 4 and 5
+    double ReactanceXL = 3500;
+    double ReactanceXc = 5000;
+    double PhaseAngle = 45;
 
     // The numbers of sub-topic 6's figure, worked out from AppliedVoltage
     // and PhaseAngle: the two component voltages, the waveform scale and
     // amplitudes (drawing units) and the angle in degrees, -90 to 270, by
     // which the resultant V leads VR.
     struct SinCosFigure {
-        float vr = 0;
-        float vl = 0;
-        float scale = 0; // 0 when there is no voltage to scale
-        float amplitudeV = 0;
-        float amplitudeL = 0;
-        float amplitudeR = 0;
-        float resultantAngle = 0;
+        double vr = 0;
+        double vl = 0;
+        double scale = 0; // 0 when there is no voltage to scale
+        double amplitudeV = 0;
+        double amplitudeL = 0;
+        double amplitudeR = 0;
+        double resultantAngle = 0;
     };
     SinCosFigure sinCosFigure() const;
 

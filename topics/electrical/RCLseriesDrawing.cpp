@@ -29,7 +29,7 @@ namespace {
 const QString Squared = QStringLiteral("\u00B2");
 const QString Times = QStringLiteral(" \u00D7 ");
 
-QString angleText(float degrees)
+QString angleText(double degrees)
 {
     return unitText<FormatAngle>(degrees);
 }
@@ -57,7 +57,7 @@ Work inverseTangent(bool negated)
 StepTexts phaseRow(double opposite, double adjacent, const WorkedResult& phase, bool lagging)
 {
     if (!phase || adjacent == 0)
-        return StepTexts::failed({numberText(static_cast<float>(opposite)), numberText(static_cast<float>(adjacent))},
+        return StepTexts::failed({numberText(static_cast<double>(opposite)), numberText(static_cast<double>(adjacent))},
                                  resultText(phase, angleText));
     const Work work = inverseTangent(lagging);
     const double truth = work(std::array<double, 2>{opposite, adjacent}.data());
@@ -71,7 +71,7 @@ WorkedResult RCLseries::phaseAngle(double opposite, double adjacent)
     if (adjacent == 0) {
         if (opposite == 0)
             return {std::nullopt, undefinedText()};
-        return limitResult(opposite > 0 ? 90.0f : -90.0f);
+        return limitResult(opposite > 0 ? 90.0 : -90.0);
     }
     return singleResult(std::atan(opposite / adjacent) / RadiansPerDegree);
 }
@@ -81,8 +81,8 @@ WorkedResult RCLseries::phaseAngle(double opposite, double adjacent)
 void RCLseries::DrawSeriesRcVoltages()
 {
     setCaption(subTopicCaption());
-    const float vr = VoltageVR;
-    const float vc = VoltageVC;
+    const double vr = VoltageVR;
+    const double vc = VoltageVC;
 
     DrawResistor(138, 75, QString(), DarkBlue, 0);
     DrawCapacitor(210, 75, QString(), Blue, 0, 0);
@@ -122,15 +122,15 @@ void RCLseries::DrawSeriesRcVoltages()
     // picture, 2 units in.
     // A flat triangle (a small VC) is drawn smaller, so that "Opposite"
     // beside the first one's upright side ends short of the second.
-    constexpr float FullSize = 150;
-    constexpr float SecondX = 250;
-    const float across = std::abs(vr) + std::abs(vc);
-    const float halfBase = across > 0 ? FullSize * std::abs(vr) / across / 2 : 0;
-    const float nameWidth = WidestText({QStringLiteral("Hypotenuse")}, 8, false);
-    const float firstX = std::max(50.0f, std::ceil(2 + nameWidth + 5 - halfBase));
-    const float opposite = WidestText({QStringLiteral("Opposite")}, 8, false);
-    const float room = SecondX - firstX - 3 - opposite - 8;
-    const float triangleSize = vr != 0 && across > 0 ? std::min(FullSize, room * across / std::abs(vr)) : FullSize;
+    constexpr double FullSize = 150;
+    constexpr double SecondX = 250;
+    const double across = std::abs(vr) + std::abs(vc);
+    const double halfBase = across > 0 ? FullSize * std::abs(vr) / across / 2 : 0;
+    const double nameWidth = WidestText({QStringLiteral("Hypotenuse")}, 8, false);
+    const double firstX = std::max(50.0, std::ceil(2 + nameWidth + 5 - halfBase));
+    const double opposite = WidestText({QStringLiteral("Opposite")}, 8, false);
+    const double room = SecondX - firstX - 3 - opposite - 8;
+    const double triangleSize = vr != 0 && across > 0 ? std::min(FullSize, room * across / std::abs(vr)) : FullSize;
     DrawImpedanceTriangle(firstX, 200, triangleSize, vr, vc, Black, Black, Black, QStringLiteral("Base"),
                           QStringLiteral("Opposite"), QStringLiteral("Hypotenuse"), 0);
     DrawImpedanceTriangle(SecondX, 200, triangleSize, vr, vc, Red, Blue, DarkYellow, QStringLiteral("Vr"), QStringLiteral("Vc"),
@@ -212,15 +212,15 @@ void RCLseries::DrawSeriesRlPhaseAngle()
 void RCLseries::drawPhaseAngleTriangles(bool inductive)
 {
     setCaption(subTopicCaption());
-    const float r = ResistorR;
-    const float x = inductive ? ReactanceXL : ReactanceXc;
+    const double r = ResistorR;
+    const double x = inductive ? ReactanceXL : ReactanceXc;
     const QString xName = inductive ? QStringLiteral("XL") : QStringLiteral("Xc");
     const int32_t terminalColour = inductive ? DarkBlue : DarkYellow;
     const int32_t reactanceColour = inductive ? DarkMagenta : DarkRed;
 
     DrawLine(0, 30, 50, 0, 70, 0, DarkGreen);
     DrawDot(30, 50, terminalColour);
-    DrawResistorVertical(100, 50, QString(), Black, 0.0f);
+    DrawResistorVertical(100, 50, QString(), Black, 0.0);
     if (inductive)
         DrawInductorVertical(100, 105, -1, QString(), 3, Black, 0);
     else
@@ -261,13 +261,13 @@ void RCLseries::drawPhaseAngleTriangles(bool inductive)
     const int16_t triangleY = inductive ? 230 : 150;
     // A flat triangle is drawn smaller, so that "Opposite" beside the first
     // one's upright side ends short of the second triangle.
-    constexpr float FirstX = 320;
-    constexpr float SecondX = 500;
-    const float opposite = WidestText({QStringLiteral("Opposite")}, 8, false);
-    const float across = std::abs(r) + std::abs(x);
-    const float room = SecondX - FirstX - 3 - opposite - 8;
-    const float fullSize = inductive ? 190.0f : 170.0f;
-    const float size =
+    constexpr double FirstX = 320;
+    constexpr double SecondX = 500;
+    const double opposite = WidestText({QStringLiteral("Opposite")}, 8, false);
+    const double across = std::abs(r) + std::abs(x);
+    const double room = SecondX - FirstX - 3 - opposite - 8;
+    const double fullSize = inductive ? 190.0 : 170.0;
+    const double size =
         r != 0 && across > 0 ? std::min(fullSize, room * across / std::abs(r)) : fullSize;
     const int16_t upward = inductive ? -1 : 0;
     DrawImpedanceTriangle(FirstX, triangleY, size, r, x, Black, Black, Black, QStringLiteral("Base"),
@@ -304,11 +304,11 @@ void RCLseries::drawPhaseAngleTriangles(bool inductive)
 RCLseries::SinCosFigure RCLseries::sinCosFigure() const
 {
     SinCosFigure figure;
-    const float v = AppliedVoltage;
-    const float radians = PhaseAngle * RadiansPerDegree;
+    const double v = AppliedVoltage;
+    const double radians = PhaseAngle * RadiansPerDegree;
     // |cos| and |sin| are at most 1: the products stay in single range.
-    figure.vr = static_cast<float>(v * quarterTurnCosine(PhaseAngle).value_or(std::cos(static_cast<double>(radians))));
-    figure.vl = static_cast<float>(v * quarterTurnSine(PhaseAngle).value_or(std::sin(static_cast<double>(radians))));
+    figure.vr = static_cast<double>(v * quarterTurnCosine(PhaseAngle).value_or(std::cos(static_cast<double>(radians))));
+    figure.vl = static_cast<double>(v * quarterTurnSine(PhaseAngle).value_or(std::sin(static_cast<double>(radians))));
     const double total = std::abs(static_cast<double>(v)) + std::abs(figure.vl) + std::abs(figure.vr);
     assignStep(figure.scale, quotientStep(120, total));
     figure.amplitudeV = figure.scale * v;
@@ -320,7 +320,7 @@ RCLseries::SinCosFigure RCLseries::sinCosFigure() const
     // from -90 to 270 degrees, so that the shifted V curve never runs further
     // right than a lead of -90 degrees takes it.
     if (figure.vr != 0 || figure.vl != 0) {
-        figure.resultantAngle = static_cast<float>(std::atan2(figure.vl, figure.vr) / RadiansPerDegree);
+        figure.resultantAngle = static_cast<double>(std::atan2(figure.vl, figure.vr) / RadiansPerDegree);
         if (figure.resultantAngle < -90)
             figure.resultantAngle += 360;
     }
@@ -333,9 +333,9 @@ constexpr double SingleFigures = 1 << 24;
 void RCLseries::DrawSinCosVoltages()
 {
     setCaption(subTopicCaption());
-    const float v = AppliedVoltage;
+    const double v = AppliedVoltage;
 
-    DrawResistorVertical(330, 35, QString(), Blue, 0.0f);
+    DrawResistorVertical(330, 35, QString(), Blue, 0.0);
     DrawInductorVertical(330, 85, -1, QString(), 3, Red, 0);
     DrawCommands(336, 35, QStringLiteral("c9 r40 bd50 l40 bd5 c12 r40 bd50 l40"));
     DrawCommands(323, 35, QStringLiteral("c2 l70 bd105 r70"));
@@ -359,10 +359,10 @@ void RCLseries::DrawSinCosVoltages()
     // The triangle is never taller than at 45 degrees: collapsed towards VL
     // it would run up through the circuit's labels.  A negative VL hangs
     // it from a base as much higher, so that it keeps to the same place.
-    const float height = std::abs(VoltageVL);
-    const float sides = std::abs(VoltageVR) + height;
-    const float triangleSize = height > 0 ? std::min(190.0f, 95.0f * sides / height) : 190.0f;
-    const float drop = VoltageVL < 0 ? height * triangleSize / sides / TextScaleY : 0.0f;
+    const double height = std::abs(VoltageVL);
+    const double sides = std::abs(VoltageVR) + height;
+    const double triangleSize = height > 0 ? std::min(190.0, 95.0 * sides / height) : 190.0;
+    const double drop = VoltageVL < 0 ? height * triangleSize / sides / TextScaleY : 0.0;
     DrawImpedanceTriangle(380, static_cast<int16_t>(std::lround(250 - drop)), triangleSize, VoltageVR, VoltageVL,
                           Blue, Red, DarkGreen, QStringLiteral("VR"), QStringLiteral("VL"), QStringLiteral("V"), -1);
     drawSinCosWaveforms(figure);
@@ -398,26 +398,26 @@ void RCLseries::DrawSinCosVoltages()
 // the shape of VR moved left by its lead, over the axes' whole width.
 void RCLseries::drawSinCosWaveforms(const SinCosFigure& figure)
 {
-    constexpr float x0 = 50;
-    constexpr float y0 = 120;
+    constexpr double x0 = 50;
+    constexpr double y0 = 120;
     constexpr int Steps = 180;
     DrawLine(0, 49, y0, 0, 160, 0, Black);
     DrawLine(0, 49, 40, 0, 0, 160, Black);
 
     // A wave's offset from the axis at step i (two degrees each).
-    const auto offset = [](double i, float amplitude, bool sine) {
+    const auto offset = [](double i, double amplitude, bool sine) {
         const double a = i * 2 * -static_cast<double>(RadiansPerDegree);
-        return static_cast<float>((sine ? std::sin(a) : std::cos(a)) * amplitude);
+        return static_cast<double>((sine ? std::sin(a) : std::cos(a)) * amplitude);
     };
-    const float lead = figure.resultantAngle / 2; // V's lead in steps
-    float previousL = 0;
-    float previousR = 0;
-    float previousV = offset(lead, figure.amplitudeV, false);
+    const double lead = figure.resultantAngle / 2; // V's lead in steps
+    double previousL = 0;
+    double previousR = 0;
+    double previousV = offset(lead, figure.amplitudeV, false);
     for (int i = 1; i <= Steps; ++i) {
-        const float dL = offset(i, figure.amplitudeL, true);
-        const float dR = offset(i, figure.amplitudeR, false);
-        const float dV = offset(i + static_cast<double>(lead), figure.amplitudeV, false);
-        const float x = x0 + static_cast<float>(i);
+        const double dL = offset(i, figure.amplitudeL, true);
+        const double dR = offset(i, figure.amplitudeR, false);
+        const double dV = offset(i + static_cast<double>(lead), figure.amplitudeV, false);
+        const double x = x0 + static_cast<double>(i);
         DrawLine(0, x - 1, y0 + previousL, -1, x, y0 + dL, Red);
         // No rise from the axis to VR's first point.
         DrawLine(0, x - 1, y0 + previousR, -1, x, y0 + dR, i == 1 ? White : Blue);

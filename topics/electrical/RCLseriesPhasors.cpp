@@ -60,7 +60,7 @@ struct SeriesLayout {
     const char* resultantName;
     int32_t resultColour, phaseColour;
     int16_t phasorY;                           // the phasor diagram's origin, x 50
-    float phasorSize;
+    double phasorSize;
     const char* phasorResultLabel;
     int16_t stripSecondX, stripThirdX;         // the strip's second and third voltage
 };
@@ -116,22 +116,22 @@ constexpr int ChartColumns = 5;
 // The value axis unit of the waveforms, chosen by the resultant alone.
 struct ChartUnit {
     QString text;
-    float factor;
+    double factor;
 };
 
 ChartUnit chartUnit(const WorkedResult& resultant)
 {
-    const float volts = resultant ? *resultant : 1.0f;
+    const double volts = resultant ? *resultant : 1.0;
     if (volts >= 1)
         return {QStringLiteral("V"), 1};
-    if (volts >= 0.001f)
-        return {QStringLiteral("mV"), 1e3f};
-    return {QStringLiteral("\u00B5V"), 1e6f};
+    if (volts >= 0.001)
+        return {QStringLiteral("mV"), 1e3};
+    return {QStringLiteral("\u00B5V"), 1e6};
 }
 
 // A chart cell: the value in single precision, scaled; empty when it cannot
 // be held.
-QVariant chartCell(double value, float factor)
+QVariant chartCell(double value, double factor)
 {
     const SingleStep single = singleStep(value);
     const SingleStep scaled = single ? productStep(*single, factor) : SingleStep();
@@ -142,9 +142,9 @@ QVariant chartCell(double value, float factor)
 struct SeriesSum {
     bool hasC = false;
     bool hasL = false;
-    float vr = 0, vc = 0, vl = 0; // a component the circuit lacks holds 0
+    double vr = 0, vc = 0, vl = 0; // a component the circuit lacks holds 0
     double typedR = 0, typedC = 0, typedL = 0; // the same as the student typed them
-    float current = 0;            // the demonstration current
+    double current = 0;            // the demonstration current
     WorkedResult resultant;
     WorkedResult phase;           // degrees; negative when capacitive
     StepTexts root;               // the resultant's worked row
@@ -154,7 +154,7 @@ struct SeriesSum {
 // A component voltage with the name and colour it keeps everywhere.
 struct Voltage {
     QString name;
-    float value;
+    double value;
     int32_t colour;
 };
 
@@ -191,15 +191,15 @@ ReactiveTexts reactiveTexts(const SeriesSum& sum)
     return texts;
 }
 
-QString angleText(float degrees)
+QString angleText(double degrees)
 {
     return unitText<FormatAngle>(degrees);
 }
 
 // The RL circuit shows its angle in whole degrees.
-QString wholeAngleText(float degrees)
+QString wholeAngleText(double degrees)
 {
-    return angleText(static_cast<float>(std::round(degrees)));
+    return angleText(static_cast<double>(std::round(degrees)));
 }
 
 // The resultant's and the phase's worked rows, from the voltages as typed:
@@ -232,10 +232,10 @@ void workRows(SeriesSum& sum, const ReactiveTexts& reactive)
             sum.angle = step({typed(first), typed(sum.typedR)}, phase, sum.phase, angleText);
     }
     if (!ordinaryAngle) {
-        QVector<QString> operands{numberText(static_cast<float>(first))};
+        QVector<QString> operands{numberText(static_cast<double>(first))};
         if (both)
-            operands << numberText(static_cast<float>(second));
-        operands << numberText(static_cast<float>(sum.typedR));
+            operands << numberText(static_cast<double>(second));
+        operands << numberText(static_cast<double>(sum.typedR));
         sum.angle = StepTexts::failed(operands, resultText(sum.phase, phaseFormat));
     }
 }
@@ -257,7 +257,7 @@ void drawCircuit(const SeriesLayout& at, const SeriesSum& sum)
 {
     DrawLine(0, 230, at.wireY, 0, 0, at.wireRise, Black);
     DrawLine(-2, 0, 0, 0, 100, 0, Black);
-    DrawResistorVertical(330, 30, QString(), DarkGreen, 0.0f);
+    DrawResistorVertical(330, 30, QString(), DarkGreen, 0.0);
     if (sum.hasC)
         DrawCapacitorVertical(330, at.capacitorY, QString(), DarkMagenta, 0);
     if (sum.hasL)
@@ -296,13 +296,13 @@ void drawResultant(const SeriesLayout& at, const SeriesSum& sum, const ReactiveT
 
     // The resultant's arrowhead and name end short of the supply and the
     // circuit: a long VR draws the diagram smaller.
-    constexpr float CircuitLeft = 210;
+    constexpr double CircuitLeft = 210;
     int16_t phasorX = 50;
     int16_t phasorY = at.phasorY;
     const QString resultLabel = QString::fromLatin1(at.phasorResultLabel);
-    const float rightRoom = CircuitLeft - phasorX - 5 - WidestText({resultLabel}, 8, false);
-    const float perSize = PhasorDiagramScale(1, sum.vl, sum.vc, sum.vr);
-    float phasorSize = at.phasorSize;
+    const double rightRoom = CircuitLeft - phasorX - 5 - WidestText({resultLabel}, 8, false);
+    const double perSize = PhasorDiagramScale(1, sum.vl, sum.vc, sum.vr);
+    double phasorSize = at.phasorSize;
     if (sum.vr > 0 && perSize > 0 && rightRoom > 0)
         phasorSize = std::min(phasorSize, rightRoom / (perSize * sum.vr));
     DrawPhasorDiagram(phasorX, phasorY, phasorSize, sum.vl, sum.vc, sum.vr, sum.hasL ? Red : White,
@@ -368,14 +368,14 @@ void fillWaveformChart(Form& graph, const SeriesLayout& at, const SeriesSum& sum
     }
     QVector<QVector<QVariant>> grid(ChartRows + 1, QVector<QVariant>(ChartColumns + 1));
     for (int row = 0; row <= ChartRows; ++row) {
-        const float theta = static_cast<float>(row) * RadiansPerDegree;
+        const double theta = static_cast<double>(row) * RadiansPerDegree;
         const double sine = quarterTurnSine(row).value_or(std::sin(static_cast<double>(theta)));
         const double cosine = quarterTurnCosine(row).value_or(std::cos(static_cast<double>(theta)));
         const double r = sum.vr * sine;
         const double c = -sum.vc * cosine; // VC lags the current by 90 degrees
         const double l = sum.vl * cosine;  // VL leads it by 90 degrees
         QVector<QVariant>& cells = grid[row];
-        cells[1] = FormatNumber(static_cast<float>(row), 0) + QStringLiteral("\u00B0");
+        cells[1] = FormatNumber(static_cast<double>(row), 0) + QStringLiteral("\u00B0");
         cells[2] = chartCell(r, unit.factor);
         if (both) {
             cells[3] = chartCell(c, unit.factor);
@@ -415,11 +415,11 @@ void RCLseries::drawSeriesCircuit(int subTopic)
     sum.hasC = at.capacitorY != 0;
     sum.hasL = at.inductorY != 0;
     sum.vr = VoltageVR;
-    sum.vc = sum.hasC ? VoltageVC : 0.0f;
-    sum.vl = sum.hasL ? VoltageVL : 0.0f;
+    sum.vc = sum.hasC ? VoltageVC : 0.0;
+    sum.vl = sum.hasL ? VoltageVL : 0.0;
     // The demonstration current: not worked out from the circuit, only
     // halved for small voltages so that the chart's current stays in scale.
-    sum.current = ToSingle(static_cast<double>(sum.vr) + sum.vc + sum.vl) < 100 ? 0.0005f : 0.001f;
+    sum.current = InSingleRange(static_cast<double>(sum.vr) + sum.vc + sum.vl) < 100 ? 0.0005 : 0.001;
     sum.typedR = typedValue(sum.vr);
     sum.typedC = sum.hasC ? typedValue(sum.vc) : 0.0;
     sum.typedL = sum.hasL ? typedValue(sum.vl) : 0.0;

@@ -28,7 +28,7 @@ constexpr int16_t StripMargin = 2;
 // The smallest size code the strip's texts are shrunk to.
 constexpr int16_t SmallestStripSize = 6;
 // The lowest frequency of the range the strip names.
-constexpr float LowestFrequency = 0.001f;
+constexpr double LowestFrequency = 0.001;
 
 struct ChartUnit {
     double divisor;
@@ -54,7 +54,7 @@ ReactanceWindow::ReactanceWindow(const QString& name, int16_t formNumber, const 
     createValuePairs(5);
 }
 
-QString ReactanceWindow::frequencyText(float hertz)
+QString ReactanceWindow::frequencyText(double hertz)
 {
     QString text;
     FormatFrequency(hertz, text, 0);
@@ -72,7 +72,7 @@ WorkedResult ReactanceWindow::reciprocalSum(const WorkedResult& a, const WorkedR
     return quotientResult(1.0, 1.0 / *a + 1.0 / *b + 1.0 / *c);
 }
 
-worked::StepTexts ReactanceWindow::totalOfThree(const std::array<float, 3>& values, bool reciprocal,
+worked::StepTexts ReactanceWindow::totalOfThree(const std::array<double, 3>& values, bool reciprocal,
                                                 const WorkedResult& total, const worked::StepOptions& options)
 {
     const auto sum = [](const double* a) { return a[0] + a[1] + a[2]; };
@@ -85,7 +85,7 @@ worked::StepTexts ReactanceWindow::totalOfThree(const std::array<float, 3>& valu
                         options);
 }
 
-void ReactanceWindow::calcSupplyOver(int16_t x, int16_t y, const QString& name, float volts,
+void ReactanceWindow::calcSupplyOver(int16_t x, int16_t y, const QString& name, double volts,
                                      const WorkedResult& reactance, const WorkedResult& current)
 {
     const worked::StepTexts step = worked::step(
@@ -94,7 +94,7 @@ void ReactanceWindow::calcSupplyOver(int16_t x, int16_t y, const QString& name, 
                  QStringLiteral("= ") + step.result);
 }
 
-void ReactanceWindow::calcBranchCurrents(int16_t top, int16_t gap, float volts,
+void ReactanceWindow::calcBranchCurrents(int16_t top, int16_t gap, double volts,
                                          const std::array<WorkedResult, 3>& reactances,
                                          const std::array<WorkedResult, 3>& currents)
 {
@@ -120,7 +120,7 @@ std::array<QString, 3> ReactanceWindow::productRows(const std::array<WorkedResul
         for (std::size_t n = 0; n < steps.size(); ++n) {
             const worked::Operand common
                 = sharedText.isEmpty() ? worked::Operand(valueOf(shared))
-                                       : worked::Operand(valueOf(shared), [sharedText](float) { return sharedText; });
+                                       : worked::Operand(valueOf(shared), [sharedText](double) { return sharedText; });
             const worked::Operand own(valueOf(each[n]));
             steps[n] = sharedFirst ? worked::step({common, own}, times, products[n], format)
                                    : worked::step({own, common}, times, products[n], format);
@@ -140,7 +140,7 @@ std::array<QString, 3> ReactanceWindow::productRows(const std::array<WorkedResul
     return rows;
 }
 
-void ReactanceWindow::drawReactanceGraph(float frequency, const ReactanceCurve& curve)
+void ReactanceWindow::drawReactanceGraph(double frequency, const ReactanceCurve& curve)
 {
     auto* graph = dynamic_cast<Plotform*>(shell::referWindow(QStringLiteral("Plotform")));
     if (!graph || !graph->Picture1)
@@ -148,7 +148,7 @@ void ReactanceWindow::drawReactanceGraph(float frequency, const ReactanceCurve& 
 
     // The range ends at the next decade above the supply frequency; from
     // 1E+12 Hz on there is none, and nothing is charted.
-    float top = 0;
+    double top = 0;
     NextDecade(frequency, top);
     const bool ranged = top > 0;
     const auto reactanceText = [&](double hertz) { return resultText(curve.reactance(hertz), resistanceText); };
@@ -162,8 +162,8 @@ void ReactanceWindow::drawReactanceGraph(float frequency, const ReactanceCurve& 
     // back afterwards.
     PictureBox* const picture = CurrentPicture;
     const int16_t offsetX = TextOffsetX;
-    const float scaleY = TextScaleY;
-    const float zoom = TextSizeIncrease;
+    const double scaleY = TextScaleY;
+    const double zoom = TextSizeIncrease;
     const ActiveFormScope graphActive(graph);
     CurrentPicture = graph->Picture1;
     TextScaleY = 1;
@@ -230,13 +230,13 @@ void ReactanceWindow::drawReactanceGraph(float frequency, const ReactanceCurve& 
     // its labels fall on round frequencies.  A capacitor has no reactance at
     // 0 Hz: its first row stays empty.  Without a range every row is empty.
     const ChartUnit unit = chartUnit(atSupply);
-    const float step = top / ChartSteps;
+    const double step = top / ChartSteps;
     QVector<QVector<QVariant>> table(ChartSteps + 1, QVector<QVariant>(3));
     if (ranged) {
         for (int row = 0; row <= ChartSteps; ++row) {
-            const float hertz = static_cast<float>(row) * step;
+            const double hertz = static_cast<double>(row) * step;
             table[row][1] = frequencyText(hertz);
-            const WorkedResult value = from(curve.reactance(hertz), [&](float ohms) {
+            const WorkedResult value = from(curve.reactance(hertz), [&](double ohms) {
                 return quotientResult(ohms, unit.divisor);
             });
             if (value)

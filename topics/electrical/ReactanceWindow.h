@@ -31,7 +31,7 @@ protected:
     // Writes the graph window's strip and fills its chart with the reactance
     // from 0 to the next decade above the supply frequency, 50 steps of
     // fmax / 50, each row labelled with the frequency its value is taken at.
-    static void drawReactanceGraph(float frequency, const ReactanceCurve& curve);
+    static void drawReactanceGraph(double frequency, const ReactanceCurve& curve);
 
     // 2π in full, one constant for the drawings, their calculations pages
     // ("2 × pi"), the graph window's strip and the combinations, so that
@@ -39,7 +39,7 @@ protected:
     static constexpr double TwoPi = 2 * 3.14159265358979323846;
 
     // A frequency with its prefixed unit (1kHz).
-    static QString frequencyText(float hertz);
+    static QString frequencyText(double hertz);
 
     // 1 / (1/a + 1/b + 1/c): components combined like resistors in
     // parallel; a value of 0 among them gives 0.
@@ -57,17 +57,17 @@ protected:
 
     // The total of three typed components, added or combined as reciprocals
     // (a 0 among them gives 0).
-    static worked::StepTexts totalOfThree(const std::array<float, 3>& values, bool reciprocal,
+    static worked::StepTexts totalOfThree(const std::array<double, 3>& values, bool reciprocal,
                                           const WorkedResult& total, const worked::StepOptions& options);
 
     // "name = V / X = I" on the calculations page at (x, y): the supply as
     // typed over a reactance, worked from the true values.
-    static void calcSupplyOver(int16_t x, int16_t y, const QString& name, float volts, const WorkedResult& reactance,
+    static void calcSupplyOver(int16_t x, int16_t y, const QString& name, double volts, const WorkedResult& reactance,
                                const WorkedResult& current);
 
     // The three branch currents' rows "In = V / Xn = In", `gap` apart from
     // `top` down.
-    static void calcBranchCurrents(int16_t top, int16_t gap, float volts, const std::array<WorkedResult, 3>& reactances,
+    static void calcBranchCurrents(int16_t top, int16_t gap, double volts, const std::array<WorkedResult, 3>& reactances,
                                    const std::array<WorkedResult, 3>& currents);
 
     // Three rows "a × b = product" of worked values that share one factor

@@ -52,8 +52,8 @@ constexpr int32_t GoldBand = rgb(230, 190, 87);
 constexpr int32_t SilverBand = rgb(221, 219, 219);
 constexpr int32_t GoldText = rgb(215, 90, 0);
 
-constexpr float BandY = 70;        // centre line of the resistor
-constexpr float BandLeft[4] = {110, 140, 170, 200};
+constexpr double BandY = 70;        // centre line of the resistor
+constexpr double BandLeft[4] = {110, 140, 170, 200};
 
 double powerOfTen(int exponent)
 {
@@ -72,7 +72,7 @@ int digitOf(const QString& text, int index)
 
 // A key row printed straight on the picture at x 500 (no offset) and the row
 // position times TextScaleY, in bold Verdana of 10 points plus the zoom step.
-void printKeyRow(float row, const QString& text, int32_t colour)
+void printKeyRow(double row, const QString& text, int32_t colour)
 {
     PictureBox* pic = CurrentPicture;
     if (!pic)
@@ -158,7 +158,7 @@ void ResistorValueTest::drawColourKey() const
     DrawLine(0, 495, 175, 0, 90, 15, LightGrey, QStringLiteral("BF"));
     for (int n = 1; n <= 9; ++n) {
         const auto index = static_cast<size_t>(n);
-        printKeyRow(static_cast<float>(40 + 15 * n), DigitTexts[index] + QStringLiteral(" ") + ColourNames[index],
+        printKeyRow(static_cast<double>(40 + 15 * n), DigitTexts[index] + QStringLiteral(" ") + ColourNames[index],
                     BandColours[index]);
     }
     label(500, 195, QStringLiteral("Tolerance"), DarkGrey, 1 != 0, 10);
@@ -175,13 +175,13 @@ void ResistorValueTest::pickRandomValue()
     if (!random)
         return;
     random->randomize();
-    const auto slot = toInt16(24.0f * random->next());
-    const auto exponent = toInt16(6.0f * random->next());
+    const auto slot = toInt16(24.0 * random->next());
+    const auto exponent = toInt16(6.0 * random->next());
     if (!slot || !exponent || *slot < 0 || *slot > LastE24Slot)
         return;
-    ResistorValue = ToSingle(E24Values[static_cast<size_t>(*slot)] * powerOfTen(*exponent));
-    if (ResistorValue == 0.0f)
-        ResistorValue = 1.0f;
+    ResistorValue = InSingleRange(E24Values[static_cast<size_t>(*slot)] * powerOfTen(*exponent));
+    if (ResistorValue == 0.0)
+        ResistorValue = 1.0;
 }
 
 // Finds the E24 pair of a decade that holds the value and moves the value to
@@ -191,8 +191,8 @@ int16_t ResistorValueTest::roundToPreferredValue()
 {
     for (int slot = 1; slot < LastE24Slot; ++slot) {
         for (int16_t decade = 0; decade <= HighestDecade; ++decade) {
-            const float lo = ToSingle(E24Values[static_cast<size_t>(slot)] * powerOfTen(decade));
-            const float hi = ToSingle(E24Values[static_cast<size_t>(slot) + 1] * powerOfTen(decade));
+            const double lo = InSingleRange(E24Values[static_cast<size_t>(slot)] * powerOfTen(decade));
+            const double hi = InSingleRange(E24Values[static_cast<size_t>(slot) + 1] * powerOfTen(decade));
             if (lo <= ResistorValue && ResistorValue <= hi) {
                 ResistorValue = ResistorValue > lo + (hi - lo) / 2 ? hi : lo;
                 return decade;
@@ -221,25 +221,25 @@ void ResistorValueTest::drawBandLabels(int digit1, int digit2, int16_t decade) c
 void ResistorValueTest::drawResistor(const int32_t (&bandColours)[4]) const
 {
     // Rounded ends, leads and body.
-    DrawCircle(-2, 100, BandY, 44, BodyColour, 0, 0, 2.0f);
-    DrawCircle(-2, 300, BandY, 44, BodyColour, 0, 0, 2.0f);
+    DrawCircle(-2, 100, BandY, 44, BodyColour, 0, 0, 2.0);
+    DrawCircle(-2, 300, BandY, 44, BodyColour, 0, 0, 2.0);
     DrawLine(12, 30, BandY, 0, 65, 0, Black);
     DrawLine(12, 322, BandY, 0, 50, 0, Black);
     DrawLine(0, 100, 40, 0, 200, 60, BodyColour, QStringLiteral("BF"));
     for (int band = 0; band < 4; ++band)
         DrawResistorBand(BandLeft[band], bandColours[band]);
     // Highlights on the left end.
-    DrawCircle(14, 88, BandY, 42, White, 330 * RadiansPerDegree, 25 * RadiansPerDegree, 1.5f);
-    DrawCircle(14, 90, BandY, 42, White, 320 * RadiansPerDegree, 45 * RadiansPerDegree, 1.5f);
+    DrawCircle(14, 88, BandY, 42, White, 330 * RadiansPerDegree, 25 * RadiansPerDegree, 1.5);
+    DrawCircle(14, 90, BandY, 42, White, 320 * RadiansPerDegree, 45 * RadiansPerDegree, 1.5);
 }
 
 // One band: twenty right halves of a tall ellipse side by side, so that the
 // band follows the curve of the body.
-void ResistorValueTest::DrawResistorBand(float x, int32_t colour)
+void ResistorValueTest::DrawResistorBand(double x, int32_t colour)
 {
     for (int j = 1; j <= 20; ++j)
-        DrawCircle(12, x + static_cast<float>(j), BandY, 39, colour, 270 * RadiansPerDegree, 85 * RadiansPerDegree,
-                   2.5f);
+        DrawCircle(12, x + static_cast<double>(j), BandY, 39, colour, 270 * RadiansPerDegree, 85 * RadiansPerDegree,
+                   2.5);
 }
 
 // ---- Answer and value text -----------------------------------------------
@@ -258,7 +258,7 @@ void ResistorValueTest::showAnswer()
     // The answer belongs to the drawing, so it uses the drawing's offsets
     // even when another window has changed them since.
     TextOffsetX = drawingOffset(0);
-    TextScaleY = 1.28f;
+    TextScaleY = 1.28;
     DrawLine(0, 52, 272, 0, 400, 40, Black, QStringLiteral("BF"));
     DrawLine(0, 50, 270, 0, 400, 40, DarkCyan, QStringLiteral("BF"));
     DrawLine(0, 50, 270, 0, 400, 40, Cyan, QStringLiteral("B"));
@@ -269,11 +269,11 @@ void ResistorValueTest::showAnswer()
     AnswerShown = true;
 }
 
-QString ResistorValueTest::ResistanceText(float ohms)
+QString ResistorValueTest::ResistanceText(double ohms)
 {
-    if (ohms >= 1000000.0f)
+    if (ohms >= 1000000.0)
         return QStringLiteral(" ") + ShortText(static_cast<double>(ohms) * 0.000001) + QStringLiteral("MOhms");
-    if (ohms >= 1000.0f)
+    if (ohms >= 1000.0)
         return QStringLiteral(" ") + ShortText(static_cast<double>(ohms) * 0.001) + QStringLiteral("kOhms");
     return SignedShortText(ohms) + QStringLiteral("ohms");
 }

@@ -15,7 +15,7 @@ public:
 
     // The value with a unit word: " 470ohms", " 4.7kOhms", " 9.1MOhms" (the
     // leading blank is the number's sign place).
-    static QString ResistanceText(float ohms);
+    static QString ResistanceText(double ohms);
     // Trims the name in the caller's variable and, for one of the ten colour
     // names of the code, writes that band colour into colour; any other name
     // leaves colour as it was.
@@ -35,9 +35,9 @@ private:
     int16_t roundToPreferredValue();
     void drawBandLabels(int digit1, int digit2, int16_t decade) const;
     void drawResistor(const int32_t (&bandColours)[4]) const;
-    static void DrawResistorBand(float x, int32_t colour);
+    static void DrawResistorBand(double x, int32_t colour);
     void showAnswer();
 
-    float ResistorValue = 1.0f; // ohms, the resistor on show
+    double ResistorValue = 1.0; // ohms, the resistor on show
     bool AnswerShown = false;   // "Answer" pressed since the value was picked
 };

@@ -57,7 +57,7 @@ void SCR::setDefaults(int /*subTopic*/)
 {
     // The switch and latch flags are the window's and are kept.
     DelayResistance = 27000;
-    DelayCapacitance = 0.00001f;
+    DelayCapacitance = 0.00001;
     ScrLoadResistance = 500;
     DiacChargeResistance = 500;
 }

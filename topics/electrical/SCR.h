@@ -17,10 +17,10 @@ public:
     SCR();
 
     // The window's values (ohms, farads).
-    float DelayResistance = 27000;
-    float DelayCapacitance = 0.00001f;
-    float ScrLoadResistance = 500;
-    float DiacChargeResistance = 500;
+    double DelayResistance = 27000;
+    double DelayCapacitance = 0.00001;
+    double ScrLoadResistance = 500;
+    double DiacChargeResistance = 500;
 
     // Switches and latches (-1 or 0), shared by the first three sub-topics.
     int16_t ResetSwitchPressed = 0;   // S1
@@ -47,11 +47,11 @@ private:
 
     // The supply rail of the alarm latch and the time-delay switch, from the
     // supply terminal at x: S1, R1 and R2, the SCR and the LED.
-    void drawLatchCircuit(int16_t x, float r1, int32_t ledColour);
+    void drawLatchCircuit(int16_t x, double r1, int32_t ledColour);
     // One mains cycle from (30, axis), 40 high, in colour 4.
     void drawMainsWave(int16_t axis);
     // The half cycle across the load from the whole degree `from` to 180,
     // about the axis at y from x0, its leading edge as high as the wave at
     // `angle`; sign -1 mirrors it below the axis.
-    void drawChoppedHalfCycle(float angle, int16_t from, int16_t x0, int16_t axis, int sign, int32_t colour);
+    void drawChoppedHalfCycle(double angle, int16_t from, int16_t x0, int16_t axis, int sign, int32_t colour);
 };

@@ -28,25 +28,25 @@ const QString Times = QStringLiteral("\u00D7");
 
 // The components the latch circuits print as constants (ohms), and the
 // fixed timing capacitor of the triac's trigger network (farads).
-constexpr float GateResistor = 27000;
-constexpr float LedResistor = 390;
-constexpr float DiacCapacitor = 0.00001f;
+constexpr double GateResistor = 27000;
+constexpr double LedResistor = 390;
+constexpr double DiacCapacitor = 0.00001;
 
 // The wave value of degree i of the mains cycle, 40 high.
-float waveHeight(float degrees)
+double waveHeight(double degrees)
 {
     return 40 * std::sin(degrees * RadiansPerDegree);
 }
 
 // A wave segment: a line between two absolute points.
-void waveTo(QPointF& from, float x, float y, int32_t colour)
+void waveTo(QPointF& from, double x, double y, int32_t colour)
 {
-    DrawLine(0, static_cast<float>(from.x()), static_cast<float>(from.y()), -1, x, y, colour);
+    DrawLine(0, static_cast<double>(from.x()), static_cast<double>(from.y()), -1, x, y, colour);
     from = QPointF(x, y);
 }
 
 // One point of a curve, set straight on the picture in the palette colour.
-void plotPoint(float x, float y, int32_t colour)
+void plotPoint(double x, double y, int32_t colour)
 {
     if (CurrentPicture)
         CurrentPicture->pset(QPointF(x + TextOffsetX, y * TextScaleY), paletteColour(colour));
@@ -56,14 +56,14 @@ void plotPoint(float x, float y, int32_t colour)
 // 1.6 in single steps of 0.01.
 void drawChargeCurves(int32_t chargeColour, int32_t dischargeColour)
 {
-    float t = 0;
+    double t = 0;
     for (int i = 0; i <= 160; ++i) {
-        const float decay = ToSingle(std::pow(10.0, -static_cast<double>(t)));
-        const float charge = decay - 1 + 2.5f;
+        const double decay = InSingleRange(std::pow(10.0, -static_cast<double>(t)));
+        const double charge = decay - 1 + 2.5;
         plotPoint(75 * t + 52, 90 * charge - 30, chargeColour);
-        const float discharge = 2.5f - (decay - 1);
+        const double discharge = 2.5 - (decay - 1);
         plotPoint(75 * t + 172, 90 * discharge - 120, dischargeColour);
-        t += 0.01f;
+        t += 0.01;
     }
 }
 
@@ -73,7 +73,7 @@ void terminal(Int16 x, Int16 y)
 }
 
 // A box with a black drop shadow, outlined in a second colour.
-void shadowedBox(float x, float y, float width, float height, int32_t fill, int32_t outline)
+void shadowedBox(double x, double y, double width, double height, int32_t fill, int32_t outline)
 {
     DrawLine(0, x, y, 0, width, height, fill, QStringLiteral("BFS"));
     DrawLine(0, x, y, 0, width, height, outline, QStringLiteral("B"));
@@ -87,7 +87,7 @@ void timeAxis(Int16 top, Int16 length, Int16 timeX, Int16 timeY)
     label(timeX, timeY, QStringLiteral("time"), Black);
 }
 
-QString numberOf(float value)
+QString numberOf(double value)
 {
     return FormatNumber(value, 0);
 }
@@ -137,8 +137,8 @@ void SCR::DrawBasicScrOperation()
     terminal(226, 233);
 
     // The reset switch clears the latch, then a pressed trigger sets it.
-    float anodeVolts = 6;
-    float gateVolts = 0;
+    double anodeVolts = 6;
+    double gateVolts = 0;
     if (ResetSwitchPressed != 0) {
         setTriggerCaption(0, QStringLiteral("Release S1"));
         anodeVolts = 0;
@@ -177,7 +177,7 @@ void SCR::DrawBasicScrOperation()
 
 // ---- Sub-topics 1 and 2: the latch with a loop or a timing network ---------------------
 
-void SCR::drawLatchCircuit(int16_t x, float r1, int32_t ledColour)
+void SCR::drawLatchCircuit(int16_t x, double r1, int32_t ledColour)
 {
     DrawCommands(x, 55, QStringLiteral("c0 r40 br25 r105 nd20 r100 bd127 d50 l270"));
     label(x - 10, 40, QStringLiteral("+6V"), DarkRed);
@@ -272,16 +272,16 @@ void SCR::drawMainsWave(int16_t axis)
 {
     QPointF point(30, axis);
     for (int i = 1; i <= 360; ++i)
-        waveTo(point, i / 2.0f + 30, axis - waveHeight(static_cast<float>(i)), DarkRed);
+        waveTo(point, i / 2.0 + 30, axis - waveHeight(static_cast<double>(i)), DarkRed);
 }
 
-void SCR::drawChoppedHalfCycle(float angle, int16_t from, int16_t x0, int16_t axis, int sign, int32_t colour)
+void SCR::drawChoppedHalfCycle(double angle, int16_t from, int16_t x0, int16_t axis, int sign, int32_t colour)
 {
-    const float x = from / 2.0f + x0;
+    const double x = from / 2.0 + x0;
     QPointF point(x, axis - sign * waveHeight(angle));
-    DrawLine(0, x, static_cast<float>(point.y()), -1, x, axis, colour);
+    DrawLine(0, x, static_cast<double>(point.y()), -1, x, axis, colour);
     for (int i = from; i <= 180; ++i)
-        waveTo(point, i / 2.0f + x0, axis - sign * waveHeight(static_cast<float>(i)), colour);
+        waveTo(point, i / 2.0 + x0, axis - sign * waveHeight(static_cast<double>(i)), colour);
 }
 
 void SCR::DrawPhaseControl()
@@ -332,7 +332,7 @@ void SCR::DrawPhaseControl()
     const auto angle = wholeDegrees(180.0 / 1000.0 * ScrLoadResistance);
     if (!angle)
         return;
-    const float x = *angle / 2.0f + 30;
+    const double x = *angle / 2.0 + 30;
     DrawLine(0, x, 180, 0, 0, -40, DarkCyan);
     DrawLine(0, x, 140, 0, 5, 40, DarkCyan);
     drawChoppedHalfCycle(*angle, *angle, 30, 280, 1, Red);
@@ -342,8 +342,8 @@ void SCR::DrawTriacAndDiac()
 {
     setCaption(subTopicCaption());
 
-    const float timeConstant = ToSingle(static_cast<double>(DiacCapacitor) * DiacChargeResistance);
-    const float halfAngle = ToSingle(static_cast<double>(timeConstant) * 9000);
+    const double timeConstant = InSingleRange(static_cast<double>(DiacCapacitor) * DiacChargeResistance);
+    const double halfAngle = InSingleRange(static_cast<double>(timeConstant) * 9000);
 
     DrawHorizontalDimension(125, 46, 41, DarkGrey, QStringLiteral("10ms"), -1, -1);
     DrawCommands(230, 35, QStringLiteral("c0 r120 nd25 r50 r100 d23 bd24 d40 bd40 d50 l270"));
@@ -384,7 +384,7 @@ void SCR::DrawTriacAndDiac()
     // axis, right of the first ramp, where a short time constant brings that
     // ramp across it.
     const QString chargeName = QStringLiteral("Capacitor charge.");
-    const float rampAtName = 120 + halfAngle * 16 / 30;
+    const double rampAtName = 120 + halfAngle * 16 / 30;
     if (30 + WidestText({chargeName}, TextSize, false) < rampAtName)
         label(30, 170, chargeName, Blue);
     else
@@ -400,16 +400,16 @@ void SCR::DrawTriacAndDiac()
     // The (-) half cycle's first line ends left of where that half cycle's
     // wave first reaches down to it, wherever the diac fires.
     const QString negativeName = QStringLiteral("Power delivered to load");
-    const int firstDegree = std::isfinite(halfAngle) ? static_cast<int>(std::clamp(std::floor(2 * halfAngle), 0.0f, 181.0f)) : 181;
-    float waveReach = 210;
+    const int firstDegree = std::isfinite(halfAngle) ? static_cast<int>(std::clamp(std::floor(2 * halfAngle), 0.0, 181.0)) : 181;
+    double waveReach = 210;
     for (int i = firstDegree; i <= 180; ++i) {
-        if (260 + waveHeight(static_cast<float>(i)) >= 290) {
-            waveReach = i / 2.0f + 120;
+        if (260 + waveHeight(static_cast<double>(i)) >= 290) {
+            waveReach = i / 2.0 + 120;
             break;
         }
     }
     const int negativeWidth = WidestText({negativeName}, TextSize, false);
-    label(std::min(10.0f, waveReach - 3 - negativeWidth), 290, negativeName, DarkBlue);
+    label(std::min(10.0, waveReach - 3 - negativeWidth), 290, negativeName, DarkBlue);
     label(10, 300, QStringLiteral("during part or all of (-) half cycle."), DarkBlue);
 
     // C1 charges to the break-over level in each half cycle, then the diac
@@ -419,7 +419,7 @@ void SCR::DrawTriacAndDiac()
     DrawLine(0, 120, 160, 0, halfAngle, 30, Blue);
     DrawLine(0, 120 + halfAngle, 190, 0, 0, -30, Blue);
 
-    const float firing = 2 * halfAngle;
+    const double firing = 2 * halfAngle;
     if (const auto whole = wholeDegrees(firing)) {
         drawChoppedHalfCycle(firing, *whole, 30, 260, 1, Red);
         drawChoppedHalfCycle(firing, *whole, 120, 260, -1, DarkBlue);
@@ -431,7 +431,7 @@ void SCR::DrawTriacAndDiac()
     // 100 - R1 x C1 / 10ms x 100, which with C1 at 10 uF is 100 - R1 / 10:
     // worked from R1 itself, as through the single-precision time constant an
     // R1 of 1k would leave a few millionths of a per cent instead of 0.
-    const float power = ToSingle(100 - static_cast<double>(DiacChargeResistance) / 10);
+    const double power = InSingleRange(100 - static_cast<double>(DiacChargeResistance) / 10);
     QString powerText;
     FormatDecimal(power, powerText, -1);
     const QString powerTail = Times + QStringLiteral(" 100 ) = ") + powerText + QStringLiteral("%");

@@ -46,15 +46,15 @@ const QString Times = QStringLiteral(" \u00D7 ");
 // by zero) or "out of range" in its place, never a value from an earlier
 // drawing.
 
-float result(double value)
+double result(double value)
 {
-    const float single = ToSingle(value);
-    return std::isfinite(single) ? single : 0.0f;
+    const double single = InSingleRange(value);
+    return std::isfinite(single) ? single : 0.0;
 }
 
 // Two resistances in parallel, a x b / (a + b); a zero branch shorts the
 // pair.
-WorkedResult parallelPair(float a, float b)
+WorkedResult parallelPair(double a, double b)
 {
     if (a == 0 || b == 0)
         return limitResult(0);
@@ -63,7 +63,7 @@ WorkedResult parallelPair(float a, float b)
 
 // Three resistances in parallel, 1 / (1/a + 1/b + 1/c); a zero branch
 // shorts them all.
-WorkedResult parallelThree(float a, float b, float c)
+WorkedResult parallelThree(double a, double b, double c)
 {
     if (a == 0 || b == 0 || c == 0)
         return limitResult(0);
@@ -86,38 +86,38 @@ constexpr int CalcPageRightEdge = 445;
 // Three scales from one origin, one unit per ohm: R1 to the right, Requ at
 // 60 degrees and R2 at 120 degrees.
 
-constexpr float OriginX = 260;
-constexpr float OriginY = 275;
+constexpr double OriginX = 260;
+constexpr double OriginY = 275;
 constexpr int16_t ScaleLength = 250;
 constexpr double Sin60 = 0.86602540378443865;
 constexpr double Cos60 = 0.5;
-constexpr float Degree = 0.0174533f;
+constexpr double Degree = 0.0174533;
 
 // The rows the R1 pointer's top stands on.
-constexpr float R1PointerRow = 276;
+constexpr double R1PointerRow = 276;
 // The pointer pictures: 33 x 33 pixels.
 constexpr int PointerSize = 33;
 
 // The R2 scale at the height y: its distance from the origin, and the x
 // where it is.  The scale has no upper end for the reading.
-double r2ScaleDistance(float y)
+double r2ScaleDistance(double y)
 {
     return (OriginY - y) / Sin60;
 }
 
-float r2ScaleX(float y)
+double r2ScaleX(double y)
 {
-    return static_cast<float>(OriginX - r2ScaleDistance(y) * Cos60);
+    return static_cast<double>(OriginX - r2ScaleDistance(y) * Cos60);
 }
 
 // One scale at an angle: ticks every 10 units, long ones every 50 with a
 // label.  The pen reaches each tick's point by a white line from the origin.
 struct ScaleTicks {
-    float angle;
+    double angle;
     int32_t longColour;
     int32_t shortColour;
-    float longDx, longDy, shortDx, shortDy;
-    float labelDx, labelDy; // the label's corner from the long tick's end
+    double longDx, longDy, shortDx, shortDy;
+    double labelDx, labelDy; // the label's corner from the long tick's end
     bool labelAtZero;
 };
 
@@ -271,7 +271,7 @@ void SeriesParallelResistors::drawSubTopic(int subTopic)
     default:
         break;
     }
-    TextScaleY = 1.28f;
+    TextScaleY = 1.28;
 }
 
 // ---- Series resistors ----------------------------------------------------
@@ -279,10 +279,10 @@ void SeriesParallelResistors::drawSubTopic(int subTopic)
 void SeriesParallelResistors::DrawSeriesResistors()
 {
     setCaption(subTopicCaption());
-    const float v = SupplyVoltage;
-    const float r1 = Resistance1;
-    const float r2 = Resistance2;
-    const float r3 = Resistance3;
+    const double v = SupplyVoltage;
+    const double r1 = Resistance1;
+    const double r2 = Resistance2;
+    const double r3 = Resistance3;
 
     DrawCommands(110, 77, QStringLiteral("C0 L20 D60 R100 nu10 nd10 BR5 nu5 nd5 R100 U60 L10"));
     DrawCommands(175, 132, QStringLiteral("C1 L75 U34 R190 D34 L85"));
@@ -304,7 +304,7 @@ void SeriesParallelResistors::DrawSeriesResistors()
     // Three shorts across the supply draw a current without bound.
     const WorkedResult i = total ? quotientResult(v, *total) : quotientResult(v, sum);
     assignResult(CircuitCurrent, i);
-    const auto drop = [&](float r) { return from(i, [r](float current) { return productResult(current, r); }); };
+    const auto drop = [&](double r) { return from(i, [r](double current) { return productResult(current, r); }); };
     const WorkedResult v1 = drop(r1);
     const WorkedResult v2 = drop(r2);
     const WorkedResult v3 = drop(r3);
@@ -347,7 +347,7 @@ void SeriesParallelResistors::DrawSeriesResistors()
     // a long denominator above stands clear of the numerator below it.
     calcText(calcFraction(10, 108, QStringLiteral("Total R"), true, totalFromI.operands[0], totalFromI.operands[1]) + 10,
              108, totalFromI.tail());
-    const auto dropRow = [&](Int16 y, const QString& name, float r, const WorkedResult& drop) {
+    const auto dropRow = [&](Int16 y, const QString& name, double r, const WorkedResult& drop) {
         const StepTexts dropStep = step({limitResult(r), i}, product, drop, {voltageText, ResultForm::Restated});
         calcText(10, y, name + QStringLiteral(" = ") + dropStep.operands[0] + Times + dropStep.operands[1]
                             + dropStep.tail());
@@ -362,8 +362,8 @@ void SeriesParallelResistors::DrawSeriesResistors()
 void SeriesParallelResistors::DrawTwoParallelResistors()
 {
     setCaption(subTopicCaption());
-    const float r1 = Resistance1;
-    const float r2 = Resistance2;
+    const double r1 = Resistance1;
+    const double r2 = Resistance2;
 
     DrawCommands(120, 105, QStringLiteral("C0 BU27 R50 BL50 D54 R50 BR48 R50 U27 U27 L50"));
     DrawCommands(90, 105, QStringLiteral("C0 R30 BR149 R30"));
@@ -405,9 +405,9 @@ void SeriesParallelResistors::DrawTwoParallelResistors()
 void SeriesParallelResistors::DrawThreeParallelResistors()
 {
     setCaption(subTopicCaption());
-    const float r1 = Resistance1;
-    const float r2 = Resistance2;
-    const float r3 = Resistance3;
+    const double r1 = Resistance1;
+    const double r2 = Resistance2;
+    const double r3 = Resistance3;
 
     DrawResistor(162, 38, QStringLiteral("1"), DarkBlue, r1);
     DrawResistor(162, 75, QStringLiteral("2"), DarkGreen, r2);
@@ -453,10 +453,10 @@ void SeriesParallelResistors::DrawThreeParallelResistors()
 void SeriesParallelResistors::DrawSeriesParallelResistors()
 {
     setCaption(subTopicCaption());
-    const float v = SupplyVoltage;
-    const float r1 = Resistance1;
-    const float r2 = Resistance2;
-    const float r3 = Resistance3;
+    const double v = SupplyVoltage;
+    const double r1 = Resistance1;
+    const double r2 = Resistance2;
+    const double r3 = Resistance3;
 
     int16_t batteryY = 90;
     DrawBattery(100, batteryY, 4, -1);
@@ -484,15 +484,15 @@ void SeriesParallelResistors::DrawSeriesParallelResistors()
     DrawResistorVertical(320, 108, QStringLiteral("3"), DarkYellow, r3);
 
     const WorkedResult equivalent =
-        from(parallelPair(r2, r3), [r1](float branches) { return singleResult(static_cast<double>(branches) + r1); });
+        from(parallelPair(r2, r3), [r1](double branches) { return singleResult(static_cast<double>(branches) + r1); });
     assignResult(EquivalentResistance, equivalent);
     // R1 and the branches all shorted put a short across the supply.
-    const WorkedResult i = from(equivalent, [v](float r) { return quotientResult(v, r); });
+    const WorkedResult i = from(equivalent, [v](double r) { return quotientResult(v, r); });
     assignResult(CircuitCurrent, i);
     // The voltage across R2 and R3; a shorted branch takes all of I.
-    const WorkedResult across = from(i, [&](float current) { return singleResult(v - result(static_cast<double>(r1) * current)); });
-    const auto branch = [&](float r, float other) {
-        return from(across, [&](float volts) { return branchCurrentResult(volts, r, other, *i); });
+    const WorkedResult across = from(i, [&](double current) { return singleResult(v - result(static_cast<double>(r1) * current)); });
+    const auto branch = [&](double r, double other) {
+        return from(across, [&](double volts) { return branchCurrentResult(volts, r, other, *i); });
     };
     const WorkedResult i1 = branch(r2, r3);
     const WorkedResult i2 = branch(r3, r2);
@@ -546,7 +546,7 @@ void SeriesParallelResistors::DrawSeriesParallelResistors()
     const double trueAcross = trueV * parallelTrue / trueEquivalent;
     const bool acrossBeyondFigures = i && std::isfinite(trueAcross) && trueAcross != 0
                                      && std::abs(trueAcross) < 1e-12 * std::abs(trueV);
-    const auto branchRow = [&](float r, double trueR, const WorkedResult& current) {
+    const auto branchRow = [&](double r, double trueR, const WorkedResult& current) {
         const Work work = [](const double* a) { return (a[0] - a[1] * a[2]) / a[3]; };
         // A current I that could not be worked out prints its word.
         const Operand currentOperand = i ? Operand(trueI) : Operand(i);
@@ -585,15 +585,15 @@ void SeriesParallelResistors::DrawSeriesParallelResistors()
 void SeriesParallelResistors::DrawFurtherSeriesParallel()
 {
     setCaption(subTopicCaption());
-    const float r1 = Resistance1;
-    const float r2 = Resistance2;
-    const float r3 = Resistance3;
-    const float r4 = Resistance4;
-    const float r5 = Resistance5;
+    const double r1 = Resistance1;
+    const double r2 = Resistance2;
+    const double r3 = Resistance3;
+    const double r4 = Resistance4;
+    const double r5 = Resistance5;
 
     const WorkedResult right = parallelPair(r4, r5);
-    const WorkedResult equivalent = from(parallelPair(r1, r2), [&](float left) {
-        return from(right, [&](float pair) { return singleResult(static_cast<double>(left) + r3 + static_cast<double>(pair)); });
+    const WorkedResult equivalent = from(parallelPair(r1, r2), [&](double left) {
+        return from(right, [&](double pair) { return singleResult(static_cast<double>(left) + r3 + static_cast<double>(pair)); });
     });
     assignResult(EquivalentResistance, equivalent);
 
@@ -670,19 +670,19 @@ void SeriesParallelResistors::DrawTriangleMethod()
     const int64_t sum = static_cast<int64_t>(ReadingR1) + ReadingR2;
     // Both readings 0: two short circuits in parallel, 0 ohms.  The readings
     // are bounded by the scales, so the quotient always works out.
-    const float quotient = sum == 0 ? 0.0f : result(static_cast<double>(product) / static_cast<double>(sum));
-    const float half = 0.5f * quotient;
-    const float requ = static_cast<float>(roundHalfEven(quotient));
+    const double quotient = sum == 0 ? 0.0 : result(static_cast<double>(product) / static_cast<double>(sum));
+    const double half = 0.5 * quotient;
+    const double requ = static_cast<double>(roundHalfEven(quotient));
 
-    label(530, 10, QStringLiteral("R1 = ") + resistanceText(static_cast<float>(ReadingR1)), Red, true);
-    label(530, 30, QStringLiteral("R2 = ") + resistanceText(static_cast<float>(ReadingR2)), Blue, true);
+    label(530, 10, QStringLiteral("R1 = ") + resistanceText(static_cast<double>(ReadingR1)), Red, true);
+    label(530, 30, QStringLiteral("R2 = ") + resistanceText(static_cast<double>(ReadingR2)), Blue, true);
     label(530, 50, QStringLiteral("Requ = ") + resistanceText(requ), DarkGreen, true);
 
     // Where the Requ scale reads the unrounded equivalent.
     DrawLine(2, OriginX + half, OriginY, 0, 0, -150, DarkMagenta);
 
-    DrawResistor(450, 190, QStringLiteral("2"), Blue, static_cast<float>(ReadingR2));
-    DrawResistor(450, 230, QStringLiteral("1"), Red, static_cast<float>(ReadingR1));
+    DrawResistor(450, 190, QStringLiteral("2"), Blue, static_cast<double>(ReadingR2));
+    DrawResistor(450, 230, QStringLiteral("1"), Red, static_cast<double>(ReadingR1));
     DrawCommands(430, 210, QStringLiteral("C0 r20 u20 d40 br70 u40 d20 r20"));
     label(550, 200, QStringLiteral(" = "), DarkGrey, true, 10);
     DrawResistor(570, 210, QStringLiteral("equ"), DarkGreen, requ);
@@ -711,8 +711,8 @@ void SeriesParallelResistors::drawTriangleScales()
     // through the proof written at the left.
     drawAngledScale({120, Blue, Blue, -10, 5, -5, 3, -15, 0, true}, Blue);
     if (CurrentPicture) {
-        const float endX = CurrentPicture->currentX();
-        const float endY = CurrentPicture->currentY();
+        const double endX = CurrentPicture->currentX();
+        const double endY = CurrentPicture->currentY();
         DrawLine(2, endX, endY, -1, endX, 212, LightGrey);
     }
     DrawLine(2, 192, OriginY, -1, OriginX, OriginY, LightGrey);
@@ -774,11 +774,11 @@ void SeriesParallelResistors::drawTriangleProof()
     PrintReciprocalFormula(x + 40, 350, 8, QStringLiteral("Requ"), Black, QStringLiteral("R1"), QStringLiteral("R2"), 0);
 }
 
-void SeriesParallelResistors::writeTriangleCalculations(float requ)
+void SeriesParallelResistors::writeTriangleCalculations(double requ)
 {
     CalculationsPage page(*this, 200);
-    const QString r1 = numberText(static_cast<float>(ReadingR1));
-    const QString r2 = numberText(static_cast<float>(ReadingR2));
+    const QString r1 = numberText(static_cast<double>(ReadingR1));
+    const QString r2 = numberText(static_cast<double>(ReadingR2));
     const QString rq = numberText(requ);
     const QString half = QStringLiteral("(.5") + Times;
 
@@ -798,7 +798,7 @@ void SeriesParallelResistors::writeTriangleCalculations(float requ)
         calcText(roundHalfEven(*barEnd + 5), 132, QStringLiteral(" = ") + resistanceText(requ));
 }
 
-std::optional<float> SeriesParallelResistors::PrintReciprocalFormula(Int16 x, Int16 y, Int16 sizeCode,
+std::optional<double> SeriesParallelResistors::PrintReciprocalFormula(Int16 x, Int16 y, Int16 sizeCode,
                                                                      const QString& name, int32_t colour,
                                                                      const QString& first, const QString& second,
                                                                      int16_t bold)
@@ -830,8 +830,8 @@ std::optional<float> SeriesParallelResistors::PrintReciprocalFormula(Int16 x, In
     int16_t oneFlag = bold;
     PrintText(roundHalfEven(start + w / 2.0), roundHalfEven(y - 1.5 * h), QStringLiteral("1"), colour, sizeCode,
               oneFlag);
-    DrawLine(0, start + h / 2.0f, y - h / 2.0f, 0, static_cast<float>(w), 0, colour);
-    return start + h / 2.0f + static_cast<float>(w);
+    DrawLine(0, start + h / 2.0, y - h / 2.0, 0, static_cast<double>(w), 0, colour);
+    return start + h / 2.0 + static_cast<double>(w);
 }
 
 // ---- Dragging the pointers -----------------------------------------------
@@ -841,8 +841,8 @@ void SeriesParallelResistors::dropOnPicture(QWidget* source, QPointF position)
     if (!std::isfinite(position.x()) || !std::isfinite(position.y()))
         return;
     if (subTopic() == TriangleSubTopic && source && (source == Picture3 || source == Picture4)) {
-        const float x = static_cast<float>(position.x());
-        const float y = static_cast<float>(position.y());
+        const double x = static_cast<double>(position.x());
+        const double y = static_cast<double>(position.y());
         if (source == Picture3) {
             R1PointerX = x;
             R1PointerY = y;

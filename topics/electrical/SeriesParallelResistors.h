@@ -34,8 +34,8 @@ public:
     void dropOnPicture(QWidget* source, QPointF position);
 
     // The window's values, readable for tests.
-    float equivalentResistance() const { return EquivalentResistance; }
-    float circuitCurrent() const { return CircuitCurrent; }
+    double equivalentResistance() const { return EquivalentResistance; }
+    double circuitCurrent() const { return CircuitCurrent; }
     QPointF r1Pointer() const { return {R1PointerX, R1PointerY}; }
     QPointF r2Pointer() const { return {R2PointerX, R2PointerY}; }
     int32_t readingR1() const { return ReadingR1; }
@@ -61,28 +61,28 @@ private:
     void drawTriangleScales();
     void placePointers();
     void drawTriangleProof();
-    void writeTriangleCalculations(float requ);
+    void writeTriangleCalculations(double requ);
 
     // name = 1 over (1/first + 1/second); returns the x where its main bar
     // ends, or none when a step failed.
-    std::optional<float> PrintReciprocalFormula(Int16 x, Int16 y, Int16 sizeCode, const QString& name,
+    std::optional<double> PrintReciprocalFormula(Int16 x, Int16 y, Int16 sizeCode, const QString& name,
                                                 int32_t colour, const QString& first, const QString& second,
                                                 int16_t bold);
 
 
-    float SupplyVoltage = 25;
-    float Resistance1 = 4700;
-    float Resistance2 = 2500;
-    float Resistance3 = 100;
-    float Resistance4 = 33;
-    float Resistance5 = 66;
-    float EquivalentResistance = 0;
-    float CircuitCurrent = 0;
+    double SupplyVoltage = 25;
+    double Resistance1 = 4700;
+    double Resistance2 = 2500;
+    double Resistance3 = 100;
+    double Resistance4 = 33;
+    double Resistance5 = 66;
+    double EquivalentResistance = 0;
+    double CircuitCurrent = 0;
 
-    float R1PointerX = 300;
-    float R1PointerY = 275;
-    float R2PointerX = 160;
-    float R2PointerY = 110;
+    double R1PointerX = 300;
+    double R1PointerY = 275;
+    double R2PointerX = 160;
+    double R2PointerY = 110;
     int32_t ReadingR1 = 0;
     int32_t ReadingR2 = 0;
 

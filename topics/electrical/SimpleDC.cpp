@@ -37,7 +37,7 @@ const QString Times = QStringLiteral(" \u00D7 ");
 // A divider's two rows, "I = Vin / (Ra + lower)" and "Vout = I x lower",
 // each from the values the window holds.
 struct Divider {
-    float v, ra, lower, i, vout;
+    double v, ra, lower, i, vout;
 };
 void dividerRows(Int16 currentY, Int16 outputY, const Divider& d)
 {
@@ -76,13 +76,13 @@ void DrawVoltmeter(int16_t x, int16_t y, int32_t colour, const QString& name)
 }
 
 // A small terminal: a circle outline of radius 4.
-void drawTerminal(float x, float y)
+void drawTerminal(double x, double y)
 {
     DrawCircle(0, x, y, 4, Black);
 }
 
 // A box w x h from (x, y) filled in the colour and outlined in black.
-void drawFilledBox(float x, float y, float w, float h, int32_t colour)
+void drawFilledBox(double x, double y, double w, double h, int32_t colour)
 {
     DrawLine(0, x, y, 0, w, h, colour, QStringLiteral("BF"));
     DrawLine(0, x, y, 0, w, h, Black, QStringLiteral("B"));
@@ -108,7 +108,7 @@ SubTopicSetup SimpleDC::subTopicSetup(int subTopic) const
 
 void SimpleDC::setDefaults(int /*subTopic*/)
 {
-    BatteryVoltage = 6.3f;
+    BatteryVoltage = 6.3;
     ResistorR1 = 100;
     ResistorR2 = 470;
     ResistorR3 = 220;
@@ -183,17 +183,17 @@ void SimpleDC::drawSubTopic(int subTopic)
 void SimpleDC::ShowSeriesResistors()
 {
     setCaption(subTopicCaption());
-    const float v = BatteryVoltage;
-    const float r1 = ResistorR1;
-    const float r2 = ResistorR2;
-    const float r3 = ResistorR3;
-    float rt = 0;
-    float vr1 = 0;
-    float vr2 = 0;
-    float vr3 = 0;
+    const double v = BatteryVoltage;
+    const double r1 = ResistorR1;
+    const double r2 = ResistorR2;
+    const double r3 = ResistorR3;
+    double rt = 0;
+    double vr1 = 0;
+    double vr2 = 0;
+    double vr3 = 0;
     assignStep(rt, singleStep(static_cast<double>(r1) + r2 + r3));
     assignStep(CircuitCurrent, quotientStep(v, rt));
-    const float i = CircuitCurrent;
+    const double i = CircuitCurrent;
     assignStep(vr1, singleStep(static_cast<double>(r1) * i));
     assignStep(vr2, singleStep(static_cast<double>(r2) * i));
     assignStep(vr3, singleStep(static_cast<double>(r3) * i));
@@ -243,7 +243,7 @@ void SimpleDC::ShowSeriesResistors()
              QStringLiteral("Total Resistance = ") + rtStep.operands[0] + QStringLiteral(" + ") + rtStep.operands[1]
                  + QStringLiteral(" + ") + rtStep.operands[2] + rtStep.tail());
     calcFraction(10, 50, QStringLiteral("I"), true, iStep.operands[0], iStep.operands[1], iStep.tail());
-    const auto dropRow = [&](Int16 y, const QString& name, float r, float drop) {
+    const auto dropRow = [&](Int16 y, const QString& name, double r, double drop) {
         const StepTexts dropStep
             = step({i, r}, [](const double* x) { return x[0] * x[1]; }, drop, {voltageText, ResultForm::Restated});
         calcText(10, y,
@@ -259,15 +259,15 @@ void SimpleDC::ShowSeriesResistors()
 void SimpleDC::ShowParallelResistors()
 {
     setCaption(subTopicCaption());
-    const float v = BatteryVoltage;
-    const float r1 = ResistorR1;
-    const float r2 = ResistorR2;
-    float req = 0;
-    float i1 = 0;
-    float i2 = 0;
+    const double v = BatteryVoltage;
+    const double r1 = ResistorR1;
+    const double r2 = ResistorR2;
+    double req = 0;
+    double i1 = 0;
+    double i2 = 0;
     assignStep(req, parallelStep(r1, r2));
     assignStep(CircuitCurrent, quotientStep(v, req));
-    const float i = CircuitCurrent;
+    const double i = CircuitCurrent;
     assignStep(i1, quotientStep(v, r1));
     assignStep(i2, quotientStep(v, r2));
 
@@ -308,7 +308,7 @@ void SimpleDC::ShowParallelResistors()
                                    {resistanceText, ResultForm::Restated});
     calcFraction(10, 30, QStringLiteral("Equiv R"), true, reqStep.operands[0] + Times + reqStep.operands[1],
                  reqStep.operands[0] + QStringLiteral(" + ") + reqStep.operands[1], reqStep.tail());
-    const auto currentRow = [&](Int16 y, const QString& name, float r, float current) {
+    const auto currentRow = [&](Int16 y, const QString& name, double r, double current) {
         const StepTexts currentStep
             = step({v, r}, [](const double* x) { return x[0] / x[1]; }, current, {currentText, ResultForm::Restated});
         calcFraction(10, y, name, true, currentStep.operands[0], currentStep.operands[1], currentStep.tail());
@@ -323,13 +323,13 @@ void SimpleDC::ShowParallelResistors()
 void SimpleDC::ShowPotentialDivider()
 {
     setCaption(subTopicCaption());
-    const float v = BatteryVoltage;
-    const float ra = ResistorRa;
-    const float rb = ResistorRb;
-    float vout = 0;
+    const double v = BatteryVoltage;
+    const double ra = ResistorRa;
+    const double rb = ResistorRb;
+    double vout = 0;
     if (const SingleStep sum = singleStep(static_cast<double>(ra) + rb))
         assignStep(CircuitCurrent, quotientStep(v, *sum));
-    const float i = CircuitCurrent;
+    const double i = CircuitCurrent;
     assignStep(vout, singleStep(static_cast<double>(i) * rb));
 
     drawBattery(150, 90);
@@ -364,17 +364,17 @@ void SimpleDC::ShowPotentialDivider()
 void SimpleDC::ShowLoadedDivider()
 {
     setCaption(subTopicCaption());
-    const float v = BatteryVoltage;
-    const float ra = ResistorRa;
-    const float rb = ResistorRb;
-    const float rl = LoadResistorRL;
-    float rx = 0;
-    float vout = 0;
-    float iout = 0;
+    const double v = BatteryVoltage;
+    const double ra = ResistorRa;
+    const double rb = ResistorRb;
+    const double rl = LoadResistorRL;
+    double rx = 0;
+    double vout = 0;
+    double iout = 0;
     assignStep(rx, parallelStep(rb, rl));
     if (const SingleStep sum = singleStep(static_cast<double>(rx) + ra))
         assignStep(CircuitCurrent, quotientStep(v, *sum));
-    const float i = CircuitCurrent;
+    const double i = CircuitCurrent;
     assignStep(vout, singleStep(static_cast<double>(rx) * i));
     assignStep(iout, quotientStep(vout, rl));
 
@@ -433,7 +433,7 @@ void SimpleDC::ShowLoadedDivider()
 void SimpleDC::ShowPullUpPullDown()
 {
     setCaption(subTopicCaption());
-    const float v = BatteryVoltage;
+    const double v = BatteryVoltage;
     const bool closed = SwitchClosed != 0;
 
     // Pull-down circuit with S1 on the left, pull-up circuit with S2 on the right.

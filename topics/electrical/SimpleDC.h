@@ -16,8 +16,8 @@ public:
     SimpleDC();
 
     // The window's values, readable for tests.
-    float batteryVoltage() const { return BatteryVoltage; }
-    float circuitCurrent() const { return CircuitCurrent; }
+    double batteryVoltage() const { return BatteryVoltage; }
+    double circuitCurrent() const { return CircuitCurrent; }
     int16_t switchClosed() const { return SwitchClosed; }
 
 protected:
@@ -36,13 +36,13 @@ private:
     void ShowPullUpPullDown();
 
 
-    float BatteryVoltage = 6.3f;
-    float ResistorR1 = 100;
-    float ResistorR2 = 470;
-    float ResistorR3 = 220;
-    float ResistorRa = 47000;
-    float ResistorRb = 2200;
-    float LoadResistorRL = 100000;
-    float CircuitCurrent = 0;  // the total current of the last drawing
+    double BatteryVoltage = 6.3;
+    double ResistorR1 = 100;
+    double ResistorR2 = 470;
+    double ResistorR3 = 220;
+    double ResistorRa = 47000;
+    double ResistorRb = 2200;
+    double LoadResistorRL = 100000;
+    double CircuitCurrent = 0;  // the total current of the last drawing
     int16_t SwitchClosed = 0;  // 0 open, -1 closed
 };

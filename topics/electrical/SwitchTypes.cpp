@@ -37,8 +37,8 @@ constexpr int16_t Relay = 3;
 constexpr int16_t ThreeLevel = 4;
 
 constexpr int16_t RelaySwitch = 4; // element of SwitchStates for the relay's S1
-constexpr float BulbResistance = 42;
-constexpr float InternalResistance = 2;
+constexpr double BulbResistance = 42;
+constexpr double InternalResistance = 2;
 
 const QString Times = QString(QChar(0x00D7));
 const QString SquaredSign = QString(QChar(0x00B2));
@@ -49,7 +49,7 @@ constexpr int32_t PureRed = platform::rgb(255, 0, 0);
 constexpr int32_t ButtonFaceGrey = platform::ButtonFaceColour;
 
 // A filled bar with its top left corner at (x, y).
-void bar(float x, float y, float width, float height, int32_t colour)
+void bar(double x, double y, double width, double height, int32_t colour)
 {
     DrawLine(0, x, y, 0, width, height, colour, QStringLiteral("BF"));
 }
@@ -69,8 +69,8 @@ void drawSoundWaves(int x, int y, int32_t colour)
 // turns down from a stroke to the one below, the left half likewise.
 void halfCircle(int x, int y, int radius, bool rightHalf, int32_t colour)
 {
-    constexpr float Up = std::numbers::pi_v<float> / 2;
-    constexpr float Down = 3 * std::numbers::pi_v<float> / 2;
+    constexpr double Up = std::numbers::pi_v<double> / 2;
+    constexpr double Down = 3 * std::numbers::pi_v<double> / 2;
     if (rightHalf)
         DrawCircle(13, x, y, radius, colour, Down, Up);
     else
@@ -134,8 +134,8 @@ void SwitchTypes::setDefaults(int subTopic)
 {
     BatteryVoltage = 9;
     LampResistance = 25;
-    BuzzerResistance = 3.25f;
-    ElementResistance = 62.5f;
+    BuzzerResistance = 3.25;
+    ElementResistance = 62.5;
     SupplyVoltage = 250;
     SwitchThrown = 0;
     if (subTopic == ThreeLevel)
@@ -219,8 +219,8 @@ void SwitchTypes::DrawPushSwitchCircuit()
     DrawPushSwitch(267, 55, SwitchThrown, QStringLiteral("S1"));
     DrawLamp(370, 140, closed ? Yellow : White);
 
-    const float bulbVolts = closed ? BatteryVoltage : 0.0f;
-    float current = 0;
+    const double bulbVolts = closed ? BatteryVoltage : 0.0;
+    double current = 0;
     assignStep(current, singleStep(static_cast<double>(bulbVolts) / BulbResistance));
 
     label(210, 135, voltageText(BatteryVoltage), DarkRed, true);
@@ -263,10 +263,10 @@ void SwitchTypes::DrawChangeoverCircuit()
     DrawBuzzer(422, 100);
     drawSoundWaves(490, 130, thrown ? DarkBlue : White);
 
-    const float emf = BatteryVoltage;
-    const float load = thrown ? BuzzerResistance : LampResistance;
-    float current = 0;
-    float terminalVolts = 0;
+    const double emf = BatteryVoltage;
+    const double load = thrown ? BuzzerResistance : LampResistance;
+    double current = 0;
+    double terminalVolts = 0;
     assignStep(current, singleStep(static_cast<double>(emf) / (static_cast<double>(load) + InternalResistance)));
     assignStep(terminalVolts, singleStep(static_cast<double>(emf) - InternalResistance * static_cast<double>(current)));
 
@@ -352,7 +352,7 @@ void SwitchTypes::DrawStaircaseCircuit()
 void SwitchTypes::DrawIntermediateSwitch(int16_t x, int16_t crossed)
 {
     CurrentPicture = Picture1;
-    const float left = x;
+    const double left = x;
     // Both positions blanked first, then the blades of the current state.
     DrawLine(0, left, 85, -1, left + 40, 53, White);
     DrawLine(0, left, 55, -1, left + 40, 87, White);
@@ -365,8 +365,8 @@ void SwitchTypes::DrawIntermediateSwitch(int16_t x, int16_t crossed)
         DrawLine(12, left, 85, -1, left + 36, 85, DarkGreen);
         DrawLine(12, left, 55, -1, left + 36, 55, DarkGreen);
     }
-    for (const float contactX : {left, left + 36})
-        for (const float contactY : {55.0f, 85.0f})
+    for (const double contactX : {left, left + 36})
+        for (const double contactY : {55.0, 85.0})
             DrawCircle(-2, contactX, contactY, 4, DarkRed);
 }
 
@@ -513,20 +513,20 @@ void SwitchTypes::drawSelectorBars()
 void SwitchTypes::drawEquivalentCircuit(const QString& supplyText)
 {
     struct Layout {
-        float resistance; // Requiv in units of Re
+        double resistance; // Requiv in units of Re
         const char* formula;
         int dimensionX, dimensionY, halfLength;
         int powerX;
     };
     static const Layout Layouts[] = {
-        {2.0f, " 2 = ", 40, 120, 68, 20},
-        {1.0f, "", 70, 120, 32, 20},
-        {0.5f, " 0.5 = ", 40, 135, 63, -20},
+        {2.0, " 2 = ", 40, 120, 68, 20},
+        {1.0, "", 70, 120, 32, 20},
+        {0.5, " 0.5 = ", 40, 135, 63, -20},
     };
     if (SwitchChoice < 1 || SwitchChoice > 3)
         return;
     const Layout& layout = Layouts[SwitchChoice - 1];
-    const float re = ElementResistance;
+    const double re = ElementResistance;
 
     switch (SwitchChoice) {
     case 1:
@@ -548,10 +548,10 @@ void SwitchTypes::drawEquivalentCircuit(const QString& supplyText)
     }
     DrawHorizontalDimension(layout.dimensionX, layout.dimensionY, layout.halfLength, DarkMagenta, supplyText, -1, -1);
 
-    float requiv = 0;
-    float power = 0;
+    double requiv = 0;
+    double power = 0;
     assignStep(requiv, singleStep(static_cast<double>(layout.resistance * re)));
-    if (requiv != 0.0f) {
+    if (requiv != 0.0) {
         const double squared = static_cast<double>(SupplyVoltage) * SupplyVoltage;
         assignStep(power, singleStep(squared / requiv));
     }
@@ -572,13 +572,13 @@ void SwitchTypes::writeHeaterCalculations()
     struct Setting {
         const char* heading;
         int top;
-        float factor; // Requiv in units of Re
+        double factor; // Requiv in units of Re
         const char* factorText;
     };
     static const Setting Settings[] = {
-        {"Low Heat setting.", 25, 2.0f, "2"},
-        {"Med Heat setting.", 110, 1.0f, "1"},
-        {"High Heat setting.", 195, 0.5f, "0.5"},
+        {"Low Heat setting.", 25, 2.0, "2"},
+        {"Med Heat setting.", 110, 1.0, "1"},
+        {"High Heat setting.", 195, 0.5, "0.5"},
     };
 
     CalculationsPage page(*this, 300);
@@ -593,14 +593,14 @@ void SwitchTypes::writeHeaterCalculations()
             = worked::step({worked::typed(re)}, [times](const double* v) { return v[0] * times; }, requiv,
                            {resistanceText, worked::ResultForm::Restated});
         const worked::Operand denominator
-            = setting.factor == 1.0f ? worked::typed(re) : worked::Operand(requiv, worked::plainNumber);
+            = setting.factor == 1.0 ? worked::typed(re) : worked::Operand(requiv, worked::plainNumber);
         const worked::StepTexts powerStep = worked::step(
             {worked::typed(volts), worked::typed(volts), denominator},
             [](const double* v) { return v[0] * v[1] / v[2]; }, quotientResult(volts * volts, requiv), powerText);
 
         label(10, setting.top, QString::fromLatin1(setting.heading), Blue, false, 8, 1);
         QString resistanceRow = QStringLiteral("Requiv = ") + resistanceStep.operands[0];
-        if (setting.factor == 1.0f)
+        if (setting.factor == 1.0)
             resistanceRow += QStringLiteral(" = ") + resistanceText(ElementResistance);
         else
             resistanceRow += QStringLiteral(" ") + Times + QStringLiteral(" ") + QString::fromLatin1(setting.factorText)

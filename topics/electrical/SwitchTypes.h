@@ -48,11 +48,11 @@ private:
     void setTriggerCaption(int index, const QString& caption);
     void setHeatButtonsEnabled(bool enabled);
 
-    float BatteryVoltage = 9;
-    float LampResistance = 25;
-    float BuzzerResistance = 3.25f;
-    float SupplyVoltage = 250;
-    float ElementResistance = 62.5f;
+    double BatteryVoltage = 9;
+    double LampResistance = 25;
+    double BuzzerResistance = 3.25;
+    double SupplyVoltage = 250;
+    double ElementResistance = 62.5;
     int16_t SwitchThrown = 0;
     int16_t SwitchChoice = 0;
     std::array<int16_t, 5> SwitchStates{};

@@ -79,8 +79,8 @@ void ThreePhase::setDefaults(int subTopic)
     Impedance3 = 30;
     ResistanceR1 = 200;
     ResistanceR2 = 10;
-    InductanceL = 0.195f;
-    CapacitanceC = 0.00025f;
+    InductanceL = 0.195;
+    CapacitanceC = 0.00025;
 }
 
 void ThreePhase::triggerPressed(int /*index*/)

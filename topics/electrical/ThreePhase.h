@@ -23,18 +23,18 @@ public:
 
     // The window's values (volts, ohms, watts, henries, farads).
     int16_t TriggerState = 0;     // rotation step 0, 2, 1 (sub-topic 0); toggle 0 / -1 (1 and 5)
-    float SupplyVoltage = 415;    // the line voltage; the phase or line voltage in sub-topic 1
-    float LoadResistance = 65;
-    float RedPhasePower = 50;
-    float YellowPhasePower = 100;
-    float BluePhasePower = 25;
-    float Impedance1 = 10;
-    float Impedance2 = 20;
-    float Impedance3 = 30;
-    float ResistanceR1 = 200;
-    float ResistanceR2 = 10;
-    float InductanceL = 0.195f;
-    float CapacitanceC = 0.00025f;
+    double SupplyVoltage = 415;    // the line voltage; the phase or line voltage in sub-topic 1
+    double LoadResistance = 65;
+    double RedPhasePower = 50;
+    double YellowPhasePower = 100;
+    double BluePhasePower = 25;
+    double Impedance1 = 10;
+    double Impedance2 = 20;
+    double Impedance3 = 30;
+    double ResistanceR1 = 200;
+    double ResistanceR2 = 10;
+    double InductanceL = 0.195;
+    double CapacitanceC = 0.00025;
 
 protected:
     std::span<const Row> subTopicRows() const override;
@@ -78,7 +78,7 @@ private:
     static void drawSupplyLine(int32_t colour, int x, int y, int length, int turn);
     // A current arrow: a line from `from` by `by` with a wedge head of
     // radius 6 at `head` from headAngle degrees, and its name.
-    static void drawCurrentArrow(int32_t colour, QPoint from, QPoint by, QPoint head, float headAngle,
+    static void drawCurrentArrow(int32_t colour, QPoint from, QPoint by, QPoint head, double headAngle,
                                  const QString& name, QPoint namePlace);
     // A result's display text from its true value worked from the typed
     // decimals, rounded as it stands, or the rule's word where it could not

@@ -63,12 +63,12 @@ constexpr CoilColours RotationSteps[3] = {
 
 // One cycle-based wave from x0: two units per 4 degrees, rising first
 // unless inverted.
-void drawWave(int x0, int steps, float amplitude, int32_t colour)
+void drawWave(int x0, int steps, double amplitude, int32_t colour)
 {
-    float previous = 0;
+    double previous = 0;
     for (int i = 1; i <= steps; ++i) {
-        const float e = static_cast<float>(amplitude * std::sin(static_cast<double>(-(4 * i)) * RadiansPerDegree));
-        DrawLine(0, static_cast<float>(x0 + 2 * (i - 1)), 150 + previous, -1, static_cast<float>(x0 + 2 * i), 150 + e,
+        const double e = static_cast<double>(amplitude * std::sin(static_cast<double>(-(4 * i)) * RadiansPerDegree));
+        DrawLine(0, static_cast<double>(x0 + 2 * (i - 1)), 150 + previous, -1, static_cast<double>(x0 + 2 * i), 150 + e,
                  colour);
         previous = e;
     }
@@ -85,12 +85,12 @@ void drawAngleLabels(const std::array<int, 5>& xs)
 
 // The two magnet poles and the rotation arrow of a generator centred on
 // (centreX, 65).
-void drawGeneratorFrame(int centreX, int wedgeY, float wedgeAngle)
+void drawGeneratorFrame(int centreX, int wedgeY, double wedgeAngle)
 {
-    DrawCommands(static_cast<float>(centreX - 60), 50, QStringLiteral("c15 r30 d30 l30 br120 l30 u30 r30"));
+    DrawCommands(static_cast<double>(centreX - 60), 50, QStringLiteral("c15 r30 d30 l30 br120 l30 u30 r30"));
     label(centreX - 50, 58, QStringLiteral("N"), DarkGrey, true);
     label(centreX + 45, 58, QStringLiteral("S"), DarkGrey, true);
-    DrawCircle(0, static_cast<float>(centreX), 20, 20, White, 20 * RadiansPerDegree, 240 * RadiansPerDegree);
+    DrawCircle(0, static_cast<double>(centreX), 20, 20, White, 20 * RadiansPerDegree, 240 * RadiansPerDegree);
     DrawWedge(centreX - 10, wedgeY, wedgeAngle, White, 8);
     label(centreX, 25, QStringLiteral("Direction of rotation"), White);
 }
@@ -115,7 +115,7 @@ worked::StepTexts ThreePhase::stepOf(std::initializer_list<worked::Operand> oper
     // Each operand's display text, the rule's word for one that failed too.
     QVector<QString> shown;
     for (const Operand& operand : operands)
-        shown << (std::isfinite(static_cast<float>(operand.value)) ? operand.format(static_cast<float>(operand.value))
+        shown << (std::isfinite(InSingleRange(operand.value)) ? operand.format(static_cast<double>(operand.value))
                                                                    : result.failure);
     return StepTexts::failed(std::move(shown), result.failure);
 }
@@ -150,12 +150,12 @@ void ThreePhase::drawCurrentBetween(int x, int y, int32_t colour, const QString&
     }
     const int nameX = std::max(left, std::min(x + (Length - width) / 2, right - width));
     if (nameX - 2 > x)
-        DrawLine(0, static_cast<float>(x), static_cast<float>(y), 0, static_cast<float>(nameX - 2 - x), 0, colour);
+        DrawLine(0, static_cast<double>(x), static_cast<double>(y), 0, static_cast<double>(nameX - 2 - x), 0, colour);
     int16_t notBold = 0;
     PrintMarkup(static_cast<int16_t>(nameX), static_cast<int16_t>(y - 6), name, colour, size, notBold);
     if (nameX + width + 2 < x + Length)
-        DrawLine(0, static_cast<float>(nameX + width + 2), static_cast<float>(y), 0,
-                 static_cast<float>(x + Length - nameX - width - 2), 0, colour);
+        DrawLine(0, static_cast<double>(nameX + width + 2), static_cast<double>(y), 0,
+                 static_cast<double>(x + Length - nameX - width - 2), 0, colour);
     DrawArrowRight(x + Length + 2, y, colour, 5);
 }
 
@@ -179,19 +179,19 @@ WorkedResult ThreePhase::productOf(const WorkedResult& a, const WorkedResult& b)
 
 void ThreePhase::drawSupplyLine(int32_t colour, int x, int y, int length, int turn)
 {
-    DrawLine(0, static_cast<float>(x), static_cast<float>(y), 0, static_cast<float>(length), 0, colour);
+    DrawLine(0, static_cast<double>(x), static_cast<double>(y), 0, static_cast<double>(length), 0, colour);
     if (turn != 0)
-        DrawLine(-2, 0, 0, 0, 0, static_cast<float>(turn), colour);
+        DrawLine(-2, 0, 0, 0, 0, static_cast<double>(turn), colour);
     DrawArrowRight(x, y, colour, 6);
 }
 
-void ThreePhase::drawCurrentArrow(int32_t colour, QPoint from, QPoint by, QPoint head, float headAngle,
+void ThreePhase::drawCurrentArrow(int32_t colour, QPoint from, QPoint by, QPoint head, double headAngle,
                                   const QString& name, QPoint namePlace)
 {
     // The name breaks an outline it stands on; the arrow comes after it.
     labelOnClearing(namePlace.x(), namePlace.y(), name, colour, Black);
-    DrawLine(0, static_cast<float>(from.x()), static_cast<float>(from.y()), 0, static_cast<float>(by.x()),
-             static_cast<float>(by.y()), colour);
+    DrawLine(0, static_cast<double>(from.x()), static_cast<double>(from.y()), 0, static_cast<double>(by.x()),
+             static_cast<double>(by.y()), colour);
     DrawWedge(head.x(), head.y(), headAngle, colour, 6);
 }
 
@@ -223,9 +223,9 @@ int ThreePhase::drawPhaseVoltageFraction(int x, int y, int32_t colour, const QSt
     const int end = fraction(x, y, QStringLiteral("Phase Voltage"), colour, true, QStringLiteral("Line Voltage"),
                              QStringLiteral(" "));
     const int valueEnd = label(end + 10, y, QStringLiteral(" = ") + phaseText, colour);
-    const float shift = followZoom ? 5 * TextSizeIncrease : 0;
+    const double shift = followZoom ? 5 * TextSizeIncrease : 0;
     label(roundHalfEven(threeX - shift), y + 12, QStringLiteral("3"), colour);
-    DrawCommands(rootX - shift, static_cast<float>(y + 23), rootSign(colour));
+    DrawCommands(rootX - shift, static_cast<double>(y + 23), rootSign(colour));
     return valueEnd;
 }
 
@@ -236,7 +236,7 @@ void ThreePhase::drawCoilEnds(int centreX, int32_t vertical, int32_t rising, int
     DrawDot(centreX, 47, vertical);
     DrawDot(centreX, 82, vertical);
     // The two diameters' ends lie where a radius of 22 reaches.
-    const std::pair<float, int32_t> ends[] = {{30, rising}, {205, rising}, {150, falling}, {330, falling}};
+    const std::pair<double, int32_t> ends[] = {{30, rising}, {205, rising}, {150, falling}, {330, falling}};
     for (const auto& [angle, colour] : ends) {
         DrawLineAtAngle(0, centreX, 65, 22, angle, Black, 0);
         if (!CurrentPicture)
@@ -276,16 +276,16 @@ void ThreePhase::DrawGenerationOfEmf()
     DrawLine(0, 330, 100, -1, 330, 200, White);
     drawAngleLabels({332, 369, 407, 452, 495});
     for (int x : {345, 405, 465, 525})
-        DrawLine(0, static_cast<float>(x), 200, 0, 0, 20, DarkGrey);
+        DrawLine(0, static_cast<double>(x), 200, 0, 0, 20, DarkGrey);
     for (int x : {345, 405, 465})
-        DrawHorizontalDimension(static_cast<float>(x), 220, 28, DarkCyan, QStringLiteral("120") + Degree, -1, -1);
+        DrawHorizontalDimension(static_cast<double>(x), 220, 28, DarkCyan, QStringLiteral("120") + Degree, -1, -1);
 }
 
 // ---- The star symbol and sub-topic 1 ---------------------------------------------
 
 void ThreePhase::DrawStarConnection(int x, int y, const QString& kind)
 {
-    DrawCommands(static_cast<float>(x), static_cast<float>(y),
+    DrawCommands(static_cast<double>(x), static_cast<double>(y),
                  QStringLiteral("c12 d27 bd41 d24 c9 m-20,12 bm-35,24 m-20,12 br149 c14 m-20,-12 bm-35,-24 m-20,-12"));
     label(x + 10, y + 40, QStringLiteral("R"), Red);
     label(x + 22, y + 125, QStringLiteral("Y"), Yellow);
@@ -295,19 +295,19 @@ void ThreePhase::DrawStarConnection(int x, int y, const QString& kind)
     DrawDot(x + 75, y + 141, Yellow);
 
     if (kind == QStringLiteral("Inductor")) {
-        const auto turns = [](int32_t colour, std::array<std::pair<int, int>, 3> centres, float from, float to) {
+        const auto turns = [](int32_t colour, std::array<std::pair<int, int>, 3> centres, double from, double to) {
             for (const auto& [cx, cy] : centres)
-                DrawCircle(0, static_cast<float>(cx), static_cast<float>(cy), 7, colour, from * RadiansPerDegree,
+                DrawCircle(0, static_cast<double>(cx), static_cast<double>(cy), 7, colour, from * RadiansPerDegree,
                            to * RadiansPerDegree);
         };
         turns(Red, {{{x, y + 33}, {x, y + 47}, {x, y + 61}}}, 270, 90);
         turns(Blue, {{{x - 25, y + 108}, {x - 37, y + 115}, {x - 49, y + 123}}}, 30, 230);
         turns(Yellow, {{{x + 25, y + 109}, {x + 37, y + 116}, {x + 49, y + 124}}}, 145, 340);
     } else if (kind == QStringLiteral("Resistor")) {
-        DrawLine(0, static_cast<float>(x - 7), static_cast<float>(y + 26), 0, 14, 41, Red, QStringLiteral("B"));
-        DrawCommands(static_cast<float>(x - 20), static_cast<float>(y + 104),
+        DrawLine(0, static_cast<double>(x - 7), static_cast<double>(y + 26), 0, 14, 41, Red, QStringLiteral("B"));
+        DrawCommands(static_cast<double>(x - 20), static_cast<double>(y + 104),
                      QStringLiteral("c9 m-5,-7 m-35,22 m10,14 m35,-22 m-5,-7"));
-        DrawCommands(static_cast<float>(x + 20), static_cast<float>(y + 104),
+        DrawCommands(static_cast<double>(x + 20), static_cast<double>(y + 104),
                      QStringLiteral("c14 m5,-7 m35,22 m-10,14 m-35,-22 m5,-7"));
     }
 }
@@ -374,7 +374,7 @@ void ThreePhase::DrawBalancedStarGenerator()
 
     if (phaseEntered) {
         const int end = label(170, 370, QStringLiteral("Line Voltage (Vry) = "), DarkCyan);
-        DrawCommands(static_cast<float>(end + 2), 382, rootSign(DarkCyan));
+        DrawCommands(static_cast<double>(end + 2), 382, rootSign(DarkCyan));
         const int rootEnd = worked::printEnd() - TextOffsetX;
         const int textEnd = labelUnderRootThree(rootEnd - 5, 370, QStringLiteral("Phase Voltage (Vr)"), DarkCyan);
         label(textEnd + 10, 370, QStringLiteral(" = ") + lineText, DarkCyan);
@@ -622,7 +622,7 @@ void ThreePhase::DrawUnbalancedStarLoad()
     const struct {
         int y;
         const char* name;
-        float power;
+        double power;
         const WorkedResult& current;
         double trueCurrent;
     } rows[] = {{85, "Ir", RedPhasePower, ir, irTrue},
@@ -644,7 +644,7 @@ void ThreePhase::DrawUnbalancedStarLoad()
     // first figure.
     const auto endingOn = [](const QString& printed) {
         const bool zero = QString(printed).remove(u'(').remove(u')').toDouble() == 0;
-        return Format([printed, zero](float value) { return zero && value != 0 ? figuresText(value, 1) : printed; });
+        return Format([printed, zero](double value) { return zero && value != 0 ? figuresText(value, 1) : printed; });
     };
     const StepTexts real = stepOf(
         {iyTrue, ibTrue, cosThirty}, [](const double* v) { return (v[0] - v[1]) * v[2]; }, re, reTrue,
@@ -690,7 +690,7 @@ void ThreePhase::DrawUnbalancedStarLoad()
 
 void ThreePhase::DrawDeltaSymbol(int x, int y, const QString& kind)
 {
-    DrawCommands(static_cast<float>(x), static_cast<float>(y),
+    DrawCommands(static_cast<double>(x), static_cast<double>(y),
                  QStringLiteral("c15 d20 m-14,24 bm-24,35 m-16,24 r30 br44 r30 m-14,-24 bm-22,-35 m-14,-24"));
     label(x - 10, y + 7, QStringLiteral("R"), Red);
     label(x - 49, y + 105, QStringLiteral("B"), Blue);
@@ -703,10 +703,10 @@ void ThreePhase::DrawDeltaSymbol(int x, int y, const QString& kind)
     label(x - 55, y + 50, QStringLiteral("Ra"), White);
     label(x + 39, y + 50, QStringLiteral("Rb"), White);
     label(x - 9, y + 115, QStringLiteral("Rc"), White);
-    DrawLine(0, static_cast<float>(x - 25), static_cast<float>(y + 95), 0, 45, 18, White, QStringLiteral("B"));
-    DrawCommands(static_cast<float>(x - 14), static_cast<float>(y + 42),
+    DrawLine(0, static_cast<double>(x - 25), static_cast<double>(y + 95), 0, 45, 18, White, QStringLiteral("B"));
+    DrawCommands(static_cast<double>(x - 14), static_cast<double>(y + 42),
                  QStringLiteral("c15 m-8,-5 m-23,37 m14,9 m23,-37 m-8,-6"));
-    DrawCommands(static_cast<float>(x + 13), static_cast<float>(y + 43),
+    DrawCommands(static_cast<double>(x + 13), static_cast<double>(y + 43),
                  QStringLiteral("c15 m8,-5 m23,37 m-14,9 m-23,-37 m8,-5"));
 }
 
@@ -754,7 +754,7 @@ void ThreePhase::DrawBalancedDeltaLoad()
     int end = fraction(400, 300, QStringLiteral("IP"), Red, true, QStringLiteral("Vry"), QStringLiteral("Load R"));
     label(end + 10, 300, QStringLiteral(" = ") + phaseCurrentText, Red);
     end = label(400, 340, QStringLiteral("IL = "), Red);
-    DrawCommands(static_cast<float>(end + 2), 350, rootSign(Red));
+    DrawCommands(static_cast<double>(end + 2), 350, rootSign(Red));
     end = labelUnderRootThree(worked::printEnd() - TextOffsetX - 5, 340, QStringLiteral("IP"), Red);
     label(end + 5, 340, QStringLiteral(" = ") + lineCurrentText, Red);
 

@@ -37,12 +37,12 @@ const QString Squared = QStringLiteral("\u00B2");
 const QString Times = QStringLiteral("\u00D7");
 const QString Phi = QStringLiteral("\u00F8");
 
-QString angleText(float degrees)
+QString angleText(double degrees)
 {
     return unitText<FormatAngle>(degrees);
 }
 
-QString frequencyText(float hertz)
+QString frequencyText(double hertz)
 {
     QString text;
     FormatFrequency(hertz, text, 0);
@@ -210,7 +210,7 @@ void ThreePhase::DrawStarDeltaTransformation()
     // the other.  Star to delta gives Za, Zb, Zc; delta to star Z1, Z2, Z3.
     // A typed impedance with every figure typed where its display text
     // rounds them away (0.738 prints "0.738R", not "0.74R").
-    const auto text = [](float value) {
+    const auto text = [](double value) {
         const QString shown = resistanceText(value);
         if (shownValue(value, resistanceText) == typedValue(value))
             return shown;
@@ -254,7 +254,7 @@ void ThreePhase::DrawStarDeltaTransformation()
 
 void ThreePhase::DrawPhasorOutput()
 {
-    constexpr float Frequency = 50;
+    constexpr double Frequency = 50;
     // 2 pi as the network works it, and its radians per degree.
     constexpr double TwoPi = 2 * 3.1416;
     constexpr double DegreesDivisor = 0.0174532923847;
@@ -269,7 +269,7 @@ void ThreePhase::DrawPhasorOutput()
     DrawLine(13, 386, 163, 0, 25, -18, White);
     DrawLine(13, 392, 170, 0, 25, -18, White);
     for (int x : {378, 392, 406})
-        DrawCircle(0, static_cast<float>(x), 223, 7, White, 1 * RadiansPerDegree, 180 * RadiansPerDegree);
+        DrawCircle(0, static_cast<double>(x), 223, 7, White, 1 * RadiansPerDegree, 180 * RadiansPerDegree);
     DrawLine(0, 300, 213, 0, 50, 20, White, QStringLiteral("B"));
     DrawCommands(335, 135, QStringLiteral("c15 m-9,-6 m-29,45 m16,11 m29,-45 m-9,-6"));
 
@@ -474,7 +474,7 @@ void ThreePhase::DrawPhasorOutput()
     TextOffsetX = 30;
     clearplace::Figure figure{{{QPointF(20, 130), QPointF(160, 130)}, {QPointF(90, 60), QPointF(90, 200)}}};
     const QRectF diagramArea(-28, 2, 218, 246);
-    const auto phasor = [&](double length, float angle, int32_t colour) {
+    const auto phasor = [&](double length, double angle, int32_t colour) {
         DrawLineAtAngle(0, 90, 130, roundHalfEven(length), angle, colour, 0);
         if (!CurrentPicture)
             return QPoint(90, 130);

@@ -82,7 +82,7 @@ void Transformers::setDefaults(int /*subTopic*/)
     SecondaryTurns = 200;
     LoadResistance = 500;
     SecondaryVoltage = 100;
-    SecondaryCurrent = 0.5f;
+    SecondaryCurrent = 0.5;
     VoltAmpereRating = 20000;
 }
 

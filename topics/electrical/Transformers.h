@@ -19,13 +19,13 @@ public:
     Transformers();
 
     // The window's values (volts, amperes, turns, ohms, volt-amperes).
-    float PrimaryVoltage = 250;
-    float SecondaryVoltage = 100;
-    float SecondaryCurrent = 0.5f;
-    float PrimaryTurns = 100;
-    float SecondaryTurns = 200;
-    float LoadResistance = 500; // the load, or in maximum power transfer the source's Rin
-    float VoltAmpereRating = 20000;
+    double PrimaryVoltage = 250;
+    double SecondaryVoltage = 100;
+    double SecondaryCurrent = 0.5;
+    double PrimaryTurns = 100;
+    double SecondaryTurns = 200;
+    double LoadResistance = 500; // the load, or in maximum power transfer the source's Rin
+    double VoltAmpereRating = 20000;
 
 protected:
     std::span<const Row> subTopicRows() const override;

@@ -42,12 +42,12 @@ void then(int16_t end, Int16 y, const QString& text, int32_t colour)
 // Dimension arrows: a vertical one rising from (x, y) with its head at the
 // top, and a horizontal one with its head at the right, its label smaller
 // where a long one would run into the head; labels not centred.
-void upArrow(float x, float y, float length, int32_t colour, const QString& text)
+void upArrow(double x, double y, double length, int32_t colour, const QString& text)
 {
     DrawVerticalDimension(x, y, length, colour, 0, text, 0, -1);
 }
 
-void rightArrow(float x, float y, Int16 length, int32_t colour, const QString& text)
+void rightArrow(double x, double y, Int16 length, int32_t colour, const QString& text)
 {
     DrawFittedHorizontalDimension(x, y, length, colour, text, 0, -1);
 }
@@ -438,7 +438,7 @@ void Transformers::DrawMaximumPowerTransfer()
     const auto carriedOperand = [](const Carried& c) {
         if (c.text.isEmpty())
             return Operand(c.value);
-        return Operand(c.value, [text = c.text](float) { return text; });
+        return Operand(c.value, [text = c.text](double) { return text; });
     };
     // A carried value's row works to the carried form, its operands gaining
     // the figures that form needs.
@@ -591,7 +591,7 @@ void Transformers::DrawAutoTransformer()
     DrawLine(0, 210, 115, 0, 0, 130, Black);
     printTurns({25, 280}, {25, 300});
 
-    DrawResistorVertical(378, 196, QStringLiteral("load"), Red, 0.0f);
+    DrawResistorVertical(378, 196, QStringLiteral("load"), Red, 0.0);
     DrawCommands(60, 155, QStringLiteral("c0 u55 r160 bd157 l160 u57 br168 bu5 r150 d10 bd42 d10 l170"));
     DrawDot(60, 155, DarkRed);
     DrawDot(60, 200, DarkRed);

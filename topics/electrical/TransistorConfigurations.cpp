@@ -44,7 +44,7 @@ const Button AmplifierButtons[] = {{"R1", &T::R1, &Resistance, {}, Magnitude},
                                    {"R4", &T::R4, &Resistance, {}, Magnitude}};
 const Button StabilisationButtons[] = {
     {"Vs", &T::SupplyVoltage, &PositiveVoltage, {atMost(15), atLeastOrEqual(3)}, Magnitude},
-    {"VBE", &T::BaseEmitterVoltage, &PositiveVoltage, {atMost(0.75f), atLeastOrEqual(0.65f)}, Magnitude},
+    {"VBE", &T::BaseEmitterVoltage, &PositiveVoltage, {atMost(0.75), atLeastOrEqual(0.65)}, Magnitude},
     {"Gain hFE", &T::Gain, &WholeGain, {atMost(150), atLeastOrEqual(50)}, Magnitude}};
 
 // 1 print, 2 copy, 4 notes, 8 calculations, 16 graph.
@@ -89,16 +89,16 @@ SubTopicSetup TransistorConfigurations::subTopicSetup(int subTopic) const
 
 void TransistorConfigurations::setDefaults(int /*subTopic*/)
 {
-    InputVoltage = 3.2f;
+    InputVoltage = 3.2;
     Gain = 100;
     EmitterResistance = 1000;
-    BiasVoltage = 1.3f;
+    BiasVoltage = 1.3;
     R1 = 100000;
     R2 = 15000;
     R4 = 1000;
     R3 = 5600;
     SupplyVoltage = 12;
-    BaseEmitterVoltage = 0.65f;
+    BaseEmitterVoltage = 0.65;
 }
 
 void TransistorConfigurations::triggerPressed(int /*index*/)

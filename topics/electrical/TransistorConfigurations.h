@@ -22,24 +22,24 @@ public:
     void results() override;
 
     // The window's values (volts, ohms; the gain is a plain number).
-    float InputVoltage = 3.2f;        // Vin, the emitter follower's base
-    float Gain = 100;                 // hFE
-    float EmitterResistance = 1000;   // Re
-    float BiasVoltage = 1.3f;
-    float R1 = 100000;
-    float R2 = 15000;
-    float R3 = 5600;                  // collector resistor
-    float R4 = 1000;                  // emitter resistor
-    float SupplyVoltage = 12;         // Vs
-    float BaseEmitterVoltage = 0.65f; // VBE
+    double InputVoltage = 3.2;        // Vin, the emitter follower's base
+    double Gain = 100;                 // hFE
+    double EmitterResistance = 1000;   // Re
+    double BiasVoltage = 1.3;
+    double R1 = 100000;
+    double R2 = 15000;
+    double R3 = 5600;                  // collector resistor
+    double R4 = 1000;                  // emitter resistor
+    double SupplyVoltage = 12;         // Vs
+    double BaseEmitterVoltage = 0.65; // VBE
     int16_t SwitchS1 = 0;             // 0 or -1
     int16_t GraphSelector = 0;        // 0 hFE, 1 Vs, 2 VBE
 
     // The emitter currents of the three bias circuits at given values.
     struct BiasCurrents {
-        float voltageBiasing = 0;   // IE1
-        float collectorFeedback = 0; // IE2
-        float simpleBiasing = 0;    // IE3
+        double voltageBiasing = 0;   // IE1
+        double collectorFeedback = 0; // IE2
+        double simpleBiasing = 0;    // IE3
     };
 
 protected:
@@ -61,10 +61,10 @@ private:
     void DrawShiftingBias();
     void DrawCommonEmitter();
     void DrawBiasAndStabilisation();
-    void drawVoltageBiasingCircuit(float baseVolts, float emitterVolts);
-    void drawCollectorFeedbackCircuit(float collectorVolts);
+    void drawVoltageBiasingCircuit(double baseVolts, double emitterVolts);
+    void drawCollectorFeedbackCircuit(double collectorVolts);
     void drawSimpleBiasingCircuit();
     void writeBiasCalculations(const BiasCurrents& currents);
     void writeBiasGraphHeader();
-    void fillBiasGraph(float firstCurrent);
+    void fillBiasGraph(double firstCurrent);
 };

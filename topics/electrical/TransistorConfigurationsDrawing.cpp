@@ -43,24 +43,24 @@ constexpr int16_t CircuitCaptionSize = 7;
 const QString Times = QStringLiteral("\u00D7");
 
 // The emitter follower's base-emitter drop.
-constexpr float BaseEmitterDrop = 0.6f;
+constexpr double BaseEmitterDrop = 0.6;
 
 // The fixed parts of the three bias circuits (ohms).
-constexpr float DividerUpper = 15000;    // R1
-constexpr float DividerLower = 15000;    // R2
-constexpr float FeedbackEmitter = 2700;  // R3
-constexpr float FeedbackCollector = 2700; // R4
-constexpr float CollectorToBase = 330000; // R5
-constexpr float SimpleBase = 680000;     // R6
+constexpr double DividerUpper = 15000;    // R1
+constexpr double DividerLower = 15000;    // R2
+constexpr double FeedbackEmitter = 2700;  // R3
+constexpr double FeedbackCollector = 2700; // R4
+constexpr double CollectorToBase = 330000; // R5
+constexpr double SimpleBase = 680000;     // R6
 
 // The emitter currents of the three circuits at one supply, VBE and gain, in
 // single precision as each circuit's formula reads.
-TransistorConfigurations::BiasCurrents biasCurrents(float vs, float vbe, float hfe)
+TransistorConfigurations::BiasCurrents biasCurrents(double vs, double vbe, double hfe)
 {
     TransistorConfigurations::BiasCurrents currents;
-    const float gainPlusOne = hfe + 1;
-    const float numerator = vs * DividerLower / (DividerUpper + DividerLower) - vbe;
-    const float denominator =
+    const double gainPlusOne = hfe + 1;
+    const double numerator = vs * DividerLower / (DividerUpper + DividerLower) - vbe;
+    const double denominator =
         DividerUpper * DividerLower / ((DividerUpper + DividerLower) * gainPlusOne) + FeedbackEmitter;
     currents.voltageBiasing = numerator / denominator;
     currents.collectorFeedback = (vs - vbe) * gainPlusOne / (gainPlusOne * FeedbackCollector + CollectorToBase);
@@ -70,15 +70,15 @@ TransistorConfigurations::BiasCurrents biasCurrents(float vs, float vbe, float h
 
 // The chart's unit from the first circuit's current at the entered values.
 struct ChartScale {
-    float factor;
+    double factor;
     QString unit;
 };
 
-ChartScale chartScale(float firstCurrent)
+ChartScale chartScale(double firstCurrent)
 {
     if (firstCurrent > 1)
         return {1, QStringLiteral("A")};
-    if (firstCurrent <= 0.001f)
+    if (firstCurrent <= 0.001)
         return {1000000, QStringLiteral("\u00B5A")};
     return {1000, QStringLiteral("mA")};
 }
@@ -109,8 +109,8 @@ constexpr int16_t StripMargin = 4;
 // and the VBE graph at this VBE, rising by the step per row.
 constexpr int LowestGain = 50;
 constexpr int LowestSupply = 2;
-constexpr float LowestBaseEmitter = 0.65f;
-constexpr float BaseEmitterStep = 0.02f;
+constexpr double LowestBaseEmitter = 0.65;
+constexpr double BaseEmitterStep = 0.02;
 
 // Prints on the graph window's picture and puts the drawing state back.
 class GraphPictureScope {
@@ -133,7 +133,7 @@ public:
 private:
     PictureBox* m_picture;
     int16_t m_offsetX;
-    float m_scaleY;
+    double m_scaleY;
 };
 
 Plotform* graphWindow()
@@ -150,7 +150,7 @@ void TransistorConfigurations::DrawEmitterFollower()
     // Below the base-emitter drop the transistor is off: no emitter current,
     // and the output stays at 0.
     const bool conducting = InputVoltage > BaseEmitterDrop;
-    const float outputVoltage = conducting ? InputVoltage - BaseEmitterDrop : 0.0f;
+    const double outputVoltage = conducting ? InputVoltage - BaseEmitterDrop : 0.0;
     // Numbers first: the output worked from the typed input and the 0.6
     // printed, its text from the true difference.
     const worked::StepTexts outputStep
@@ -160,7 +160,7 @@ void TransistorConfigurations::DrawEmitterFollower()
 
     DrawCommands(149, 50, QStringLiteral("c0 r250 l80 d35 bd75 nr80 bd57 r80 l250 bu97 r150"));
     DrawNpnTransistor(250, 120, QString());
-    DrawResistorVertical(319, 160, QStringLiteral("1"), DarkGreen, 1000.0f);
+    DrawResistorVertical(319, 160, QStringLiteral("1"), DarkGreen, 1000.0);
     DrawDot(145, 120, DarkRed);
     DrawDot(145, 217, DarkRed);
     DrawDot(403, 160, DarkBlue);
@@ -195,9 +195,9 @@ void TransistorConfigurations::DrawInputImpedance()
     DrawNpnTransistor(250, 120, QString());
     DrawDot(150, 120, Red);
     DrawSineWave(105, 121, 12, Red, 0);
-    DrawResistorVertical(170, 140, QStringLiteral("Source"), DarkBlue, 10000.0f);
+    DrawResistorVertical(170, 140, QStringLiteral("Source"), DarkBlue, 10000.0);
     DrawCommands(170, 120, QStringLiteral("d30 bd40 d26"));
-    DrawResistorVertical(449, 160, QStringLiteral("Load"), Blue, 1000.0f);
+    DrawResistorVertical(449, 160, QStringLiteral("Load"), Blue, 1000.0);
     DrawSineWave(430, 140, 12, Blue, 0);
     DrawResistorVertical(319, 160, QStringLiteral("e"), DarkRed, EmitterResistance);
     DrawLine(2, 240, 35, 0, 0, 220, LightGrey);
@@ -247,7 +247,7 @@ void TransistorConfigurations::DrawBiasAndStabilisation()
     R3 = FeedbackEmitter;
     R4 = FeedbackCollector;
     const BiasCurrents currents = biasCurrents(SupplyVoltage, BaseEmitterVoltage, Gain);
-    const float baseVolts = R2 * SupplyVoltage / (R2 + R1);
+    const double baseVolts = R2 * SupplyVoltage / (R2 + R1);
     drawVoltageBiasingCircuit(baseVolts, baseVolts - BaseEmitterVoltage);
     drawCollectorFeedbackCircuit(SupplyVoltage - currents.collectorFeedback * R4);
     drawSimpleBiasingCircuit();
@@ -257,7 +257,7 @@ void TransistorConfigurations::DrawBiasAndStabilisation()
     fillBiasGraph(currents.voltageBiasing);
 }
 
-void TransistorConfigurations::drawVoltageBiasingCircuit(float baseVolts, float emitterVolts)
+void TransistorConfigurations::drawVoltageBiasingCircuit(double baseVolts, double emitterVolts)
 {
     DrawCommands(70, 20, QStringLiteral("c0 r109 d70 bd127 l150 bu97 r100"));
     DrawNpnTransistor(110, 120, QString());
@@ -283,7 +283,7 @@ void TransistorConfigurations::drawVoltageBiasingCircuit(float baseVolts, float 
     label(lower + 10, 295, QStringLiteral("+ R3"), DarkBlue);
 }
 
-void TransistorConfigurations::drawCollectorFeedbackCircuit(float collectorVolts)
+void TransistorConfigurations::drawCollectorFeedbackCircuit(double collectorVolts)
 {
     DrawCommands(329, 20, QStringLiteral("c0 nl20 nr20 bd50 d60 bd50 d37 r50 bl120 bu58 u20 bu53 r125"));
     DrawSmallDot(329, 20, Black);
@@ -315,7 +315,7 @@ void TransistorConfigurations::writeBiasCalculations(const BiasCurrents& current
     CalculationsPage page(*this, BiasPage);
     // Each current is worked from Vs, VBE and hFE as typed, in full
     // precision; the circuits' fixed resistors print as they are.
-    const auto row = [&](float current, const worked::Work& work) {
+    const auto row = [&](double current, const worked::Work& work) {
         return worked::step(
             {worked::typedTrue(SupplyVoltage), worked::typedTrue(BaseEmitterVoltage), worked::typedTrue(Gain)}, work,
             singleResult(static_cast<double>(current)), currentText);
@@ -375,7 +375,7 @@ void TransistorConfigurations::writeBiasGraphHeader()
     const GraphPictureScope onGraph(graph->Picture1);
     TextScaleY = 1;
     // The header keeps its size whatever the zoom.
-    const float zoom = TextSizeIncrease;
+    const double zoom = TextSizeIncrease;
     TextSizeIncrease = 0;
     // Two rows on the strip: what the chart shows with the supply and VBE it
     // is worked at, then the three circuits in their chart colours with the
@@ -401,10 +401,10 @@ void TransistorConfigurations::writeBiasGraphHeader()
              {125, QStringLiteral("Current biasing."), DarkRed},
              {230, QStringLiteral("Simple current biasing."), DarkGreen},
              {420, QStringLiteral("hFE = ") + numberText(Gain), Magenta}});
-    TextSizeIncrease = static_cast<float>(roundHalfEven(zoom));
+    TextSizeIncrease = static_cast<double>(roundHalfEven(zoom));
 }
 
-void TransistorConfigurations::fillBiasGraph(float firstCurrent)
+void TransistorConfigurations::fillBiasGraph(double firstCurrent)
 {
     const auto selector = static_cast<std::size_t>(GraphSelector) % std::size(BiasGraphs);
     captionActionButton();
@@ -415,20 +415,20 @@ void TransistorConfigurations::fillBiasGraph(float firstCurrent)
     const ChartScale scale = chartScale(firstCurrent);
     const BiasGraph& shown = BiasGraphs[selector];
     QVector<QVector<QVariant>> table(shown.lastRow + 1, QVector<QVariant>(6));
-    float baseEmitter = LowestBaseEmitter;
+    double baseEmitter = LowestBaseEmitter;
     for (int row = 0; row <= shown.lastRow; ++row) {
-        float vs = SupplyVoltage;
-        float vbe = BaseEmitterVoltage;
-        float hfe = Gain;
+        double vs = SupplyVoltage;
+        double vbe = BaseEmitterVoltage;
+        double hfe = Gain;
         QString rowLabel;
         switch (selector) {
         case 0:
-            hfe = static_cast<float>(row + LowestGain);
+            hfe = static_cast<double>(row + LowestGain);
             rowLabel = QStringLiteral(" ") + QString::number(row + LowestGain);
             break;
         case 1:
             // Each row's label names the supply its currents were worked at.
-            vs = static_cast<float>(row + LowestSupply);
+            vs = static_cast<double>(row + LowestSupply);
             rowLabel = voltageText(vs);
             break;
         default:

@@ -34,22 +34,22 @@ constexpr int AmplifierPage = 167;
 const QString Times = QStringLiteral("\u00D7");
 
 // The common emitter amplifier's supply and base-emitter drop (volts).
-constexpr float AmplifierSupply = 12;
-constexpr float AmplifierDrop = 0.6f;
+constexpr double AmplifierSupply = 12;
+constexpr double AmplifierDrop = 0.6;
 
 // The biased emitter follower: drawing units per volt of bias, the bias
 // above which the output saturates instead of clipping, and how far above
 // the 0 V line the output can rise.
-constexpr float UnitsPerBiasVolt = 13;
-constexpr float ClippingBiasLimit = 2.5f;
-constexpr float SaturationHeight = 70;
+constexpr double UnitsPerBiasVolt = 13;
+constexpr double ClippingBiasLimit = 2.5;
+constexpr double SaturationHeight = 70;
 
-void filledBox(float x, float y, float w, float h, int32_t colour)
+void filledBox(double x, double y, double w, double h, int32_t colour)
 {
     DrawLine(0, x, y, 0, w, h, colour, QStringLiteral("BF"));
 }
 
-void dottedLine(float x, float y, float length, int32_t colour)
+void dottedLine(double x, double y, double length, int32_t colour)
 {
     DrawLine(2, x, y, 0, length, 0, colour);
 }
@@ -67,13 +67,13 @@ void scaleTexts(std::initializer_list<std::pair<QString, std::pair<int, int>>> t
 // waves are drawn at once).
 constexpr int LevelWaveStep = 3;
 
-void levelWave(float x0, float y0, int32_t colour)
+void levelWave(double x0, double y0, int32_t colour)
 {
-    float previousX = x0;
-    float previousY = y0;
+    double previousX = x0;
+    double previousY = y0;
     for (int i = LevelWaveStep; i <= 1080; i += LevelWaveStep) {
-        const float x = x0 + static_cast<float>(i) / 12;
-        const float y = y0 + 12 * std::sin(-static_cast<float>(i) * RadiansPerDegree);
+        const double x = x0 + static_cast<double>(i) / 12;
+        const double y = y0 + 12 * std::sin(-static_cast<double>(i) * RadiansPerDegree);
         DrawLine(0, previousX, previousY, -1, x, y, colour);
         previousX = x;
         previousY = y;
@@ -86,16 +86,16 @@ void levelWave(float x0, float y0, int32_t colour)
 
 void TransistorConfigurations::DrawBiasingVoltage()
 {
-    const float offset = UnitsPerBiasVolt * BiasVoltage;
+    const double offset = UnitsPerBiasVolt * BiasVoltage;
     const bool clipped = BiasVoltage <= ClippingBiasLimit;
 
     // Each region's name stands in its band clear of the input wave, which
     // a high bias raises into the saturation band and a low one lowers into
     // the clipping band; where the wave would cross it, just outside its band.
-    const auto waveEnters = [offset](float x0, float x1, float y0, float y1) {
+    const auto waveEnters = [offset](double x0, double x1, double y0, double y1) {
         for (int i = 1; i <= 560; ++i) {
-            const float x = 113 + static_cast<float>(i) / 2;
-            const float y = 151 + 30 * std::sin(-static_cast<float>(i) * RadiansPerDegree) - offset;
+            const double x = 113 + static_cast<double>(i) / 2;
+            const double y = 151 + 30 * std::sin(-static_cast<double>(i) * RadiansPerDegree) - offset;
             if (x >= x0 - 2 && x <= x1 + 2 && y >= y0 - 1 && y <= y1 + 1)
                 return true;
         }
@@ -121,13 +121,13 @@ void TransistorConfigurations::DrawBiasingVoltage()
     DrawDot(483, 252, Red);
     DrawSmallDot(439, 252, Black);
     label(475, 258, QStringLiteral("Ve"), Red);
-    DrawResistorVertical(439, 255, QStringLiteral("e"), Red, 1000.0f);
+    DrawResistorVertical(439, 255, QStringLiteral("e"), Red, 1000.0);
     filledBox(425, 310, 30, 3, Black);
     DrawSineWave(310, 230, 20, DarkYellow, 0);
     DrawSineWave(520, 255, 20, Red, 0);
 
     // The bias texts ride up with the bias.
-    auto raised = [offset](float y) { return static_cast<int16_t>(roundHalfEven(y - offset)); };
+    auto raised = [offset](double y) { return static_cast<int16_t>(roundHalfEven(y - offset)); };
     label(10, raised(130), QStringLiteral("Bias Voltage."), DarkGreen);
     // The bias value ends left of the axis's "0V" where a low bias brings
     // it to that row.
@@ -142,13 +142,13 @@ void TransistorConfigurations::DrawBiasingVoltage()
 
     // The input wave whole, the output cut at the 0 V line when clipped or
     // held SaturationHeight above it when saturated.
-    float previousX = 0;
-    float previousIn = -offset;
-    float previousOut = -offset;
+    double previousX = 0;
+    double previousIn = -offset;
+    double previousOut = -offset;
     for (int i = 1; i <= 560; ++i) {
-        const float x = static_cast<float>(i) / 2;
-        const float in = 30 * std::sin(-static_cast<float>(i) * RadiansPerDegree) - offset;
-        float out = in;
+        const double x = static_cast<double>(i) / 2;
+        const double in = 30 * std::sin(-static_cast<double>(i) * RadiansPerDegree) - offset;
+        double out = in;
         if (clipped && out > 0)
             out = 0;
         if (!clipped && out < -SaturationHeight)
@@ -172,9 +172,9 @@ void TransistorConfigurations::DrawShiftingBias()
     // the contact.
     DrawCommands(149, 50, QStringLiteral("c0 r250 l80 d65 bd61 r76 m5,-6 bl81 bd77 r80 nr70 l250 bu97 r150"));
     DrawNpnTransistor(250, 150, QString());
-    DrawResistorVertical(180, 70, QStringLiteral("1"), DarkGrey, 120000.0f);
-    DrawResistorVertical(180, 170, QStringLiteral("2"), DarkGrey, 120000.0f);
-    DrawResistorVertical(319, 191, QStringLiteral("3"), DarkGrey, 5600.0f);
+    DrawResistorVertical(180, 70, QStringLiteral("1"), DarkGrey, 120000.0);
+    DrawResistorVertical(180, 170, QStringLiteral("2"), DarkGrey, 120000.0);
+    DrawResistorVertical(319, 191, QStringLiteral("3"), DarkGrey, 5600.0);
     label(250, 35, QStringLiteral("+12V"), DarkRed);
     DrawCapacitor(100, 150, QStringLiteral("1"), DarkGrey, 4.7e-8, 0);
     DrawDot(50, 150, DarkBlue);

@@ -87,7 +87,7 @@ const SubTopicRow<TransistorTheory> Rows[] = {
 };
 
 // The text of a formatter that shows magnitudes, with the value's sign.
-QString withSign(float value, const QString& magnitude)
+QString withSign(double value, const QString& magnitude)
 {
     return value < 0 ? QStringLiteral("-") + magnitude : magnitude;
 }
@@ -129,22 +129,22 @@ SubTopicSetup TransistorTheory::subTopicSetup(int subTopic) const
 void TransistorTheory::setDefaults(int /*subTopic*/)
 {
     // S1 and the bias step are the window's and are kept.
-    CollectorCurrent = 0.001f;
-    BaseCurrent = 0.00001f;
+    CollectorCurrent = 0.001;
+    BaseCurrent = 0.00001;
     BaseResistance = 100000;
     CollectorResistance = 3300;
-    InputVoltage = 0.15f;
+    InputVoltage = 0.15;
     VoltageGain = 100;
     SupplyVoltage = 12;
-    EmitterCurrent = 0.005f;
+    EmitterCurrent = 0.005;
     SignalFrequency = 3000;
-    InputCouplingCapacitance = 0.000001f;
-    OutputCouplingCapacitance = 0.00001f;
-    EmitterBypassCapacitance = 0.0001f;
-    TwoPortInputVoltage = 1.5f;
+    InputCouplingCapacitance = 0.000001;
+    OutputCouplingCapacitance = 0.00001;
+    EmitterBypassCapacitance = 0.0001;
+    TwoPortInputVoltage = 1.5;
     TwoPortOutputVoltage = 12;
-    TwoPortInputCurrent = 0.002f;
-    TwoPortOutputCurrent = 0.005f;
+    TwoPortInputCurrent = 0.002;
+    TwoPortOutputCurrent = 0.005;
     ResistanceR1 = 56000;
     ResistanceR2 = 12000;
     LoadResistance = 2200;
@@ -165,16 +165,16 @@ void TransistorTheory::rewriteLabel(int index)
         return;
     if (sub == SignalAmplifier && index == 1)
         label->setCaption(decimalText(VoltageGain));
-    else if (const float* value = buttons(sub).valueOf(*this, index))
+    else if (const double* value = buttons(sub).valueOf(*this, index))
         label->setCaption(buttons(sub).labelText(index, *value));
 }
 
-QString TransistorTheory::signedResistanceText(float ohms)
+QString TransistorTheory::signedResistanceText(double ohms)
 {
     return withSign(ohms, resistanceText(ohms));
 }
 
-QString TransistorTheory::signedConductanceText(float siemens)
+QString TransistorTheory::signedConductanceText(double siemens)
 {
     return withSign(siemens, conductanceText(siemens));
 }
@@ -227,7 +227,7 @@ void TransistorTheory::triggerPressed(int index)
 void TransistorTheory::drawSubTopic(int subTopic)
 {
     // This window draws at a vertical scale of 1.25.
-    TextScaleY = 1.25f;
+    TextScaleY = 1.25;
     switch (subTopic) {
     case 0: DrawNpnConstruction(); break;
     case 1: DrawNpnPrinciple(); break;

@@ -26,25 +26,25 @@ public:
     int16_t BiasLevel = 0;
 
     // The window's values (amperes, ohms, volts, hertz, farads).
-    float CollectorCurrent = 0.001f;
-    float BaseCurrent = 0.00001f;
-    float BaseResistance = 100000;
-    float CollectorResistance = 3300;
-    float InputVoltage = 0.15f;
+    double CollectorCurrent = 0.001;
+    double BaseCurrent = 0.00001;
+    double BaseResistance = 100000;
+    double CollectorResistance = 3300;
+    double InputVoltage = 0.15;
     int16_t VoltageGain = 100;
-    float SupplyVoltage = 12;
-    float EmitterCurrent = 0.005f;
-    float SignalFrequency = 3000;
-    float InputCouplingCapacitance = 0.000001f;
-    float OutputCouplingCapacitance = 0.00001f;
-    float EmitterBypassCapacitance = 0.0001f;
-    float TwoPortInputVoltage = 1.5f;
-    float TwoPortOutputVoltage = 12;
-    float TwoPortInputCurrent = 0.002f;
-    float TwoPortOutputCurrent = 0.005f;
-    float ResistanceR1 = 56000;
-    float ResistanceR2 = 12000;
-    float LoadResistance = 2200;
+    double SupplyVoltage = 12;
+    double EmitterCurrent = 0.005;
+    double SignalFrequency = 3000;
+    double InputCouplingCapacitance = 0.000001;
+    double OutputCouplingCapacitance = 0.00001;
+    double EmitterBypassCapacitance = 0.0001;
+    double TwoPortInputVoltage = 1.5;
+    double TwoPortOutputVoltage = 12;
+    double TwoPortInputCurrent = 0.002;
+    double TwoPortOutputCurrent = 0.005;
+    double ResistanceR1 = 56000;
+    double ResistanceR2 = 12000;
+    double LoadResistance = 2200;
 
 protected:
     std::span<const Row> subTopicRows() const override;
@@ -65,16 +65,16 @@ private:
     // A plain number as the gains show it (FormatDecimal, rounded).
     // A resistance or conductance with its sign: the formatters show the
     // magnitude, and a negative value must not read as a positive one.
-    static QString signedResistanceText(float ohms);
-    static QString signedConductanceText(float siemens);
+    static QString signedResistanceText(double ohms);
+    static QString signedConductanceText(double siemens);
 
     // The bias design of a common-emitter stage from its supply and emitter
     // current: the resistors and voltages both amplifiers draw.
     struct BiasDesign {
-        float vcc = 0, ie = 0;
-        float vc = 0, ve = 0, vce = 0, rc = 0, re = 0, vb = 0, ib = 0, r1 = 0, r2 = 0;
+        double vcc = 0, ie = 0;
+        double vc = 0, ve = 0, vce = 0, rc = 0, re = 0, vb = 0, ib = 0, r1 = 0, r2 = 0;
     };
-    BiasDesign designBias(float vcc, float ie);
+    BiasDesign designBias(double vcc, double ie);
 
     // The four h-parameters from the port voltages and currents; a ratio
     // with a zero divisor cannot be worked out.

@@ -31,7 +31,7 @@ namespace {
 // The decimal a student typed for a value held in single precision, in
 // plain digits: the shortest that reads back as the single (0.0005, not
 // 0.000500000024); empty where it needs more than 64 characters.
-QString typedDigits(float value)
+QString typedDigits(double value)
 {
     char digits[64];
     const auto written = std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed);
@@ -52,7 +52,7 @@ constexpr std::array<int16_t, 11> CarrierColumns = {306, 312, 319, 326, 332, 339
 
 // The fixed current gains of the principle and of the DC operating conditions.
 constexpr int PrincipleGain = 50;
-constexpr float OperatingGain = 100;
+constexpr double OperatingGain = 100;
 
 void battery(int16_t x, int16_t y, int16_t cells, bool positiveUp = true)
 {
@@ -179,8 +179,8 @@ void TransistorTheory::DrawNpnPrinciple()
     // Each bias step adds 0.2 x 10 mA of collector current; step 0 carries
     // the current of step 1 with no carriers drawn.
     const int step = std::clamp<int>(BiasLevel, 0, static_cast<int>(CarrierColumns.size()));
-    CollectorCurrent = 0.01f * (0.2f * static_cast<float>(std::max(step, 1)));
-    BaseCurrent = CollectorCurrent * 0.02f;
+    CollectorCurrent = 0.01 * (0.2 * static_cast<double>(std::max(step, 1)));
+    BaseCurrent = CollectorCurrent * 0.02;
     for (int column = 0; column < step; ++column)
         DrawCarrierColumn(CarrierColumns[static_cast<size_t>(column)]);
     EmitterCurrent = CollectorCurrent + BaseCurrent;
@@ -320,9 +320,9 @@ void TransistorTheory::DrawTransistorSwitch()
 
     // Fixed parts: 12V supply, Rb 1k, Rc 250R; the transistor is 10R when
     // on and 10M when off.
-    constexpr float SwitchRb = 1000;
-    constexpr float SwitchRc = 250;
-    constexpr float Supply = 12;
+    constexpr double SwitchRb = 1000;
+    constexpr double SwitchRc = 250;
+    constexpr double Supply = 12;
 
     DrawNpnTransistor(141, 135, QString());
     DrawResistorVertical(100, 135, QStringLiteral("b"), Blue, SwitchRb);
@@ -339,9 +339,9 @@ void TransistorTheory::DrawTransistorSwitch()
     const bool closed = TriggerState0 != 0;
     DrawPushSwitch(120, 120, TriggerState0, QStringLiteral("S1"));
 
-    float transistorR = 0;
-    float baseVolts = 0;
-    float collectorVolts = 0;
+    double transistorR = 0;
+    double baseVolts = 0;
+    double collectorVolts = 0;
     if (closed) {
         transistorR = 10;
         setTriggerCaption(0, QStringLiteral("Open S1"));
@@ -350,8 +350,8 @@ void TransistorTheory::DrawTransistorSwitch()
         DrawLine(0, 195, 50, 0, 0, 50, DarkBlue);
         DrawArrowUp(195, 50, DarkBlue, 7);
         label(180, 70, QStringLiteral("IC"), DarkBlue);
-        baseVolts = 0.6f;
-        BaseCurrent = ToSingle((2.5 - 0.6) / SwitchRb);
+        baseVolts = 0.6;
+        BaseCurrent = InSingleRange((2.5 - 0.6) / SwitchRb);
         CollectorResistance = SwitchRc;
         CollectorCurrent = Supply / (SwitchRc + transistorR);
         collectorVolts = CollectorCurrent * transistorR;
@@ -428,14 +428,14 @@ void TransistorTheory::DrawSignalAmplifier()
     DrawSineSketch(50, 250, std::min(static_cast<double>(InputVoltage) * 100, 25.0), Blue);
 
     // The output cannot swing beyond the 12V supply.
-    constexpr float Supply = 12;
-    const float amplified = static_cast<float>(VoltageGain) * InputVoltage;
-    float vout = amplified;
+    constexpr double Supply = 12;
+    const double amplified = static_cast<double>(VoltageGain) * InputVoltage;
+    double vout = amplified;
     if (vout > Supply) {
         vout = Supply;
         label(380, 150, QStringLiteral("Output Distorted."), DarkGreen);
     }
-    float waveAmplitude = vout * 5;
+    double waveAmplitude = vout * 5;
     DrawAmplifierOutputWave(300, 180, waveAmplitude, Red);
 
     label(400, 60, QStringLiteral("Output = ") + voltageText(vout) + QStringLiteral("p-p"), Red);

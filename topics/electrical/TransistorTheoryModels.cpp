@@ -31,7 +31,7 @@ namespace {
 const QString Times = QStringLiteral("\u00D7");
 const QString Equals = QStringLiteral(" = ");
 
-QString frequencyText(float hertz)
+QString frequencyText(double hertz)
 {
     QString text;
     FormatFrequency(hertz, text, 0);
@@ -71,20 +71,20 @@ void drawBiasedStage(const QString& wiring)
 
 // VC is Vcc less 30% of it, VE 15% of it; the collector takes 98% of IE and
 // the base 2%; R2 carries ten times IB and R1 eleven times.
-TransistorTheory::BiasDesign TransistorTheory::designBias(float vcc, float ie)
+TransistorTheory::BiasDesign TransistorTheory::designBias(double vcc, double ie)
 {
     BiasDesign d;
     d.vcc = vcc;
     d.ie = ie;
-    d.vc = ToSingle(vcc - vcc / 3.33);
-    d.ve = ToSingle(vcc / 6.66);
+    d.vc = InSingleRange(vcc - vcc / 3.33);
+    d.ve = InSingleRange(vcc / 6.66);
     d.vce = d.vc - d.ve;
-    d.rc = ToSingle((vcc - d.vc) / (ie * 0.98));
+    d.rc = InSingleRange((vcc - d.vc) / (ie * 0.98));
     d.re = d.ve / ie;
-    d.vb = ToSingle(d.ve + 0.6);
-    d.ib = ToSingle(ie * 0.02);
-    d.r1 = (vcc - d.vb) / (d.ib * 11.0f);
-    d.r2 = d.vb / (d.ib * 10.0f);
+    d.vb = InSingleRange(d.ve + 0.6);
+    d.ib = InSingleRange(ie * 0.02);
+    d.r1 = (vcc - d.vb) / (d.ib * 11.0);
+    d.r2 = d.vb / (d.ib * 10.0);
     CollectorResistance = d.rc;
     BaseCurrent = d.ib;
     ResistanceR1 = d.r1;
@@ -100,7 +100,7 @@ void TransistorTheory::DrawDcAmplifierDesign()
 
     // The rule needs at least 6V and 1mA; the entries' range rules keep
     // the values there, and say so.
-    const BiasDesign d = designBias(std::max(SupplyVoltage, 6.0f), std::max(EmitterCurrent, 0.001f));
+    const BiasDesign d = designBias(std::max(SupplyVoltage, 6.0), std::max(EmitterCurrent, 0.001));
 
     drawBiasedStage(QStringLiteral("L125 BD50 D33 R30 L85 D25 BD36 D25 R140 U10 BU100 R40 BL125 BD20 D40 BD40 D10 R140"));
     DrawResistorVertical(125, 35, QStringLiteral("1"), DarkYellow, d.r1);
@@ -232,25 +232,25 @@ void TransistorTheory::DrawAcAmplifier()
 
     // Always biased for a 12V supply and 5mA.
     SupplyVoltage = 12;
-    EmitterCurrent = 0.005f;
+    EmitterCurrent = 0.005;
     const BiasDesign d = designBias(SupplyVoltage, EmitterCurrent);
 
     // The reactance of each capacitor at the signal frequency, w = 2 x pi x
     // freq with pi itself, as the formula names it and the page prints it.
     const WorkedResult omega = productResult(SignalFrequency, 2 * std::numbers::pi);
-    const auto reactance = [&omega](float farads) {
+    const auto reactance = [&omega](double farads) {
         return quotientOf(limitResult(1), productOf(omega, farads));
     };
     const WorkedResult xcIn = reactance(InputCouplingCapacitance);
     const WorkedResult xcOut = reactance(OutputCouplingCapacitance);
     const WorkedResult xce = reactance(EmitterBypassCapacitance);
-    const auto ohms = [](float value) { return signedResistanceText(value); };
+    const auto ohms = [](double value) { return signedResistanceText(value); };
     // Numbers first: w and each reactance worked from the typed values.
     const Operand frequency = typedTrue(SignalFrequency);
     const Work twoPiF = [](const double* v) { return 2 * std::numbers::pi * v[0]; };
     const StepTexts omegaRow = step({frequency}, twoPiF, omega);
     const double trueOmega = twoPiF(&frequency.value);
-    const auto reactanceRow = [&](float farads, const WorkedResult& x) {
+    const auto reactanceRow = [&](double farads, const WorkedResult& x) {
         return step({trueOmega, typedTrue(farads)}, [](const double* v) { return 1 / (v[0] * v[1]); }, x,
                     {ohms, ResultForm::Restated});
     };
@@ -264,9 +264,9 @@ void TransistorTheory::DrawAcAmplifier()
     DrawSineWave(45, 155, 10, Blue, 0);
 
     // The output: one inverted cycle 45 wide and 25 high, the same whatever the values.
-    float previous = 0;
-    for (float i = 1; i <= 45; i += 1) {
-        const float y = ToSingle(25 * std::sin(8 * i * 0.017453292));
+    double previous = 0;
+    for (double i = 1; i <= 45; i += 1) {
+        const double y = InSingleRange(25 * std::sin(8 * i * (std::numbers::pi / 180)));
         DrawLine(0, 320 + i - 1, 100 + previous, -1, 320 + i, 100 + y, Blue);
         previous = y;
     }
@@ -428,7 +428,7 @@ void TransistorTheory::DrawTwoPortModel()
     CalculationsPage page(*this, 167);
     // Each ratio worked from the values as typed.
     const auto ratioRow
-        = [](Int16 y, const QString& name, float top, float bottom, const WorkedResult& ratio, const Format& format) {
+        = [](Int16 y, const QString& name, double top, double bottom, const WorkedResult& ratio, const Format& format) {
               const StepTexts row = step(
                   {typed(top), typed(bottom)}, [](const double* v) { return v[0] / v[1]; }, ratio, format);
               calcFraction(10, y, name, true, row.operands[0], row.operands[1], QStringLiteral("= ") + row.result);
@@ -447,10 +447,10 @@ void TransistorTheory::DrawHybridCircuit()
 {
     setCaption(subTopicCaption());
     const HParameters h = hParameters();
-    const float vbe = TwoPortInputVoltage;
-    const float vce = TwoPortOutputVoltage;
-    const float ib = TwoPortInputCurrent;
-    const float ic = TwoPortOutputCurrent;
+    const double vbe = TwoPortInputVoltage;
+    const double vce = TwoPortOutputVoltage;
+    const double ib = TwoPortInputCurrent;
+    const double ic = TwoPortOutputCurrent;
     const WorkedResult feedback = productOf(h.reverse, vce);
     const WorkedResult source = productOf(h.forward, ib);
     const WorkedResult rout = quotientResult(vce, ic);

@@ -50,7 +50,7 @@ QRect twipsRect(int left, int top, int width, int height)
 }
 
 // A white box that erases an old text before a new one is printed.
-void eraseBox(float x, float y, float width, float height)
+void eraseBox(double x, double y, double width, double height)
 {
     DrawLine(0, x, y, 0, width, height, White, QStringLiteral("BF"));
 }
@@ -58,9 +58,9 @@ void eraseBox(float x, float y, float width, float height)
 // The output voltage of VR1's slider at a position: the battery voltage
 // shared along the track.  None when it cannot be worked out (a track of no
 // resistance).
-std::optional<float> sliderVoltage(float batteryVoltage, float trackResistance, int16_t position)
+std::optional<double> sliderVoltage(double batteryVoltage, double trackResistance, int16_t position)
 {
-    const float volts = batteryVoltage / trackResistance * static_cast<float>(position);
+    const double volts = InSingleRange(batteryVoltage / trackResistance * static_cast<double>(position));
     if (!std::isfinite(volts))
         return std::nullopt;
     return volts;
@@ -69,11 +69,11 @@ std::optional<float> sliderVoltage(float batteryVoltage, float trackResistance, 
 // The alternating trace's height per volt about its zero line at y 140: 10
 // units, fewer where the battery's swing would run past the axis arrows
 // (its line from y 46 to 246).
-float alternatingUnitsPerVolt(float batteryVoltage)
+double alternatingUnitsPerVolt(double batteryVoltage)
 {
-    constexpr float Room = 90;
-    const float volts = std::fabs(batteryVoltage);
-    return volts * 10.0f > Room ? Room / volts : 10.0f;
+    constexpr double Room = 90;
+    const double volts = InSingleRange(std::fabs(batteryVoltage));
+    return volts * 10.0 > Room ? Room / volts : 10.0;
 }
 
 } // namespace
@@ -243,7 +243,7 @@ void VariableVoltages::DrawConstantVoltage()
     DrawLamp(250, 140, BatteryVoltage != 0 ? Yellow : White);
 
     // The voltage level, 15 units per volt above the time axis.
-    if (const auto level = toInt16(210.0f - BatteryVoltage * 15.0f))
+    if (const auto level = toInt16(210.0 - BatteryVoltage * 15.0))
         DrawLine(12, 330, *level, 0, 210, 0, DarkGreen);
 
     drawOutputDimension(270, Black);
@@ -469,7 +469,7 @@ void VariableVoltages::traceVariableStep(int16_t position, const QString& positi
     eraseBox(19, 280, 200, 20);
     label(20, 280, QStringLiteral("VR1 slider position = ") + positionText, DarkBlue, true, TextSize);
 
-    const std::optional<float> volts = sliderVoltage(BatteryVoltage, TrackResistance, position);
+    const std::optional<double> volts = sliderVoltage(BatteryVoltage, TrackResistance, position);
     if (volts)
         OutputVoltageText = voltageText(*volts);
     eraseBox(205, 170, 73, 11);
@@ -478,10 +478,10 @@ void VariableVoltages::traceVariableStep(int16_t position, const QString& positi
     label(20, 300, QStringLiteral("Voltage output = ") + OutputVoltageText, Red, true, TextSize);
 
     if (volts) {
-        if (const auto y = toInt16(-*volts * 10.0f))
+        if (const auto y = toInt16(-*volts * 10.0))
             TraceY = *y;
     }
-    drawTraceSegment(TracePreviousY + 200.0f, TraceY + 200.0f, Red);
+    drawTraceSegment(TracePreviousY + 200.0, TraceY + 200.0, Red);
 }
 
 // VR1 between two batteries: the output runs from minus to plus the battery
@@ -489,13 +489,13 @@ void VariableVoltages::traceVariableStep(int16_t position, const QString& positi
 void VariableVoltages::traceAlternatingStep(int16_t position, const QString& positionText)
 {
     if (TraceStarted == 0) {
-        TracePreviousY = static_cast<int16_t>(std::lround(-7.0f * alternatingUnitsPerVolt(BatteryVoltage)));
+        TracePreviousY = static_cast<int16_t>(std::lround(-7.0 * alternatingUnitsPerVolt(BatteryVoltage)));
         TraceX = 0;
         TracePreviousX = 0;
         TraceStarted = -1;
     }
-    const float perVolt = alternatingUnitsPerVolt(BatteryVoltage);
-    const std::optional<int16_t> base = toInt16(BatteryVoltage * perVolt + 140.0f);
+    const double perVolt = alternatingUnitsPerVolt(BatteryVoltage);
+    const std::optional<int16_t> base = toInt16(BatteryVoltage * perVolt + 140.0);
 
     // These rows start at x -20, further left than the single battery's: the
     // erasing boxes start with them (to the same right ends), so that no part
@@ -504,9 +504,9 @@ void VariableVoltages::traceAlternatingStep(int16_t position, const QString& pos
     label(-20, 280, QStringLiteral("VR1 slider position = ") + positionText, Red, true, TextSize);
 
     // t: the voltage from the lower battery's negative end to the slider.
-    const std::optional<float> fromBottom = sliderVoltage(BatteryVoltage, TrackResistance, position);
+    const std::optional<double> fromBottom = sliderVoltage(BatteryVoltage, TrackResistance, position);
     if (fromBottom) {
-        const float volts = (*fromBottom - BatteryVoltage / 2.0f) * 2.0f;
+        const double volts = InSingleRange((*fromBottom - BatteryVoltage / 2.0) * 2.0);
         if (std::isfinite(volts))
             OutputVoltageText = voltageText(volts);
     }
@@ -514,17 +514,17 @@ void VariableVoltages::traceAlternatingStep(int16_t position, const QString& pos
     label(-20, 300, QStringLiteral("Voltage output = ") + OutputVoltageText, DarkBlue, true, TextSize);
 
     if (fromBottom) {
-        if (const auto y = toInt16(-*fromBottom * 2.0f * perVolt))
+        if (const auto y = toInt16(-*fromBottom * 2.0 * perVolt))
             TraceY = *y;
     }
     if (base)
-        drawTraceSegment(*base + static_cast<float>(TracePreviousY), *base + static_cast<float>(TraceY), DarkBlue);
+        drawTraceSegment(*base + static_cast<double>(TracePreviousY), *base + static_cast<double>(TraceY), DarkBlue);
 }
 
 // The segment from the previous trace point to the newest one.
-void VariableVoltages::drawTraceSegment(float fromY, float toY, int32_t colour)
+void VariableVoltages::drawTraceSegment(double fromY, double toY, int32_t colour)
 {
-    DrawLine(0, static_cast<float>(TracePreviousX + TraceLeft), fromY, -1, static_cast<float>(TraceX + TraceLeft), toY,
+    DrawLine(0, static_cast<double>(TracePreviousX + TraceLeft), fromY, -1, static_cast<double>(TraceX + TraceLeft), toY,
              colour);
 }
 

@@ -27,7 +27,7 @@ public:
     Label* Label2 = nullptr;   // the slider readout
 
     // The window's state, read by tests.
-    float batteryVoltage() const { return BatteryVoltage; }
+    double batteryVoltage() const { return BatteryVoltage; }
     int16_t switchClosed() const { return SwitchClosed; }
     int16_t switchPressCount() const { return SwitchPressCount; }
     QString outputVoltageText() const { return OutputVoltageText; }
@@ -50,7 +50,7 @@ private:
     void replayTrace(int from, int to);
     void traceVariableStep(int16_t position, const QString& positionText);
     void traceAlternatingStep(int16_t position, const QString& positionText);
-    void drawTraceSegment(float fromY, float toY, int32_t colour);
+    void drawTraceSegment(double fromY, double toY, int32_t colour);
 
     void DrawConstantVoltage();
     void DrawSwitchedVoltage();
@@ -64,8 +64,8 @@ private:
     void drawOutputDimension(int16_t x, int32_t lineColour);
     static QString squareWaveCommands(int segments);
 
-    float BatteryVoltage = 6;   // volts; each battery in the alternating sub-topic
-    float TrackResistance = 47; // ohms, the whole VR1 track
+    double BatteryVoltage = 6;   // volts; each battery in the alternating sub-topic
+    double TrackResistance = 47; // ohms, the whole VR1 track
     int16_t SwitchClosed = 0;
     int16_t SwitchPressCount = 0; // which square-wave string is drawn next, 0 to 10
     int16_t TraceStarted = 0;

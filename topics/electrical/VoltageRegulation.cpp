@@ -20,8 +20,8 @@ constexpr int16_t Number = formNumberOf("VoltageRegulation");
 enum SubTopic { FixedRegulator = 0, VariableRegulator = 1, RegulatedSupply = 2 };
 
 // The range limits of the unregulated input and of RV1.
-constexpr float InputVoltageLimit = 50;
-constexpr float AdjustResistanceLimit = 6500;
+constexpr double InputVoltageLimit = 50;
+constexpr double AdjustResistanceLimit = 6500;
 
 // The slider sets the regulated supply's output in whole volts.
 constexpr int SliderMaximum = 25;
@@ -104,7 +104,7 @@ void VoltageRegulation::createSliderControls()
 
 void VoltageRegulation::takeSliderSetting()
 {
-    AdjustVolts = static_cast<float>(Slider1->value());
+    AdjustVolts = static_cast<double>(Slider1->value());
     Label2->setCaption(voltageText(AdjustVolts));
 }
 

@@ -23,12 +23,12 @@ public:
     Label* Label2 = nullptr;   // the slider's setting as a voltage
 
     // The window's values (volts, ohms, amperes).
-    float UnregulatedVoltage = 8;
-    float RegulatedVoltage = 5;
-    float AdjustResistance = 2500;
-    float LoadResistance = 1000;
-    float AdjustVolts = 0; // the regulated supply's setting, from the slider
-    float LoadCurrent = 0; // worked out by the regulated supply's drawing
+    double UnregulatedVoltage = 8;
+    double RegulatedVoltage = 5;
+    double AdjustResistance = 2500;
+    double LoadResistance = 1000;
+    double AdjustVolts = 0; // the regulated supply's setting, from the slider
+    double LoadCurrent = 0; // worked out by the regulated supply's drawing
 
 protected:
     std::span<const Row> subTopicRows() const override;

@@ -32,27 +32,27 @@ const QString Divide = QStringLiteral("\u00F7");
 const QString Ripple = QStringLiteral("c4 m+25,-5 m+5,5 m+25,-5 m+5,5 m+25,-5 m+5,5 m+25,-5 m+5,5");
 
 // The output graph's time axis.
-constexpr float OutputAxisY = 100;
+constexpr double OutputAxisY = 100;
 
 // The fixed regulator needs at least this much between input and output.
-constexpr float MinimumOverhead = 3;
+constexpr double MinimumOverhead = 3;
 
 // The adjustable regulator's reference across R1 (volts) and R1 (ohms).
-constexpr float ReferenceVoltage = 1.25f;
-constexpr float R1 = 240;
+constexpr double ReferenceVoltage = 1.25;
+constexpr double R1 = 240;
 
 // The regulated supply: R4 senses the load current; R6 and the adjust
 // potentiometer divide the output; T3 conducts above 0.6 V across R4, which
 // holds the load current at 1.2 A.
-constexpr float SenseResistance = 0.5f;
-constexpr float DividerResistance = 10200;
-constexpr float PotentiometerResistance = 10000;
-constexpr float SenseLimit = 0.6f;
-constexpr float CurrentLimit = 1.2f;
-constexpr float BaseEmitterDrop = 0.6f;
+constexpr double SenseResistance = 0.5;
+constexpr double DividerResistance = 10200;
+constexpr double PotentiometerResistance = 10000;
+constexpr double SenseLimit = 0.6;
+constexpr double CurrentLimit = 1.2;
+constexpr double BaseEmitterDrop = 0.6;
 
 // A vertical voltage arrow pointing up, 2 x 29 + 15 high, its label centred.
-void voltageArrow(float x, float y, int32_t colour, const QString& text)
+void voltageArrow(double x, double y, int32_t colour, const QString& text)
 {
     DrawVerticalDimension(x, y, 29, colour, -1, text, 0, -1);
 }
@@ -98,7 +98,7 @@ void VoltageRegulation::DrawFixedRegulator()
         showRegulatedVoltage();
     }
     const QString output = voltageText(RegulatedVoltage);
-    const float overhead = UnregulatedVoltage - RegulatedVoltage;
+    const double overhead = UnregulatedVoltage - RegulatedVoltage;
     const bool stabilised = overhead >= MinimumOverhead;
     voltageArrow(146, 216, DarkRed, input);
     voltageArrow(416, 216, Blue, output);
@@ -117,7 +117,7 @@ void VoltageRegulation::DrawFixedRegulator()
         // Above the ripple an output that is not stabilised carries, and
         // above the graph's axis (y 100) where a small output's level lies
         // below it.
-        const float above = std::min(105 - *level, OutputAxisY);
+        const double above = std::min(105 - *level, OutputAxisY);
         label(390, above - (stabilised ? 13 : 21), output, Blue);
     }
     label(416, 120, QStringLiteral("+") + output, Blue);
@@ -220,8 +220,8 @@ void VoltageRegulation::DrawRegulatedPowerSupply()
     DrawResistorVertical(436, 80, QStringLiteral("6"), DarkCyan, 200);
     DrawResistorVertical(290, 107, QStringLiteral("5"), DarkCyan, 1200);
     DrawResistorVertical(436, 215, QStringLiteral(" adj volts."), Blue, PotentiometerResistance);
-    DrawCapacitorVertical(45, 212, QStringLiteral("1"), DarkMagenta, 0.001f);
-    DrawCapacitorVertical(290, 160, QStringLiteral("2"), DarkMagenta, 2.5e-10f);
+    DrawCapacitorVertical(45, 212, QStringLiteral("1"), DarkMagenta, 0.001);
+    DrawCapacitorVertical(290, 160, QStringLiteral("2"), DarkMagenta, 2.5e-10);
 
     DrawCommands(20, 50,
                  QStringLiteral("c0 r130 br65 r75 nd58 br69 nd80 r176 l99 d35 bd50 d85 bd50 d30 nr99 l77 nu20 l214 "
@@ -253,22 +253,22 @@ void VoltageRegulation::DrawRegulatedPowerSupply()
     // The currents and voltages at the slider's setting.  A load of no
     // resistance shorts the output: with a setting above 0 V the current
     // limit takes over; at 0 V no current flows.
-    const float volts = AdjustVolts;
+    const double volts = AdjustVolts;
     const SingleStep current = quotientStep(volts, LoadResistance);
-    const float loadCurrent = current ? *current : (volts == 0 ? 0.0f : CurrentLimit);
-    const float dividerCurrent = volts / DividerResistance;
+    const double loadCurrent = current ? *current : (volts == 0 ? 0.0 : CurrentLimit);
+    const double dividerCurrent = volts / DividerResistance;
     // R4 drops what both currents give across it, worked from the currents
     // (not as a difference of two near voltages, which loses the figures).
     const double senseTrue = (static_cast<double>(dividerCurrent) + loadCurrent) * SenseResistance;
-    const auto senseVoltage = static_cast<float>(senseTrue);
-    const auto loadVoltage = static_cast<float>(volts - senseTrue);
+    const auto senseVoltage = static_cast<double>(senseTrue);
+    const auto loadVoltage = static_cast<double>(volts - senseTrue);
     const bool overloaded = !current ? volts > 0 : senseVoltage > SenseLimit;
     LoadCurrent = loadCurrent;
 
     // Under overload T3 holds the load current at the limit: the output
     // falls to what the load takes at that current.  The slider's setting
     // stays what the user chose.
-    const float output = overloaded ? LoadResistance * CurrentLimit : volts;
+    const double output = overloaded ? LoadResistance * CurrentLimit : volts;
 
     label(490, 105, QStringLiteral("Rload"), DarkGreen);
     // The load's value ends short of the load's thick right line at x 540.

@@ -34,7 +34,7 @@ const SubTopicRow<Wheatstone> Rows[] = {{.title = "Wheatstone Bridge.", .buttons
 const QString Times = QStringLiteral("\u00D7");
 
 // One divider's junction voltage: r x (Vcc / (r + other)).
-WorkedResult junctionVoltage(float supply, float r, float other)
+WorkedResult junctionVoltage(double supply, double r, double other)
 {
     const WorkedResult perOhm = quotientResult(supply, static_cast<double>(r) + other);
     return perOhm ? productResult(r, *perOhm) : perOhm;
@@ -68,8 +68,8 @@ void Wheatstone::drawSubTopic(int /*subTopic*/)
 
 void Wheatstone::drawBridge()
 {
-    const float r1 = R1andR2;
-    const float r2 = R1andR2;
+    const double r1 = R1andR2;
+    const double r2 = R1andR2;
 
     DrawResistorVertical(200, 50, QStringLiteral("1"), Blue, r1);
     DrawResistorVertical(336, 50, QStringLiteral("2"), Blue, r2);

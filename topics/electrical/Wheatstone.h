@@ -16,15 +16,15 @@ public:
     Wheatstone();
 
     // The window's values (volts, ohms); one value serves as both R1 and R2.
-    float SupplyVoltage = 10;
-    float R1andR2 = 1000;
-    float R3 = 1500;
-    float R4 = 2500;
-    float R5 = 5000;
+    double SupplyVoltage = 10;
+    double R1andR2 = 1000;
+    double R3 = 1500;
+    double R4 = 2500;
+    double R5 = 5000;
     // Worked out by every drawing (volts, amperes).
-    float Va = 0;
-    float Vb = 0;
-    float SenseCurrent = 0;
+    double Va = 0;
+    double Vb = 0;
+    double SenseCurrent = 0;
 
 protected:
     std::span<const Row> subTopicRows() const override;

@@ -62,8 +62,8 @@ bool drawsRandomExamples(int subTopic)
 // A whole number from 1 to `top`, each equally likely.
 int16_t oneTo(platform::RandomSource& random, int top)
 {
-    const float r = random.next();
-    return static_cast<int16_t>(std::min(top, static_cast<int>(r * static_cast<float>(top)) + 1));
+    const double r = random.next();
+    return static_cast<int16_t>(std::min(top, static_cast<int>(r * static_cast<double>(top)) + 1));
 }
 
 } // namespace
@@ -104,8 +104,8 @@ void Algebra0::setDefaults(int subTopic)
         break;
     case 1: N1 = 5, N2 = 10, N3 = 4, N4 = 6, N5 = 5, N6 = 10, N7 = 4, N8 = 6; break;
     case 2:
-        VariableA = 1.3f;
-        VariableB = 2.8f;
+        VariableA = 1.3;
+        VariableB = 2.8;
         break;
     case 4: N1 = 5, N2 = 10; break;
     case 5: N1 = 2, N2 = 30; break;

@@ -16,16 +16,16 @@ public:
     Algebra0();
 
     // Sub-topic 0: the rectangle's width and height in centimetres.
-    float WidthA = 100;
-    float HeightB = 75;
+    double WidthA = 100;
+    double HeightB = 75;
     // The constants of sub-topics 1, 4, 5 and 7, each with its own defaults.
-    float N1 = 5, N2 = 10, N3 = 4, N4 = 6, N5 = 5, N6 = 10, N7 = 4, N8 = 6;
+    double N1 = 5, N2 = 10, N3 = 4, N4 = 6, N5 = 5, N6 = 10, N7 = 4, N8 = 6;
     // Sub-topic 2: the variables of the rules; sub-topic 3: its random
     // numbers a, b, c, d, the multiplier m and the exponent n.
-    float VariableA = 1.3f;
-    float VariableB = 2.8f;
-    float VariableC = 1;
-    float VariableD = 1;
+    double VariableA = 1.3;
+    double VariableB = 2.8;
+    double VariableC = 1;
+    double VariableD = 1;
     int16_t Multiplier = 1;
     int16_t Exponent = 1;
     // Sub-topic 2: the last rule shown, 0 to 11, kept while the window is open.

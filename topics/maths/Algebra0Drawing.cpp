@@ -132,8 +132,8 @@ void Algebra0::drawSubTopic(int subTopic)
 
 void Algebra0::SimplestAlgebra()
 {
-    const float a = WidthA;
-    const float b = HeightB;
+    const double a = WidthA;
+    const double b = HeightB;
     // The rectangle keeps the proportion of a to b, width plus height over
     // 0.75 always 250 units, and at most 145 units high, so that the
     // measure under it stays above the formulas; it is drawn for positive
@@ -142,8 +142,8 @@ void Algebra0::SimplestAlgebra()
     const double w = scale * a;
     const double h = scale * b * 0.75;
     if (a > 0 && b > 0 && std::isfinite(w) && std::isfinite(h)) {
-        const float wf = static_cast<float>(w);
-        const float hf = static_cast<float>(h);
+        const double wf = static_cast<double>(w);
+        const double hf = static_cast<double>(h);
         DrawLine(0, 250, 25, 0, wf, hf, Red, QStringLiteral("BF"));
         DrawLine(12, 250, 25, 0, wf, hf, DarkGreen, QStringLiteral("B"));
         // A side too short to hold its label between arrowheads has the
@@ -159,10 +159,10 @@ void Algebra0::SimplestAlgebra()
             PrintMarkup(static_cast<int16_t>(roundHalfEven(250 + w / 2 - aWidth / 2.0)),
                         static_cast<int16_t>(roundHalfEven(25 + h + 10 - 6)), aText, DarkGreen, 8, plain);
         }
-        constexpr float ArrowLength = 6;
-        const float bHalf = hf / 2 - 8;
+        constexpr double ArrowLength = 6;
+        const double bHalf = hf / 2 - 8;
         const Int16 bArrows = bHalf >= ArrowLength ? -1 : 0;
-        DrawVerticalDimension(250 + wf + 10, 25 + hf, std::max(bHalf, 0.0f), DarkGreen, 0,
+        DrawVerticalDimension(250 + wf + 10, 25 + hf, std::max(bHalf, 0.0), DarkGreen, 0,
                               QStringLiteral("b = ") + lengthText(b), bArrows, bArrows);
     } else {
         label(250, 60, QStringLiteral("The rectangle needs a width and a height greater than 0."), Red);
@@ -202,23 +202,23 @@ void Algebra0::SimplestAlgebra()
 
 void Algebra0::HangingWeight(int16_t x, int16_t yIn, const QString& text)
 {
-    const float y = static_cast<float>(yIn) + 5;
+    const double y = static_cast<double>(yIn) + 5;
     for (int i = 1; i <= 5; ++i) {
-        const float link = y + static_cast<float>(10 * i - 50);
-        float aspect = 1.5f;
+        const double link = y + static_cast<double>(10 * i - 50);
+        double aspect = 1.5;
         DrawCircle(0, x, link, 5, Black, 0, 0, aspect);
         DrawLine(0, x, link, 0, 0, 7, Black);
     }
     // The weight is as much wider as a long value needs, so that the value
     // stays on it, clear of its sloping sides.
-    const float wide = static_cast<float>(MarkupWidth(text, 7, false).value_or(0));
-    const float extra = std::max(0.0f, std::ceil((wide + 6) / 2) - 20);
-    const float half = 15 + extra;
-    const float fx = static_cast<float>(x);
+    const double wide = static_cast<double>(MarkupWidth(text, 7, false).value_or(0));
+    const double extra = std::max(0.0, std::ceil((wide + 6) / 2) - 20);
+    const double half = 15 + extra;
+    const double fx = static_cast<double>(x);
     DrawLine(0, fx - half, y + 5, 0, 2 * half, 40, DarkGrey, QStringLiteral("BF"));
     for (int i = 1; i <= 15; ++i) {
-        DrawLine(12, fx - half, y + 5, 0, static_cast<float>(-i), 41, DarkGrey);
-        DrawLine(12, fx + half, y + 5, 0, static_cast<float>(i), 41, DarkGrey);
+        DrawLine(12, fx - half, y + 5, 0, static_cast<double>(-i), 41, DarkGrey);
+        DrawLine(12, fx + half, y + 5, 0, static_cast<double>(i), 41, DarkGrey);
     }
     // The middle of the weight once more as one filled box, wholly inside
     // it, so that the value stands on solid ground rather than on strokes.
@@ -233,9 +233,9 @@ void Algebra0::BalanceEquation()
     const WorkedResult e2 = quotientResult((static_cast<double>(N6) + N7) * N5, N8);
     // The beam tips towards the heavier side; it stays level while a side
     // cannot be weighed.
-    float tilt = 0;
+    double tilt = 0;
     if (e1 && e2)
-        tilt = *e1 < *e2 ? -5.0f : (*e1 > *e2 ? 5.0f : 0.0f);
+        tilt = *e1 < *e2 ? -5.0 : (*e1 > *e2 ? 5.0 : 0.0);
 
     const auto armEnd = [](double degrees) {
         const double x = 350 + 150 * cosDegrees(degrees);
@@ -263,7 +263,7 @@ void Algebra0::BalanceEquation()
         int16_t x;
         const char* name;
         int32_t colour;
-        float n1, n2, n3, n4;
+        double n1, n2, n3, n4;
         const WorkedResult& value;
         int16_t resultY;
         int16_t cancelledX;

@@ -15,8 +15,8 @@ public:
 
     // Sub-topic 0: the sides of the rectangle in centimetres (at most 9 in
     // magnitude); sub-topics 1 to 4: the variables a and b.
-    float VariableA = 9;
-    float VariableB = 6;
+    double VariableA = 9;
+    double VariableB = 6;
 
 protected:
     std::span<const Row> subTopicRows() const override;

@@ -29,7 +29,7 @@ const QString Times = QStringLiteral(" \u00D7 ");
 // The step number "1)." of a row, a little below it.
 void stepNumber(int16_t y, int step)
 {
-    label(50, static_cast<int16_t>(y + 2), numberText(static_cast<float>(step)) + QStringLiteral(")."), DarkGrey);
+    label(50, static_cast<int16_t>(y + 2), numberText(static_cast<double>(step)) + QStringLiteral(")."), DarkGrey);
 }
 
 // A row of the working: bold, size 10.
@@ -108,7 +108,7 @@ struct LikeTerms {
     const char* exampleValues;
     std::array<const char*, 3> editor;
     std::array<const char*, 3> page;
-    float (*formula)(float a, float b);
+    double (*formula)(double a, double b);
 };
 
 const LikeTerms Families[] = {
@@ -120,7 +120,7 @@ const LikeTerms Families[] = {
      {"(8 \u00D7 a) + (1 \u00D7 b) + (4 \u00D7 b)", "(8 \u00D7 a) + (1 + 4) \u00D7 b", "8 \u00D7 a + 5 \u00D7 b"},
      {"= (8 \u00D7 {A} ) + (1 \u00D7 {B}) + (4 \u00D7 {B})", "= (8 \u00D7 {A} ) + (1 + 4) \u00D7 {B}",
       "= 8 \u00D7 {A} + 5 \u00D7 {B}"},
-     [](float a, float b) { return 8 * a + 5 * b; }},
+     [](double a, double b) { return 8 * a + 5 * b; }},
     {Blue, DarkMagenta, false, true, true, "7b - 9b", Red,
      {{{"= (7 \u00D7 b) - (9 \u00D7 b)", DarkGreen, "Insert brackets and multiplication signs."},
        {"= (7 - 9)b", DarkRed, "group constants leaving variable b outside the brackets."},
@@ -128,7 +128,7 @@ const LikeTerms Families[] = {
      "apply sign rules to multiplication.", "b = 12",
      {"(7 \u00D7 b) - (9 \u00D7 b)", "(7 - 9) \u00D7 b", "-2 \u00D7 b"},
      {"= (7 \u00D7 {B}) - (9 \u00D7 {B})", "= (7 - 9) \u00D7 {B}", "= -2 \u00D7 {B}"},
-     [](float, float b) { return 7 * b - 9 * b; }},
+     [](double, double b) { return 7 * b - 9 * b; }},
     {DarkMagenta, DarkYellow, true, false, true, "8a + 3a - 4a", DarkGreen,
      {{{"= (8 \u00D7 a) + (3 \u00D7 a) - (4 \u00D7 a)", Red, "Insert brackets and multiplication signs.", 20},
        {"= (8 + 3 - 4)a", DarkRed, "group constants leaving variable a outside the brackets."},
@@ -136,7 +136,7 @@ const LikeTerms Families[] = {
      "apply sign rules to multiplication.", "a = 7",
      {"(8 \u00D7 a) + (3 \u00D7 a) - (4 \u00D7 a)", "(8 + 3 - 4) \u00D7 a", "7 \u00D7 a"},
      {"= (8 \u00D7 {A} ) + (3 \u00D7 {A} ) - (4 \u00D7 {A})", "= (8 + 3 - 4) \u00D7 {A}", "= 7 \u00D7 {A}"},
-     [](float a, float) { return 7 * a; }},
+     [](double a, double) { return 7 * a; }},
     {DarkGreen, Red, true, true, false, "7a - 2b + 4a", DarkRed,
      {{{"= (7 \u00D7 a) - (2 \u00D7 b) + (4 \u00D7 a)", DarkGreen, "Insert brackets and multiplication signs.", 20},
        {"= (7 + 4)a - 2b", DarkBlue, "group constants leaving variable a outside the brackets."},
@@ -145,7 +145,7 @@ const LikeTerms Families[] = {
      {"(7 \u00D7 a) - (2 \u00D7 b) + (4 \u00D7 a)", "(7 + 4) \u00D7 a - 2 \u00D7 b", "11 \u00D7 a - 2 \u00D7 b"},
      {"= (7 \u00D7 {A} ) - (2 \u00D7 {B}) + (4 \u00D7 {A})", "= (7 + 4) \u00D7 {A} - 2 \u00D7 {B}",
       "= 11 \u00D7 {A} - 2 \u00D7 {B}"},
-     [](float a, float b) { return 7 * a - 2 * b + 4 * a; }},
+     [](double a, double b) { return 7 * a - 2 * b + 4 * a; }},
 };
 
 // A row's text, then its note in grey `gap` units after it.
@@ -164,12 +164,12 @@ void Algebra1::DrawFormulaTransformation()
     // area is their product, so every line works as printed.
     // The area is worked from the decimals as shown, halves away from zero
     // (2.50 x 1.31 = 3.28).
-    const auto shown = [](float v) { return LeadingNumber(QString(numberText(v)).remove(u'(').remove(u')')); };
+    const auto shown = [](double v) { return LeadingNumber(QString(numberText(v)).remove(u'(').remove(u')')); };
     const double a = shown(VariableA);
     const double b = shown(VariableB);
     const StepTexts product = step({a, b}, [](const double* v) { return v[0] * v[1]; }, a * b);
-    const QString sideA = lengthText(static_cast<float>(a));
-    const QString sideB = lengthText(static_cast<float>(b));
+    const QString sideA = lengthText(static_cast<double>(a));
+    const QString sideB = lengthText(static_cast<double>(b));
     const QString area = exactText(product.trueResult, lengthText) + QStringLiteral("\u00B2");
 
     // Example 1: c the subject.
@@ -236,8 +236,8 @@ void Algebra1::drawLikeTerms(int subTopic)
     if (subTopic < 1 || subTopic > 4)
         return;
     const LikeTerms& f = Families[subTopic - 1];
-    const float a = VariableA;
-    const float b = VariableB;
+    const double a = VariableA;
+    const double b = VariableB;
     const QString A = decimalText(a);
     const QString B = decimalText(b);
     // The value of the expression in single precision, or the house rule's

@@ -65,22 +65,22 @@ void Algebra2::setDefaults(int /*subTopic*/)
     VariableC = 6;
 }
 
-WorkedResult Algebra2::multiplicationAnswer(float a, float b, float c)
+WorkedResult Algebra2::multiplicationAnswer(double a, double b, double c)
 {
     return timesResult(timesResult(timesResult(number(-64), number(a)), number(b)), number(c));
 }
 
-WorkedResult Algebra2::divisionAnswer(float a, float b)
+WorkedResult Algebra2::divisionAnswer(double a, double b)
 {
     return timesResult(timesResult(number(2), number(a)), number(b));
 }
 
-WorkedResult Algebra2::fractionProductAnswer(float a)
+WorkedResult Algebra2::fractionProductAnswer(double a)
 {
     return overResult(timesResult(singleResult(std::pow(static_cast<double>(a), 2)), number(9)), number(10));
 }
 
-WorkedResult Algebra2::fractionQuotientAnswer(float a, float b)
+WorkedResult Algebra2::fractionQuotientAnswer(double a, double b)
 {
     const WorkedResult nineAB = timesResult(timesResult(number(9), number(a)), number(b));
     return overResult(overResult(number(4), number(2)), overResult(nineAB, number(4)));

@@ -17,15 +17,15 @@ class Algebra2 : public NumberTopicForm<Algebra2> {
 public:
     Algebra2();
 
-    float VariableA = 2;
-    float VariableB = 4;
-    float VariableC = 6;
+    double VariableA = 2;
+    double VariableB = 4;
+    double VariableC = 6;
 
     // The numeric answer of each example for a, b and c, in single precision.
-    static WorkedResult multiplicationAnswer(float a, float b, float c); // -64abc
-    static WorkedResult divisionAnswer(float a, float b);                // 2ab
-    static WorkedResult fractionProductAnswer(float a);                  // 9a² / 10
-    static WorkedResult fractionQuotientAnswer(float a, float b);        // (4 / 2) / (9ab / 4)
+    static WorkedResult multiplicationAnswer(double a, double b, double c); // -64abc
+    static WorkedResult divisionAnswer(double a, double b);                // 2ab
+    static WorkedResult fractionProductAnswer(double a);                  // 9a² / 10
+    static WorkedResult fractionQuotientAnswer(double a, double b);        // (4 / 2) / (9ab / 4)
 
 protected:
     std::span<const Row> subTopicRows() const override;

@@ -77,7 +77,7 @@ QString Algebra2::withValues(const char* pattern) const
 {
     // The page works with the values as typed (0.696, not 0.70), so that
     // its rows give the answer it prints.
-    const auto typed = [](float value) { return worked::typedText(value, worked::plainNumber); };
+    const auto typed = [](double value) { return worked::typedText(value, worked::plainNumber); };
     return worked::withValues(QString::fromUtf8(pattern),
                               {{u'A', typed(VariableA)}, {u'B', typed(VariableB)}, {u'C', typed(VariableC)}});
 }

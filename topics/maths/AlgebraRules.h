@@ -21,8 +21,8 @@ public:
 
     static constexpr int RuleCount = 12;
 
-    float VariableA = 1.3f;
-    float VariableB = 2.8f;
+    double VariableA = 1.3;
+    double VariableB = 2.8;
 
     // The rule step.
     int ruleStep() const { return subTopic(); }

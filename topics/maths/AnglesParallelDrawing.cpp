@@ -13,18 +13,19 @@
 #include "shell/ShellState.h"
 
 #include <QPointF>
+#include <numbers>
 
 using namespace worked;
 
 namespace {
 
 const QString Degree = QStringLiteral("\u00B0");
-constexpr float Pi = 3.1415927f;
-constexpr float K = RadiansPerDegree;
+constexpr double Pi = std::numbers::pi;
+constexpr double K = RadiansPerDegree;
 
 // The centre every figure turns about.
-constexpr float CentreX = 340;
-constexpr float CentreY = 200;
+constexpr double CentreX = 340;
+constexpr double CentreY = 200;
 
 QString prompt(int subTopic)
 {
@@ -61,14 +62,14 @@ AngleName angleName(int s)
 
 // The point `length` units from the centre in the direction of `angle`
 // degrees, rounded to whole units.
-QPointF pointAt(float angle, float length)
+QPointF pointAt(double angle, double length)
 {
     return {roundHalfEven(CentreX + length * cosDegrees(angle)), roundHalfEven(CentreY - length * sinDegrees(angle))};
 }
 
-void arc(QPointF centre, float radius, int32_t colour, float from, float to)
+void arc(QPointF centre, double radius, int32_t colour, double from, double to)
 {
-    DrawCircle(0, static_cast<float>(centre.x()), static_cast<float>(centre.y()), radius, colour, from, to);
+    DrawCircle(0, static_cast<double>(centre.x()), static_cast<double>(centre.y()), radius, colour, from, to);
 }
 
 } // namespace
@@ -105,7 +106,7 @@ void AnglesParallel::DrawAngleNames(int16_t s)
 
     DrawCircle(-2, CentreX, CentreY, 150, Cyan);
     if (s != 0)
-        DrawCircle(-4, CentreX, CentreY, 30, Blue, 0.0001f, s * K);
+        DrawCircle(-4, CentreX, CentreY, 30, Blue, 0.0001, s * K);
 
     const AngleName name = angleName(s);
     label(20, 30, name.first, Red, true);
@@ -127,7 +128,7 @@ void AnglesParallel::DrawVerticallyOppositeAngles(int16_t s)
     DrawLine(12, 100, CentreY, 0, 500, 0, Black);
     DrawArrowRight(600, 200, Black, 10);
     DrawLineAtAngle(12, 340, 200, 180, s, Red, -1);
-    DrawLineAtAngle(12, 340, 200, 180, s + 180.0f, Red, 0);
+    DrawLineAtAngle(12, 340, 200, 180, s + 180.0, Red, 0);
 
     const QPointF centre(CentreX, CentreY);
     arc(centre, 40, DarkYellow, K, s * K);
@@ -140,7 +141,7 @@ void AnglesParallel::DrawVerticallyOppositeAngles(int16_t s)
     label(345, 205, QStringLiteral("b"), DarkGreen);
     label(331, 180, QStringLiteral("b"), DarkGreen);
 
-    label(50, 75, QStringLiteral("Opposite angles 'b' = ") + angleDegreesText(static_cast<float>(180 - s)), DarkGreen,
+    label(50, 75, QStringLiteral("Opposite angles 'b' = ") + angleDegreesText(static_cast<double>(180 - s)), DarkGreen,
           true, 10);
     label(30, 380, QStringLiteral("Where two lines cross, the opposite angles will always be the same."), Black);
 }
@@ -171,7 +172,7 @@ void AnglesParallel::drawParallelFigure(int16_t s, const ParallelMarks& marks)
     label(50, 50, marks.heading, marks.headingColour, true, 10);
 
     const QPointF p1 = pointAt(s, 80);
-    DrawLine(12, 50, static_cast<float>(p1.y()), 0, 550, 0, marks.upper);
+    DrawLine(12, 50, static_cast<double>(p1.y()), 0, 550, 0, marks.upper);
     DrawLineAtAngle(12, 340, 200, 180, s, marks.transversal, -1);
     DrawArrowRight(600, p1.y(), marks.upper, 9);
     label(p1.x() + marks.upperLabelOffset.x(), p1.y() + marks.upperLabelOffset.y(), marks.upperLabel,
@@ -181,9 +182,9 @@ void AnglesParallel::drawParallelFigure(int16_t s, const ParallelMarks& marks)
     else
         arc(p1, 30, marks.upperArcColour, K, s * K);
 
-    const QPointF p2 = pointAt(s + 180.0f, 80);
-    DrawLine(12, 50, static_cast<float>(p2.y()), 0, 550, 0, marks.lower);
-    DrawLineAtAngle(12, 340, 200, 180, s + 180.0f, marks.transversal, 0);
+    const QPointF p2 = pointAt(s + 180.0, 80);
+    DrawLine(12, 50, static_cast<double>(p2.y()), 0, 550, 0, marks.lower);
+    DrawLineAtAngle(12, 340, 200, 180, s + 180.0, marks.transversal, 0);
     DrawArrowRight(600, p2.y(), marks.lower, 9);
     if (marks.lowerArcLeft)
         arc(p2, 30, marks.lowerArcColour, s * K, Pi);
@@ -196,7 +197,7 @@ void AnglesParallel::drawParallelFigure(int16_t s, const ParallelMarks& marks)
 void AnglesParallel::DrawAlternateAngles(int16_t s)
 {
     drawParallelFigure(s, {.heading = QStringLiteral("Alternate angles 'a' = ")
-                                      + angleDegreesText(static_cast<float>(180 - s)),
+                                      + angleDegreesText(static_cast<double>(180 - s)),
                            .headingColour = DarkGreen,
                            .upper = Red,
                            .lower = Blue,
@@ -237,7 +238,7 @@ void AnglesParallel::DrawCorrespondingAngles(int16_t s)
 
 void AnglesParallel::DrawSupplementaryAngles(int16_t s)
 {
-    drawParallelFigure(s, {.heading = QStringLiteral("Angle 'a' = ") + angleDegreesText(static_cast<float>(180 - s)),
+    drawParallelFigure(s, {.heading = QStringLiteral("Angle 'a' = ") + angleDegreesText(static_cast<double>(180 - s)),
                            .headingColour = DarkBlue,
                            .upper = DarkMagenta,
                            .lower = DarkRed,

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <utility>
+#include <numbers>
 
 namespace {
 
@@ -60,7 +61,7 @@ bool opensEditor(int subTopic)
 }
 
 // The next random number, the source re-seeded from the clock first.
-float nextRandom()
+double nextRandom()
 {
     platform::RandomSource* random = platform::services().random;
     if (!random)
@@ -121,31 +122,31 @@ void CircleAngles::triggerPressed(int /*index*/)
 
 // ---- The random examples ------------------------------------------------------------
 
-CircleAngles::Arc CircleAngles::arcOfCircle(float r1, float r2)
+CircleAngles::Arc CircleAngles::arcOfCircle(double r1, double r2)
 {
     Arc arc;
     arc.start = std::floor(r1 * 359);
-    arc.end = std::min(std::floor(r2 * 180 + arc.start), 359.0f);
+    arc.end = std::min(std::floor(r2 * 180 + arc.start), 359.0);
     return arc;
 }
 
 // The start stays below 359 degrees, so that the end, kept by 359, never
 // falls before it.
-CircleAngles::Arc CircleAngles::lengthOfArc(float r1, float r2, float r3)
+CircleAngles::Arc CircleAngles::lengthOfArc(double r1, double r2, double r3)
 {
     Arc arc;
     arc.radius = std::floor(r1 * 50 + 100);
     arc.start = r2 * 359;
-    arc.end = std::min(r3 * 180 + arc.start, 359.0f);
+    arc.end = std::min(r3 * 180 + arc.start, 359.0);
     return arc;
 }
 
-std::optional<CircleAngles::Arc> CircleAngles::segmentArc(float r1, float r2, float r3, float minimumArc)
+std::optional<CircleAngles::Arc> CircleAngles::segmentArc(double r1, double r2, double r3, double minimumArc)
 {
     Arc arc;
     arc.radius = r1 * 50 + 100;
     arc.start = r2 * 330;
-    arc.end = std::min(r3 * 170 + arc.start - 10, 359.0f);
+    arc.end = std::min(r3 * 170 + arc.start - 10, 359.0);
     if (arc.end - arc.start < minimumArc)
         return std::nullopt;
     return arc;
@@ -158,13 +159,13 @@ void CircleAngles::pickExample(int subTopic)
     case 1: LineDirection = std::floor(nextRandom() * 360); break;
     case 3: ContactAngle = std::floor(nextRandom() * 360); break;
     case 4: {
-        const float r1 = nextRandom();
+        const double r1 = nextRandom();
         Example = arcOfCircle(r1, nextRandom());
         break;
     }
     case 5: {
-        const float r1 = nextRandom();
-        const float r2 = nextRandom();
+        const double r1 = nextRandom();
+        const double r2 = nextRandom();
         Example = lengthOfArc(r1, r2, nextRandom());
         break;
     }
@@ -173,11 +174,11 @@ void CircleAngles::pickExample(int subTopic)
     case 8: {
         // Drawn again until the arc is long enough; a source that never
         // gives one leaves a fixed example.
-        const float minimum = subTopic == 8 ? 10 : 40;
+        const double minimum = subTopic == 8 ? 10 : 40;
         Example = {123, 30, 130};
         for (int attempt = 0; attempt < 1000; ++attempt) {
-            const float r1 = nextRandom();
-            const float r2 = nextRandom();
+            const double r1 = nextRandom();
+            const double r2 = nextRandom();
             if (const std::optional<Arc> arc = segmentArc(r1, r2, nextRandom(), minimum)) {
                 Example = *arc;
                 break;
@@ -192,25 +193,25 @@ void CircleAngles::pickExample(int subTopic)
 
 // ---- What the figures work out ------------------------------------------------------
 
-double CircleAngles::chordOf(float radius, float angle)
+double CircleAngles::chordOf(double radius, double angle)
 {
     return radius * sinDegrees(angle / 2.0) * 2;
 }
 
 // The chord's length does not depend on which way round the two points are
 // taken: a position before the one it follows gives the same side.
-float CircleAngles::sideOf(float difference)
+double CircleAngles::sideOf(double difference)
 {
-    return static_cast<float>(2 * (100 * std::fabs(sinDegrees(difference / 2.0))));
+    return static_cast<double>(2 * (100 * std::fabs(sinDegrees(difference / 2.0))));
 }
 
-CircleAngles::SegmentAreas CircleAngles::segmentAreas(float radius, float angle)
+CircleAngles::SegmentAreas CircleAngles::segmentAreas(double radius, double angle)
 {
     SegmentAreas areas;
     const double squared = static_cast<double>(radius) * radius;
-    areas.sector = static_cast<float>(squared * (angle / 360.0 * 3.1415927f));
-    areas.triangle = static_cast<float>(squared * (sinDegrees(angle) * 0.5));
-    areas.segment = static_cast<float>(static_cast<double>(areas.sector) - areas.triangle);
+    areas.sector = static_cast<double>(squared * (angle / 360.0 * std::numbers::pi));
+    areas.triangle = static_cast<double>(squared * (sinDegrees(angle) * 0.5));
+    areas.segment = static_cast<double>(static_cast<double>(areas.sector) - areas.triangle);
     return areas;
 }
 

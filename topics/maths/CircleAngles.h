@@ -17,52 +17,52 @@ public:
     CircleAngles();
 
     // Centimetres and degrees, each entered as its magnitude.
-    float CircleDiameter = 264;
-    float CircleRadius = 55;
-    float ChordRadius = 25;
-    float ChordAngle = 35;
-    float AngleA = 48;
-    float StartAngle = 50;
-    float EndAngle = 285;
-    float PositionA = 35;
-    float PositionB = 105;
-    float PositionC = 173;
-    float PositionD = 264;
+    double CircleDiameter = 264;
+    double CircleRadius = 55;
+    double ChordRadius = 25;
+    double ChordAngle = 35;
+    double AngleA = 48;
+    double StartAngle = 50;
+    double EndAngle = 285;
+    double PositionA = 35;
+    double PositionB = 105;
+    double PositionC = 173;
+    double PositionD = 264;
 
     // The random parts of the figures, as last drawn: the diameter's
     // direction (sub-topics 0 and 1), the tangent's contact point (3), and
     // the arc of sub-topics 4 to 8 (degrees) with its circle's radius (5 to 8).
-    float LineDirection = 0;
-    float ContactAngle = 0;
+    double LineDirection = 0;
+    double ContactAngle = 0;
     struct Arc {
-        float radius = 100;
-        float start = 0;
-        float end = 0;
+        double radius = 100;
+        double start = 0;
+        double end = 0;
     };
     Arc Example;
 
     // The random examples from the numbers r in [0, 1) that draw them.
     // Sub-topic 4: whole degrees, at most 179 apart and ending by 359.
-    static Arc arcOfCircle(float r1, float r2);
+    static Arc arcOfCircle(double r1, double r2);
     // Sub-topic 5: a whole radius of 100 to 149 and an arc ending after its
     // start, by 359 degrees.
-    static Arc lengthOfArc(float r1, float r2, float r3);
+    static Arc lengthOfArc(double r1, double r2, double r3);
     // Sub-topics 6 to 8: a radius of 100 to 150 and an arc of at least
     // minimumArc degrees ending by 359; none when the draw fails that.
-    static std::optional<Arc> segmentArc(float r1, float r2, float r3, float minimumArc);
+    static std::optional<Arc> segmentArc(double r1, double r2, double r3, double minimumArc);
 
     // The chord of an angle on a circle: radius x sin(angle / 2) x 2.
-    static double chordOf(float radius, float angle);
+    static double chordOf(double radius, double angle);
     // A side of the cyclic quadrilateral: the chord in centimetres of the
     // angle between two positions on a circle of 100.
-    static float sideOf(float difference);
+    static double sideOf(double difference);
     // The minor segment's worked values, for a whole radius and angle.
     struct SegmentAreas {
-        float sector = 0;
-        float triangle = 0;
-        float segment = 0;
+        double sector = 0;
+        double triangle = 0;
+        double segment = 0;
     };
-    static SegmentAreas segmentAreas(float radius, float angle);
+    static SegmentAreas segmentAreas(double radius, double angle);
 
 protected:
     std::span<const Row> subTopicRows() const override;
@@ -98,8 +98,8 @@ private:
         QPointF vertex, start, end;
         QRectF startName, endName; // where "Start angle." and "End angle." stand
     };
-    Chords drawAngleChords(float radius, int32_t vertexColour, int32_t radiusColour) const;
+    Chords drawAngleChords(double radius, int32_t vertexColour, int32_t radiusColour) const;
     // The first line of the calculations of sub-topics 10 and 11.
     void circumferenceAngleWorking() const;
-    float circumferenceAngle() const;
+    double circumferenceAngle() const;
 };

@@ -34,11 +34,11 @@ const QString Degree = QStringLiteral("\u00B0");
 const QString Times = QStringLiteral(" \u00D7 ");
 const QString Phi = QStringLiteral("\u00F8");
 const QString Squared = QStringLiteral("\u00B2");
-constexpr float Pi = mensuration::Pi;
+constexpr double Pi = mensuration::Pi;
 
 // A number as the plain conversion writes it: a blank before a value that
 // is not negative (" 55", " 3.141593").
-QString plain(float value)
+QString plain(double value)
 {
     return SignedShortText(value);
 }
@@ -46,7 +46,7 @@ QString plain(float value)
 // An area worked in square centimetres as the result of a step: shown in
 // square metres from 10000cm² up, it is first written in the centimetres the
 // step works in (45996.06cm² = 4.60m²).
-QString areaStep(float squareCentimetres)
+QString areaStep(double squareCentimetres)
 {
     const QString text = areaText(squareCentimetres);
     const bool metres = text.endsWith(QStringLiteral("m\u00B2")) && !text.endsWith(QStringLiteral("cm\u00B2"))
@@ -54,13 +54,13 @@ QString areaStep(float squareCentimetres)
     return metres ? numberText(squareCentimetres) + QStringLiteral("cm\u00B2 = ") + text : text;
 }
 // The same as a step's result format.
-QString areaStepText(float squareCentimetres)
+QString areaStepText(double squareCentimetres)
 {
     return areaStep(squareCentimetres);
 }
 
 // A number as the worked lines print it at the least: " 3.141593", " 55".
-QString plainFigures(float value)
+QString plainFigures(double value)
 {
     return plain(value);
 }
@@ -68,18 +68,18 @@ QString plainFigures(float value)
 // A length worked in centimetres as the result of a step: shown in metres
 // from 100cm up, it is first written in the centimetres the step works in
 // (132cm = 1.32m).
-QString lengthStep(float centimetres)
+QString lengthStep(double centimetres)
 {
     const QString text = lengthText(centimetres);
     return text.endsWith(QStringLiteral("cm")) ? text : numberText(centimetres) + QStringLiteral("cm = ") + text;
 }
 // The same as a step's result format.
-QString lengthStepText(float centimetres)
+QString lengthStepText(double centimetres)
 {
     return lengthStep(centimetres);
 }
 
-QString degrees(float value)
+QString degrees(double value)
 {
     return plain(value) + Degree;
 }
@@ -110,37 +110,37 @@ QPointF rounded(QPointF point)
 // anticlockwise to another, in degrees.  An arc from exactly 0 degrees
 // starts a ten-thousandth of a degree on, as a start of 0 would draw the
 // whole circle; an arc of no length is not drawn.
-void arc(float mode, QPointF centre, float radius, int32_t colour, double from, double to, bool sector = false)
+void arc(double mode, QPointF centre, double radius, int32_t colour, double from, double to, bool sector = false)
 {
     if (from == to)
         return;
     const double start = from == 0 ? 0.0001 : from;
     const double sign = sector ? -1 : 1;
-    DrawCircle(mode, static_cast<float>(centre.x()), static_cast<float>(centre.y()), radius, colour,
-               static_cast<float>(sign * start * RadiansPerDegree), static_cast<float>(sign * to * RadiansPerDegree));
+    DrawCircle(mode, static_cast<double>(centre.x()), static_cast<double>(centre.y()), radius, colour,
+               static_cast<double>(sign * start * RadiansPerDegree), static_cast<double>(sign * to * RadiansPerDegree));
 }
 
 // A sector filled in a palette colour (a pie), from one angle to another.
-void filledSector(QPointF centre, float radius, int32_t colour, double from, double to)
+void filledSector(QPointF centre, double radius, int32_t colour, double from, double to)
 {
     if (from == to)
         return;
     const double start = from == 0 ? 0.0001 : from;
-    DrawFilledCircle(0, static_cast<float>(centre.x()), static_cast<float>(centre.y()), radius, colour, colour,
-                     PictureBox::FillSolid, static_cast<float>(-start * RadiansPerDegree),
-                     static_cast<float>(-to * RadiansPerDegree));
+    DrawFilledCircle(0, static_cast<double>(centre.x()), static_cast<double>(centre.y()), radius, colour, colour,
+                     PictureBox::FillSolid, static_cast<double>(-start * RadiansPerDegree),
+                     static_cast<double>(-to * RadiansPerDegree));
 }
 
 void line(QPointF from, QPointF to, int32_t colour, Int16 style = 0)
 {
-    DrawLine(style, static_cast<float>(from.x()), static_cast<float>(from.y()), -1, static_cast<float>(to.x()),
-             static_cast<float>(to.y()), colour);
+    DrawLine(style, static_cast<double>(from.x()), static_cast<double>(from.y()), -1, static_cast<double>(to.x()),
+             static_cast<double>(to.y()), colour);
 }
 
 // A radius drawn from the centre at an angle; its end on the circle.
 QPointF radiusLine(QPointF centre, double radius, double angle, int32_t colour, Int16 style = 0, bool head = false)
 {
-    DrawLineAtAngle(style, centre.x(), centre.y(), roundHalfEven(radius), static_cast<float>(angle), colour,
+    DrawLineAtAngle(style, centre.x(), centre.y(), roundHalfEven(radius), static_cast<double>(angle), colour,
                     head ? -1 : 0);
     return circlePoint(centre, roundHalfEven(radius), angle);
 }
@@ -155,7 +155,7 @@ void compassMarks(QPoint at0, QPoint at90, QPoint at180, QPoint at270, int32_t c
 }
 
 // What an angle is called, by its size.
-QString angleKind(float angle)
+QString angleKind(double angle)
 {
     if (angle > 180)
         return QStringLiteral("reflex.");
@@ -326,7 +326,7 @@ void CircleAngles::DrawRadiusOfCircle()
     radiusLine(centre, 100, LineDirection, Green, 0, true);
     radiusLine(centre, 100, LineDirection + 180, Green, 0, true);
     radiusLine(centre, 100, LineDirection + 30, Red, 0, true);
-    const float radius = CircleDiameter / 2;
+    const double radius = CircleDiameter / 2;
     boldLines({{50, 40, QStringLiteral("Diameter = ") + lengthText(CircleDiameter), DarkGreen},
                {50, 60, QStringLiteral("Radius = ") + lengthText(radius), Red},
                {20, 255, QStringLiteral("Diameter is a line drawn across a circle"), DarkYellow},
@@ -426,7 +426,7 @@ void CircleAngles::DrawChordOfCircle()
 
 void CircleAngles::DrawTangentOfCircle()
 {
-    constexpr float R = 100;
+    constexpr double R = 100;
     const QPointF centre(450, 140);
     // The direction marks stand clear of the radius and the tangent, which
     // may point anywhere.
@@ -455,7 +455,7 @@ void CircleAngles::DrawArcOfCircle()
 {
     const QPointF centre(450, 140);
     compassMarks({560, 130}, {440, 45}, {320, 125}, {440, 223}, DarkMagenta);
-    const float minor = Example.end - Example.start;
+    const double minor = Example.end - Example.start;
     boldLines({{20, 50, QStringLiteral("Minor arc angle ") + degrees(minor), Red},
                {20, 70, QStringLiteral("Major arc angle ") + degrees(360 - minor), DarkGreen}});
     DrawCircle(-2, 450, 140, 100, Cyan);
@@ -472,9 +472,9 @@ void CircleAngles::DrawArcOfCircle()
 void CircleAngles::DrawLengthOfArc()
 {
     const QPointF centre(450, 150);
-    const float radius = Example.radius;
+    const double radius = Example.radius;
     DrawCircle(12, 450, 150, radius, DarkCyan);
-    const float theta = std::floor(Example.end - Example.start);
+    const double theta = std::floor(Example.end - Example.start);
     boldLines({{20, 50, QStringLiteral("Arc angle ") + Phi + QStringLiteral(" = ") + angleDegreesText(theta), Blue},
                {20, 75, QStringLiteral("Radius. = ") + lengthText(radius), DarkMagenta}});
     arc(2, centre, radius, Red, Example.start, Example.end, true);
@@ -486,8 +486,8 @@ void CircleAngles::DrawLengthOfArc()
         labelCentred(circlePoint(centre, 25, middle), Phi, Red);
     else
         labelOutside(centre, radius + 4, middle, Phi, Red, false);
-    const float circumference = 2 * Pi * radius;
-    const float length = theta / 360 * 2 * Pi * radius;
+    const double circumference = 2 * Pi * radius;
+    const double length = theta / 360 * 2 * Pi * radius;
     boldLines({{20, 100, QStringLiteral("Circumference = ") + lengthText(circumference), DarkCyan},
                {20, 120, QStringLiteral("Arc length = ") + lengthText(length), Red},
                {20, 260,
@@ -515,9 +515,9 @@ void CircleAngles::DrawLengthOfArc()
 void CircleAngles::DrawSegmentOfCircle()
 {
     const QPointF centre(450, 150);
-    const float r = Example.radius;
-    const float a = Example.start;
-    const float b = Example.end;
+    const double r = Example.radius;
+    const double a = Example.start;
+    const double b = Example.end;
     const QRectF letterA = labelOutside(centre, roundHalfEven(1.1 * r), a, QStringLiteral("A"), DarkBlue, true);
     const QRectF letterB = labelOutside(centre, roundHalfEven(1.15 * r), b, QStringLiteral("B"), DarkBlue, true);
     DrawCircle(-2, 450, 150, r, DarkCyan);
@@ -530,7 +530,7 @@ void CircleAngles::DrawSegmentOfCircle()
     const double middle = a + (b - a) / 2.0;
     labelCentred(circlePoint(centre, 0.35 * r, middle + 180), QStringLiteral("Major segment "), Green, true);
     // The two angles printed add up to the whole turn.
-    const float minorAngle = std::floor(b - a);
+    const double minorAngle = std::floor(b - a);
     const Line notes[] = {{20, 50, QStringLiteral("Minor segment angle ") + degrees(minorAngle), Red},
                           {20, 75, QStringLiteral("Major segment angle ") + degrees(360 - minorAngle), DarkGreen},
                           {20, 245, QStringLiteral("Minor segment is an area enclosed"), Red},
@@ -553,7 +553,7 @@ void CircleAngles::DrawSegmentOfCircle()
 void CircleAngles::DrawAreaOfSegment()
 {
     const QPointF centre(450, 150);
-    const float radius = Example.radius;
+    const double radius = Example.radius;
     DrawFilledCircle(0, 450, 150, radius, LightGrey, LightGrey);
     filledSector(centre, radius, DarkCyan, Example.start, Example.end);
     const QPointF pointA = radiusLine(centre, radius, Example.start, DarkCyan, 13);
@@ -561,8 +561,8 @@ void CircleAngles::DrawAreaOfSegment()
     line(pointA, pointB, DarkRed, 13);
 
     // The worked example in whole centimetres and degrees.
-    const float angle = std::floor(Example.end - Example.start);
-    const float r = std::floor(radius / 10);
+    const double angle = std::floor(Example.end - Example.start);
+    const double r = std::floor(radius / 10);
     const SegmentAreas areas = segmentAreas(r, angle);
     boldLines({{20, 25, QStringLiteral("Radius.") + plain(r) + QStringLiteral("cm."), DarkRed},
                {20, 50, QStringLiteral("Minor Segment angle ") + Phi + QStringLiteral(" = ") + degrees(angle), Red},
@@ -596,18 +596,18 @@ void CircleAngles::DrawSectorArea()
     // Further right than the other circles: the widest circle stays clear
     // of the long texts on its left.
     const QPointF centre(540, 150);
-    const float r = Example.radius;
+    const double r = Example.radius;
     DrawFilledCircle(0, 540, 150, r, Green, Green);
     filledSector(centre, r, Red, Example.start, Example.end);
-    const float angle = Example.end - Example.start;
+    const double angle = Example.end - Example.start;
     // The areas are worked from the radius and angle as the worked lines
     // print them, so that the printed figures give the printed areas.
     const double shownAngle = ShortText(angle).toDouble();
     const double squared = std::pow(ShortText(r).toDouble(), 2);
-    const float total = static_cast<float>(squared * Pi);
-    const float sector = static_cast<float>(squared * (shownAngle / 360.0 * Pi));
+    const double total = static_cast<double>(squared * Pi);
+    const double sector = static_cast<double>(squared * (shownAngle / 360.0 * Pi));
     // The two angles printed add up to the whole turn.
-    const float minorAngle = std::floor(angle);
+    const double minorAngle = std::floor(angle);
     boldLines({{20, 30, QStringLiteral("Radius.") + lengthText(r), DarkBlue},
                {20, 50, QStringLiteral("Minor sector angle ") + degrees(minorAngle), Red},
                {20, 70, QStringLiteral("Major sector angle ") + degrees(360 - minorAngle), DarkGreen},
@@ -632,11 +632,11 @@ void CircleAngles::DrawSectorArea()
 
 void CircleAngles::DrawCircleTheorem()
 {
-    const float a = AngleA;
+    const double a = AngleA;
     // The rest of the right angle from the angle as typed (87.92, not the
     // single nearest it).
     const double trueRest = 90 - TypedDecimal(a);
-    const float rest = static_cast<float>(worked::shownValue(trueRest, [](float v) { return degrees(v); }));
+    const double rest = static_cast<double>(worked::shownValue(trueRest, [](double v) { return degrees(v); }));
     DrawCircle(-2, 500, 135, 100, Yellow);
     DrawCircle(0, 500, 135, 100, Black);
     DrawLine(0, 400, 60, 0, 0, 150, DarkYellow);
@@ -646,7 +646,7 @@ void CircleAngles::DrawCircleTheorem()
     // A chord of 200 cos a at angle a from one end of the diameter ends on
     // the circle: the apex P.
     const QPointF left(400, 135), right(600, 135);
-    const float chord = static_cast<float>(cosDegrees(a) * 200);
+    const double chord = static_cast<double>(cosDegrees(a) * 200);
     const QPointF apex = radiusLine(left, chord, a, DarkBlue);
     line(apex, right, DarkBlue);
     // The angle marks; the mark of a starts at 1 degree when there is room.
@@ -722,11 +722,11 @@ void CircleAngles::DrawCircleTheorem()
     // Worked from the angle as typed: 90 - 87.92 is 2.08, not the single's 2.080002.
     const worked::StepTexts restStep = worked::step(
         {worked::typed(a, plain)}, [](const double* v) { return 90 - v[0]; }, trueRest,
-        [](float v) { return degrees(v); });
+        [](double v) { return degrees(v); });
     calcText(10, 25, QStringLiteral("angle 'a = 90 - ") + restStep.operands[0] + QStringLiteral(" = ") + restStep.result);
 }
 
-CircleAngles::Chords CircleAngles::drawAngleChords(float radius, int32_t vertexColour, int32_t radiusColour) const
+CircleAngles::Chords CircleAngles::drawAngleChords(double radius, int32_t vertexColour, int32_t radiusColour) const
 {
     Chords c;
     c.vertex = radiusLine(TheoremCentre, radius, 0, vertexColour);
@@ -759,16 +759,16 @@ CircleAngles::Chords CircleAngles::drawAngleChords(float radius, int32_t vertexC
 
 // Half the angle between the typed end and start, worked from the decimals
 // typed (50 and 48.1 give 0.95, not the singles' 0.9500008).
-float CircleAngles::circumferenceAngle() const
+double CircleAngles::circumferenceAngle() const
 {
-    return static_cast<float>((worked::typedValue(EndAngle) - worked::typedValue(StartAngle)) / 2);
+    return static_cast<double>((worked::typedValue(EndAngle) - worked::typedValue(StartAngle)) / 2);
 }
 
 namespace {
 
 // The step (end - start) / 2 from the decimals typed, its result rounded
 // from the true half (142.44925 prints 142.4493, not the single's 142.4492).
-worked::StepTexts halfAngleStep(float start, float end)
+worked::StepTexts halfAngleStep(double start, double end)
 {
     return worked::step({worked::typedTrue(end, plain), worked::typedTrue(start, plain)},
                         [](const double* v) { return (v[0] - v[1]) / 2; },
@@ -787,12 +787,12 @@ void CircleAngles::circumferenceAngleWorking() const
 
 void CircleAngles::DrawCircumferenceAngle()
 {
-    const float s = StartAngle;
-    const float t = EndAngle;
+    const double s = StartAngle;
+    const double t = EndAngle;
     DrawFilledCircle(0, 500, 135, 115, Black, Green);
     const double l = 115 * 1.05 / TextScaleY;
-    DrawLine(0, static_cast<float>(500 - l), 135, 0, static_cast<float>(2 * l), 0, Cyan);
-    DrawLine(0, 500, static_cast<float>(135 - l + 5), 0, 0, static_cast<float>(2 * l - 10), Cyan);
+    DrawLine(0, static_cast<double>(500 - l), 135, 0, static_cast<double>(2 * l), 0, Cyan);
+    DrawLine(0, 500, static_cast<double>(135 - l + 5), 0, 0, static_cast<double>(2 * l - 10), Cyan);
     boldLines({{20, 50, QStringLiteral("Start angle ") + degrees(s), DarkRed},
                {20, 75, QStringLiteral("End angle ") + degrees(t), DarkGreen}});
     const Chords chords = drawAngleChords(115, Red, Red);
@@ -803,7 +803,7 @@ void CircleAngles::DrawCircumferenceAngle()
                          {static_cast<int>(roundHalfEven(500 - l - 50)), 130},
                          {490, static_cast<int>(roundHalfEven(135 + l))}}},
                        DarkBlue);
-    const float m = 90 + s / 2;
+    const double m = 90 + s / 2;
     arc(0, chords.vertex, 30, DarkRed, m, m + (t - s) / 2);
     // The angle symbol inside the angle, on its bisector beyond its mark,
     // or either side of it, at the first place clear of the chords, the
@@ -830,7 +830,7 @@ void CircleAngles::DrawCircumferenceAngle()
         for (const double out : {40.0, 50.0, 60.0})
             centres.push_back(circlePoint(v, out, bisector + std::copysign(std::fabs(t - s) / 4, beyond) + beyond));
     labelCentred(clearplace::firstClear(sides, centres, textSize(Phi, false)), Phi, DarkBlue);
-    const float half = circumferenceAngle();
+    const double half = circumferenceAngle();
     boldLines({{20, 115, QStringLiteral("Circumference angle is ") + angleKind(half), DarkBlue},
                {20, 145, QStringLiteral("angle ") + Phi + QStringLiteral(" = ") + halfAngleStep(s, t).result, DarkBlue},
                {20, 255, QStringLiteral("The vertex of the angles is positioned on"), DarkYellow},
@@ -845,13 +845,13 @@ void CircleAngles::DrawCircumferenceAngle()
 
 void CircleAngles::DrawSubtendedAngle()
 {
-    const float s = StartAngle;
-    const float t = EndAngle;
+    const double s = StartAngle;
+    const double t = EndAngle;
     DrawFilledCircle(0, 500, 135, 100, Black, Yellow);
     const double l = 100 * 1.2 / TextScaleY;
-    DrawLine(0, static_cast<float>(500 - l), 135, 0, static_cast<float>(2 * l), 0, Cyan);
-    DrawLine(0, 500, static_cast<float>(135 - l + 15), 0, 0, static_cast<float>(2 * l - 30), Cyan);
-    const float subtended = t - s;
+    DrawLine(0, static_cast<double>(500 - l), 135, 0, static_cast<double>(2 * l), 0, Cyan);
+    DrawLine(0, 500, static_cast<double>(135 - l + 15), 0, 0, static_cast<double>(2 * l - 30), Cyan);
+    const double subtended = t - s;
     boldLines({{20, 50, QStringLiteral("Start angle ") + degrees(s), DarkRed},
                {20, 75, QStringLiteral("End angle ") + degrees(t), DarkGreen},
                {20, 100, QStringLiteral("Subtended angle = ") + degrees(subtended), Red},
@@ -903,7 +903,7 @@ void CircleAngles::DrawCyclicQuadrilaterals()
     DrawFilledCircle(0, 500, 135, 100, DarkRed, Cyan);
 
     struct Corner {
-        float position;
+        double position;
         const char* name;
         int32_t colour;
     };
@@ -939,7 +939,7 @@ void CircleAngles::DrawCyclicQuadrilaterals()
 
     // The angles between the corners as typed; DA is D less A, the arc
     // through B and C.
-    const float differences[4] = {PositionB - PositionA, PositionC - PositionB, PositionD - PositionC,
+    const double differences[4] = {PositionB - PositionA, PositionC - PositionB, PositionD - PositionC,
                                   PositionD - PositionA};
     const char* names[4] = {"A to B", "B to C", "C to D", "D to A"};
     for (int i = 0; i < 4; ++i) {

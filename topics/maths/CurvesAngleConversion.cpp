@@ -64,7 +64,7 @@ void CurvesAngleConversion::setDefaults(int subTopic)
     AmplitudeB = 10;
     PhaseDifference = 45;
     AngleDegrees = 45;
-    AngleRadians = 2.3f;
+    AngleRadians = 2.3;
     convertAngle(subTopic);
 }
 
@@ -82,22 +82,22 @@ void CurvesAngleConversion::valueEntered(int index, double value)
 void CurvesAngleConversion::convertAngle(int subTopic)
 {
     if (subTopic == 4)
-        AngleRadians = static_cast<float>(TypedDecimal(AngleDegrees) / DegreesPerRadian);
+        AngleRadians = static_cast<double>(TypedDecimal(AngleDegrees) / DegreesPerRadian);
     else if (subTopic == 5)
-        AngleDegrees = static_cast<float>(TypedDecimal(AngleRadians) * DegreesPerRadian);
+        AngleDegrees = static_cast<double>(TypedDecimal(AngleRadians) * DegreesPerRadian);
 }
 
 // Curve B lags A by the difference, so the sum is A + B cos d in phase with
 // A and B sin d a quarter turn behind it.  Taken from curve B instead, the
 // sum's parts are a and b below, and their angle is how far the resultant
 // leads B; behind A it lags by the rest of the difference.
-CurvesAngleConversion::Combined CurvesAngleConversion::combine(float amplitudeA, float amplitudeB, float difference)
+CurvesAngleConversion::Combined CurvesAngleConversion::combine(double amplitudeA, double amplitudeB, double difference)
 {
     Combined c;
     c.a = sinDegrees(difference) * amplitudeA;
     c.b = cosDegrees(difference) * amplitudeA + amplitudeB;
     c.amplitude = std::hypot(c.a, c.b);
-    c.angle = static_cast<float>(atan2Degrees(c.a, c.b));
+    c.angle = static_cast<double>(atan2Degrees(c.a, c.b));
     c.lag = difference - c.angle;
     return c;
 }

@@ -16,15 +16,15 @@ public:
     CurvesAngleConversion();
 
     // Centimetres and degrees; amplitudes and curve angles are magnitudes.
-    float PeakAmplitude = 75;
-    float PhaseAngle = 45;
-    float AmplitudeA = 5;
-    float AmplitudeB = 10;
-    float PhaseDifference = 45;
+    double PeakAmplitude = 75;
+    double PhaseAngle = 45;
+    double AmplitudeA = 5;
+    double AmplitudeB = 10;
+    double PhaseDifference = 45;
     // The two conversions share their values: each sub-topic converts its
     // own into the other.
-    float AngleDegrees = 45;
-    float AngleRadians = 2.3f;
+    double AngleDegrees = 45;
+    double AngleRadians = 2.3;
 
     // Degrees in a radian, as the conversions and their working use it.
     static constexpr double DegreesPerRadian = 57.3;
@@ -34,10 +34,10 @@ public:
         double a = 0;         // sin(difference) x A, centimetres
         double b = 0;         // cos(difference) x A + B, centimetres
         double amplitude = 0; // the resultant's peak, centimetres
-        float angle = 0;      // its lead over curve B, tan-1(a / b), degrees
-        float lag = 0;        // its lag behind curve A, degrees
+        double angle = 0;      // its lead over curve B, tan-1(a / b), degrees
+        double lag = 0;        // its lag behind curve A, degrees
     };
-    static Combined combine(float amplitudeA, float amplitudeB, float difference);
+    static Combined combine(double amplitudeA, double amplitudeB, double difference);
 
 protected:
     std::span<const Row> subTopicRows() const override;

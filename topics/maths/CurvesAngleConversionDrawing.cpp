@@ -33,7 +33,7 @@ const QString Degree = QStringLiteral("\u00B0");
 const QString Times = QStringLiteral(" \u00D7 ");
 const QString Phi = QStringLiteral("\u00F8");
 
-QString angleText(float degrees)
+QString angleText(double degrees)
 {
     return angleDegreesText(degrees);
 }
@@ -53,7 +53,7 @@ std::optional<double> curveScale(double span, double most, double a, double b)
 // degrees, 2 units apart, each sample (drawing units, positive downwards)
 // from sample(degrees).  The curve starts at its own zero, `shift` units
 // right of the origin; `from` is the first step drawn to.
-std::vector<QPointF> cyclePoints(float originX, float originY, const std::function<double(int)>& sample,
+std::vector<QPointF> cyclePoints(double originX, double originY, const std::function<double(int)>& sample,
                                  double shift = 0, int from = 1)
 {
     std::vector<QPointF> points;
@@ -67,17 +67,17 @@ std::vector<QPointF> cyclePoints(float originX, float originY, const std::functi
 void drawCycle(const std::vector<QPointF>& points, int32_t colour)
 {
     for (size_t i = 1; i < points.size(); ++i)
-        DrawLine(0, static_cast<float>(points[i - 1].x()), static_cast<float>(points[i - 1].y()), -1,
-                 static_cast<float>(points[i].x()), static_cast<float>(points[i].y()), colour);
+        DrawLine(0, static_cast<double>(points[i - 1].x()), static_cast<double>(points[i - 1].y()), -1,
+                 static_cast<double>(points[i].x()), static_cast<double>(points[i].y()), colour);
 }
 
 // The marker of an angle on a curve: up (or down) to the curve at the angle
 // and across to the y axis, dotted.
-void drawMarker(float originX, float originY, float angle, double height)
+void drawMarker(double originX, double originY, double angle, double height)
 {
-    const float x = originX + angle / 2;
-    DrawLine(2, x, originY, 0, 0, static_cast<float>(-height), DarkGreen);
-    DrawLine(2, x, static_cast<float>(originY - height), 0, -angle / 2, 0, DarkGreen);
+    const double x = originX + angle / 2;
+    DrawLine(2, x, originY, 0, 0, static_cast<double>(-height), DarkGreen);
+    DrawLine(2, x, static_cast<double>(originY - height), 0, -angle / 2, 0, DarkGreen);
 }
 
 // The angle labels of the 0 to 360-degree marks of a grid, each beside the
@@ -129,7 +129,7 @@ void addSegments(clearplace::Figure& figure, const std::vector<QPointF>& points)
 }
 
 // The segments of an angle's marker (drawMarker).
-void addMarker(clearplace::Figure& figure, float originX, float originY, float angle, double height)
+void addMarker(clearplace::Figure& figure, double originX, double originY, double angle, double height)
 {
     const QPointF foot(originX + angle / 2, originY);
     const QPointF top(foot.x(), originY - height);
@@ -223,7 +223,7 @@ void CurvesAngleConversion::DrawCosineCurve()
 void CurvesAngleConversion::drawWaveCurve(bool cosine)
 {
     const double ratio = cosine ? cosDegrees(PhaseAngle) : sinDegrees(PhaseAngle);
-    const float y = static_cast<float>(PeakAmplitude * ratio);
+    const double y = static_cast<double>(PeakAmplitude * ratio);
     const auto scale = curveScale(cosine ? 100 : 150, cosine ? 100 : 88, PeakAmplitude, y);
     // The curve's points, worked out first so that the grid's texts stand
     // clear of them.  The cosine starts at 4 degrees: its first step up
@@ -277,11 +277,11 @@ void CurvesAngleConversion::drawWaveCurve(bool cosine)
     calcText(10, 15, QStringLiteral(" = ") + name + QStringLiteral("(") + numberText(PhaseAngle) + QStringLiteral(")")
                          + Times + numberText(PeakAmplitude));
     if (cosine) {
-        calcText(10, 40, QStringLiteral(" = ") + TwoDecimalText(static_cast<float>(ratio)) + Times
+        calcText(10, 40, QStringLiteral(" = ") + TwoDecimalText(static_cast<double>(ratio)) + Times
                              + TwoDecimalText(PeakAmplitude));
         calcText(10, 65, QStringLiteral(" = ") + lengthText(y));
     } else {
-        calcText(10, 40, QStringLiteral(" = ") + numberText(static_cast<float>(ratio)) + Times
+        calcText(10, 40, QStringLiteral(" = ") + numberText(static_cast<double>(ratio)) + Times
                              + numberText(PeakAmplitude));
         calcText(10, 65, QStringLiteral(" = ") + numberText(y) + QStringLiteral("cm"));
     }
@@ -304,7 +304,7 @@ void CurvesAngleConversion::DrawCombinedSineCurves()
     // to two decimals (the display rule's exponent form from 1E+15 on), the
     // resultant from them as printed to the figures it needs, restated in
     // centimetres beside its display text.
-    const Format twoDecimals = [](float v) { return std::fabs(v) < 1e15f ? TwoDecimalText(v) : numberText(v); };
+    const Format twoDecimals = [](double v) { return std::fabs(v) < 1e15 ? TwoDecimalText(v) : numberText(v); };
     const double difference = PhaseDifference;
     const StepTexts aRow =
         step({typed(difference), typed(AmplitudeA)},
@@ -312,7 +312,7 @@ void CurvesAngleConversion::DrawCombinedSineCurves()
     const StepTexts bRow =
         step({typed(difference), typed(AmplitudeA), typed(AmplitudeB)},
              [](const double* v) { return cosDegrees(v[0]) * v[1] + v[2]; }, sum.b, twoDecimals);
-    const Format centimetres = [](float v) { return numberText(v) + QStringLiteral("cm"); };
+    const Format centimetres = [](double v) { return numberText(v) + QStringLiteral("cm"); };
     const StepTexts amplitudeRow =
         step({sum.a, sum.b}, [](const double* v) { return std::hypot(v[0], v[1]); }, sum.amplitude, centimetres);
     // Two amplitudes of nothing leave no resultant and no angle: 0/0.
@@ -408,7 +408,7 @@ void CurvesAngleConversion::DrawTangentCurve()
     label(400, 30, QStringLiteral("Y Scale = 10"), Red, true);
     label(400, 50, QStringLiteral("angle ") + Phi + QStringLiteral(" = ") + angleText(PhaseAngle), DarkMagenta, true);
     const double tangent = std::tan(PhaseAngle * RadiansPerDegree);
-    const float height = static_cast<float>(tangent * 0.01 * 1000);
+    const double height = static_cast<double>(tangent * 0.01 * 1000);
     const QString amplitude = lengthText(height);
     label(400, 70, QStringLiteral("Amplitude at ") + angleText(PhaseAngle) + QStringLiteral(" = ") + amplitude,
           DarkGreen, true);
@@ -431,8 +431,8 @@ void CurvesAngleConversion::DrawTangentCurve()
             const double y2 = std::clamp(to, Top, Bottom);
             const double t1 = to == from ? 0 : (y1 - from) / (to - from);
             const double t2 = to == from ? 1 : (y2 - from) / (to - from);
-            DrawLine(0, static_cast<float>(100 + previousX + 2 * t1), static_cast<float>(y1), -1,
-                     static_cast<float>(100 + previousX + 2 * t2), static_cast<float>(y2), Red);
+            DrawLine(0, static_cast<double>(100 + previousX + 2 * t1), static_cast<double>(y1), -1,
+                     static_cast<double>(100 + previousX + 2 * t2), static_cast<double>(y2), Red);
         }
         previousX = x;
         previousY = y;
@@ -452,7 +452,7 @@ void CurvesAngleConversion::DrawTangentCurve()
     CalculationsPage page(*this, 148);
     calcText(10, 15, QStringLiteral(" = Tan(") + numberText(PhaseAngle) + QStringLiteral(")") + Times
                          + QStringLiteral("10"));
-    calcText(10, 40, QStringLiteral(" = ") + numberText(static_cast<float>(tangent)) + Times + QStringLiteral("10"));
+    calcText(10, 40, QStringLiteral(" = ") + numberText(static_cast<double>(tangent)) + Times + QStringLiteral("10"));
     calcText(10, 65, QStringLiteral(" = ") + amplitude);
 }
 
@@ -478,15 +478,15 @@ void CurvesAngleConversion::drawConversionCircle(bool toRadians)
 
     // The sector runs anticlockwise from 0 through a positive angle and
     // clockwise through a negative one; a whole turn fills the circle.
-    const float angle = AngleDegrees;
+    const double angle = AngleDegrees;
     if (std::fabs(angle) >= 360) {
         DrawFilledCircle(0, 250, 150, 100, sector, sector);
     } else if (angle > 0) {
-        DrawFilledCircle(0, 250, 150, 100, sector, sector, PictureBox::FillSolid, -0.00001f,
+        DrawFilledCircle(0, 250, 150, 100, sector, sector, PictureBox::FillSolid, -0.00001,
                          -(angle * RadiansPerDegree));
     } else if (angle < 0) {
         DrawFilledCircle(0, 250, 150, 100, sector, sector, PictureBox::FillSolid,
-                         -((360 + angle) * RadiansPerDegree), -0.00001f);
+                         -((360 + angle) * RadiansPerDegree), -0.00001);
     }
     DrawLine(0, 250, 150, 0, 100, 0, Black);
 
@@ -499,7 +499,7 @@ void CurvesAngleConversion::drawConversionCircle(bool toRadians)
           true);
 
     // The angle converted is worked with every figure it was typed with.
-    const auto asTyped = [](float v) { return worked::typedText(v, [](float x) { return numberText(x); }); };
+    const auto asTyped = [](double v) { return worked::typedText(v, [](double x) { return numberText(x); }); };
     CalculationsPage page(*this, 148);
     if (toRadians) {
         const int16_t end =

@@ -30,17 +30,17 @@ platform::RandomSource* randomSource()
 }
 
 // The next random number in [0, 1); 0 without a random source.
-float rnd()
+double rnd()
 {
     platform::RandomSource* random = randomSource();
-    return random ? random->next() : 0.0f;
+    return random ? random->next() : 0.0;
 }
 
 // A value in hundredths, as the tables print it: random data drawn so are
 // the very data the tables show and their sums add.
-float hundredths(double value)
+double hundredths(double value)
 {
-    return static_cast<float>(roundHalfEven(value * 100) / 100);
+    return static_cast<double>(roundHalfEven(value * 100) / 100);
 }
 
 void reseed()
@@ -72,8 +72,8 @@ void diceValueAtLeastOne(DataAnalysis& window)
 void orderedRange(DataAnalysis& window)
 {
     if (window.MinRange > window.MaxRange) {
-        const float low = static_cast<float>(roundHalfEven(window.MaxRange));
-        window.MaxRange = static_cast<float>(roundHalfEven(window.MinRange));
+        const double low = static_cast<double>(roundHalfEven(window.MaxRange));
+        window.MaxRange = static_cast<double>(roundHalfEven(window.MinRange));
         window.MinRange = low;
     }
 }
@@ -132,11 +132,11 @@ constexpr int16_t Offsets[] = {60, 60, 75, 65, 65, 100, 50, 100, 100, 30, 65, 20
 // The pointer table: sector k stands at angle Angles[k].
 constexpr int16_t SectorAngles[9] = {0, 180, 0, 90, 270, 225, 135, 315, 45};
 
-void fillSeries(std::array<float, 25>& series)
+void fillSeries(std::array<double, 25>& series)
 {
     reseed();
     for (int i = 1; i <= 24; ++i)
-        series[i] = static_cast<float>(roundHalfEven((static_cast<double>(rnd()) * 10 + i) * 100) / 100);
+        series[i] = static_cast<double>(roundHalfEven((static_cast<double>(rnd()) * 10 + i) * 100) / 100);
 }
 
 } // namespace
@@ -190,7 +190,7 @@ void DataAnalysis::setDefaults(int subTopic)
     QuarterCount = 12;
     WeekCount = 20;
     PointCount = 5;
-    Tolerance = 0.8f;
+    Tolerance = 0.8;
     ShowScatter = 0;
     DrawNewValues = -1;
     shell::closeWindow(QStringLiteral("Plotform"));
@@ -345,8 +345,8 @@ void DataAnalysis::drawFreshValues(int subTopic)
         reseed();
         const int w = std::clamp(static_cast<int>(WeekCount), 0, 50);
         for (int k = 0; k <= w; ++k)
-            WeeklyData[k] = hundredths(static_cast<double>(rnd() * 25 + static_cast<float>(k) / WeekCount));
-        const float p = PointCount;
+            WeeklyData[k] = hundredths(static_cast<double>(rnd() * 25 + static_cast<double>(k) / WeekCount));
+        const double p = PointCount;
         ExampleWeek = nearestWhole(p + (WeekCount - p) * rnd());
         // The worked example needs the sum of the week before: it starts one
         // week after the first full group when there is one.
@@ -443,7 +443,7 @@ void DataAnalysis::countClasses()
 {
     // Classes of width R / 10 that meet end to end: every value from 0 to R
     // falls in exactly one of them.
-    const float width = MaxRange / 10;
+    const double width = MaxRange / 10;
     for (int k = 1; k <= 10; ++k) {
         ClassUpperLimits[k] = nearestWhole(static_cast<double>(width) * k);
         ClassLowerLimits[k] = k == 1 ? int16_t(0) : static_cast<int16_t>(ClassUpperLimits[k - 1] + 1);
@@ -454,14 +454,14 @@ void DataAnalysis::countClasses()
             if (DataValues[i] >= ClassLowerLimits[k] && DataValues[i] <= ClassUpperLimits[k])
                 ++counts[k];
     // Weighted towards a bell shape, then scaled to about 1000.
-    constexpr float Weights[11] = {0, 0.1f, 0.2f, 0.3f, 0.4f, 0.5f, 0.5f, 0.4f, 0.3f, 0.2f, 0.1f};
-    float total = 0;
-    std::array<float, 11> weighted{};
+    constexpr double Weights[11] = {0, 0.1, 0.2, 0.3, 0.4, 0.5, 0.5, 0.4, 0.3, 0.2, 0.1};
+    double total = 0;
+    std::array<double, 11> weighted{};
     for (int k = 1; k <= 10; ++k) {
-        weighted[k] = static_cast<float>(roundHalfEven(counts[k] * static_cast<double>(Weights[k])));
+        weighted[k] = static_cast<double>(roundHalfEven(counts[k] * static_cast<double>(Weights[k])));
         total += weighted[k];
     }
-    float running = 0;
+    double running = 0;
     for (int k = 1; k <= 10; ++k) {
         ValueCounts[k] = total > 0 ? nearestWhole(weighted[k] * (1000.0 / total)) : int16_t(0);
         running += ValueCounts[k];
@@ -474,15 +474,15 @@ DataAnalysis::FrequencySums DataAnalysis::frequencySums() const
     FrequencySums sums;
     int16_t largest = 0;
     for (int v = 0; v <= 9; ++v) {
-        sums.sumX += static_cast<float>(v);
+        sums.sumX += static_cast<double>(v);
         sums.sumF += ValueCounts[v];
-        sums.sumFX += static_cast<float>(v * ValueCounts[v]);
+        sums.sumFX += static_cast<double>(v * ValueCounts[v]);
         if (ValueCounts[v] >= largest) {
             largest = ValueCounts[v];
             sums.mode = static_cast<int16_t>(v);
         }
     }
-    sums.mean = sums.sumFX / (sums.sumF == 0 ? 1.0f : sums.sumF);
+    sums.mean = sums.sumFX / (sums.sumF == 0 ? 1.0 : sums.sumF);
     return sums;
 }
 
@@ -491,36 +491,36 @@ DataAnalysis::Correlation DataAnalysis::correlation() const
     Correlation c;
     const int n = std::clamp(static_cast<int>(ValueCount), 0, 24);
     for (int i = 1; i <= n; ++i) {
-        const float x = DataSeries1[i];
-        const float y = DataSeries2[i];
+        const double x = DataSeries1[i];
+        const double y = DataSeries2[i];
         c.sumX += x;
         c.sumY += y;
         c.exactX2 += static_cast<double>(x) * x;
         c.exactY2 += static_cast<double>(y) * y;
         c.exactXY += static_cast<double>(x) * y;
-        c.sumX2 = static_cast<float>(c.exactX2);
-        c.sumY2 = static_cast<float>(c.exactY2);
-        c.sumXY = static_cast<float>(c.exactXY);
+        c.sumX2 = static_cast<double>(c.exactX2);
+        c.sumY2 = static_cast<double>(c.exactY2);
+        c.sumXY = static_cast<double>(c.exactXY);
         c.sumXplusY += x + y;
-        c.sumXplusY2 += static_cast<float>(static_cast<double>(x + y) * (x + y));
+        c.sumXplusY2 += static_cast<double>(static_cast<double>(x + y) * (x + y));
     }
-    const float nf = static_cast<float>(n);
-    const float numerator = nf * c.sumXY - c.sumX * c.sumY;
+    const double nf = static_cast<double>(n);
+    const double numerator = nf * c.sumXY - c.sumX * c.sumY;
     const double spread = (static_cast<double>(nf) * c.sumX2 - static_cast<double>(c.sumX) * c.sumX)
                           * (static_cast<double>(nf) * c.sumY2 - static_cast<double>(c.sumY) * c.sumY);
     c.defined = spread > 0;
     // A negative coefficient is shown as it is: it means negative correlation.
-    c.r = c.defined ? static_cast<float>(numerator / std::sqrt(spread)) : 0.0f;
+    c.r = c.defined ? static_cast<double>(numerator / std::sqrt(spread)) : 0.0;
     return c;
 }
 
 DataAnalysis::Sampling DataAnalysis::sampling() const
 {
     // Upper-tail areas of the standard normal curve at z = 0, 0.1 ... 3.
-    static constexpr float Tail[31] = {0.5f,    0.4602f, 0.4207f, 0.3821f, 0.3446f, 0.3085f, 0.2743f, 0.242f,
-                                       0.2119f, 0.1841f, 0.1587f, 0.1357f, 0.1151f, 0.0968f, 0.0808f, 0.0668f,
-                                       0.0548f, 0.0446f, 0.0359f, 0.0287f, 0.0228f, 0.0179f, 0.0139f, 0.0107f,
-                                       0.0082f, 0.0062f, 0.0047f, 0.0035f, 0.0026f, 0.0019f, 0.00135f};
+    static constexpr double Tail[31] = {0.5,    0.4602, 0.4207, 0.3821, 0.3446, 0.3085, 0.2743, 0.242,
+                                       0.2119, 0.1841, 0.1587, 0.1357, 0.1151, 0.0968, 0.0808, 0.0668,
+                                       0.0548, 0.0446, 0.0359, 0.0287, 0.0228, 0.0179, 0.0139, 0.0107,
+                                       0.0082, 0.0062, 0.0047, 0.0035, 0.0026, 0.0019, 0.00135};
     Sampling s;
     const int n = std::clamp(static_cast<int>(ValueCount), 0, 24);
     if (n == 0)
@@ -532,9 +532,9 @@ DataAnalysis::Sampling DataAnalysis::sampling() const
     for (int i = 1; i <= n; ++i)
         s.trueSumSquares += (ShopSales[i] - mean) * (ShopSales[i] - mean);
     s.trueSd = std::sqrt(s.trueSumSquares / n);
-    s.mean = static_cast<float>(mean);
-    s.sumSquares = static_cast<float>(s.trueSumSquares);
-    s.sd = static_cast<float>(s.trueSd);
+    s.mean = static_cast<double>(mean);
+    s.sumSquares = static_cast<double>(s.trueSumSquares);
+    s.sd = static_cast<double>(s.trueSd);
     // Every shop selling the same leaves no spread to measure against.
     s.defined = s.trueSd > 0;
     if (!s.defined)
@@ -542,7 +542,7 @@ DataAnalysis::Sampling DataAnalysis::sampling() const
     // P as printed, rounded from its true value halves away from zero, is
     // the row the table is read at.
     s.trueP = worked::typedValue(Tolerance) * std::sqrt(static_cast<double>(n)) / s.trueSd;
-    s.p = static_cast<float>(LeadingNumber(worked::displayText(s.trueP)));
+    s.p = static_cast<double>(LeadingNumber(worked::displayText(s.trueP)));
     const double row = std::floor(10.0 * s.p);
     if (row >= 0 && row <= 30) {
         s.tail = Tail[static_cast<int>(row)];
@@ -556,11 +556,11 @@ DataAnalysis::Trend DataAnalysis::trend() const
     Trend t;
     const int q = std::clamp(static_cast<int>(QuarterCount), 0, 25);
     for (int k = 0; k < q; ++k) {
-        const float y = QuarterlyData[k];
+        const double y = QuarterlyData[k];
         t.sumY += y;
-        t.sumXY += static_cast<float>(k) * y;
-        t.sumX += static_cast<float>(k);
-        t.sumX2 += static_cast<float>(k * k);
+        t.sumXY += static_cast<double>(k) * y;
+        t.sumX += static_cast<double>(k);
+        t.sumX2 += static_cast<double>(k * k);
     }
     // The data are in hundredths, so the sums are too: slope and intercept
     // are worked in whole hundredths from the sums as printed and rounded
@@ -585,8 +585,8 @@ DataAnalysis::Trend DataAnalysis::trend() const
     if (q > 0 && denominator != 0) {
         const int64_t m100 = nearest(n * xy100 - x * y100, denominator);
         const int64_t c100 = nearest(y100 - m100 * x, n);
-        t.m = static_cast<float>(static_cast<double>(m100) / 100);
-        t.c = static_cast<float>(static_cast<double>(c100) / 100);
+        t.m = static_cast<double>(static_cast<double>(m100) / 100);
+        t.c = static_cast<double>(static_cast<double>(c100) / 100);
     }
     // Data, slope and intercept are in hundredths: so are the trend and the
     // deviations, which then show no single-precision leftovers (a deviation
@@ -594,7 +594,7 @@ DataAnalysis::Trend DataAnalysis::trend() const
     for (int k = 0; k <= q && k < 26; ++k) {
         t.trend[k] = hundredths(static_cast<double>(t.m) * k + t.c);
         // The quarter after the last has no data: only its trend is known.
-        t.deviation[k] = k < q ? hundredths(static_cast<double>(QuarterlyData[k]) - t.trend[k]) : 0.0f;
+        t.deviation[k] = k < q ? hundredths(static_cast<double>(QuarterlyData[k]) - t.trend[k]) : 0.0;
     }
     return t;
 }
@@ -605,7 +605,7 @@ DataAnalysis::Moving DataAnalysis::moving() const
     const int w = std::clamp(static_cast<int>(WeekCount), 0, 50);
     const int p = std::clamp(static_cast<int>(PointCount), 1, 50);
     for (int k = p; k <= w; ++k) {
-        float sum = 0;
+        double sum = 0;
         for (int j = k - p + 1; j <= k; ++j)
             sum += WeeklyData[j];
         mv.sums[k] = sum;
@@ -614,7 +614,7 @@ DataAnalysis::Moving DataAnalysis::moving() const
         // average goes to the earlier of the two.
         const int slot = k - p / 2;
         if (slot >= 0) {
-            mv.averages[slot] = sum / static_cast<float>(p);
+            mv.averages[slot] = sum / static_cast<double>(p);
             mv.hasAverage[slot] = true;
         }
     }

@@ -20,8 +20,8 @@ public:
     DataAnalysis();
 
     // The two random columns of the correlation sub-topic, elements 1..24.
-    std::array<float, 25> DataSeries1{};
-    std::array<float, 25> DataSeries2{};
+    std::array<double, 25> DataSeries1{};
+    std::array<double, 25> DataSeries2{};
     // Generated whole-number values: the frequency set (1..100), the
     // quartile values (0..47) and the cumulative-frequency values (1..1000).
     std::array<int16_t, 1001> DataValues{};
@@ -33,7 +33,7 @@ public:
     int16_t CycleStep = 0;
 
     // Multiplication law: dice, the number wanted, the score.
-    float DiceCount = 2;
+    double DiceCount = 2;
     int16_t DiceValue = 1;
     int16_t SuccessCount = 0;
     int16_t ThrowCount = 0;
@@ -56,26 +56,26 @@ public:
     int16_t ShowScatter = 0;
     int16_t ValuesArranged = 0;
     int16_t DrawNewValues = -1;
-    float MinRange = 25;
-    float MaxRange = 480;
-    float LowerValue = -25;
-    float UpperValue = 50;
-    std::array<float, 21> RandomValues{};
+    double MinRange = 25;
+    double MaxRange = 480;
+    double LowerValue = -25;
+    double UpperValue = 50;
+    std::array<double, 21> RandomValues{};
     int16_t ShowRoundedValues = 0;
-    float ValueCount = 24;
-    float Tolerance = 0.8f;
-    float WeekCount = 20;
-    float PointCount = 5;
-    float QuarterCount = 12;
+    double ValueCount = 24;
+    double Tolerance = 0.8;
+    double WeekCount = 20;
+    double PointCount = 5;
+    double QuarterCount = 12;
 
     // Values of the sub-topics that draw a new example on every action.
-    std::array<float, 13> DeviationData{};   // standard deviation, 1..12
+    std::array<double, 13> DeviationData{};   // standard deviation, 1..12
     std::array<int16_t, 11> SliceValues{};   // pie chart, 1..10
     std::array<int16_t, 300> GridValues{};   // cumulative frequency background
     std::array<int16_t, 25> ShopSales{};     // sampling, 1..24
-    std::array<float, 51> WeeklyData{};      // moving average, 0..50
+    std::array<double, 51> WeeklyData{};      // moving average, 0..50
     int16_t ExampleWeek = 0;
-    std::array<float, 26> QuarterlyData{};   // seasonality, 0..25
+    std::array<double, 26> QuarterlyData{};   // seasonality, 0..25
     int16_t ExampleQuarter = 0;
 
     // Class limits and cumulative frequencies of the cumulative-frequency
@@ -86,21 +86,21 @@ public:
 
     // The statistics both the drawing and the tests read.
     struct FrequencySums {
-        float sumX = 0, sumF = 0, sumFX = 0, mean = 0;
+        double sumX = 0, sumF = 0, sumFX = 0, mean = 0;
         int16_t mode = 0;
     };
     FrequencySums frequencySums() const;
     struct Correlation {
-        float sumX = 0, sumY = 0, sumX2 = 0, sumY2 = 0, sumXY = 0, sumXplusY = 0, sumXplusY2 = 0;
+        double sumX = 0, sumY = 0, sumX2 = 0, sumY2 = 0, sumXY = 0, sumXplusY = 0, sumXplusY2 = 0;
         // The sums of squares and products in full, for the check that adds
         // them as printed.
         double exactX2 = 0, exactY2 = 0, exactXY = 0;
-        float r = 0;
+        double r = 0;
         bool defined = true; // false when one column holds equal values
     };
     Correlation correlation() const;
     struct Sampling {
-        float mean = 0, sumSquares = 0, sd = 0, p = 0, tail = 0;
+        double mean = 0, sumSquares = 0, sd = 0, p = 0, tail = 0;
         // The same worked in double precision from the sales and the
         // tolerance as typed: the worked rows print these.
         double trueSumSquares = 0, trueSd = 0, trueP = 0;
@@ -109,15 +109,15 @@ public:
     };
     Sampling sampling() const;
     struct Trend {
-        float sumY = 0, sumX = 0, sumXY = 0, sumX2 = 0, m = 0, c = 0;
-        std::array<float, 26> trend{}, deviation{};
+        double sumY = 0, sumX = 0, sumXY = 0, sumX2 = 0, m = 0, c = 0;
+        std::array<double, 26> trend{}, deviation{};
     };
     Trend trend() const;
     // Moving sums and averages by week; an average is set only at the week
     // its group is written against.
     struct Moving {
-        std::array<float, 51> sums{};
-        std::array<float, 51> averages{};
+        std::array<double, 51> sums{};
+        std::array<double, 51> averages{};
         std::array<bool, 51> hasAverage{};
     };
     Moving moving() const;
@@ -176,7 +176,7 @@ private:
 
     // Figures.
     void DrawDeviationRange(int16_t x, int16_t y, int16_t length, int32_t colour, const QString& label);
-    void DrawNormalCurve(int16_t y, int32_t colour, float boundary);
+    void DrawNormalCurve(int16_t y, int32_t colour, double boundary);
     void DrawCoinBranch(int16_t x, int16_t y, int16_t spread);
     void DrawCoin(int16_t x, int16_t y, int16_t face);
     void DrawBall(int16_t x, int16_t y, int32_t colour);

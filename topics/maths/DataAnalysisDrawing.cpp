@@ -23,6 +23,7 @@
 
 #include <cmath>
 #include <numeric>
+#include <numbers>
 
 using worked::fraction;
 using worked::label;
@@ -30,20 +31,20 @@ using worked::label;
 namespace {
 
 constexpr int CalcPageRightEdge = 440; // the calculations page is 449 units wide
-constexpr double Radian = 0.017453292;
+constexpr double Radian = (std::numbers::pi / 180);
 const QString Times = QStringLiteral("\u00D7");
 const QString Sigma = QStringLiteral("\u03C3");
 const QString Squared = QStringLiteral("\u00B2");
 
 // Plain number text: " 4.5", "-2", " .375".
-QString plain(float value)
+QString plain(double value)
 {
     return StandardText(value);
 }
 
-QString two(float value)
+QString two(double value)
 {
-    return StandardText(static_cast<float>(roundHalfEven(static_cast<double>(value) * 100) / 100));
+    return StandardText(static_cast<double>(roundHalfEven(static_cast<double>(value) * 100) / 100));
 }
 
 void right(Int16 x, Int16 y, const QString& text, int32_t colour, Int16 size = 8, bool bold = false)
@@ -157,11 +158,11 @@ void DataAnalysis::DrawFrequencyDistribution()
         worked::calcText(10, 32, QStringLiteral("Values x        Frequency         Values ") + Times
                                      + QStringLiteral(" Frequency"));
         for (int v = 0; v <= 9; ++v) {
-            right(40, 52 + 12 * v, plain(static_cast<float>(v)), CalcColour);
+            right(40, 52 + 12 * v, plain(static_cast<double>(v)), CalcColour);
             right(122, 52 + 12 * v, plain(ValueCounts[v]), CalcColour);
-            right(228, 52 + 12 * v, plain(static_cast<float>(v * ValueCounts[v])), CalcColour);
+            right(228, 52 + 12 * v, plain(static_cast<double>(v * ValueCounts[v])), CalcColour);
         }
-        const float totals[3] = {sums.sumX, sums.sumF, sums.sumFX};
+        const double totals[3] = {sums.sumX, sums.sumF, sums.sumFX};
         const int16_t columns[3] = {40, 122, 228};
         for (int i = 0; i < 3; ++i) {
             int16_t width = 0;
@@ -174,7 +175,7 @@ void DataAnalysis::DrawFrequencyDistribution()
     } else if (CycleStep == 2) {
         const int16_t a = sorted[50];
         const int16_t b = sorted[51];
-        const float median = (a + b) / 2.0f;
+        const double median = (a + b) / 2.0;
         worked::calcText(10, 5, QStringLiteral("Median (data is symmetrical about mean)."));
         worked::calcText(275, 15, QStringLiteral("Sorted Data."));
         for (int c = 0; c <= 9; ++c)
@@ -199,7 +200,7 @@ void DataAnalysis::DrawFrequencyDistribution()
         worked::calcText(10, 15, QStringLiteral("Mode."));
         worked::calcText(10, 35, QStringLiteral("Value  Frequency."));
         for (int v = 0; v <= 9; ++v) {
-            right(30, 52 + 12 * v, plain(static_cast<float>(v)), CalcColour);
+            right(30, 52 + 12 * v, plain(static_cast<double>(v)), CalcColour);
             right(85, 52 + 12 * v, plain(ValueCounts[v]), CalcColour);
         }
         worked::calcText(120, 190, QStringLiteral("Mode = ") + plain(sums.mode));
@@ -210,7 +211,7 @@ void DataAnalysis::DrawDeviationRange(int16_t x, int16_t y, int16_t length, int3
 {
     DrawLine(0, x, y - 15, 0, 0, 20, Black);
     DrawHorizontalDimension(x, y, length, colour, QStringLiteral("\u00B1") + text + Sigma, -1, -1);
-    const float end = CurrentPicture ? CurrentPicture->currentX() : x;
+    const double end = CurrentPicture ? CurrentPicture->currentX() : x;
     DrawLine(0, end, y - 15, 0, 0, 20, Black);
 }
 
@@ -279,29 +280,29 @@ void DataAnalysis::DrawStandardDeviation()
     }
 
     // The seven steps worked on the twelve values.
-    float total = 0;
+    double total = 0;
     for (int k = 1; k <= 12; ++k)
-        total += static_cast<float>(roundHalfEven(DeviationData[k] * 100.0) / 100);
-    const float mean = static_cast<float>(roundHalfEven(total / 12.0 * 100) / 100);
+        total += static_cast<double>(roundHalfEven(DeviationData[k] * 100.0) / 100);
+    const double mean = static_cast<double>(roundHalfEven(total / 12.0 * 100) / 100);
     CalculationsPage page(*this, 334);
     using worked::CalcColour;
     label(20, 15, QStringLiteral("1. Total Values"), CalcColour, true);
     label(20, 220, QStringLiteral("2. Find mean"), CalcColour, true);
     label(170, 15, QStringLiteral("3. Deviations"), CalcColour, true);
     label(320, 15, QStringLiteral("4. Deviations") + Squared, CalcColour, true);
-    float sumSquares = 0;
+    double sumSquares = 0;
     for (int k = 1; k <= 12; ++k) {
         const int16_t y = 20 + 12 * k;
-        const float value = DeviationData[k];
+        const double value = DeviationData[k];
         worked::calcText(50, y, two(value));
-        const float deviation = static_cast<float>(roundHalfEven((value - mean) * 100.0) / 100);
+        const double deviation = static_cast<double>(roundHalfEven((value - mean) * 100.0) / 100);
         worked::calcText(150, y, two(value));
         worked::calcText(185, y, QStringLiteral(" - "));
         worked::calcText(205, y, plain(mean));
         worked::calcText(240, y, QStringLiteral(" = "));
         right(291, y, deviation >= 0 ? QStringLiteral("+") + plain(deviation).trimmed() : plain(deviation),
               CalcColour);
-        const float square = deviation * deviation;
+        const double square = deviation * deviation;
         right(370, y, two(square), CalcColour);
         sumSquares += square;
     }
@@ -311,27 +312,27 @@ void DataAnalysis::DrawStandardDeviation()
     label(320, 190, QStringLiteral("5. Totalled"), CalcColour, true);
     worked::calcText(320, 210, QStringLiteral("Total = ") + two(sumSquares));
     label(200, 213, QStringLiteral("6. Variance"), CalcColour, true);
-    const float variance = sumSquares / 12;
+    const double variance = sumSquares / 12;
     end = fraction(200, 240, QString(), CalcColour, false, two(sumSquares), QStringLiteral("12"));
     worked::calcText(end + 10, 240, QStringLiteral(" = ") + two(variance));
     label(200, 270, QStringLiteral("7. Standard Deviation"), CalcColour, true);
     int16_t flag = 0;
     PrintSquareRootFraction(200, 300, 8, QString(), CalcColour, 0, two(sumSquares), QStringLiteral("12"), flag);
     worked::calcText(worked::printEnd() + 10, 300,
-                     QStringLiteral(" = ") + two(static_cast<float>(std::sqrt(static_cast<double>(variance)))));
+                     QStringLiteral(" = ") + two(static_cast<double>(std::sqrt(static_cast<double>(variance)))));
 }
 
 // The bell curve of the standard-deviation and sampling sub-topics, standing
 // on the base line y, symmetrical about x 378.  With a boundary (sampling),
 // the area within it is shaded blue and the tails green.
-void DataAnalysis::DrawNormalCurve(int16_t base, int32_t colour, float boundary)
+void DataAnalysis::DrawNormalCurve(int16_t base, int32_t colour, double boundary)
 {
-    const float m = 50;
-    const float s = 14;
-    std::array<float, 51> height{};
+    const double m = 50;
+    const double s = 14;
+    std::array<double, 51> height{};
     for (int i = 1; i <= 50; ++i)
-        height[i] = static_cast<float>(3500 * std::exp(-std::pow(i - static_cast<double>(m), 2) / (2.0 * s * s))
-                                       / std::sqrt(static_cast<double>(s) * s * (2 * 3.1415927f)));
+        height[i] = static_cast<double>(3500 * std::exp(-std::pow(i - static_cast<double>(m), 2) / (2.0 * s * s))
+                                       / std::sqrt(static_cast<double>(s) * s * (2 * std::numbers::pi)));
     if (boundary < 0) {
         for (int side = -1; side <= 1; side += 2) {
             const int16_t start = side < 0 ? 228 : 528;
@@ -342,14 +343,14 @@ void DataAnalysis::DrawNormalCurve(int16_t base, int32_t colour, float boundary)
         return;
     }
     // Point j of a half: point 0 on the base line, point j at height j - 1.
-    auto pointY = [&](int j) { return j == 0 ? static_cast<float>(base) : base - height[static_cast<std::size_t>(j - 1)]; };
+    auto pointY = [&](int j) { return j == 0 ? static_cast<double>(base) : base - height[static_cast<std::size_t>(j - 1)]; };
     const int16_t style = nearestInt16(14 + TextSizeIncrease / 2);
     for (int side = -1; side <= 1; side += 2) {
         const int16_t start = side < 0 ? 228 : 528;
         for (int k = 1; k <= 51; ++k) {
-            const float x0 = static_cast<float>(start - side * 3 * (k - 1));
-            const float x1 = static_cast<float>(start - side * 3 * k);
-            const int32_t shade = boundary > static_cast<float>(k) ? Green : LightBlue;
+            const double x0 = static_cast<double>(start - side * 3 * (k - 1));
+            const double x1 = static_cast<double>(start - side * 3 * k);
+            const int32_t shade = boundary > static_cast<double>(k) ? Green : LightBlue;
             DrawLine(0, x0, pointY(k - 1), -1, x1, pointY(k), shade);
             DrawLine(style, x0, pointY(k - 1), -1, x0, base, shade);
         }
@@ -406,7 +407,7 @@ QPointF sliceLabelPlace(clearplace::Figure& placed, double middleDegrees, const 
 
 namespace {
 
-QString sliceAngleText(float degrees)
+QString sliceAngleText(double degrees)
 {
     return FormatNumber(degrees, 0) + QStringLiteral("\u00B0");
 }
@@ -446,23 +447,23 @@ void DataAnalysis::DrawPieChart()
     for (int i = 1; i <= 10; ++i)
         total += SliceValues[i];
     const PieSlices slices = pieSlices(SliceValues, total);
-    const float factor = static_cast<float>(slices.factor);
+    const double factor = static_cast<double>(slices.factor);
     label(-20, 205, QStringLiteral("Total values = ") + QString::number(total), Blue, true);
     label(120, 205, QStringLiteral("Slice factor = ") + FormatNumber(factor, 0), Red, true);
     label(130, 30, QStringLiteral("Random values 1 to 100."), Magenta, true);
     int16_t start = 1;
     clearplace::Figure placed;
     for (int i = 1; i <= 10; ++i) {
-        const float sweep = static_cast<float>(slices.sweeps[i]);
+        const double sweep = static_cast<double>(slices.sweeps[i]);
         int16_t finish = static_cast<int16_t>(start + nearestInt16(sweep));
         if ((i == 10 && finish < 360) || finish > 360)
             finish = 360;
         const QString& angle = slices.angleTexts[i];
         const QPointF at = sliceLabelPlace(placed, start + sweep / 2, angle);
-        centred(static_cast<float>(at.x()), static_cast<float>(at.y()), angle, Black);
+        centred(static_cast<double>(at.x()), static_cast<double>(at.y()), angle, Black);
         if (finish > start)
-            DrawCircle(-4, 450, 120, 120, i, static_cast<float>((i == 1 ? 0.001 : start) * Radian),
-                       static_cast<float>(finish * Radian));
+            DrawCircle(-4, 450, 120, 120, i, static_cast<double>((i == 1 ? 0.001 : start) * Radian),
+                       static_cast<double>(finish * Radian));
         start = finish;
     }
     for (int i = 1; i <= 10; ++i) {
@@ -481,7 +482,7 @@ void DataAnalysis::DrawPieChart()
 
     CalculationsPage page(*this, 267);
     worked::calcFraction(10, 25, QStringLiteral("Slice factor"), true, QStringLiteral("360\u00B0"),
-                         FormatNumber(static_cast<float>(total), 0), QStringLiteral(" = ") + slices.factorText);
+                         FormatNumber(static_cast<double>(total), 0), QStringLiteral(" = ") + slices.factorText);
     worked::calcText(50, 50, QStringLiteral("Individual slice angles "));
     // The angles stand right-aligned in a column after the longest factor row.
     double widestAngle = 0;
@@ -595,8 +596,8 @@ void DataAnalysis::DrawBall(int16_t x, int16_t y, int32_t colour)
     const int16_t radii[4] = {35, 45, 55, 70};
     const int16_t halfAngles[4] = {30, 25, 20, 15};
     for (int i = 0; i < 4; ++i)
-        DrawCircle(0, x - offsets[i], y, radii[i], White, static_cast<float>((360 - halfAngles[i]) * Radian),
-                   static_cast<float>(halfAngles[i] * Radian));
+        DrawCircle(0, x - offsets[i], y, radii[i], White, static_cast<double>((360 - halfAngles[i]) * Radian),
+                   static_cast<double>(halfAngles[i] * Radian));
 }
 
 // A score fraction "name = count/8", then its lowest terms when they differ
@@ -610,7 +611,7 @@ void DataAnalysis::printScore(int16_t x, int16_t y, const QString& name, int16_t
         end = fraction(end + 10, y, QString(), colour, true, QString::number(count / divisor),
                        QString::number(8 / divisor), true);
     }
-    label(end + (withEquals ? 10 : 5), y, QStringLiteral(" = ") + plain(count / 8.0f), colour, true);
+    label(end + (withEquals ? 10 : 5), y, QStringLiteral(" = ") + plain(count / 8.0), colour, true);
 }
 
 void DataAnalysis::DrawAdditionLaw()
@@ -650,7 +651,7 @@ void DataAnalysis::DrawAdditionLaw()
     }
     room(80);
     x = fraction(x + 10, y, QString(), CalcColour, true, QString::number(RedBallCount), QStringLiteral("8"));
-    worked::calcText(x + 10, y, QStringLiteral(" = ") + plain(RedBallCount / 8.0f).trimmed());
+    worked::calcText(x + 10, y, QStringLiteral(" = ") + plain(RedBallCount / 8.0).trimmed());
 }
 
 // One try of the pointer: drawn over the picture at once, and kept so that
@@ -705,10 +706,10 @@ void DataAnalysis::DrawDie(int16_t x, int16_t y, int16_t face)
     DrawLine(0, x - 5, y - 29, 0, 50, 58, LightCyan, QStringLiteral("BF"));
     DrawLine(0, x - 15, y - 20, 0, 10, 40, LightCyan, QStringLiteral("BF"));
     DrawLine(0, x + 45, y - 20, 0, 10, 40, LightCyan, QStringLiteral("BF"));
-    DrawCircle(0, x - 5, y - 20, 11, Black, static_cast<float>(90 * Radian), static_cast<float>(180 * Radian));
-    DrawCircle(0, x + 45, y - 20, 11, Black, static_cast<float>(1 * Radian), static_cast<float>(90 * Radian));
-    DrawCircle(0, x - 5, y + 20, 11, Black, static_cast<float>(180 * Radian), static_cast<float>(270 * Radian));
-    DrawCircle(0, x + 45, y + 20, 11, Black, static_cast<float>(270 * Radian), static_cast<float>(1 * Radian));
+    DrawCircle(0, x - 5, y - 20, 11, Black, static_cast<double>(90 * Radian), static_cast<double>(180 * Radian));
+    DrawCircle(0, x + 45, y - 20, 11, Black, static_cast<double>(1 * Radian), static_cast<double>(90 * Radian));
+    DrawCircle(0, x - 5, y + 20, 11, Black, static_cast<double>(180 * Radian), static_cast<double>(270 * Radian));
+    DrawCircle(0, x + 45, y + 20, 11, Black, static_cast<double>(270 * Radian), static_cast<double>(1 * Radian));
     DrawLine(0, x - 5, y - 29, 0, 50, 0, Black);
     DrawLine(0, x - 5, y + 29, 0, 50, 0, Black);
     DrawLine(0, x - 16, y - 20, 0, 0, 41, Black);
@@ -746,8 +747,8 @@ void DataAnalysis::DrawMultiplicationLaw()
                  QStringLiteral("Throws ") + plain(ThrowCount), true, 10);
     // Before the first throw 0 / 0 has no value: the house rule's word
     // stands in its place.
-    const float ratio = ThrowCount == 0 ? 0.0f : static_cast<float>(SuccessCount) / ThrowCount;
-    const float shown = DiceCount >= 5 ? static_cast<float>(roundHalfEven(ratio * 10000.0) / 10000) : ratio;
+    const double ratio = ThrowCount == 0 ? 0.0 : static_cast<double>(SuccessCount) / ThrowCount;
+    const double shown = DiceCount >= 5 ? static_cast<double>(roundHalfEven(ratio * 10000.0) / 10000) : ratio;
     label(end + 10, 180, QStringLiteral(" = ") + (ThrowCount == 0 ? undefinedText() : plain(shown)), Green, true, 10);
     label(-60, 245,
           QStringLiteral("Probability of any number on a single dice throw is 1 \u00F7 6"), Cyan, true);
@@ -758,7 +759,7 @@ void DataAnalysis::DrawMultiplicationLaw()
                      QStringLiteral("6"), true);
     constexpr int SixDiceOutcomes = 6 * 6 * 6 * 6 * 6 * 6;
     x = fraction(x + 10, 280, QString(), Cyan, true, QStringLiteral("1"), QString::number(SixDiceOutcomes), true);
-    label(x + 10, 280, QStringLiteral(" = ") + ShortText(1.0f / SixDiceOutcomes), Cyan, true);
+    label(x + 10, 280, QStringLiteral(" = ") + ShortText(1.0 / SixDiceOutcomes), Cyan, true);
     label(130, 303, QStringLiteral("Probability range.  0 can never occur to 1 certainty."), LightRed);
 
     CalculationsPage page(*this, 148);
@@ -774,5 +775,5 @@ void DataAnalysis::DrawMultiplicationLaw()
             end2 = worked::calcText(x + 20, 25, QStringLiteral(" ") + Times + QStringLiteral(" "));
         d *= 6;
     }
-    fraction(end2 + 7, 25, QString(), CalcColour, true, QStringLiteral("1"), plain(static_cast<float>(d)));
+    fraction(end2 + 7, 25, QString(), CalcColour, true, QStringLiteral("1"), plain(static_cast<double>(d)));
 }

@@ -32,19 +32,19 @@ namespace {
 
 const QString Times = QStringLiteral("\u00D7");
 const QString Squared = QStringLiteral("\u00B2");
-constexpr float Spread = 1.3f; // column spacing factor of the quartile and seasonality tables
+constexpr double Spread = 1.3; // column spacing factor of the quartile and seasonality tables
 
-QString plain(float value)
+QString plain(double value)
 {
     return StandardText(value);
 }
 
-QString two(float value)
+QString two(double value)
 {
-    return StandardText(static_cast<float>(roundHalfEven(static_cast<double>(value) * 100) / 100));
+    return StandardText(static_cast<double>(roundHalfEven(static_cast<double>(value) * 100) / 100));
 }
 
-QString fmt(float value)
+QString fmt(double value)
 {
     return FormatNumber(value, 0);
 }
@@ -56,7 +56,7 @@ int16_t nearestInt16(double value)
 
 int16_t spread(int b)
 {
-    return nearestInt16(static_cast<double>(Spread * static_cast<float>(b)));
+    return nearestInt16(static_cast<double>(Spread * static_cast<double>(b)));
 }
 
 void right(Int16 x, Int16 y, const QString& text, int32_t colour, Int16 size = 8, bool bold = false)
@@ -94,8 +94,8 @@ public:
 private:
     PictureBox* m_picture;
     int16_t m_offsetX;
-    float m_scaleY;
-    float m_zoom;
+    double m_scaleY;
+    double m_zoom;
 };
 
 Plotform* graphWindow()
@@ -143,10 +143,10 @@ void DataAnalysis::DrawQuartiles()
     for (int g = 0; g < 4; ++g) {
         // The middle titles start just after the division line before them,
         // so that they end before the next one.
-        const int16_t x = g == 1 || g == 2 ? nearestInt16(Spread * static_cast<float>(divisions[g - 1]) + 4)
+        const int16_t x = g == 1 || g == 2 ? nearestInt16(Spread * static_cast<double>(divisions[g - 1]) + 4)
                                            : spread(titleX[g]);
         label(x, 205, QString::fromUtf8(titles[g]), g + 1);
-        DrawLine(4, Spread * static_cast<float>(divisions[g]), 30, 0, 0, 200, LightCyan);
+        DrawLine(4, Spread * static_cast<double>(divisions[g]), 30, 0, 0, 200, LightCyan);
     }
     for (int g = 0; g < 4; ++g) {
         int16_t x = spread(firstX[g]);
@@ -170,7 +170,7 @@ void DataAnalysis::DrawQuartiles()
 
 void DataAnalysis::DrawCumulativeFrequency()
 {
-    const float r = MaxRange;
+    const double r = MaxRange;
     // The polygon panel (with its shadow) covers the middle of the grid.
     const QRectF panel((125 + 65), 5 * TextScaleY, 303, 212 * TextScaleY);
     for (int i = 0; i < 300; ++i) {
@@ -190,11 +190,11 @@ void DataAnalysis::DrawCumulativeFrequency()
     // A plot of little spread would scale its few units far past the
     // picture's sides: the ends stay within 270 units either side of the
     // median.
-    float scale = sum > 0 ? 1100.0f / static_cast<float>(sum) : 0.0f;
+    double scale = sum > 0 ? 1100.0 / static_cast<double>(sum) : 0.0;
     if (md > lo)
-        scale = std::min(scale, 270.0f / static_cast<float>(md - lo));
+        scale = std::min(scale, 270.0 / static_cast<double>(md - lo));
     if (hi > md)
-        scale = std::min(scale, 270.0f / static_cast<float>(hi - md));
+        scale = std::min(scale, 270.0 / static_cast<double>(hi - md));
     auto p = [scale](int16_t v) { return nearestInt16(static_cast<double>(v * scale)); };
     auto at = [&](int16_t v) { return static_cast<int16_t>(p(v) - p(md) + 230); };
     label(-50, 235, QStringLiteral("Box Plot diagram"), Green, false, 8, 1);
@@ -244,10 +244,10 @@ void DataAnalysis::DrawCumulativeFrequency()
             right(110, y, plain(ClassUpperLimits[k]), Blue);
             right(180, y, plain(ValueCounts[k]), LightBlue);
             right(270, y, plain(ValueCounts[k]) + QStringLiteral(" + "), Red);
-            right(315, y, plain(static_cast<float>(running)), Red);
+            right(315, y, plain(static_cast<double>(running)), Red);
             running += ValueCounts[k];
             label(325, y, QStringLiteral("="), Red);
-            right(375, y, plain(static_cast<float>(running)), Green);
+            right(375, y, plain(static_cast<double>(running)), Green);
         }
     }
 
@@ -273,9 +273,9 @@ void DataAnalysis::DrawCumulativeFrequency()
     // Each running total stands at its class's upper boundary (the axis
     // runs from 0 at x 200 to the range at x 400, ten classes of 20 units),
     // the polygon starting from 0 at the first class's lower boundary.
-    const float v = 170.0f / static_cast<float>(total);
+    const double v = 170.0 / static_cast<double>(total);
     auto pointY = [&](int k) { return 195 - CumulativeFrequencies[static_cast<std::size_t>(k)] * v; };
-    auto pointX = [](int k) { return static_cast<float>(200 + 20 * k); };
+    auto pointX = [](int k) { return static_cast<double>(200 + 20 * k); };
     DrawLine(0, 200, 195, -1, pointX(1), pointY(1), LightMagenta);
     for (int k = 2; k <= 10; ++k)
         DrawLine(-3, 0, 0, 0, pointX(k), pointY(k), LightRed);
@@ -287,8 +287,8 @@ void DataAnalysis::DrawCumulativeFrequency()
 void DataAnalysis::DrawEvenDistribution()
 {
     const bool rounded = ShowRoundedValues != 0;
-    const float low = LowerValue;
-    const float high = UpperValue;
+    const double low = LowerValue;
+    const double high = UpperValue;
     DrawDot(-30, rounded ? 297 : 282, Cyan);
     label(-70, 60, QStringLiteral("Lower Value = ") + [&] { QString t; FormatDecimal(low, t, -1); return t; }(), Blue,
           true);
@@ -309,10 +309,10 @@ void DataAnalysis::DrawEvenDistribution()
         right(97, 40 + 10 * k, QString::number(55 - 5 * k), Black, 6);
         DrawLine(0, 100, 45 + 10 * k, 0, 330, 0, ButtonFace);
     }
-    std::array<float, 21> n{};
+    std::array<double, 21> n{};
     for (int i = 1; i <= 20; ++i) {
-        const float r = RandomValues[i];
-        n[i] = rounded ? static_cast<float>(std::floor(low + (high + 1 - low) * r)) : low + (high - low) * r;
+        const double r = RandomValues[i];
+        n[i] = rounded ? static_cast<double>(std::floor(low + (high + 1 - low) * r)) : low + (high - low) * r;
         // Numbered under the scale, where neither a grid line nor a point
         // can cross the numbers.
         label(97 + 15 * i, 258, QString::number(i), Black, false, 6);
@@ -327,10 +327,10 @@ void DataAnalysis::DrawEvenDistribution()
     // The results stand in one column after the longest line.
     std::array<QString, 21> formulas;
     std::array<QString, 21> results;
-    const worked::Format signedWhole = [](float value) {
+    const worked::Format signedWhole = [](double value) {
         return (value < 0 ? QStringLiteral("-") : QStringLiteral("+")) + fmt(std::fabs(value));
     };
-    const worked::Format random = [](float value) { return StandardText(value); };
+    const worked::Format random = [](double value) { return StandardText(value); };
     for (int i = 1; i <= 20; ++i) {
         if (rounded) {
             const worked::StepTexts s = worked::step(
@@ -387,7 +387,7 @@ void DataAnalysis::DrawSampling()
     DrawDeviationRange(258, 205, 120, Cyan, QStringLiteral("3"));
     label(300, 30, QStringLiteral("Normal Distribution Curve"), LightBlue, true);
     // Without a spread the whole area counts as within the tolerance.
-    const float boundary = s.defined ? 50 - (50.0f / 30) * 10 * s.p : 0.0f;
+    const double boundary = s.defined ? 50 - (50.0 / 30) * 10 * s.p : 0.0;
     DrawNormalCurve(150, LightBlue, boundary);
     label(10, 170, QStringLiteral("No shops sampled = ") + fmt(ValueCount), Red);
     label(10, 185, QStringLiteral("tolerance = ") + fmt(Tolerance) + QStringLiteral(" item(s)"), Brown);
@@ -408,7 +408,7 @@ void DataAnalysis::DrawSampling()
     // The rows are worked from the true values, their operands printed with
     // the figures that give the printed result (1 × 2.236 / 2.561 = 0.87,
     // where 2.24 / 2.56 would give 0.88).
-    const worked::Format plain = [](float v) { return fmt(v); };
+    const worked::Format plain = [](double v) { return fmt(v); };
     const double rootN = std::sqrt(static_cast<double>(n));
     const worked::StepTexts sdStep =
         n > 0 ? worked::step({worked::Operand(s.trueSumSquares, plain), worked::Operand(n, plain)},
@@ -418,7 +418,7 @@ void DataAnalysis::DrawSampling()
         s.defined ? worked::step({worked::typed(Tolerance, plain), worked::Operand(rootN, plain),
                                   worked::Operand(s.trueSd, plain)},
                                  [](const double* v) { return v[0] * v[1] / v[2]; }, s.trueP, plain)
-                  : worked::StepTexts::failed({fmt(Tolerance), fmt(static_cast<float>(rootN)), fmt(s.sd)},
+                  : worked::StepTexts::failed({fmt(Tolerance), fmt(static_cast<double>(rootN)), fmt(s.sd)},
                                        QStringLiteral("undefined"));
 
     CalculationsPage page(*this, 167);
@@ -430,9 +430,9 @@ void DataAnalysis::DrawSampling()
                          pStep.operands[2], QStringLiteral(" = ") + pStep.result);
     if (s.defined)
         worked::calcText(10, 95, QStringLiteral("Using table data for 'P' = 2 ") + Times + QStringLiteral(" ")
-                                     + SignificantText(0.5f - s.tail, 4) + QStringLiteral(" ") + Times
+                                     + SignificantText(0.5 - s.tail, 4) + QStringLiteral(" ") + Times
                                      + QStringLiteral(" 100 = ")
-                                     + fmt((0.5f - s.tail) * 2 * 100));
+                                     + fmt((0.5 - s.tail) * 2 * 100));
     worked::calcText(10, 125, QStringLiteral("Probability of sample same as population. = ") + probability);
 }
 
@@ -467,9 +467,9 @@ void DataAnalysis::DrawCorrelation()
         text(column.headX, 20, QString::fromUtf8(column.head), column.colour, true, false);
     const int rows = std::min(n, 10);
     for (int j = 1; j <= rows; ++j) {
-        const float x = DataSeries1[j];
-        const float y = DataSeries2[j];
-        const float cells[7] = {x, y, x * x, y * y, x * y, x + y, (x + y) * (x + y)};
+        const double x = DataSeries1[j];
+        const double y = DataSeries2[j];
+        const double cells[7] = {x, y, x * x, y * y, x * y, x + y, (x + y) * (x + y)};
         const int16_t rowY = static_cast<int16_t>(12 * j + 25);
         text(40, rowY, QString(QChar(64 + j)), LightRed, true, false);
         for (int i = 0; i < 7; ++i)
@@ -481,13 +481,13 @@ void DataAnalysis::DrawCorrelation()
         text(40, static_cast<int16_t>(12 * counter + 15), QStringLiteral("more ..."), LightRed, false, false);
     }
     DrawPointerMark(46, 12 * counter + 37, LightRed);
-    const float sums[7] = {c.sumX, c.sumY, c.sumX2, c.sumY2, c.sumXY, c.sumXplusY, c.sumXplusY2};
+    const double sums[7] = {c.sumX, c.sumY, c.sumX2, c.sumY2, c.sumXY, c.sumXplusY, c.sumXplusY2};
     for (int i = 0; i < 7; ++i)
         text(Columns[i].endX, static_cast<int16_t>(12 * counter + 35), fmt(sums[i]), Columns[i].colour, false, true);
     // r is a coefficient read to three decimals, not a number a later step
     // works with: a small r keeps that width beside its fraction.
     const QString rText = !c.defined                ? QStringLiteral("undefined")
-                          : std::fabs(c.r) < 0.1f ? (c.r < 0 ? QStringLiteral("(-") + ThreeDecimalText(-c.r) + QLatin1Char(')')
+                          : std::fabs(c.r) < 0.1 ? (c.r < 0 ? QStringLiteral("(-") + ThreeDecimalText(-c.r) + QLatin1Char(')')
                                                                : ThreeDecimalText(c.r))
                                                   : fmt(c.r);
     TextOffsetX = 0;
@@ -532,7 +532,7 @@ void DataAnalysis::DrawCorrelation()
     }
 
     CalculationsPage page(*this, 167);
-    const QString nText = fmt(static_cast<float>(n));
+    const QString nText = fmt(static_cast<double>(n));
     PrintFractionOverRoot(10, 35, 8, QStringLiteral("r"), worked::CalcColour, -1,
                           QStringLiteral("(") + nText + QStringLiteral(" ") + Times + QStringLiteral(" ") + fmt(c.sumXY)
                               + QStringLiteral(") - ( ") + fmt(c.sumX) + QStringLiteral(" ") + Times
@@ -556,7 +556,7 @@ void DataAnalysis::DrawCorrelation()
                                  + QStringLiteral(" = ") + fmt(c.sumX + c.sumY));
     // The check is worked from the sums as printed, to two decimals: its
     // result is their sum, so the line adds up as a calculator adds it.
-    const auto printed = [](double v) { return fmt(static_cast<float>(v)); };
+    const auto printed = [](double v) { return fmt(static_cast<double>(v)); };
     const auto read = [](const QString& text) { return LeadingNumber(QString(text).remove(u'(').remove(u')')); };
     const QString x2 = printed(c.exactX2), y2 = printed(c.exactY2), xy = printed(c.exactXY);
     worked::calcText(10, 105, QStringLiteral("SUM (X + Y)\u00B2 = ") + x2 + QStringLiteral(" + ") + y2
@@ -584,7 +584,7 @@ void DataAnalysis::DrawMovingAverage()
     const int p = std::clamp(static_cast<int>(PointCount), 1, 50);
     // Each average stands level with its group's middle week, or between
     // the two middle weeks of an even group.
-    const float h = static_cast<float>(p - 1) / 2;
+    const double h = static_cast<double>(p - 1) / 2;
     label(50, 5, QStringLiteral("Week"), LightBlue, true);
     label(115, 5, QStringLiteral("Data"), Blue, true);
     label(180, 5, QStringLiteral("Sum"), LightRed, true);
@@ -598,7 +598,7 @@ void DataAnalysis::DrawMovingAverage()
     const auto size = static_cast<Int16>(std::clamp(static_cast<int>(std::floor(8 * pitch / 12)), 4, 8));
     const auto rowY = [&](double row) { return nearestInt16(row * pitch + 20); };
     for (int k = 1; k <= w; ++k) {
-        right(70, rowY(k), fmt(static_cast<float>(k)), LightBlue, size);
+        right(70, rowY(k), fmt(static_cast<double>(k)), LightBlue, size);
         right(140, rowY(k), two(WeeklyData[k]), Blue, size);
     }
     // The sums stand right of the "=" after the group's measure; a column
@@ -609,22 +609,22 @@ void DataAnalysis::DrawMovingAverage()
     const auto sumRight = static_cast<Int16>(205 + std::clamp(widestSum - 36, 0, 20));
     for (int k = p; k <= w; ++k) {
         right(sumRight, rowY(k), two(mv.sums[k]), LightRed, size);
-        right(270, rowY(k - h), two(mv.sums[k] / static_cast<float>(p)), Green, size);
+        right(270, rowY(k - h), two(mv.sums[k] / static_cast<double>(p)), Green, size);
     }
     // The brace and the measure span the first group's rows.
     const double scale = pitch / 12;
     DrawLabelledArrow(220, nearestInt16(20 + 14 * scale), nearestInt16(std::max(0.0, (pitch * p - 16 * scale - 20) / 2)),
                       Green, QString(), QString(), QString(), 0);
-    DrawVerticalDimension(160, static_cast<float>(pitch * p + 20 - 2 * scale),
-                          static_cast<float>(std::max(0.0, pitch * (p - 2.5) / 2)), LightRed, 0,
-                          fmt(static_cast<float>(p)) + QStringLiteral(" weeks"), -1, 0);
+    DrawVerticalDimension(160, static_cast<double>(pitch * p + 20 - 2 * scale),
+                          static_cast<double>(std::max(0.0, pitch * (p - 2.5) / 2)), LightRed, 0,
+                          fmt(static_cast<double>(p)) + QStringLiteral(" weeks"), -1, 0);
     label(157, nearestInt16(pitch * p + 20 - 3 * scale), QStringLiteral(" = "), LightRed, true);
 
     // The example works a sum from the one before it: the first group's
     // sum has none, so the example week is a later one where there is one.
     const bool running = w > p;
     const int e = running ? std::clamp<int>(ExampleWeek, p + 1, w) : p;
-    const float before = running ? mv.sums[e - 1] : 0.0f;
+    const double before = running ? mv.sums[e - 1] : 0.0;
     TextOffsetX = 100;
     label(280, 105, QStringLiteral("Example."), Brown, true, 10, 1);
     label(280, 130, QStringLiteral("Sum for week ") + fmt(e) + QStringLiteral(" = Sum for wk.") + fmt(e - 1), Brown);
@@ -652,7 +652,7 @@ void DataAnalysis::DrawMovingAverage()
         return;
     QVector<QVector<QVariant>> table(w + 1, QVector<QVariant>(4));
     for (int k = 0; k <= w; ++k) {
-        table[k][1] = StandardText(static_cast<float>(k));
+        table[k][1] = StandardText(static_cast<double>(k));
         table[k][2] = static_cast<double>(WeeklyData[k]);
         if (mv.hasAverage[k])
             table[k][3] = static_cast<double>(mv.averages[k]);
@@ -681,14 +681,14 @@ void DataAnalysis::DrawSeasonality()
     int year = 0;
     for (int k = 0; k < q; ++k) {
         const int16_t y = 12 * k + 22;
-        const float value = QuarterlyData[k];
+        const double value = QuarterlyData[k];
         if (quarter == 1)
-            label(spread(20), y, QStringLiteral("200") + fmt(static_cast<float>(year++)), LightBlue);
-        label(spread(75), y, fmt(static_cast<float>(quarter)), Blue);
+            label(spread(20), y, QStringLiteral("200") + fmt(static_cast<double>(year++)), LightBlue);
+        label(spread(75), y, fmt(static_cast<double>(quarter)), Blue);
         right(spread(135), y, two(value), LightRed);
-        right(spread(200), y, fmt(static_cast<float>(k)), Magenta);
-        right(spread(280), y, two(static_cast<float>(k) * value), Red);
-        right(spread(330), y, fmt(static_cast<float>(k * k)), Green);
+        right(spread(200), y, fmt(static_cast<double>(k)), Magenta);
+        right(spread(280), y, two(static_cast<double>(k) * value), Red);
+        right(spread(330), y, fmt(static_cast<double>(k * k)), Green);
         right(spread(410), y, two(k == 0 ? t.c : t.trend[k]), Cyan);
         right(spread(490), y, two(t.deviation[k]), Brown);
         quarter = quarter == 4 ? 1 : quarter + 1;
@@ -701,9 +701,9 @@ void DataAnalysis::DrawSeasonality()
     DrawPointerMark(91, totals + 2, Black);
     label(220, 245, QStringLiteral("Trend line 't' = mx + c"), Cyan);
     const int e = ExampleQuarter;
-    const float example = t.m * static_cast<float>(e) + t.c;
+    const double example = t.m * static_cast<double>(e) + t.c;
     label(420, 245,
-          QStringLiteral("Year 2000, Qrt.") + fmt(static_cast<float>(e + 1)) + QStringLiteral(" = m ") + Times
+          QStringLiteral("Year 2000, Qrt.") + fmt(static_cast<double>(e + 1)) + QStringLiteral(" = m ") + Times
               + QStringLiteral(" x + c = ") + two(example),
           Cyan);
     label(20, 265, QStringLiteral("where"), Black);
@@ -721,7 +721,7 @@ void DataAnalysis::DrawSeasonality()
 
     {
         CalculationsPage page(*this, 300);
-        const QString n = fmt(static_cast<float>(q));
+        const QString n = fmt(static_cast<double>(q));
         worked::calcFraction(10, 35, QStringLiteral("m"), true,
                              QStringLiteral("(") + n + QStringLiteral(" ") + Times + QStringLiteral(" ") + fmt(t.sumXY)
                                  + QStringLiteral(" ) - ( ") + fmt(t.sumX) + QStringLiteral(" ") + Times
@@ -734,20 +734,20 @@ void DataAnalysis::DrawSeasonality()
                                  + Times + QStringLiteral(" ") + fmt(t.sumX) + QStringLiteral(")"),
                              n, QStringLiteral(" = ") + fmt(t.c));
         worked::calcText(10, 100, QStringLiteral("Example."));
-        worked::calcText(10, 120, QStringLiteral("Year 2000, Qrt.") + fmt(static_cast<float>(e + 1)) + QStringLiteral(" = ")
+        worked::calcText(10, 120, QStringLiteral("Year 2000, Qrt.") + fmt(static_cast<double>(e + 1)) + QStringLiteral(" = ")
                                       + fmt(t.m) + QStringLiteral(" ") + Times + QStringLiteral(" ")
-                                      + fmt(static_cast<float>(e)) + QStringLiteral(" + ") + fmt(t.c)
+                                      + fmt(static_cast<double>(e)) + QStringLiteral(" + ") + fmt(t.c)
                                       + QStringLiteral(" = ") + two(example));
         worked::calcText(95, 148, QStringLiteral("Deviations 'Y - t' are the quarterly correction factors."));
         for (int j = 1; j <= 4; ++j)
-            worked::calcText(90 * j + 25, 165, QStringLiteral("Qrt.") + fmt(static_cast<float>(j)));
+            worked::calcText(90 * j + 25, 165, QStringLiteral("Qrt.") + fmt(static_cast<double>(j)));
         std::array<double, 5> quarterSums{};
         std::array<int, 5> quarterCounts{};
         int k = 0;
         int lastYear = 0;
         for (int yr = 0; yr <= 3 && k < q; ++yr) {
             lastYear = yr;
-            worked::calcText(15, 15 * yr + 180, QStringLiteral("200") + fmt(static_cast<float>(yr)));
+            worked::calcText(15, 15 * yr + 180, QStringLiteral("200") + fmt(static_cast<double>(yr)));
             for (int j = 1; j <= 4 && k < q; ++j, ++k) {
                 right(90 * j + 60, 15 * yr + 180, fmt(t.deviation[k]), worked::CalcColour);
                 quarterSums[j] += t.deviation[k];
@@ -766,7 +766,7 @@ void DataAnalysis::DrawSeasonality()
                 continue;
             const double average = quarterSums[j] / quarterCounts[j];
             right(90 * j + 60, 15 * lastYear + 200,
-                  fmt(std::fabs(average) < 1e-5 * largest ? 0.0f : static_cast<float>(average)), worked::CalcColour);
+                  fmt(std::fabs(average) < 1e-5 * largest ? 0.0 : static_cast<double>(average)), worked::CalcColour);
         }
     }
 
@@ -779,7 +779,7 @@ void DataAnalysis::DrawSeasonality()
     QVector<QVector<QVariant>> table(q + 1, QVector<QVariant>(4));
     int qtr = 1;
     for (int row = 0; row <= q; ++row) {
-        table[row][1] = StandardText(static_cast<float>(qtr));
+        table[row][1] = StandardText(static_cast<double>(qtr));
         if (row < q)
             table[row][2] = static_cast<double>(t.deviation[row]);
         table[row][3] = static_cast<double>(t.trend[row]);

@@ -23,7 +23,7 @@ constexpr double CustomerLimit = 99999999;
 
 using Button = ValueButton<DataFiles>;
 
-void formatBinaryByte(float value, QString& out)
+void formatBinaryByte(double value, QString& out)
 {
     FormatBinary8(clampToInt32(roundHalfEven(value)), out);
 }
@@ -73,10 +73,10 @@ const SubTopicRow<DataFiles> Rows[] = {
      .triggers = {"New Packet"}},
 };
 
-float rnd()
+double rnd()
 {
     platform::RandomSource* random = platform::services().random;
-    return random ? random->next() : 0.0f;
+    return random ? random->next() : 0.0;
 }
 
 void reseed()
@@ -198,7 +198,7 @@ void DataFiles::valueEntered(int index, double value)
         if (!std::isfinite(number))
             number = CustomerLimit;
         if (number > CustomerLimit) {
-            float limited = static_cast<float>(number);
+            double limited = static_cast<double>(number);
             CheckInputValue(limited, CustomerLimit, -1);
             number = CustomerLimit;
         }
@@ -254,7 +254,7 @@ void DataFiles::triggerPressed(int index)
 void DataFiles::moveSearchKey(int step)
 {
     SearchKey = static_cast<int16_t>(std::clamp(SearchKey + step, 1, 100));
-    Label1->setCaption(QStringLiteral("Search key ") + StandardText(static_cast<float>(SearchKey)));
+    Label1->setCaption(QStringLiteral("Search key ") + StandardText(static_cast<double>(SearchKey)));
     Timer2->setEnabled(false);
     ScanKey = -1;
     SearchFound = false;
@@ -400,11 +400,11 @@ QString DataFiles::hashAddress(const QString& key)
     return (QStringLiteral("000000") + StandardText(k * k).trimmed()).right(6);
 }
 
-float DataFiles::checksum() const
+double DataFiles::checksum() const
 {
-    float sum = 0;
+    double sum = 0;
     for (int16_t byte : PacketBytes)
-        sum += static_cast<float>(static_cast<double>(CrcCoefficient) * byte * byte);
+        sum += static_cast<double>(static_cast<double>(CrcCoefficient) * byte * byte);
     return sum;
 }
 

@@ -28,22 +28,22 @@ public:
     int16_t SearchKey = 0;
     int16_t ScanKey = -1;
     bool SearchFound = false;
-    float IndexKey = 452;
+    double IndexKey = 452;
     // Hash tables: the records' key parts and the overflow table (1..8).
     int16_t DuplicateRecord = 0;
     std::array<QString, 9> InvoiceKeyPart1, InvoiceKeyPart2, InvoiceKeyPart3, OverflowKeys;
     // Buckets.
-    float FirstBucketKey = 100;
-    float BucketNumber = 125;
-    float RecordsPerBucket = 12;
-    float SearchRecordKey = 1234;
+    double FirstBucketKey = 100;
+    double BucketNumber = 125;
+    double RecordsPerBucket = 12;
+    double SearchRecordKey = 1234;
     // Check digits: the re-keyed number and the stored one, whole numbers
     // held exactly.
     double CustomerNumber = 55443320;
     int32_t StoredCustomerNumber = 0;
     int16_t CustomerDrawn = 0;
     // Parity.
-    float DataByte = 10011011;
+    double DataByte = 10011011;
     int16_t ErrorBit = 4;
     int16_t ParityMode = 0;
     int16_t ErrorCleared = 0;
@@ -82,7 +82,7 @@ public:
     static int sectorRowLast(int firstOfSurface, int row);
     // Hash address by squaring: the last six digits of the key squared.
     static QString hashAddress(const QString& key);
-    float checksum() const;
+    double checksum() const;
 
     Timer* Timer2 = nullptr;
     UpDown* UpDown1 = nullptr;

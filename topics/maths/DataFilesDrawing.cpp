@@ -19,13 +19,14 @@
 #include "shell/ShellState.h"
 
 #include <cmath>
+#include <numbers>
 
 using worked::fraction;
 using worked::label;
 
 namespace {
 
-constexpr double Radian = 0.017453292;
+constexpr double Radian = (std::numbers::pi / 180);
 const QString Times = QStringLiteral("\u00D7");
 
 QString plain(double value)
@@ -112,8 +113,8 @@ void DataFiles::DrawFixedLengthRecord()
 {
     // The record stands on a button-face ground over the whole drawing area.
     if (Picture1)
-        DrawLine(0, 0, 0, 0, static_cast<float>(Picture1->scaleWidth()) - 1,
-                 static_cast<float>(Picture1->scaleHeight() / TextScaleY) - 1, ButtonFace, QStringLiteral("BF"));
+        DrawLine(0, 0, 0, 0, static_cast<double>(Picture1->scaleWidth()) - 1,
+                 static_cast<double>(Picture1->scaleHeight() / TextScaleY) - 1, ButtonFace, QStringLiteral("BF"));
     DrawLine(0, 30, 20, 0, 640, 0, White);
     DrawLine(0, 30, 20, 0, 0, 255, White);
     DrawLine(0, 30, 275, 0, 640, 0, Black);
@@ -156,7 +157,7 @@ void DataFiles::DrawSearchStrip(bool started)
 
 void DataFiles::DrawSearchKeyBox()
 {
-    DrawCircle(-2, 570, 240, 80, LightBlue, 0, 0, 0.4f);
+    DrawCircle(-2, 570, 240, 80, LightBlue, 0, 0, 0.4);
     label(510, 230, QStringLiteral("Search for record key."), White);
     centred(570, 245, plain(std::max<int16_t>(SearchKey, 1)), White);
 }
@@ -193,12 +194,12 @@ void DataFiles::DrawDiskPack(int16_t x, int16_t y)
 {
     for (int i = 60; i >= 10; i -= 10) {
         const int16_t cy = static_cast<int16_t>(y + i);
-        DrawCircle(-3, x, cy, 100, LightCyan, 0, 0, 0.28f);
+        DrawCircle(-3, x, cy, 100, LightCyan, 0, 0, 0.28);
         for (int16_t radius : {50, 70, 90})
-            DrawCircle(4, x, cy, radius, Blue, 0, 0, 0.28f);
+            DrawCircle(4, x, cy, radius, Blue, 0, 0, 0.28);
         for (int a = 1; a <= 360; a += 37)
-            DrawCircle(-4, x, cy, 100, Cyan, static_cast<float>(a * Radian), static_cast<float>((a + 5) * Radian),
-                       0.28f);
+            DrawCircle(-4, x, cy, 100, Cyan, static_cast<double>(a * Radian), static_cast<double>((a + 5) * Radian),
+                       0.28);
     }
 }
 
@@ -223,9 +224,9 @@ void DataFiles::DrawIndexSequentialFiles()
     }
     // The pointer starts after the longest row of keys, whichever row it
     // points from.
-    const auto pointerX = static_cast<float>(std::max(155, 40 + WidestText(cylinderKeys, 8, false) + 4));
+    const auto pointerX = static_cast<double>(std::max(155, 40 + WidestText(cylinderKeys, 8, false) + 4));
     const int16_t cy = static_cast<int16_t>(50 + 24 * place.cylinder);
-    DrawLine(0, pointerX, cy, 0, std::max(5.0f, 180 - pointerX), 0, LightBlue);
+    DrawLine(0, pointerX, cy, 0, std::max(5.0, 180 - pointerX), 0, LightBlue);
     DrawLine(-3, 0, 0, 0, 180, 85, LightBlue);
     DrawLine(-2, 0, 0, 0, 25, 0, LightBlue);
     DrawCommands(220, 25, QStringLiteral("c9 g5 d49 g5 f5 d49 f5"));
@@ -309,7 +310,7 @@ void DataFiles::DrawHashTables()
     label(worked::printEnd(), 300, QStringLiteral(" + 1"), Cyan);
 
     CalculationsPage page(*this, 148);
-    const float k = static_cast<float>(std::floor(LeadingNumber(keys[1])));
+    const double k = static_cast<double>(std::floor(LeadingNumber(keys[1])));
     const QString square = plain(static_cast<double>(k) * k);
     // Each method keeps part of a worked number: the square's last six
     // figures, the quotient's and the root's whole parts.  The lines say so
@@ -319,7 +320,7 @@ void DataFiles::DrawHashTables()
     worked::calcText(10, 25, QStringLiteral("Hash address = ") + keys[1] + QStringLiteral(" ") + Times
                                  + QStringLiteral(" ") + keys[1] + QStringLiteral(" = ") + square + QLatin1Char(','));
     worked::calcText(94, 38, QStringLiteral("last six figures (") + square.right(6) + QStringLiteral(")"));
-    const auto twoPlaces = [](double v) { return FormatNumber(static_cast<float>(v), 0); };
+    const auto twoPlaces = [](double v) { return FormatNumber(static_cast<double>(v), 0); };
     const double quotient = static_cast<double>(k) / 569;
     worked::calcFraction(10, 60, QStringLiteral("Hash address "), true, keys[1], QStringLiteral("569"),
                          QStringLiteral(" = ") + twoPlaces(quotient) + QStringLiteral(", whole part ")
@@ -439,10 +440,10 @@ void DataFiles::DrawCheckDigits()
     const int16_t shortEnd = static_cast<int16_t>(end + 10 + MarkupWidth(remainderOnly, 10, true).value_or(0));
     end = label(end + 10, 180, QStringLiteral(" = ") + plain(sum / 11) + QStringLiteral(" r") + plain(check), Magenta,
                 true, 10);
-    const float arrowX =
-        std::max(static_cast<float>(shortEnd + 5 + 65 + 10 * TextSizeIncrease), static_cast<float>(end + 35));
+    const double arrowX =
+        std::max(static_cast<double>(shortEnd + 5 + 65 + 10 * TextSizeIncrease), static_cast<double>(end + 35));
     label(nearestInt16(arrowX - 30), 195, QStringLiteral("Check digit"), Magenta);
-    DrawLine(0, end + 5, 187, 0, arrowX - static_cast<float>(end + 5), 0, Magenta);
+    DrawLine(0, end + 5, 187, 0, arrowX - static_cast<double>(end + 5), 0, Magenta);
     DrawCommands(arrowX, 187, QStringLiteral("c5 d7 bd15 d8 l35"));
     DrawArrowLeft(nearestInt16(arrowX - 35), 217, Magenta, 6);
     for (int i = 1; i <= n; ++i)
@@ -450,7 +451,7 @@ void DataFiles::DrawCheckDigits()
     label(40 * (n + 1) + 50 + 30, 210, plain(check), Magenta, true, 10);
     DrawLine(0, 35, 230, 0, 500, 0, Black);
 
-    QString keyed = FormatNumber(static_cast<float>(CustomerNumber), 0).trimmed();
+    QString keyed = FormatNumber(static_cast<double>(CustomerNumber), 0).trimmed();
     keyed = QString::number(static_cast<qint64>(CustomerNumber));
     keyed = (QStringLiteral("0000000000") + keyed).right(n);
     label(10, 235, QStringLiteral("Operator key entry = ") + keyed, Blue, true);
@@ -482,7 +483,7 @@ void DataFiles::DrawParityCheck()
     const Parity p = parity();
     label(100, 15, QStringLiteral("Original Data Byte"), Red, true, 10, 1);
     for (int i = 0; i <= 7; ++i) {
-        label(100 + 30 * i, 40, FormatNumber(static_cast<float>(7 - i), 0) + QStringLiteral("b"), Red, true);
+        label(100 + 30 * i, 40, FormatNumber(static_cast<double>(7 - i), 0) + QStringLiteral("b"), Red, true);
         DrawLogicDigit(103 + 30 * i, 60, Red, p.sent[i] == u'1' ? -1 : 0);
     }
     const int dataOnes = static_cast<int>(p.sent.count(u'1'));
@@ -502,12 +503,12 @@ void DataFiles::DrawParityCheck()
     label(65, 125, QStringLiteral("[ ") + p.parityBit + QStringLiteral(" ]"), LightRed, true);
     for (int i = 0; i <= 7; ++i)
         DrawLogicDigit(103 + 30 * i, 125, Green, p.sent[i] == u'1' ? -1 : 0);
-    DrawCircle(12, 330, 165, 45, Green, static_cast<float>(270 * Radian), static_cast<float>(90 * Radian));
-    DrawCircle(12, 50, 235, 45, Green, static_cast<float>(90 * Radian), static_cast<float>(270 * Radian));
+    DrawCircle(12, 330, 165, 45, Green, static_cast<double>(270 * Radian), static_cast<double>(90 * Radian));
+    DrawCircle(12, 50, 235, 45, Green, static_cast<double>(90 * Radian), static_cast<double>(270 * Radian));
     DrawLine(12, 50, 200, 0, 280, 0, Green);
     DrawArrowRight(55, 269, Green, 15);
     if (ErrorCleared == 0) {
-        DrawCircle(-3, 200, 200, 90, Yellow, 0, 0, 0.3f);
+        DrawCircle(-3, 200, 200, 90, Yellow, 0, 0, 0.3);
         centred(200, 194, QStringLiteral("bit") + plain(ErrorBit) + QStringLiteral(" error."), LightRed, 8, true);
     }
     const bool errorOn = ErrorCleared == 0;
@@ -539,7 +540,7 @@ void DataFiles::DrawCyclicRedundancyCheck()
 {
     label(200, 10, QStringLiteral("Assembling a Data Packet for Serial Transmission."), Green, true, 8, 1);
     label(10, 50, QStringLiteral("Data Values."), Grey);
-    const float sum = checksum();
+    const double sum = checksum();
     for (int i = 1; i <= 8; ++i) {
         const int16_t x = static_cast<int16_t>(60 * i + 60);
         const int16_t byte = PacketBytes[static_cast<std::size_t>(i - 1)];

@@ -10,7 +10,7 @@ using Button = ValueButton<Fractions>;
 using numberKinds::PositiveWhole;
 
 // The decimal keeps its own digits on its label (1.25, 0.03125).
-void FormatTypedDecimal(float value, QString& out)
+void FormatTypedDecimal(double value, QString& out)
 {
     FormatDecimal(value, out, 0);
 }
@@ -72,7 +72,7 @@ std::span<const NumberDrawing<Fractions>> Fractions::drawings() const
 
 void Fractions::setDefaults(int /*subTopic*/)
 {
-    DecimalValue = 1.25f;
+    DecimalValue = 1.25;
     Numerator1 = 2;
     Denominator1 = 5;
     Numerator2 = 1;

@@ -17,12 +17,12 @@ public:
     Fractions();
 
     // The decimal of sub-topics 0 and 1.
-    float DecimalValue = 1.25f;
+    double DecimalValue = 1.25;
     // n1/d1 and n2/d2 (n/d of sub-topics 6 and 7), whole numbers.
-    float Numerator1 = 2;
-    float Denominator1 = 5;
-    float Numerator2 = 1;
-    float Denominator2 = 8;
+    double Numerator1 = 2;
+    double Denominator1 = 5;
+    double Numerator2 = 1;
+    double Denominator2 = 8;
 
 protected:
     std::span<const Row> subTopicRows() const override;

@@ -30,7 +30,7 @@ const QString Divide = QStringLiteral("\u00F7");
 
 // A whole number of the window as an exact integer; none for a value that
 // is not a whole number within 32 bits.
-std::optional<int64_t> wholeOf(float value)
+std::optional<int64_t> wholeOf(double value)
 {
     const std::optional<int32_t> whole = toInt32(value);
     if (!whole || static_cast<double>(*whole) != static_cast<double>(value))
@@ -75,33 +75,33 @@ int16_t drawFractionDisc(int16_t x, int16_t y, int64_t n, int64_t d, int32_t fil
         x = static_cast<int16_t>(value(static_cast<int16_t>(x + 10), static_cast<int16_t>(y - 10), wholeText(whole),
                                        Black) - 10);
     }
-    const float angle = static_cast<float>(n) / static_cast<float>(d) * 360.0f;
+    const double angle = static_cast<double>(n) / static_cast<double>(d) * 360.0;
     if (n == 0)
         fill = empty;
-    const auto cx = static_cast<float>(x + 35);
+    const auto cx = static_cast<double>(x + 35);
     DrawCircle(-2, cx, y, 20, fill);
-    DrawCircle(-4, cx, y, 20, empty, angle * RadiansPerDegree, 1.7453292E-06f);
+    DrawCircle(-4, cx, y, 20, empty, angle * RadiansPerDegree, 1.7453292E-06);
     // The sector lines; past 720 sectors they would be closer than a degree
     // apart and the disc is drawn without them.
     const auto step = static_cast<int>(roundHalfEven(360.0 / static_cast<double>(d)));
     if (step >= 1) {
         for (int a = 0; a <= 360; a += step)
-            DrawLineAtAngle(0, static_cast<Int16>(x + 35), y, 20, static_cast<float>(a), DarkGrey, 0);
+            DrawLineAtAngle(0, static_cast<Int16>(x + 35), y, 20, static_cast<double>(a), DarkGrey, 0);
     }
     // The fraction stands on a small white patch, so that the sector lines
     // do not run through its digits.
     const std::optional<int16_t> wn = MarkupWidth(wholeText(n), 8, true);
     const std::optional<int16_t> wd = MarkupWidth(wholeText(d), 8, true);
-    const float half = static_cast<float>(std::max(wn.value_or(8), wd.value_or(8))) / 2 + 2;
-    DrawLine(0, cx - half, static_cast<float>(y - 12), 0, 2 * half, 26, White, QStringLiteral("BF"));
+    const double half = static_cast<double>(std::max(wn.value_or(8), wd.value_or(8))) / 2 + 2;
+    DrawLine(0, cx - half, static_cast<double>(y - 12), 0, 2 * half, 26, White, QStringLiteral("BF"));
     PrintTextCentred(static_cast<Int16>(x + 35), static_cast<Int16>(y - 12), wholeText(n), Red, 8, -1);
     PrintTextCentred(static_cast<Int16>(x + 35), static_cast<Int16>(y + 2), wholeText(d), Red, 8, -1);
-    DrawLine(0, static_cast<float>(x + 28), y, 0, 12, 1, Red, QStringLiteral("BF"));
+    DrawLine(0, static_cast<double>(x + 28), y, 0, 12, 1, Red, QStringLiteral("BF"));
     return static_cast<int16_t>(x + 40);
 }
 
 // The first step row: n1/d1 (sign) n2/d2 at y 30 from x 200.
-void printOperands(float n1, float d1, float n2, float d2, const QString& sign)
+void printOperands(double n1, double d1, double n2, double d2, const QString& sign)
 {
     int16_t end = bigFraction(200, 30, QString(), DarkMagenta, false, decimalText(n1), decimalText(d1));
     end = value(static_cast<Int16>(end + 10), 30, sign, DarkMagenta);
@@ -153,7 +153,7 @@ void printSimplifiedResult(int64_t numerator, int64_t denominator)
 
 // The four values of a two-fraction sub-topic at x 450 from y `top`;
 // returns the x where the longest of them ends.
-int16_t printValues(int16_t top, float n1, float d1, float n2, float d2, int32_t colour)
+int16_t printValues(int16_t top, double n1, double d1, double n2, double d2, int32_t colour)
 {
     int16_t end = value(450, top, QStringLiteral("n1 = ") + decimalText(n1), colour);
     end = std::max(end, value(450, static_cast<Int16>(top + 20), QStringLiteral("d1 = ") + decimalText(d1), colour));
@@ -177,7 +177,7 @@ struct WholeFraction {
     int64_t n = 0;
     int64_t d = 0;
 };
-std::optional<WholeFraction> wholeFraction(float n, float d)
+std::optional<WholeFraction> wholeFraction(double n, double d)
 {
     const std::optional<int64_t> wn = wholeOf(n);
     const std::optional<int64_t> wd = wholeOf(d);
@@ -311,7 +311,7 @@ void stepLabels()
 }
 
 // The product or quotient fraction P/Q at y 115 and its lowest terms.
-void printProduct(float p, float q)
+void printProduct(double p, double q)
 {
     bigFraction(200, 115, QString(), Red, true, numberText(std::fabs(p)), numberText(std::fabs(q)));
     const std::optional<int64_t> wp = wholeOf(std::fabs(p));
@@ -333,7 +333,7 @@ void letterRule(const QString& sign, const QString& top, const QString& bottom)
 
 void Fractions::DrawFractionMultiplication()
 {
-    const float n1 = Numerator1, d1 = Denominator1, n2 = Numerator2, d2 = Denominator2;
+    const double n1 = Numerator1, d1 = Denominator1, n2 = Numerator2, d2 = Denominator2;
     rules(230, DarkRed);
     const int16_t valuesEnd = printValues(240, n1, d1, n2, d2, DarkRed);
     printOperands(n1, d1, n2, d2, Times);
@@ -345,16 +345,16 @@ void Fractions::DrawFractionMultiplication()
     // in green.  Past 250 cells a cell is narrower than a unit, and the
     // shaded and plain parts are drawn as two spans.
     if (d1 >= 1) {
-        const float cell = 250 / d1;
+        const double cell = 250 / d1;
         if (d1 <= 250) {
             const auto cells = static_cast<int>(d1);
             for (int k = 1; k <= cells; ++k) {
-                const float x = 30 + static_cast<float>(k - 1) * cell;
+                const double x = 30 + static_cast<double>(k - 1) * cell;
                 DrawLine(0, x, 190, 0, cell, 15, k <= n1 ? Magenta : Yellow, QStringLiteral("BF"));
                 DrawLine(0, x, 190, 0, cell, 15, Cyan, QStringLiteral("B"));
             }
         } else {
-            const float shaded = std::min(n1, d1) * cell;
+            const double shaded = std::min(n1, d1) * cell;
             DrawLine(0, 30, 190, 0, shaded, 15, Magenta, QStringLiteral("BF"));
             DrawLine(0, 30 + shaded, 190, 0, 250 - shaded, 15, Yellow, QStringLiteral("BF"));
             DrawLine(0, 30, 190, 0, 250, 15, Cyan, QStringLiteral("B"));
@@ -382,7 +382,7 @@ void Fractions::DrawFractionMultiplication()
 
 void Fractions::DrawFractionDivision()
 {
-    const float n1 = Numerator1, d1 = Denominator1, n2 = Numerator2, d2 = Denominator2;
+    const double n1 = Numerator1, d1 = Denominator1, n2 = Numerator2, d2 = Denominator2;
     rules(230, Red);
     printValues(240, n1, d1, n2, d2, DarkBlue);
 
@@ -395,8 +395,8 @@ void Fractions::DrawFractionDivision()
     printOperands(n1, d1, n2, d2, Divide);
     bigFraction(200, 70, QString(), Blue, true, numberText(n1) + Times + numberText(d2),
                 numberText(d1) + Times + numberText(n2));
-    const float p = n1 * d2;
-    const float q = d1 * n2;
+    const double p = n1 * d2;
+    const double q = d1 * n2;
     printProduct(p, q);
     const WorkedResult answer = quotientResult(p, q);
     // The answer follows the question, or stands under its start where
@@ -535,7 +535,7 @@ void Fractions::DrawMixedNumbers()
 void Fractions::DrawFractionToDecimal()
 {
     rules(200, Green);
-    const float n = Numerator1, d = Denominator1;
+    const double n = Numerator1, d = Denominator1;
     if (const std::optional<WholeFraction> whole = wholeFraction(n, d))
         drawFractionDisc(450, 50, whole->n, whole->d, Blue, LightGrey);
     bigFraction(200, 50, QString(), Blue, false, decimalText(n), decimalText(d));
@@ -559,7 +559,7 @@ void Fractions::DrawFractionToDecimal()
 void Fractions::DrawFractionToPercentage()
 {
     rules(200, Cyan);
-    const float n = Numerator1, d = Denominator1;
+    const double n = Numerator1, d = Denominator1;
     const QString hundred = QStringLiteral(" \u00D7 100");
     if (const std::optional<WholeFraction> whole = wholeFraction(n, d))
         drawFractionDisc(450, 50, whole->n, whole->d, DarkGreen, LightGrey);

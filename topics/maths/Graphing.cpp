@@ -110,7 +110,7 @@ bool Graphing::eventFilter(QObject* watched, QEvent* event)
 void Graphing::createRotateControls()
 {
     const RotateControls controls = ::createRotateControls(*this, *Panel3D1, {8760, 9120, 9960, 480},
-                                                           [this](float degrees) { turnGradientLine(degrees); });
+                                                           [this](double degrees) { turnGradientLine(degrees); });
     UpDown1 = controls.upDowns;
     Label1 = controls.caption;
     Label2 = controls.angle;
@@ -126,25 +126,25 @@ void Graphing::Proc_1()
 
 void Graphing::setDefaults(int subTopic)
 {
-    Coefficient = -4.5f;
-    SlopeM = 0.45f;
+    Coefficient = -4.5;
+    SlopeM = 0.45;
     ConstantC = -4;
     CoefficientB = 6;
     XRange = 100;
-    PointX1 = 6.5f;
+    PointX1 = 6.5;
     PointY1 = -3;
-    PointX2 = 8.2f;
+    PointX2 = 8.2;
     PointY2 = -1;
     LineAngle = 56;
     switch (subTopic) {
     case 0: Coefficient = -85; break;
     case 1: Coefficient = 35; break;
-    case 4: Coefficient = 5.6f; break;
-    case 5: Coefficient = 3.2f; break;
+    case 4: Coefficient = 5.6; break;
+    case 5: Coefficient = 3.2; break;
     case 8:
         PointX1 = 5;
         PointY1 = -5;
-        PointX2 = 7.7f;
+        PointX2 = 7.7;
         PointY2 = -1;
         break;
     case JourneySubTopic:
@@ -157,7 +157,7 @@ void Graphing::setDefaults(int subTopic)
     }
 }
 
-void Graphing::turnGradientLine(float degrees)
+void Graphing::turnGradientLine(double degrees)
 {
     LineAngle += degrees;
     if (LineAngle > 360)
@@ -180,11 +180,11 @@ void Graphing::valueEntered(int index, double value)
         if (minutes >= 60) {
             value = (hours + std::floor(minutes / 60)) * 100 + std::fmod(minutes, 60);
             showInputChanged(QStringLiteral("Minutes run from 0 to 59: the time has been taken as ") +
-                             decimalText(static_cast<float>(value)) + QStringLiteral("."));
+                             decimalText(static_cast<double>(value)) + QStringLiteral("."));
             carried = true;
         }
     }
-    const float* stored = storeEntry(index, value);
+    const double* stored = storeEntry(index, value);
     // The label shows the time in use, not the one typed.
     if (carried && stored)
         showValueInUse(index, *stored);
@@ -203,26 +203,26 @@ int16_t Graphing::drawingOffset(int subTopic) const
 
 // ---- Numbers ---------------------------------------------------------------------
 
-WorkedResult Graphing::crossingOf(float m, float c)
+WorkedResult Graphing::crossingOf(double m, double c)
 {
     const WorkedResult q = quotientResult(c, static_cast<double>(m) + 1);
     return q ? singleResult(-static_cast<double>(*q)) : q;
 }
 
-Graphing::PointGradient Graphing::pointGradientOf(float degrees)
+Graphing::PointGradient Graphing::pointGradientOf(double degrees)
 {
     // The construction is 102 units long, 12 units to a grid square.
     constexpr double Length = 102.0 / 12.0;
     PointGradient result;
     const double c = cosDegrees(degrees);
     const double s = sinDegrees(degrees);
-    result.run = static_cast<float>(std::fabs(Length * c));
-    result.rise = static_cast<float>(std::fabs(Length * s));
+    result.run = static_cast<double>(std::fabs(Length * c));
+    result.rise = static_cast<double>(std::fabs(Length * s));
     result.gradient = quotientResult(s, c);
     return result;
 }
 
-WorkedResult Graphing::lineAngleOf(float x1, float y1, float x2, float y2)
+WorkedResult Graphing::lineAngleOf(double x1, double y1, double x2, double y2)
 {
     if (x1 == x2)
         return y1 == y2 ? WorkedResult{std::nullopt, undefinedText()} : limitResult(90);
@@ -236,7 +236,7 @@ double Graphing::clockMinutes(double time)
     return hours * 60 + (time - hours * 100);
 }
 
-WorkedResult Graphing::averageSpeedOf(float startTime, float endTime, float startMiles, float endMiles)
+WorkedResult Graphing::averageSpeedOf(double startTime, double endTime, double startMiles, double endMiles)
 {
     const double hours = std::fabs(clockMinutes(endTime) - clockMinutes(startTime)) / 60;
     return quotientResult(std::fabs(static_cast<double>(endMiles) - startMiles), hours);

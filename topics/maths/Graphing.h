@@ -27,16 +27,16 @@ public:
     Q_INVOKABLE void Proc_1() override;
 
     // Every set-up puts these back to their defaults.
-    float Coefficient = -4.5f; // n (0, 1), N (2), a (4, 5)
-    float SlopeM = 0.45f;      // m (3, 6)
-    float ConstantC = -4;      // c (3, 5, 6)
-    float CoefficientB = 6;    // b (5)
+    double Coefficient = -4.5; // n (0, 1), N (2), a (4, 5)
+    double SlopeM = 0.45;      // m (3, 6)
+    double ConstantC = -4;      // c (3, 5, 6)
+    double CoefficientB = 6;    // b (5)
     int16_t XRange = 100;      // the charts run x from -XRange to XRange
-    float PointX1 = 6.5f;      // x (7), x1 (8), start time (9)
-    float PointY1 = -3;        // y (7), y1 (8), start miles (9)
-    float PointX2 = 8.2f;      // x2 (8), end time (9)
-    float PointY2 = -1;        // y2 (8), end miles (9)
-    float LineAngle = 56;      // the gradient line of sub-topic 7, degrees
+    double PointX1 = 6.5;      // x (7), x1 (8), start time (9)
+    double PointY1 = -3;        // y (7), y1 (8), start miles (9)
+    double PointX2 = 8.2;      // x2 (8), end time (9)
+    double PointY2 = -1;        // y2 (8), end miles (9)
+    double LineAngle = 56;      // the gradient line of sub-topic 7, degrees
 
     // Sub-topic 7's rotate controls: UpDown1[0] turns the line by 10
     // degrees, UpDown1[1] by 1; Label2 shows its angle.
@@ -46,7 +46,7 @@ public:
 
     // Turns the gradient line by `degrees` and redraws: one press of an
     // arrow.  Beyond 360 the angle starts again at 0, below 0 at 360.
-    void turnGradientLine(float degrees);
+    void turnGradientLine(double degrees);
 
     // The chart of sub-topics 2 to 6: the grid FillChart takes (row i is
     // x = i - range, column 1 its label, columns 2.. the series), the series
@@ -61,29 +61,29 @@ public:
 
     // Where the lines y = -x and y = mx + c cross: x = -c / (m + 1);
     // "undefined" when they are parallel (m = -1).
-    static WorkedResult crossingOf(float m, float c);
+    static WorkedResult crossingOf(double m, double c);
 
     // The gradient line of sub-topic 7 at an angle: its run and rise over
     // the 102-unit construction, in grid units, and its gradient, the tangent
     // of the angle with its sign ("undefined" upright).
     struct PointGradient {
-        float run = 0;
-        float rise = 0;
+        double run = 0;
+        double rise = 0;
         WorkedResult gradient;
     };
-    static PointGradient pointGradientOf(float degrees);
+    static PointGradient pointGradientOf(double degrees);
 
     // The line through two points of sub-topic 8: its angle in degrees,
     // -90 to 90, negative where it falls to the right; 90 upright;
     // "undefined" for two equal points.
-    static WorkedResult lineAngleOf(float x1, float y1, float x2, float y2);
+    static WorkedResult lineAngleOf(double x1, double y1, double x2, double y2);
 
     // A clock time written as hours times 100 plus minutes (1330 is half
     // past one), in minutes after midnight.
     static double clockMinutes(double time);
     // The average speed in miles per hour between two points of the
     // distance/time graph; "undefined" for equal times.
-    static WorkedResult averageSpeedOf(float startTime, float endTime, float startMiles, float endMiles);
+    static WorkedResult averageSpeedOf(double startTime, double endTime, double startMiles, double endMiles);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

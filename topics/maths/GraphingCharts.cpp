@@ -16,7 +16,7 @@ namespace {
 
 const QString Squared = QStringLiteral("\u00B2");
 
-QString fd(float value) { return decimalText(value); }
+QString fd(double value) { return decimalText(value); }
 
 // A row's label: the whole number x, a blank before zero and positives.
 QString xLabel(int x)
@@ -79,13 +79,13 @@ Graphing::ChartTable Graphing::chartTable(int subTopic) const
         switch (subTopic) {
         case 2:
             row[2] = x;
-            row[3] = cell(static_cast<double>(ToSingle(Coefficient * dx)));
+            row[3] = cell(static_cast<double>(InSingleRange(Coefficient * dx)));
             break;
-        case 3: row[2] = cell(ToSingle(SlopeM * dx + ConstantC)); break;
+        case 3: row[2] = cell(InSingleRange(SlopeM * dx + ConstantC)); break;
         case 4: row[2] = cell(Coefficient * dx * dx); break;
         case 5: row[2] = cell(Coefficient * dx * dx + CoefficientB * dx + ConstantC); break;
         case 6:
-            row[2] = cell(ToSingle(SlopeM * dx + ConstantC));
+            row[2] = cell(InSingleRange(SlopeM * dx + ConstantC));
             row[3] = -x;
             break;
         default: break;
@@ -140,7 +140,7 @@ void Graphing::ChartStraightLine()
 void Graphing::printQuadraticTable(bool full)
 {
     const int range = std::abs(XRange);
-    const float step = range > 20 ? static_cast<float>(range) / 10 : 1.0f;
+    const double step = range > 20 ? static_cast<double>(range) / 10 : 1.0;
     const double pageWidth = Calcbox ? Calcbox->scaleWidth() : 449;
     // Worked in single precision first, so that 5.6 x 100 is 560, not 559;
     // a term beyond single precision is out of range.
@@ -158,7 +158,7 @@ void Graphing::printQuadraticTable(bool full)
         worked::label(10, 60, QStringLiteral("x") + Squared + QStringLiteral(" values"), 9);
         worked::label(10, 100, QStringLiteral("ax") + Squared, 4);
     }
-    float x = 0;
+    double x = 0;
     for (int k = 0; k <= 12; ++k) {
         const int p = 30 + 40 * k;
         const int d = 12 * k;
@@ -216,8 +216,8 @@ void Graphing::ChartSimultaneous()
     // The point is worked from the typed values, printed with the figures
     // the step needs; one past the plain range prints in exponent form.
     const WorkedResult crossing = crossingOf(SlopeM, ConstantC);
-    const worked::Format point = [](float value) {
-        return std::fabs(value) < 1e15f ? TwoDecimalText(value) : numberText(value);
+    const worked::Format point = [](double value) {
+        return std::fabs(value) < 1e15 ? TwoDecimalText(value) : numberText(value);
     };
     const double trueX = -static_cast<double>(ConstantC) / (static_cast<double>(SlopeM) + 1);
     const auto coordinate = [&](double sign) {

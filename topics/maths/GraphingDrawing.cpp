@@ -36,8 +36,8 @@ namespace {
 constexpr int16_t Small = 8;
 constexpr int16_t Large = 10;
 
-QString fd(float value) { return decimalText(value); }
-QString fn(float value) { return numberText(value); }
+QString fd(double value) { return decimalText(value); }
+QString fn(double value) { return numberText(value); }
 
 void rightAligned(Int16 x, Int16 y, const QString& text, int32_t colour, bool bold = false)
 {
@@ -50,16 +50,16 @@ void lineThrough(QPointF p1, QPointF p2, int32_t colour, const QRectF& grid)
 {
     const QPointF d = p1 - p2;
     if (const auto part = clippedSegment(p1 + d, p2 - d, grid)) {
-        const auto f = [](double v) { return static_cast<float>(v); };
+        const auto f = [](double v) { return static_cast<double>(v); };
         DrawLine(0, f(part->first.x()), f(part->first.y()), -1, f(part->second.x()), f(part->second.y()), colour);
     }
 }
 
 // Dotted lines from a point straight down to `bottom` and left to `left`.
-void projections(QPointF p, float bottom, float left)
+void projections(QPointF p, double bottom, double left)
 {
-    const float x = static_cast<float>(p.x());
-    const float y = static_cast<float>(p.y());
+    const double x = static_cast<double>(p.x());
+    const double y = static_cast<double>(p.y());
     DrawLine(2, x, y, -1, x, bottom, 8);
     DrawLine(2, x, y, -1, left, y, 8);
 }
@@ -67,20 +67,20 @@ void projections(QPointF p, float bottom, float left)
 // The run and rise between two points, dimensioned under and beside them;
 // the label of a run too short to hold it starts at `runLabelLeft` where
 // given, else centred under the run.
-void runAndRise(QPointF p1, QPointF p2, float bottom, float left, const QString& runLabel, const QString& riseLabel,
-                std::optional<float> runLabelLeft = std::nullopt)
+void runAndRise(QPointF p1, QPointF p2, double bottom, double left, const QString& runLabel, const QString& riseLabel,
+                std::optional<double> runLabelLeft = std::nullopt)
 {
     const double dx = std::fabs(p1.x() - p2.x());
     const double dy = std::fabs(p1.y() - p2.y());
-    grounded::horizontalDimension(static_cast<float>(std::min(p1.x(), p2.x())), bottom, static_cast<float>(dx / 2), 5,
+    grounded::horizontalDimension(static_cast<double>(std::min(p1.x(), p2.x())), bottom, static_cast<double>(dx / 2), 5,
                                   runLabel, runLabelLeft);
-    grounded::verticalDimension(left, static_cast<float>(std::max(p1.y(), p2.y())), static_cast<float>((dy - 15) / 2),
+    grounded::verticalDimension(left, static_cast<double>(std::max(p1.y(), p2.y())), static_cast<double>((dy - 15) / 2),
                                 5, riseLabel);
 }
 
 // The boxes the labels of runAndRise's dimensions may take, on the line
 // or just past it, whichever room the dimensions leave them.
-std::vector<QRectF> runAndRiseLabels(QPointF p1, QPointF p2, float bottom, float left, const QString& runLabel,
+std::vector<QRectF> runAndRiseLabels(QPointF p1, QPointF p2, double bottom, double left, const QString& runLabel,
                                      const QString& riseLabel)
 {
     const QSizeF run = clearplace::textSize(runLabel);
@@ -121,12 +121,12 @@ void pointCoordinates(QPointF p, const QString& text, int32_t colour, const std:
 // run, else just before or after the rise's dimension at `riseX`, clear of
 // that dimension, its label and whatever stands left of `clearFrom` (an
 // axis and its numbers).  Nothing for a label in the run's own line.
-std::optional<float> runLabelLeft(QPointF p1, QPointF p2, float bottom, float riseX, float clearFrom,
+std::optional<double> runLabelLeft(QPointF p1, QPointF p2, double bottom, double riseX, double clearFrom,
                                   const QString& runLabel, const QString& riseLabel)
 {
-    const auto half = static_cast<float>(std::fabs(p1.x() - p2.x()) / 2);
+    const auto half = static_cast<double>(std::fabs(p1.x() - p2.x()) / 2);
     const QRectF centred =
-        grounded::horizontalDimensionLabel(static_cast<float>(std::min(p1.x(), p2.x())), bottom, half, runLabel);
+        grounded::horizontalDimensionLabel(static_cast<double>(std::min(p1.x(), p2.x())), bottom, half, runLabel);
     if (centred.isEmpty() || centred.top() < bottom)
         return std::nullopt;
     // The rise's line with its arrowheads, and its label.
@@ -134,13 +134,13 @@ std::optional<float> runLabelLeft(QPointF p1, QPointF p2, float bottom, float ri
     const double low = std::max(p1.y(), p2.y());
     const std::vector<QRectF> taken{
         QRectF(riseX - 4, high, 8, low - high), QRectF(-1000, -1000, 1000 + clearFrom, 3000),
-        grounded::verticalDimensionLabel(riseX, static_cast<float>(low), static_cast<float>((low - high - 15) / 2),
+        grounded::verticalDimensionLabel(riseX, static_cast<double>(low), static_cast<double>((low - high - 15) / 2),
                                          riseLabel)
             .adjusted(-1, -1, 1, 1)};
     const double width = centred.width();
     for (const double x : {centred.left(), riseX - 5 - width, riseX + 5.0, static_cast<double>(clearFrom)}) {
         if (clearplace::isClear({{}, {}, taken}, QRectF(x, centred.top(), width, centred.height())))
-            return static_cast<float>(x);
+            return static_cast<double>(x);
     }
     return std::nullopt;
 }
@@ -158,7 +158,7 @@ void twoPoints(QPointF p1, QPointF p2, const QRectF& grid)
 void Graphing::drawSubTopic(int subTopic)
 {
     // This window draws at its own vertical scale; the frame puts its own back.
-    const float frameScale = TextScaleY;
+    const double frameScale = TextScaleY;
     TextScaleY = 1;
     switch (subTopic) {
     case 0: DrawHorizontalGraph(); break;
@@ -223,7 +223,7 @@ void Graphing::DrawHorizontalGraph()
         label(6 * i + 50, 310, QString::number(10 * i), 1);
     rightAligned(320, 330, QStringLiteral("Values of x"), 1, true);
     label(130, 385, QStringLiteral("All values of x will be shifted up or down by the amount n."), 4);
-    DrawLine(0, 50, 164 - 1.2f * Coefficient, 0, 480, 0, 12);
+    DrawLine(0, 50, 164 - 1.2 * Coefficient, 0, 480, 0, 12);
     const QString t = fd(Coefficient);
     label(10, 340, QStringLiteral("y = ") + t, 4, true, Large);
     CalculationsPage page(*this, 148);
@@ -237,7 +237,7 @@ void Graphing::DrawVerticalGraph()
     for (int i = 0; i <= 80; i += 10)
         label(6 * i + 50, 310, QString::number(10 * i - 400), 1);
     rightAligned(320, 330, QStringLiteral("Values of n"), 1, true);
-    DrawLine(0, 0.6f * Coefficient + 291, 308, 0, 0, -290, 12);
+    DrawLine(0, 0.6 * Coefficient + 291, 308, 0, 0, -290, 12);
     const QString t = fd(Coefficient);
     label(130, 385, QStringLiteral("All values of y will be shifted right or left by the amount n."), 1);
     label(10, 340, QStringLiteral("x = ") + t, 1, true, Large);
@@ -251,7 +251,7 @@ void Graphing::DrawVerticalGraph()
 namespace {
 
 // A grid value pair on the square grid: origin (295, 164), 12 units a square.
-QPointF gradientPoint(float x, float y)
+QPointF gradientPoint(double x, double y)
 {
     return {295 + 12.0 * x, 164 - 12.0 * y};
 }
@@ -265,11 +265,11 @@ constexpr int16_t MinusXAt = 128;
 // The x of the rise's dimension left of the gradient grid, at 100 where
 // its label (printed 4 units right of the line) ends clear of "-x", further
 // out where a longer label would run into it.
-float riseDimensionX(const QString& riseLabel)
+double riseDimensionX(const QString& riseLabel)
 {
-    constexpr float Gap = 3;
-    const float width = MarkupWidth(riseLabel, 8, false).value_or(0);
-    return std::min(100.0f, MinusXAt - Gap - 4 - width);
+    constexpr double Gap = 3;
+    const double width = MarkupWidth(riseLabel, 8, false).value_or(0);
+    return std::min(100.0, MinusXAt - Gap - 4 - width);
 }
 
 } // namespace
@@ -313,7 +313,7 @@ void Graphing::DrawGradientGrid(QList<double> projectedRows, const QRectF& figur
 
 void Graphing::DrawCurve(bool labelled)
 {
-    const auto curveY = [](int x) { return -static_cast<float>(x * x) / 100 + 97; };
+    const auto curveY = [](int x) { return -static_cast<double>(x * x) / 100 + 97; };
     for (int x = -120; x < 120; ++x)
         DrawLine(0, 295 + x, 164 + curveY(x), -1, 296 + x, 164 + curveY(x + 1), 12);
     if (labelled)
@@ -323,11 +323,11 @@ void Graphing::DrawCurve(bool labelled)
 void Graphing::DrawPointGradient()
 {
     const QPointF p = gradientPoint(PointX1, PointY1);
-    const float px = std::round(static_cast<float>(p.x()));
-    const float py = std::round(static_cast<float>(p.y()));
-    const float angle = LineAngle;
-    const float c = static_cast<float>(cosDegrees(angle));
-    const float s = static_cast<float>(sinDegrees(angle));
+    const double px = std::round(static_cast<double>(p.x()));
+    const double py = std::round(static_cast<double>(p.y()));
+    const double angle = LineAngle;
+    const double c = static_cast<double>(cosDegrees(angle));
+    const double s = static_cast<double>(sinDegrees(angle));
     // The measured part of the line, 51 units either side of the point, and
     // the line, 75 either side: both as far as the grid reaches.
     const QPointF at(px, py);
@@ -336,7 +336,7 @@ void Graphing::DrawPointGradient()
     const QPointF a = measured ? measured->second : at;
     const QPointF b = measured ? measured->first : at;
     const QPointF corner(a.x(), b.y());
-    const auto f = [](double v) { return static_cast<float>(v); };
+    const auto f = [](double v) { return static_cast<double>(v); };
 
     const PointGradient g = pointGradientOf(angle);
     // The gradient is the rise over the run, worked from their true
@@ -357,7 +357,7 @@ void Graphing::DrawPointGradient()
     // The rise's dimension, with its label centred on it or beside it where
     // it is short, may stand beyond the grid's side, where "-x" and "+x"
     // give way to it.
-    const float riseX = f(a.x()) + (right ? 10.0f : -10.0f);
+    const double riseX = f(a.x()) + (right ? 10.0 : -10.0);
     const double riseWidth = clearplace::textSize(rise).width();
     const QRectF riseDimension(riseX - riseWidth / 2 - 4, std::min(a.y(), b.y()) - 4, riseWidth * 1.5 + 8,
                                std::fabs(a.y() - b.y()) + 8);
@@ -372,22 +372,22 @@ void Graphing::DrawPointGradient()
         DrawLine(0, f(line->first.x()), f(line->first.y()), -1, f(line->second.x()), f(line->second.y()), 1);
     DrawSmallDot(Int16(px), Int16(py), 1);
 
-    const float runStart = f(std::min(a.x(), b.x()));
-    const float runHalf = f(std::fabs(a.x() - b.x()) / 2);
+    const double runStart = f(std::min(a.x(), b.x()));
+    const double runHalf = f(std::fabs(a.x() - b.x()) / 2);
     // Where the run's label would run into "-y" at the grid's foot, the
     // dimension stands on the run's other side, or under "-y" where a short
     // dimension's label, which stands below it, still would.
     const QRectF minusY(290, 308, 20, 18);
-    std::vector<float> places{f(b.y()) - 10, f(minusY.bottom()) + 4};
+    std::vector<double> places{f(b.y()) - 10, f(minusY.bottom()) + 4};
     if (upper)
         places.insert(places.begin(), f(b.y()) + 10);
-    const auto clearOfMinusY = [&](float y) {
+    const auto clearOfMinusY = [&](double y) {
         return !grounded::horizontalDimensionLabel(runStart, y, runHalf, run).intersects(minusY);
     };
     const auto chosen = std::find_if(places.begin(), places.end(), clearOfMinusY);
-    const float runY = chosen != places.end() ? *chosen : places.back();
+    const double runY = chosen != places.end() ? *chosen : places.back();
     grounded::horizontalDimension(runStart, runY, runHalf, 9, run);
-    const float lower = f(std::max(a.y(), b.y()));
+    const double lower = f(std::max(a.y(), b.y()));
     grounded::verticalDimension(riseX, lower, f(std::fabs(a.y() - b.y()) / 2 - 8), 9, rise);
 
     // The gradient is the tangent of the angle: positive where the line
@@ -421,12 +421,12 @@ void Graphing::DrawCurveGradient()
     // points one above the other the higher one, so that the upright line
     // stands at 90°.
     const bool firstRight = PointX1 > PointX2 || (PointX1 == PointX2 && PointY1 >= PointY2);
-    const float firstX = firstRight ? PointX1 : PointX2;
-    const float firstY = firstRight ? PointY1 : PointY2;
-    const float secondX = firstRight ? PointX2 : PointX1;
-    const float secondY = firstRight ? PointY2 : PointY1;
+    const double firstX = firstRight ? PointX1 : PointX2;
+    const double firstY = firstRight ? PointY1 : PointY2;
+    const double secondX = firstRight ? PointX2 : PointX1;
+    const double secondY = firstRight ? PointY2 : PointY1;
     const WorkedResult angle = lineAngleOf(PointX1, PointY1, PointX2, PointY2);
-    const worked::Format degrees = [](float value) { return TrimBlanks(angleDegreesText(value)); };
+    const worked::Format degrees = [](double value) { return TrimBlanks(angleDegreesText(value)); };
     const auto inDegrees = [](double rise, double run) { return std::atan(rise / run) * (180 / std::numbers::pi); };
     // The angle from the points as typed: the points print with the figures
     // the step needs, here and beside the graph.
@@ -457,7 +457,7 @@ void Graphing::DrawCurveGradient()
         return QStringLiteral("(") + x + QStringLiteral(", ") + y + QStringLiteral(")");
     };
     const QString riseText = fn(std::fabs(PointY1 - PointY2));
-    const float riseAt = riseDimensionX(riseText);
+    const double riseAt = riseDimensionX(riseText);
     // The points' coordinates clear of the line, the projections and their
     // dimensions, the curve, the axes' names and each other.
     std::vector<clearplace::Segment> lines{{p1 + (p1 - p2), p2 - (p1 - p2)}};
@@ -490,7 +490,7 @@ void Graphing::DrawCurveGradient()
     const worked::StepTexts ratio = angle
         ? worked::step({worked::Operand(rise), worked::Operand(run)},
                        [&](const double* v) { return inDegrees(v[0], v[1]); }, inDegrees(rise, run), degrees)
-        : worked::StepTexts::failed({fn(static_cast<float>(rise)), fn(static_cast<float>(run))}, angle.failure);
+        : worked::StepTexts::failed({fn(static_cast<double>(rise)), fn(static_cast<double>(run))}, angle.failure);
 
     CalculationsPage page(*this, 167);
     const auto difference = [&](int first) {
@@ -542,7 +542,7 @@ void stageLetters(std::vector<clearplace::Segment> lines)
 
 // A clock time and a mileage on the graph: 9:00 and 0 miles at (51, 308),
 // an hour 60 units across, 10 miles 12 units up.
-QPointF journeyPoint(float time, float miles)
+QPointF journeyPoint(double time, double miles)
 {
     return {51 + (Graphing::clockMinutes(time) - 9 * 60), 308 - 1.2 * miles};
 }
@@ -577,10 +577,10 @@ void Graphing::DrawDistanceTimeGraph()
     const worked::StepTexts quotient = speed
         ? worked::step({worked::Operand(miles, fn), worked::Operand(hours, fn)},
                        [](const double* v) { return v[0] / v[1]; }, miles / hours, fd)
-        : worked::StepTexts::failed({fn(static_cast<float>(miles)), fn(static_cast<float>(hours))}, speed.failure);
+        : worked::StepTexts::failed({fn(static_cast<double>(miles)), fn(static_cast<double>(hours))}, speed.failure);
     // A short run's label stays right of the grid's upright axis and the
     // distances beside it, and clear of the rise's dimension.
-    constexpr float RightOfTheAxis = 52;
+    constexpr double RightOfTheAxis = 52;
     const QString& runText = quotient.operands[1];
     const QString& riseText = quotient.operands[0];
     runAndRise(p1, p2, 290, 100, runText, riseText,

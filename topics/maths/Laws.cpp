@@ -49,7 +49,7 @@ std::span<const NumberDrawing<Laws>> Laws::drawings() const
     return all;
 }
 
-Laws::Results Laws::resultsOf(float a, float b, float c)
+Laws::Results Laws::resultsOf(double a, double b, double c)
 {
     const WorkedResult A = singleResult(a);
     const WorkedResult B = singleResult(b);

@@ -16,9 +16,9 @@ class Laws : public AnswerPageForm<Laws> {
 public:
     Laws();
 
-    float ValueA = 12;
-    float ValueB = 3;
-    float ValueC = 4;
+    double ValueA = 12;
+    double ValueB = 3;
+    double ValueC = 4;
 
     // The results of the five pages for a, b and c, in single precision.
     struct Results {
@@ -32,7 +32,7 @@ public:
         WorkedResult reversedQuotient;   // (c ÷ b) ÷ a
         WorkedResult distributed;     // (b + c) × a
     };
-    static Results resultsOf(float a, float b, float c);
+    static Results resultsOf(double a, double b, double c);
 
 protected:
     std::span<const Row> subTopicRows() const override;

@@ -46,7 +46,7 @@ QString wholeText(int64_t value)
 {
     constexpr int64_t ExactInSingle = 1 << 24;
     if (value > -ExactInSingle && value < ExactInSingle)
-        return decimalText(static_cast<float>(value));
+        return decimalText(static_cast<double>(value));
     return value < 0 ? QStringLiteral("(-%1)").arg(-value) : QString::number(value);
 }
 
@@ -98,7 +98,7 @@ QString LinearEquations::answerText(int subTopic, int n1, int result)
     case 0:
         if (n1 == 0 && result == 0)
             return QStringLiteral("any number");
-        return resultText(quotientResult(result, n1), [](float x) { return numberText(x); });
+        return resultText(quotientResult(result, n1), [](double x) { return numberText(x); });
     case 1: return wholeText(int64_t{result} - n1);
     case 2: return wholeText(int64_t{result} + n1);
     // x ÷ 0 stands for no number, so no x makes it equal the Result.
@@ -112,7 +112,7 @@ std::array<int, 4> LinearEquations::pickRandomValues(int subTopic, platform::Ran
     std::array<int, 4> numbers{};
     const auto draw = [&] {
         for (int& n : numbers)
-            n = static_cast<int>(random.next() * 9.0f) + 1;
+            n = static_cast<int>(random.next() * 9.0) + 1;
     };
     constexpr int MostDraws = 200;
     for (int tries = 0; tries < MostDraws; ++tries) {

@@ -36,8 +36,8 @@ int16_t lineFraction(Int16 x, Int16 y, const QString& name, int32_t colour, bool
     return fraction(x, y, name, colour, withEquals, top, bottom, true, LineSize);
 }
 
-QString number(float value) { return numberText(value); }
-QString whole(int value) { return decimalText(static_cast<float>(value)); }
+QString number(double value) { return numberText(value); }
+QString whole(int value) { return decimalText(static_cast<double>(value)); }
 
 } // namespace
 
@@ -167,7 +167,7 @@ void LinearEquations::DrawEquation5()
     const int sum = n2 + n4;
     line(140, 130, number(divisor) + QStringLiteral("x = ") + decimalText(-sum), 2);
     note(c, 131, QStringLiteral("divide -%1 by %2").arg(sum).arg(number(divisor)));
-    line(140, 170, QStringLiteral("x = ") + decimalText(static_cast<float>(-sum) / divisor), 5);
+    line(140, 170, QStringLiteral("x = ") + decimalText(static_cast<double>(-sum) / divisor), 5);
     label(20, 245, QStringLiteral("Equation 5.   n1x + n2 = n3x - n4"), 1, true);
     PrintSignRules(265, 285);
 }
@@ -180,8 +180,8 @@ void LinearEquations::DrawEquation6()
     const int x0 = RandomValues[3];
     DrawRule(30, 13);
     DrawRule(250, 13);
-    const QString n3 = number(static_cast<float>(n1 * x0) - static_cast<float>(x0) / static_cast<float>(n2));
-    const float m = static_cast<float>(LeadingNumber(n3));
+    const QString n3 = number(static_cast<double>(n1 * x0) - static_cast<double>(x0) / static_cast<double>(n2));
+    const double m = static_cast<double>(LeadingNumber(n3));
     line(80, 10, QStringLiteral("Using random variable values. Find x"), 8);
     label(410, 265, QStringLiteral("n1 = %1").arg(n1), 4, true);
     label(410, 280, QStringLiteral("n2 = %1").arg(n2), 4, true);
@@ -224,9 +224,9 @@ void LinearEquations::DrawEquation7()
     lineFraction(x + Gap, 50, QString(), 12, true, t2, t3);
 
     const int h = std::gcd(n1, n3);
-    const float lcm = static_cast<float>(n1 * n3 / h);
-    const float left = lcm / n1;
-    const float right = lcm * n2 / n3;
+    const double lcm = static_cast<double>(n1 * n3 / h);
+    const double left = lcm / n1;
+    const double right = lcm * n2 / n3;
     x = lineFraction(140, 90, QString(), 9, false, number(lcm) + QStringLiteral("x"), t1);
     x = lineFraction(x + Gap, 90, QString(), 6, true, number(lcm) + Times + t2, t3);
     note(x + Gap, 52, QStringLiteral("Multiply by LCM of %1 and %2").arg(t1, t3));

@@ -56,7 +56,7 @@ std::span<const NumberDrawing<MathematicalRules>> MathematicalRules::drawings() 
     return all;
 }
 
-MathematicalRules::Results MathematicalRules::resultsOf(float a, float b, float n)
+MathematicalRules::Results MathematicalRules::resultsOf(double a, double b, double n)
 {
     Results results;
     results.product = productResult(a, b);

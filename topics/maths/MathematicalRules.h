@@ -19,10 +19,10 @@ public:
     MathematicalRules();
 
     // a and v1, b and v2, x of sub-topics 1 and 3, n of sub-topics 2 and 4.
-    float ValueA = 25;
-    float ValueB = -30;
-    float ValueX = 86.2f;
-    float ValueN = -256.35f;
+    double ValueA = 25;
+    double ValueB = -30;
+    double ValueX = 86.2;
+    double ValueN = -256.35;
 
     // The results the drawings show, in single precision.
     struct Results {
@@ -31,10 +31,10 @@ public:
         WorkedResult reciprocal; // 1 ÷ n
         WorkedResult unity;      // n × (1 ÷ n)
     };
-    static Results resultsOf(float a, float b, float n);
+    static Results resultsOf(double a, double b, double n);
 
     // The number-line position of a value: 3 units a unit, 0 at x 328.
-    static double numberLineX(float value) { return 3.0 * value + 328; }
+    static double numberLineX(double value) { return 3.0 * value + 328; }
 
 protected:
     std::span<const Row> subTopicRows() const override;
@@ -54,5 +54,5 @@ private:
     // A worked line's result after its end: the placeholder, or the answer.
     void drawResult(int16_t end, int16_t y, const QString& placeholder, const QString& answer, int32_t colour) const;
     // One value's marker over the number line.
-    static void drawMarker(float value, const QString& label, int16_t labelY, int16_t length, int32_t colour);
+    static void drawMarker(double value, const QString& label, int16_t labelY, int16_t length, int32_t colour);
 };

@@ -150,7 +150,7 @@ void MathematicalRules::drawRulePage(int subTopic)
                                   {{u'A', decimalText(ValueA)},
                                    {u'B', decimalText(ValueB)},
                                    {u'X', decimalText(ValueX)},
-                                   {u'M', decimalText(0.0f - ValueX)},
+                                   {u'M', decimalText(0.0 - ValueX)},
                                    {u'N', n},
                                    {u'P', resultText(results.product, decimalText)},
                                    {u'Q', resultText(results.quotient, decimalText)},
@@ -194,14 +194,14 @@ void MathematicalRules::drawRulePage(int subTopic)
     worked::label(page.exampleX, 280, QString::fromUtf8(page.example), NoteColour);
 }
 
-void MathematicalRules::drawMarker(float value, const QString& label, int16_t labelY, int16_t length, int32_t colour)
+void MathematicalRules::drawMarker(double value, const QString& label, int16_t labelY, int16_t length, int32_t colour)
 {
     const double x = numberLineX(value);
     // A value far beyond the line has no place on the picture.
     if (!toInt16(x + length) || !toInt16(x - length))
         return;
     worked::label(static_cast<int16_t>(roundHalfEven(x - 23)), labelY, label, colour, true);
-    DrawLine(0, static_cast<float>(x), static_cast<float>(175 - length), 0, 0, static_cast<float>(length), colour);
+    DrawLine(0, static_cast<double>(x), static_cast<double>(175 - length), 0, 0, static_cast<double>(length), colour);
 }
 
 void MathematicalRules::DrawInequalities()
@@ -235,7 +235,7 @@ void MathematicalRules::DrawInequalities()
         worked::label(570, 190, QStringLiteral("More Positive."), NoteColour);
         worked::label(550, 205, QStringLiteral("Number Line."), NoteColour, true, SmallSize, 1);
         for (int k = -100; k <= 100; k += 20)
-            worked::label(static_cast<int16_t>(25 + 3 * (k + 100)), 175, numberText(static_cast<float>(k)),
+            worked::label(static_cast<int16_t>(25 + 3 * (k + 100)), 175, numberText(static_cast<double>(k)),
                           NoteColour);
         drawMarker(ValueA, QStringLiteral("v1 = ") + v1, 120, 40, 1);
         drawMarker(ValueB, QStringLiteral("v2 = ") + v2, 140, 20, 4);

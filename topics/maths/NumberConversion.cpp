@@ -41,8 +41,8 @@ const SubTopicRow<NumberConversion> Rows[] = {
 enum SubTopic { RoundingNumbers, SignificantFigures, ExponentForm, StandardForm, OrdinaryForm };
 
 // What stands in for a number of 0, which has nothing to round or convert.
-constexpr float RoundingStandIn = 1.123456f;
-constexpr float BaseStandIn = 1.23456f;
+constexpr double RoundingStandIn = 1.123456;
+constexpr double BaseStandIn = 1.23456;
 
 } // namespace
 
@@ -72,12 +72,12 @@ std::span<const NumberDrawing<NumberConversion>> NumberConversion::drawings() co
 
 void NumberConversion::setDefaults(int /*subTopic*/)
 {
-    Number = 1.2345f;
+    Number = 1.2345;
     Places = 3;
     ExponentText = QStringLiteral("123E-2");
-    ExponentValue = 1.23f;
-    Base = 2.123456f;
-    Ordinary = 129.85f;
+    ExponentValue = 1.23;
+    Base = 2.123456;
+    Ordinary = 129.85;
 }
 
 // The exponent form shows the text as typed.
@@ -103,7 +103,7 @@ void NumberConversion::valueEntered(int index, double value)
         return;
     }
     storeEntry(index, value);
-    const auto showInLabel = [this](int button, float shown) {
+    const auto showInLabel = [this](int button, double shown) {
         if (Label* label = InputLabel(button))
             label->setCaption(buttons(subTopic()).labelText(button, shown));
     };
@@ -172,7 +172,7 @@ void NumberConversion::takeExponentText()
         return;
     }
     ExponentText = text;
-    ExponentValue = ToSingle(LeadingNumber(text));
+    ExponentValue = InSingleRange(LeadingNumber(text));
     // A limited entry's label shows the limit as the range check wrote it.
     if (value == typed && InputLabel(0))
         InputLabel(0)->setCaption(text);
@@ -244,13 +244,13 @@ void roundDigits(NumberConversion::DecimalDigits& d, int keep)
 
 } // namespace
 
-NumberConversion::Rounding NumberConversion::roundToPlaces(float number, int places)
+NumberConversion::Rounding NumberConversion::roundToPlaces(double number, int places)
 {
     Rounding r;
     r.number = typedNumberText(number);
     const qsizetype point = r.number.indexOf(u'.');
     const int written = point >= 0 ? static_cast<int>(r.number.size() - point - 1) : 0;
-    const float v = ToSingle(LeadingNumber(r.number));
+    const double v = InSingleRange(LeadingNumber(r.number));
     if (v == std::floor(v)) {
         r.error = RoundingError::WholeNumber;
         return r;

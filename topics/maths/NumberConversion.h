@@ -16,15 +16,15 @@ public:
     NumberConversion();
 
     // The number of sub-topics 0 and 1.
-    float Number = 1.2345f;
+    double Number = 1.2345;
     // Decimal places (sub-topic 0), significant figures (1) or the index (3).
     int16_t Places = 3;
     // The number in exponent form, exactly as typed (sub-topic 2), and its value.
     QString ExponentText = QStringLiteral("123E-2");
-    float ExponentValue = 1.23f;
+    double ExponentValue = 1.23;
     // The base of the standard form (sub-topic 3) and the ordinary number (4).
-    float Base = 2.123456f;
-    float Ordinary = 129.85f;
+    double Base = 2.123456;
+    double Ordinary = 129.85;
 
     // The decimal digits of a number's text, without sign, point or leading
     // zeros, and where the point stands: value = 0.digits x 10^point.
@@ -45,7 +45,7 @@ public:
         RoundingError error = RoundingError::None;
         QString rounded;  // with exactly the places asked for
     };
-    static Rounding roundToPlaces(float number, int places);
+    static Rounding roundToPlaces(double number, int places);
     // The number's text corrected to a count of significant figures: 6842
     // to 2 gives 6800, 9.96 to 2 gives 10, .00456 to 2 gives .0046.
     static QString significantFigures(const QString& text, int figures);

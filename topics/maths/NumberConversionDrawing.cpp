@@ -19,7 +19,7 @@ using worked::label;
 using mensuration::printExample;
 
 // What stands in for an ordinary number of 0, which has no standard form.
-constexpr float OrdinaryStandIn = 1.23456f;
+constexpr double OrdinaryStandIn = 1.23456;
 
 } // namespace
 
@@ -51,7 +51,7 @@ void NumberConversion::DrawRounding()
     if (r.error == RoundingError::TooManyPlaces)
         return;
     label(100, 160,
-          QStringLiteral("Rounded to ") + StandardText(static_cast<float>(Places))
+          QStringLiteral("Rounded to ") + StandardText(static_cast<double>(Places))
               + QStringLiteral(" Decimal Places = ") + r.rounded,
           Blue, true);
     label(20, 280, QStringLiteral("Fractional part of decimal number rounded to n decimal places."), Red, true);
@@ -139,7 +139,7 @@ void NumberConversion::DrawOrdinaryToStandard()
         mantissa += u'.' + d.digits.mid(1);
     const QString m = (d.negative ? QStringLiteral("-") : QStringLiteral(" ")) + mantissa;
     int16_t x = label(100, 110, QStringLiteral("Standard Form.") + m + QStringLiteral(" \u00D7 10"), DarkBlue, true, 10);
-    label(x + 1, 105, StandardText(static_cast<float>(exponent)), DarkBlue, true);
+    label(x + 1, 105, StandardText(static_cast<double>(exponent)), DarkBlue, true);
     label(20, 275, QStringLiteral("Multiplying by a negative index is the"), DarkMagenta, true);
     label(20, 290, QStringLiteral("same as dividing by positive index."), DarkMagenta, true);
     if (exponent != 0) {

@@ -18,8 +18,8 @@ constexpr int16_t Number = formNumberOf("NumberSystems");
 using namespace valueKinds;
 using Button = ValueButton<NumberSystems>;
 
-void formatCelsius(float degrees, QString& out) { FormatTemperature(degrees, out, -1); }
-void formatFahrenheit(float degrees, QString& out) { FormatTemperature(degrees, out, 0); }
+void formatCelsius(double degrees, QString& out) { FormatTemperature(degrees, out, -1); }
+void formatFahrenheit(double degrees, QString& out) { FormatTemperature(degrees, out, 0); }
 constexpr ValueKind Celsius{"Temperature C.", formatCelsius};
 constexpr ValueKind Fahrenheit{"Temperature F.", formatFahrenheit};
 
@@ -124,7 +124,7 @@ StateCaption stateCaption(const NumberSystems& window, int subTopic)
 // number.
 int16_t randomFigure(platform::RandomSource& random)
 {
-    return static_cast<int16_t>(std::clamp(static_cast<int>(random.next() * 9.0f), 0, 8));
+    return static_cast<int16_t>(std::clamp(static_cast<int>(random.next() * 9.0), 0, 8));
 }
 
 template <class Rows>
@@ -176,10 +176,10 @@ SubTopicSetup NumberSystems::subTopicSetup(int subTopic) const
 
 void NumberSystems::setDefaults(int subTopic)
 {
-    ValueX = 23.6f;
-    ValueY = 13.5f;
-    ValueA = 63.2f;
-    ValueB = 51.723f;
+    ValueX = 23.6;
+    ValueY = 13.5;
+    ValueA = 63.2;
+    ValueB = 51.723;
     Temperature = 53;
     switch (subTopic) {
     case Addition:
@@ -223,7 +223,7 @@ void NumberSystems::drawNewCountStep()
 {
     if (platform::RandomSource* random = platform::services().random) {
         random->randomize();
-        CountStep = static_cast<int16_t>(std::clamp(static_cast<int>(random->next() * 9.0f) + 1, 1, 9));
+        CountStep = static_cast<int16_t>(std::clamp(static_cast<int>(random->next() * 9.0) + 1, 1, 9));
     }
 }
 
@@ -257,7 +257,7 @@ void NumberSystems::takeDividend(double value)
     CheckInputValue(whole, 999999999, -1);
     if (const std::optional<int32_t> exact = toInt32(whole)) {
         Dividend = *exact;
-        ValueB = static_cast<float>(*exact);
+        ValueB = static_cast<double>(*exact);
         // The label shows the number in use in full digits.
         if (Label* label = InputLabel(1))
             label->setCaption(QString::number(*exact));

@@ -24,14 +24,14 @@ public:
     NumberSystems();
 
     // The values of the signed sums (5, 6).
-    float ValueX = 23.6f;
-    float ValueY = 13.5f;
+    double ValueX = 23.6;
+    double ValueY = 13.5;
     // a and b (0-3, 7, 8), x and y of the directed numbers (9); in the
     // division a is the divisor and b the dividend.
-    float ValueA = 63.2f;
-    float ValueB = 51.723f;
+    double ValueA = 63.2;
+    double ValueB = 51.723;
     // The third addend (0).
-    float ValueC = 100;
+    double ValueC = 100;
     // The dividend as the whole number entered: single precision holds
     // whole numbers exactly only up to 16777216, the division takes up to
     // 999999999.
@@ -44,11 +44,11 @@ public:
     int16_t DirectedAddition = 0;
     // The flowchart's input temperature, and -1 when it is in degrees
     // Celsius, 0 in degrees Fahrenheit.
-    float Temperature = 53;
+    double Temperature = 53;
     int16_t CelsiusInput = 0;
     // The arithmetic sequence (10).
-    float FirstTerm = -7;
-    float CommonDifference = 3;
+    double FirstTerm = -7;
+    double CommonDifference = 3;
     int16_t TermCount = 5;
     // The random figures of the matrices: the two shops' sales (12), and A
     // (3 x 2) and B (2 x 3) of the product (13), each 0 to 8.
@@ -82,9 +82,9 @@ private:
     // that is not negative, "-" before a negative one.
     static QString plain(int64_t value);
     // A signed value in the rounded display, negatives in brackets.
-    static QString tidy(float value);
+    static QString tidy(double value);
     // A value in full, up to eight decimals, negatives in brackets.
-    static QString full(float value);
+    static QString full(double value);
     // A result in full, or the house rule's word in its place.
     static QString fullResult(const WorkedResult& result);
     // A text right-aligned to end at x; gives the printed width.
@@ -109,7 +109,7 @@ private:
     void DrawArithmeticSequence();
     // Sub-topic 11.
     void DrawTemperatureFlowchart();
-    void drawThermometer(float celsius);
+    void drawThermometer(double celsius);
     // Sub-topics 12 and 13.
     void DrawMatrixAddition();
     void DrawSalesTable(Int16 x, Int16 y, const Matrix3& sales, const QString& title);

@@ -33,7 +33,7 @@ namespace {
 
 const QString Degree = QStringLiteral("\u00B0");
 
-QString temperatureText(float degrees, bool celsius)
+QString temperatureText(double degrees, bool celsius)
 {
     QString text;
     FormatTemperature(degrees, text, celsius ? -1 : 0);
@@ -47,8 +47,8 @@ void NumberSystems::DrawTemperatureFlowchart()
     setCaption(subTopicCaption());
     const bool celsiusInput = CelsiusInput != 0;
     // Single precision, as the flowchart's own steps would work it.
-    const float celsius = celsiusInput ? Temperature : (Temperature - 32) * (5.0f / 9.0f);
-    const float converted = celsiusInput ? Temperature * (9.0f / 5.0f) + 32 : celsius;
+    const double celsius = celsiusInput ? Temperature : (Temperature - 32) * (5.0 / 9.0);
+    const double converted = celsiusInput ? Temperature * (9.0 / 5.0) + 32 : celsius;
     const QString result = temperatureText(converted, !celsiusInput);
     // The branch that converts the input is highlighted.
     const int32_t left = celsiusInput ? DarkGrey : Blue;
@@ -106,20 +106,20 @@ void NumberSystems::DrawTemperatureFlowchart()
 
 // A thermometer with its Celsius scale on the left and its Fahrenheit scale
 // on the right, and the temperature as a red column from 0 degrees C.
-void NumberSystems::drawThermometer(float celsius)
+void NumberSystems::drawThermometer(double celsius)
 {
     DrawLine(0, 582, 25, 0, 0, 260, Black);
-    float fahrenheit = 212;
+    double fahrenheit = 212;
     for (int i = 0; i <= 100; i += 10) {
-        DrawLine(0, 570, 2.5f * i + 25, 0, 25, 0, Black);
+        DrawLine(0, 570, 2.5 * i + 25, 0, 25, 0, Black);
         const int16_t y = whole(2.5 * i + 20);
         rightAligned(563, y, plain(100 - i) + Degree + QStringLiteral("C"), DarkMagenta, 8, false);
         rightAligned(635, y, FormatNumber(fahrenheit, 0) + Degree + QStringLiteral("F"), DarkYellow, 8, false);
         fahrenheit -= 18;
     }
     // The scale runs from 0 to 100 degrees C; the column stays on it.
-    const float shown = std::clamp(celsius, 0.0f, 100.0f);
-    DrawLine(15, 582, 2.5f * (100 - shown) + 25, -1, 582, 275, Red);
+    const double shown = std::clamp(celsius, 0.0, 100.0);
+    DrawLine(15, 582, 2.5 * (100 - shown) + 25, -1, 582, 275, Red);
 }
 
 // ---- Sub-topics 12 and 13: matrices ------------------------------------------------
@@ -214,7 +214,7 @@ void NumberSystems::DrawMatrixMultiplication()
     const auto b = [this](int r, int c) {
         return FactorB[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)];
     };
-    const auto number = [](int value) { return FormatNumber(static_cast<float>(value), 0); };
+    const auto number = [](int value) { return FormatNumber(static_cast<double>(value), 0); };
 
     DrawCircle(0, 100, 60, 70, DarkBlue, 150 * RadiansPerDegree, 210 * RadiansPerDegree);
     for (int r = 0; r < 3; ++r)

@@ -24,7 +24,7 @@ const QString Divide = QStringLiteral("\u00F7");
 
 // A written sum's number: the entered value as a whole number, halves to
 // even, not negative.
-int32_t wholeNumber(float value)
+int32_t wholeNumber(double value)
 {
     return toInt32(roundHalfEven(std::fabs(value))).value_or(0);
 }
@@ -105,7 +105,7 @@ QString quotientText(int64_t dividend, int64_t divisor)
 {
     const int64_t whole = dividend / divisor;
     if (whole == 0)
-        return FormatNumber(static_cast<float>(static_cast<double>(dividend) / static_cast<double>(divisor)), 0);
+        return FormatNumber(static_cast<double>(static_cast<double>(dividend) / static_cast<double>(divisor)), 0);
     // The remainder in hundredths of the divisor, halves rounded up.
     const int64_t hundredths = (200 * (dividend % divisor) + divisor) / (2 * divisor);
     const QString wholeText = QString::number(whole + hundredths / 100);
@@ -128,12 +128,12 @@ QString NumberSystems::plain(int64_t value)
     return (value < 0 ? QStringLiteral("-") : QStringLiteral(" ")) + digits;
 }
 
-QString NumberSystems::tidy(float value)
+QString NumberSystems::tidy(double value)
 {
     return decimalText(value);
 }
 
-QString NumberSystems::full(float value)
+QString NumberSystems::full(double value)
 {
     QString text;
     FormatDecimal(value, text, 0);
@@ -442,7 +442,7 @@ void NumberSystems::DrawTypesOfNumbers()
             label(column.headerX, 30, QString::fromUtf8(column.header), column.colour, true);
             for (int n = 1; n <= 10; ++n)
                 label(column.valueX, 40 + 10 * n,
-                      StandardText(static_cast<float>(static_cast<double>(n) / column.divisor)), column.colour, true);
+                      StandardText(static_cast<double>(static_cast<double>(n) / column.divisor)), column.colour, true);
             fraction(column.valueX, 160, QString(), column.colour, true, QStringLiteral("n"),
                      QString::number(column.divisor), true);
         }
@@ -475,7 +475,7 @@ void NumberSystems::drawCountingView(bool negative)
     else
         label(140, 50, QStringLiteral("Integer count value = ") + plain(CountStep), DarkGreen, true, 10);
     const int16_t zeroEnd = label(20, 90, QStringLiteral("0"), colour, true, 10);
-    float total = 0;
+    double total = 0;
     int16_t x = std::max<int16_t>(30, static_cast<int16_t>(zeroEnd + 5));
     for (int i = 0; i < 8; ++i) {
         total += negative ? -CountStep : CountStep;

@@ -32,14 +32,14 @@ const QString Divide = QStringLiteral("\u00F7");
 void NumberSystems::DrawFurtherAddition()
 {
     setCaption(subTopicCaption());
-    const float x = ValueX;
-    const float y = ValueY;
+    const double x = ValueX;
+    const double y = ValueY;
     const QString tx = tidy(x);
     const QString ty = tidy(y);
     label(50, 10, QStringLiteral("Value x = ") + tx, Blue, true, 10);
     label(50, 30, QStringLiteral("Value y = ") + ty, Red, true, 10);
     label(50, 50, QStringLiteral("Sum = ") + tx + QStringLiteral(" + ") + ty, DarkGreen, true, 10);
-    label(50, 70, QStringLiteral("= ") + worked::exactText(TypedDecimal(x) + TypedDecimal(y), [](float v) { return tidy(v); }),
+    label(50, 70, QStringLiteral("= ") + worked::exactText(TypedDecimal(x) + TypedDecimal(y), [](double v) { return tidy(v); }),
           DarkGreen, true, 10);
 
     // Bars to one scale: the two values' lengths add up to 80.
@@ -50,9 +50,9 @@ void NumberSystems::DrawFurtherAddition()
         const double hx = k * x;
         const double hy = k * y;
         const double hs = k * (static_cast<double>(x) + y);
-        DrawLine(0, 300, 175, -1, 340, static_cast<float>(175 - hx), Blue, QStringLiteral("BF"));
-        DrawLine(0, 350, 175, -1, 390, static_cast<float>(175 - hy), Red, QStringLiteral("BF"));
-        DrawLine(0, 400, 175, -1, 440, static_cast<float>(175 - hs), DarkGreen, QStringLiteral("BF"));
+        DrawLine(0, 300, 175, -1, 340, static_cast<double>(175 - hx), Blue, QStringLiteral("BF"));
+        DrawLine(0, 350, 175, -1, 390, static_cast<double>(175 - hy), Red, QStringLiteral("BF"));
+        DrawLine(0, 400, 175, -1, 440, static_cast<double>(175 - hs), DarkGreen, QStringLiteral("BF"));
         // A bar's name stands in it in white; a bar too short to hold it
         // has it beyond its end in the bar's colour.
         const auto barName = [](int16_t x, double height, const QString& name, int32_t colour) {
@@ -90,13 +90,13 @@ void NumberSystems::DrawFurtherAddition()
 void NumberSystems::DrawFurtherSubtraction()
 {
     setCaption(subTopicCaption());
-    const float x = ValueX;
-    const float y = ValueY;
+    const double x = ValueX;
+    const double y = ValueY;
     const QString tx = tidy(x);
     const QString ty = tidy(y);
     // The difference from the values as typed, and the check back worked
     // from it to the figures that give x.
-    const Format tidyText = [](float v) { return tidy(v); };
+    const Format tidyText = [](double v) { return tidy(v); };
     const double trueDifference = TypedDecimal(x) - TypedDecimal(y);
     const QString td = worked::exactText(trueDifference, tidyText);
     const StepTexts check = step({trueDifference, typed(y, tidyText)}, [](const double* v) { return v[0] + v[1]; },
@@ -123,7 +123,7 @@ void NumberSystems::DrawFurtherSubtraction()
         std::vector<double> ticks;
         if (size > 0 && std::isfinite(size))
             for (const double value : {static_cast<double>(x), static_cast<double>(y), static_cast<double>(x) - y})
-                ticks.push_back(195 + static_cast<float>(220 / size * value));
+                ticks.push_back(195 + static_cast<double>(220 / size * value));
         const QString zero = QStringLiteral("0");
         const int16_t width = WidestText({zero}, 8, false);
         int zeroX = 192;
@@ -151,7 +151,7 @@ void NumberSystems::DrawFurtherSubtraction()
             ticks.lines.push_back({{tick, 70.0 + 10 * i}, {tick, 130.0 + 10 * i}});
         }
         for (int i = 0; i < 3; ++i) {
-            const auto length = static_cast<float>(lengths[i]);
+            const auto length = static_cast<double>(lengths[i]);
             DrawLine(2, 195 + length, 70 + 10 * i, 0, 0, 60, LightGrey);
             DrawLine(0, 195, 70 + 10 * i, 0, length, 10, colours[i], QStringLiteral("BF"));
         }
@@ -198,7 +198,7 @@ struct PointFree {
     int64_t digits = 0;
 };
 
-std::optional<PointFree> pointFree(float value)
+std::optional<PointFree> pointFree(double value)
 {
     const QString text = StandardText(value);
     const qsizetype point = text.indexOf(u'.');
@@ -214,10 +214,10 @@ std::optional<PointFree> pointFree(float value)
 }
 
 // A value rounded to at most eight decimals, as plain number text.
-QString eightPlaces(float value)
+QString eightPlaces(double value)
 {
     const double rounded = roundHalfEven(static_cast<double>(value) * 1e8) / 1e8;
-    return StandardText(static_cast<float>(rounded));
+    return StandardText(static_cast<double>(rounded));
 }
 
 // Whole digits with a decimal point put back `places` from the right, the
@@ -243,8 +243,8 @@ QString pointPutBack(int64_t digits, int places)
 void NumberSystems::DrawFurtherMultiplication()
 {
     setCaption(subTopicCaption());
-    const float a = ValueA;
-    const float b = ValueB;
+    const double a = ValueA;
+    const double b = ValueB;
     const WorkedResult product = productResult(a, b);
     const WorkedResult negated = productResult(-static_cast<double>(a), b);
 
@@ -273,8 +273,8 @@ void NumberSystems::DrawFurtherMultiplication()
     struct SignRow {
         int y;
         int32_t colour;
-        float p;
-        float q;
+        double p;
+        double q;
         const WorkedResult& r;
     };
     const SignRow rows[] = {{20, Blue, a, b, product},
@@ -282,7 +282,7 @@ void NumberSystems::DrawFurtherMultiplication()
                             {100, DarkMagenta, a, -b, negated},
                             {140, DarkCyan, -a, b, negated}};
     // Each product worked from the values as typed: 0.285 x 51.723 is 14.741055.
-    const Format fullText = [](float v) { return full(v); };
+    const Format fullText = [](double v) { return full(v); };
     for (const SignRow& row : rows) {
         const StepTexts product =
             row.r ? step({typed(row.p, fullText), typed(row.q, fullText)}, [](const double* v) { return v[0] * v[1]; },
@@ -305,15 +305,15 @@ void NumberSystems::DrawFurtherMultiplication()
 void NumberSystems::DrawFurtherDivision()
 {
     setCaption(subTopicCaption());
-    const float a = ValueA;
-    const float b = ValueB;
+    const double a = ValueA;
+    const double b = ValueB;
 
     // The simplified method: scale numerator and denominator by the power
     // of ten that makes the denominator whole.
     if (const std::optional<PointFree> pb = pointFree(b)) {
         const double scale = std::pow(10.0, pb->places);
-        const float scaledA = static_cast<float>(scale * a);
-        const float scaledB = static_cast<float>(scale * b);
+        const double scaledA = static_cast<double>(scale * a);
+        const double scaledB = static_cast<double>(scale * b);
         label(420, 220, QStringLiteral("Simplified method."), Black, false, 8, 1);
         const int16_t end = fraction(420, 245, QStringLiteral("Ans c"), Black, true, eightPlaces(scaledA),
                                      eightPlaces(scaledB));
@@ -335,8 +335,8 @@ void NumberSystems::DrawFurtherDivision()
     struct SignRow {
         int y;
         int32_t colour;
-        float p;
-        float q;
+        double p;
+        double q;
         const WorkedResult& r;
     };
     const SignRow rows[] = {{20, DarkBlue, a, b, quotient},
@@ -361,9 +361,9 @@ void NumberSystems::DrawFurtherDivision()
     if (quotient) {
         const double q1 = *quotient;
         const double times = std::floor(q1);
-        const float left = static_cast<float>((q1 - times) * b);
+        const double left = static_cast<double>((q1 - times) * b);
         const QString timesText =
-            std::fabs(times) < 1e15 ? plain(static_cast<int64_t>(times)) : SignedShortText(static_cast<float>(times));
+            std::fabs(times) < 1e15 ? plain(static_cast<int64_t>(times)) : SignedShortText(static_cast<double>(times));
         label(55, 170, QStringLiteral("Put another way, ") + full(b) + QStringLiteral(" can be divided into ") + full(a)
                            + QStringLiteral("   '") + timesText
                            + QStringLiteral("'   times leaving a remainder of   '") + FormatNumber(left, 0)
@@ -383,7 +383,7 @@ void NumberSystems::DrawFurtherDivision()
 namespace {
 
 // "+" before a value above 0.
-QString plusSign(float value)
+QString plusSign(double value)
 {
     return value > 0 ? QStringLiteral("+") : QString();
 }
@@ -393,20 +393,20 @@ QString plusSign(float value)
 void NumberSystems::DrawDirectedNumbers()
 {
     setCaption(subTopicCaption());
-    const float x = ValueA;
-    const float y = ValueB;
+    const double x = ValueA;
+    const double y = ValueB;
     const bool adding = DirectedAddition != 0;
     const QString tx = plusSign(x) + tidy(x);
     const QString ty = plusSign(y) + tidy(y);
     // The answer worked from the values as typed; each printed with its sign.
-    const Format signedTidy = [](float v) { return plusSign(v) + tidy(v); };
+    const Format signedTidy = [](double v) { return plusSign(v) + tidy(v); };
     const double trueAnswer = adding ? TypedDecimal(x) + TypedDecimal(y) : TypedDecimal(x) - TypedDecimal(y);
     const StepTexts answer =
         adding ? step({typed(x, signedTidy), typed(y, signedTidy)}, [](const double* v) { return v[0] + v[1]; },
                       trueAnswer, signedTidy)
                : step({typed(x, signedTidy), typed(y, signedTidy)}, [](const double* v) { return v[0] - v[1]; },
                       trueAnswer, signedTidy);
-    const QString tr = worked::exactText(trueAnswer, [](float v) { return tidy(v); });
+    const QString tr = worked::exactText(trueAnswer, [](double v) { return tidy(v); });
 
     DrawLine(2, 195, 110, 0, 0, 40, Black);
     DrawLine(0, 50, 150, 0, 300, 0, Black);
@@ -427,9 +427,9 @@ void NumberSystems::DrawDirectedNumbers()
         const double bx = k * x;
         const double by = k * y;
         const double br = adding ? bx + by : bx - by;
-        DrawLine(0, 195, 110, 0, static_cast<float>(bx), 10, DarkRed, QStringLiteral("BF"));
-        DrawLine(0, 195, 120, 0, static_cast<float>(by), 10, Red, QStringLiteral("BF"));
-        DrawLine(0, 195, 130, 0, static_cast<float>(br), 10, Blue, QStringLiteral("BF"));
+        DrawLine(0, 195, 110, 0, static_cast<double>(bx), 10, DarkRed, QStringLiteral("BF"));
+        DrawLine(0, 195, 120, 0, static_cast<double>(by), 10, Red, QStringLiteral("BF"));
+        DrawLine(0, 195, 130, 0, static_cast<double>(br), 10, Blue, QStringLiteral("BF"));
     }
     DrawLine(0, 250, 168, 0, 10, 10, DarkRed, QStringLiteral("BF"));
     DrawLine(0, 250, 183, 0, 10, 10, Red, QStringLiteral("BF"));
@@ -444,9 +444,9 @@ void NumberSystems::DrawDirectedNumbers()
     label(420, 290, QStringLiteral("More Positive."), DarkGrey);
     label(320, 302, QStringLiteral("Number Line."), DarkGrey, true, 8, 1);
     for (int v = -100; v <= 100; v += 20)
-        label(whole(2.5 * v + 225), 275, FormatNumber(static_cast<float>(v), 0), DarkGrey);
+        label(whole(2.5 * v + 225), 275, FormatNumber(static_cast<double>(v), 0), DarkGrey);
     label(whole(2.5 * x + 230), 220, QStringLiteral("x = ") + tx, DarkBlue, true);
-    DrawLine(0, 2.5f * x + 228, 235, 0, 0, 40, DarkBlue);
+    DrawLine(0, 2.5 * x + 228, 235, 0, 0, 40, DarkBlue);
     // The y marker's text steps aside, to the left where there is room,
     // when the x marker's line would run through it.
     const QString yText = QStringLiteral("y = ") + ty;
@@ -456,7 +456,7 @@ void NumberSystems::DrawDirectedNumbers()
     if (xLine >= yTextX - 2 && xLine <= yTextX + yWidth + 2)
         yTextX = xLine - yWidth - 6 >= -TextOffsetX ? whole(xLine - yWidth - 6) : whole(xLine + 4);
     label(yTextX, 240, yText, DarkRed, true);
-    DrawLine(0, 2.5f * y + 228, 255, 0, 0, 20, DarkRed);
+    DrawLine(0, 2.5 * y + 228, 255, 0, 0, 20, DarkRed);
 
     label(-25, 30, QStringLiteral("Number Rules."), DarkYellow, true, 8, 1);
     label(-25, 45, QStringLiteral("x + (+y) = x + y"), DarkYellow, true);

@@ -25,7 +25,7 @@
 // A number as it was typed: the fewest figures that read back as the same
 // single (up to nine, where the short text keeps seven), in the standard
 // text of a double, so 12345678 and 12345.678 read in all their figures.
-inline QString typedNumberText(float value)
+inline QString typedNumberText(double value)
 {
     char text[32];
     const char* const end = std::to_chars(text, text + sizeof text, value).ptr;
@@ -38,13 +38,13 @@ namespace numberKinds {
 
 // A number label: the number as typed without its leading blank
 // (1.2345, 12345.678, .5, 1E-05).
-inline void FormatNumberLabel(float value, QString& out)
+inline void FormatNumberLabel(double value, QString& out)
 {
     out = TrimBlanks(typedNumberText(value));
 }
 
 // A decimal or whole number shown through the rounded display (5, 2.30, (-3)).
-inline void FormatRoundedDecimal(float value, QString& out)
+inline void FormatRoundedDecimal(double value, QString& out)
 {
     FormatDecimal(value, out, -1);
 }
@@ -64,7 +64,7 @@ template <class Window>
 struct NumberDrawing {
     void (Window::*draw)() = nullptr;
     int16_t offsetX = 0;
-    float scaleY = TopicForm::DrawingScaleY;
+    double scaleY = TopicForm::DrawingScaleY;
 };
 
 template <class Window>
@@ -95,7 +95,7 @@ protected:
         const Drawing* drawing = drawingOf(subTopic);
         if (!drawing || !drawing->draw)
             return;
-        const float frameScale = TextScaleY;
+        const double frameScale = TextScaleY;
         TextScaleY = drawing->scaleY;
         (static_cast<Window*>(this)->*drawing->draw)();
         // The frame's results puts back the frame's own scale.

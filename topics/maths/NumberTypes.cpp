@@ -34,7 +34,7 @@ const SubTopicRow<NumberTypes> Rows[] = {
 };
 
 // A value of sub-topics 4 and 5 as a whole number (they are typed as digits).
-std::optional<int32_t> wholeOf(float value)
+std::optional<int32_t> wholeOf(double value)
 {
     if (value < 0 || value != std::floor(value))
         return std::nullopt;
@@ -62,7 +62,7 @@ std::span<const NumberDrawing<NumberTypes>> NumberTypes::drawings() const
         {&NumberTypes::DrawPrimeNumbers},
         {&NumberTypes::DrawPrimeFactors},
         {&NumberTypes::DrawLowestCommonMultiple},
-        {&NumberTypes::DrawHighestCommonFactor, 0, 1.0f},
+        {&NumberTypes::DrawHighestCommonFactor, 0, 1.0},
     };
     return all;
 }
@@ -121,7 +121,7 @@ std::vector<int32_t> NumberTypes::factorsOf(int32_t m)
     return small;
 }
 
-std::optional<int32_t> NumberTypes::lowestCommonMultiple(float a, float b)
+std::optional<int32_t> NumberTypes::lowestCommonMultiple(double a, double b)
 {
     const std::optional<int32_t> x = wholeOf(a);
     const std::optional<int32_t> y = wholeOf(b);
@@ -131,7 +131,7 @@ std::optional<int32_t> NumberTypes::lowestCommonMultiple(float a, float b)
     return toInt32(static_cast<double>(multiple));
 }
 
-std::optional<int32_t> NumberTypes::highestCommonFactor(float a, float b)
+std::optional<int32_t> NumberTypes::highestCommonFactor(double a, double b)
 {
     const std::optional<int32_t> x = wholeOf(a);
     const std::optional<int32_t> y = wholeOf(b);

@@ -20,8 +20,8 @@ public:
     int16_t Numerator = 5;
     int16_t Denominator = 7;
     int16_t N = 64;
-    float N1 = 30;
-    float N2 = 36;
+    double N1 = 30;
+    double N2 = 36;
 
     // The prime factors of m in increasing order, each as often as it
     // divides m (12 gives 2, 2, 3); none for 0 and 1.
@@ -30,9 +30,9 @@ public:
     static std::vector<int32_t> factorsOf(int32_t m);
     // The lowest common multiple of two whole numbers; none when one is 0
     // (0 has no multiple but itself) or a number is not whole.
-    static std::optional<int32_t> lowestCommonMultiple(float a, float b);
+    static std::optional<int32_t> lowestCommonMultiple(double a, double b);
     // The highest common factor; none when both are 0 (every number divides 0).
-    static std::optional<int32_t> highestCommonFactor(float a, float b);
+    static std::optional<int32_t> highestCommonFactor(double a, double b);
 
 protected:
     std::span<const Row> subTopicRows() const override;

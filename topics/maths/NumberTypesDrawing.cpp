@@ -20,7 +20,7 @@ const QString Times = QStringLiteral(" \u00D7 ");
 
 QString wholeText(double value)
 {
-    return FormatNumber(static_cast<float>(value), 0);
+    return FormatNumber(static_cast<double>(value), 0);
 }
 
 void printRightAligned(int16_t x, int16_t y, const QString& text, int32_t colour)
@@ -194,7 +194,7 @@ void NumberTypes::DrawLowestCommonMultiple()
         return;
     // Each check divides the multiple by one number and comes out whole.
     const int16_t checkY[] = {160, 200};
-    const float values[] = {N1, N2};
+    const double values[] = {N1, N2};
     for (int k = 0; k < 2; ++k) {
         const int16_t end = worked::fraction(20, checkY[k], QStringLiteral("Check."), Black, false,
                                              wholeText(*multiple), wholeText(values[k]), true);
@@ -211,7 +211,7 @@ void NumberTypes::DrawHighestCommonFactor()
     const QString t1 = decimalText(N1);
     const QString t2 = decimalText(N2);
     // One row of factors of a number, 30 units apart from x 30.
-    const auto factorRow = [](float value, int16_t y, int32_t colour) {
+    const auto factorRow = [](double value, int16_t y, int32_t colour) {
         int16_t x = 30;
         for (int32_t f : factorsOf(static_cast<int32_t>(value))) {
             printRightAligned(static_cast<int16_t>(x + 50), y, wholeText(f) + QStringLiteral("   "), colour);
@@ -227,7 +227,7 @@ void NumberTypes::DrawHighestCommonFactor()
     label(50, 180, QStringLiteral("Common Factors of ") + t1 + QStringLiteral(" and ") + t2, Red, true, 8, 1);
     const std::optional<int32_t> highest = highestCommonFactor(N1, N2);
     if (highest)
-        factorRow(static_cast<float>(*highest), 210, Red);
+        factorRow(static_cast<double>(*highest), 210, Red);
     label(100, 250,
           QStringLiteral("Highest Common Factor of ") + t1 + QStringLiteral(" and ") + t2 + QStringLiteral(" is ")
               + (highest ? wholeText(*highest) : undefinedText()),

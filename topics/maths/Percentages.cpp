@@ -13,7 +13,7 @@ using valueKinds::PositiveDecimalRounded;
 using numberKinds::PositiveWhole;
 
 // A percentage through the rounded display, with its sign: 16.50%.
-void FormatPercent(float value, QString& out)
+void FormatPercent(double value, QString& out)
 {
     FormatDecimal(value, out, -1);
     out += QStringLiteral("%");
@@ -102,20 +102,20 @@ std::span<const NumberDrawing<Percentages>> Percentages::drawings() const
 
 void Percentages::setDefaults(int /*subTopic*/)
 {
-    ConversionValue = 14.0625f;
-    Measure1 = 12.56f;
+    ConversionValue = 14.0625;
+    Measure1 = 12.56;
     Measure2 = 13;
-    Amount = 24.69f;
-    ChangePercent = 16.5f;
-    ActualValue = 13.59f;
-    CorrectValue = 13.5f;
+    Amount = 24.69;
+    ChangePercent = 16.5;
+    ActualValue = 13.59;
+    CorrectValue = 13.5;
     Principal = 1000;
-    RatePercent = 5.5f;
+    RatePercent = 5.5;
     PeriodYears = 5;
-    MonitorFactor = 0.8f;
-    BaseUnitFactor = 0.95f;
-    KeyboardFactor = 0.75f;
-    PrinterFactor = 0.89f;
+    MonitorFactor = 0.8;
+    BaseUnitFactor = 0.95;
+    KeyboardFactor = 0.75;
+    PrinterFactor = 0.89;
 }
 
 QStringList Percentages::notes(int subTopic) const

@@ -17,24 +17,24 @@ public:
     Percentages();
 
     // The decimal of sub-topic 0 and the percentage of sub-topic 1.
-    float ConversionValue = 14.0625f;
+    double ConversionValue = 14.0625;
     // Measurements in centimetres.
-    float Measure1 = 12.56f;
-    float Measure2 = 13;
-    float Amount = 24.69f;
+    double Measure1 = 12.56;
+    double Measure2 = 13;
+    double Amount = 24.69;
     // The only value kept with its sign.
-    float ChangePercent = 16.5f;
-    float ActualValue = 13.59f;
-    float CorrectValue = 13.5f;
+    double ChangePercent = 16.5;
+    double ActualValue = 13.59;
+    double CorrectValue = 13.5;
     // Principal or initial cost in pounds, yearly rate in per cent, years.
-    float Principal = 1000;
-    float RatePercent = 5.5f;
-    float PeriodYears = 5;
+    double Principal = 1000;
+    double RatePercent = 5.5;
+    double PeriodYears = 5;
     // Reliability factors, 0 to 1.
-    float MonitorFactor = 0.8f;
-    float BaseUnitFactor = 0.95f;
-    float KeyboardFactor = 0.75f;
-    float PrinterFactor = 0.89f;
+    double MonitorFactor = 0.8;
+    double BaseUnitFactor = 0.95;
+    double KeyboardFactor = 0.75;
+    double PrinterFactor = 0.89;
 
 protected:
     std::span<const Row> subTopicRows() const override;

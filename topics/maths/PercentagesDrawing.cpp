@@ -42,13 +42,13 @@ int16_t value(Int16 x, Int16 y, const QString& text, int32_t colour)
 
 // The number text of a value: a blank before it unless negative, no zero
 // before the point of a fraction ( 14.0625,  .140625).
-QString numberOf(float v)
+QString numberOf(double v)
 {
     return StandardText(v);
 }
 
 // A fraction in full through the "0.0#######" pattern (14.0625, 16.5).
-QString exactText(float v)
+QString exactText(double v)
 {
     QString text;
     FormatDecimal(v, text, 0);
@@ -62,7 +62,7 @@ QString numberOf(const WorkedResult& result)
 }
 
 // A box filled in a colour with a grey shadow two units down and right.
-void shadowedBar(float x, float y, float w, float h, int32_t colour)
+void shadowedBar(double x, double y, double w, double h, int32_t colour)
 {
     DrawLine(0, x + 2, y + 2, 0, w, h, DarkGrey, QStringLiteral("BF"));
     DrawLine(0, x, y, 0, w, h, colour, QStringLiteral("BF"));
@@ -70,7 +70,7 @@ void shadowedBar(float x, float y, float w, float h, int32_t colour)
 
 // The part of a bar that a value fills, its label after its end and a
 // dotted tick down from the label's line.
-void filledPart(float length, const QString& text, int32_t colour, float tickTop, float tickLength)
+void filledPart(double length, const QString& text, int32_t colour, double tickTop, double tickLength)
 {
     label(static_cast<int16_t>(roundHalfEven(length + 25)), 175, text, colour);
     DrawLine(2, length + 20, tickTop, 0, 0, tickLength, colour);
@@ -81,7 +81,7 @@ void filledPart(float length, const QString& text, int32_t colour, float tickTop
 // number (80; a typed 0.00986 is 0.986, not a single's 0.9859999).  The
 // double's fifteen figures hold every typed figure and drop the binary speck
 // in its sixteenth (7.000000000000001 for 0.07).
-QString availability(float factor)
+QString availability(double factor)
 {
     return ShortText(worked::typedValue(factor) * 100.0);
 }
@@ -193,11 +193,11 @@ void closedFormResult(int16_t x, const QString& result, int16_t size)
 
 void Percentages::DrawDecimalToPercentage()
 {
-    const float v = ConversionValue;
-    const auto whole = static_cast<int>(std::clamp(std::floor(v), 0.0f, 250.0f));
-    const float part = v - static_cast<float>(whole);
-    const QString wholeText = numberOf(static_cast<float>(whole * 100)) + QStringLiteral("%");
-    const QString partText = numberOf(part * 100.0f) + QStringLiteral("%");
+    const double v = ConversionValue;
+    const auto whole = static_cast<int>(std::clamp(std::floor(v), 0.0, 250.0));
+    const double part = v - static_cast<double>(whole);
+    const QString wholeText = numberOf(static_cast<double>(whole * 100)) + QStringLiteral("%");
+    const QString partText = numberOf(part * 100.0) + QStringLiteral("%");
 
     value(200, 10, exactText(v) + Times + QStringLiteral("100"), DarkMagenta);
     label(22, 135, QStringLiteral("0"), Red);
@@ -210,15 +210,15 @@ void Percentages::DrawDecimalToPercentage()
           DarkBlue);
     label(20, 188, QStringLiteral("Fractional part."), Blue);
     // One whole spans 400 units of the 420-unit line.
-    filledPart(part * 400.0f, partText, Blue, 175, 10);
+    filledPart(part * 400.0, partText, Blue, 175, 10);
     if (whole == 0)
         return;
 
     shadowedBar(20, 90, 420, 20, Yellow);
     label(20, 75, QStringLiteral("Whole number part. = ") + wholeText, DarkRed);
-    const float step = 420.0f / static_cast<float>(whole);
+    const double step = 420.0 / static_cast<double>(whole);
     for (int i = 0; i < whole; ++i)
-        DrawLine(0, 20 + static_cast<float>(i) * step, 90, 0, 0, 20, DarkRed);
+        DrawLine(0, 20 + static_cast<double>(i) * step, 90, 0, 0, 20, DarkRed);
     DrawLine(0, 20, 90, 0, 420, 20, DarkRed, QStringLiteral("B"));
     label(20, 260, QStringLiteral("To convert multiply decimal No. by 100."), DarkMagenta, true);
     printExample({{455, 230, "Example.", true},
@@ -229,8 +229,8 @@ void Percentages::DrawDecimalToPercentage()
 
 void Percentages::DrawPercentageToDecimal()
 {
-    const float p = ConversionValue;
-    const QString decimal = numberOf(p / 100.0f);
+    const double p = ConversionValue;
+    const QString decimal = numberOf(p / 100.0);
 
     label(25, 135, QStringLiteral("0"), DarkGreen);
     label(425, 135, QStringLiteral("1.0"), DarkGreen);
@@ -239,7 +239,7 @@ void Percentages::DrawPercentageToDecimal()
     value(200, 40, QStringLiteral("= ") + numberOf(p) + Divide + QStringLiteral("100"), DarkYellow);
     value(200, 60, QStringLiteral("= ") + decimal, Red);
     // 100 per cent fills the 420-unit line.
-    filledPart(p * 4.2f, decimal, Red, 170, 15);
+    filledPart(p * 4.2, decimal, Red, 170, 15);
     label(20, 260, QStringLiteral("To convert, divide percentage figure by 100."), DarkYellow, true);
     printExample({{455, 230, "Example.", true},
                   {455, 250, "Percentage (y) = 25"},
@@ -249,8 +249,8 @@ void Percentages::DrawPercentageToDecimal()
 
 void Percentages::DrawMeasureAsPercentage()
 {
-    const float m1 = Measure1;
-    const float m2 = Measure2;
+    const double m1 = Measure1;
+    const double m2 = Measure2;
     const QString l1 = lengthText(m1);
     const QString l2 = lengthText(m2);
 
@@ -279,8 +279,8 @@ void Percentages::DrawMeasureAsPercentage()
     // The change from measurement 1, as a percentage of it.
     const bool decrease = m1 > m2;
     const int32_t colour = decrease ? DarkYellow : DarkMagenta;
-    const float from = decrease ? m1 : m2;
-    const float less = decrease ? m2 : m1;
+    const double from = decrease ? m1 : m2;
+    const double less = decrease ? m2 : m1;
     const QString word = decrease ? QStringLiteral("decrease") : QStringLiteral("increase");
     label(20, 188, QStringLiteral("To find % ") + word + (decrease ? QStringLiteral(", subtract the second")
                                                                    : QStringLiteral(", subtract the first")),
@@ -297,14 +297,14 @@ void Percentages::DrawMeasureAsPercentage()
     // undefined.
     const double trueDifference = worked::typedValue(from) - worked::typedValue(less);
     const WorkedResult change = quotientResult(trueDifference * 100, worked::typedValue(m1));
-    const worked::Format percent = [](float value) { return numberText(value) + QStringLiteral("%"); };
+    const worked::Format percent = [](double value) { return numberText(value) + QStringLiteral("%"); };
     const worked::StepTexts changeStep =
         worked::step({trueDifference, worked::typed(worked::typedValue(m1))},
                      [](const double* v) { return v[0] * 100 / v[1]; }, change, percent);
     const QString numerator = changeStep.operands[0];
     const worked::StepTexts differenceStep =
         worked::step({worked::typed(from), worked::typed(less)}, [](const double* v) { return v[0] - v[1]; },
-                     trueDifference, [numerator](float) { return numerator; });
+                     trueDifference, [numerator](double) { return numerator; });
     label(300, 188,
           QStringLiteral("Difference = ") + differenceStep.operands[0] + QStringLiteral(" - ")
               + differenceStep.operands[1] + differenceStep.tail(),
@@ -325,15 +325,15 @@ void Percentages::DrawMeasureAsPercentage()
 
 void Percentages::DrawPercentageChange()
 {
-    const float a = Amount;
-    const float x = ChangePercent;
+    const double a = Amount;
+    const double x = ChangePercent;
     const QString amountText = exactText(a);
     const QString percentText = exactText(x);
     // The change and the new amount are worked from the values as typed,
     // in double precision: 5202 + 3022.362 is 8224.362, where the singles'
     // sum would print 8224.361.
-    const worked::Format plainFormat = [](float v) { return numberOf(v); };
-    const worked::Format exactFormat = [](float v) { return exactText(v); };
+    const worked::Format plainFormat = [](double v) { return numberOf(v); };
+    const worked::Format exactFormat = [](double v) { return exactText(v); };
     const double trueChange = worked::typedValue(x) / 100 * worked::typedValue(a);
     const WorkedResult change = singleResult(trueChange);
     const worked::StepTexts changeStep =
@@ -425,8 +425,8 @@ void Percentages::drawYearTable(Growth growth)
     const QString rate = numberText(RatePercent);
     const QString period = numberText(PeriodYears);
     // Whole years only, 0 to 8.
-    const int years = static_cast<int>(std::clamp(std::floor(PeriodYears), 0.0f, 8.0f));
-    const auto yearText = [](int year) { return numberOf(static_cast<float>(year)); };
+    const int years = static_cast<int>(std::clamp(std::floor(PeriodYears), 0.0, 8.0));
+    const auto yearText = [](int year) { return numberOf(static_cast<double>(year)); };
 
     struct Style {
         const char* rule;
@@ -622,11 +622,11 @@ void Percentages::drawYearTable(Growth growth)
                    + WidestText({result}, resultSize, false);
         });
         const int16_t x0 = label(10, 30, lead, c, false, size);
-        DrawCircle(0, static_cast<float>(x0 + 95), 40, 85, c, 0.9f * mensuration::Pi, 1.1f * mensuration::Pi);
+        DrawCircle(0, static_cast<double>(x0 + 95), 40, 85, c, 0.9 * mensuration::Pi, 1.1 * mensuration::Pi);
         const int16_t x1 =
             fraction(static_cast<int16_t>(x0 + 10), 30, QString(), c, false, numerator, QStringLiteral("100"), false, size);
         const int16_t x2 = label(static_cast<int16_t>(x1 + 15), 15, period, c, false, size);
-        DrawCircle(0, static_cast<float>(x1 - 70), 40, 80, c, 1.9f * mensuration::Pi, 0.1f * mensuration::Pi);
+        DrawCircle(0, static_cast<double>(x1 - 70), 40, 80, c, 1.9 * mensuration::Pi, 0.1 * mensuration::Pi);
         // The arcs are the brackets and the raised period the power.
         LogFormulaReading(first,
                           QStringLiteral("Value after n years  =    ") + principal + QStringLiteral(" \u00D7 ((")
@@ -668,7 +668,7 @@ void Percentages::DrawProductOfPercentages()
     const QStringList names{QStringLiteral("Monitor = ") + m, QStringLiteral("Base unit = ") + b,
                             QStringLiteral("Keyboard = ") + k, QStringLiteral("Printer = ") + p};
     QStringList availabilities;
-    for (const float unitFactor : {MonitorFactor, BaseUnitFactor, KeyboardFactor, PrinterFactor})
+    for (const double unitFactor : {MonitorFactor, BaseUnitFactor, KeyboardFactor, PrinterFactor})
         availabilities.append(QStringLiteral("availability ") + availability(unitFactor) + QStringLiteral("%"));
     const int16_t nameSize = centredRowSize(centres, names);
     const int16_t availabilitySize = centredRowSize(centres, availabilities);
@@ -703,9 +703,9 @@ void Percentages::DrawProductOfPercentages()
     DrawLine(0, 310, 60, 0, 120, 38, LightGrey, filled);
     DrawLine(0, 310, 60, 0, 120, 38, DarkBlue, outline);
     for (int key = 0; key < 14; ++key)
-        DrawLine(0, static_cast<float>(317 + 8 * key), 65, 0, 0, 27, DarkBlue);
+        DrawLine(0, static_cast<double>(317 + 8 * key), 65, 0, 0, 27, DarkBlue);
     for (int row = 0; row < 4; ++row)
-        DrawLine(0, 317, static_cast<float>(65 + 9 * row), 0, 105, 0, DarkBlue);
+        DrawLine(0, 317, static_cast<double>(65 + 9 * row), 0, 105, 0, DarkBlue);
     DrawLine(0, 390, 62, 0, 6, 33, LightGrey, filled);
     unitTexts(2, DarkBlue);
 

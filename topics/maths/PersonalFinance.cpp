@@ -105,32 +105,32 @@ void PersonalFinance::setDefaults(int subTopic)
     switch (subTopic) {
     case 0:
         AnnualSalary = 17500;
-        MonthlyDeductions = 230.67f;
-        BasicHours = 37.5f;
-        HourlyRate = 5.9f;
+        MonthlyDeductions = 230.67;
+        BasicHours = 37.5;
+        HourlyRate = 5.9;
         StandardOvertimeHours = 7;
-        StandardOvertimeRate = 1.5f;
+        StandardOvertimeRate = 1.5;
         HigherOvertimeHours = 5;
         HigherOvertimeRate = 2;
         break;
     case 1:
-        ProductCost = 125.3f;
-        VatRate = 17.5f;
+        ProductCost = 125.3;
+        VatRate = 17.5;
         break;
     case 2:
         CashPrice = 1475;
-        DepositPercent = 12.5f;
-        MonthlyRepayment = 86.33f;
+        DepositPercent = 12.5;
+        MonthlyRepayment = 86.33;
         RepaymentMonths = 24;
         break;
     case 3:
         Principal = 15000;
-        InterestRate = 4.5f;
+        InterestRate = 4.5;
         InvestmentYears = 8;
         break;
     case 4:
         SterlingAmount = 250;
-        ExchangeRate = 1.6f;
+        ExchangeRate = 1.6;
         break;
     case 5:
         MonthlyIncome = 1200;

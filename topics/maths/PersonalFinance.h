@@ -16,39 +16,39 @@ public:
     PersonalFinance();
 
     // Wages and salaries.
-    float AnnualSalary = 0;
-    float MonthlyDeductions = 0;
-    float BasicHours = 0;
-    float HourlyRate = 0;
-    float StandardOvertimeHours = 0;
-    float StandardOvertimeRate = 0;
-    float HigherOvertimeHours = 0;
-    float HigherOvertimeRate = 0;
+    double AnnualSalary = 0;
+    double MonthlyDeductions = 0;
+    double BasicHours = 0;
+    double HourlyRate = 0;
+    double StandardOvertimeHours = 0;
+    double StandardOvertimeRate = 0;
+    double HigherOvertimeHours = 0;
+    double HigherOvertimeRate = 0;
     // VAT; the amount and total are worked out by the drawing.
-    float ProductCost = 0;
-    float VatRate = 0;
-    float VatAmount = 0;
-    float TotalCost = 0;
+    double ProductCost = 0;
+    double VatRate = 0;
+    double VatAmount = 0;
+    double TotalCost = 0;
     // Hire purchase.
-    float CashPrice = 0;
-    float DepositPercent = 0;
-    float MonthlyRepayment = 0;
-    float RepaymentMonths = 0;
+    double CashPrice = 0;
+    double DepositPercent = 0;
+    double MonthlyRepayment = 0;
+    double RepaymentMonths = 0;
     // Simple interest.
-    float Principal = 0;
-    float InterestRate = 0;
-    float InvestmentYears = 0;
+    double Principal = 0;
+    double InterestRate = 0;
+    double InvestmentYears = 0;
     // Currency conversion: US dollars per pound.
-    float SterlingAmount = 0;
-    float ExchangeRate = 0;
+    double SterlingAmount = 0;
+    double ExchangeRate = 0;
     // Income tax, all amounts a year but the income; the annual income is
     // worked out by the drawing.
-    float MonthlyIncome = 0;
-    float PersonalAllowance = 0;
-    float LowerTaxRate = 0;
-    float LowerTaxBand = 0;
-    float HigherTaxRate = 0;
-    float AnnualIncome = 0;
+    double MonthlyIncome = 0;
+    double PersonalAllowance = 0;
+    double LowerTaxRate = 0;
+    double LowerTaxBand = 0;
+    double HigherTaxRate = 0;
+    double AnnualIncome = 0;
 
 protected:
     std::span<const Row> subTopicRows() const override;

@@ -38,41 +38,41 @@ QString money(const WorkedResult& amount)
 }
 
 // A plain amount of a worked line (1458.33, 59, (-12.50)).
-QString plain(float amount)
+QString plain(double amount)
 {
     return numberText(amount);
 }
 
 // A count or rate as the labels show it, with every figure it was typed
 // with (37.50, 7, 1.50, 1.2735).
-QString shown(float v)
+QString shown(double v)
 {
-    return worked::typedText(v, [](float x) { return decimalText(x); });
+    return worked::typedText(v, [](double x) { return decimalText(x); });
 }
 
 // Hours, years and rates are worked as typed: an exchange rate of 1.2735 is
 // not 1.27.
-double asTyped(float v)
+double asTyped(double v)
 {
     return TypedDecimal(v);
 }
 
 // A rate of pay as typed, to a fraction of a penny where it was typed so
 // (£2.655 an hour).
-QString payRate(float v)
+QString payRate(double v)
 {
-    return worked::typedText(v, [](float x) { return unitText<FormatCurrency>(x); });
+    return worked::typedText(v, [](double x) { return unitText<FormatCurrency>(x); });
 }
 
 // An amount of money as typed, in whole pennies (100.1 is 100.10 exactly,
 // not the single nearest it), the amount its money text shows.
-double pounds(float v)
+double pounds(double v)
 {
     return PaidAmount(TypedDecimal(v));
 }
 
 // A single-precision value; beyond the single range it has none.
-WorkedResult single(float v)
+WorkedResult single(double v)
 {
     return singleResult(static_cast<double>(v));
 }
@@ -88,15 +88,15 @@ QString money(const Paid& amount)
 {
     if (amount && *amount == 0)
         return QStringLiteral("\u00A30.00");
-    return amount ? worked::exactText(*amount, [](float v) { return unitText<FormatCurrency>(v); })
+    return amount ? worked::exactText(*amount, [](double v) { return unitText<FormatCurrency>(v); })
                   : amount.failure;
 }
 
 // A rate or percentage in a worked line, with every figure it was typed
 // with (17.50, 1.2735).
-QString typedPlain(float v)
+QString typedPlain(double v)
 {
-    return worked::typedText(v, [](float x) { return numberText(x); });
+    return worked::typedText(v, [](double x) { return numberText(x); });
 }
 
 QString plain(const Paid& amount)
@@ -172,7 +172,7 @@ void PersonalFinance::DrawWagesAndSalaries()
     rightAligned(RowsEnd, 310, higherRow, DarkMagenta);
     const int16_t width = rightAligned(RowsEnd, 335, money(total), DarkBlue);
     rightAligned(static_cast<int16_t>(RowsEnd - 5 - width), 335, QStringLiteral("Total wage for week = "), DarkBlue);
-    DrawLine(12, RowsEnd, 330, 0, static_cast<float>(-width), 0, DarkBlue);
+    DrawLine(12, RowsEnd, 330, 0, static_cast<double>(-width), 0, DarkBlue);
     label(50, 380, QStringLiteral("Excluding deductions made for National Insurance, Income Tax etc, by the employer."),
           Black, false, 7);
 
@@ -202,9 +202,9 @@ void PersonalFinance::DrawValueAddedTax()
     const Paid vat = paid(pounds(ProductCost) / 100 * asTyped(VatRate));
     const Paid total = vat ? paid(pounds(ProductCost) + amountOf(vat)) : failedWith(vat);
     if (vat)
-        VatAmount = static_cast<float>(*vat);
+        VatAmount = static_cast<double>(*vat);
     if (total)
-        TotalCost = static_cast<float>(*total);
+        TotalCost = static_cast<double>(*total);
 
     rules(Cyan, 25, 115, 330);
     figure(50, 50, QStringLiteral("Cost of product or service = ") + money(single(ProductCost)), DarkBlue);
@@ -306,7 +306,7 @@ void PersonalFinance::DrawCurrencyConversion()
                                         dollars ? undefinedText() : plain(dollars))
             : worked::step({dollarsPaid, worked::typed(rate)}, [](const double* v) { return v[0] / v[1]; },
                            dollarsPaid / rate,
-                           [](float v) { return money(singleResult(v)); });
+                           [](double v) { return money(singleResult(v)); });
 
     rules(Green, 25, 115, 250);
     figure(50, 50, QStringLiteral("Currency in Sterling = ") + money(single(SterlingAmount)), DarkCyan);
@@ -338,7 +338,7 @@ void PersonalFinance::DrawIncomeTax()
     const double higherPounds = PaidAmount(std::max(taxablePounds - band, 0.0) / 100 * asTyped(HigherTaxRate));
     const Paid annual = paid(annualPounds);
     if (annual)
-        AnnualIncome = static_cast<float>(*annual);
+        AnnualIncome = static_cast<double>(*annual);
     const Paid taxable = annual ? paid(taxablePounds) : failedWith(annual);
     const bool reachesBand = taxable && taxablePounds >= band;
     const bool aboveBand = taxable && taxablePounds > band;

@@ -20,16 +20,16 @@ public:
     PowersIndices();
 
     // The base of sub-topics 0 to 3 and the indices (-9 to 9).
-    float Base = 7;
+    double Base = 7;
     int16_t Index1 = 4;
     int16_t Index2 = 2;
     int16_t Index3 = 5;
     int16_t Index4 = -3;
     // The bases of sub-topic 4.
-    float Base1 = 3;
-    float Base2 = 5;
-    float Base3 = 8;
-    float Base4 = 6;
+    double Base1 = 3;
+    double Base2 = 5;
+    double Base3 = 8;
+    double Base4 = 6;
     // Which set sub-topic 4's value buttons edit: 0 the indices, -1 the bases.
     int16_t InputSet = 0;
 

@@ -99,7 +99,7 @@ void PowersIndices::DrawFractionalIndices()
     const QString b = decimalText(Base);
     // The root drawn and the root worked out are the same: of order |i1|.
     const int order = std::abs(Index1);
-    const QString a = decimalText(static_cast<float>(order));
+    const QString a = decimalText(static_cast<double>(order));
     DrawRule(60, Red);
     DrawRule(210, Red);
     label(320, 20, QStringLiteral("Base number = ") + b, DarkGreen, true, 10);
@@ -188,7 +188,7 @@ void PowersIndices::drawIndexLaw(const IndexLaw& law)
     }
 
     x = label(150, 120, QStringLiteral(" = ") + b, law.cT, true, 10);
-    label(x + law.dT, 115, decimalText(static_cast<float>(law.total)), law.cT, true);
+    label(x + law.dT, 115, decimalText(static_cast<double>(law.total)), law.cT, true);
     // A long product is shortened with an ellipsis rather than run off the page.
     const QString product =
         repeatedTerms(b, std::abs(law.total), QStringLiteral(" \u00D7 "), RightEdge - 190, 10, law.total > 0);
@@ -220,7 +220,7 @@ void PowersIndices::drawIndexLaw(const IndexLaw& law)
 
 void PowersIndices::DrawStandardForm()
 {
-    const float bases[] = {Base1, Base2, Base3, Base4};
+    const double bases[] = {Base1, Base2, Base3, Base4};
     const int16_t indices[] = {Index1, Index2, Index3, Index4};
     const int32_t colours[] = {Red, Blue, DarkYellow, DarkGreen};
     QString baseTexts[4];
@@ -253,7 +253,7 @@ void PowersIndices::DrawStandardForm()
     x = label(x + 10, 60, baseTexts[3], colours[3], true, 10);
     x = label(x + 1, 58, indexTexts[3], colours[3], true);
     widest = std::max(widest, x);
-    DrawLine(0, 200, 58, 0, static_cast<float>(widest - 200), 0, Black);
+    DrawLine(0, 200, 58, 0, static_cast<double>(widest - 200), 0, Black);
 
     const auto text = [](const WorkedResult& result) { return resultNumber(result); };
     // The powers with all the figures a single holds: rounded for display

@@ -15,11 +15,11 @@ class Ratio : public NumberTopicForm<Ratio> {
 public:
     Ratio();
 
-    float ValueA = 25;
-    float ValueB = 12;
-    float ValueC = 5;
+    double ValueA = 25;
+    double ValueB = 12;
+    double ValueC = 5;
     // The quantity shared out in sub-topic 1.
-    float Quantity = 500;
+    double Quantity = 500;
 
 protected:
     std::span<const Row> subTopicRows() const override;

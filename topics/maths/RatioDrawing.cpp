@@ -35,7 +35,7 @@ int16_t value(Int16 x, Int16 y, const QString& text, int32_t colour)
 }
 
 // The total of the parts, a + b + c; beyond the single range it has none.
-WorkedResult totalOf(float a, float b, float c)
+WorkedResult totalOf(double a, double b, double c)
 {
     return singleResult(static_cast<double>(a) + b + c);
 }
@@ -43,19 +43,19 @@ WorkedResult totalOf(float a, float b, float c)
 // The lengths of three parts that together make `whole` units: whole × its
 // part ÷ the total of the parts.  A total of 0 (or none) has no scale, and
 // every part then has no length.
-std::array<float, 3> scaled(const std::array<float, 3>& parts, const WorkedResult& total, float whole)
+std::array<double, 3> scaled(const std::array<double, 3>& parts, const WorkedResult& total, double whole)
 {
-    std::array<float, 3> lengths{};
+    std::array<double, 3> lengths{};
     if (!total || *total == 0)
         return lengths;
-    const float k = whole / std::abs(*total);
+    const double k = whole / std::abs(*total);
     for (std::size_t i = 0; i < parts.size(); ++i)
         lengths[i] = k * parts[i];
     return lengths;
 }
 
 // A box filled in a colour with its black shadow, from (x, y) by (w, h).
-void shadowedBox(float x, float y, float w, float h, int32_t colour)
+void shadowedBox(double x, double y, double w, double h, int32_t colour)
 {
     DrawLine(0, x, y, 0, w, h, colour, QStringLiteral("BFS"));
 }
@@ -64,7 +64,7 @@ void shadowedBox(float x, float y, float w, float h, int32_t colour)
 
 void Ratio::DrawRatioParts()
 {
-    const std::array<float, 3> parts = {ValueA, ValueB, ValueC};
+    const std::array<double, 3> parts = {ValueA, ValueB, ValueC};
     const std::array<QString, 3> texts = {decimalText(ValueA), decimalText(ValueB), decimalText(ValueC)};
     const std::array<int32_t, 3> colours = {Red, Magenta, DarkGreen};
     const WorkedResult total = totalOf(ValueA, ValueB, ValueC);
@@ -76,10 +76,10 @@ void Ratio::DrawRatioParts()
 
     // The bar, 620 units in all, centred; without a scale the whole still
     // spans 620 units from x 40 and the parts have no width.
-    const std::array<float, 3> widths = scaled(parts, total, 620);
-    const float sum = widths[0] + widths[1] + widths[2];
-    const float x0 = sum > 0 ? static_cast<float>(roundHalfEven((700 - sum) / 2.0)) : 40;
-    float x = x0;
+    const std::array<double, 3> widths = scaled(parts, total, 620);
+    const double sum = widths[0] + widths[1] + widths[2];
+    const double x0 = sum > 0 ? static_cast<double>(roundHalfEven((700 - sum) / 2.0)) : 40;
+    double x = x0;
     for (std::size_t i = 0; i < parts.size(); ++i) {
         shadowedBox(x, 100, widths[i], 30, colours[i]);
         x += widths[i];
@@ -102,7 +102,7 @@ void Ratio::DrawRatioParts()
         const bool meets = left < previousRight + 4;
         const int y = narrow ? (meets && previousY == 58 ? 36 : 58) : (meets && previousY == 80 ? 58 : 80);
         if (!narrow)
-            DrawHorizontalDimension(x, static_cast<float>(y), half, colours[i], name, -1, -1);
+            DrawHorizontalDimension(x, static_cast<double>(y), half, colours[i], name, -1, -1);
         else
             label(static_cast<Int16>(roundHalfEven(left)), static_cast<Int16>(y - 6), name, colours[i]);
         previousRight = left + width;
@@ -144,7 +144,7 @@ void Ratio::DrawRatioParts()
 
 void Ratio::DrawQuantityDivision()
 {
-    const std::array<float, 3> parts = {ValueA, ValueB, ValueC};
+    const std::array<double, 3> parts = {ValueA, ValueB, ValueC};
     const std::array<QString, 3> texts = {decimalText(ValueA), decimalText(ValueB), decimalText(ValueC)};
     const std::array<int32_t, 3> colours = {Red, DarkGreen, DarkMagenta};
     const QString q = decimalText(Quantity);
@@ -159,7 +159,7 @@ void Ratio::DrawQuantityDivision()
     const WorkedResult each = total ? quotientResult(Quantity, *total) : failedWith(total);
     std::array<WorkedResult, 3> shares;
     std::array<QString, 3> shareTexts;
-    float sumOfShares = 0;
+    double sumOfShares = 0;
     // Each share's text from the typed decimals in double: a single's
     // product rounds a share on a decimal half the wrong way
     // (4605 / 1E+30 × 2173 is 1.0006665E-23, shown 1.000667E-23).
@@ -167,7 +167,7 @@ void Ratio::DrawQuantityDivision()
     for (std::size_t i = 0; i < parts.size(); ++i) {
         shares[i] = each ? productResult(*each, parts[i]) : failedWith(each);
         shareTexts[i] = shares[i] ? worked::exactText(worked::typedValue(Quantity) / trueTotal * worked::typedValue(parts[i]),
-                                                      [](float v) { return decimalText(v); })
+                                                      [](double v) { return decimalText(v); })
                                   : shares[i].failure;
         if (shares[i])
             sumOfShares += std::abs(*shares[i]);
@@ -178,14 +178,14 @@ void Ratio::DrawQuantityDivision()
     // would reach within 8 units of the picture's top; with no shares, or
     // shares of nothing, there is no scale and the columns have no height.
     const bool drawn = shares[0] && shares[1] && shares[2] && sumOfShares > 0 && std::isfinite(sumOfShares);
-    float tallest = 0;
+    double tallest = 0;
     if (drawn)
         for (const WorkedResult& share : shares)
             tallest = std::max(tallest, std::abs(*share));
-    const float perUnit = drawn ? std::min(200 / sumOfShares, 182 / tallest) : 0;
+    const double perUnit = drawn ? std::min(200 / sumOfShares, 182 / tallest) : 0;
     for (std::size_t i = 0; i < parts.size(); ++i) {
-        const float height = drawn ? *shares[i] * perUnit : 0;
-        const auto x = static_cast<float>(245 + 65 * i);
+        const double height = drawn ? *shares[i] * perUnit : 0;
+        const auto x = static_cast<double>(245 + 65 * i);
         shadowedBox(x, 190, 50, -height, colours[i]);
         // Each part's name stands on its column: the largest size at which it
         // fits the column's 46 units, or its number over "parts" where even
@@ -200,18 +200,18 @@ void Ratio::DrawQuantityDivision()
         if (!oneRow)
             rows = QStringList{texts[i], Parts.trimmed()};
         const int16_t size = oneRow ? (fits(caption, 8) ? 8 : 7) : (fits(texts[i], 7) ? 7 : 6);
-        constexpr float Pitch = 12;
-        constexpr float Gap = 2;
-        const float columnTop = 190 - std::max(height, 0.0f);
-        float firstY = 175 - Pitch * static_cast<float>(rows.size() - 1);
+        constexpr double Pitch = 12;
+        constexpr double Gap = 2;
+        const double columnTop = 190 - std::max(height, 0.0);
+        double firstY = 175 - Pitch * static_cast<double>(rows.size() - 1);
         int32_t colour = Cyan;
         if (firstY < columnTop + Gap) {
-            const float rowHeight = static_cast<float>(clearplace::textSize(rows.constLast()).height());
-            firstY = columnTop - Gap - rowHeight - Pitch * static_cast<float>(rows.size() - 1);
+            const double rowHeight = static_cast<double>(clearplace::textSize(rows.constLast()).height());
+            firstY = columnTop - Gap - rowHeight - Pitch * static_cast<double>(rows.size() - 1);
             colour = colours[i];
         }
         for (qsizetype row = 0; row < rows.size(); ++row)
-            label(static_cast<Int16>(x + 2), static_cast<Int16>(std::floor(firstY + Pitch * static_cast<float>(row))),
+            label(static_cast<Int16>(x + 2), static_cast<Int16>(std::floor(firstY + Pitch * static_cast<double>(row))),
                   rows[row], colour, false, size);
     }
 
@@ -262,7 +262,7 @@ void Ratio::DrawQuantityDivision()
     constexpr double ExponentForm = 1e15;
     const QString sumText = !allShown ? q
                             : std::abs(printedSum) >= ExponentForm ? worked::figuresText(printedSum, figures)
-                                                                   : decimalText(static_cast<float>(printedSum));
+                                                                   : decimalText(static_cast<double>(printedSum));
     const double rest = std::round((quantityShown - printedSum) * 100) / 100;
     const bool rounded = allShown && sumText != q && rest != 0 && std::isfinite(rest);
     // Long shares print the total's row and the rounding's note smaller,
@@ -274,7 +274,7 @@ void Ratio::DrawQuantityDivision()
     insideRow(110, QStringLiteral("Total Quantity = ") + shareTexts[0] + QStringLiteral(" + ") + shareTexts[1]
                        + QStringLiteral(" + ") + shareTexts[2] + QStringLiteral(" = ") + (rounded ? sumText : q));
     if (rounded)
-        insideRow(135, QStringLiteral("The ") + decimalText(static_cast<float>(std::fabs(rest)))
+        insideRow(135, QStringLiteral("The ") + decimalText(static_cast<double>(std::fabs(rest)))
                            + (rest > 0 ? QStringLiteral(" left of ") : QStringLiteral(" over ")) + q
                            + QStringLiteral(" is what rounding each share to hundredths ")
                            + (rest > 0 ? QStringLiteral("drops.") : QStringLiteral("adds.")));

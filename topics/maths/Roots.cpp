@@ -51,10 +51,10 @@ std::span<const NumberDrawing<Roots>> Roots::drawings() const
 
 void Roots::setDefaults(int /*subTopic*/)
 {
-    N = 2.54f;
+    N = 2.54;
     ValueA = 5;
-    ValueB = 2.3f;
-    ValueC = 9.4f;
+    ValueB = 2.3;
+    ValueC = 9.4;
 }
 
 QStringList Roots::notes(int subTopic) const

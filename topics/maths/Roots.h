@@ -18,13 +18,13 @@ public:
 
     // The number of sub-topics 0 and 2 (a volume in cm³ in sub-topic 2) and
     // the three values of sub-topic 1.
-    float N = 2.54f;
-    float ValueA = 5;
-    float ValueB = 2.3f;
-    float ValueC = 9.4f;
+    double N = 2.54;
+    double ValueA = 5;
+    double ValueB = 2.3;
+    double ValueC = 9.4;
 
     // The drawings' scale: this window draws at 1.2 rather than 1.28.
-    static constexpr float ScaleY = 1.2f;
+    static constexpr double ScaleY = 1.2;
 
 protected:
     std::span<const Row> subTopicRows() const override;

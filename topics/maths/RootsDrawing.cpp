@@ -43,7 +43,7 @@ SingleStep rootOf(double value, double power)
     return singleStep(std::pow(value, power));
 }
 
-QString rootText(const SingleStep& value, QString (*format)(float))
+QString rootText(const SingleStep& value, QString (*format)(double))
 {
     return value ? format(*value) : undefinedText();
 }
@@ -85,10 +85,10 @@ void Roots::DrawRootOfProduct()
     const SingleStep value = rootOf(whole, 0.5);
     // The root is worked from the true product; the product under it is
     // printed with the figures the printed root needs.
-    const worked::Format under = [](float n) { return std::isfinite(n) ? numberText(n) : outOfRangeText(); };
+    const worked::Format under = [](double n) { return std::isfinite(n) ? numberText(n) : outOfRangeText(); };
     const worked::StepTexts rooted
         = value ? worked::step({{whole, under}}, [](const double* n) { return std::sqrt(n[0]); }, std::sqrt(whole))
-                : worked::StepTexts::failed({under(static_cast<float>(whole))},
+                : worked::StepTexts::failed({under(static_cast<double>(whole))},
                                      whole < 0 ? undefinedText() : outOfRangeText());
     const QString v = rooted.result;
 
@@ -166,10 +166,10 @@ void Roots::DrawCubeRoot()
 
 void Roots::drawCube(const QString& side)
 {
-    constexpr float Edge = 100;
-    const float down = Edge / TextScaleY; // a vertical edge as long as a horizontal one on the screen
-    const float depthX = Edge / 3;
-    const float depthY = -Edge / 3 / TextScaleY;
+    constexpr double Edge = 100;
+    const double down = Edge / TextScaleY; // a vertical edge as long as a horizontal one on the screen
+    const double depthX = Edge / 3;
+    const double depthY = -Edge / 3 / TextScaleY;
     DrawLine(0, 100, 70, 0, Edge, down, Black, QStringLiteral("B"));
     DrawLine(0, 100, 70, 0, depthX, depthY, Black);
     DrawLine(0, 200, 70, 0, depthX, depthY, Black);
@@ -183,7 +183,7 @@ void Roots::drawCube(const QString& side)
     PrintTextRightAligned(112, 36, side, Red, 8, plain);
     // The height's label is centred on its dimension: a long side moves the
     // dimension left, so that the label ends before the front face.
-    const float heightX = std::min(72.0f, 96.0f - static_cast<float>(MarkupWidth(side, 8, false).value_or(0)) / 2);
+    const double heightX = std::min(72.0, 96.0 - static_cast<double>(MarkupWidth(side, 8, false).value_or(0)) / 2);
     DrawVerticalDimension(heightX, 154, 40 / TextScaleY, Red, -1, side, -1, -1);
     DrawHorizontalDimension(138, 30, 45, Red, side, -1, -1);
     DrawLineAtAngle(0, 92, 68, 20, 45, Red, 0);

@@ -17,9 +17,9 @@ public:
     Simplifying();
 
     // The letters of the worked examples, set once when the window loads.
-    float VariableA = 5;
-    float VariableB = 7;
-    float VariableC = 3;
+    double VariableA = 5;
+    double VariableB = 7;
+    double VariableC = 3;
 
 protected:
     std::span<const Row> subTopicRows() const override;

@@ -100,7 +100,7 @@ const TextRow Factors3[] = {
 };
 
 // The value row at the top: each letter with its value.
-void valueRow(int16_t y, int32_t colour, std::initializer_list<std::pair<const char*, float>> letters)
+void valueRow(int16_t y, int32_t colour, std::initializer_list<std::pair<const char*, double>> letters)
 {
     // 100 units apart, or further where a long value needs the room.
     int16_t x = 150;

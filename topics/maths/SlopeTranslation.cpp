@@ -49,12 +49,12 @@ const SubTopicRow<SlopeTranslation> Rows[] = {
 // The two sides together are drawn this long, unless the triangle would
 // then leave the picture: the run stays within 280 units and the rise
 // within the room above (or below) A.
-constexpr float SidesLength = 400;
-constexpr float LongestRun = 280;
-constexpr float HighestRise = 180;
+constexpr double SidesLength = 400;
+constexpr double LongestRun = 280;
+constexpr double HighestRise = 180;
 // A falling triangle hangs from A at y 110 down to at most y 215, its C and
 // the end of its height's dimension above the texts at y 235.
-constexpr float DeepestFall = 105;
+constexpr double DeepestFall = 105;
 
 } // namespace
 
@@ -83,7 +83,7 @@ void SlopeTranslation::setDefaults(int /*subTopic*/)
     BoxHeight = 2;
 }
 
-SlopeTranslation::Gradient SlopeTranslation::gradientOf(float distance, float height, bool falling)
+SlopeTranslation::Gradient SlopeTranslation::gradientOf(double distance, double height, bool falling)
 {
     Gradient result;
     result.gradient = quotientResult(height, distance);
@@ -99,18 +99,18 @@ SlopeTranslation::Gradient SlopeTranslation::gradientOf(float distance, float he
         if (height > 0)
             scale = std::min(scale, static_cast<double>((falling ? DeepestFall : HighestRise) * TopicForm::DrawingScaleY)
                                         / height);
-        result.scale = static_cast<float>(scale);
+        result.scale = static_cast<double>(scale);
     }
     return result;
 }
 
-SlopeTranslation::Slope SlopeTranslation::slopeOf(float x1, float y1, float x2, float y2)
+SlopeTranslation::Slope SlopeTranslation::slopeOf(double x1, double y1, double x2, double y2)
 {
     Slope result;
     const double rise = static_cast<double>(y2) - y1;
     const double run = static_cast<double>(x2) - x1;
-    result.rise = static_cast<float>(std::fabs(rise));
-    result.run = static_cast<float>(std::fabs(run));
+    result.rise = static_cast<double>(std::fabs(rise));
+    result.run = static_cast<double>(std::fabs(run));
     result.slope = quotientResult(rise, run);
     return result;
 }

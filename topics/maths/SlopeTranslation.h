@@ -20,12 +20,12 @@ public:
     SlopeTranslation();
 
     // Every set-up puts all ten back to these.
-    float DistanceAB = 20; // cm, never negative
-    float HeightBC = 15;   // cm, never negative
-    float PointX1 = 5;     // grid units, within 12 either way
-    float PointY1 = -6;
-    float PointX2 = -3;    // sub-topic 3: the second point; 4: the translation
-    float PointY2 = 6;
+    double DistanceAB = 20; // cm, never negative
+    double HeightBC = 15;   // cm, never negative
+    double PointX1 = 5;     // grid units, within 12 either way
+    double PointY1 = -6;
+    double PointX2 = -3;    // sub-topic 3: the second point; 4: the translation
+    double PointY2 = 6;
     int16_t BoxStartX = -9; // the box's upper-left corner, grid units
     int16_t BoxStartY = -7;
     int16_t BoxWidth = 4;   // 0 to 5
@@ -39,20 +39,20 @@ public:
     struct Gradient {
         WorkedResult gradient;
         WorkedResult angle;
-        float scale = 0;
+        double scale = 0;
     };
     // A falling triangle hangs below A, where the room down to the texts
     // under it is less.
-    static Gradient gradientOf(float distance, float height, bool falling = false);
+    static Gradient gradientOf(double distance, double height, bool falling = false);
 
     // The slope of the line through two points: (y2 - y1) / (x2 - x1), with
     // its sign; "undefined" for a vertical line (and for two equal points).
     struct Slope {
         WorkedResult slope;
-        float rise = 0; // |y2 - y1|
-        float run = 0;  // |x2 - x1|
+        double rise = 0; // |y2 - y1|
+        double run = 0;  // |x2 - x1|
     };
-    static Slope slopeOf(float x1, float y1, float x2, float y2);
+    static Slope slopeOf(double x1, double y1, double x2, double y2);
 
 protected:
     std::span<const Row> subTopicRows() const override;
@@ -71,10 +71,10 @@ private:
     // The coordinate grid, `unit` pixels a grid unit (12 unless a figure on
     // it needs more room), centred where it always is.
     // Returns the boxes of its axis names.
-    std::vector<QRectF> DrawCoordinateGrid(int16_t left, float unit = 12);
+    std::vector<QRectF> DrawCoordinateGrid(int16_t left, double unit = 12);
     // The value texts and the start box of sub-topics 4 and 5.
     // Returns the boxes of the grid's names and of the start box's label.
     // The start box's label keeps clear of the axes and of `otherBoxes`.
-    std::vector<QRectF> DrawStartBox(int32_t sizeColour, float originY, float unit,
+    std::vector<QRectF> DrawStartBox(int32_t sizeColour, double originY, double unit,
                                      const std::vector<QRectF>& otherBoxes = {});
 };

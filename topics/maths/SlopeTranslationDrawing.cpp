@@ -26,31 +26,31 @@ using worked::markup;
 
 namespace {
 
-constexpr float ScaleY = TopicForm::DrawingScaleY;
+constexpr double ScaleY = TopicForm::DrawingScaleY;
 constexpr int16_t Small = 8;
 constexpr int16_t Large = 10;
 
-QString fd(float value) { return decimalText(value); }
-QString fn(float value) { return numberText(value); }
+QString fd(double value) { return decimalText(value); }
+QString fn(double value) { return numberText(value); }
 QString pair(const QString& x, const QString& y) { return x + QStringLiteral(",") + y; }
 
 // The grid's usual spacing: 12 pixels a unit both ways.
-constexpr float GridUnit = 12;
+constexpr double GridUnit = 12;
 
 // Where a grid value pair stands on the grid whose left edge is at `left`:
 // `unit` pixels a unit both ways, the origin at (left + 146, originY).
-QPointF gridPoint(int16_t left, float originY, float x, float y, float unit = GridUnit)
+QPointF gridPoint(int16_t left, double originY, double x, double y, double unit = GridUnit)
 {
     return {left + 146 + unit * x, originY - unit * y / ScaleY};
 }
 
-constexpr float GridOriginY = 130.1f;
+constexpr double GridOriginY = 130.1;
 
 // The small cross that marks a box corner that moves.
-void cornerMark(QPointF corner, float strokeTop = 5)
+void cornerMark(QPointF corner, double strokeTop = 5)
 {
-    DrawLine(0, static_cast<float>(corner.x() - 5), static_cast<float>(corner.y()), 0, 10, 0, 13);
-    DrawLine(0, static_cast<float>(corner.x()), static_cast<float>(corner.y() - strokeTop), 0, 0, 10, 13);
+    DrawLine(0, static_cast<double>(corner.x() - 5), static_cast<double>(corner.y()), 0, 10, 0, 13);
+    DrawLine(0, static_cast<double>(corner.x()), static_cast<double>(corner.y() - strokeTop), 0, 0, 10, 13);
 }
 
 // Where a corner's label starts on its box: just under the corner, so
@@ -62,16 +62,16 @@ QPointF underCorner(QPointF corner)
 
 // A box from its upper-left corner, `width` by `height` grid units.
 void gridBox(QPointF upperLeft, int16_t width, int16_t height, int16_t style, int32_t colour, const char* mode,
-             float unit)
+             double unit)
 {
-    DrawLine(style, static_cast<float>(upperLeft.x()), static_cast<float>(upperLeft.y()), 0, unit * width,
+    DrawLine(style, static_cast<double>(upperLeft.x()), static_cast<double>(upperLeft.y()), 0, unit * width,
              unit * height / ScaleY, colour, QString::fromLatin1(mode));
 }
 
 // Boxes on the grid of the translation and reflection, from their upper
 // left corners: what the grid's spacing is fitted to.
 struct GridBox {
-    float x, y;
+    double x, y;
     int16_t width, height;
 };
 
@@ -81,7 +81,7 @@ constexpr int16_t BoxGridLeft = 50;
 // The spacing of the translation and reflection grid: 12 pixels a unit, or
 // less where a box (with its corner's label below it) would otherwise reach
 // past the picture's edges from the origin at (196, originY).
-float boxGridUnit(float originY, std::initializer_list<GridBox> boxes)
+double boxGridUnit(double originY, std::initializer_list<GridBox> boxes)
 {
     const PictureBox* picture = CurrentPicture;
     if (!picture)
@@ -112,7 +112,7 @@ float boxGridUnit(float originY, std::initializer_list<GridBox> boxes)
     const double roomUp = originDown - Margin;
     const double roomDown = picture->scaleHeight() - originDown - Margin - LabelBelow;
     constexpr double Grid = 12; // the grid's own reach each way
-    const std::optional<float> fits = mensuration::scaleWithin(
+    const std::optional<double> fits = mensuration::scaleWithin(
         {{roomLeft, Grid},
          {roomRight, Grid},
          {roomUp, Grid},
@@ -144,7 +144,7 @@ struct GradientSteps {
     QString height, distance, gradient, angle;
 };
 
-GradientSteps gradientSteps(float distance, float height, const SlopeTranslation::Gradient& g, bool falling)
+GradientSteps gradientSteps(double distance, double height, const SlopeTranslation::Gradient& g, bool falling)
 {
     GradientSteps s{fn(height), fn(distance), gradientText(g.gradient, falling), angleText(g.angle, falling)};
     if (!g.gradient || !g.angle)
@@ -163,7 +163,7 @@ GradientSteps gradientSteps(float distance, float height, const SlopeTranslation
     const worked::StepTexts quotient = worked::step(
         {worked::typed(typedHeight, fn), worked::typed(typedDistance, fn)},
         [sign](const double* v) { return sign * v[0] / v[1]; }, gradient,
-        [carried](float) { return carried; });
+        [carried](double) { return carried; });
     s.height = quotient.operands[0];
     s.distance = quotient.operands[1];
     return s;
@@ -194,45 +194,45 @@ const Triangle Depression{true, 110, 100, 1, 3, 1, 3, 12, 100, "Negative gradien
 
 namespace {
 
-void drawTriangle(const Triangle& t, float distance, float height, const SlopeTranslation::Gradient& g)
+void drawTriangle(const Triangle& t, double distance, double height, const SlopeTranslation::Gradient& g)
 {
     label(30, 30, QStringLiteral("distance AB = ") + lengthText(distance), t.distanceColour, true, Large);
     label(30, 50, QStringLiteral("height BC = ") + lengthText(height), t.heightColour, true, Large);
-    const float w = g.scale * distance;
-    const float h = g.scale * height / ScaleY; // drawing units
-    const float ax = 350;
-    const float ay = t.baseY;
-    const float bx = ax + w;
-    const float cy = t.falling ? ay + h : ay - h;
+    const double w = g.scale * distance;
+    const double h = g.scale * height / ScaleY; // drawing units
+    const double ax = 350;
+    const double ay = t.baseY;
+    const double bx = ax + w;
+    const double cy = t.falling ? ay + h : ay - h;
 
-    const float letterHeight = CurrentPicture && TextScaleY != 0
-        ? static_cast<float>(CurrentPicture->textHeight(QStringLiteral("C")) / TextScaleY)
+    const double letterHeight = CurrentPicture && TextScaleY != 0
+        ? static_cast<double>(CurrentPicture->textHeight(QStringLiteral("C")) / TextScaleY)
         : 12;
     label(335, t.letterY, QStringLiteral("A"), 4, true);
     DrawLine(0, ax, ay, 0, w, 0, t.baseColour);
     // Above a falling triangle the distance's dimension stands over the row
     // of A and B, its name (printed under a short one) clear of them.
-    const float dimensionY = t.falling ? t.letterY - 2 * letterHeight - 4 : t.dimensionY;
+    const double dimensionY = t.falling ? t.letterY - 2 * letterHeight - 4 : t.dimensionY;
     grounded::horizontalDimension(ax, dimensionY, w / 2, 4, QStringLiteral("distance"));
     // The angle's mark at A reaches 40 units out, less on a narrow
     // triangle, and B stands beyond it.
-    const float markRadius = std::clamp(0.8f * w, 4.0f, 40.0f);
-    const float bLetterX = std::max(bx + 7, ax + markRadius + 3);
+    const double markRadius = std::clamp(0.8 * w, 4.0, 40.0);
+    const double bLetterX = std::max(bx + 7, ax + markRadius + 3);
     label(Int16(bLetterX), t.letterY, QStringLiteral("B"), 4, true);
     DrawLine(0, bx, ay, -1, bx, cy, t.riseColour);
-    const float bottom = t.falling ? cy + 5 : ay;
+    const double bottom = t.falling ? cy + 5 : ay;
     grounded::verticalDimension(bx + 20, bottom, h / 2 - 6, 9, QStringLiteral("height"), false);
     DrawLine(0, bx, cy, -1, ax, ay, t.slopeColour);
     // C beside its corner, or clear of B above (or below) it where a flat
     // triangle brings the two corners together.
-    const float cLabelY = t.falling ? std::max(cy, t.letterY + letterHeight + 1)
+    const double cLabelY = t.falling ? std::max(cy, t.letterY + letterHeight + 1)
                                     : std::min(cy, t.letterY - letterHeight - 1);
     label(Int16(bx + 7), Int16(cLabelY), QStringLiteral("C"), 4, true);
 
     // The angle at A, with its mark half way round; an angle below a
     // degree has no arc to show.
     if (g.angle && *g.angle >= 1) {
-        const float theta = *g.angle;
+        const double theta = *g.angle;
         if (t.falling)
             DrawCircle(0, ax, ay, markRadius, 6, (360 - theta) * RadiansPerDegree, 0);
         else
@@ -241,7 +241,7 @@ void drawTriangle(const Triangle& t, float distance, float height, const SlopeTr
     // The symbol on the angle's bisector, inside or beyond its mark, at the
     // first place clear of the sides, the mark and the letters; an angle
     // too narrow to hold it has it just above (or below) its lines.
-    const float half = g.angle ? (t.falling ? -*g.angle : *g.angle) / 2 : 0;
+    const double half = g.angle ? (t.falling ? -*g.angle : *g.angle) / 2 : 0;
     const auto atAngle = [&](double out, double angle) {
         return QPointF(ax + out * cosDegrees(angle), ay - out * sinDegrees(angle) / ScaleY);
     };
@@ -389,11 +389,11 @@ void valueLabel(Int16 x, Int16 y, const QString& text, int32_t colour, std::vect
 
 } // namespace
 
-std::vector<QRectF> SlopeTranslation::DrawCoordinateGrid(int16_t left, float unit)
+std::vector<QRectF> SlopeTranslation::DrawCoordinateGrid(int16_t left, double unit)
 {
     // At a closer spacing the grid draws in by as much on every side.
-    const float inX = 12 * (GridUnit - unit);
-    const float inY = inX / ScaleY;
+    const double inX = 12 * (GridUnit - unit);
+    const double inY = inX / ScaleY;
     for (int k = 0; k <= 24; ++k) {
         DrawLine(0, left + 1 + inX + unit * k, 18 + inY, 0, 0, 24 * unit / ScaleY, 7);
         DrawLine(0, left + inX, 10 + (10 + 12 * GridUnit + unit * (k - 12)) / ScaleY, 0, 24 * unit, 0, 7);
@@ -420,8 +420,8 @@ void SlopeTranslation::DrawCoordinates()
     valueLabel(490, 30, QStringLiteral("x = ") + fd(PointX1), 1, taken);
     valueLabel(490, 60, QStringLiteral("y = ") + fd(PointY1), 4, taken);
     const QPointF p = gridPoint(150, GridOriginY, PointX1, PointY1);
-    const float px = static_cast<float>(p.x());
-    const float py = static_cast<float>(p.y());
+    const double px = static_cast<double>(p.x());
+    const double py = static_cast<double>(p.y());
     DrawLine(2, 296, py, 0, 12 * PointX1, 0, 1);
     DrawLine(2, px, GridOriginY, 0, 0, -12 * PointY1 / ScaleY, 1);
     DrawSmallDot(Int16(px), Int16(py), 12);
@@ -452,7 +452,7 @@ void SlopeTranslation::DrawLineSlope()
     const QString sign = !s.slope ? QString() : *s.slope < 0 ? QStringLiteral("-") : QStringLiteral("+");
     // Each distance from the points as typed, and the slope from the true
     // distances, their figures carried as the slope's step needs them.
-    const auto distance = [](float to, float from) {
+    const auto distance = [](double to, double from) {
         return worked::step({worked::typed(TypedDecimal(to), fd), worked::typed(TypedDecimal(from), fd)},
                             [](const double* v) { return std::fabs(v[0] - v[1]); },
                             std::fabs(TypedDecimal(to) - TypedDecimal(from)), fn);
@@ -476,8 +476,8 @@ void SlopeTranslation::DrawLineSlope()
                slopeLine);
     pointLabel(p2, {p2.x() + 5, static_cast<double>(pointLabelY(p2))}, pair(fd(PointX2), fd(PointY2)), 1, taken,
                slopeLine);
-    DrawLine(0, static_cast<float>(p1.x()), static_cast<float>(p1.y()), -1, static_cast<float>(p2.x()),
-             static_cast<float>(p2.y()), 12);
+    DrawLine(0, static_cast<double>(p1.x()), static_cast<double>(p1.y()), -1, static_cast<double>(p2.x()),
+             static_cast<double>(p2.y()), 12);
     label(430, 275, QStringLiteral("Slope of line = ") + slope, 12, true, Large);
     label(20, 280, QStringLiteral("Slope is found from the vertical to horizontal relationship."), 6, true);
     label(20, 295, QStringLiteral("Slope = distances y1 to y2 \u00F7 x1 to x2"), 6, true);
@@ -508,7 +508,7 @@ std::vector<clearplace::Segment> axesAndBoxes(int16_t left, const std::vector<QR
 
 } // namespace
 
-std::vector<QRectF> SlopeTranslation::DrawStartBox(int32_t sizeColour, float originY, float unit,
+std::vector<QRectF> SlopeTranslation::DrawStartBox(int32_t sizeColour, double originY, double unit,
                                                    const std::vector<QRectF>& otherBoxes)
 {
     std::vector<QRectF> taken = DrawCoordinateGrid(BoxGridLeft, unit);
@@ -529,9 +529,9 @@ std::vector<QRectF> SlopeTranslation::DrawStartBox(int32_t sizeColour, float ori
 
 void SlopeTranslation::DrawTranslation()
 {
-    const float tx = BoxStartX + PointX2;
-    const float ty = BoxStartY + PointY2;
-    const float unit = boxGridUnit(GridOriginY, {{static_cast<float>(BoxStartX), static_cast<float>(BoxStartY),
+    const double tx = BoxStartX + PointX2;
+    const double ty = BoxStartY + PointY2;
+    const double unit = boxGridUnit(GridOriginY, {{static_cast<double>(BoxStartX), static_cast<double>(BoxStartY),
                                                   BoxWidth, BoxHeight},
                                                  {tx, ty, BoxWidth, BoxHeight}});
     const QSizeF boxSize(unit * BoxWidth, unit * BoxHeight / ScaleY);
@@ -558,16 +558,16 @@ void SlopeTranslation::DrawTranslation()
 
 void SlopeTranslation::DrawReflection()
 {
-    constexpr float OriginY = 130;
-    const float sx = BoxStartX;
-    const float sy = BoxStartY;
-    const float mx = -sx;
-    const float my = -sy;
-    const float unit = boxGridUnit(OriginY, {{sx, sy, BoxWidth, BoxHeight},
+    constexpr double OriginY = 130;
+    const double sx = BoxStartX;
+    const double sy = BoxStartY;
+    const double mx = -sx;
+    const double my = -sy;
+    const double unit = boxGridUnit(OriginY, {{sx, sy, BoxWidth, BoxHeight},
                                              {mx - BoxWidth, sy, BoxWidth, BoxHeight},
                                              {sx, my + BoxHeight, BoxWidth, BoxHeight}});
-    const float width = unit * BoxWidth;
-    const float height = unit * BoxHeight / ScaleY;
+    const double width = unit * BoxWidth;
+    const double height = unit * BoxHeight / ScaleY;
     // In the y axis: the mirrored start corner is the image's upper right;
     // in the x axis, the image's lower left.
     const QPointF m1 = gridPoint(BoxGridLeft, OriginY, mx, BoxStartY, unit);

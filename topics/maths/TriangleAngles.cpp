@@ -13,6 +13,7 @@
 #include <QRadialGradient>
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace {
 
@@ -42,7 +43,7 @@ constexpr int LocusSubTopic = 5;
 // stands 125 units down) and its bottom vertex clear of the texts under it.
 constexpr int16_t SmallestOctagon = 50;
 constexpr int16_t LargestOctagon = 120;
-constexpr float ObjectTop = 105;
+constexpr double ObjectTop = 105;
 // The object is 495 twips square.
 constexpr int ObjectPixels = 33;
 
@@ -64,7 +65,7 @@ QImage objectImage()
 
 double radians(double degrees)
 {
-    return degrees * static_cast<double>(0.017453292f);
+    return degrees * static_cast<double>((std::numbers::pi / 180));
 }
 
 } // namespace
@@ -157,7 +158,7 @@ void TriangleAngles::dropOnPicture(QWidget* source, QPointF position)
     if (!std::isfinite(position.x()))
         return;
     if (subTopic() == LocusSubTopic && source && source == Picture2) {
-        LocusX = static_cast<float>(position.x());
+        LocusX = static_cast<double>(position.x());
         placeObject();
     }
     results();
@@ -172,18 +173,18 @@ TriangleAngles::RandomTriangle TriangleAngles::makeTriangle(platform::RandomSour
     // right of the base's right end; the bound only guards the loop.
     for (int attempt = 0; attempt < 10000; ++attempt) {
         random.randomize();
-        float s1 = random.next() * 200 + 100;
-        float s2 = random.next() * 200 + 100;
+        double s1 = random.next() * 200 + 100;
+        double s2 = random.next() * 200 + 100;
         random.randomize();
         auto a = static_cast<int16_t>(roundHalfEven(random.next() * 125 + 25));
         if (kind == TriangleKind::Exterior && a > 90)
             a = 60;
-        const float k = kind == TriangleKind::Congruent ? 320 / (s1 + s2 + a) : 300 / (s1 + s2);
+        const double k = kind == TriangleKind::Congruent ? 320 / (s1 + s2 + a) : 300 / (s1 + s2);
         s1 *= k;
         s2 *= k;
-        const auto D = static_cast<float>(std::cos(radians(a)) * s2);
-        const auto H = static_cast<float>(std::sqrt(std::max(0.0, static_cast<double>(s2) * s2 - static_cast<double>(D) * D)));
-        const float run = s1 - D;
+        const auto D = static_cast<double>(std::cos(radians(a)) * s2);
+        const auto H = static_cast<double>(std::sqrt(std::max(0.0, static_cast<double>(s2) * s2 - static_cast<double>(D) * D)));
+        const double run = s1 - D;
         // An apex straight over the right end stands at 90 degrees there.
         const double c = run == 0 ? 90.0 : roundHalfEven(std::atan(H / run) / radians(1));
         const double b = 180 - (a + c);
@@ -202,31 +203,31 @@ TriangleAngles::Quadrilateral TriangleAngles::makeQuadrilateral(platform::Random
     // the loop.
     for (int attempt = 0; attempt < 100000; ++attempt) {
         random.randomize();
-        float s1 = random.next() * 200 + 100;
-        float s2 = random.next() * 200 + 100;
-        float s3 = random.next() * 200 + 100;
+        double s1 = random.next() * 200 + 100;
+        double s2 = random.next() * 200 + 100;
+        double s3 = random.next() * 200 + 100;
         random.randomize();
         const auto a = static_cast<int16_t>(roundHalfEven(random.next() * 90 + 60));
         random.randomize();
         const auto b = static_cast<int16_t>(roundHalfEven(random.next() * 145 + 60));
-        const float k = 400 / (s1 + s2 + s3);
+        const double k = 400 / (s1 + s2 + s3);
         s1 *= k;
         s2 *= k;
         s3 *= k;
         if (a > 90 || b > 90)
             continue;
-        const auto D1 = static_cast<float>(std::cos(radians(a)) * s2);
-        const float H1 = std::sqrt(std::max(0.0f, s2 * s2 - D1 * D1));
+        const auto D1 = static_cast<double>(std::cos(radians(a)) * s2);
+        const double H1 = std::sqrt(std::max(0.0, s2 * s2 - D1 * D1));
         // The third side leaves P2 level or sloping down to the right.
         const int t = a + b - 180;
-        const auto V3 = static_cast<float>(std::sin(radians(t)) * s3);
-        const float W3 = std::sqrt(std::max(0.0f, s3 * s3 - V3 * V3));
-        const float p3y = 220 - H1 - V3;
-        const float h3 = H1 - std::fabs(V3);
+        const auto V3 = static_cast<double>(std::sin(radians(t)) * s3);
+        const double W3 = std::sqrt(std::max(0.0, s3 * s3 - V3 * V3));
+        const double p3y = 220 - H1 - V3;
+        const double h3 = H1 - std::fabs(V3);
         // P3 must stand above the base line.
         if (p3y > 220 || h3 <= 0)
             continue;
-        const float w4 = s1 - (W3 + D1);
+        const double w4 = s1 - (W3 + D1);
         const double d = roundHalfEven(90 - std::atan(w4 / h3) / radians(1));
         const double c = roundHalfEven(180 - (d + t));
         if (c > 170)

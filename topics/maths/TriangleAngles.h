@@ -32,7 +32,7 @@ public:
     // the largest octagon still fits the picture.
     int16_t OctagonSize = 100;
     // Where the moving object of the locus stands (its left edge).
-    float LocusX = 300;
+    double LocusX = 300;
     // The scale factor of the enlargements, 1 to 5.
     int16_t ScaleFactor = 3;
 
@@ -44,12 +44,12 @@ public:
     // base, the apex is the third vertex.  Lengths in drawing units; the
     // random lengths were s / k.
     struct RandomTriangle {
-        float s1 = 0;
-        float s2 = 0;
-        float s3 = 0;
-        float k = 1;  // drawing units per unit of the random lengths
-        float D = 0;  // horizontal extent of the second side
-        float H = 0;  // its height
+        double s1 = 0;
+        double s2 = 0;
+        double s3 = 0;
+        double k = 1;  // drawing units per unit of the random lengths
+        double D = 0;  // horizontal extent of the second side
+        double H = 0;  // its height
         int16_t a = 0;
         int16_t b = 0;
         int16_t c = 0;
@@ -61,11 +61,11 @@ public:
     // A random quadrilateral P1 P2 P3 P4 with its base P1 P4 on y 220 and
     // P1 at (200, 220); interior angles a at P1, b at P2, c at P3, d at P4.
     struct Quadrilateral {
-        float s1 = 0, s2 = 0, s3 = 0, s4 = 0;
-        float k = 1;
-        float D1 = 0, H1 = 0; // the second side's extent
-        float V3 = 0, W3 = 0; // the third side's fall and run
-        float h3 = 0, w4 = 0; // P3's height and how far P4 lies right of it
+        double s1 = 0, s2 = 0, s3 = 0, s4 = 0;
+        double k = 1;
+        double D1 = 0, H1 = 0; // the second side's extent
+        double V3 = 0, W3 = 0; // the third side's fall and run
+        double h3 = 0, w4 = 0; // P3's height and how far P4 lies right of it
         int16_t a = 0, b = 0, c = 0, d = 0;
         QPointF p2() const { return {200 + D1, 220 - H1}; }
         QPointF p3() const { return {200 + D1 + W3, 220 - H1 - V3}; }
@@ -104,7 +104,7 @@ private:
     void DrawNegativeScaleFactor();
     // A line of `length` from (x, y) at `angle` degrees, the label beyond
     // its end.
-    static void DrawRayWithLabel(float x, float y, float length, float angle, int32_t colour, const QString& label);
+    static void DrawRayWithLabel(double x, double y, double length, double angle, int32_t colour, const QString& label);
 
     RandomTriangle m_triangle;
     Quadrilateral m_quadrilateral;

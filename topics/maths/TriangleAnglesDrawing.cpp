@@ -25,16 +25,16 @@ using namespace worked;
 namespace {
 
 const QString Degree = QStringLiteral("\u00B0");
-constexpr float K = RadiansPerDegree;
+constexpr double K = RadiansPerDegree;
 
 QString number(double value)
 {
-    return numberText(static_cast<float>(value));
+    return numberText(static_cast<double>(value));
 }
 
 // A random length as the user reads it: the length before scaling, cut to
 // a whole number.
-QString wholeLength(float scaled, float k)
+QString wholeLength(double scaled, double k)
 {
     return number(std::floor(scaled / k));
 }
@@ -46,21 +46,21 @@ QString degrees(int angle)
 
 // An angle mark of radius 30 about a vertex, anticlockwise from one
 // direction to another (degrees).
-void angleArc(QPointF centre, int32_t colour, double from, double to, float radius = 30)
+void angleArc(QPointF centre, int32_t colour, double from, double to, double radius = 30)
 {
-    DrawCircle(0, static_cast<float>(centre.x()), static_cast<float>(centre.y()), radius, colour,
-               static_cast<float>(from) * K, static_cast<float>(to) * K);
+    DrawCircle(0, static_cast<double>(centre.x()), static_cast<double>(centre.y()), radius, colour,
+               static_cast<double>(from) * K, static_cast<double>(to) * K);
 }
 
 void line(Int16 style, QPointF from, QPointF to, int32_t colour)
 {
-    DrawLine(style, static_cast<float>(from.x()), static_cast<float>(from.y()), -1, static_cast<float>(to.x()),
-             static_cast<float>(to.y()), colour);
+    DrawLine(style, static_cast<double>(from.x()), static_cast<double>(from.y()), -1, static_cast<double>(to.x()),
+             static_cast<double>(to.y()), colour);
 }
 
-void by(Int16 style, QPointF from, float dx, float dy, int32_t colour)
+void by(Int16 style, QPointF from, double dx, double dy, int32_t colour)
 {
-    DrawLine(style, static_cast<float>(from.x()), static_cast<float>(from.y()), 0, dx, dy, colour);
+    DrawLine(style, static_cast<double>(from.x()), static_cast<double>(from.y()), 0, dx, dy, colour);
 }
 
 
@@ -166,7 +166,7 @@ void numberSides(Figure& figure, const std::vector<std::pair<QPointF, QPointF>>&
 
 // A random triangle drawn at a smaller size: the angles stay, the lengths
 // shrink by the factor.
-TriangleAngles::RandomTriangle scaledBy(TriangleAngles::RandomTriangle t, float factor)
+TriangleAngles::RandomTriangle scaledBy(TriangleAngles::RandomTriangle t, double factor)
 {
     t.s1 *= factor;
     t.s2 *= factor;
@@ -176,9 +176,9 @@ TriangleAngles::RandomTriangle scaledBy(TriangleAngles::RandomTriangle t, float 
     return t;
 }
 
-TriangleAngles::Quadrilateral scaledBy(TriangleAngles::Quadrilateral q, float factor)
+TriangleAngles::Quadrilateral scaledBy(TriangleAngles::Quadrilateral q, double factor)
 {
-    for (float* length : {&q.s1, &q.s2, &q.s3, &q.s4, &q.D1, &q.H1, &q.V3, &q.W3, &q.h3, &q.w4})
+    for (double* length : {&q.s1, &q.s2, &q.s3, &q.s4, &q.D1, &q.H1, &q.V3, &q.W3, &q.h3, &q.w4})
         *length *= factor;
     return q;
 }
@@ -192,12 +192,12 @@ QString angleSum(const std::vector<int>& angles)
     int sum = 0;
     for (std::size_t i = 0; i < angles.size(); ++i) {
         letters << QString(QChar(u'a' + static_cast<char16_t>(i)));
-        values << numberText(static_cast<float>(angles[i]));
+        values << numberText(static_cast<double>(angles[i]));
         sum += angles[i];
     }
     const QString plus = QStringLiteral(" + ");
     return QStringLiteral("angles ") + letters.join(plus) + QStringLiteral(" = ") + values.join(plus)
-           + QStringLiteral(" = ") + numberText(static_cast<float>(sum)) + Degree;
+           + QStringLiteral(" = ") + numberText(static_cast<double>(sum)) + Degree;
 }
 
 // A label left-aligned in a box of the width centred on the first place
@@ -220,7 +220,7 @@ void labelClearOrGrounded(const Figure& figure, const std::vector<QPointF>& plac
 // ends and its name in a gap of the line: in the middle when that place is
 // clear of the figure, otherwise at the nearest clear place along the line,
 // the line running on past the gap to its end.
-void dimensionNamedClear(const Figure& figure, float from, float to, float y, int32_t colour, const QString& name)
+void dimensionNamedClear(const Figure& figure, double from, double to, double y, int32_t colour, const QString& name)
 {
     const auto middle = static_cast<int16_t>(roundHalfEven((to - from) / 2 - 1));
     const std::optional<int16_t> width = MarkupWidth(name, 8, false);
@@ -243,10 +243,10 @@ void dimensionNamedClear(const Figure& figure, float from, float to, float y, in
     // The part of the line symmetric about the name is a dimension line of
     // its own; the rest runs on to the ends, where the arrowheads go.
     const double reach = std::min(at.x() - from, to - at.x());
-    const auto start = static_cast<float>(at.x() - reach);
+    const auto start = static_cast<double>(at.x() - reach);
     const auto half = static_cast<int16_t>(roundHalfEven(reach - 2));
     DrawHorizontalDimension(start, y, half, colour, name, 0, 0);
-    const float end = start + 2.0f * half + 2;
+    const double end = start + 2.0 * half + 2;
     if (start > from)
         DrawLine(0, from, y, -1, start, y, colour);
     if (end < to)
@@ -332,7 +332,7 @@ void TriangleAngles::DrawInteriorAngles()
 void TriangleAngles::DrawCongruentTriangles()
 {
     const RandomTriangle& t = m_triangle;
-    constexpr float Y = 195;
+    constexpr double Y = 195;
     const double xA = roundHalfEven(276 - t.s1);
     const double xB = roundHalfEven(276 + t.s1);
 
@@ -390,24 +390,24 @@ void TriangleAngles::DrawCongruentTriangles()
     // "A" congruent to "B", the sign between them.
     label(175, 210, QStringLiteral("A"), DarkBlue, true, 10);
     label(375, 210, QStringLiteral("B"), DarkBlue, true, 10);
-    for (const float y : {214.0f, 217.0f, 220.0f})
+    for (const double y : {214.0, 217.0, 220.0})
         DrawLine(0, 270, y, 0, 10, 0, DarkBlue);
 
     label(50, 320, QStringLiteral("Triangles with the same size and shape."), DarkRed, true);
     const int16_t x1 = static_cast<int16_t>(label(48, 360, QStringLiteral("A is congruent ("), DarkRed, true) + 5);
-    for (const float y : {365.0f, 368.0f, 371.0f})
+    for (const double y : {365.0, 368.0, 371.0})
         DrawLine(0, x1, y, 0, 10, 0, DarkRed);
     label(x1 + 15, 360, QStringLiteral(") to B"), DarkRed, true);
 }
 
 // ---- Sub-topics 2 and 3 ----------------------------------------------------------
 
-void TriangleAngles::DrawRayWithLabel(float x, float y, float length, float angle, int32_t colour,
+void TriangleAngles::DrawRayWithLabel(double x, double y, double length, double angle, int32_t colour,
                                       const QString& text)
 {
     // Straight up and straight down exactly, without the cosine's remainder.
-    const auto dx = static_cast<float>(cosDegrees(angle) * length);
-    const auto dy = static_cast<float>(-sinDegrees(angle) * length);
+    const auto dx = static_cast<double>(cosDegrees(angle) * length);
+    const auto dy = static_cast<double>(-sinDegrees(angle) * length);
     DrawLine(0, x, y, 0, dx, dy, colour);
     label(roundHalfEven(x + dx + 10), roundHalfEven(y + dy - 8), text, colour, true);
 }
@@ -445,7 +445,7 @@ void TriangleAngles::DrawQuadrilateralAngles()
     // 0-degree line, which draws a whole circle: it starts a degree short.
     const bool level = q.a + q.b == 180;
     const int bArc = level ? q.b - 1 : q.b;
-    const float v3 = level ? 1 : q.V3;
+    const double v3 = level ? 1 : q.V3;
     angleArc(p2, DarkGreen, q.a + 180, q.a + 180 + bArc);
     const double e = std::fabs(std::atan(q.W3 / v3) / (static_cast<double>(K))) + 90;
     angleArc(p3, Red, e, e + q.c);
@@ -480,7 +480,7 @@ void TriangleAngles::DrawExteriorAngles()
     // figure is drawn smaller when that would run past the top.
     const double rise = 1.05 * sinDegrees(t.a);
     const double longest = rise > 0 ? 220 / rise - 50 : t.s2;
-    const RandomTriangle f = scaledBy(t, t.s2 > longest ? static_cast<float>(longest / t.s2) : 1);
+    const RandomTriangle f = scaledBy(t, t.s2 > longest ? static_cast<double>(longest / t.s2) : 1);
     const QPointF left(200, 230);
     const QPointF right(200 + f.s1, 230);
     const QPointF apex(200 + f.D, 230 - f.H);
@@ -505,9 +505,9 @@ void TriangleAngles::DrawExteriorAngles()
 
     line(0, {150, 230}, {250 + f.s1, 230}, DarkMagenta);
     line(0, apex, right, DarkMagenta);
-    DrawRayWithLabel(200, 230, (f.s2 + 50) * 1.05f, t.a, DarkMagenta, QString());
+    DrawRayWithLabel(200, 230, (f.s2 + 50) * 1.05, t.a, DarkMagenta, QString());
 
-    const float ray = (f.s2 + 50) * 1.05f;
+    const double ray = (f.s2 + 50) * 1.05;
     Figure figure{{{{150, 230}, {250 + f.s1, 230}},
                          {apex, right},
                          {left, {200 + ray * cosDegrees(t.a), 230 - ray * sinDegrees(t.a)}}},
@@ -537,14 +537,14 @@ void TriangleAngles::DrawExteriorAngles()
 
 void TriangleAngles::DrawOctagonalAngles()
 {
-    const float R = OctagonSize;
-    const auto q = static_cast<float>(roundHalfEven(R * 0.707));
-    constexpr float CX = 200;
-    constexpr float CY = 125;
+    const double R = OctagonSize;
+    const auto q = static_cast<double>(roundHalfEven(R * 0.707));
+    constexpr double CX = 200;
+    constexpr double CY = 125;
 
     DrawLine(0, CX - R, CY, 0, 2 * R, 0, Black);
     DrawLine(0, CX, CY - R, 0, 0, 2 * R, Black);
-    for (const auto& [dx, dy] : std::array<std::pair<float, float>, 4>{{{q, q}, {q, -q}, {-q, q}, {-q, -q}}})
+    for (const auto& [dx, dy] : std::array<std::pair<double, double>, 4>{{{q, q}, {q, -q}, {-q, q}, {-q, -q}}})
         DrawLine(0, CX, CY, 0, dx, dy, Black);
     const QPointF top(CX, CY - R);
     const QPointF bottom(CX, CY + R);
@@ -576,7 +576,7 @@ void TriangleAngles::DrawOctagonalAngles()
     angleArc({380 + R, 250}, DarkYellow, 111, 180, R / 5);
     angleArc({380 + q, 250 - q}, DarkYellow, 227, 295, R / 5);
     line(0, {380 + R, 250}, {380 + q, 250 - q}, DarkGreen);
-    by(2, centre, R * 0.85f, -R * 0.35f, DarkGrey);
+    by(2, centre, R * 0.85, -R * 0.35, DarkGrey);
 
     label(50, 280, QStringLiteral("Each octagon internal angle = 135") + Degree, DarkYellow, true);
     label(50, 310, QStringLiteral("Sum of internal angles = 1080") + Degree, DarkRed, true);
@@ -604,7 +604,7 @@ void TriangleAngles::DrawLocus()
     label(197, 210, QStringLiteral("B"), Red, true);
 
     // The path shows once the object has passed x 150.
-    const float end = LocusX + 20;
+    const double end = LocusX + 20;
     DrawLine(0, 150, 125, -1, end, 125, LocusX > 150 ? Red : White);
     // The path's name on a free stretch of the path, near the middle of the
     // part drawn; the direction of travel below the figure: the lines of
@@ -633,7 +633,7 @@ void TriangleAngles::DrawLocus()
 
     DrawLine(3, 200, 55, -1, LocusX + 16, 120, Blue);
     DrawLine(3, 200, 195, -1, LocusX + 16, 130, Blue);
-    for (const float x : {150.0f, 200.0f, 350.0f}) {
+    for (const double x : {150.0, 200.0, 350.0}) {
         DrawLine(3, 200, 55, -1, x, 125, DarkGrey);
         DrawLine(3, 200, 195, -1, x, 125, DarkGrey);
     }
@@ -704,10 +704,10 @@ void TriangleAngles::DrawEnlargement()
 void TriangleAngles::DrawNegativeScaleFactor()
 {
     const int f = ScaleFactor;
-    constexpr float OX = 125;
-    constexpr float OY = 150;
-    constexpr float IX = 375;
-    constexpr float IY = 150;
+    constexpr double OX = 125;
+    constexpr double OY = 150;
+    constexpr double IX = 375;
+    constexpr double IY = 150;
 
     // The image reaches the top of the picture at the larger factors: the
     // factor stands at the top left, the image's name right of the image.
@@ -715,7 +715,7 @@ void TriangleAngles::DrawNegativeScaleFactor()
     label(70, 100, QStringLiteral("Object."), DarkBlue, true);
     label(IX + 30 * f + 10, IY - 40, QStringLiteral("Image."), Red, true);
     DrawCircle(0, OX, OY, 10, DarkBlue);
-    DrawCircle(0, IX, IY, 10.0f * f, Red);
+    DrawCircle(0, IX, IY, 10.0 * f, Red);
     label(122, 105, QStringLiteral("60"), DarkBlue);
     label(75, 150, QStringLiteral("80"), DarkBlue);
 
@@ -740,8 +740,8 @@ void TriangleAngles::DrawNegativeScaleFactor()
 
     // The centre of enlargement divides the 250 units between the centres
     // in the ratio 1 : f, so that d2 / d1 is the scale factor exactly.
-    const float d1 = 250.0f / static_cast<float>(f + 1);
-    const float d2 = 250 - d1;
+    const double d1 = 250.0 / static_cast<double>(f + 1);
+    const double d2 = 250 - d1;
     DrawLine(2, OX + d1, 100, -1, OX + d1, 200, DarkMagenta);
     DrawHorizontalDimension(OX, 200, roundHalfEven(d1 / 2 - 1), DarkYellow, QStringLiteral("d1"), -1, -1);
     // At the larger factors the image's left face comes down across the

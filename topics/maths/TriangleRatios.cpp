@@ -57,17 +57,17 @@ const SubTopicRow<TriangleRatios> Rows[] = {
     {.title = "Tangent Properties.", .buttons = RadiusAndAngle, .triggers = EditorButton},
 };
 
-WorkedResult given(float value)
+WorkedResult given(double value)
 {
     return limitResult(value);
 }
 
 // The third side of a right-angled triangle from the other two.
-WorkedResult hypotenuseOf(float a, float b)
+WorkedResult hypotenuseOf(double a, double b)
 {
     return singleResult(std::sqrt(static_cast<double>(a) * a + static_cast<double>(b) * b));
 }
-WorkedResult legOf(float hypotenuse, float other)
+WorkedResult legOf(double hypotenuse, double other)
 {
     const double square = static_cast<double>(hypotenuse) * hypotenuse - static_cast<double>(other) * other;
     return singleResult(std::sqrt(std::max(0.0, square)));
@@ -113,7 +113,7 @@ void TriangleRatios::triggerPressed(int /*index*/)
     shell::bringWindowToFront(QStringLiteral("EquationEditor"));
 }
 
-WorkedResult TriangleRatios::angleOf(float opposite, float adjacent)
+WorkedResult TriangleRatios::angleOf(double opposite, double adjacent)
 {
     if (opposite == 0 && adjacent == 0)
         return {std::nullopt, undefinedText()};

@@ -18,11 +18,11 @@ public:
     TriangleRatios();
 
     // The entered values.
-    float SideOpposite = 3;
-    float SideAdjacent = 4;
-    float SideHypotenuse = 5;
-    float TriangleAngle = 60;
-    float TangentRadius = 80;
+    double SideOpposite = 3;
+    double SideAdjacent = 4;
+    double SideHypotenuse = 5;
+    double TriangleAngle = 60;
+    double TangentRadius = 80;
 
     // What a sub-topic works out from the entered values: the three sides
     // in use (entered or worked out) and the angle ø.  A side or angle that
@@ -36,7 +36,7 @@ public:
     Triangle triangle(int subTopic) const;
     // The angle ø of a right-angled triangle from its two shorter sides:
     // 90 degrees when only the adjacent side is 0, undefined when both are.
-    static WorkedResult angleOf(float opposite, float adjacent);
+    static WorkedResult angleOf(double opposite, double adjacent);
     // The distance d from the circle's centre to the point the tangents
     // are drawn from.
     WorkedResult tangentDistance() const;
@@ -60,7 +60,7 @@ private:
     // The triangle of sub-topics 1 to 6, scaled so that its two shorter
     // sides together are 350 units long, with its labels and the mark of
     // the angle ø in markColour.  Nothing is drawn without an adjacent side.
-    static void DrawRatioTriangle(int32_t markColour, float opposite, float adjacent);
+    static void DrawRatioTriangle(int32_t markColour, double opposite, double adjacent);
     // The line that stands for a triangle whose adjacent side is 0, with the
     // names of the two sides that remain.
     static void drawUprightTriangle(const QString& lowerName, int32_t lowerColour, Int16 lowerY, Int16 upperY);

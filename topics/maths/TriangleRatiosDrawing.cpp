@@ -30,7 +30,7 @@ const QString Phi = QStringLiteral("\u00F8");
 const QString Degree = QStringLiteral("\u00B0");
 const QString Squared = QStringLiteral("\u00B2");
 const QString Times = QStringLiteral("\u00D7");
-constexpr float K = RadiansPerDegree;
+constexpr double K = RadiansPerDegree;
 
 QString lengthOf(const WorkedResult& side)
 {
@@ -61,10 +61,10 @@ QString carriedFor(const WorkedResult& value, double exact, Holds holds)
 // A side as the worked lines carry it: the display's figures where they are
 // the value itself, else every figure of the value typed (3.107, not 3.11),
 // so that the squares and ratios worked from it give the results printed.
-QString sideText(float side)
+QString sideText(double side)
 {
     const QString shown = numberText(side);
-    if (!std::isfinite(side) || static_cast<float>(LeadingNumber(shown)) == side)
+    if (!std::isfinite(side) || static_cast<double>(LeadingNumber(shown)) == side)
         return shown;
     return side < 0 ? shown : ShortText(side).trimmed();
 }
@@ -89,8 +89,8 @@ QPointF pointFrom(QPointF from, double length, double angle)
 
 void line(QPointF from, QPointF to, int32_t colour, Int16 style = 0)
 {
-    DrawLine(style, static_cast<float>(from.x()), static_cast<float>(from.y()), -1, static_cast<float>(to.x()),
-             static_cast<float>(to.y()), colour);
+    DrawLine(style, static_cast<double>(from.x()), static_cast<double>(from.y()), -1, static_cast<double>(to.x()),
+             static_cast<double>(to.y()), colour);
 }
 
 // What the three ratio sub-topics and the three side-finding sub-topics
@@ -172,7 +172,7 @@ void TriangleRatios::drawSubTopic(int subTopic)
 
 // ---- Shared figures --------------------------------------------------------
 
-void TriangleRatios::DrawRatioTriangle(int32_t markColour, float opposite, float adjacent)
+void TriangleRatios::DrawRatioTriangle(int32_t markColour, double opposite, double adjacent)
 {
     if (adjacent == 0 || !std::isfinite(opposite) || !std::isfinite(adjacent))
         return;
@@ -180,15 +180,15 @@ void TriangleRatios::DrawRatioTriangle(int32_t markColour, float opposite, float
     // The two shorter sides share 350 units; the opposite side stands at
     // most 230 high from the base at y 260, and the adjacent side reaches at
     // most 360 right of x 250, leaving room for the opposite side's name.
-    const std::optional<float> fit = mensuration::scaleWithin({{350, std::fabs(static_cast<double>(adjacent))
+    const std::optional<double> fit = mensuration::scaleWithin({{350, std::fabs(static_cast<double>(adjacent))
                                                                           + std::fabs(static_cast<double>(opposite))},
                                                                {230, opposite},
                                                                {360, adjacent}});
     if (!fit)
         return;
     const double s = *fit;
-    const auto A = static_cast<float>(s * adjacent);
-    const auto O = static_cast<float>(s * opposite);
+    const auto A = static_cast<double>(s * adjacent);
+    const auto O = static_cast<double>(s * opposite);
 
     DrawLine(0, 250, 260, 0, A, 0, DarkGreen);
     DrawLine(0, 250 + A, 260, 0, 0, -O, Red);
@@ -235,8 +235,8 @@ void TriangleRatios::DrawRatioTriangle(int32_t markColour, float opposite, float
     // (An arc from 1 degree to 1 degree would be the whole circle: it starts
     // half way to the angle there.)
     if (angle >= 1)
-        DrawCircle(0, 250, 260, A / 3, markColour, static_cast<float>(std::min(1.0, angle / 2)) * K,
-                   static_cast<float>(angle) * K);
+        DrawCircle(0, 250, 260, A / 3, markColour, static_cast<double>(std::min(1.0, angle / 2)) * K,
+                   static_cast<double>(angle) * K);
 }
 
 void TriangleRatios::drawUprightTriangle(const QString& lowerName, int32_t lowerColour, Int16 lowerY, Int16 upperY)
@@ -323,9 +323,9 @@ void TriangleRatios::DrawPythagoreanTheorem()
         double s = 300.0 / perimeter;
         for (int step = 0; step < 12 && !clearOfTexts(s); ++step)
             s *= 0.85;
-        const auto A = static_cast<float>(s * SideAdjacent);
-        const auto O = static_cast<float>(s * SideOpposite);
-        const auto H = static_cast<float>(s * *t.hypotenuse);
+        const auto A = static_cast<double>(s * SideAdjacent);
+        const auto O = static_cast<double>(s * SideOpposite);
+        const auto H = static_cast<double>(s * *t.hypotenuse);
         DrawLine(0, 220, 200, 0, A, A, DarkGreen, QStringLiteral("B"));
         DrawLine(0, 220 + A, 200, 0, O, -O, Red, QStringLiteral("B"));
         DrawLine(0, 220 + A, 200, 0, 0, -O, Red);
@@ -419,9 +419,9 @@ void TriangleRatios::DrawPythagoreanTheorem()
             s.result = outOfRangeText();
         return s;
     };
-    const Format side = [](float value) { return sideText(value); };
+    const Format side = [](double value) { return sideText(value); };
     // The hypotenuse past the single range prints the rule's word.
-    const Format longest = [](float value) { return std::isfinite(value) ? numberText(value) : outOfRangeText(); };
+    const Format longest = [](double value) { return std::isfinite(value) ? numberText(value) : outOfRangeText(); };
     const Operand hyp(c, longest);
     const StepTexts aSquared = held(step({hyp, typed(b, side)}, difference, a * a), a * a);
     const StepTexts bSquared = held(step({hyp, typed(a, side)}, difference, b * b), b * b);
@@ -455,8 +455,8 @@ void TriangleRatios::drawRatio(int subTopic)
 {
     const RatioTexts& r = Ratios[subTopic - 1];
     const Triangle t = triangle(subTopic);
-    const float first = subTopic == 2 ? SideAdjacent : SideOpposite;
-    const float second = subTopic == 3 ? SideAdjacent : SideHypotenuse;
+    const double first = subTopic == 2 ? SideAdjacent : SideOpposite;
+    const double second = subTopic == 3 ? SideAdjacent : SideHypotenuse;
     label(30, 30, QString::fromUtf8(r.first) + lengthText(first), r.firstColour, true);
     label(30, 50, QString::fromUtf8(r.second) + lengthText(second), r.secondColour, true);
 
@@ -499,7 +499,7 @@ void TriangleRatios::drawRatio(int subTopic)
                              + third.result);
         return;
     }
-    const float side = subTopic == 1 ? SideOpposite : SideAdjacent;
+    const double side = InSingleRange(subTopic == 1 ? SideOpposite : SideAdjacent);
     // The ratio carries the figures its inverse needs to give the angle
     // printed, to its hundredths of a degree: 1/3 as 0.3333, not 0.33.
     const WorkedResult exactRatio = quotientResult(side, SideHypotenuse);
@@ -537,7 +537,7 @@ void TriangleRatios::drawSideFinding(int subTopic)
     const SideTexts& s = sides[subTopic - 4];
     const Triangle t = triangle(subTopic);
     const bool byTangent = subTopic == 6;
-    const float givenSide = byTangent ? SideAdjacent : SideHypotenuse;
+    const double givenSide = byTangent ? SideAdjacent : SideHypotenuse;
     const WorkedResult& found = subTopic == 5 ? t.adjacent : t.opposite;
 
     // The side found, worked from the decimals of the angle and the side as
@@ -551,7 +551,7 @@ void TriangleRatios::drawSideFinding(int subTopic)
             : subTopic == 5  ? cosDegrees(degrees)
                              : sinDegrees(degrees) / cosDegrees(degrees);
     };
-    const worked::Format centimetres = [](float v) {
+    const worked::Format centimetres = [](double v) {
         const QString text = lengthText(v);
         return text.endsWith(QStringLiteral("cm")) ? text : numberText(v) + QStringLiteral("cm");
     };
@@ -606,10 +606,10 @@ void TriangleRatios::DrawTangentProperties()
     // less where C and its name would otherwise reach the texts right of
     // the figure (x 420): C stays within 235 units of X.
     const QPointF centre(150, 150);
-    const float phi = TriangleAngle;
-    const float a = 90 - phi;
-    const auto Radius = static_cast<float>(std::min(80.0, 235 * sinDegrees(a)));
-    const auto L = static_cast<float>(Radius / sinDegrees(a));
+    const double phi = TriangleAngle;
+    const double a = 90 - phi;
+    const auto Radius = static_cast<double>(std::min(80.0, 235 * sinDegrees(a)));
+    const auto L = static_cast<double>(Radius / sinDegrees(a));
     const WorkedResult d = tangentDistance();
 
     DrawCircle(0, 150, 150, Radius, DarkCyan);
@@ -647,16 +647,16 @@ void TriangleRatios::DrawTangentProperties()
     if (marksAtX)
         DrawCircle(0, 150, 150, Radius / 3, DarkRed, K, phi * K);
     labelInAngle(figure, centre, phi / 2, phi, 1, QStringLiteral("+") + Phi, DarkRed);
-    DrawCircle(0, static_cast<float>(cx), 150, Radius / 3, DarkBlue, (180 - a) * K, 180 * K);
+    DrawCircle(0, static_cast<double>(cx), 150, Radius / 3, DarkBlue, (180 - a) * K, 180 * K);
     labelInAngle(figure, {cx, 150}, 180 - a / 2, a, -1, QStringLiteral("+ a"), DarkBlue);
     if (marksAtX)
         DrawCircle(0, 150, 150, Radius / 3, DarkRed, (a + 270) * K, 0);
     labelInAngle(figure, centre, -phi / 2, phi, -1, QStringLiteral("-") + Phi, DarkRed);
-    DrawCircle(0, static_cast<float>(cx), 152, Radius / 3, DarkBlue, 180 * K, (a + 180) * K);
+    DrawCircle(0, static_cast<double>(cx), 152, Radius / 3, DarkBlue, 180 * K, (a + 180) * K);
     labelInAngle(figure, {cx, 150}, 180 + a / 2, a, 1, QStringLiteral("- a"), DarkBlue);
 
     DrawLine(2, 150, 153, 0, 0, 100, DarkGrey);
-    DrawLine(2, static_cast<float>(cx), 153, 0, 0, 100, DarkGrey);
+    DrawLine(2, static_cast<double>(cx), 153, 0, 0, 100, DarkGrey);
     DrawHorizontalDimension(150, 253, roundHalfEven(L / 2 - 1), Red, QStringLiteral("d"), -1, -1);
 
     line(p1, c, DarkMagenta);

@@ -25,10 +25,10 @@ public:
     int16_t PointCy = -20;
     // Sub-topic 1: two vectors from O, lengths in centimetres (never
     // negative) and directions in degrees anticlockwise from the 0 axis.
-    float LengthOA = 100;
-    float AngleOA = 56;
-    float LengthOB = 75;
-    float AngleOB = -85;
+    double LengthOA = 100;
+    double AngleOA = 56;
+    double LengthOB = 75;
+    double AngleOB = -85;
 
     // The three legs of the map in whole miles.
     struct Legs {
@@ -48,7 +48,7 @@ public:
         double phase = 0;
         bool directed = true; // false: the phase is undefined
     };
-    static Resultant resultantOf(float lengthA, float angleA, float lengthB, float angleB);
+    static Resultant resultantOf(double lengthA, double angleA, double lengthB, double angleB);
 
 protected:
     std::span<const Row> subTopicRows() const override;
@@ -62,6 +62,6 @@ private:
     void DrawVectorParallelogram();
     // Two numbers one over the other between curved brackets at (x, y);
     // returns where a line continues after it (x + 55).
-    static int16_t PrintColumnVector(Int16 x, Int16 y, Int16 sizeCode, int32_t colour, float topValue,
-                                     float bottomValue, bool bold = false);
+    static int16_t PrintColumnVector(Int16 x, Int16 y, Int16 sizeCode, int32_t colour, double topValue,
+                                     double bottomValue, bool bold = false);
 };

@@ -31,7 +31,7 @@ const QString Squared = QStringLiteral("\u00B2");
 
 // A number as the plain conversion writes it: a blank before a value that
 // is not negative.
-QString plain(float value)
+QString plain(double value)
 {
     return SignedShortText(value);
 }
@@ -61,7 +61,7 @@ Vectors::Legs Vectors::legsOf(int ax, int ay, int bx, int by, int cx, int cy)
 
 // The direction is that of the sum of the components, -90 to 270 degrees:
 // straight up or down when the horizontal components cancel.
-Vectors::Resultant Vectors::resultantOf(float lengthA, float angleA, float lengthB, float angleB)
+Vectors::Resultant Vectors::resultantOf(double lengthA, double angleA, double lengthB, double angleB)
 {
     const double horizontal = lengthA * cosDegrees(angleA) + lengthB * cosDegrees(angleB);
     const double vertical = lengthA * sinDegrees(angleA) + lengthB * sinDegrees(angleB);
@@ -97,8 +97,8 @@ void Vectors::drawSubTopic(int subTopic)
     TextScaleY = 1;
 }
 
-int16_t Vectors::PrintColumnVector(Int16 x, Int16 y, Int16 sizeCode, int32_t colour, float topValue,
-                                   float bottomValue, bool bold)
+int16_t Vectors::PrintColumnVector(Int16 x, Int16 y, Int16 sizeCode, int32_t colour, double topValue,
+                                   double bottomValue, bool bold)
 {
     const int16_t continueAt = static_cast<int16_t>(x + 55);
     PictureBox* pic = CurrentPicture;
@@ -117,8 +117,8 @@ int16_t Vectors::PrintColumnVector(Int16 x, Int16 y, Int16 sizeCode, int32_t col
     label(x + m + topShift, yB - h, top, colour, bold, sizeCode);
     label(x + m + bottomShift, yB, bottom, colour, bold, sizeCode);
     // The brackets stand at fixed places, whatever the numbers' widths.
-    DrawCircle(0, x + m - 20, yB, 60, colour, 5.934119f, 0.3490658f);
-    DrawCircle(0, x + 55, yB, 60, colour, 2.7925267f, 3.4906585f);
+    DrawCircle(0, x + m - 20, yB, 60, colour, 5.934119, 0.3490658);
+    DrawCircle(0, x + 55, yB, 60, colour, 2.7925267, 3.4906585);
     return continueAt;
 }
 
@@ -135,10 +135,10 @@ void Vectors::DrawBearings()
     DrawLine(0, 40, MapY, -1, 540, MapY, Magenta);
     DrawLine(0, MapX, 10, -1, MapX, 260, Magenta);
     for (int i = -120; i <= 120; i += 20)
-        PrintTextRightAligned(35, i + 130, plain(static_cast<float>(i)), DarkGrey, 7, 0);
+        PrintTextRightAligned(35, i + 130, plain(static_cast<double>(i)), DarkGrey, 7, 0);
     // The marks of the x scale stand at 0.99 of the map scale, 2 units left.
     for (int i = -240; i <= 240; i += 30)
-        label(roundHalfEven(0.99 * i + MapX - 2), 268, plain(static_cast<float>(i)), DarkGrey, false, 7);
+        label(roundHalfEven(0.99 * i + MapX - 2), 268, plain(static_cast<double>(i)), DarkGrey, false, 7);
     label(200, 285, QStringLiteral("Scale in miles from centre."), DarkBlue, true);
 
     // The legs and their points.
@@ -182,8 +182,8 @@ void Vectors::DrawBearings()
     pointLetter(b, QStringLiteral("B"), DarkMagenta);
     pointLetter(c, QStringLiteral("C"), DarkGreen);
     auto coordinates = [](const char* name, int x, int y) {
-        return QString::fromUtf8(name) + QStringLiteral("  x = ") + plain(static_cast<float>(x))
-               + QStringLiteral(" , y = ") + plain(static_cast<float>(y));
+        return QString::fromUtf8(name) + QStringLiteral("  x = ") + plain(static_cast<double>(x))
+               + QStringLiteral(" , y = ") + plain(static_cast<double>(y));
     };
     label(475, 300, coordinates("A", PointAx, PointAy), Red, true);
     label(475, 320, coordinates("B", PointBx, PointBy), DarkMagenta, true);
@@ -204,7 +204,7 @@ void Vectors::DrawBearings()
     calcText(10, 5, QStringLiteral("Start A.  x = ") + decimalText(PointAx) + QStringLiteral(":  y = ")
                         + decimalText(PointAy));
     auto miles = [](const char* name, int distance) {
-        return QString::fromUtf8(name) + QStringLiteral(" = ") + plain(static_cast<float>(distance))
+        return QString::fromUtf8(name) + QStringLiteral(" = ") + plain(static_cast<double>(distance))
                + QStringLiteral(" miles");
     };
     calcText(10, 35, miles("AB", legs.AB));
@@ -221,7 +221,7 @@ void Vectors::DrawBearings()
     // C to A worked from the components, its true length printed (102.96
     // miles, not the whole 103 the root of 10600 does not give).  A negative
     // component is squared whole: (-90)², not -90² (which reads as -(90²)).
-    const auto milesText = [](float distance) { return plainNumber(distance) + QStringLiteral(" miles"); };
+    const auto milesText = [](double distance) { return plainNumber(distance) + QStringLiteral(" miles"); };
     const double legX = caX;
     const double legY = caY;
     const StepTexts ca = step({legX, legY}, [](const double* v) { return std::hypot(v[0], v[1]); },
@@ -339,7 +339,7 @@ void Vectors::DrawVectorParallelogram()
         figure.taken.emplace_back(420, 200 + 20 * row, 701 - 420, 14);
     figure.taken.push_back(example);
     const auto vector = [&](double drawn, double angle, QPointF tip, int32_t colour, const QString& name) {
-        DrawLineAtAngle(0, OriginX, OriginY, drawn, static_cast<float>(angle), colour, -1);
+        DrawLineAtAngle(0, OriginX, OriginY, drawn, static_cast<double>(angle), colour, -1);
         const QSizeF size(MarkupWidth(name, 8, false).value_or(0), 12);
         const QPointF half(size.width() / 2, size.height() / 2);
         std::vector<QPointF> centres;
@@ -378,7 +378,7 @@ void Vectors::DrawVectorParallelogram()
     DrawLine(2, tipB.x(), tipB.y(), -1, tipR.x(), tipR.y(), DarkYellow);
 
     label(420, 300,
-          QStringLiteral("Phase = ") + (r.directed ? angleDegreesText(static_cast<float>(r.phase)) : undefinedText()),
+          QStringLiteral("Phase = ") + (r.directed ? angleDegreesText(static_cast<double>(r.phase)) : undefinedText()),
           Blue, true);
     label(-50, 335, QStringLiteral("The bearing length and angle"), DarkCyan, true);
     label(-50, 355, QStringLiteral("may be found by drawing a parallelogram."), DarkCyan, true);

@@ -23,7 +23,7 @@ constexpr int16_t Number = formNumberOf("AreaOccupied");
 constexpr double Pi = std::numbers::pi;
 
 // Radians per degree as the area window converts its angles.
-constexpr double Radians = 0.017453292;
+constexpr double Radians = (std::numbers::pi / 180);
 constexpr double Degrees = 1 / Radians;
 
 enum SubTopic { ParallelogramArea, TrapeziumArea, TriangleArea, AnnulusArea, CylinderArea, PyramidNetArea };
@@ -67,15 +67,15 @@ const SubTopicRow<AreaOccupied> Rows[] = {
 constexpr double MaxDrawnCylinderRadius = 72;
 
 // An angle (degrees) through the sine, as the window works its heights.
-WorkedResult sineOf(float length, float degrees)
+WorkedResult sineOf(double length, double degrees)
 {
     return singleResult(static_cast<double>(length) * std::sin(degrees * Radians));
 }
 
 // The largest whole number not above x, as a single.
-float wholeBelow(double x)
+double wholeBelow(double x)
 {
-    return static_cast<float>(std::floor(x));
+    return static_cast<double>(std::floor(x));
 }
 
 } // namespace
@@ -142,12 +142,12 @@ AreaOccupied::Parallelogram AreaOccupied::parallelogram(const AreaValues& v)
     const double run = slant * std::cos(a);
     const double rise = std::sqrt(std::max(0.0, slant * slant - run * run));
     const double base = v.BaseLength;
-    const float k =
-        mensuration::scaleWithin({{400, base + run + rise}, {140, rise}, {430, base + run}}).value_or(0.0f);
+    const double k =
+        mensuration::scaleWithin({{400, base + run + rise}, {140, rise}, {430, base + run}}).value_or(0.0);
     r.drawnBase = k * v.BaseLength;
     const double side = k * slant;
-    r.dx = static_cast<float>(side * std::cos(a));
-    r.dy = static_cast<float>(std::sqrt(std::max(0.0, side * side - static_cast<double>(r.dx) * r.dx)));
+    r.dx = static_cast<double>(side * std::cos(a));
+    r.dy = static_cast<double>(std::sqrt(std::max(0.0, side * side - static_cast<double>(r.dx) * r.dx)));
     // Angle b of the drawn side, cut to a whole degree; a side without
     // rise leaves it 0.
     if (r.dy != 0)
@@ -172,17 +172,17 @@ AreaOccupied::Trapezium AreaOccupied::trapezium(const AreaValues& v)
     const double run = std::sin(a) != 0 ? h * std::cos(a) / std::sin(a) : 0.0;
     const double left = std::min(0.0, run);
     const double right = std::max(static_cast<double>(v.BaseLength), run + v.TopLength);
-    const float k = mensuration::scaleWithin({{450, static_cast<double>(v.BaseLength) + v.TopLength + h},
+    const double k = mensuration::scaleWithin({{450, static_cast<double>(v.BaseLength) + v.TopLength + h},
                                               {255, right - left},
                                               {165, h}})
-                        .value_or(0.0f);
-    r.shift = static_cast<float>(-k * left);
+                        .value_or(0.0);
+    r.shift = static_cast<double>(-k * left);
     r.drawnBase = k * v.BaseLength;
     r.drawnHeight = k * v.FigureHeight;
     r.drawnTop = k * v.TopLength;
     const double side = r.drawnHeight / std::sin(a);
-    r.dx = static_cast<float>(side * std::cos(a));
-    r.dy = static_cast<float>(std::sqrt(std::max(0.0, side * side - static_cast<double>(r.dx) * r.dx)));
+    r.dx = static_cast<double>(side * std::cos(a));
+    r.dy = static_cast<double>(std::sqrt(std::max(0.0, side * side - static_cast<double>(r.dx) * r.dx)));
     // The right side joins the top's end to the base's end.
     const double overhang = r.drawnBase - (r.drawnTop + r.dx);
     if (r.dy != 0)
@@ -201,8 +201,8 @@ AreaOccupied::Triangle AreaOccupied::triangle(const AreaValues& v)
     const double a = v.AngleA * Radians;
     const double run = static_cast<double>(v.SideLength) * std::cos(a);
     const double rise = static_cast<double>(v.SideLength) * std::sin(a);
-    const float k = mensuration::scaleWithin({{250, std::max(std::fabs(static_cast<double>(v.BaseLength)), std::fabs(run))}, {160, rise}})
-                        .value_or(0.0f);
+    const double k = mensuration::scaleWithin({{250, std::max(std::fabs(static_cast<double>(v.BaseLength)), std::fabs(run))}, {160, rise}})
+                        .value_or(0.0);
     r.drawnBase = k * v.BaseLength;
     r.drawnSide = k * v.SideLength;
     return r;
@@ -218,9 +218,9 @@ AreaOccupied::Annulus AreaOccupied::annulus(const AreaValues& v)
                           : singleResult(static_cast<double>(*r.withinA) - *r.withinB);
     // The outer circle at most 115 units round its centre, clear of the
     // picture's edge and of the results beside it.
-    const float k = mensuration::scaleWithin({{150, std::fabs(v.OuterRadius) + std::fabs(static_cast<double>(v.InnerRadius))},
+    const double k = mensuration::scaleWithin({{150, std::fabs(v.OuterRadius) + std::fabs(static_cast<double>(v.InnerRadius))},
                                               {115, v.OuterRadius}})
-                        .value_or(0.0f);
+                        .value_or(0.0);
     r.drawnOuter = k * v.OuterRadius;
     r.drawnInner = k * v.InnerRadius;
     return r;
@@ -237,10 +237,10 @@ AreaOccupied::Cylinder AreaOccupied::cylinder(const AreaValues& v)
     // Radius and length share 150 units; the radius is held to 72, so that
     // the base's ellipse (half as high as wide) ends above the texts under
     // the figure and left of the example however flat the cylinder is.
-    const float k = mensuration::scaleWithin(
+    const double k = mensuration::scaleWithin(
                         {{150, std::fabs(v.CylinderRadius) + std::fabs(static_cast<double>(v.CylinderLength))},
                          {MaxDrawnCylinderRadius, v.CylinderRadius}})
-                        .value_or(0.0f);
+                        .value_or(0.0);
     r.drawnRadius = k * v.CylinderRadius;
     r.drawnLength = k * v.CylinderLength;
     return r;
@@ -259,7 +259,7 @@ AreaOccupied::PyramidNet AreaOccupied::pyramidNet(const AreaValues& v)
     // The net spans the base side and a triangle either side of it, across
     // and down: at most 300 units, round its centre.
     const double h = std::fabs(static_cast<double>(v.FigureHeight));
-    const float k = mensuration::scaleWithin({{200, std::fabs(b) + h}, {300, std::fabs(b) + 2 * h}}).value_or(0.0f);
+    const double k = mensuration::scaleWithin({{200, std::fabs(b) + h}, {300, std::fabs(b) + 2 * h}}).value_or(0.0);
     r.drawnSide = k * v.BaseLength;
     r.drawnHeight = k * v.FigureHeight;
     return r;

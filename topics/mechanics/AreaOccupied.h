@@ -15,15 +15,15 @@
 // The values of the area window, in centimetres and degrees, with
 // their defaults.  Every set-up starts from a fresh set.
 struct AreaValues {
-    float BaseLength = 28;     // parallelogram, trapezium, triangle; pyramid's base side
-    float FigureHeight = 19;   // trapezium height; pyramid's side-triangle height (43 there)
-    float TopLength = 13;      // trapezium top
-    float AngleA = 60;         // angle a (parallelogram, trapezium), angle ø (triangle)
-    float SideLength = 14;     // parallelogram slant height; triangle side 1
-    float OuterRadius = 33;    // annulus Ra
-    float InnerRadius = 22;    // annulus Rb
-    float CylinderRadius = 10;
-    float CylinderLength = 15;
+    double BaseLength = 28;     // parallelogram, trapezium, triangle; pyramid's base side
+    double FigureHeight = 19;   // trapezium height; pyramid's side-triangle height (43 there)
+    double TopLength = 13;      // trapezium top
+    double AngleA = 60;         // angle a (parallelogram, trapezium), angle ø (triangle)
+    double SideLength = 14;     // parallelogram slant height; triangle side 1
+    double OuterRadius = 33;    // annulus Ra
+    double InnerRadius = 22;    // annulus Rb
+    double CylinderRadius = 10;
+    double CylinderLength = 15;
 };
 
 // "Area": the areas of a parallelogram, a trapezium, a triangle and an
@@ -44,8 +44,8 @@ public:
     // drawn sides (whole degrees).
     struct Parallelogram {
         WorkedResult height, area;
-        float drawnBase = 0, dx = 0, dy = 0;
-        float angleB = 0, angleA = 0;
+        double drawnBase = 0, dx = 0, dy = 0;
+        double angleB = 0, angleA = 0;
     };
     static Parallelogram parallelogram(const AreaValues& v);
 
@@ -55,22 +55,22 @@ public:
     // and d of the drawn right side.
     struct Trapezium {
         WorkedResult area;
-        float drawnBase = 0, drawnHeight = 0, drawnTop = 0, dx = 0, dy = 0, shift = 0;
-        float angleC = 0, angleD = 0;
+        double drawnBase = 0, drawnHeight = 0, drawnTop = 0, dx = 0, dy = 0, shift = 0;
+        double angleC = 0, angleD = 0;
     };
     static Trapezium trapezium(const AreaValues& v);
 
     // Triangle: the height and area; the drawn base and side 1.
     struct Triangle {
         WorkedResult height, area;
-        float drawnBase = 0, drawnSide = 0;
+        double drawnBase = 0, drawnSide = 0;
     };
     static Triangle triangle(const AreaValues& v);
 
     // Annulus: the areas within A, within B and of the ring; the drawn radii.
     struct Annulus {
         WorkedResult withinA, withinB, ring;
-        float drawnOuter = 0, drawnInner = 0;
+        double drawnOuter = 0, drawnInner = 0;
     };
     static Annulus annulus(const AreaValues& v);
 
@@ -78,7 +78,7 @@ public:
     // and length.
     struct Cylinder {
         WorkedResult end, curved, total;
-        float drawnRadius = 0, drawnLength = 0;
+        double drawnRadius = 0, drawnLength = 0;
     };
     static Cylinder cylinder(const AreaValues& v);
 
@@ -87,7 +87,7 @@ public:
     // and triangle height.
     struct PyramidNet {
         WorkedResult base, triangle, surface;
-        float drawnSide = 0, drawnHeight = 0;
+        double drawnSide = 0, drawnHeight = 0;
     };
     static PyramidNet pyramidNet(const AreaValues& v);
 
@@ -103,13 +103,13 @@ private:
     // The parallelogram's and the trapezium's corners: bottom-left,
     // top-left, top-right, bottom-right.
     using Corners = std::array<QPointF, 4>;
-    static Corners cornersOf(QPointF bottomLeft, float dx, float dy, float top, float base);
+    static Corners cornersOf(QPointF bottomLeft, double dx, double dy, double top, double base);
     // The angle at a corner: its value, colour and mark (radius, arc from
     // and to, degrees).
     struct CornerAngle {
-        float value;
+        double value;
         int32_t colour;
-        float radius;
+        double radius;
         double from, to;
     };
     // The outline from the base round, the angles a to d in a column from

@@ -50,8 +50,8 @@ QString inCm2(const WorkedResult& result)
 }
 
 // The page's formats: a length in cm and an area in cm².
-const Format Cm = [](float centimetres) { return inCm(singleResult(centimetres)); };
-const Format Cm2 = [](float squareCentimetres) { return inCm2(singleResult(squareCentimetres)); };
+const Format Cm = [](double centimetres) { return inCm(singleResult(centimetres)); };
+const Format Cm2 = [](double squareCentimetres) { return inCm2(singleResult(squareCentimetres)); };
 
 // The drawing's text of a worked result: its true value through `format`,
 // or the rule's word.
@@ -65,7 +65,7 @@ QString shownResult(const StepTexts& step, const WorkedResult& result, const For
 struct HeightAndArea {
     StepTexts height, area;
 };
-HeightAndArea heightAndArea(float angle, float side, float base, double divisor, const WorkedResult& height,
+HeightAndArea heightAndArea(double angle, double side, double base, double divisor, const WorkedResult& height,
                             const WorkedResult& area)
 {
     const double a = typedValue(angle);
@@ -83,7 +83,7 @@ HeightAndArea heightAndArea(float angle, float side, float base, double divisor,
 }
 
 // "pi x r²" of a typed radius, worked with pi in full.
-StepTexts piSquared(float radius, const WorkedResult& area)
+StepTexts piSquared(double radius, const WorkedResult& area)
 {
     const double r = typedValue(radius);
     return step({typed(r)}, [](const double* v) { return std::numbers::pi * v[0] * v[0]; },
@@ -169,7 +169,7 @@ QPointF endAtAngle(double x, double y, double length, double degrees)
 }
 
 // A side of a small example figure at an angle, then its top to the right.
-void slantedExample(int16_t left, int16_t width, float angle, int32_t colour)
+void slantedExample(int16_t left, int16_t width, double angle, int32_t colour)
 {
     DrawLineAtAngle(0, left, 380, 50, angle, colour, 0);
     const QPointF top = endAtAngle(left, 380, 50, angle);
@@ -193,8 +193,8 @@ QRectF textBox(double x, double y, const QString& text)
 // ("height = Sin(a) x slant height") goes just below that text instead.
 double heightLabelRow(double topY)
 {
-    constexpr float RuleTop = 180;
-    constexpr float RowHeight = 13;
+    constexpr double RuleTop = 180;
+    constexpr double RowHeight = 13;
     const double row = roundHalfEven(240 - (240 - topY) / 2 - 20);
     return row > RuleTop - RowHeight && row < RuleTop + RowHeight ? RuleTop + RowHeight : row;
 }
@@ -234,7 +234,7 @@ bool netClearOf(const std::vector<QRectF>& texts, double side, double height)
 
 // ---- The parallelogram's and the trapezium's corners ---------------------------------
 
-AreaOccupied::Corners AreaOccupied::cornersOf(QPointF bottomLeft, float dx, float dy, float top, float base)
+AreaOccupied::Corners AreaOccupied::cornersOf(QPointF bottomLeft, double dx, double dy, double top, double base)
 {
     const QPointF topLeft = bottomLeft + QPointF(dx, -dy);
     return {bottomLeft, topLeft, topLeft + QPointF(top, 0), bottomLeft + QPointF(base, 0)};
@@ -312,8 +312,8 @@ void AreaOccupied::DrawCornerLetters(const Corners& c, const std::array<CornerAn
 void AreaOccupied::DrawParallelogramArea()
 {
     const Parallelogram r = parallelogram(*this);
-    const float a = AngleA;
-    const float B = r.drawnBase;
+    const double a = AngleA;
+    const double B = r.drawnBase;
     const Corners corners = cornersOf(QPointF(250, 240), r.dx, r.dy, B, B);
     const auto& [p0, p1, p2, p3] = corners;
     const HeightAndArea worked = heightAndArea(a, SideLength, BaseLength, 1, r.height, r.area);
@@ -394,10 +394,10 @@ void AreaOccupied::DrawParallelogramArea()
 void AreaOccupied::DrawTrapeziumArea()
 {
     const Trapezium r = trapezium(*this);
-    const float a = AngleA;
-    const float B = r.drawnBase;
-    const float T = r.drawnTop;
-    const float x0 = 240 + r.shift;
+    const double a = AngleA;
+    const double B = r.drawnBase;
+    const double T = r.drawnTop;
+    const double x0 = 240 + r.shift;
     const Corners corners = cornersOf(QPointF(x0, 250), r.dx, r.dy, T, B);
     const auto& [p0, p1, p2, p3] = corners;
 
@@ -412,7 +412,7 @@ void AreaOccupied::DrawTrapeziumArea()
     // rounds away from zero.
     const StepTexts areaStep = step({typed(BaseLength), typed(TopLength), typed(FigureHeight)},
                                     [](const double* v) { return (v[0] + v[1]) * 0.5 * v[2]; }, r.area,
-                                    [](float area) { return inCm2(singleResult(area)); });
+                                    [](double area) { return inCm2(singleResult(area)); });
     const QString areaShown = r.area ? exactText(areaStep.trueResult, areaText) : areaStep.result;
     boldText(420, 40, QStringLiteral("Area = ") + areaShown, DarkGrey);
 
@@ -500,8 +500,8 @@ void AreaOccupied::DrawTrapeziumArea()
 void AreaOccupied::DrawTriangleArea()
 {
     const Triangle r = triangle(*this);
-    const float a = AngleA;
-    const float B = r.drawnBase;
+    const double a = AngleA;
+    const double B = r.drawnBase;
     const QString phi = QStringLiteral("\u00F8");
 
     boldText(30, 40, QStringLiteral("base = ") + lengthText(BaseLength), DarkGreen);
@@ -575,12 +575,12 @@ void AreaOccupied::DrawTriangleArea()
     // Named triangles.
     DrawCommands(220, 380, QStringLiteral("c5 u80 m80,80 l80 c12 br15 u15 l15"));
     DrawCommands(370, 380, QStringLiteral("c6 l30 c9 m30,-80 m30,80 c6 l30"));
-    DrawCircle(0, 340, 380, 20, Red, 0.0001f, arcAngle(65));
+    DrawCircle(0, 340, 380, 20, Red, 0.0001, arcAngle(65));
     DrawCircle(0, 400, 380, 20, Red, arcAngle(115), arcAngle(180));
     DrawLineAtAngle(0, 450, 380, 80, 60, DarkGreen, 0);
     DrawLineAtAngle(0, 530, 380, 80, 120, DarkGreen, 0);
     DrawLine(0, 450, 380, 0, 80, 0, DarkGreen);
-    DrawCircle(0, 450, 380, 20, Red, 0.0001f, arcAngle(60));
+    DrawCircle(0, 450, 380, 20, Red, 0.0001, arcAngle(60));
     DrawCircle(0, 530, 380, 20, Red, arcAngle(120), arcAngle(180));
     DrawCircle(0, 490, 315, 20, Red, arcAngle(235), arcAngle(305));
     PrintTextCentred(260, 383, QStringLiteral("Right angle"), Black, 7, 0);
@@ -687,10 +687,10 @@ void AreaOccupied::DrawAnnulusArea()
 void AreaOccupied::DrawCylinderSurfaceArea()
 {
     const Cylinder r = cylinder(*this);
-    const float R = r.drawnRadius;
-    const float L = r.drawnLength;
-    const float top = 250 - L;
-    float aspect = 0.5f;
+    const double R = r.drawnRadius;
+    const double L = r.drawnLength;
+    const double top = 250 - L;
+    double aspect = 0.5;
 
     boldText(20, 40, QStringLiteral("radius = ") + lengthText(CylinderRadius), Red);
     boldText(20, 60, QStringLiteral("length = ") + lengthText(CylinderLength), Blue);
@@ -786,12 +786,12 @@ void AreaOccupied::DrawPyramidNet()
     // The net shrinks round its centre, a twentieth at a time, until its
     // lines stand clear of the values and results printed left of it.
     const std::vector<QRectF> results = printedTexts();
-    float fit = 1;
-    while (fit > 0.2f && !netClearOf(results, r.drawnSide * fit, r.drawnHeight * fit))
-        fit -= 0.05f;
-    const float D = r.drawnSide * fit;
-    const float E = r.drawnHeight * fit;
-    const float half = D / 2;
+    double fit = 1;
+    while (fit > 0.2 && !netClearOf(results, r.drawnSide * fit, r.drawnHeight * fit))
+        fit -= 0.05;
+    const double D = r.drawnSide * fit;
+    const double E = r.drawnHeight * fit;
+    const double half = D / 2;
     DrawLine(2, 400 - half, 160 - half, 0, D, D, Blue, QStringLiteral("B"));
 
     // Each side triangle: its base on a side of the square, its apex E out
@@ -804,7 +804,7 @@ void AreaOccupied::DrawPyramidNet()
     };
     const bool flat = E < 24;
     const bool narrow = D < 16;
-    const float across = narrow ? 12 : 0;
+    const double across = narrow ? 12 : 0;
     const Side sides[] = {
         {{400 - half, 160 - half}, {400 + half, 160 - half}, {400, 160 - half - E},
          {400 + across, flat ? 160 - half - E - 16 : 160 - half - E / 2}, "a"},

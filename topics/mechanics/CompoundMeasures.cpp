@@ -65,10 +65,10 @@ void CompoundMeasures::setDefaults(int /*subTopic*/)
 {
     DensityMass = 70;
     DensityVolume = 35;
-    MassDensity = 15.36f;
-    MassVolume = 12.5f;
-    VolumeMass = 19.55f;
-    VolumeDensity = 23.36f;
+    MassDensity = 15.36;
+    MassVolume = 12.5;
+    VolumeMass = 19.55;
+    VolumeDensity = 23.36;
     SpeedDistance = 125;
     SpeedTime = 12560;
     DistanceSpeed = 65;

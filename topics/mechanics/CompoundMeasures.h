@@ -22,18 +22,18 @@ public:
     void results() override;
 
     // Each sub-topic's two given values.
-    float DensityMass = 70;      // g
-    float DensityVolume = 35;    // cm³
-    float MassDensity = 15.36f;  // g/cm³
-    float MassVolume = 12.5f;    // cm³
-    float VolumeMass = 19.55f;   // g
-    float VolumeDensity = 23.36f; // g/cm³
-    float SpeedDistance = 125;   // miles
-    float SpeedTime = 12560;     // seconds
-    float DistanceSpeed = 65;    // mph
-    float DistanceTime = 2500;   // seconds
-    float TimeDistance = 560;    // miles
-    float TimeSpeed = 55;        // mph
+    double DensityMass = 70;      // g
+    double DensityVolume = 35;    // cm³
+    double MassDensity = 15.36;  // g/cm³
+    double MassVolume = 12.5;    // cm³
+    double VolumeMass = 19.55;   // g
+    double VolumeDensity = 23.36; // g/cm³
+    double SpeedDistance = 125;   // miles
+    double SpeedTime = 12560;     // seconds
+    double DistanceSpeed = 65;    // mph
+    double DistanceTime = 2500;   // seconds
+    double TimeDistance = 560;    // miles
+    double TimeSpeed = 55;        // mph
 
     // What a sub-topic shows: its texts with the values worked in.
     struct Sheet {

@@ -22,10 +22,10 @@ constexpr double SecondsPerHour = 3600;
 const QString Equals = QStringLiteral(" = ");
 const QString Times = QStringLiteral(" \u00D7 ");
 
-QString volumeText(float cubicCentimetres) { return unitText<FormatVolume>(cubicCentimetres); }
-QString milesText(float miles) { return unitText<FormatMiles>(miles); }
-QString mphText(float milesPerHour) { return unitText<FormatSpeedMph>(milesPerHour); }
-QString timeInHoursText(float hours) { return timeText(hours * 3600); }
+QString volumeText(double cubicCentimetres) { return unitText<FormatVolume>(cubicCentimetres); }
+QString milesText(double miles) { return unitText<FormatMiles>(miles); }
+QString mphText(double milesPerHour) { return unitText<FormatSpeedMph>(milesPerHour); }
+QString timeInHoursText(double hours) { return timeText(hours * 3600); }
 
 // What each sub-topic shows whatever its values: the formula line, the
 // rules, the covered letter, the colours of the given values and the
@@ -100,7 +100,7 @@ void fractionResult(CompoundMeasures::Sheet& sheet, const QString& name, const Q
 
 // The step of two typed values worked in full: the result restated from
 // its true value as a plain number and through `format`, or the rule's word.
-StepTexts typedStep(float a, float b, const WorkedResult& result, const Work& work, double trueResult,
+StepTexts typedStep(double a, double b, const WorkedResult& result, const Work& work, double trueResult,
                     const Format& format)
 {
     return result ? worked::step({worked::typed(a), worked::typed(b)}, work, trueResult,
@@ -117,7 +117,7 @@ QString typedTail(const StepTexts& step, const WorkedResult& result)
 // A quotient of two typed values as a fraction of two letters, worked in
 // full from the values as typed.
 void typedQuotient(CompoundMeasures::Sheet& sheet, const QString& name, const QString& numerator,
-                   const QString& denominator, float a, float b, const Format& format)
+                   const QString& denominator, double a, double b, const Format& format)
 {
     const WorkedResult result = quotientResult(a, b);
     const StepTexts step = typedStep(a, b, result, [](const double* v) { return v[0] / v[1]; },
@@ -157,7 +157,7 @@ std::optional<CompoundMeasures::Sheet> CompoundMeasures::sheet(int subTopic) con
         const double per = inKg ? 1000 : 1;
         const StepTexts step =
             typedStep(MassDensity, MassVolume, mass, [per](const double* v) { return v[0] * v[1] / per; },
-                      grams / per, [per](float value) { return massText(static_cast<float>(value * per)); });
+                      grams / per, [per](double value) { return massText(static_cast<double>(value * per)); });
         s.resultValue = Equals + (mass ? step.shown : step.result);
         s.workedName = QStringLiteral("M = ") + step.operands[0] + Times + step.operands[1]
                        + (inKg ? QStringLiteral(" \u00F7 1000 ") : QStringLiteral(" ")) + typedTail(step, mass);
@@ -181,7 +181,7 @@ std::optional<CompoundMeasures::Sheet> CompoundMeasures::sheet(int subTopic) con
             speed ? worked::step({worked::typed(SpeedDistance), hours},
                                  [](const double* v) { return v[0] / v[1]; }, SpeedDistance / hours,
                                  {mphText, worked::ResultForm::Restated})
-                  : StepTexts::failed({numberText(SpeedDistance), numberText(static_cast<float>(hours))},
+                  : StepTexts::failed({numberText(SpeedDistance), numberText(static_cast<double>(hours))},
                                       speed.failure);
         fractionResult(s, QStringLiteral("S"), QStringLiteral("D"), QStringLiteral("T"), speed ? step.shown : step.result,
                        step,
@@ -189,7 +189,7 @@ std::optional<CompoundMeasures::Sheet> CompoundMeasures::sheet(int subTopic) con
         return s;
     }
     case 4: {
-        const float hours = ToSingle(DistanceTime / SecondsPerHour);
+        const double hours = InSingleRange(DistanceTime / SecondsPerHour);
         const WorkedResult distance = productResult(hours, DistanceSpeed);
         Sheet s = styledSheet(4, QStringLiteral("S = ") + mphText(DistanceSpeed),
                               QStringLiteral("T = ") + timeText(DistanceTime));
@@ -223,7 +223,7 @@ std::optional<CompoundMeasures::Sheet> CompoundMeasures::sheet(int subTopic) con
         QString worked = QStringLiteral("= ") + step.result;
         QString shown = step.result;
         if (inHours && seconds) {
-            const QString unit = timeText(static_cast<float>(trueHours * SecondsPerHour));
+            const QString unit = timeText(static_cast<double>(trueHours * SecondsPerHour));
             if (unit.endsWith(QStringLiteral("hours"))) {
                 // Hours stand as the plain number too, as the other results do.
                 step = worked::step({worked::typed(TimeDistance), worked::typed(TimeSpeed)},
@@ -234,8 +234,8 @@ std::optional<CompoundMeasures::Sheet> CompoundMeasures::sheet(int subTopic) con
             } else {
                 const bool minutes = unit.endsWith(QStringLiteral("mins"));
                 const double factor = minutes ? 60 : SecondsPerHour;
-                const Format format = minutes ? Format([](float mins) { return timeText(mins * 60); })
-                                              : Format([](float secs) { return timeText(secs); });
+                const Format format = minutes ? Format([](double mins) { return timeText(mins * 60); })
+                                              : Format([](double secs) { return timeText(secs); });
                 step = worked::step({worked::typed(TimeDistance), worked::typed(TimeSpeed)},
                                     [factor](const double* v) { return v[0] / v[1] * factor; }, trueHours * factor,
                                     format);

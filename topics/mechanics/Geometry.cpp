@@ -63,7 +63,7 @@ void Geometry::setDefaults(int /*subTopic*/)
 // angle the construction uses.
 void Geometry::valueEntered(int index, double value)
 {
-    if (const float* angle = storeEntry(index, roundHalfEven(value))) {
+    if (const double* angle = storeEntry(index, roundHalfEven(value))) {
         if (Label* label = InputLabel(index))
             label->setCaption(buttons(subTopic()).labelText(index, *angle));
     }

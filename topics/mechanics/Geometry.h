@@ -16,7 +16,7 @@ public:
     Geometry();
 
     // The angle of sub-topics 3, 4 and 6, whole degrees from 10 to 90.
-    float ConstructionAngle = 50;
+    double ConstructionAngle = 50;
     // 0: every stage is drawn; -1: step mode, the stages up to StepCount.
     int16_t StepMode = 0;
     // In step mode, the last stage drawn (stages count from 0).
@@ -50,10 +50,10 @@ private:
 
     // The pieces the constructions share.
     // A ray from a point at an angle (degrees); its end, in drawing units.
-    static QPointF ray(QPointF from, float length, float angle, int32_t colour, Int16 style = 0,
+    static QPointF ray(QPointF from, double length, double angle, int32_t colour, Int16 style = 0,
                        const QString& label = QString(), bool boldLabel = false, bool withHead = false);
     // An arc about a centre from one angle to another (degrees).
-    static void arc(QPointF centre, float radius, int32_t colour, float from, float to, float mode = 0);
+    static void arc(QPointF centre, double radius, int32_t colour, double from, double to, double mode = 0);
     // The angle mark at a vertex: the angle sign and a dotted arc of the
     // window's angle.
     void angleMark(QPointF vertex) const;

@@ -44,8 +44,8 @@ void dot(QPointF point, int32_t colour)
 // stands `gap` pixels from the point in a screen direction (degrees, 0 right,
 // 90 up), away from the strokes that meet there.  inkMiddle is how far the
 // letter's ink middle lies below the top of its text cell, in pixels.
-void letterBeside(QPointF point, float direction, const QString& text, int32_t colour, bool bold = true,
-                  Int16 sizeCode = 8, float inkMiddle = 8, float gap = 15)
+void letterBeside(QPointF point, double direction, const QString& text, int32_t colour, bool bold = true,
+                  Int16 sizeCode = 8, double inkMiddle = 8, double gap = 15)
 {
     const double radians = direction * RadiansPerDegree;
     const double x = point.x() + gap * std::cos(radians);
@@ -56,34 +56,34 @@ void letterBeside(QPointF point, float direction, const QString& text, int32_t c
 // A line between two points, in a line style (0 solid, 1 dashed, 2 dotted).
 void line(QPointF from, QPointF to, int32_t colour, Int16 style = 0)
 {
-    DrawLine(style, static_cast<float>(from.x()), static_cast<float>(from.y()), -1, static_cast<float>(to.x()),
-             static_cast<float>(to.y()), colour);
+    DrawLine(style, static_cast<double>(from.x()), static_cast<double>(from.y()), -1, static_cast<double>(to.x()),
+             static_cast<double>(to.y()), colour);
 }
 
 // A line from a point by an offset.
-void lineBy(float x, float y, float dx, float dy, int32_t colour, Int16 style = 0)
+void lineBy(double x, double y, double dx, double dy, int32_t colour, Int16 style = 0)
 {
     DrawLine(style, x, y, 0, dx, dy, colour);
 }
 
 // An angle as the constructions label it: a blank before a number that is
 // not negative, no fixed decimals (" 50", " 25.5").
-QString angleText(float degrees)
+QString angleText(double degrees)
 {
     return SignedShortText(degrees);
 }
 
 // The chord of an angle on a circle of the radius, in single precision.
-float chordOf(float radius, float angle)
+double chordOf(double radius, double angle)
 {
-    return static_cast<float>(2 * radius * std::sin(angle / 2 * RadiansPerDegree));
+    return static_cast<double>(2 * radius * std::sin(angle / 2 * RadiansPerDegree));
 }
 
 } // namespace
 
 // ---- Shared pieces ----------------------------------------------------------------
 
-QPointF Geometry::ray(QPointF from, float length, float angle, int32_t colour, Int16 style, const QString& label,
+QPointF Geometry::ray(QPointF from, double length, double angle, int32_t colour, Int16 style, const QString& label,
                       bool boldLabel, bool withHead)
 {
     int16_t bold = boldLabel ? -1 : 0;
@@ -93,10 +93,10 @@ QPointF Geometry::ray(QPointF from, float length, float angle, int32_t colour, I
 
 // A start of exactly 0 would draw the whole circle: an arc from 0 starts a
 // ten-thousandth of a degree on.
-void Geometry::arc(QPointF centre, float radius, int32_t colour, float from, float to, float mode)
+void Geometry::arc(QPointF centre, double radius, int32_t colour, double from, double to, double mode)
 {
-    const float start = from == 0 ? 0.0001f : from;
-    DrawCircle(mode, static_cast<float>(centre.x()), static_cast<float>(centre.y()), radius, colour,
+    const double start = from == 0 ? 0.0001 : from;
+    DrawCircle(mode, static_cast<double>(centre.x()), static_cast<double>(centre.y()), radius, colour,
                start * RadiansPerDegree, to * RadiansPerDegree);
 }
 
@@ -106,13 +106,13 @@ void Geometry::arc(QPointF centre, float radius, int32_t colour, float from, flo
 // just outside it, above the upper line.
 void Geometry::angleMark(QPointF vertex) const
 {
-    const float a = ConstructionAngle;
-    constexpr float Clearance = 11;
-    const float inside = Clearance / std::sin(a / 4 * RadiansPerDegree);
+    const double a = ConstructionAngle;
+    constexpr double Clearance = 11;
+    const double inside = Clearance / std::sin(a / 4 * RadiansPerDegree);
     const bool fitsInside = inside <= 90;
-    letterBeside(vertex, fitsInside ? 0.75f * a : a + 20, QStringLiteral("\u00F8"), DarkBlue, true, 10, 13,
-                 fitsInside ? std::max(52.0f, inside) : 52.0f);
-    arc(vertex, 40, DarkBlue, 0.001f, a, 2);
+    letterBeside(vertex, fitsInside ? 0.75 * a : a + 20, QStringLiteral("\u00F8"), DarkBlue, true, 10, 13,
+                 fitsInside ? std::max(52.0, inside) : 52.0);
+    arc(vertex, 40, DarkBlue, 0.001, a, 2);
 }
 
 void Geometry::bisectionPattern(Int16 x1, Int16 y, const QString& note, int32_t colour)
@@ -181,9 +181,9 @@ void Geometry::DrawBisectLine()
 
     if (shows(1)) {
         instruction(20, 65, QStringLiteral("2. Scribe arcs from A and B."));
-        for (const float angle : {45.0f, 315.0f})
+        for (const double angle : {45.0, 315.0})
             ray(a, 140, angle, DarkYellow, 2);
-        for (const float angle : {135.0f, 225.0f})
+        for (const double angle : {135.0, 225.0})
             ray(b, 140, angle, DarkYellow, 2);
         arc(a, 140, Red, 40, 50);
         arc(a, 140, Red, 310, 320);
@@ -195,7 +195,7 @@ void Geometry::DrawBisectLine()
         PrintTextCentred(330, 25, QStringLiteral("J"), DarkBlue, 8, -1);
         PrintTextCentred(330, 265, QStringLiteral("K"), DarkBlue, 8, -1);
         lineBy(330, 260, 0, -220, DarkBlue);
-        DrawLine(0, static_cast<float>(m.x()), static_cast<float>(m.y()), 0, 12, 10, Blue, QStringLiteral("B"));
+        DrawLine(0, static_cast<double>(m.x()), static_cast<double>(m.y()), 0, 12, 10, Blue, QStringLiteral("B"));
     }
 }
 
@@ -298,7 +298,7 @@ void Geometry::DrawDivideLongLengths()
 
 void Geometry::DrawBisectAngle()
 {
-    const float a = ConstructionAngle;
+    const double a = ConstructionAngle;
     const QPointF o(150, 275);
     angleMark(o);
     title(20, 30, QStringLiteral("Steps to bisect an angle of ") + angleText(a) + Degree);
@@ -308,7 +308,7 @@ void Geometry::DrawBisectAngle()
     letter(135, 270, QStringLiteral("O"), Blue);
     // An upper line steeper than 55 degrees would run through the instructions:
     // it ends under them, so that its label stays clear of them.
-    const float upper = a > 55 ? std::min(300.0f, 172 / std::sin(a * RadiansPerDegree)) : 300.0f;
+    const double upper = a > 55 ? std::min(300.0, 172 / std::sin(a * RadiansPerDegree)) : 300.0;
     dot(ray(o, upper, a, DarkGrey, 0, QStringLiteral("X ") + angleText(a) + Degree, true), Red);
     dot(ray(o, 300, 0, DarkGrey, 0, QStringLiteral("Y"), true), Red);
 
@@ -341,7 +341,7 @@ void Geometry::DrawBisectAngle()
 
 void Geometry::DrawRhombusCentre()
 {
-    const float a = ConstructionAngle;
+    const double a = ConstructionAngle;
     const QPointF pointA(150, 250);
     title(20, 30, QStringLiteral("Steps to find centre."));
     instruction(20, 50, QStringLiteral("1. Construct the Rhombus."));
@@ -351,7 +351,7 @@ void Geometry::DrawRhombusCentre()
     label(135, 245, QStringLiteral("A"), Black);
     // A steep rhombus is drawn with shorter sides, so that B stays under
     // the instructions.
-    const float side = std::min(225.0f, 200 / std::sin(a * RadiansPerDegree));
+    const double side = std::min(225.0, 200 / std::sin(a * RadiansPerDegree));
     const QPointF pointB = ray(pointA, side, a, Black);
     dot(pointB, Blue);
     // B stands straight above its corner, as far from the side rising to it
@@ -376,7 +376,7 @@ void Geometry::DrawRhombusCentre()
 
 void Geometry::DrawCircleCentre()
 {
-    const float s = TextScaleY;
+    const double s = TextScaleY;
     title(20, 30, QStringLiteral("Steps to find centre."));
     instruction(20, 50, QStringLiteral("1. Draw the circle."));
     DrawCircle(-3, 425, 150, 100, Yellow);
@@ -405,8 +405,8 @@ void Geometry::DrawCircleCentre()
 
 void Geometry::DrawCopyAngle()
 {
-    const float a = ConstructionAngle;
-    const float half = a / 2;
+    const double a = ConstructionAngle;
+    const double half = a / 2;
     const QPointF o(50, 150), j(350, 270), q(425, 270);
     title(320, 10, QStringLiteral("Steps to copy an angle of") + angleText(a) + Degree);
     instruction(320, 30, QStringLiteral("1. Draw the lines for the angle to be copied A-O-B."));
@@ -437,7 +437,7 @@ void Geometry::DrawCopyAngle()
     }
     if (shows(3)) {
         instruction(320, 75, QStringLiteral("4. Repeat the O,X radius centred on J, beginning at Q."));
-        arc(j, 75, Red, 0.0001f, 120);
+        arc(j, 75, Red, 0.0001, 120);
         letter(350, 275, QStringLiteral("J"), DarkGreen);
         dot(q, Red);
         dot(j, DarkGreen);
@@ -450,8 +450,8 @@ void Geometry::DrawCopyAngle()
     }
     if (shows(5)) {
         instruction(320, 105, QStringLiteral("6. Draw arc using distance X to Y to cut radius at R."));
-        const float chord = chordOf(75, a);
-        const float direction = static_cast<float>(roundHalfEven(90 + half));
+        const double chord = chordOf(75, a);
+        const double direction = static_cast<double>(roundHalfEven(90 + half));
         const QPointF r = ray(q, chord, direction, DarkGrey, 2);
         arc(q, chord, Red, direction - 10, direction + 10);
         // R stands above the crossing, between the line J-K and the arc.
@@ -468,8 +468,8 @@ void Geometry::DrawCopyAngle()
 void Geometry::DrawAngles30And60()
 {
     const QPointF p(325, 275), q(475, 275), d(400, 275);
-    const float chord = chordOf(150, 60);
-    const float direction = static_cast<float>(roundHalfEven(180 - (90 - 60 / 2)));
+    const double chord = chordOf(150, 60);
+    const double direction = static_cast<double>(roundHalfEven(180 - (90 - 60 / 2)));
     title(30, 10, QStringLiteral("Steps to construct 30") + Degree + QStringLiteral(" and 60") + Degree
                       + QStringLiteral(" angles."));
     instruction(30, 30, QStringLiteral("1. Begin with a base line A - B."));
@@ -479,7 +479,7 @@ void Geometry::DrawAngles30And60()
     letter(625, 280, QStringLiteral("B"), Blue);
     if (shows(1)) {
         instruction(30, 45, QStringLiteral("2. Draw suitable radius centred on P beginning at Q."));
-        arc(p, 150, Red, 0.0001f, 120);
+        arc(p, 150, Red, 0.0001, 120);
         dot(p, DarkMagenta);
         letter(325, 280, QStringLiteral("P"), DarkMagenta);
         dot(q, Red);
@@ -525,8 +525,8 @@ void Geometry::DrawAngles30And60()
 void Geometry::DrawAngles90And45()
 {
     const QPointF p(170, 275), q(320, 275);
-    const float chord = chordOf(150, 60);
-    const float direction = static_cast<float>(roundHalfEven(180 - (90 - 60 / 2)));
+    const double chord = chordOf(150, 60);
+    const double direction = static_cast<double>(roundHalfEven(180 - (90 - 60 / 2)));
     constexpr int16_t Small = 7;
     title(430, 10, QStringLiteral("Steps to construct 45") + Degree + QStringLiteral(" and 90") + Degree
                        + QStringLiteral(" angles."));
@@ -537,7 +537,7 @@ void Geometry::DrawAngles90And45()
     letter(470, 280, QStringLiteral("K"), Blue);
     if (shows(1)) {
         instruction(430, 45, QStringLiteral("2. Draw suitable radius centred on P from Q."), Small);
-        arc(p, 150, Red, 0.0001f, 180);
+        arc(p, 150, Red, 0.0001, 180);
         dot(p, DarkGreen);
         letter(170, 280, QStringLiteral("P"), DarkGreen);
         dot(q, Red);
@@ -549,7 +549,7 @@ void Geometry::DrawAngles90And45()
         instruction(430, 60, QStringLiteral("3. With same radius scribe arcs E and F."), Small);
         e = ray(q, chord, direction, DarkYellow, 2);
         arc(q, chord, Red, 115, 125);
-        lineBy(static_cast<float>(e.x()), static_cast<float>(e.y()), -chord, 0, DarkYellow, 2);
+        lineBy(static_cast<double>(e.x()), static_cast<double>(e.y()), -chord, 0, DarkYellow, 2);
         f = QPointF(roundHalfEven(e.x() - chord), e.y());
         arc(e, chord, Red, 175, 185);
         dot(e, Red);
@@ -571,8 +571,8 @@ void Geometry::DrawAngles90And45()
     }
     if (shows(5)) {
         instruction(430, 105, QStringLiteral("6. Scribe arcs A and B from point P."), Small);
-        arc(p, 1.25f * chord, DarkGreen, 85, 95);
-        arc(p, 1.25f * (chord + 2), DarkGreen, 355, 5);
+        arc(p, 1.25 * chord, DarkGreen, 85, 95);
+        arc(p, 1.25 * (chord + 2), DarkGreen, 355, 5);
         DrawDot(170, 128, DarkGreen);
         DrawDot(360, 275, DarkGreen);
         letter(180, 131, QStringLiteral("A"), DarkGreen);

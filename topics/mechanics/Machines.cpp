@@ -37,12 +37,12 @@ constexpr auto d1FitsBeam = keepWithin<Machines, &Machines::DistanceD1, Limit::A
 constexpr auto d2FitsBeam = keepWithin<Machines, &Machines::DistanceD2, Limit::AtMost, beamBesideD1>;
 
 template <int I>
-float& forceMagnitude(Machines& m)
+double& forceMagnitude(Machines& m)
 {
     return m.ForceMagnitude[I];
 }
 template <int I>
-float& forceAngle(Machines& m)
+double& forceAngle(Machines& m)
 {
     return m.ForceAngle[I];
 }
@@ -288,7 +288,7 @@ void Machines::setDefaults(int subTopic)
         Load = 256;
         break;
     case 5:
-        ThreadPitch = 1.5f;
+        ThreadPitch = 1.5;
         HandleRadius = 30;
         Effort = 25;
         break;
@@ -330,7 +330,7 @@ void Machines::setDefaults(int subTopic)
         ForceB = 50;
         break;
     case 14:
-        ForceA = 7.5f;
+        ForceA = 7.5;
         ForceAAngle = 20;
         ForceB = 5;
         ForceBAngle = 300;
@@ -344,8 +344,8 @@ void Machines::setDefaults(int subTopic)
         ForceAngle[3] = 300;
         break;
     case 17: {
-        const float magnitudes[] = {70, 20, 90, 40, 50};
-        const float angles[] = {90, 180, 210, 280, 330};
+        const double magnitudes[] = {70, 20, 90, 40, 50};
+        const double angles[] = {90, 180, 210, 280, 330};
         for (int i = 0; i < 5; ++i) {
             ForceMagnitude[static_cast<size_t>(i)] = magnitudes[i];
             ForceAngle[static_cast<size_t>(i)] = angles[i];
@@ -364,7 +364,7 @@ int16_t Machines::drawingOffset(int subTopic) const
 void Machines::drawSubTopic(int subTopic)
 {
     // The belt drive and the gear trains draw unscaled.
-    TextScaleY = (subTopic == 9 || subTopic == 11 || subTopic == 12) ? 1.0f : 1.28f;
+    TextScaleY = (subTopic == 9 || subTopic == 11 || subTopic == 12) ? 1.0 : 1.28;
     switch (subTopic) {
     case 0: DrawMomentOfForce(); break;
     case 1: DrawMomentsInEquilibrium(); break;
@@ -386,7 +386,7 @@ void Machines::drawSubTopic(int subTopic)
     case 17: DrawPolygonOfForces(); break;
     default: break;
     }
-    TextScaleY = 1.28f;
+    TextScaleY = 1.28;
 }
 
 QStringList Machines::notes(int subTopic) const

@@ -24,33 +24,33 @@ class Machines : public ValueButtonForm<Machines> {
 public:
     // The value a student typed (5.179, not the single's 5.1789999), so
     // that a step is worked from it.
-    static double asTyped(float value);
+    static double asTyped(double value);
     Machines();
 
     Q_INVOKABLE void Proc_1() override;
 
     // Moments and torque.
-    float BarLength = 0;
-    float MomentForce = 0;
-    float ForceF1 = 0;
-    float LoadF2 = 0;
-    float BeamLength = 0;
-    float DistanceD1 = 0;
-    float DistanceD2 = 0;
-    float PulleyForceA = 0;
-    float RadiusRa = 0;
-    float RadiusRb = 0;
+    double BarLength = 0;
+    double MomentForce = 0;
+    double ForceF1 = 0;
+    double LoadF2 = 0;
+    double BeamLength = 0;
+    double DistanceD1 = 0;
+    double DistanceD2 = 0;
+    double PulleyForceA = 0;
+    double RadiusRa = 0;
+    double RadiusRb = 0;
     // The load: a mass in g on the lever, a force in N elsewhere; the
     // pulley blocks keep the load they lift here.
-    float Load = 0;
+    double Load = 0;
     // The incline; the polygon of forces keeps its resultant's direction here.
-    float InclineAngle = 0;
-    float InclineLength = 0;
-    float ThreadPitch = 0;
-    float HandleRadius = 0;
+    double InclineAngle = 0;
+    double InclineLength = 0;
+    double ThreadPitch = 0;
+    double HandleRadius = 0;
     // The effort; the dual pulley keeps the effort it works out here.
-    float Effort = 0;
-    float EffortMovement = 0;
+    double Effort = 0;
+    double EffortMovement = 0;
     int16_t RopeCount = 0;
     // Gearing and belt drive (whole numbers).
     int16_t GearDriverRpm = 0;
@@ -66,13 +66,13 @@ public:
     int16_t IntermediateTeeth2 = 0;
     // Forces F1 to F5 of the addition and the polygon (elements 0 to 4), of
     // the triangle (elements 1 to 3).
-    std::array<float, 11> ForceMagnitude{};
-    std::array<float, 11> ForceAngle{};
+    std::array<double, 11> ForceMagnitude{};
+    std::array<double, 11> ForceAngle{};
     // Components on the resolution, forces A and B on the parallelogram.
-    float ForceA = 0;
-    float ForceB = 0;
-    float ForceAAngle = 0;
-    float ForceBAngle = 0;
+    double ForceA = 0;
+    double ForceB = 0;
+    double ForceAAngle = 0;
+    double ForceBAngle = 0;
 
     // Horizontal (-200 to 200) and vertical (-150 to 150) shift of the force
     // figures.
@@ -121,19 +121,19 @@ private:
     // A fulcrum wedge with its apex at (x, y) and its label underneath.
     void DrawPivot(Int16 x, Int16 y, int32_t colour, const QString& label);
     // A shaded ball of radius 20 centred on (x, y).
-    void Ball(float x, float y);
+    void Ball(double x, double y);
     // A pulley disc with its label and a radius arrow at the angle (the
     // opposite way when labelRight is 0); the label over the arrow, or under
     // it where another pulley's label stands over its own, and clear of the
     // rim of a smaller disc of `innerRadius` drawn over this one.
-    void DrawPulleyWheel(Int16 x, Int16 y, float radius, int32_t colour, Int16 angle, const QString& label,
-                         bool labelRight, bool labelUnder = false, float innerRadius = 0);
+    void DrawPulleyWheel(Int16 x, Int16 y, double radius, int32_t colour, Int16 angle, const QString& label,
+                         bool labelRight, bool labelUnder = false, double innerRadius = 0);
     // A weight hanging from an eye at (x, y).
     void DrawHangingLoad(Int16 x, Int16 y, const QString& label);
     // Two pulleys on one shaft centred on (370, 150): each with its rope and
     // force arrow, the smaller drawn over the larger.
     struct ShaftPulley {
-        float radius;          // drawn radius
+        double radius;          // drawn radius
         int32_t colour;
         QString label;
         bool labelRight;
@@ -146,10 +146,10 @@ private:
     // their forces' names and values stand clear of the discs and of the
     // texts round them (boxes in drawing units); the pulleys' radius fields
     // are set from the drawn radii.
-    void drawShaftPulleys(float ra, float rb, ShaftPulley a, ShaftPulley b, const std::vector<QRectF>& texts);
+    void drawShaftPulleys(double ra, double rb, ShaftPulley a, ShaftPulley b, const std::vector<QRectF>& texts);
     // A toothed wheel (sub-topic 10), `unit` drawing units of pitch radius
     // a tooth (3.5 at full size), and a plain train wheel (11, 12).
-    void DrawGearWheel(Int16 x, Int16 y, Int16 teeth, float unit, int32_t colour, bool meshOffset, bool clockwise);
+    void DrawGearWheel(Int16 x, Int16 y, Int16 teeth, double unit, int32_t colour, bool meshOffset, bool clockwise);
     void DrawTrainGear(Int16 x, Int16 y, Int16 radius, int32_t colour, Int16 rotation, bool labelBelow,
                        const QString& label);
     // The grey 40 x 40 object square centred on (x, y), its name clear of the

@@ -34,7 +34,7 @@ namespace {
 const QString Times = QStringLiteral(" \u00D7 ");
 const QString Equals = QStringLiteral(" = ");
 
-QString num(float value)
+QString num(double value)
 {
     return numberText(value);
 }
@@ -60,7 +60,7 @@ struct Equilibrium {
 };
 
 // Where the pivot and the load stand on the drawn beam.
-Equilibrium equilibrium(float length, float d1, float d2)
+Equilibrium equilibrium(double length, double d1, double d2)
 {
     Equilibrium e{};
     // The beam runs 430 units from x 65.
@@ -108,7 +108,7 @@ double lastPlaceInFull(double newtons)
 QString forceInFull(double newtons, double error)
 {
     const QString shown = worked::exactText(newtons, signedForceText);
-    if (!std::isfinite(static_cast<float>(newtons)) || worked::shownValue(newtons, signedForceText) == newtons)
+    if (!std::isfinite(InSingleRange(newtons)) || worked::shownValue(newtons, signedForceText) == newtons)
         return shown;
     return numberInFull(newtons, error) + Equals + shown;
 }
@@ -136,7 +136,7 @@ QString differenceInFull(double f2, double f1)
 QString lengthInFull(double centimetres)
 {
     const QString shown = worked::displayText(centimetres, lengthText);
-    if (!std::isfinite(static_cast<float>(centimetres)) || !shown.endsWith(QLatin1Char('m'))
+    if (!std::isfinite(InSingleRange(centimetres)) || !shown.endsWith(QLatin1Char('m'))
         || shown.endsWith(QStringLiteral("cm")) || shown.endsWith(QStringLiteral("mm"))
         || shown.endsWith(QStringLiteral("km")) || worked::shownValue(centimetres, lengthText) == centimetres)
         return shown;
@@ -152,18 +152,18 @@ bool balanced(double clockwise, double anticlockwise)
 
 // Two radii drawn on one shaft, adding up to 200.
 struct ShaftRadii {
-    float a = 0;
-    float b = 0;
+    double a = 0;
+    double b = 0;
 };
 
 // The radii share 200 units, and the larger is at most `largest` (140 at
 // most), so that a wheel with a radius of nothing beside it stays between
 // the value texts above and the working below.
-ShaftRadii shaftRadii(float ra, float rb, double largest = 140)
+ShaftRadii shaftRadii(double ra, double rb, double largest = 140)
 {
     ShaftRadii r;
     const double larger = std::max(std::fabs(static_cast<double>(ra)), std::fabs(static_cast<double>(rb)));
-    if (const std::optional<float> k =
+    if (const std::optional<double> k =
             mensuration::scaleWithin({{200, std::fabs(static_cast<double>(ra) + rb)}, {largest, larger}})) {
         r.a = *k * ra;
         r.b = *k * rb;
@@ -236,7 +236,7 @@ void Machines::DrawPivot(Int16 x, Int16 y, int32_t colour, const QString& label)
         PrintTextCentred(x, y + 40, label, Black, 8, 0);
 }
 
-void Machines::Ball(float x, float y)
+void Machines::Ball(double x, double y)
 {
     DrawCircle(-2, x, y, 20, DarkGrey);
     DrawCircle(0, x, y, 18, White, 100 * RadiansPerDegree, 180 * RadiansPerDegree);
@@ -245,8 +245,8 @@ void Machines::Ball(float x, float y)
     DrawCircle(0, x, y, 20, DarkGrey, 290 * RadiansPerDegree, 335 * RadiansPerDegree);
 }
 
-void Machines::DrawPulleyWheel(Int16 x, Int16 y, float radius, int32_t colour, Int16 angle, const QString& label,
-                               bool labelRight, bool labelUnder, float innerRadius)
+void Machines::DrawPulleyWheel(Int16 x, Int16 y, double radius, int32_t colour, Int16 angle, const QString& label,
+                               bool labelRight, bool labelUnder, double innerRadius)
 {
     DrawCircle(-3, x, y, radius, colour);
     // The name inside the disc by its rim, over its radius arrow or under
@@ -273,12 +273,12 @@ void Machines::DrawPulleyWheel(Int16 x, Int16 y, float radius, int32_t colour, I
         const double outside = labelRight ? x + std::fabs(radius) + 4 + width : x - std::fabs(radius) - 4;
         PrintTextRightAligned(whole(outside), whole(tops.front()), label, colour, 8, 0);
     }
-    DrawLineAtAngle(0, x, y, whole(radius), labelRight ? static_cast<float>(angle) : angle + 180.0f, Black, -1);
+    DrawLineAtAngle(0, x, y, whole(radius), labelRight ? static_cast<double>(angle) : angle + 180.0, Black, -1);
 }
 
 void Machines::DrawHangingLoad(Int16 x, Int16 y, const QString& label)
 {
-    DrawCircle(12, x, y, 5, Black, 0, 0, 1.5f);
+    DrawCircle(12, x, y, 5, Black, 0, 0, 1.5);
     // The flaring sides first, then the solid body over them, wide enough
     // where the label stands that the label lies on the body alone.
     for (int i = 1; i <= 15; ++i) {
@@ -294,7 +294,7 @@ void Machines::DrawHangingLoad(Int16 x, Int16 y, const QString& label)
     PrintTextCentred(x, y + 25, label, White, 8, 0);
 }
 
-void Machines::drawShaftPulleys(float ra, float rb, ShaftPulley a, ShaftPulley b, const std::vector<QRectF>& texts)
+void Machines::drawShaftPulleys(double ra, double rb, ShaftPulley a, ShaftPulley b, const std::vector<QRectF>& texts)
 {
     // The drawn radii: the largest scale at which the forces' names and
     // values stand clear of both discs and of the texts round the figure.
@@ -332,10 +332,10 @@ void Machines::drawShaftPulleys(float ra, float rb, ShaftPulley a, ShaftPulley b
     const ShaftPulley& second = bFirst ? a : b;
     const auto draw = [&](const ShaftPulley& p, const RopeLayout& rope) {
         // The first drawn is the larger: its name keeps off the smaller's rim.
-        const float inner = &p == &second ? 0.0f : second.radius;
+        const double inner = &p == &second ? 0.0 : second.radius;
         DrawPulleyWheel(ShaftX, ShaftY, p.radius, p.colour, 0, p.label, p.labelRight, crowded && &p == &second, inner);
         const int16_t ropeX = whole(rope.ropeX);
-        DrawLine(0, ropeX, ShaftY, -1, ropeX, static_cast<float>(rope.ropeEndY), Black);
+        DrawLine(0, ropeX, ShaftY, -1, ropeX, static_cast<double>(rope.ropeEndY), Black);
         DrawForceArrow(ropeX, whole(rope.tipY), p.arrowColour, QString(), QString(), p.ropeUp ? -1 : 0, 0);
         // The value under the name beside the arrow, on the side away from the
         // shaft: at the arrow's tail they would stand on the disc by its outline.
@@ -389,11 +389,11 @@ void Machines::DrawMomentOfForce()
 void Machines::DrawMomentsInEquilibrium()
 {
     setCaption(subTopicCaption());
-    const float l1 = BeamLength;
-    const float d1 = DistanceD1;
-    const float d2 = DistanceD2;
-    const float f1 = ForceF1;
-    const float f2 = LoadF2;
+    const double l1 = BeamLength;
+    const double d1 = DistanceD1;
+    const double d2 = DistanceD2;
+    const double f1 = ForceF1;
+    const double f2 = LoadF2;
     const Equilibrium e = equilibrium(l1, d1, d2);
     // The beam is drawn to scale: the pivot and the load stand where the
     // distances put them (both at the beam's start when it has no length).
@@ -557,8 +557,8 @@ void Machines::DrawMomentsInEquilibrium()
 void Machines::DrawTorque()
 {
     setCaption(subTopicCaption());
-    const float ra = RadiusRa;
-    const float rb = RadiusRb;
+    const double ra = RadiusRa;
+    const double rb = RadiusRb;
     const WorkedResult torque = singleResult(static_cast<double>(ra) / 100 * PulleyForceA);
     const WorkedResult forceB = torque ? quotientResult(*torque, static_cast<double>(rb) / 100) : failedWith(torque);
     // The torque and force B worked from the typed force and radii in full,
@@ -627,10 +627,10 @@ void Machines::DrawTorque()
 void Machines::sub3()
 {
     setCaption(subTopicCaption());
-    const float d1 = DistanceD1;
-    const float d2 = DistanceD2;
-    float x1 = 0;
-    float x2 = 0;
+    const double d1 = DistanceD1;
+    const double d2 = DistanceD2;
+    double x1 = 0;
+    double x2 = 0;
     if (const SingleStep k = quotientStep(430, static_cast<double>(d1) + d2)) {
         x1 = *k * d1;
         x2 = *k * d2;
@@ -647,7 +647,7 @@ void Machines::sub3()
     // A distance too short to hold its name between its arrows is drawn as
     // a line between two ticks, its name beside it outside the lever's span
     // (d1 before the load's end, d2 after the effort's).
-    const auto distance = [](float from, float span, int32_t colour, const QString& text, bool nameBefore) {
+    const auto distance = [](double from, double span, int32_t colour, const QString& text, bool nameBefore) {
         if (span >= MarkupWidth(text, 8, false).value_or(0) + 20) {
             DrawHorizontalDimension(from, 200, whole(span / 2), colour, text, -1, -1);
             return;
@@ -724,9 +724,9 @@ void Machines::sub3()
 void Machines::DrawInclinedPlane()
 {
     setCaption(subTopicCaption());
-    const float length = InclineLength;
-    const float angle = InclineAngle;
-    const float sine = static_cast<float>(std::sin(angle * RadiansPerDegree));
+    const double length = InclineLength;
+    const double angle = InclineAngle;
+    const double sine = static_cast<double>(std::sin(angle * RadiansPerDegree));
     const WorkedResult height = singleResult(static_cast<double>(length) * sine);
     // A flat or zero-length incline has no height and no advantage to work out.
     const WorkedResult advantage = height ? quotientResult(length, *height) : failedWith(height);
@@ -756,7 +756,7 @@ void Machines::DrawInclinedPlane()
                           DarkBlue, 8, 0);
     // The height's value centred on its dimension, or beside it where the
     // length's arrow, at a shallow incline, runs through it there.
-    const float halfHeight = static_cast<float>((200 - top.y()) / 2 - 8);
+    const double halfHeight = static_cast<double>((200 - top.y()) / 2 - 8);
     const QPointF arrowEnd = endAt(65, 215, 450, angle);
     const double heightWidth = MarkupWidth(heightText, 8, false).value_or(0);
     const double heightTop = 200 - (halfHeight + 13);
@@ -771,7 +771,7 @@ void Machines::DrawInclinedPlane()
         label(whole(top.x() + 10), whole(heightTop), heightText, Blue);
     DrawLineAtAngle(0, 65, 215, 450, angle, DarkBlue, -1);
     const QPointF ball = endAt(65, 180, 150, angle);
-    Ball(static_cast<float>(ball.x()), static_cast<float>(ball.y() + 2));
+    Ball(static_cast<double>(ball.x()), static_cast<double>(ball.y() + 2));
     DrawForceArrow(whole(ball.x()), whole(ball.y() - 16), Red, QStringLiteral("Force of Load"), forceText(Load), 0,
                    -1);
     DrawLine(0, 65, 203, 0, 0, 25, DarkGrey);
@@ -782,7 +782,7 @@ void Machines::DrawInclinedPlane()
     DrawWedge(whole(ropeEnd.x()), whole(ropeEnd.y()), angle + 180 - 22, DarkMagenta, 12);
     label(whole(ball.x() - 65), whole(ball.y() - 25), QStringLiteral("Effort"), DarkMagenta);
     PrintTextRightAligned(whole(ball.x() - 35), whole(ball.y() - 15), effortText, DarkMagenta, 8, 0);
-    Ball(static_cast<float>(ball.x()), static_cast<float>(ball.y() + 2));
+    Ball(static_cast<double>(ball.x()), static_cast<double>(ball.y() + 2));
     DrawLine(0, 75, 200, 0, 430, 0, DarkGrey);
 
     label(20, 240,
@@ -803,7 +803,7 @@ void Machines::DrawInclinedPlane()
     // Worked in centimetres, the unit the length is typed in, with the sine
     // to the figures the step needs.
     // The length as typed, so that a short print of it never stands for it.
-    const Format inCm = [](float value) { return num(value) + QStringLiteral("cm"); };
+    const Format inCm = [](double value) { return num(value) + QStringLiteral("cm"); };
     const StepTexts heightStep =
         height ? step({worked::typed(length), static_cast<double>(sine)},
                       [](const double* v) { return v[0] * v[1]; }, static_cast<double>(length) * sine, inCm)
@@ -847,9 +847,9 @@ void Machines::DrawInclinedPlane()
 void Machines::DrawScrewJack()
 {
     setCaption(subTopicCaption());
-    const float pi = 3.1415927f;
-    const float r = HandleRadius;
-    const float pitch = ThreadPitch;
+    const double pi = std::numbers::pi;
+    const double r = HandleRadius;
+    const double pitch = ThreadPitch;
     const WorkedResult advantage = quotientResult(2.0 * pi * r, pitch);
     const WorkedResult load = advantage ? productResult(*advantage, Effort) : failedWith(advantage);
     // The advantage and the load worked from the typed values in full; the
@@ -886,7 +886,7 @@ void Machines::DrawScrewJack()
     if (PictureBox* picture = CurrentPicture) {
         picture->setFillColour(*paletteColour(DarkGrey));
         picture->setFillStyle(PictureBox::FillSolid);
-        DrawCircle(0, 520, 130, 16, DarkGrey, 0, 0, 1.5f);
+        DrawCircle(0, 520, 130, 16, DarkGrey, 0, 0, 1.5);
         picture->setFillStyle(PictureBox::FillTransparent);
     }
     for (int i = 1; i <= 9; ++i) {
@@ -912,7 +912,7 @@ void Machines::DrawScrewJack()
     // Right-aligned a few units clear of the jack's leg, however long the value.
     PrintTextRightAligned(192, 217, QStringLiteral("Pitch = ") + lengthText(pitch), Blue, 8, 0);
     DrawForceArrow(290, 87, DarkGreen, QStringLiteral("Load Force"), loadShown, 0, -1);
-    DrawCircle(13, 450, 180, 50, Black, 270 * RadiansPerDegree, 45 * RadiansPerDegree, 0.25f);
+    DrawCircle(13, 450, 180, 50, Black, 270 * RadiansPerDegree, 45 * RadiansPerDegree, 0.25);
     DrawArrowLeft(440, 190, Black, 12);
 
     label(10, 40, QStringLiteral("Mechanical Advantage (MA)"), Black);
@@ -935,8 +935,8 @@ void Machines::DrawScrewJack()
 void Machines::DrawDualPulley()
 {
     setCaption(subTopicCaption());
-    const float ra = RadiusRa;
-    const float rb = RadiusRb;
+    const double ra = RadiusRa;
+    const double rb = RadiusRb;
     const WorkedResult effort = quotientResult(static_cast<double>(Load) * rb, ra);
     // The effort worked from the typed values in full, its number restating
     // the force shown in the picture and on the page.
@@ -980,10 +980,10 @@ void Machines::DrawDualPulley()
 void Machines::DrawSinglePulleyBlock()
 {
     setCaption(subTopicCaption());
-    const float d = EffortMovement;
+    const double d = EffortMovement;
     // The rope's end rises at most 90 (at the largest movement, 500), so
     // that it stays under the velocity ratio's fraction.
-    float m = 0;
+    double m = 0;
     if (const SingleStep s = quotientStep(135, static_cast<double>(d) + 250))
         m = *s * d;
     // The pulley hangs at y 245 before the effort moves, so that the load
@@ -1000,9 +1000,9 @@ void Machines::DrawSinglePulleyBlock()
     DrawLine(0, 100, 100, 0, 0, 140, Black);
     for (int y = 100; y <= 240; y += 10)
         DrawLine(0, 100, y, 0, -20, 5, Black);
-    DrawCircle(12, 245, 155, 5, Black, 0, 0, 1.5f);
+    DrawCircle(12, 245, 155, 5, Black, 0, 0, 1.5);
     DrawLine(12, 245, 155, -1, 245, pulleyY, Black);
-    DrawCircle(12, 270, pulleyY, 26, Black, 3.1415927f, 6.2831855f);
+    DrawCircle(12, 270, pulleyY, 26, Black, std::numbers::pi, (2 * std::numbers::pi));
     DrawLine(12, 296, pulleyY, -1, 296, ropeY, Black);
     DrawForceArrow(295, effortY, Blue, QString(), QString(), -1, 0);
     // The effort's name under its arrow, lower down where the effort's
@@ -1056,7 +1056,7 @@ void Machines::DrawMultiplePulleyBlock()
 {
     setCaption(subTopicCaption());
     const int16_t n = RopeCount;
-    const float effort = Effort;
+    const double effort = Effort;
     // n x E / E: the number of ropes for any effort but 0.
     const WorkedResult advantage = quotientResult(static_cast<double>(n) * effort, effort);
     const WorkedResult load = advantage ? productResult(*advantage, effort) : failedWith(advantage);
@@ -1084,11 +1084,11 @@ void Machines::DrawMultiplePulleyBlock()
     DrawCircle(-2, 430, 200, 30, LightGrey);
     DrawPulleyWheel(430, 75, 25, Magenta, 90, QString(), true);
     DrawPulleyWheel(430, 200, 25, Magenta, 270, QString(), true);
-    DrawCircle(12, 430, 25, 5, DarkCyan, 0, 0, 1.5f);
+    DrawCircle(12, 430, 25, 5, DarkCyan, 0, 0, 1.5);
     DrawLine(12, 430, 30, 0, 0, 25, DarkBlue);
     DrawLine(12, 430, 225, 0, 0, 25, DarkBlue);
-    DrawCircle(12, 430, 75, 26, Black, RadiansPerDegree, 3.1415927f);
-    DrawCircle(12, 430, 200, 26, Black, 3.1415927f, 6.2831855f);
+    DrawCircle(12, 430, 75, 26, Black, RadiansPerDegree, std::numbers::pi);
+    DrawCircle(12, 430, 200, 26, Black, std::numbers::pi, (2 * std::numbers::pi));
     DrawLine(12, 405, 75, -1, 405, 200, Black);
     DrawLine(12, 456, 75, -1, 456, 200, Black);
     DrawLine(12, 430, 75, -1, 456, 200, Black);
@@ -1123,7 +1123,7 @@ void Machines::DrawMultiplePulleyBlock()
     else
         label(185 + MarkupWidth(QStringLiteral("MA"), TextSize, true).value_or(0), 116, Equals + advantageText,
               DarkRed, true);
-    label(350, 303, QStringLiteral("No. Pulleys = No. Ropes \u00F7 2 = ") + num(static_cast<float>(k)), Black);
+    label(350, 303, QStringLiteral("No. Pulleys = No. Ropes \u00F7 2 = ") + num(static_cast<double>(k)), Black);
     // A long load a size or two smaller, so that it ends before the
     // right-hand block (its wheels' disc starts at 400).
     const QString loadRow = QStringLiteral("Load = MA \u00D7 Effort = ") + loadText;
@@ -1134,7 +1134,7 @@ void Machines::DrawMultiplePulleyBlock()
     label(x + 10, 180, Equals + advantageText, DarkGreen, true);
 
     CalculationsPage page(*this, 167);
-    calcFraction(10, 30, QStringLiteral("MA"), true, num(static_cast<float>(n)) + Times + num(effort), num(effort),
+    calcFraction(10, 30, QStringLiteral("MA"), true, num(static_cast<double>(n)) + Times + num(effort), num(effort),
                  Equals + advantageText);
     calcText(10, 60, QStringLiteral("Load = ") + loadStep.operands[0] + Times + loadStep.operands[1]
                          + loadStep.tail());

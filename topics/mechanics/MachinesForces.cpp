@@ -52,16 +52,16 @@ int16_t vectorLength(double length)
 // The direction of a sum of components, in degrees from -180 to 180: the
 // true direction in every quadrant, 90 or -90 for a sum with no horizontal
 // part, 0 for no sum at all.
-float direction(double horizontal, double vertical)
+double direction(double horizontal, double vertical)
 {
-    return static_cast<float>(std::atan2(vertical, horizontal) / RadiansPerDegree);
+    return static_cast<double>(std::atan2(vertical, horizontal) / RadiansPerDegree);
 }
 
 // What a worked "tan-1 (vc / hc)" needs added to give the direction
 // `theta` of a sum with the horizontal part `horizontal`: nothing where the
 // sum points right, half a turn where it points left (the inverse tangent
 // alone gives a direction between -90 and 90 degrees).
-QString halfTurn(double horizontal, float theta)
+QString halfTurn(double horizontal, double theta)
 {
     if (!(horizontal < 0))
         return {};
@@ -84,10 +84,10 @@ QPointF tipOf(double x, double y, int length, double angle)
 
 // The scale that makes `span` of force `total` drawing units long; 0 when
 // there is no force to scale.
-float scaleFor(double span, double total)
+double scaleFor(double span, double total)
 {
     const SingleStep k = quotientStep(span, total);
-    return k ? *k : 0.0f;
+    return k ? *k : 0.0;
 }
 
 // The texts of the grey worked rows under each force figure.
@@ -96,7 +96,7 @@ const QString ComponentsKey = QStringLiteral("hc = Horizontal Component : vc = V
 // A component of a force, worked from the angle and the force as typed, in
 // full: the rows print it to hundredths, and the sums, the resultant and its
 // angle are worked from it as it is, never from its rounded print.
-double component(double trig, float force)
+double component(double trig, double force)
 {
     return trig * Machines::asTyped(force);
 }
@@ -199,7 +199,7 @@ QPointF clearCorner(clearplace::Figure& figure, const std::vector<QPointF>& corn
 }
 
 // The box of a vector's label as DrawVector places it.
-QRectF vectorLabelBox(QPointF tip, float angle, const QString& text)
+QRectF vectorLabelBox(QPointF tip, double angle, const QString& text)
 {
     const double width = textWidth(text, 8);
     return {VectorLabelCorner(tip, angle, width) - QPointF(1, 0), QSizeF(width + 2, RowHeight)};
@@ -208,7 +208,7 @@ QRectF vectorLabelBox(QPointF tip, float angle, const QString& text)
 // The places tried for a label at a vector's tip: where DrawVector puts it,
 // then the tip's other corners, then farther out to either side, above and
 // below.
-std::vector<QPointF> tipCorners(QPointF tip, float angle, double width)
+std::vector<QPointF> tipCorners(QPointF tip, double angle, double width)
 {
     std::vector<QPointF> corners = {VectorLabelCorner(tip, angle, width)};
     for (double dx = 5; dx <= 80; dx += 5) {
@@ -236,7 +236,7 @@ std::vector<QPointF> tipCorners(QPointF tip, float angle, double width)
 // The corner of a vector's label at its tip: the first of tipCorners clear
 // of the figure, or, where the lines crowding the tip leave none of those
 // clear, the nearest clear place round it.  The place is then taken.
-QPointF tipLabelCorner(clearplace::Figure& figure, QPointF tip, float angle, const QString& text)
+QPointF tipLabelCorner(clearplace::Figure& figure, QPointF tip, double angle, const QString& text)
 {
     const double width = textWidth(text, 8);
     std::vector<QPointF> corners = tipCorners(tip, angle, width);
@@ -269,14 +269,14 @@ std::array<clearplace::Segment, 2> arrowheadEdges(QPointF tip, double angle, boo
 }
 
 // The lines a vector of a whole length and an angle is drawn with.
-using VectorLines = std::function<std::vector<clearplace::Segment>(int length, float angle)>;
+using VectorLines = std::function<std::vector<clearplace::Segment>(int length, double angle)>;
 
 // The scale `k`, made smaller step by step while a line of one of the
 // vectors (force and angle) drawn at that scale runs through one of `texts`.
-float scaleClearOf(float k, std::span<const std::pair<double, float>> vectors, const VectorLines& linesOf,
+double scaleClearOf(double k, std::span<const std::pair<double, double>> vectors, const VectorLines& linesOf,
                    std::span<const QRectF> texts)
 {
-    const auto runsIntoTexts = [&](float scale) {
+    const auto runsIntoTexts = [&](double scale) {
         for (const auto& [force, angle] : vectors)
             for (const clearplace::Segment& line : linesOf(vectorLength(scale * force), angle))
                 for (const QRectF& text : texts)
@@ -285,13 +285,13 @@ float scaleClearOf(float k, std::span<const std::pair<double, float>> vectors, c
         return false;
     };
     for (int step = 0; step < 40 && runsIntoTexts(k); ++step)
-        k *= 0.95f;
+        k *= 0.95;
     return k;
 }
 
 // A force drawn from the object square at (250, 150): its line and its
 // arrowhead's edges.
-std::vector<clearplace::Segment> forceOnObject(int length, float angle)
+std::vector<clearplace::Segment> forceOnObject(int length, double angle)
 {
     const QPointF tip = tipOf(250, 150, length, angle);
     const auto edges = arrowheadEdges(tip, angle, length < 0);
@@ -301,7 +301,7 @@ std::vector<clearplace::Segment> forceOnObject(int length, float angle)
 // The corners of the names of forces drawn from the object square at
 // `origin` to `tips`: each at the first place about its tip clear of the
 // forces, the square, the names placed before it and the `taken` boxes.
-std::vector<QPointF> forceNameCorners(QPointF origin, std::span<const QPointF> tips, std::span<const float> angles,
+std::vector<QPointF> forceNameCorners(QPointF origin, std::span<const QPointF> tips, std::span<const double> angles,
                                       const QStringList& names, std::vector<QRectF> taken = {},
                                       std::vector<clearplace::Segment> lines = {})
 {
@@ -343,7 +343,7 @@ Reach forceReach(double force, double angle, const QString& label = QString())
 {
     const double a = angle * RadiansPerDegree;
     const QPointF tip(force * std::cos(a), -force * std::sin(a) / TextScaleY);
-    return {tip, label.isEmpty() ? QRectF() : vectorLabelBox(QPointF(), static_cast<float>(angle), label)};
+    return {tip, label.isEmpty() ? QRectF() : vectorLabelBox(QPointF(), static_cast<double>(angle), label)};
 }
 
 // The forces' scale: `nominal`, the share of the picture the figure takes,
@@ -352,7 +352,7 @@ Reach forceReach(double force, double angle, const QString& label = QString())
 // room its side has is left out of the fit: its tip stays in.  The figure
 // is fitted where it stands before the shift sliders move it, and above
 // `bottom` where texts stand under it.
-float fittedScale(float nominal, QPointF origin, std::span<const Reach> reaches,
+double fittedScale(double nominal, QPointF origin, std::span<const Reach> reaches,
                   double bottom = std::numeric_limits<double>::infinity())
 {
     constexpr double ArrowRoom = 12;
@@ -372,7 +372,7 @@ float fittedScale(float nominal, QPointF origin, std::span<const Reach> reaches,
     }
     for (mensuration::Fit& fit : fits)
         fit.room = std::max(0.0, fit.room);
-    const std::optional<float> scale = mensuration::scaleWithin(fits);
+    const std::optional<double> scale = mensuration::scaleWithin(fits);
     return scale ? std::min(nominal, *scale) : nominal;
 }
 
@@ -392,16 +392,16 @@ std::array<Reach, N> chainedCorners(const std::array<Reach, N>& forces)
 // The five forces of the addition and the polygon: their components, sums,
 // resultant and its direction.
 struct Machines::ForceSums {
-    std::array<float, 5> force{};
-    std::array<float, 5> angle{};
+    std::array<double, 5> force{};
+    std::array<double, 5> angle{};
     // The components and their sums, in full.
     std::array<double, 5> hc{};
     std::array<double, 5> vc{};
-    float total = 0; // sum of the magnitudes
+    double total = 0; // sum of the magnitudes
     double sumH = 0;
     double sumV = 0;
-    float resultant = 0;
-    float theta = 0;
+    double resultant = 0;
+    double theta = 0;
 };
 
 Machines::ForceSums Machines::sumForces() const
@@ -429,12 +429,12 @@ Machines::ForceSums Machines::sumForces() const
     };
     s.sumH = sumOf(s.hc);
     s.sumV = sumOf(s.vc);
-    s.resultant = static_cast<float>(std::sqrt(s.sumH * s.sumH + s.sumV * s.sumV));
+    s.resultant = static_cast<double>(std::sqrt(s.sumH * s.sumH + s.sumV * s.sumV));
     s.theta = direction(s.sumH, s.sumV);
     return s;
 }
 
-double Machines::asTyped(float value)
+double Machines::asTyped(double value)
 {
     return worked::typedValue(value);
 }
@@ -542,7 +542,7 @@ namespace {
 
 // A component's worked row: "hc F1 = Cos(48) x 15 = 10.04", the angle and
 // the force as typed.
-QString componentRow(size_t i, bool horizontal, float angle, float force, double component)
+QString componentRow(size_t i, bool horizontal, double angle, double force, double component)
 {
     const Work work = horizontal ? Work([](const double* v) { return cosDegrees(v[0]) * v[1]; })
                                  : Work([](const double* v) { return sinDegrees(v[0]) * v[1]; });
@@ -624,12 +624,12 @@ void Machines::writeForceSumPage(const ForceSums& s)
 void Machines::DrawResolutionOfForces()
 {
     setCaption(subTopicCaption());
-    const float hc = ForceA;
-    const float vc = ForceB;
+    const double hc = ForceA;
+    const double vc = ForceB;
     const Int16 ox = 150;
     const Int16 oy = 200;
-    const float resultant = static_cast<float>(std::sqrt(static_cast<double>(hc) * hc + static_cast<double>(vc) * vc));
-    const float theta = direction(hc, vc);
+    const double resultant = static_cast<double>(std::sqrt(static_cast<double>(hc) * hc + static_cast<double>(vc) * vc));
+    const double theta = direction(hc, vc);
     // R = √(hc² + vc²) from the components as typed, on the picture (in
     // newtons) and the page (plain) alike; each logged where it is printed.
     const auto resolutionStep = [hc, vc](const Format& format) {
@@ -661,14 +661,14 @@ void Machines::DrawResolutionOfForces()
         + (std::isfinite(pictureAngle.trueResult) ? pictureAngle.result : angleDegreesText(theta));
     const std::array<Reach, 3> reaches = {forceReach(hc, 0, hcName), forceReach(vc, 90, vcName),
                                           forceReach(resultant, theta, resultantName)};
-    const float k = fittedScale(scaleFor(300, static_cast<double>(hc) + vc), QPointF(ox, oy), reaches);
+    const double k = fittedScale(scaleFor(300, static_cast<double>(hc) + vc), QPointF(ox, oy), reaches);
 
     const int16_t length = vectorLength(std::sqrt(std::pow(k * hc, 2.0) + std::pow(k * vc, 2.0)));
     const QPointF tips[] = {tipOf(ox, oy, vectorLength(k * hc), 0), tipOf(ox, oy, vectorLength(k * vc), 90),
                             tipOf(ox, oy, length, theta)};
     // The names clear of the square, the forces and each other.
     const QStringList names = {hcName, vcName, resultantName};
-    const std::array<float, 3> angles = {0, 90, theta};
+    const std::array<double, 3> angles = {0, 90, theta};
     const std::vector<QPointF> nameCorners = forceNameCorners(QPointF(ox, oy), tips, angles, names);
     drawObjectSquare(ox, oy, tips, nameBoxes(nameCorners, names));
     DrawVector(0, ox, oy, vectorLength(k * hc), 0, DarkGreen, -1, QString(), 0);
@@ -708,13 +708,13 @@ void Machines::DrawResolutionOfForces()
 void Machines::DrawParallelogramOfForces()
 {
     setCaption(subTopicCaption());
-    const float a = ForceA;
-    const float b = ForceB;
+    const double a = ForceA;
+    const double b = ForceB;
     // The components worked from the forces and angles as typed (Cos 84.29,
     // not the single's Cos 84.2900009), as the worked rows print them, so
     // that the resultant and its angle shown are those of the printed
     // components; one along a whole number of right angles is exactly 0.
-    const auto typedAlong = [](float force, double trig) {
+    const auto typedAlong = [](double force, double trig) {
         return std::abs(trig) < 1e-6 ? 0.0 : trig * Machines::asTyped(force);
     };
     const double typedAngleA = asTyped(ForceAAngle);
@@ -725,12 +725,12 @@ void Machines::DrawParallelogramOfForces()
     const double vcB = typedAlong(b, sinDegrees(typedAngleB));
     const double sumH = hcA + hcB;
     const double sumV = vcA + vcB;
-    const float resultant = static_cast<float>(std::hypot(sumH, sumV));
+    const double resultant = static_cast<double>(std::hypot(sumH, sumV));
     // The resultant and its angle worked from the components in full: 0.635
     // + 5 is 5.64, where the single 0.635 is a little short of it.
     const ResultantSteps steps = resultantSteps({hcA, hcB}, {vcA, vcB});
     const QString& resultantText = steps.resultant.result;
-    const float theta = direction(sumH, sumV);
+    const double theta = direction(sumH, sumV);
     // No force at all: the resultant lies along 0 degrees, as it is drawn.
     const QString angleText = std::isfinite(steps.angle.trueResult) ? steps.angle.result : angleDegreesText(theta);
 
@@ -743,7 +743,7 @@ void Machines::DrawParallelogramOfForces()
                                           forceReach(resultant, theta, resultantName)};
     const double both = std::fabs(static_cast<double>(a)) + std::fabs(static_cast<double>(b));
     // The worked rows under the figure start at 232.
-    const float span = static_cast<float>(fittedScale(scaleFor(300, both), QPointF(100, 120), reaches, 226) * both);
+    const double span = static_cast<double>(fittedScale(scaleFor(300, both), QPointF(100, 120), reaches, 226) * both);
 
     label(350, 5, ComponentsKey, DarkGrey, false, 7);
     // The forces' names at the first places about their tips clear of the
@@ -757,12 +757,12 @@ void Machines::DrawParallelogramOfForces()
     figure.taken = {{350, 0, 330, 14}, {20, 228, 215, 62}, {400, 247, 280, 14}, {350, 268, 330, 32},
                     {20, 292, 330, 16}};
     // The axes' names are placed after the forces' (below), clear of them.
-    const std::array<float, 3> axes = {90.0f, 270.0f, 0.0f};
+    const std::array<double, 3> axes = {90.0, 270.0, 0.0};
     const std::array<QString, 3> axisNames = {QStringLiteral("+90\u00B0"), QStringLiteral("-90\u00B0"),
                                               QStringLiteral("0\u00B0")};
-    for (const float axis : axes)
+    for (const double axis : axes)
         figure.lines.push_back({origin, tipOf(origin.x(), origin.y(), 100, axis)});
-    const std::array<std::pair<QPointF, float>, 3> forceTips = {
+    const std::array<std::pair<QPointF, double>, 3> forceTips = {
         std::pair{tipA, ForceAAngle}, std::pair{tipB, ForceBAngle}, std::pair{tipR, theta}};
     for (const auto& [tip, angle] : forceTips) {
         figure.lines.push_back({origin, tip});
@@ -771,7 +771,7 @@ void Machines::DrawParallelogramOfForces()
     }
     figure.lines.push_back({tipA, tipR});
     figure.lines.push_back({tipB, tipR});
-    const auto nameCorner = [&](QPointF tip, float angle, const QString& text) {
+    const auto nameCorner = [&](QPointF tip, double angle, const QString& text) {
         return tipLabelCorner(figure, tip, angle, text);
     };
     const QPointF cornerR = nameCorner(tipR, theta, resultantName);
@@ -782,7 +782,7 @@ void Machines::DrawParallelogramOfForces()
         axisCorners[i] = nameCorner(tipOf(origin.x(), origin.y(), 100, axes[i]), axes[i], axisNames[i]);
     // The axes under the forces, as the triangle's own marks would be.
     if (both > 0) {
-        for (const float axis : axes)
+        for (const double axis : axes)
             DrawVector(0, whole(origin.x()), whole(origin.y()), 100, axis, Black, 0, QString(), 0);
     }
     DrawVectorTriangle(whole(origin.x()), whole(origin.y()), span, a, b, ForceAAngle, ForceBAngle, QString(),
@@ -818,7 +818,7 @@ void Machines::DrawParallelogramOfForces()
     const QString& s4 = r.up[1];
     // Each component worked from its force and angle as typed (3.375 x Cos
     // 0.265), printed as carried on.
-    const auto forceComponentRow = [](const QString& name, float force, float angle, bool horizontal, double value,
+    const auto forceComponentRow = [](const QString& name, double force, double angle, bool horizontal, double value,
                                  const QString& carried) {
         StepOptions options(plainNumber, ResultForm::Restated);
         options.carriedNumber = carried;
@@ -860,21 +860,21 @@ void Machines::DrawTriangleOfForces()
     std::array<Reach, 3> reaches;
     for (size_t i = 1; i <= 3; ++i)
         reaches[i - 1] = forceReach(ForceMagnitude[i], ForceAngle[i], name(i));
-    const float nominal =
+    const double nominal =
         scaleFor(400, static_cast<double>(ForceMagnitude[1]) + ForceMagnitude[2] + ForceMagnitude[3]);
     // The examples' texts at the bottom left and the note at the bottom
     // right, which the forces on the object keep clear of.
     const std::array<QRectF, 2> texts = {QRectF(10, 185, 200, 125), QRectF(450, 292, 230, 25)};
-    std::vector<std::pair<double, float>> vectors;
+    std::vector<std::pair<double, double>> vectors;
     for (size_t i = 1; i <= 3; ++i)
         vectors.emplace_back(ForceMagnitude[i], ForceAngle[i]);
-    const float k = scaleClearOf(std::min(fittedScale(nominal, QPointF(250, 150), reaches),
+    const double k = scaleClearOf(std::min(fittedScale(nominal, QPointF(250, 150), reaches),
                                           fittedScale(nominal, QPointF(550, 180), chainedCorners(reaches), 290)),
                                  vectors, forceOnObject, texts);
     std::array<QPointF, 3> tips;
     for (size_t i = 1; i <= 3; ++i)
         tips[i - 1] = tipOf(250, 150, vectorLength(k * ForceMagnitude[i]), ForceAngle[i]);
-    const std::array<float, 3> angles = {ForceAngle[1], ForceAngle[2], ForceAngle[3]};
+    const std::array<double, 3> angles = {ForceAngle[1], ForceAngle[2], ForceAngle[3]};
     const QStringList names = {name(1), name(2), name(3)};
     // The force triangle: each side from the end of the last, with an
     // arrowhead half way along, and the red line back to its start.  The
@@ -948,7 +948,7 @@ void Machines::DrawAdditionOfForces()
     label(350, 5, ComponentsKey, DarkGrey, false, 7);
     const char* axes[] = {"0\u00B0", "90\u00B0", "180\u00B0", "270\u00B0"};
     for (int i = 0; i < 4; ++i)
-        DrawVector(0, ox, oy, 150, 90.0f * i, Black, 0, QString(), 0);
+        DrawVector(0, ox, oy, 150, 90.0 * i, Black, 0, QString(), 0);
 
     QStringList names;
     for (size_t i = 0; i < 5; ++i)
@@ -966,7 +966,7 @@ void Machines::DrawAdditionOfForces()
     reaches[6] = forceReach(s.resultant, s.theta + 180, equilibrant);
     const QPointF origin(ox, oy);
     // A vector with its projections onto the axes, as drawn.
-    const auto vectorLines = [&](int length, float angle) {
+    const auto vectorLines = [&](int length, double angle) {
         const QPointF tip = tipOf(ox, oy, length, angle);
         return std::array<clearplace::Segment, 3>{
             {{origin, tip}, {tip, {origin.x(), tip.y()}}, {tip, {tip.x(), origin.y()}}}};
@@ -974,17 +974,17 @@ void Machines::DrawAdditionOfForces()
     const std::array<QRectF, 2> textsUnder = {forceSumTextsBox(s.sumH, s.sumV), notes};
     // The scale, smaller where a force, the resultant or a projection would
     // run through the texts under the figure.
-    std::vector<std::pair<double, float>> vectors = {{s.resultant, s.theta}, {s.resultant, s.theta + 180}};
+    std::vector<std::pair<double, double>> vectors = {{s.resultant, s.theta}, {s.resultant, s.theta + 180}};
     for (size_t i = 0; i < 5; ++i)
         vectors.emplace_back(s.force[i], s.angle[i]);
-    const auto linesWithArrowhead = [&](int length, float angle) {
+    const auto linesWithArrowhead = [&](int length, double angle) {
         const auto lines = vectorLines(length, angle);
         std::vector<clearplace::Segment> all(lines.begin(), lines.end());
         for (const clearplace::Segment& edge : arrowheadEdges(lines[0].to, angle, length < 0))
             all.push_back(edge);
         return all;
     };
-    const float k = scaleClearOf(
+    const double k = scaleClearOf(
         fittedScale(scaleFor(600, static_cast<double>(s.total) + s.resultant), QPointF(250, 150), reaches), vectors,
         linesWithArrowhead, textsUnder);
     const int16_t resultantLength = vectorLength(s.resultant * k);
@@ -996,14 +996,14 @@ void Machines::DrawAdditionOfForces()
     figure.taken.assign(textsUnder.begin(), textsUnder.end());
     figure.taken.push_back(noteRows(notes, textsUnder[0]));
     figure.taken.emplace_back(350, 0, 330, 14); // the components' key over the figure
-    const auto addVector = [&](int length, float angle) {
+    const auto addVector = [&](int length, double angle) {
         for (const clearplace::Segment& line : vectorLines(length, angle))
             figure.lines.push_back(line);
         for (const clearplace::Segment& edge : arrowheadEdges(tipOf(ox, oy, length, angle), angle, length < 0))
             figure.lines.push_back(edge);
     };
     // The projections of a vector's tip onto the two axes.
-    const auto project = [&](int length, float angle) {
+    const auto project = [&](int length, double angle) {
         const QPointF tip = tipOf(ox, oy, length, angle);
         DrawLine(2, tip.x(), tip.y(), -1, ox, tip.y(), DarkGrey);
         DrawLine(2, tip.x(), tip.y(), -1, tip.x(), oy, DarkGrey);
@@ -1017,12 +1017,12 @@ void Machines::DrawAdditionOfForces()
     // Each label at the first place about its tip that the figure's lines,
     // the circle and the labels placed before it leave clear: the resultant's
     // first, as five forces crowd round its tip.
-    const auto labelCorner = [&](int length, float angle, const QString& text) {
+    const auto labelCorner = [&](int length, double angle, const QString& text) {
         return tipLabelCorner(figure, tipOf(ox, oy, length, angle), angle, text);
     };
     std::array<QPointF, 4> axisCorners;
     for (size_t i = 0; i < 4; ++i)
-        axisCorners[i] = labelCorner(150, 90.0f * i, QString::fromUtf8(axes[i]));
+        axisCorners[i] = labelCorner(150, 90.0 * i, QString::fromUtf8(axes[i]));
     const QPointF resultantCorner = labelCorner(resultantLength, s.theta, resultantName);
     std::array<QPointF, 5> forceCorners;
     for (size_t i = 0; i < 5; ++i)
@@ -1063,13 +1063,13 @@ void Machines::DrawPolygonOfForces()
     std::array<Reach, 5> reaches;
     for (size_t i = 0; i < 5; ++i)
         reaches[i] = forceReach(s.force[i], s.angle[i], name(i));
-    const float nominal = scaleFor(400, s.total);
+    const double nominal = scaleFor(400, s.total);
     // The forces on the object keep off the sums and the notes under them.
-    std::vector<std::pair<double, float>> vectors;
+    std::vector<std::pair<double, double>> vectors;
     for (size_t i = 0; i < 5; ++i)
         vectors.emplace_back(s.force[i], s.angle[i]);
     const std::array<QRectF, 2> textsUnder = {sumsBox, notes};
-    const float k = scaleClearOf(std::min(fittedScale(nominal, QPointF(250, 150), reaches),
+    const double k = scaleClearOf(std::min(fittedScale(nominal, QPointF(250, 150), reaches),
                                           fittedScale(nominal, QPointF(500, 100), chainedCorners(reaches), 232)),
                                  vectors, forceOnObject, textsUnder);
     std::array<QPointF, 5> tips;

@@ -22,6 +22,7 @@
 #include <initializer_list>
 #include <vector>
 #include <utility>
+#include <numbers>
 
 using namespace worked;
 
@@ -33,11 +34,11 @@ const QString Rpm = QStringLiteral(" r.p.m.");
 const QString ToOne = QStringLiteral(" : 1");
 
 // A full-size toothed wheel's pitch radius a tooth, in drawing units.
-constexpr float FullToothUnit = 3.5f;
+constexpr double FullToothUnit = 3.5;
 
 QString num(int value)
 {
-    return numberText(static_cast<float>(value));
+    return numberText(static_cast<double>(value));
 }
 
 int16_t whole(double value)
@@ -67,10 +68,10 @@ StepTexts trainSpeed(int speed, const WorkedResult& ratio, const WorkedResult& d
 // no scale (both 0).
 struct BeltGeometry {
     bool drawn = false;
-    float r1 = 0;
-    float r2 = 0;
-    float angleA = 0;
-    float angleB = 0;
+    double r1 = 0;
+    double r2 = 0;
+    double angleA = 0;
+    double angleB = 0;
 };
 
 BeltGeometry beltGeometry(int d1, int d2)
@@ -80,12 +81,12 @@ BeltGeometry beltGeometry(int d1, int d2)
     if (!s)
         return g;
     g.drawn = true;
-    g.r1 = *s * static_cast<float>(d1);
-    g.r2 = *s * static_cast<float>(d2);
-    float delta = std::fabs(g.r2 - g.r1);
+    g.r1 = *s * static_cast<double>(d1);
+    g.r2 = *s * static_cast<double>(d2);
+    double delta = std::fabs(g.r2 - g.r1);
     if (delta == 0)
         delta = 1;
-    const float beta = static_cast<float>(std::atan(200.0 / delta) / RadiansPerDegree);
+    const double beta = static_cast<double>(std::atan(200.0 / delta) / RadiansPerDegree);
     if (g.r1 >= g.r2) {
         g.angleA = beta;
         g.angleB = 360 - beta;
@@ -158,13 +159,13 @@ void Machines::DrawBeltDrive()
     const QString ratioShown = ratio ? exactText(static_cast<double>(d1) / d2, decimalText) : ratio.failure;
     const StepTexts drivenStep = trainSpeed(n, ratio, driven, static_cast<double>(d1) / d2);
     const QString drivenText = drivenStep.result;
-    const QString driverText = decimalText(static_cast<float>(n));
+    const QString driverText = decimalText(static_cast<double>(n));
 
     // The belt and the pulleys' upright centre lines, for the speeds' places.
     clearplace::Figure belt{{{{200, 100}, {200, 200}}, {{400, 100}, {400, 200}}}};
     if (g.drawn) {
         // The tangent points, from the dotted construction lines.
-        const auto tangent = [](float cx, float radius, float angle) {
+        const auto tangent = [](double cx, double radius, double angle) {
             const Int16 length = whole(radius + 4);
             DrawLineAtAngle(2, cx, 150, length, angle, DarkGrey, 0);
             const double a = angle * RadiansPerDegree;
@@ -176,8 +177,8 @@ void Machines::DrawBeltDrive()
         const QPointF p2b = tangent(400, g.r2, g.angleB);
         DrawCircle(12, 200, 150, g.r1, DarkBlue);
         DrawCircle(12, 400, 150, g.r2, DarkRed);
-        const float a = g.angleA * RadiansPerDegree;
-        const float b = g.angleB * RadiansPerDegree;
+        const double a = g.angleA * RadiansPerDegree;
+        const double b = g.angleB * RadiansPerDegree;
         if (g.r2 > g.r1) {
             DrawCircle(14, 200, 150, g.r1 + 4, LightGrey, b, a);
             DrawCircle(14, 400, 150, g.r2 + 4, LightGrey, a, b);
@@ -199,14 +200,14 @@ void Machines::DrawBeltDrive()
     DrawLine(3, 400, 100, 0, 0, 100, DarkGrey);
     DrawDot(400, 150, DarkRed);
     if (g.drawn) {
-        DrawCircle(0, 200, 150, 0.8f * g.r1, Blue, 1.5707964f, 4.712389f);
+        DrawCircle(0, 200, 150, 0.8 * g.r1, Blue, (std::numbers::pi / 2), (1.5 * std::numbers::pi));
         DrawArrowRight(204, whole(150 - 0.8 * g.r1), Blue, 8);
-        DrawCircle(0, 400, 150, 0.8f * g.r2, Red, 4.712389f, 1.5707964f);
+        DrawCircle(0, 400, 150, 0.8 * g.r2, Red, (1.5 * std::numbers::pi), (std::numbers::pi / 2));
         DrawArrowLeft(396, whole(0.8 * g.r2 + 150), Red, 8);
         // A diameter's value centred on its dimension, or beside it, away
         // from the pulleys, where the dimension is too short to hold it
         // between its arrowheads.
-        const auto diameter = [](float x, float r, int32_t colour, const QString& text, int side) {
+        const auto diameter = [](double x, double r, int32_t colour, const QString& text, int side) {
             const bool inside = 2 * r >= 34;
             DrawVerticalDimension(x, 150 + r, r - 8, colour, -1, inside ? text : QString(), -1, -1);
             if (inside)
@@ -218,10 +219,10 @@ void Machines::DrawBeltDrive()
         };
         DrawLine(0, 200, 150 - g.r1, 0, -(g.r1 + 50), 0, Black);
         DrawLine(0, 200, 150 + g.r1, 0, -(g.r1 + 50), 0, Black);
-        diameter(150 - g.r1, g.r1, DarkBlue, lengthText(static_cast<float>(d1)), -1);
+        diameter(150 - g.r1, g.r1, DarkBlue, lengthText(static_cast<double>(d1)), -1);
         DrawLine(0, 400, 150 - g.r2, 0, g.r2 + 50, 0, Black);
         DrawLine(0, 400, 150 + g.r2, 0, g.r2 + 50, 0, Black);
-        diameter(450 + g.r2, g.r2, DarkRed, lengthText(static_cast<float>(d2)), 1);
+        diameter(450 + g.r2, g.r2, DarkRed, lengthText(static_cast<double>(d2)), 1);
     }
 
     int16_t x = fraction(20, 300, QStringLiteral("Relative driven speed"), DarkGreen, true,
@@ -243,7 +244,7 @@ void Machines::DrawBeltDrive()
     label(x + 10, 380, Equals + drivenText + Rpm, DarkMagenta, true);
     // The speeds over their pulleys, at the first height clear of the belt
     // and of the pulleys' centre lines however small the pulleys are.
-    const auto speed = [&belt](int16_t x, float r, const QString& text, int32_t colour) {
+    const auto speed = [&belt](int16_t x, double r, const QString& text, int32_t colour) {
         const QSizeF size(MarkupWidth(text, 8, true).value_or(0) + 4, 14);
         std::vector<QPointF> places;
         // Never over the picture's top: a pulley that fills the height has
@@ -289,12 +290,12 @@ struct ToothStroke {
 
 // A wheel's pitch radius, reach (to its teeth's tips) and body disc, in
 // picture units, where the wheel is round.
-double gearReach(int teeth, float unit)
+double gearReach(int teeth, double unit)
 {
     return unit * teeth + 12.0;
 }
 
-double gearBody(int teeth, float unit)
+double gearBody(int teeth, double unit)
 {
     return unit * (2.5 / FullToothUnit) * teeth;
 }
@@ -305,7 +306,7 @@ double gearBody(int teeth, float unit)
 // at a fraction of the strokes (a redraw stays quick with 120 teeth).  The
 // body disc drawn over them covers their inner parts, so each stroke starts
 // just inside the body.
-std::vector<ToothStroke> toothStrokes(double x, double y, int teeth, float unit, bool meshOffset)
+std::vector<ToothStroke> toothStrokes(double x, double y, int teeth, double unit, bool meshOffset)
 {
     std::vector<ToothStroke> strokes;
     if (teeth <= 0)
@@ -427,17 +428,17 @@ std::vector<QRectF> wheelTextBoxes(const std::vector<WheelText>& lines, QPointF 
 
 } // namespace
 
-void Machines::DrawGearWheel(Int16 x, Int16 y, Int16 teeth, float unit, int32_t colour, bool meshOffset,
+void Machines::DrawGearWheel(Int16 x, Int16 y, Int16 teeth, double unit, int32_t colour, bool meshOffset,
                              bool clockwise)
 {
     if (teeth <= 0)
         return;
     for (const ToothStroke& s : toothStrokes(x, y, teeth, unit, meshOffset))
-        DrawLine(s.width + 10, static_cast<float>(s.from.x()), static_cast<float>(s.from.y()), 0,
-                 static_cast<float>(s.to.x() - s.from.x()), static_cast<float>(s.to.y() - s.from.y()), colour);
-    const float reach = static_cast<float>(gearReach(teeth, unit));
-    DrawCircle(-2, x, y, static_cast<float>(gearBody(teeth, unit)), colour);
-    DrawCircle(12, x, y, reach / 2, White, 0.34906584f, 2.7925267f);
+        DrawLine(s.width + 10, static_cast<double>(s.from.x()), static_cast<double>(s.from.y()), 0,
+                 static_cast<double>(s.to.x() - s.from.x()), static_cast<double>(s.to.y() - s.from.y()), colour);
+    const double reach = static_cast<double>(gearReach(teeth, unit));
+    DrawCircle(-2, x, y, static_cast<double>(gearBody(teeth, unit)), colour);
+    DrawCircle(12, x, y, reach / 2, White, 0.34906584, 2.7925267);
     const double arrowAngle = clockwise ? 0.34906584 : 2.7925267;
     const double tipX = x + std::cos(arrowAngle) * reach / 2;
     const double tipY = y - std::sin(arrowAngle) * reach / 2 / TextScaleY;
@@ -448,7 +449,7 @@ void Machines::DrawTrainGear(Int16 x, Int16 y, Int16 radius, int32_t colour, Int
                              const QString& label)
 {
     if (rotation == -1 || rotation == 0) {
-        const float angle = rotation == -1 ? 65 : 115;
+        const double angle = rotation == -1 ? 65 : 115;
         const Int16 length = radius + 20;
         const double a = angle * RadiansPerDegree;
         const int16_t tipX = whole(x + length * std::cos(a));
@@ -458,11 +459,11 @@ void Machines::DrawTrainGear(Int16 x, Int16 y, Int16 radius, int32_t colour, Int
         else
             DrawWedge(tipX, tipY + 2, 2, colour, 8);
     }
-    DrawCircle(0, x, y, radius + 20, colour, 1.134464f, 2.0071287f);
+    DrawCircle(0, x, y, radius + 20, colour, 1.134464, 2.0071287);
     DrawCircle(0, x, y, radius + 10, colour);
     DrawCircle(-2, x, y, radius, colour);
-    DrawLine(3, x - radius * 0.5f, y, 0, radius, 0, DarkGrey);
-    DrawLine(3, x, y - radius * 0.5f, 0, 0, radius, DarkGrey);
+    DrawLine(3, x - radius * 0.5, y, 0, radius, 0, DarkGrey);
+    DrawLine(3, x, y - radius * 0.5, 0, 0, radius, DarkGrey);
     DrawDot(x, y, colour);
     // On white: a small wheel's label can fall on the larger wheel it is
     // fixed to.
@@ -481,9 +482,9 @@ namespace {
 // those formulas and may reach 115 units from its centre, while the driven
 // wheel, right of their ends, may reach 152 (a wheel reaches 12 units past
 // its pitch circle).
-float gearUnit(int driverTeeth, int drivenTeeth)
+double gearUnit(int driverTeeth, int drivenTeeth)
 {
-    const std::optional<float> fits = mensuration::scaleWithin({{103, static_cast<double>(driverTeeth)},
+    const std::optional<double> fits = mensuration::scaleWithin({{103, static_cast<double>(driverTeeth)},
                                                                 {140, static_cast<double>(drivenTeeth)}});
     return std::min(FullToothUnit, fits.value_or(FullToothUnit));
 }
@@ -492,12 +493,12 @@ constexpr double GearMeshX = 285;
 constexpr double GearCentreY = 130;
 
 // The centres of the driver (left) and the driven wheel at a unit.
-int16_t driverCentreX(int teeth, float unit)
+int16_t driverCentreX(int teeth, double unit)
 {
     return whole(GearMeshX - unit * teeth);
 }
 
-int16_t drivenCentreX(int teeth, float unit)
+int16_t drivenCentreX(int teeth, double unit)
 {
     return whole(unit * teeth + GearMeshX);
 }
@@ -516,9 +517,9 @@ std::vector<QRectF> printedTextBoxes()
 
 // The largest unit, from gearUnit down, at which neither wheel's teeth run
 // through the texts printed round them, whatever their widths.
-float gearUnitClearOf(int driverTeeth, int drivenTeeth, const std::vector<QRectF>& texts)
+double gearUnitClearOf(int driverTeeth, int drivenTeeth, const std::vector<QRectF>& texts)
 {
-    float unit = gearUnit(driverTeeth, drivenTeeth);
+    double unit = gearUnit(driverTeeth, drivenTeeth);
     for (int step = 0; step < 60; ++step) {
         GearFigure wheels;
         const QPointF driver(driverCentreX(driverTeeth, unit), GearCentreY);
@@ -529,7 +530,7 @@ float gearUnitClearOf(int driverTeeth, int drivenTeeth, const std::vector<QRectF
                         gearBody(drivenTeeth, unit));
         if (std::all_of(texts.begin(), texts.end(), [&wheels](const QRectF& t) { return wheels.strokesClear(t); }))
             break;
-        unit *= 0.97f;
+        unit *= 0.97;
     }
     return unit;
 }
@@ -557,7 +558,7 @@ void addTurningArrow(GearFigure& figure, QPointF centre, double reach, bool cloc
 // there clear of its arrow and the other wheel's teeth, or else in its
 // colour beside it, moving outwards (`outwards` -1 left, 1 right) or under
 // it to the first place clear of both wheels and every text.
-void placeWheelTexts(GearFigure& figure, QPointF centre, int teeth, float unit, const std::vector<WheelText>& lines,
+void placeWheelTexts(GearFigure& figure, QPointF centre, int teeth, double unit, const std::vector<WheelText>& lines,
                      int32_t colour, int outwards)
 {
     const QPointF middle = inPicture(centre);
@@ -611,7 +612,7 @@ void Machines::DrawGearing()
     const WorkedResult ratio = quotientResult(b, a);
     const WorkedResult drivenSpeed = ratio ? quotientResult(n, *ratio) : failedWith(ratio);
     const WorkedResult revolutions = ratio ? quotientResult(1, *ratio) : failedWith(ratio);
-    const QString driverText = decimalText(static_cast<float>(n));
+    const QString driverText = decimalText(static_cast<double>(n));
     // Each step worked from the teeth and the speed in full: an exact half
     // (1 x 43 / 40 = 1.075) rounds away from zero, and a carried ratio keeps
     // the figures its step needs.
@@ -654,7 +655,7 @@ void Machines::DrawGearing()
     // The wheels as large as keeps their teeth off the formulas, their
     // texts placed clear of both wheels.
     const std::vector<QRectF> formulas = printedTextBoxes();
-    const float unit = gearUnitClearOf(a, b, formulas);
+    const double unit = gearUnitClearOf(a, b, formulas);
     const int16_t xA = driverCentreX(a, unit);
     const int16_t xB = drivenCentreX(b, unit);
     DrawGearWheel(xA, GearCentreY, a, unit, Red, false, true);
@@ -709,7 +710,7 @@ void Machines::DrawGearTrainWithIdler()
             const double right = area.right() - TextOffsetX - 2 - 300;
             const double left = 300 - (area.left() - TextOffsetX + 2);
             const double largest = std::max({t1, ti, t2});
-            const std::optional<float> fits = mensuration::scaleWithin(
+            const std::optional<double> fits = mensuration::scaleWithin(
                 {{right - 30, ti + 2.0 * t2}, {left - 30, ti + 2.0 * t1}, {150 * TextScaleY - 22, largest},
                  {340 - 150 - 20 - 14, static_cast<double>(std::max(t1, t2))}});
             scale = std::min(scale, static_cast<double>(fits.value_or(*c)));

@@ -97,7 +97,7 @@ std::span<const SubTopicRow<MotionForce>> MotionForce::subTopicRows() const
 void MotionForce::createRotateControls()
 {
     const RotateControls controls = ::createRotateControls(*this, *Panel3D1, {8880, 9240, 10080, 600},
-                                                           [this](float degrees) { turnGradientLine(degrees); });
+                                                           [this](double degrees) { turnGradientLine(degrees); });
     UpDown1 = controls.upDowns;
     Label1 = controls.caption;
     Label2 = controls.angle;
@@ -115,7 +115,7 @@ void MotionForce::Proc_1()
 }
 
 // The drawing brings the angle back onto the circle.
-void MotionForce::turnGradientLine(float degrees)
+void MotionForce::turnGradientLine(double degrees)
 {
     GradientAngle += degrees;
     results();
@@ -128,9 +128,9 @@ void MotionForce::setDefaults(int subTopic)
     InitialSpeed = 1500;
     FinalSpeed = 3500;
     SubstanceVolume = 10;
-    SubstanceDensity = 2.7f;
+    SubstanceDensity = 2.7;
     BodyMass = 250;
-    AppliedForce = 1.3f;
+    AppliedForce = 1.3;
     CrossSectionArea = 75;
     OriginalLength = 125;
     LengthChange = 20;
@@ -138,16 +138,16 @@ void MotionForce::setDefaults(int subTopic)
     switch (subTopic) {
     case 1:
         GraphX1 = 10;
-        GraphY1 = 12.6f;
+        GraphY1 = 12.6;
         GradientAngle = 45;
         YScalePerDiv = 10;
         XScalePerDiv = 1;
         break;
     case 2:
         GraphX1 = 12;
-        GraphY1 = 8.4f;
+        GraphY1 = 8.4;
         GraphX2 = 15;
-        GraphY2 = 12.5f;
+        GraphY2 = 12.5;
         XScalePerDiv = 1;
         YScalePerDiv = 10;
         break;

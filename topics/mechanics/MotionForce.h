@@ -27,34 +27,34 @@ public:
     Q_INVOKABLE void Proc_1() override;
 
     // Set by every set-up.
-    float TravelDistance = 0;   // cm
-    float TravelTime = 0;       // s
-    float InitialSpeed = 0;     // cm/s
-    float FinalSpeed = 0;       // cm/s
-    float SubstanceDensity = 0; // g/cm³
-    float SubstanceVolume = 0;  // cm³
-    float BodyMass = 0;         // g
-    float AppliedForce = 0;     // N
-    float CrossSectionArea = 0; // cm²
-    float OriginalLength = 0;   // cm
-    float LengthChange = 0;     // cm
+    double TravelDistance = 0;   // cm
+    double TravelTime = 0;       // s
+    double InitialSpeed = 0;     // cm/s
+    double FinalSpeed = 0;       // cm/s
+    double SubstanceDensity = 0; // g/cm³
+    double SubstanceVolume = 0;  // cm³
+    double BodyMass = 0;         // g
+    double AppliedForce = 0;     // N
+    double CrossSectionArea = 0; // cm²
+    double OriginalLength = 0;   // cm
+    double LengthChange = 0;     // cm
     // The work sub-topic's values; the momentum and friction drawings keep
     // the force they work out in WorkForce.
-    float WorkForce = 0;        // N
-    float WorkDistance = 0;     // cm
-    float WorkTime = 0;         // s
-    float Efficiency = 0;       // percent
+    double WorkForce = 0;        // N
+    double WorkDistance = 0;     // cm
+    double WorkTime = 0;         // s
+    double Efficiency = 0;       // percent
     // The graphs, in grid divisions: the displacement graph's pivot is point
     // 1; the velocity graph has points 1 and 2.
-    float GraphX1 = 0;
-    float GraphY1 = 0;
-    float GraphX2 = 0;
-    float GraphY2 = 0;
+    double GraphX1 = 0;
+    double GraphY1 = 0;
+    double GraphX2 = 0;
+    double GraphY2 = 0;
     // The displacement graph's line direction in degrees, counter-clockwise
     // from the time axis; the velocity graph keeps its line's angle here.
-    float GradientAngle = 0;
-    float YScalePerDiv = 0;
-    float XScalePerDiv = 0;
+    double GradientAngle = 0;
+    double YScalePerDiv = 0;
+    double XScalePerDiv = 0;
 
     // The rotate controls of the displacement graph: UpDown1[0] turns the
     // line by 10 degrees, UpDown1[1] by 1 degree; Label2 shows the angle.
@@ -63,7 +63,7 @@ public:
     Label* Label2 = nullptr;
 
     // Turns the gradient line by `degrees` and redraws: one press of an arrow.
-    void turnGradientLine(float degrees);
+    void turnGradientLine(double degrees);
 
 protected:
     std::span<const Row> subTopicRows() const override;

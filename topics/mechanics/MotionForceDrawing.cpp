@@ -36,7 +36,7 @@ constexpr double Gravity = 9.81;
 // A light grey given as a colour value, not a palette code.
 constexpr int32_t AluminiumGrey = 200 + 200 * 256 + 200 * 65536;
 
-QString num(float value)
+QString num(double value)
 {
     return numberText(value);
 }
@@ -46,18 +46,18 @@ int16_t whole(double value)
     return clampToInt16(roundHalfEven(value));
 }
 
-float arc(double degrees)
+double arc(double degrees)
 {
     return mensuration::arcAngle(degrees);
 }
 
-QString velocityText(float centimetresPerSecond)
+QString velocityText(double centimetresPerSecond)
 {
     return unitText<FormatVelocity>(centimetresPerSecond);
 }
 
 // An acceleration: the speed's text with the square of "per second".
-QString accelerationText(float centimetresPerSecondSquared)
+QString accelerationText(double centimetresPerSecondSquared)
 {
     return velocityText(centimetresPerSecondSquared) + Squared;
 }
@@ -69,14 +69,14 @@ QString momentumText(const WorkedResult& gramMetresPerSecond)
 }
 
 // The weight in newtons of a mass in grams.
-WorkedResult weightOf(float grams)
+WorkedResult weightOf(double grams)
 {
     return singleResult(grams * Gravity / 1000);
 }
 
 // The step "mass x 9.81 / 1000 = weight" of a mass in grams, worked from
 // the mass as typed.
-StepTexts weightStep(float grams, const WorkedResult& weight)
+StepTexts weightStep(double grams, const WorkedResult& weight)
 {
     const double mass = typedValue(grams);
     return step({typed(mass), Gravity, 1000.0}, [](const double* v) { return v[0] * v[1] / v[2]; },
@@ -113,9 +113,9 @@ double inUnit(double centimetres, double scale)
 
 // The display text of a value worked in that unit, through `format`,
 // which takes the value in centimetres.
-worked::Format inWorkingUnit(QString (*format)(float), double scale)
+worked::Format inWorkingUnit(QString (*format)(double), double scale)
 {
-    return [format, scale](float value) { return format(static_cast<float>(value * std::round(1 / scale))); };
+    return [format, scale](double value) { return format(static_cast<double>(value * std::round(1 / scale))); };
 }
 
 } // namespace
@@ -124,7 +124,7 @@ worked::Format inWorkingUnit(QString (*format)(float), double scale)
 
 void MotionForce::DrawCar(Int16 x, Int16 y, int32_t colour)
 {
-    const auto pie = [](float cx, float cy, float radius, double from, double to, int32_t c) {
+    const auto pie = [](double cx, double cy, double radius, double from, double to, int32_t c) {
         DrawCircle(-4, cx, cy, radius, c, arc(from), arc(to));
     };
     pie(x + 2, y + 3, 14, 250, 285, LightGrey);
@@ -149,8 +149,8 @@ void MotionForce::DrawCar(Int16 x, Int16 y, int32_t colour)
 void MotionForce::DrawSpeedVelocityAcceleration()
 {
     setCaption(subTopicCaption());
-    const float v = FinalSpeed;
-    const float u = InitialSpeed;
+    const double v = FinalSpeed;
+    const double u = InitialSpeed;
     const WorkedResult velocity = quotientResult(TravelDistance, TravelTime);
     const bool decelerating = v < u;
     const WorkedResult acceleration = quotientResult(std::fabs(static_cast<double>(v) - u), TravelTime);
@@ -160,7 +160,7 @@ void MotionForce::DrawSpeedVelocityAcceleration()
     // a deceleration prints its size.
     const double time = typedValue(TravelTime);
     const double trueVelocity = typedValue(TravelDistance) / time;
-    const double speedScale = workingScale(velocityText(static_cast<float>(trueVelocity)));
+    const double speedScale = workingScale(velocityText(static_cast<double>(trueVelocity)));
     const StepTexts speedStep =
         step({typed(inUnit(typedValue(TravelDistance), speedScale)), typed(time)}, quotientOf,
              {velocity, inUnit(trueVelocity, speedScale)},
@@ -169,9 +169,9 @@ void MotionForce::DrawSpeedVelocityAcceleration()
     const QString velocityShown = speedWorked ? speedStep.shown : resultText(velocity, velocityText);
 
     const double trueChange = (typedValue(v) - typedValue(u)) / time;
-    const double changeScale = workingScale(accelerationText(static_cast<float>(std::fabs(trueChange))));
-    const worked::Format changeSize = [changeScale](float value) {
-        return accelerationText(static_cast<float>(std::fabs(value) * std::round(1 / changeScale)));
+    const double changeScale = workingScale(accelerationText(static_cast<double>(std::fabs(trueChange))));
+    const worked::Format changeSize = [changeScale](double value) {
+        return accelerationText(static_cast<double>(std::fabs(value) * std::round(1 / changeScale)));
     };
     const StepTexts changeStep = step(
         {typed(inUnit(typedValue(v), changeScale)), typed(inUnit(typedValue(u), changeScale)), typed(time)},
@@ -276,7 +276,7 @@ constexpr std::array<Substance, 12> Substances = {{{"Aluminium", "2.70"},
 
 // A shaded metal sphere: the ball, three highlight arcs at the upper left
 // and a shadow arc at the lower right.
-void drawSphere(float x, float y, float radius, int32_t colour, const std::array<float, 3>& highlights)
+void drawSphere(double x, double y, double radius, int32_t colour, const std::array<double, 3>& highlights)
 {
     DrawCircle(-2, x, y, radius, colour);
     const double from[] = {100, 105, 110};
@@ -303,7 +303,7 @@ void MotionForce::DrawDensity()
         PrintTextRightAligned(550, y, QString::fromUtf8(Substances[i].relativeDensity), Blue, 8, -1);
     }
 
-    const float volume = SubstanceVolume;
+    const double volume = SubstanceVolume;
     const WorkedResult mass = productResult(SubstanceDensity, volume);
     const WorkedResult water = limitResult(volume);
     const WorkedResult relative = mass ? quotientResult(*mass, volume) : failedWith(mass);
@@ -314,7 +314,7 @@ void MotionForce::DrawDensity()
     const double typedDensity = typedValue(SubstanceDensity);
     const double typedVolume = typedValue(volume);
     const double trueMass = typedDensity * typedVolume;
-    const Format inGrams = [](float grams) { return decimalText(grams) + QStringLiteral("g"); };
+    const Format inGrams = [](double grams) { return decimalText(grams) + QStringLiteral("g"); };
     const StepTexts massRow =
         step({typed(typedDensity), typed(typedVolume)}, productOf, {mass, trueMass}, inGrams);
     const StepTexts waterRow = step({1.0, typed(typedVolume)}, productOf, {water, typedVolume}, inGrams);
@@ -377,7 +377,7 @@ void MotionForce::DrawMomentum()
     const double mass = typedValue(BodyMass);
     const double trueVelocity = distance / time;
     const double trueAcceleration = std::fabs(typedValue(FinalSpeed) - typedValue(InitialSpeed)) / time;
-    const double speedScale = workingScale(velocityText(static_cast<float>(trueVelocity)));
+    const double speedScale = workingScale(velocityText(static_cast<double>(trueVelocity)));
     const StepTexts speedStep =
         step({typed(inUnit(distance, speedScale)), typed(time)}, quotientOf,
              {velocity, inUnit(trueVelocity, speedScale)},
@@ -394,8 +394,8 @@ void MotionForce::DrawMomentum()
     const StepTexts momentumStep =
         step({typed(mass / gramsPerUnit), carried(velocity, trueVelocity / 100)}, productOf,
              {momentum, trueMomentum / gramsPerUnit},
-             [gramsPerUnit](float value) { return momentumText(singleResult(value * gramsPerUnit)); });
-    const double changeScale = workingScale(accelerationText(static_cast<float>(trueAcceleration)));
+             [gramsPerUnit](double value) { return momentumText(singleResult(value * gramsPerUnit)); });
+    const double changeScale = workingScale(accelerationText(static_cast<double>(trueAcceleration)));
     const StepTexts changeStep = step(
         {typed(inUnit(typedValue(FinalSpeed), changeScale)), typed(inUnit(typedValue(InitialSpeed), changeScale)), typed(time)},
         [](const double* m) { return std::fabs(m[0] - m[1]) / m[2]; },
@@ -472,7 +472,7 @@ void MotionForce::DrawWeight()
     DrawLine(0, 40, 20, -1, 240, 35, DarkRed, QStringLiteral("BF"));
     label(80, 21, QStringLiteral("Fixed Support."), White);
     for (int i = 1; i <= 10; ++i)
-        DrawCircle(0, 200, 10 * i + 30, 5, Black, 0, 0, 1.5f);
+        DrawCircle(0, 200, 10 * i + 30, 5, Black, 0, 0, 1.5);
     for (int i = 1; i <= 10; ++i)
         DrawLine(0, 200, 10 * i + 32, 0, 0, 7, Black);
     DrawCircle(-4, 200, 100, 100, Blue, arc(250), arc(291));
@@ -587,9 +587,9 @@ void MotionForce::DrawFrictionForce()
 namespace {
 
 // The display text of a stress (N/cm²): four decimal places at most.
-QString stressShown(float stress)
+QString stressShown(double stress)
 {
-    return ShortText(static_cast<float>(std::round(static_cast<double>(stress) * 10000) / 10000))
+    return ShortText(static_cast<double>(std::round(static_cast<double>(stress) * 10000) / 10000))
            + QStringLiteral(" N/cm\u00B2");
 }
 
@@ -598,7 +598,7 @@ QString stressShown(float stress)
 StepTexts stressStep(double weight, double area)
 {
     if (area == 0)
-        return StepTexts::failed({numberText(static_cast<float>(weight)), numberText(static_cast<float>(area))},
+        return StepTexts::failed({numberText(static_cast<double>(weight)), numberText(static_cast<double>(area))},
                           undefinedText());
     return step({weight, area}, [](const double* v) { return v[0] / 2 / v[1]; }, weight / 2 / area, stressShown);
 }
@@ -667,7 +667,7 @@ namespace {
 // A vertical dimension at x from `bottom` up to `top`, arrowheads at both
 // ends, its label centred on the line in a gap: at the middle where that is
 // clear of the figure, else at the nearest height along the line that is.
-void slidingVerticalDimension(float x, float bottom, float top, int32_t colour, const QString& text,
+void slidingVerticalDimension(double x, double bottom, double top, int32_t colour, const QString& text,
                               const clearplace::Figure& figure)
 {
     const QSizeF size = clearplace::textSize(text);
@@ -684,8 +684,8 @@ void slidingVerticalDimension(float x, float bottom, float top, int32_t colour, 
     const QPointF at = clearplace::firstClearTopLeft(figure, topLefts, box) + QPointF(1, 0);
     const double gapTop = std::clamp(at.y() - 1, double(top), double(bottom));
     const double gapBottom = std::clamp(at.y() + size.height(), double(top), double(bottom));
-    DrawLine(0, x, bottom, -1, x, static_cast<float>(gapBottom), colour);
-    DrawLine(0, x, static_cast<float>(gapTop), -1, x, top, colour);
+    DrawLine(0, x, bottom, -1, x, static_cast<double>(gapBottom), colour);
+    DrawLine(0, x, static_cast<double>(gapTop), -1, x, top, colour);
     DrawArrowUp(x, top, colour, 7);
     DrawArrowDown(x, bottom, colour, 7);
     label(whole(at.x()), whole(at.y()), text, colour);
@@ -703,21 +703,21 @@ void MotionForce::DrawStrain()
 
     // Each panel draws the two lengths together K units long; with no length
     // at all there is nothing to draw to scale.
-    const auto panelScale = [this](float k) { return mensuration::fitScale(k, OriginalLength, LengthChange); };
+    const auto panelScale = [this](double k) { return mensuration::fitScale(k, OriginalLength, LengthChange); };
     // The shear panel's force, its name and arrow left of the panel, where
     // the compression panel's labels reach.
     const QString shearForceName = QStringLiteral("sf");
-    const float shearLength = whole(panelScale(100).value_or(0) * OriginalLength);
+    const double shearLength = whole(panelScale(100).value_or(0) * OriginalLength);
     const QPointF shearForceAt(360 - 28, whole(155 - shearLength));
     clearplace::Figure shearForce;
     shearForce.lines.push_back({QPointF(360 - 25, 170 - shearLength), QPointF(360 - 2, 170 - shearLength)});
     shearForce.taken.push_back(QRectF(shearForceAt, clearplace::textSize(shearForceName)));
     if (const auto s = panelScale(200)) {
-        const float length = whole(*s * OriginalLength);
-        const float e = *s * LengthChange;
+        const double length = whole(*s * OriginalLength);
+        const double e = *s * LengthChange;
 
         // Tensile strain: the stretched bar dotted, the unstretched bar over it.
-        float x0 = 60;
+        double x0 = 60;
         DrawLine(0, x0 + 13, 50, -1, x0 + 63, 50, Black);
         DrawLine(2, x0, 50, -1, x0 + 10, 50 + length + e, Blue, QStringLiteral("B"));
         int16_t yb = whole(50 + length + e);
@@ -762,10 +762,10 @@ void MotionForce::DrawStrain()
         DrawVerticalDimension(x0 + 5, yb + 52, 18, DarkMagenta, -1, QStringLiteral("Compression force"), 0, -1);
     }
     if (const auto s = panelScale(100)) {
-        const float length = shearLength;
-        const float e = *s * LengthChange;
-        const float x0 = 360;
-        const float top = 170 - length;
+        const double length = shearLength;
+        const double e = *s * LengthChange;
+        const double x0 = 360;
+        const double top = 170 - length;
         DrawLine(2, x0, 170, -1, x0 + 150, top, DarkGrey, QStringLiteral("B"));
         DrawVerticalDimension(x0 + 100, 170, length / 2 - 8, DarkGrey, -1, original, -1, -1);
         DrawLine(0, x0 + e, top, -1, x0, 170, DarkCyan);

@@ -46,7 +46,7 @@ int16_t whole(double value)
     return clampToInt16(roundHalfEven(value));
 }
 
-QPointF gridPoint(float x, float y)
+QPointF gridPoint(double x, double y)
 {
     return {OriginX + Division * x, OriginY - Division * y};
 }
@@ -56,19 +56,19 @@ const QRectF Grid(QPointF(OriginX, OriginY - 24 * Division), QPointF(OriginX + 4
 
 // An angle brought back onto the circle, 0 to 360 degrees: a turn past 360
 // goes on from 0 and a turn below 0 from 360.
-float onCircle(float degrees)
+double onCircle(double degrees)
 {
     if (!std::isfinite(degrees))
         return 0;
     if (degrees >= 0 && degrees <= 360)
         return degrees;
-    const float turned = std::fmod(degrees, 360.0f);
+    const double turned = std::fmod(degrees, 360.0);
     return turned < 0 ? turned + 360 : turned;
 }
 
 // A number as a scale label or a gradient shows it: its plain text, with no
 // digit before the point below 1.
-QString plainText(float value)
+QString plainText(double value)
 {
     return TrimBlanks(StandardText(value));
 }
@@ -117,8 +117,8 @@ struct GridDimension {
         // In its gap, where the dimension prints it: a text taller than the
         // gap (a small picture's units are tall) stands about the middle.
         if (fits()) {
-            const QRectF box = grounded::verticalDimensionLabel(static_cast<float>(x), static_cast<float>(y),
-                                                                static_cast<float>(half), text, centred);
+            const QRectF box = grounded::verticalDimensionLabel(static_cast<double>(x), static_cast<double>(y),
+                                                                static_cast<double>(half), text, centred);
             if (!box.isEmpty())
                 return box.topLeft();
         }
@@ -222,7 +222,7 @@ struct GridDimension {
         } else if (horizontal) {
             DrawHorizontalDimension(x, y, whole(half), colour, text, -1, -1);
         } else {
-            grounded::verticalDimension(static_cast<float>(x), static_cast<float>(y), static_cast<float>(half), colour,
+            grounded::verticalDimension(static_cast<double>(x), static_cast<double>(y), static_cast<double>(half), colour,
                                         text, centred);
         }
     }
@@ -266,7 +266,7 @@ struct AxisText {
     }
 };
 
-std::array<AxisText, 4> axisTexts(const QString& unitLabel, float xScalePerDiv, float yScalePerDiv)
+std::array<AxisText, 4> axisTexts(const QString& unitLabel, double xScalePerDiv, double yScalePerDiv)
 {
     const QString times = QStringLiteral("\u00D7");
     const QString perDivision = QStringLiteral("/div");
@@ -277,7 +277,7 @@ std::array<AxisText, 4> axisTexts(const QString& unitLabel, float xScalePerDiv, 
 }
 
 // The axes and their texts, for labels on the grid to keep clear of.
-clearplace::Figure axesFigure(const QString& unitLabel, float xScalePerDiv, float yScalePerDiv)
+clearplace::Figure axesFigure(const QString& unitLabel, double xScalePerDiv, double yScalePerDiv)
 {
     clearplace::Figure axes;
     axes.lines = {{QPointF(50, 5), QPointF(50, 309)}, {QPointF(50, 308), QPointF(566, 308)}};
@@ -327,7 +327,7 @@ void MotionForce::DrawDisplacementTimeGraph()
     DrawMotionGraphAxes(unitLabel);
 
     GradientAngle = onCircle(GradientAngle);
-    const float angle = GradientAngle;
+    const double angle = GradientAngle;
     const QPointF pivot = gridPoint(GraphX1, GraphY1);
     const int16_t px = whole(pivot.x());
     const int16_t py = whole(pivot.y());
@@ -352,23 +352,23 @@ void MotionForce::DrawDisplacementTimeGraph()
     struct Dimensions {
         int16_t runX, runY, runHalf;
         int16_t riseX, riseBottom;
-        float riseHalf;
+        double riseHalf;
     };
     Dimensions d{};
     if (degrees <= 90)
-        d = {e2x, int16_t(e2y + 10), whole((e1x - e2x) / 2.0), int16_t(e1x + 10), e2y, (e2y - e1y) / 2.0f - 8};
+        d = {e2x, int16_t(e2y + 10), whole((e1x - e2x) / 2.0), int16_t(e1x + 10), e2y, (e2y - e1y) / 2.0 - 8};
     else if (degrees <= 180)
-        d = {e1x, int16_t(e2y + 10), whole((e2x - e1x) / 2.0), int16_t(e1x - 10), e2y, (e2y - e1y) / 2.0f - 8};
+        d = {e1x, int16_t(e2y + 10), whole((e2x - e1x) / 2.0), int16_t(e1x - 10), e2y, (e2y - e1y) / 2.0 - 8};
     else if (degrees <= 270)
-        d = {e1x, int16_t(e2y - 10), whole((e2x - e1x) / 2.0), int16_t(e1x - 10), e1y, (e1y - e2y) / 2.0f - 8};
+        d = {e1x, int16_t(e2y - 10), whole((e2x - e1x) / 2.0), int16_t(e1x - 10), e1y, (e1y - e2y) / 2.0 - 8};
     else
-        d = {e2x, int16_t(e2y - 10), whole((e1x - e2x) / 2.0), int16_t(e1x + 10), e1y, (e1y - e2y) / 2.0f - 8};
+        d = {e2x, int16_t(e2y - 10), whole((e1x - e2x) / 2.0), int16_t(e1x + 10), e1y, (e1y - e2y) / 2.0 - 8};
     const int run = std::abs(e1x - e2x);
     const int rise = std::abs(e1y - e2y);
     GridDimension runDimension{true, double(d.runX), double(d.runY), double(d.runHalf), false, double(run),
-                                     numberText(static_cast<float>(run / Division)), Blue};
+                                     numberText(static_cast<double>(run / Division)), Blue};
     GridDimension riseDimension{false, double(d.riseX), double(d.riseBottom), d.riseHalf, false, double(rise),
-                                      numberText(static_cast<float>(rise / Division)), Blue};
+                                      numberText(static_cast<double>(rise / Division)), Blue};
     // A dimension that would run into the axes' texts or the formulas
     // stands on the far side of the rise and run instead: the run beyond
     // the line's other end, the rise beyond its other end.
@@ -470,8 +470,8 @@ void MotionForce::DrawDisplacementTimeGraph()
 
     // The line, 75 units either side of the pivot or to the grid's edge.
     if (line)
-        DrawLine(0, static_cast<float>(line->first.x()), static_cast<float>(line->first.y()), -1,
-                 static_cast<float>(line->second.x()), static_cast<float>(line->second.y()), DarkBlue);
+        DrawLine(0, static_cast<double>(line->first.x()), static_cast<double>(line->first.y()), -1,
+                 static_cast<double>(line->second.x()), static_cast<double>(line->second.y()), DarkBlue);
     DrawSmallDot(px, py, DarkBlue);
     runDimension.draw();
     riseDimension.draw();
@@ -483,7 +483,7 @@ void MotionForce::DrawDisplacementTimeGraph()
     if (run == 0) {
         gradient = Equals + undefinedText();
     } else {
-        const float shown = static_cast<float>(LeadingNumber(numberText(static_cast<float>(rise) / run)));
+        const double shown = static_cast<double>(LeadingNumber(numberText(static_cast<double>(rise) / run)));
         const bool falling = (e1x - e2x) * (e2y - e1y) < 0;
         gradient = Equals + (falling ? QStringLiteral("-") : QStringLiteral("+")) + StandardText(shown);
     }
@@ -523,9 +523,9 @@ void MotionForce::DrawVelocityTimeGraph()
     const double across = std::fabs(d.x());
     const double up = std::fabs(d.y());
     GridDimension acrossDimension{true, std::min(p1.x(), p2.x()), 290, double(whole(across / 2)), false,
-                                        across, numberText(static_cast<float>(across / Division)), DarkMagenta};
+                                        across, numberText(static_cast<double>(across / Division)), DarkMagenta};
     GridDimension upDimension{false, 100, std::max(p1.y(), p2.y()), (up - 15) / 2, true, up,
-                                    numberText(static_cast<float>(up / Division)), DarkMagenta};
+                                    numberText(static_cast<double>(up / Division)), DarkMagenta};
 
     // The line through both points, drawn on a point-to-point length beyond
     // each of them, or as far as the grid reaches.
@@ -611,8 +611,8 @@ void MotionForce::DrawVelocityTimeGraph()
 
     DrawCommands(51, 308, QStringLiteral("c12 m60,-50 m60,-20 m60,-80 r60 m60,-45 m60,-40 m60,25 m60,-30"));
     if (line)
-        DrawLine(0, static_cast<float>(line->first.x()), static_cast<float>(line->first.y()), -1,
-                 static_cast<float>(line->second.x()), static_cast<float>(line->second.y()), DarkBlue);
+        DrawLine(0, static_cast<double>(line->first.x()), static_cast<double>(line->first.y()), -1,
+                 static_cast<double>(line->second.x()), static_cast<double>(line->second.y()), DarkBlue);
     DrawSmallDot(whole(p1.x()), whole(p1.y()), DarkRed);
     DrawSmallDot(whole(p2.x()), whole(p2.y()), DarkGreen);
     PrintText(whole(corners[0].x()), whole(corners[0].y()), p1Text, DarkRed, 8, 0);
@@ -660,7 +660,7 @@ void MotionForce::DrawVelocityTimeGraph()
     const StepTexts angleStep =
         dx != 0 ? step({rise, run}, inverseTangent, (falling ? -1 : 1) * std::atan(dy / dx) * degreesPerRadian,
                        angleDegreesText)
-                : StepTexts::failed({numberText(static_cast<float>(rise)), numberText(static_cast<float>(run))},
+                : StepTexts::failed({numberText(static_cast<double>(rise)), numberText(static_cast<double>(run))},
                              resultText(angle, angleDegreesText));
     const QString angleShown = Equals + angleStep.result;
 
@@ -684,7 +684,7 @@ void MotionForce::DrawVelocityTimeGraph()
     const StepTexts distanceStep =
         step({trueSum, trueTime}, [](const double* v) { return 0.5 * v[0] * v[1]; },
              {distance, 0.5 * trueSum * trueTime},
-             [](float centimetres) { return numberText(centimetres) + QStringLiteral("cm"); });
+             [](double centimetres) { return numberText(centimetres) + QStringLiteral("cm"); });
     const QString distanceShown =
         distance ? exactText(distanceStep.trueResult, lengthText) : distance.failure;
     label(-20, 375, QStringLiteral("distance travelled = average velocity \u00D7 time = ") + distanceShown, DarkMagenta);

@@ -119,7 +119,7 @@ void Optics::setDefaults(int subTopic)
 {
     static_cast<OpticsValues&>(*this) = OpticsValues{};
     if (subTopic == ApparentDistance)
-        RefractiveIndex = 1.3f;
+        RefractiveIndex = 1.3;
     if (subTopic == LightPropagation)
         pickRayColour();
     Panel3D1->setVisible(showsValuePanel(subTopic));
@@ -178,7 +178,7 @@ void Optics::pickRayColour()
     if (!random)
         return;
     random->randomize();
-    m_rayColour = static_cast<int32_t>(roundHalfEven(random->next() * 5.0f + 9.0f));
+    m_rayColour = static_cast<int32_t>(roundHalfEven(random->next() * 5.0 + 9.0));
 }
 
 int16_t Optics::drawingOffset(int subTopic) const

@@ -17,9 +17,9 @@
 // starts from a fresh set (the apparent-distance sub-topic then takes its
 // own index).
 struct OpticsValues {
-    float IncidenceAngle = 45;   // degrees
-    float RefractiveIndex = 1.5f;
-    float ActualDistance = 25;   // cm
+    double IncidenceAngle = 45;   // degrees
+    double RefractiveIndex = 1.5;
+    double ActualDistance = 25;   // cm
 };
 
 // "Optics": light and its propagation, radiation and colour mixing,
@@ -52,17 +52,17 @@ public:
     // The inverse sine in degrees, as the drawings work it through the
     // arctangent in single precision; an argument of magnitude 1 or more
     // gives none.
-    static std::optional<float> inverseSineDegrees(float s);
+    static std::optional<double> inverseSineDegrees(double s);
 
     // Refraction into a medium of index n at the angle of incidence i: the
     // sine of the refracted angle, the angle, and the refracted ray's length
     // across a slab 50 units thick.
     struct Refraction {
-        float sine = 0;
-        float angle = 0;
-        float slabRay = 0;
+        double sine = 0;
+        double angle = 0;
+        double slabRay = 0;
     };
-    static Refraction refraction(float incidence, float index);
+    static Refraction refraction(double incidence, double index);
 
     // The calculations page's rows of the refraction, worked in double.
     struct RefractionRows {
@@ -70,17 +70,17 @@ public:
         worked::StepTexts refracted; // r = Sin⁻¹(sine)
         worked::StepTexts emerging;  // i = Sin⁻¹(n × Sin r)
     };
-    static RefractionRows refractionRows(float incidence, float index);
+    static RefractionRows refractionRows(double incidence, double index);
 
     // The apparent-distance figure: the refracted ray's horizontal and
     // vertical extent, the apparent depth in the figure and the apparent
     // distance in cm.
     struct ApparentDepth {
         Refraction refraction;
-        float across = 0;
-        float down = 0;
-        float apparentY = 0;
-        float apparent = 0;
+        double across = 0;
+        double down = 0;
+        double apparentY = 0;
+        double apparent = 0;
     };
     static ApparentDepth apparentDepth(const OpticsValues& values);
 
@@ -91,36 +91,36 @@ public:
     // reflected from, up to the fibre's end at x 600, where the last
     // crossing is cut (`cut`).
     struct Fibre {
-        float incidence = 0;
-        float crossing = 0;
+        double incidence = 0;
+        double crossing = 0;
         bool reflected = false;
-        float refracted = 0;
+        double refracted = 0;
         std::vector<QPointF> path;
         bool cut = false;
     };
     static Fibre fibre(int sliderValue);
     // The critical angle from glass (index 1.5) to air, in degrees.
-    static float criticalAngle();
+    static double criticalAngle();
 
     // The ray through the 60-degree glass prism at the slider's angle: the
     // refracted angle at the first face, the length of the ray in the glass,
     // the angle it meets the second face at (from the normal) and either the
     // emerging angle or, beyond the critical angle, no emerging ray.
     struct Prism {
-        float incidence = 0;
-        float refracted = 0;
+        double incidence = 0;
+        double refracted = 0;
         int16_t glassRay = 0;
-        float internal = 0;
-        std::optional<float> emerging;
+        double internal = 0;
+        std::optional<double> emerging;
     };
     static Prism prism(int sliderValue);
 
     // The plane mirror: the object's distance, the spacing of the rays and
     // the angles of incidence of rays 1 to 4.
     struct Mirror {
-        float distance = 0;
-        float spacing = 0;
-        float angle1 = 0, angle2 = 0, angle3 = 0, angle4 = 0;
+        double distance = 0;
+        double spacing = 0;
+        double angle1 = 0, angle2 = 0, angle3 = 0, angle4 = 0;
     };
     static Mirror mirror(int distanceValue, int spacingValue);
 
@@ -128,19 +128,19 @@ public:
     // d in cm and m, the illuminance under it, the offset x and the
     // illuminance there by the cosine rule.
     struct Illumination {
-        float height = 0;       // slider value (50 to 255): the lamp's height
-        float lampRise = 0;     // drawing units from P up to the lamp
-        float intensity = 0;    // cd
-        float distanceCm = 0;
-        float distance = 0;     // m
-        float underneath = 0;   // lux
+        double height = 0;       // slider value (50 to 255): the lamp's height
+        double lampRise = 0;     // drawing units from P up to the lamp
+        double intensity = 0;    // cd
+        double distanceCm = 0;
+        double distance = 0;     // m
+        double underneath = 0;   // lux
         int32_t patchGrey = 0;
-        float offsetDrawn = 0;  // drawing units
-        float slantAngle = 0;   // degrees from the surface
-        float offset = 0;       // m
-        float slantSquared = 0; // m²
-        float cosine = 0;
-        float atOffset = 0;     // lux
+        double offsetDrawn = 0;  // drawing units
+        double slantAngle = 0;   // degrees from the surface
+        double offset = 0;       // m
+        double slantSquared = 0; // m²
+        double cosine = 0;
+        double atOffset = 0;     // lux
     };
     static Illumination illumination(int heightValue, int intensityValue, int offsetValue);
 
@@ -182,14 +182,14 @@ private:
     // Figures drawn by several sub-topics.
     // Eight arrowed rays around (x, y) and the label "Light source" under
     // them (above them where a line leaves the source downwards).
-    void DrawLightSource(float x, float y, int32_t colour, bool labelAbove = false);
+    void DrawLightSource(double x, double y, int32_t colour, bool labelAbove = false);
     // The ball figure of the plane mirror's object (mirrored: its image),
     // with the blue ball of the complex object.
     void DrawMirrorObject(Int16 x, Int16 y, bool mirrored, bool complex);
     // An incident ray ending at a mirror or surface at (x, y), coming from
     // the angle a, with its label and a wedge arrowhead 50 from the point.
     // The ray's name stands at `nameAt` where given, else above its tip.
-    void drawIncidentRay(Int16 x, Int16 y, float angle, int32_t colour, Int16 wedgeRadius,
+    void drawIncidentRay(Int16 x, Int16 y, double angle, int32_t colour, Int16 wedgeRadius,
                          std::optional<QPoint> nameAt = std::nullopt);
 
     // The colour of the light ray of sub-topic 0: a new one at each set-up

@@ -40,12 +40,12 @@ constexpr int32_t rgb(int red, int green, int blue)
 }
 constexpr int32_t Orange = rgb(255, 128, 0);
 
-QString num(float value)
+QString num(double value)
 {
     return numberText(value);
 }
 
-QString angleText(float degrees)
+QString angleText(double degrees)
 {
     return angleDegreesText(degrees);
 }
@@ -55,7 +55,7 @@ int16_t whole(double value)
     return clampToInt16(roundHalfEven(value));
 }
 
-float sinOf(float degrees)
+double sinOf(double degrees)
 {
     return std::sin(degrees * RadiansPerDegree);
 }
@@ -127,7 +127,7 @@ QPoint raySourceAt(double angle)
 }
 
 // An arc from one angle to another (degrees, counter-clockwise).
-void arc(float x, float y, float radius, int32_t colour, float from, float to)
+void arc(double x, double y, double radius, int32_t colour, double from, double to)
 {
     DrawCircle(0, x, y, radius, colour, from * RadiansPerDegree, to * RadiansPerDegree);
 }
@@ -150,7 +150,7 @@ constexpr double UnderFibre = 4;
 
 // The refracted ray's direction: e from the normal, leaning the way the ray
 // travels.
-float refractedDirection(float refracted)
+double refractedDirection(double refracted)
 {
     return -(refracted + 180) - 90;
 }
@@ -302,22 +302,22 @@ FibreNames fibreNames(const Optics::Fibre& f)
 
 // ---- What the sub-topics work out ---------------------------------------------------
 
-std::optional<float> Optics::inverseSineDegrees(float s)
+std::optional<double> Optics::inverseSineDegrees(double s)
 {
-    if (!(std::fabs(s) < 1.0f))
+    if (!(std::fabs(s) < 1.0))
         return std::nullopt;
-    return std::atan(s / std::sqrt(-s * s + 1.0f)) / RadiansPerDegree;
+    return std::atan(s / std::sqrt(-s * s + 1.0)) / RadiansPerDegree;
 }
 
-Optics::Refraction Optics::refraction(float incidence, float index)
+Optics::Refraction Optics::refraction(double incidence, double index)
 {
     Refraction result;
-    if (!(index >= 1.0f))
+    if (!(index >= 1.0))
         return result;
     result.sine = sinOf(incidence) / index;
     // An index of at least 1 keeps the sine below 1 for the angles entered.
-    result.angle = inverseSineDegrees(result.sine).value_or(90.0f);
-    const float across = 50 * std::tan(result.angle * RadiansPerDegree);
+    result.angle = inverseSineDegrees(result.sine).value_or(90.0);
+    const double across = 50 * std::tan(result.angle * RadiansPerDegree);
     result.slabRay = std::sqrt(across * across + 50 * 50);
     return result;
 }
@@ -326,10 +326,10 @@ Optics::ApparentDepth Optics::apparentDepth(const OpticsValues& values)
 {
     ApparentDepth depth;
     depth.refraction = refraction(values.IncidenceAngle, values.RefractiveIndex);
-    const float fromSurface = (90 - depth.refraction.angle) * RadiansPerDegree;
+    const double fromSurface = (90 - depth.refraction.angle) * RadiansPerDegree;
     depth.across = 150 * std::cos(fromSurface);
     depth.down = 150 * std::sin(fromSurface);
-    const float n = values.RefractiveIndex >= 1.0f ? values.RefractiveIndex : 1.0f;
+    const double n = values.RefractiveIndex >= 1.0 ? values.RefractiveIndex : 1.0;
     depth.apparentY = 250 + depth.down / n;
     depth.apparent = values.ActualDistance / n;
     return depth;
@@ -338,13 +338,13 @@ Optics::ApparentDepth Optics::apparentDepth(const OpticsValues& values)
 Optics::Fibre Optics::fibre(int sliderValue)
 {
     Fibre f;
-    f.incidence = static_cast<float>(sliderValue) / 5;
-    const float across = std::tan(f.incidence * RadiansPerDegree) * 80;
+    f.incidence = static_cast<double>(sliderValue) / 5;
+    const double across = std::tan(f.incidence * RadiansPerDegree) * 80;
     f.crossing = std::sqrt(across * across + 80 * 80);
     // The drawing reflects from 42 degrees, just beyond the critical angle.
     f.reflected = f.incidence >= 42;
     if (!f.reflected)
-        f.refracted = inverseSineDegrees(sinOf(f.incidence) / 0.6666f).value_or(90.0f);
+        f.refracted = inverseSineDegrees(sinOf(f.incidence) / 0.6666).value_or(90.0);
 
     // Up through the core to the upper face at H; each line starts where
     // the one before ends, in whole units.
@@ -357,7 +357,7 @@ Optics::Fibre Optics::fibre(int sliderValue)
     }
     // Reflected from face to face, first down to the lower face, to the
     // fibre's end: the crossing that passes it is cut there.
-    float b = 90 - f.incidence;
+    double b = 90 - f.incidence;
     while (f.path.back().x() < FibreEnd) {
         b = -b;
         const QPointF from = f.path.back();
@@ -373,20 +373,20 @@ Optics::Fibre Optics::fibre(int sliderValue)
     return f;
 }
 
-float Optics::criticalAngle()
+double Optics::criticalAngle()
 {
-    return inverseSineDegrees(1.0f / 1.5f).value_or(90.0f);
+    return inverseSineDegrees(1.0 / 1.5).value_or(90.0);
 }
 
 Optics::Prism Optics::prism(int sliderValue)
 {
-    constexpr float n = 1.5f;
+    constexpr double n = 1.5;
     Prism p;
-    p.incidence = static_cast<float>(sliderValue) / 6;
-    p.refracted = inverseSineDegrees(sinOf(p.incidence) / n).value_or(90.0f);
+    p.incidence = static_cast<double>(sliderValue) / 6;
+    p.refracted = inverseSineDegrees(sinOf(p.incidence) / n).value_or(90.0);
     // The exit point on the second face, as the figure places it.
-    const float dx = 283 - (407 + (p.refracted - 60) * 1.8f);
-    const float dy = 161 - (161 + (p.refracted - 60) * 3.3f);
+    const double dx = 283 - (407 + (p.refracted - 60) * 1.8);
+    const double dy = 161 - (161 + (p.refracted - 60) * 3.3);
     p.glassRay = whole(std::sqrt(dx * dx + dy * dy));
     // Snell's law at the second face: the ray meets it at 60 - r from its
     // normal and leaves at the angle whose sine is n times that angle's sine;
@@ -399,9 +399,9 @@ Optics::Prism Optics::prism(int sliderValue)
 Optics::Mirror Optics::mirror(int distanceValue, int spacingValue)
 {
     Mirror m;
-    m.distance = static_cast<float>(distanceValue) * 0.75f;
-    m.spacing = static_cast<float>(spacingValue) / 5;
-    const auto degreesOf = [](float opposite, float adjacent) {
+    m.distance = static_cast<double>(distanceValue) * 0.75;
+    m.spacing = static_cast<double>(spacingValue) / 5;
+    const auto degreesOf = [](double opposite, double adjacent) {
         return std::atan2(opposite, adjacent) / RadiansPerDegree;
     };
     m.angle1 = degreesOf(100, m.distance);
@@ -414,19 +414,19 @@ Optics::Mirror Optics::mirror(int distanceValue, int spacingValue)
 Optics::Illumination Optics::illumination(int heightValue, int intensityValue, int offsetValue)
 {
     Illumination e;
-    e.height = static_cast<float>(heightValue);
+    e.height = static_cast<double>(heightValue);
     // The lamp stands 75 units above P at the slider's least height (50)
     // and 255 at its greatest (255): lamp and label stay in the picture.
-    e.lampRise = 75 + (e.height - 50) * (180.0f / 205);
-    e.intensity = static_cast<float>(intensityValue) * 10;
-    e.distanceCm = e.height / 2.55f * 8;
-    e.distance = e.height / 2.55f * 8 / 100;
+    e.lampRise = 75 + (e.height - 50) * (180.0 / 205);
+    e.intensity = static_cast<double>(intensityValue) * 10;
+    e.distanceCm = e.height / 2.55 * 8;
+    e.distance = e.height / 2.55 * 8 / 100;
     e.underneath = e.intensity / (e.distance * e.distance);
-    e.patchGrey = std::min<int32_t>(clampToInt32(roundHalfEven(e.underneath / 0.45f)), 255);
-    e.offsetDrawn = static_cast<float>(offsetValue) / 255 * 200;
+    e.patchGrey = std::min<int32_t>(clampToInt32(roundHalfEven(e.underneath / 0.45)), 255);
+    e.offsetDrawn = static_cast<double>(offsetValue) / 255 * 200;
     // The slanted line's angle from the surface: straight down at no offset.
-    e.slantAngle = std::atan2(170.0f, e.offsetDrawn) / RadiansPerDegree;
-    e.offset = e.offsetDrawn / 2.88f * 8 / 100;
+    e.slantAngle = std::atan2(170.0, e.offsetDrawn) / RadiansPerDegree;
+    e.offset = e.offsetDrawn / 2.88 * 8 / 100;
     e.slantSquared = e.distance * e.distance + e.offset * e.offset;
     e.cosine = e.distance / std::sqrt(e.slantSquared);
     e.atOffset = e.intensity / e.slantSquared * e.cosine;
@@ -435,17 +435,17 @@ Optics::Illumination Optics::illumination(int heightValue, int intensityValue, i
 
 // ---- Shared figures --------------------------------------------------------------------
 
-void Optics::DrawLightSource(float x, float y, int32_t colour, bool labelAbove)
+void Optics::DrawLightSource(double x, double y, int32_t colour, bool labelAbove)
 {
     const int16_t cx = whole(x);
     const int16_t cy = whole(y);
     SetDrawColour(colour);
     for (int k = 1; k <= 8; ++k)
-        DrawLineAtAngle(0, cx, cy, 20, static_cast<float>(k * 45), colour, -1);
+        DrawLineAtAngle(0, cx, cy, 20, static_cast<double>(k * 45), colour, -1);
     PrintTextCentred(cx, whole(labelAbove ? y - 42 : y + 30), QStringLiteral("Light source"), colour, 8, 0);
 }
 
-void Optics::drawIncidentRay(Int16 x, Int16 y, float angle, int32_t colour, Int16 wedgeRadius,
+void Optics::drawIncidentRay(Int16 x, Int16 y, double angle, int32_t colour, Int16 wedgeRadius,
                              std::optional<QPoint> nameAt)
 {
     DrawLineAtAngle(0, x, y, 150, angle, colour, 0);
@@ -462,8 +462,8 @@ void Optics::DrawMirrorObject(Int16 x, Int16 y, bool mirrored, bool complex)
 {
     const int h = mirrored ? -50 : 50;
     const auto highlights = [mirrored](int cx, int cy) {
-        const float from = mirrored ? 10 : 100;
-        const float to = mirrored ? 90 : 180;
+        const double from = mirrored ? 10 : 100;
+        const double to = mirrored ? 90 : 180;
         arc(cx, cy, 18, White, from, to);
         arc(cx, cy, 17, White, from + 5, to - 5);
         arc(cx, cy, 16, White, from + 10, to - 10);
@@ -487,18 +487,18 @@ void Optics::DrawLightPropagation()
     const bool blocked = AlternateMode != 0;
 
     DrawCommands(150, 100, card);
-    DrawCircle(-2, 175, 120, 4, LightGrey, 0, 0, 1.5f);
+    DrawCircle(-2, 175, 120, 4, LightGrey, 0, 0, 1.5);
     // A blocked path moves the second card out of line and stops the ray on it.
     const int s = blocked ? 10 : 0;
     const int16_t length = blocked ? 220 : 420;
     if (blocked)
-        DrawCircle(-2, 275, 170, 8, c, 0, 0, 1.5f);
+        DrawCircle(-2, 275, 170, 8, c, 0, 0, 1.5);
     DrawCommands(250 + s, 150 - s, card);
-    DrawCircle(-2, 275 + s, 170 - s, 4, LightGrey, 0, 0, 1.5f);
+    DrawCircle(-2, 275 + s, 170 - s, 4, LightGrey, 0, 0, 1.5);
     DrawCommands(350, 200, card);
-    DrawCircle(-2, 375, 220, 4, LightGrey, 0, 0, 1.5f);
+    DrawCircle(-2, 375, 220, 4, LightGrey, 0, 0, 1.5);
     DrawLightSource(75, 70, c);
-    DrawLineAtAngle(0, 75, 70, length, 333.5f, c, -1);
+    DrawLineAtAngle(0, 75, 70, length, 333.5, c, -1);
     label(175, 160, QStringLiteral("Ray of light"), c);
 
     // Parallel, convergent and divergent beams.
@@ -573,9 +573,9 @@ void Optics::DrawRadiation()
 {
     // The sun.
     for (int k = 1; k <= 16; ++k)
-        DrawLineAtAngle(0, 250, 75, 25, k * 22.5f, Yellow, -1);
+        DrawLineAtAngle(0, 250, 75, 25, k * 22.5, Yellow, -1);
     for (int k = 1; k <= 8; ++k)
-        DrawLineAtAngle(0, 250, 75, 30, static_cast<float>(k * 45), Yellow, 0);
+        DrawLineAtAngle(0, 250, 75, 30, static_cast<double>(k * 45), Yellow, 0);
     DrawCircle(-2, 250, 75, 20, Yellow);
     label(205, 125, QStringLiteral("Natural daylight"), White);
     label(155, 20, QStringLiteral("The sun radiates both heat and light."), Green);
@@ -583,13 +583,13 @@ void Optics::DrawRadiation()
     // The lamp, glowing by the filament's temperature.
     const int32_t g = glowColour(Slider1->value());
     for (int k = 1; k <= 16; ++k)
-        DrawLineAtAngle(3, 116, 255, 100, k * 22.5f, g, 0);
+        DrawLineAtAngle(3, 116, 255, 100, k * 22.5, g, 0);
     DrawCircle(-2, 116, 255, 35, Black);
-    const float coilRadians[] = {1 * RadiansPerDegree, 180 * RadiansPerDegree};
-    DrawCircle(0, 101, 250, 8, g, coilRadians[0], coilRadians[1], 1.2f);
+    const double coilRadians[] = {1 * RadiansPerDegree, 180 * RadiansPerDegree};
+    DrawCircle(0, 101, 250, 8, g, coilRadians[0], coilRadians[1], 1.2);
     for (int x : {108, 116, 124})
-        DrawCircle(0, x, 250, 8, g, 0, 0, 1.2f);
-    DrawCircle(0, 131, 250, 8, g, coilRadians[0], coilRadians[1], 1.2f);
+        DrawCircle(0, x, 250, 8, g, 0, 0, 1.2);
+    DrawCircle(0, 131, 250, 8, g, coilRadians[0], coilRadians[1], 1.2);
     DrawCommands(94, 249, QStringLiteral("c") + NumberText(g) + QStringLiteral(" d15 m+10,+10 d40 br24 u40 m+10,-10 u15"));
     DrawCircle(0, 116, 255, 35, White);
     DrawLine(0, 95, 285, 0, 40, 50, LightGrey, QStringLiteral("BF"));
@@ -606,7 +606,7 @@ void Optics::DrawRadiation()
     // Light adds: red, green and blue on black give white where all meet.
     // Pigments take away: the same discs on white give black where all meet.
     // The mixing modes apply to the discs only; the texts print as usual.
-    const auto discs = [this](int drawMode, float y) {
+    const auto discs = [this](int drawMode, double y) {
         Picture1->setDrawMode(drawMode);
         DrawCircle(-2, 520, y + 45, 50, rgb(255, 0, 0));
         DrawCircle(-2, 590, y + 45, 50, rgb(0, 0, 255));
@@ -624,7 +624,7 @@ void Optics::DrawRadiation()
 
 void Optics::DrawReflection()
 {
-    const float a0 = IncidenceAngle;
+    const double a0 = IncidenceAngle;
     DrawLine(0, 150, 250, -1, 450, 250, DarkGrey);
     label(200, 270, QStringLiteral("Highly polished, smooth, flat surface."), White);
     for (int x = 150; x <= 450; x += 10)
@@ -692,8 +692,8 @@ void Optics::DrawReflection()
 void Optics::DrawPlaneMirrorImage()
 {
     const Mirror m = mirror(Slider1->value(), Slider2->value());
-    const float d = m.distance;
-    const float s = m.spacing;
+    const double d = m.distance;
+    const double s = m.spacing;
     const bool complex = AlternateMode != 0;
     const int16_t objectX = whole(350 + d);
     const int16_t imageX = whole(350 - d);
@@ -715,7 +715,7 @@ void Optics::DrawPlaneMirrorImage()
     PrintTextRightAligned(imageX, 50, QStringLiteral("Image"), Red, 8, 0);
 
     // A reflected ray is 1.4 d long, or ends at the foot of the picture.
-    const auto reflectedLength = [d](float y, float angle) {
+    const auto reflectedLength = [d](double y, double angle) {
         const double fall = std::sin(angle * RadiansPerDegree);
         const double room = 400 - y;
         return fall * 1.4 * d > room ? whole(room / fall) : whole(1.4 * d);
@@ -727,8 +727,8 @@ void Optics::DrawPlaneMirrorImage()
     // The first ray's reflection runs down through the second ray's angle of
     // incidence close to the mirror, so the second ray's "i'" stands beyond
     // its arc, halfway between the two normals (`markBeyondArc`).
-    const auto ray = [&](float y, float angle, int32_t colour, const QString& mark, const QString& incidentText,
-                         const QString& reflectedText, float textY, bool markBeyondArc) {
+    const auto ray = [&](double y, double angle, int32_t colour, const QString& mark, const QString& incidentText,
+                         const QString& reflectedText, double textY, bool markBeyondArc) {
         DrawLine(0, 350, y, -1, 350 + d, 100, colour);
         const QString t = angleText(angle);
         if (!complex)
@@ -745,7 +745,7 @@ void Optics::DrawPlaneMirrorImage()
         if (markBeyondArc) {
             // Text rows are about 15 units high: a narrow band keeps the
             // mark wholly above the second normal.
-            const float centre = y - std::max(s / 2, 9.0f);
+            const double centre = y - std::max(s / 2, 9.0);
             label(350 + ArcRadius + 4, whole(centre - 8), QStringLiteral("i") + mark, colour);
         } else {
             const QPoint i = tipOf(350, y, 20, angle / 2);
@@ -775,7 +775,7 @@ void Optics::DrawPlaneMirrorImage()
 
     if (complex) {
         // Two rays from the blue ball, 50 further out and 50 lower.
-        const auto blueRay = [&](float y, float angle, int32_t colour) {
+        const auto blueRay = [&](double y, double angle, int32_t colour) {
             DrawLine(0, 350, y, -1, 400 + d, 150, colour);
             DrawLineAtAngle(0, 350, whole(y), reflectedLength(y, angle), -angle, colour, -1);
             DrawLine(2, 350, y, -1, 300 - d, 150, colour);
@@ -792,13 +792,13 @@ void Optics::DrawPlaneMirrorImage()
 // The refraction's two inverse sines, worked in double from the typed angle
 // and index: r = Sin⁻¹(Sin i / n) and, leaving the slab, i = Sin⁻¹(n × Sin r).
 // Each prints the figures of its operands that give its printed result.
-Optics::RefractionRows Optics::refractionRows(float incidence, float index)
+Optics::RefractionRows Optics::refractionRows(double incidence, double index)
 {
     const double i = typedValue(incidence);
     const double n = typedValue(index);
     const double sine = sinDegrees(i) / n;
     const double r = std::asin(sine) * 180 / std::numbers::pi;
-    const Format angle = [](float degrees) { return angleDegreesText(degrees); };
+    const Format angle = [](double degrees) { return angleDegreesText(degrees); };
     RefractionRows rows;
     rows.incidence = worked::typedText(incidence, worked::plainNumber);
     rows.refracted = step({sine}, [](const double* v) { return std::asin(v[0]) * 180 / std::numbers::pi; }, r, angle);
@@ -812,10 +812,10 @@ Optics::RefractionRows Optics::refractionRows(float incidence, float index)
 
 void Optics::DrawRefraction()
 {
-    const float i = IncidenceAngle;
-    const float n = RefractiveIndex;
+    const double i = IncidenceAngle;
+    const double n = RefractiveIndex;
     const Refraction ray = refraction(i, n);
-    const float r = ray.angle;
+    const double r = ray.angle;
     const RefractionRows rows = refractionRows(i, n);
 
     label(-20, 5, QStringLiteral("Abbreviations"), White, true, 8, 1);
@@ -842,7 +842,7 @@ void Optics::DrawRefraction()
     // formulas under the slab (their first row stands at 330).
     const double drop = std::cos(i * RadiansPerDegree) / TextScaleY;
     const double emerging = drop > 0 ? std::min(100.0, 76 / drop) : 100.0;
-    DrawLineAtAngle(0, exit.x(), 250, whole(emerging), a + 180.0f, Red, -1);
+    DrawLineAtAngle(0, exit.x(), 250, whole(emerging), a + 180.0, Red, -1);
 
     label(-20, 150, QStringLiteral("Typical n values"), White, true, 8, 1);
     const char* const values[] = {"Free Space 1", "Air 1.00027", "Water 1.33", "Olive Oil 1.47", "Glass 1.5",
@@ -853,8 +853,8 @@ void Optics::DrawRefraction()
         y += 20;
     }
 
-    const float speed = 300000000.0f;
-    const float speedInB = static_cast<float>(300000000.0 / n);
+    const double speed = 300000000.0;
+    const double speedInB = static_cast<double>(300000000.0 / n);
     int16_t x = fraction(-20, 330, QStringLiteral("Refractive index n"), DarkYellow, true, QStringLiteral("speed A"),
                          QStringLiteral("speed B"));
     label(x + 10, 330, Equals + worked::typedText(n, worked::plainNumber), DarkYellow);
@@ -892,7 +892,7 @@ void Optics::DrawRefraction()
     calcText(x + 10, 235, Equals + rows.emerging.result);
     // Worked from n as typed: a single's quotient prints 299401200 for 1.002.
     const StepTexts speedStep = step({typed(n)}, [](const double* v) { return 300000000.0 / v[0]; },
-                                     300000000.0 / typedValue(n), [](float v) { return decimalText(v); });
+                                     300000000.0 / typedValue(n), [](double v) { return decimalText(v); });
     calcFraction(10, 270, QStringLiteral("Speed of light in B"), true, QStringLiteral("300000000m/s"),
                  speedStep.operands[0], Equals + speedStep.result + QStringLiteral("m/s"));
 }
@@ -901,20 +901,20 @@ void Optics::DrawRefraction()
 
 void Optics::DrawApparentDistance()
 {
-    const float i = IncidenceAngle;
-    const float n = RefractiveIndex;
+    const double i = IncidenceAngle;
+    const double n = RefractiveIndex;
     const ApparentDepth depth = apparentDepth(*this);
-    const float r = depth.refraction.angle;
+    const double r = depth.refraction.angle;
 
     DrawLine(0, 150, 250, 0, 300, 0, DarkGrey);
     label(100, 253, QStringLiteral("Surface of other medium"), White);
     label(100, 268, QStringLiteral("(transparent material)"), White);
     label(100, 283, QStringLiteral("i.e water."), White);
-    const float a = i + 90;
+    const double a = i + 90;
     const QPoint source = raySourceAt(a);
     const QPoint incident = tipOf(300, 250, 150, a);
-    const float objectX = 300 + depth.across;
-    const float objectY = 250 + depth.down;
+    const double objectX = 300 + depth.across;
+    const double objectY = 250 + depth.down;
     // The names and the angles' marks clear of the rays, the normal, the
     // source, the object's lines and the texts at the right: near the
     // normal the rays run close to it at a small angle.
@@ -975,17 +975,17 @@ void Optics::DrawApparentDistance()
     // The apparent depth as a line with arrowheads where they fit, "Apparent"
     // beside it (a 9pt name's descenders would touch the lines of a gap in
     // it), under the apparent level where beside it would meet the surface.
-    const float apparentX = objectX + 50;
-    const float apparentDepth = depth.apparentY - 250;
+    const double apparentX = objectX + 50;
+    const double apparentDepth = depth.apparentY - 250;
     DrawLine(0, apparentX, 250, -1, apparentX, depth.apparentY, Green);
-    constexpr float ArrowSize = 7;
+    constexpr double ArrowSize = 7;
     if (apparentDepth >= 2 * ArrowSize) {
         DrawArrowUp(whole(apparentX), 250, Green, whole(ArrowSize));
         DrawArrowDown(whole(apparentX), whole(depth.apparentY), Green, whole(ArrowSize));
     }
-    constexpr float NameHeight = 14;
-    const float besideY = 250 + apparentDepth / 2 - NameHeight / 2;
-    const float nameY = besideY >= 252 ? besideY : depth.apparentY + 2;
+    constexpr double NameHeight = 14;
+    const double besideY = 250 + apparentDepth / 2 - NameHeight / 2;
+    const double nameY = besideY >= 252 ? besideY : depth.apparentY + 2;
     label(whole(apparentX + 4), whole(nameY), QStringLiteral("Apparent"), Green);
 
     // Worked in centimetres, the unit the distance is typed in, from the
@@ -1009,9 +1009,9 @@ void Optics::DrawApparentDistance()
 void Optics::DrawTotalInternalReflection()
 {
     const Fibre f = fibre(Slider1->value());
-    const float i = f.incidence;
+    const double i = f.incidence;
     IncidenceAngle = i;
-    RefractiveIndex = 1.5f;
+    RefractiveIndex = 1.5;
     const FibreNames names = fibreNames(f);
 
     label(180, 320, QStringLiteral("angle of incidence ") + angleText(i), Red);
@@ -1032,7 +1032,7 @@ void Optics::DrawTotalInternalReflection()
     if (f.reflected) {
         // Reflected from face to face along the fibre, the last crossing cut
         // where the fibre ends.
-        float b = 90 - i;
+        double b = 90 - i;
         for (size_t k = 2; k < f.path.size(); ++k) {
             b = -b;
             const QPointF from = f.path[k - 1];
@@ -1111,10 +1111,10 @@ void Optics::DrawPrisms()
     PrintTextCentred(normalEnd.x(), normalEnd.y() - 15, QStringLiteral("Normal"), Magenta, 8, 0);
 
     const Prism ray = prism(Slider1->value());
-    const float i = ray.incidence;
-    const float r = ray.refracted;
+    const double i = ray.incidence;
+    const double r = ray.refracted;
     IncidenceAngle = i;
-    RefractiveIndex = 1.5f;
+    RefractiveIndex = 1.5;
     label(180, 370, QStringLiteral("Adjust Incident Angle"), White);
 
     // In at the left face, bent towards its normal.
@@ -1133,14 +1133,14 @@ void Optics::DrawPrisms()
 
     if (ray.emerging) {
         // Out into the air, bent away from the normal.
-        const float g = 30 - *ray.emerging;
+        const double g = 30 - *ray.emerging;
         DrawLineAtAngle(0, q.x(), q.y(), 150, g, Green, -1);
         arc(q.x(), q.y(), 35, Green, g < 0 ? 360 + g : g, 30);
     } else {
         // Beyond the critical angle: reflected back into the glass, down to
         // the base, at the angle it met the face at.
-        const float back = 270 - r;
-        const float toBase = (270 - q.y()) / std::cos(r * RadiansPerDegree);
+        const double back = 270 - r;
+        const double toBase = (270 - q.y()) / std::cos(r * RadiansPerDegree);
         DrawLineAtAngle(0, q.x(), q.y(), whole(toBase), back, Green, -1);
         arc(q.x(), q.y(), 35, Green, 210, back);
         label(q.x() + 15, q.y() + 5, QStringLiteral("Total internal reflection."), Green);
@@ -1152,14 +1152,14 @@ void Optics::DrawPrisms()
 void Optics::DrawIllumination()
 {
     const Illumination e = illumination(Slider1->value(), Slider2->value(), Slider3->value());
-    const float w = e.height;
+    const double w = e.height;
 
     // Inverse-square law: the lamp at d above P.
     label(50, 15, QStringLiteral("Inverse-square law"), White, false, 8, 1);
     label(210, 365, QStringLiteral("Vertical d"), White);
     label(35, 365, QStringLiteral("Luminance Intensity (cd)"), White);
     const int16_t patch = whole(w / 2);
-    const float lampY = 300 - e.lampRise;
+    const double lampY = 300 - e.lampRise;
     const int g = Slider2->value();
     DrawLightSource(170, lampY, rgb(g, g, 0));
     // The lamp's intensity in candelas: its unit is the candela, not the lux.
@@ -1167,12 +1167,12 @@ void Optics::DrawIllumination()
           Yellow);
     if (g > 5) {
         // The cone starts below the lamp's label.
-        const float top = lampY + 45;
-        const float spread = patch * 45 / (300 - lampY);
+        const double top = lampY + 45;
+        const double spread = patch * 45 / (300 - lampY);
         DrawLine(2, 170 - spread, top, -1, 170 - patch, 300, DarkGrey);
         DrawLine(2, 170 + spread, top, -1, 170 + patch, 300, DarkGrey);
     }
-    DrawCircle(-2, 170, 300, patch, rgb(e.patchGrey, e.patchGrey, e.patchGrey), 0, 0, 0.25f);
+    DrawCircle(-2, 170, 300, patch, rgb(e.patchGrey, e.patchGrey, e.patchGrey), 0, 0, 0.25);
     // The dimension stops 55 units below the lamp.
     DrawVerticalDimension(170, 300, e.lampRise / 2 - 35, Cyan, -1, QStringLiteral("d = ") + lengthText(e.distanceCm), -1,
                           -1);
@@ -1180,7 +1180,7 @@ void Optics::DrawIllumination()
 
     // Cosine rule: the lamp above a surface, Q at x to the side.
     label(550, 45, QStringLiteral("Cosine rule"), White, false, 8, 1);
-    const float xd = e.offsetDrawn;
+    const double xd = e.offsetDrawn;
     // The hatching leaves a gap for the label of Q.
     const int16_t labelQ = whole(398 + xd);
     DrawLine(0, 400, 220, 0, 200, 0, DarkCyan);
@@ -1189,7 +1189,7 @@ void Optics::DrawIllumination()
             DrawLine(0, x0, 220, 0, -8, 12, DarkCyan);
     }
     DrawLine(0, 400, 50, 0, 0, 170, Cyan);
-    const float slant = std::sqrt(xd * xd + 170 * 170);
+    const double slant = std::sqrt(xd * xd + 170 * 170);
     DrawLineAtAngle(0, 400, 50, whole(slant), -e.slantAngle, Magenta, 0);
     const QPoint h = tipOf(400, 50, whole(slant / 2), 5 - e.slantAngle);
     label(h.x(), h.y(), QStringLiteral("h"), Magenta);
@@ -1199,7 +1199,7 @@ void Optics::DrawIllumination()
     // Labelled above, clear of the slanted line h.
     DrawLightSource(400, 50, Yellow, true);
     label(420, 285, QStringLiteral("Distance x = ") + lengthText(e.offset * 100), Green);
-    DrawHorizontalDimension(400, 245, whole(Slider3->value() / 255.0f * 100), Green, QStringLiteral("x"), -1, -1);
+    DrawHorizontalDimension(400, 245, whole(Slider3->value() / 255.0 * 100), Green, QStringLiteral("x"), -1, -1);
 
     const QString d2 = QStringLiteral("d") + Squared;
     const QString h2 = QStringLiteral("h") + Squared;
@@ -1223,7 +1223,7 @@ void Optics::DrawIllumination()
     const double offset = e.offset;
     const double slantSquared = d * d + offset * offset;
     const double cosineOfAngle = d / std::sqrt(slantSquared);
-    const worked::Format lux = [](float value) { return decimalText(value) + QStringLiteral(" lx"); };
+    const worked::Format lux = [](double value) { return decimalText(value) + QStringLiteral(" lx"); };
     const StepTexts under = step({intensity, d}, [](const double* v) { return v[0] / (v[1] * v[1]); },
                                  intensity / (d * d), lux);
     calcFraction(10, 25, QStringLiteral("Illuminance EP (lux)"), true, under.operands[0], under.operands[1] + Squared,
@@ -1251,9 +1251,9 @@ void Optics::DrawIllumination()
 
 void Optics::DrawLenses()
 {
-    const float v = static_cast<float>(Slider1->value());
-    const float most = static_cast<float>(Slider1->max());
-    const float u = v / 100;
+    const double v = static_cast<double>(Slider1->value());
+    const double most = static_cast<double>(Slider1->max());
+    const double u = v / 100;
     label(185, 365, QStringLiteral("Adjust focal length"), White);
     DrawFocalLengthDiagram();
 
@@ -1271,11 +1271,11 @@ void Optics::DrawLenses()
 
     // The object and its inverted image on the central ray: together always
     // 300 long, so the object comes nearer as the image moves away.
-    const int16_t objectRay = whole((most - v) * 0.75f);
+    const int16_t objectRay = whole((most - v) * 0.75);
     DrawLineAtAngle(0, 340, 300, objectRay, 170, Yellow, 0);
     const QPoint o = tipOf(340, 300, objectRay, 170);
     DrawLine(0, o.x(), o.y(), -1, o.x(), 300, Red);
-    const int16_t imageRay = whole(v * 0.75f);
+    const int16_t imageRay = whole(v * 0.75);
     DrawLineAtAngle(0, 340, 300, imageRay, -10, White, 0);
     const QPoint image = tipOf(340, 300, imageRay, -10);
     DrawLine(0, image.x(), image.y(), -1, image.x(), 300, Green);
@@ -1301,12 +1301,12 @@ void Optics::DrawLenses()
 
     // The ray parallel to the axis, through the lens and on to the image:
     // none where the object stands at the lens.
-    const int16_t parallel = whole(std::max(0.0f, 340 - o.x() - u * 2.7f - 7));
+    const int16_t parallel = whole(std::max(0.0, 340 - o.x() - u * 2.7 - 7));
     if (parallel > 0)
         DrawLineAtAngle(0, o.x(), o.y(), parallel, 0, Cyan, -1);
     const QPoint lensIn = tipOf(o.x(), o.y(), parallel, 0);
-    const int16_t inside = whole(u * 4.7f + 16);
-    const float insideAngle = -(3 - u) * 3;
+    const int16_t inside = whole(u * 4.7 + 16);
+    const double insideAngle = -(3 - u) * 3;
     DrawLineAtAngle(0, lensIn.x(), lensIn.y(), inside, insideAngle, Yellow, 0);
     const QPoint lensOut = tipOf(lensIn.x(), lensIn.y(), inside, insideAngle);
     DrawLine(0, lensOut.x(), lensOut.y(), -1, image.x(), image.y(), Magenta);
@@ -1338,7 +1338,7 @@ void Optics::DrawFocalLengthDiagram()
     for (const Converging& ray : In) {
         DrawLineAtAngle(0, ray.x, ray.y, 110, 0, Cyan, -1);
         const QPoint lens = tipOf(ray.x, ray.y, 110, 0);
-        DrawLineAtAngle(0, lens.x(), lens.y(), ray.path, static_cast<float>(ray.angle), Yellow, 0);
+        DrawLineAtAngle(0, lens.x(), lens.y(), ray.path, static_cast<double>(ray.angle), Yellow, 0);
         const QPoint out = tipOf(lens.x(), lens.y(), ray.path, ray.angle);
         DrawLine(0, out.x(), out.y(), -1, focus.x(), focus.y(), Magenta);
     }
@@ -1352,15 +1352,15 @@ void Optics::DrawFocalLengthDiagram()
                                         {158, 0, 10, 0, 0},      {158, 7, 15, 2, 6},      {159, 15, 20, 3, 14},
                                         {162, 22, 28, 5, 24}};
     for (const Diverging& ray : Out) {
-        DrawLineAtAngle(0, focus.x(), focus.y(), ray.length, static_cast<float>(ray.angle), Magenta, -1);
+        DrawLineAtAngle(0, focus.x(), focus.y(), ray.length, static_cast<double>(ray.angle), Magenta, -1);
         const QPoint lens = tipOf(focus.x(), focus.y(), ray.length, ray.angle);
-        DrawLineAtAngle(0, lens.x(), lens.y(), ray.path, static_cast<float>(ray.pathAngle), Yellow, 0);
+        DrawLineAtAngle(0, lens.x(), lens.y(), ray.path, static_cast<double>(ray.pathAngle), Yellow, 0);
         const QPoint out = tipOf(lens.x(), lens.y(), ray.path, ray.pathAngle);
         // The outer rays end before they leave the figure's band, 4 units
         // from the picture's top.
         const double room = 96 - std::fabs(out.y() - 100.0);
         const double rise = std::fabs(std::sin(ray.outAngle * RadiansPerDegree));
         const int16_t length = rise * 120 > room ? whole(room / rise) : int16_t(120);
-        DrawLineAtAngle(0, out.x(), out.y(), length, static_cast<float>(ray.outAngle), Cyan, -1);
+        DrawLineAtAngle(0, out.x(), out.y(), length, static_cast<double>(ray.outAngle), Cyan, -1);
     }
 }

@@ -19,7 +19,7 @@ namespace {
 constexpr int16_t Number = formNumberOf("SurfaceAreaSymmetry");
 
 // The vertical scale of the pyramid and cube pictures.
-constexpr float SolidsScaleY = 1.12f;
+constexpr double SolidsScaleY = 1.12;
 
 enum SubTopic { ConeArea, SphereArea, LinesOfSymmetry, PlanesOfSymmetry, Pyramid, Cube };
 
@@ -106,7 +106,7 @@ void SurfaceAreaSymmetry::drawSubTopic(int subTopic)
         // little flatter, the lowest box and the last text line stay inside.
         TextScaleY = SolidsScaleY;
         subTopic == Pyramid ? DrawPyramidSymmetry() : DrawCubeSymmetry();
-        TextScaleY = 1.28f;
+        TextScaleY = 1.28;
         break;
     default: break;
     }
@@ -128,7 +128,7 @@ SurfaceAreaSymmetry::Cone SurfaceAreaSymmetry::cone(const SurfaceValues& v)
     r.total = !r.base ? failedWith(r.base)
               : !r.curved ? failedWith(r.curved)
                           : singleResult(static_cast<double>(*r.base) + *r.curved);
-    const float k = quotientStep(150, std::fabs(radius) + std::fabs(static_cast<double>(v.SlantHeight))).value_or(0.0f);
+    const double k = quotientStep(150, std::fabs(radius) + std::fabs(static_cast<double>(v.SlantHeight))).value_or(0.0);
     r.drawnRadius = r.radius * k;
     r.drawnSlant = k * v.SlantHeight;
     // The sector turns counter-clockwise from its right-hand radius; how
@@ -142,10 +142,10 @@ SurfaceAreaSymmetry::Cone SurfaceAreaSymmetry::cone(const SurfaceValues& v)
     const double up = turn >= 90 ? 1 : sine;
     const double down = turn >= 270 ? 1 : turn > 180 ? -sine : 0;
     const double left = turn >= 180 ? 1 : turn > 90 ? -cosine : 0;
-    const std::optional<float> reach = mensuration::scaleWithin({{110, up + down}, {85, left}});
+    const std::optional<double> reach = mensuration::scaleWithin({{110, up + down}, {85, left}});
     r.sectorRadius = reach ? std::min(r.drawnSlant, *reach) : r.drawnSlant;
-    r.sectorY = static_cast<float>(135 - r.sectorRadius * down);
-    r.sectorBottom = static_cast<float>(r.sectorY + r.sectorRadius * down);
+    r.sectorY = static_cast<double>(135 - r.sectorRadius * down);
+    r.sectorBottom = static_cast<double>(r.sectorY + r.sectorRadius * down);
     return r;
 }
 

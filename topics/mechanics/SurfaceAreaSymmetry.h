@@ -12,8 +12,8 @@
 // The values of the surface-area window, in centimetres, with their
 // defaults.  Every set-up starts from a fresh set.
 struct SurfaceValues {
-    float Diameter = 75;     // the cone's base and the sphere
-    float SlantHeight = 100; // the cone
+    double Diameter = 75;     // the cone's base and the sphere
+    double SlantHeight = 100; // the cone
 };
 
 // "Surface Area and Symmetry": the surface areas of a cone and of a sphere
@@ -31,16 +31,16 @@ public:
     // radius and slant height (their sum is 150 units); the sector's drawn
     // radius, the height of its centre and of its lowest point.
     struct Cone {
-        float radius = 0;
+        double radius = 0;
         WorkedResult sectorAngle, curved, base, total;
-        float drawnRadius = 0, drawnSlant = 0;
-        float sectorRadius = 0, sectorY = 135, sectorBottom = 135;
+        double drawnRadius = 0, drawnSlant = 0;
+        double sectorRadius = 0, sectorY = 135, sectorBottom = 135;
     };
     static Cone cone(const SurfaceValues& v);
 
     // Sphere: the radius and the surface area.
     struct Sphere {
-        float radius = 0;
+        double radius = 0;
         WorkedResult area;
     };
     static Sphere sphere(const SurfaceValues& v);

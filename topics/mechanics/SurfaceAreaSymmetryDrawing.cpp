@@ -44,7 +44,7 @@ void text(Int16 x, Int16 y, const QString& words, int32_t colour, Style style = 
 
 // An area on a calculations page: in cm², the unit of its operands,
 // however large.
-QString inCm2(float squareCentimetres)
+QString inCm2(double squareCentimetres)
 {
     return numberText(squareCentimetres) + QStringLiteral("cm") + Squared;
 }
@@ -62,7 +62,7 @@ ConeSteps coneSteps(const SurfaceAreaSymmetry::Cone& r, double slant)
     ConeSteps s;
     const auto angle = [](const double* v) { return v[0] / v[1] * 360; };
     s.sector = r.sectorAngle ? step({radius, slant}, angle, radius / slant * 360, angleText)
-                             : StepTexts::failed({numberText(r.radius), numberText(static_cast<float>(slant))},
+                             : StepTexts::failed({numberText(r.radius), numberText(static_cast<double>(slant))},
                                           r.sectorAngle.failure);
     const double curved = pi * radius * slant;
     const double base = pi * radius * radius;
@@ -86,10 +86,10 @@ QString figureArea(const StepTexts& s)
 void SurfaceAreaSymmetry::DrawConeSurfaceArea()
 {
     const Cone r = cone(*this);
-    const float g = r.drawnRadius;
-    const float s = r.drawnSlant;
+    const double g = r.drawnRadius;
+    const double s = r.drawnSlant;
     // A sector angle that cannot be worked out draws no sector.
-    const float angle = r.sectorAngle ? *r.sectorAngle : 0.0f;
+    const double angle = r.sectorAngle ? *r.sectorAngle : 0.0;
 
     text(-50, 130, QStringLiteral("Shape of cone"), Blue, Style::Plain, 7);
     text(-50, 140, QStringLiteral("when folded flat."), Blue, Style::Plain, 7);
@@ -98,13 +98,13 @@ void SurfaceAreaSymmetry::DrawConeSurfaceArea()
     text(300, 50, QStringLiteral("Slant height = ") + lengthText(SlantHeight), DarkGreen);
 
     // The cone, apex down, its base above.
-    const float baseY = 230 - s;
-    DrawCircle(0, 400, baseY, g, DarkMagenta, 0, 0, 0.25f);
+    const double baseY = 230 - s;
+    DrawCircle(0, 400, baseY, g, DarkMagenta, 0, 0, 0.25);
     DrawLine(2, 400 - g, baseY, 0, 0, -g / 2, DarkGrey);
     DrawLine(2, 400 + g, baseY, 0, 0, -g / 2, DarkGrey);
     DrawLine(0, 400, 230, -1, 400 - g, baseY, Blue);
     DrawLine(0, 400, 230, -1, 400 + g, baseY, Blue);
-    mensuration::fittedHorizontalDimension(400 - g, baseY - g * 0.5f, roundHalfEven(g - 1), DarkRed, QStringLiteral("d"),
+    mensuration::fittedHorizontalDimension(400 - g, baseY - g * 0.5, roundHalfEven(g - 1), DarkRed, QStringLiteral("d"),
                                            1, 1);
     // The slant height's name stands beside its line, clear of the cone.
     DrawLine(0, 395, 230, -1, 395 - g, baseY, DarkGreen);
@@ -114,15 +114,15 @@ void SurfaceAreaSymmetry::DrawConeSurfaceArea()
 
     // The curved surface laid flat: a sector of radius s with both its radii
     // (negative angles draw them), its angle marked from 1 degree.
-    const float laid = r.sectorRadius;
-    const float y = r.sectorY;
+    const double laid = r.sectorRadius;
+    const double y = r.sectorY;
     DrawLine(0, 120, y, 0, laid, 0, Blue);
     // A sector of no angle is its one radius: an arc from 0.0001 to 0
     // degrees would run the whole way round.
-    if (angle >= 0.01f)
+    if (angle >= 0.01)
         DrawCircle(0, 120, y, laid, Blue, -arcAngle(0.0001), -arcAngle(angle), 1);
     if (angle > 1)
-        DrawCircle(0, 120, y, laid * 0.3f, Red, arcAngle(1), arcAngle(angle), 1);
+        DrawCircle(0, 120, y, laid * 0.3, Red, arcAngle(1), arcAngle(angle), 1);
     // The slant's dimension under the sector, clear of it and of its angle's
     // mark however far round it turns; the value beside a dimension too
     // short for it.
@@ -170,7 +170,7 @@ void SurfaceAreaSymmetry::DrawConeSurfaceArea()
 void SurfaceAreaSymmetry::DrawSphereSurfaceArea()
 {
     const Sphere r = sphere(*this);
-    const float z = TextSizeIncrease;
+    const double z = TextSizeIncrease;
 
     text(20, 40, QStringLiteral("Sphere diameter = ") + lengthText(Diameter), DarkMagenta);
     text(20, 70, QStringLiteral("Sphere radius = ") + lengthText(r.radius), DarkGreen);
@@ -184,14 +184,14 @@ void SurfaceAreaSymmetry::DrawSphereSurfaceArea()
     // A sphere of fixed size: the back of its equator broken, the front whole.
     DrawCircle(-2, 400, 135, 75, Cyan);
     for (int k = 0; k <= 12; ++k)
-        DrawCircle(0, 400, 135, 75, Blue, k == 0 ? 0.0001f : arcAngle(15 * k), arcAngle(15 * k + 5), 0.25f);
-    DrawCircle(0, 400, 135, 75, Blue, arcAngle(180), 0.0001f, 0.25f);
+        DrawCircle(0, 400, 135, 75, Blue, k == 0 ? 0.0001 : arcAngle(15 * k), arcAngle(15 * k + 5), 0.25);
+    DrawCircle(0, 400, 135, 75, Blue, arcAngle(180), 0.0001, 0.25);
     DrawLineAtAngle(0, 400, 135, 75, 45, DarkRed, 1);
     // Beyond the diameter's right extension line, clear of it at every zoom step.
     text(roundHalfEven(480 + 2 * z), 63, QStringLiteral("Radius."), DarkGreen, Style::Plain);
-    DrawHorizontalDimension(325 - 2 * z, 41.25f, roundHalfEven(2 * z + 75), DarkRed, QStringLiteral("d"), 1, 1);
-    DrawLine(0, 325 - 2 * z, 135, 0, 0, -93.75f, DarkMagenta);
-    DrawLine(0, 475 + 2 * z, 135, 0, 0, -93.75f, DarkMagenta);
+    DrawHorizontalDimension(325 - 2 * z, 41.25, roundHalfEven(2 * z + 75), DarkRed, QStringLiteral("d"), 1, 1);
+    DrawLine(0, 325 - 2 * z, 135, 0, 0, -93.75, DarkMagenta);
+    DrawLine(0, 475 + 2 * z, 135, 0, 0, -93.75, DarkMagenta);
 
     text(20, 290, QStringLiteral("Surface Area =  4") + Times + QStringLiteral("pi") + Times + QStringLiteral("r") + Squared,
          DarkBlue);
@@ -238,15 +238,15 @@ void SurfaceAreaSymmetry::DrawLinesOfSymmetry()
 
 void SurfaceAreaSymmetry::DrawTubeEnd(int16_t x, int16_t y, int32_t colour)
 {
-    DrawCircle(0, x, y, 80, colour, 0, 0, 0.3f);
-    DrawCircle(0, x, y, 60, colour, 0, 0, 0.3f);
+    DrawCircle(0, x, y, 80, colour, 0, 0, 0.3);
+    DrawCircle(0, x, y, 60, colour, 0, 0, 0.3);
 }
 
 void SurfaceAreaSymmetry::DrawPlanesOfSymmetry()
 {
     // The whole tube, its plane of symmetry across the middle.
-    DrawCircle(2, 125, 100, 80, Magenta, 0, 0, 0.3f);
-    DrawCircle(2, 125, 100, 60, Magenta, 0, 0, 0.3f);
+    DrawCircle(2, 125, 100, 80, Magenta, 0, 0, 0.3);
+    DrawCircle(2, 125, 100, 60, Magenta, 0, 0, 0.3);
     DrawTubeEnd(125, 50, Black);
     DrawTubeEnd(125, 150, Black);
     for (int16_t x : {65, 45, 185, 205})
@@ -337,7 +337,7 @@ void SurfaceAreaSymmetry::DrawCubeOutline(int16_t x, int16_t y)
 
 void SurfaceAreaSymmetry::DrawCubeSymmetry()
 {
-    const float z = TextSizeIncrease;
+    const double z = TextSizeIncrease;
     int16_t x = 140;
     int16_t y = 90;
     DrawCubeOutline(x, y);

@@ -55,7 +55,7 @@ std::span<const SubTopicRow<Volume>> Volume::subTopicRows() const
 
 void Volume::setDefaults(int /*subTopic*/)
 {
-    RadiusValue = 2.5f;
+    RadiusValue = 2.5;
     LengthValue = 4;
     BaseValue = 5;
     HeightValue = 10;
@@ -66,7 +66,7 @@ void Volume::setDefaults(int /*subTopic*/)
 // solids at 1; the frame's scale is put back afterwards.
 void Volume::drawSubTopic(int subTopic)
 {
-    const float frameScale = TextScaleY;
+    const double frameScale = TextScaleY;
     if (subTopic != 0)
         TextScaleY = 1;
     switch (subTopic) {

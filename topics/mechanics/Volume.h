@@ -14,11 +14,11 @@ public:
     Volume();
 
     // The window's lengths in centimetres.
-    float RadiusValue = 2.5f;
-    float LengthValue = 4;
-    float BaseValue = 5;
-    float HeightValue = 10;
-    float DiameterValue = 75;
+    double RadiusValue = 2.5;
+    double LengthValue = 4;
+    double BaseValue = 5;
+    double HeightValue = 10;
+    double DiameterValue = 75;
 
 protected:
     std::span<const Row> subTopicRows() const override;

@@ -31,7 +31,7 @@ const QString Times = QStringLiteral(" \u00D7 ");
 const QString Squared = QStringLiteral("\u00B2");
 const QString Cubed = QStringLiteral("\u00B3");
 
-QString volumeText(float cubicCentimetres) { return unitText<FormatVolume>(cubicCentimetres); }
+QString volumeText(double cubicCentimetres) { return unitText<FormatVolume>(cubicCentimetres); }
 
 // A value (size code 9, bold) of the values column.
 void valueLine(Int16 x, Int16 y, const QString& text, int32_t colour)
@@ -52,7 +52,7 @@ void valueColumn(Int16 x, std::initializer_list<ValueRow> rows)
 }
 
 // Degrees as the drawing routines take angles.
-float radians(float degrees)
+double radians(double degrees)
 {
     return degrees * RadiansPerDegree;
 }
@@ -65,28 +65,28 @@ int16_t currentX()
 
 // An area on a calculations page: in cm², the unit of the volume steps
 // it is carried into, however large.
-QString pageAreaText(float squareCentimetres)
+QString pageAreaText(double squareCentimetres)
 {
     return numberText(squareCentimetres) + QStringLiteral("cm") + Squared;
 }
 
 // An area on a calculations page as a step's result format.
-const Format PageArea = [](float squareCentimetres) { return pageAreaText(squareCentimetres); };
-const Format VolumeFormat = [](float cubicCentimetres) { return volumeText(cubicCentimetres); };
+const Format PageArea = [](double squareCentimetres) { return pageAreaText(squareCentimetres); };
+const Format VolumeFormat = [](double cubicCentimetres) { return volumeText(cubicCentimetres); };
 
 // Lengths in the values column, as a step's operand format.
-const Format LengthFormat = [](float centimetres) { return lengthText(centimetres); };
+const Format LengthFormat = [](double centimetres) { return lengthText(centimetres); };
 
 // The true area pi x r² of a typed radius, with pi itself: the value a
 // calculator's pi key gives.
-double piArea(float r)
+double piArea(double r)
 {
     return std::numbers::pi * r * r;
 }
 
 // The worked line of an end or base area: name = pi × r² = area, the
 // radius as typed.
-QString piAreaLine(const QString& name, float r)
+QString piAreaLine(const QString& name, double r)
 {
     const StepTexts area = step({worked::typed(r)}, [](const double* v) { return std::numbers::pi * v[0] * v[0]; },
                                 piArea(r), PageArea);
@@ -108,11 +108,11 @@ StepTexts productStep(const Operand& a, const Operand& b, double divisor, const 
 // carried into, however large) and its length as typed, and the page's, the
 // area a plain number; both from the same true values, each logged on the
 // picture it is printed on.
-StepTexts columnVolumeStep(double area, float length, double divisor)
+StepTexts columnVolumeStep(double area, double length, double divisor)
 {
     return productStep(Operand(area, PageArea), worked::typed(length, LengthFormat), divisor, VolumeFormat);
 }
-StepTexts pageVolumeStep(double area, float length, double divisor)
+StepTexts pageVolumeStep(double area, double length, double divisor)
 {
     return productStep(area, worked::typed(length), divisor, VolumeFormat);
 }
@@ -136,8 +136,8 @@ void Volume::drawExample(Int16 y, const QStringList& given, Int16 step, Int16 ed
 void Volume::DrawCylinderVolume()
 {
     setCaption(subTopicCaption());
-    const float r = RadiusValue;
-    const float l = LengthValue;
+    const double r = RadiusValue;
+    const double l = LengthValue;
     // "Volume = End Area × length" from the same true values as the page.
     const StepTexts column = columnVolumeStep(piArea(r), l, 1);
 
@@ -150,20 +150,20 @@ void Volume::DrawCylinderVolume()
     // The solid, scaled so that radius and length together are 150 units;
     // with both 0 there is nothing to draw to scale.
     if (const auto k = fitScale(150, r, l)) {
-        const float rr = *k * r;
-        const float ll = *k * l / TextScaleY;
-        const float top = 200 - ll;
-        DrawCircle(0, 450, top, rr, DarkGrey, radians(1), radians(180), 0.5f);
+        const double rr = *k * r;
+        const double ll = *k * l / TextScaleY;
+        const double top = 200 - ll;
+        DrawCircle(0, 450, top, rr, DarkGrey, radians(1), radians(180), 0.5);
         DrawLine(0, 450 - rr, 200, 0, 0, -ll, DarkGrey);
         DrawLine(0, 450 + rr, 200, 0, 0, -ll, DarkGrey);
-        DrawCircle(0, 450, 200, rr, DarkGrey, 0, 0, 0.5f);
-        DrawCircle(0, 450, top, rr, DarkGrey, 0, 0, 0.5f);
+        DrawCircle(0, 450, 200, rr, DarkGrey, 0, 0, 0.5);
+        DrawCircle(0, 450, top, rr, DarkGrey, 0, 0, 0.5);
         // White dashes over the base make its back half a hidden edge; the
         // first, from 0, whitens the whole base, whose front half is drawn
         // again below.
         for (int a = 0; a <= 180; a += 10)
-            DrawCircle(0, 450, 200, rr, White, radians(static_cast<float>(a)), radians(static_cast<float>(a + 5)), 0.5f);
-        DrawCircle(0, 450, 198, rr, DarkGrey, radians(180), radians(360), 0.5f);
+            DrawCircle(0, 450, 200, rr, White, radians(static_cast<double>(a)), radians(static_cast<double>(a + 5)), 0.5);
+        DrawCircle(0, 450, 198, rr, DarkGrey, radians(180), radians(360), 0.5);
 
         DrawLineAtAngle(0, 450, roundHalfEven(top), roundHalfEven(rr - 15), 30, DarkBlue, -1);
         if (CurrentPicture) {
@@ -196,8 +196,8 @@ void Volume::DrawCylinderVolume()
 void Volume::DrawPrismVolume()
 {
     setCaption(subTopicCaption());
-    const float b = BaseValue;
-    const float l = LengthValue;
+    const double b = BaseValue;
+    const double l = LengthValue;
     // "End Area = base × height / 2" and "Volume = End Area × length" from
     // the same true values as the page.
     const double area = static_cast<double>(b) * b / 2;
@@ -214,12 +214,12 @@ void Volume::DrawPrismVolume()
     // The front triangle (right angle F, top T, base corner B) and the back
     // one moved along the length.
     if (const auto k = fitScale(250, b, l)) {
-        const float bb = *k * b;
-        const float ll = *k * l;
-        const float fx = 350, fy = 250;
-        const float tx = 350, ty = 250 - bb;
-        const float bx = 350 + bb / 1.5f, by = 250 + bb / 5;
-        const float dx = ll, dy = -ll / 5;
+        const double bb = *k * b;
+        const double ll = *k * l;
+        const double fx = 350, fy = 250;
+        const double tx = 350, ty = 250 - bb;
+        const double bx = 350 + bb / 1.5, by = 250 + bb / 5;
+        const double dx = ll, dy = -ll / 5;
         DrawLine(0, tx, ty, 0, dx, dy, Black);
         DrawLine(0, fx, fy, 0, dx, dy, Black);
         DrawLine(0, bx, by, 0, dx, dy, Black);
@@ -259,8 +259,8 @@ void Volume::DrawPrismVolume()
 void Volume::DrawPyramidVolume()
 {
     setCaption(subTopicCaption());
-    const float b = BaseValue;
-    const float h = HeightValue;
+    const double b = BaseValue;
+    const double h = HeightValue;
     // The volume from the same true values as the page's step.
     const double baseArea = static_cast<double>(b) * b;
     const StepTexts column = columnVolumeStep(baseArea, h, 3);
@@ -278,15 +278,15 @@ void Volume::DrawPyramidVolume()
     const double backAboveApex = 0.2 * std::fabs(b) - std::fabs(h);
     if (const auto k = mensuration::scaleWithin(
             {{280, std::fabs(b) + std::fabs(h)}, {40, std::max(0.0, backAboveApex)}, {265, h}})) {
-        const float bb = *k * b;
-        const float hh = *k * h;
-        const float apexX = 450, apexY = 50;
+        const double bb = *k * b;
+        const double hh = *k * h;
+        const double apexX = 450, apexY = 50;
         const int16_t p1x = clampToInt16(roundHalfEven(apexX - 0.66 * bb));
         const int16_t p1y = clampToInt16(roundHalfEven(apexY + hh));
-        const float p2x = p1x + bb;
+        const double p2x = p1x + bb;
         const int16_t p3x = clampToInt16(roundHalfEven(p1x + 0.33 * bb));
         const int16_t p3y = clampToInt16(roundHalfEven(p1y - 0.2 * bb));
-        const float p4x = p3x + bb;
+        const double p4x = p3x + bb;
         DrawLine(0, apexX, apexY, -1, p1x, p1y, Black);
         DrawLine(0, p1x, p1y, -1, p2x, p1y, Black);
         DrawLine(0, p2x, p1y, -1, apexX, apexY, Black);
@@ -302,7 +302,7 @@ void Volume::DrawPyramidVolume()
         const clearplace::Figure edges{{{QPointF(apexX, apexY), QPointF(p4x, p3y)},
                                         {QPointF(apexX, apexY), QPointF(p2x, p1y)},
                                         {QPointF(p4x, p3y), QPointF(p2x, p1y)}}};
-        mensuration::fittedVerticalDimension(p1x + bb + 10, apexY + hh, hh / 2.2f, Red,
+        mensuration::fittedVerticalDimension(p1x + bb + 10, apexY + hh, hh / 2.2, Red,
                                              QStringLiteral("vertical height"), -1, -1, &edges);
     }
 
@@ -328,8 +328,8 @@ void Volume::DrawPyramidVolume()
 void Volume::DrawConeVolume()
 {
     setCaption(subTopicCaption());
-    const float r = RadiusValue;
-    const float h = HeightValue;
+    const double r = RadiusValue;
+    const double h = HeightValue;
     // "Volume = base area × vertical height / 3" from the same true values
     // as the page.
     const StepTexts column = columnVolumeStep(piArea(r), h, 3);
@@ -345,12 +345,12 @@ void Volume::DrawConeVolume()
     if (const auto k = fitScale(220, r, h)) {
         // A base wider than 100 units each side would run its near edge
         // through the line of text at its left: the cone is drawn smaller.
-        const float fit = r > 0 ? std::min(*k, 100 / r) : *k;
-        const float rr = fit * r;
-        const float hh = fit * h;
-        DrawCircle(0, 450, 275, rr, Black, radians(180), radians(360), 0.5f);
-        DrawCircle(2, 450, 275, rr, DarkGrey, radians(1), radians(180), 0.5f);
-        DrawCircle(0, 450, 275, rr, Black, radians(180), 0, 0.5f);
+        const double fit = r > 0 ? std::min(*k, 100 / r) : *k;
+        const double rr = fit * r;
+        const double hh = fit * h;
+        DrawCircle(0, 450, 275, rr, Black, radians(180), radians(360), 0.5);
+        DrawCircle(2, 450, 275, rr, DarkGrey, radians(1), radians(180), 0.5);
+        DrawCircle(0, 450, 275, rr, Black, radians(180), 0, 0.5);
         DrawLine(0, 450 - rr, 275, -1, 450, 275 - hh, Black);
         DrawLine(0, 450 + rr, 275, -1, 450, 275 - hh, Black);
 
@@ -385,8 +385,8 @@ void Volume::DrawConeVolume()
 void Volume::DrawSphereVolume()
 {
     setCaption(subTopicCaption());
-    const float d = DiameterValue;
-    const float radius = d / 2;
+    const double d = DiameterValue;
+    const double radius = d / 2;
     // Worked in double from the radius as printed: the value column and the
     // page print the one step's result.
     const double fourThirdsPi = 4.0 / 3.0 * std::numbers::pi;
@@ -406,7 +406,7 @@ void Volume::DrawSphereVolume()
 
     // The same yellow sphere for every diameter, its equator dotted.
     DrawCircle(-2, 500, 165, 75, Yellow);
-    DrawCircle(2, 500, 165, 75, Blue, 0, 0, 0.25f);
+    DrawCircle(2, 500, 165, 75, Blue, 0, 0, 0.25);
     DrawLineAtAngle(0, 500, 165, 75, 45, DarkRed, -1);
     if (CurrentPicture) {
         // By the radius's tip, beyond the diameter's right extension line.
@@ -414,9 +414,9 @@ void Volume::DrawSphereVolume()
         const double y = CurrentPicture->currentY() - 10;
         label(roundHalfEven(x), roundHalfEven(y), QStringLiteral("radius."), DarkGreen);
     }
-    DrawHorizontalDimension(425, 165 - 75 * 1.25f, 74, DarkRed, lengthText(d), -1, -1);
-    DrawLine(0, 425, 165, 0, 0, -93.75f, DarkMagenta);
-    DrawLine(0, 575, 165, 0, 0, -93.75f, DarkMagenta);
+    DrawHorizontalDimension(425, 165 - 75 * 1.25, 74, DarkRed, lengthText(d), -1, -1);
+    DrawLine(0, 425, 165, 0, 0, -93.75, DarkMagenta);
+    DrawLine(0, 575, 165, 0, 0, -93.75, DarkMagenta);
 
     valueLine(20, 310, QStringLiteral("Volume is the space occupied by a solid sphere."), Blue);
     const int16_t end =

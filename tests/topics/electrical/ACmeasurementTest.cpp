@@ -55,7 +55,7 @@ TEST_P(ACmeasurementDefaultsTest, DrawsAndWorksOutTheDefaults)
 
     // The drawing state results leaves behind.
     EXPECT_EQ(TextOffsetX, 0);
-    EXPECT_EQ(TextScaleY, 1.28f);
+    EXPECT_EQ(TextScaleY, 1.28);
     EXPECT_EQ(CurrentPicture, window->Picture1);
     EXPECT_EQ(InputSuppressed, -1);
 
@@ -214,18 +214,18 @@ TEST_F(ACmeasurementTest, DrawingsWriteThePeriodAndFrequencyTheyWorkOut)
 {
     ASSERT_NE(open(4), nullptr);
     ASSERT_TRUE(enterValue(window, 1, QStringLiteral("200")));
-    EXPECT_FLOAT_EQ(window->WavePeriod, 0.005f);
+    EXPECT_FLOAT_EQ(window->WavePeriod, 0.005);
     EXPECT_TRUE(drawn(QStringLiteral("t = 5ms")));
 
     // The next sub-topic starts from the defaults again.
     ASSERT_EQ(open(5), window);
-    EXPECT_FLOAT_EQ(window->WavePeriod, 0.002f);
+    EXPECT_FLOAT_EQ(window->WavePeriod, 0.002);
     EXPECT_EQ(window->InputLabel(0)->caption(), QStringLiteral("2ms"));
     EXPECT_FLOAT_EQ(window->WaveFrequency, 500);
 
     ASSERT_EQ(open(6), window);
     EXPECT_FLOAT_EQ(window->WaveFrequency, 50);
-    EXPECT_FLOAT_EQ(window->WavePeriod, 0.01f);
+    EXPECT_FLOAT_EQ(window->WavePeriod, 0.01);
 
     // A redraw and a resize keep an entered value.
     ASSERT_TRUE(enterValue(window, 1, QStringLiteral("100")));

@@ -182,7 +182,7 @@ TEST_F(ACpowerTest, OverCompensationIsReportedAfterTheDrawing)
                               "Input error.: The circuit has become capacitive, you should reduce the value of C")});
     EXPECT_TRUE(picture().contains(QStringLiteral("Phase Angle = 8.46") + Degree)) << joined(picture());
     EXPECT_TRUE(picture().contains(QStringLiteral("IC = 392.70mA"))) << joined(picture());
-    EXPECT_FLOAT_EQ(window->Capacitance, 5e-6f);
+    EXPECT_FLOAT_EQ(window->Capacitance, 5e-6);
 
     messageBoxes().clear();
     window->resize(window->width() + 40, window->height() + 30);
@@ -208,9 +208,9 @@ TEST_F(ACpowerTest, GraphWindowFollowsThePowerFactorCaption)
 TEST_F(ACpowerTest, SetUpRestoresTheDefaults)
 {
     ASSERT_NE(open(2), nullptr);
-    EXPECT_NEAR(window->Voltage, 40.80f, 0.005f);
+    EXPECT_NEAR(window->Voltage, 40.80, 0.005);
     ASSERT_NE(open(3), nullptr);
-    EXPECT_NEAR(window->Voltage, 34.50f, 0.005f);
+    EXPECT_NEAR(window->Voltage, 34.50, 0.005);
 
     ASSERT_NE(open(6), nullptr);
     EXPECT_FLOAT_EQ(window->Voltage, 250);
@@ -219,7 +219,7 @@ TEST_F(ACpowerTest, SetUpRestoresTheDefaults)
     ASSERT_NE(open(4), nullptr);
     EXPECT_EQ(shownLabelCaptions(), (QStringList{"100V", "100nF", "895Hz"}));
     EXPECT_FLOAT_EQ(window->Resistance, 1000);
-    EXPECT_FLOAT_EQ(window->Inductance, 0.25f);
+    EXPECT_FLOAT_EQ(window->Inductance, 0.25);
 
     // A resize keeps an entered value; opening the same sub-topic again does not.
     ASSERT_TRUE(enterValue(window, 0, QStringLiteral("50")));

@@ -95,7 +95,7 @@ TEST_P(ACtheoryDefaultsTest, DrawsAndWorksOutTheDefaults)
 
     // The drawing state results leaves behind.
     EXPECT_EQ(TextOffsetX, 0);
-    EXPECT_EQ(TextScaleY, 1.28f);
+    EXPECT_EQ(TextScaleY, 1.28);
     EXPECT_EQ(CurrentPicture, window->Picture1);
     EXPECT_EQ(InputSuppressed, -1);
 }
@@ -262,7 +262,7 @@ TEST_F(ACtheoryTest, EveryChoiceOfSubTopicRestoresTheDefaults)
     ASSERT_NE(open(1), nullptr);
     ASSERT_TRUE(enterValue(window, 0, QStringLiteral("0.5")));
     ASSERT_TRUE(enterValue(window, 2, QStringLiteral("30")));
-    EXPECT_FLOAT_EQ(window->CurrentA, 0.5f);
+    EXPECT_FLOAT_EQ(window->CurrentA, 0.5);
     EXPECT_FLOAT_EQ(window->PhaseAngle, 30);
 
     // A resize keeps the entered values ...
@@ -278,8 +278,8 @@ TEST_F(ACtheoryTest, EveryChoiceOfSubTopicRestoresTheDefaults)
     ASSERT_EQ(open(0), window);
     EXPECT_FLOAT_EQ(window->SupplyVoltage, 50);
     EXPECT_FLOAT_EQ(window->CircuitResistance, 1500);
-    EXPECT_FLOAT_EQ(window->CurrentA, 0.0082f);
-    EXPECT_FLOAT_EQ(window->CurrentB, 0.0125f);
+    EXPECT_FLOAT_EQ(window->CurrentA, 0.0082);
+    EXPECT_FLOAT_EQ(window->CurrentB, 0.0125);
     EXPECT_FLOAT_EQ(window->PhaseAngle, 60);
     EXPECT_FLOAT_EQ(window->PhaseA, 45);
     EXPECT_FLOAT_EQ(window->PhaseB, -72);
@@ -334,7 +334,7 @@ TEST_F(ACtheoryTest, NegativeCurrentTurnsTheResultantBeyondAQuarterCycle)
 // with no stroke up from the axis; the sine-type waves start on the axis.
 TEST_F(ACtheoryTest, CosineWavesBeginAtTheirFirstSample)
 {
-    const float scale = 75.0f / 70; // 50 V and 20 mA share 75 units
+    const double scale = 75.0 / 70; // 50 V and 20 mA share 75 units
     // The capacitor's voltage: 89 pieces from x 125 (185 on the picture).
     ASSERT_NE(open(3), nullptr);
     window->Picture1->setShapeRecording(true);
@@ -447,8 +447,8 @@ protected:
 TEST_F(ACtheoryScopeTest, ExerciseQuantitiesStayInTheirRanges)
 {
     ASSERT_NE(open(6), nullptr);
-    const QList<float> timeSteps = {1000, 100, 10, 1, 0.1f, 0.01f, 0.001f, 1e-4f, 1e-5f, 1e-6f};
-    const QList<float> voltSteps = {0.001f, 0.01f, 0.1f, 1, 10};
+    const QList<double> timeSteps = {1000, 100, 10, 1, 0.1, 0.01, 0.001, 1e-4, 1e-5, 1e-6};
+    const QList<double> voltSteps = {0.001, 0.01, 0.1, 1, 10};
     for (int press = 0; press < 40; ++press) {
         ASSERT_TRUE(pressActionButton(window, 0));
         EXPECT_GE(window->ScopeAmplitude, 10);
@@ -468,12 +468,12 @@ TEST_F(ACtheoryScopeTest, CalculationsReadTheTraceOnTheScreen)
     ASSERT_NE(open(6), nullptr);
     for (int press = 0; press < 10; ++press) {
         ASSERT_TRUE(pressActionButton(window, 0));
-        const float a = window->ScopeAmplitude;
-        const float c = window->CycleFactor;
-        const float time = window->TimePerDivision;
-        const float volts = window->VoltsPerDivision;
-        const float divisions = (360 / c) / 27;
-        const float period = divisions * time;
+        const double a = window->ScopeAmplitude;
+        const double c = window->CycleFactor;
+        const double time = window->TimePerDivision;
+        const double volts = window->VoltsPerDivision;
+        const double divisions = (360 / c) / 27;
+        const double period = divisions * time;
 
         const QStringList page = calculations();
         ASSERT_EQ(page.size(), 9) << worked().toStdString();
@@ -491,9 +491,9 @@ TEST_F(ACtheoryScopeTest, CalculationsReadTheTraceOnTheScreen)
         EXPECT_NEAR(page[5].section(QLatin1Char(' '), 1, 1).toDouble(), frequency, 0.006 + 1e-6 * frequency)
             << page[5].toStdString();
         EXPECT_EQ(page[6], QStringLiteral("VOLTS/DIV = ") + FormatNumber(volts, 0));
-        const float peakToPeak = 2 * a / 20;
+        const double peakToPeak = 2 * a / 20;
         EXPECT_TRUE(page[7].startsWith(QStringLiteral("No Vertical Divisions = ")));
-        EXPECT_NEAR(page[7].section(QLatin1Char(' '), -1).toFloat(), peakToPeak, 0.006f) << page[7].toStdString();
+        EXPECT_NEAR(page[7].section(QLatin1Char(' '), -1).toFloat(), peakToPeak, 0.006) << page[7].toStdString();
         EXPECT_TRUE(page[8].startsWith(QStringLiteral("Peak-to-Peak Amplitude = ") + FormatNumber(volts, 0) + Times))
             << page[8].toStdString();
 
@@ -512,8 +512,8 @@ TEST_F(ACtheoryScopeTest, FrequencyIsWorkedInFullFromThePrintedDivisions)
     ASSERT_NE(open(6), nullptr);
     AppFixture::processEvents();
     window->ScopeAmplitude = 50;
-    window->CycleFactor = 2.8f;
-    window->TimePerDivision = 1e-6f;
+    window->CycleFactor = 2.8;
+    window->TimePerDivision = 1e-6;
     window->VoltsPerDivision = 1;
     // A redraw that only lays out keeps the exercise.
     window->setWidthTwips(window->widthTwips() + 900);

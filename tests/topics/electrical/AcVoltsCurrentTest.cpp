@@ -117,7 +117,7 @@ TEST_P(AcVoltsCurrentDefaultsTest, DrawsAndWorksOutTheDefaults)
         EXPECT_EQ(window->Calcbox->height(), 148);
 
     EXPECT_EQ(TextOffsetX, 0);
-    EXPECT_EQ(TextScaleY, 1.28f);
+    EXPECT_EQ(TextScaleY, 1.28);
     EXPECT_EQ(CurrentPicture, window->Picture1);
     EXPECT_EQ(InputSuppressed, -1);
 }
@@ -245,7 +245,7 @@ TEST_F(AcVoltsCurrentTest, EveryChoiceOfSubTopicRestoresTheDefaults)
     ASSERT_TRUE(enterValue(window, 1, QStringLiteral("10")));
     ASSERT_EQ(open(0), window);
     EXPECT_FLOAT_EQ(window->AcVoltage, 50);
-    EXPECT_FLOAT_EQ(window->AcCurrent, 0.1f);
+    EXPECT_FLOAT_EQ(window->AcCurrent, 0.1);
     EXPECT_FLOAT_EQ(window->ReactanceXL, 1500);
     EXPECT_FLOAT_EQ(window->ReactanceXc, 2000);
     EXPECT_FLOAT_EQ(window->RotationAngle, 45);
@@ -259,7 +259,7 @@ struct PhasorCase {
     QString va, phaseA, vb, phaseB;
     QString resultant; // "Resultant Voltage VR = " ...
     QString phase;     // "Phase = " ...
-    float storedAngle; // RotationAngle afterwards; NaN: left as it was
+    double storedAngle; // RotationAngle afterwards; NaN: left as it was
 };
 
 void PrintTo(const PhasorCase& c, std::ostream* out)
@@ -280,7 +280,7 @@ TEST_P(AcVoltsCurrentPhasorTest, ShowsTheResultantAndItsPhase)
     ASSERT_TRUE(enterSigned(0, c.va));
     ASSERT_TRUE(enterSigned(1, c.phaseA));
     ASSERT_TRUE(enterSigned(2, c.vb));
-    const float angleBefore = window->RotationAngle;
+    const double angleBefore = window->RotationAngle;
     ASSERT_TRUE(enterSigned(3, c.phaseB));
     const QStringList drawn = picture();
     EXPECT_TRUE(drawn.contains("Resultant Voltage VR = " + c.resultant)) << drawn.join(u'|').toStdString();
@@ -293,10 +293,10 @@ TEST_P(AcVoltsCurrentPhasorTest, ShowsTheResultantAndItsPhase)
 
 INSTANTIATE_TEST_SUITE_P(
     Sums, AcVoltsCurrentPhasorTest,
-    ::testing::Values(PhasorCase{"100", "60", "75", "-30", "125V", "23.13" + Degree, 23.13f},
+    ::testing::Values(PhasorCase{"100", "60", "75", "-30", "125V", "23.13" + Degree, 23.13},
                       PhasorCase{"100", "90", "75", "-90", "25V", " 90" + Degree, 90},
                       PhasorCase{"2", "0", "1", "0", "3V", " 0" + Degree, 0},
-                      PhasorCase{"1", "10", "2", "-20", "2.91V", "-10.10" + Degree, -10.10f},
+                      PhasorCase{"1", "10", "2", "-20", "2.91V", "-10.10" + Degree, -10.10},
                       PhasorCase{"100", "0", "75", "0", "175V", " 0" + Degree, 0},
                       PhasorCase{"50", "90", "50", "-90", "0V", "undefined", NAN}));
 

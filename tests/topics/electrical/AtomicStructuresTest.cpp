@@ -71,7 +71,7 @@ TEST_P(AtomicStructuresOpeningTest, DrawsTheSubTopic)
     EXPECT_EQ(visibleToolbarButtons(), QList<int>({1, 2, 3, 6, 7}));
 
     EXPECT_EQ(TextOffsetX, 0);
-    EXPECT_EQ(TextScaleY, 1.28f);
+    EXPECT_EQ(TextScaleY, 1.28);
     EXPECT_EQ(InputSuppressed, -1);
 }
 

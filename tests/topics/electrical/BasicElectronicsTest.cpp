@@ -139,7 +139,7 @@ TEST_P(BasicElectronicsDefaults, DrawsTheSubTopicWithItsDefaults)
     EXPECT_EQ(!window->Label2->isHidden(), potentiometer);
     // The frame's drawing state afterwards.
     EXPECT_EQ(TextOffsetX, 0);
-    EXPECT_EQ(TextScaleY, 1.28f);
+    EXPECT_EQ(TextScaleY, 1.28);
 }
 
 const QString Times = QString(QChar(0x00D7));
@@ -348,9 +348,9 @@ TEST_F(BasicElectronicsTest, SignedWavesStartInTheirSignsDirection)
     // amplitudes are 50/70 of 20, -50 and -30 units: 14.29, -35.71, -21.43.
     struct Wave {
         int32_t colour;
-        float amplitude;
+        double amplitude;
     };
-    for (const Wave wave : {Wave{Red, 14.2857f}, Wave{DarkMagenta, -35.7143f}, Wave{DarkYellow, -21.4286f}}) {
+    for (const Wave wave : {Wave{Red, 14.2857}, Wave{DarkMagenta, -35.7143}, Wave{DarkYellow, -21.4286}}) {
         QVector<ShapeLogEntry> lines;
         for (const auto& shape : shapes)
             if (shape.kind == ShapeLogEntry::Line && shape.colour == colourOf(wave.colour))
@@ -474,7 +474,7 @@ TEST_F(BasicElectronicsTest, ZeroCircuitResistanceKeepsTheLastCurrent)
     // current keeps the value of the last drawing.
     for (int subTopic : {0, 1}) {
         BasicElectronics* window = open(subTopic);
-        const float before = window->CircuitCurrent;
+        const double before = window->CircuitCurrent;
         ASSERT_TRUE(setEntryText(window, 1, QStringLiteral("-45")));
         EXPECT_FLOAT_EQ(window->ResistorR1, -45) << subTopic;
         EXPECT_FLOAT_EQ(window->CircuitCurrent, before) << subTopic;

@@ -86,7 +86,7 @@ TEST_P(CapacitanceDefaultsTest, DrawsAndWorksOutTheDefaults)
         EXPECT_EQ(window->Calcbox->height(), c.pageHeight);
 
     EXPECT_EQ(TextOffsetX, 0);
-    EXPECT_EQ(TextScaleY, 1.28f);
+    EXPECT_EQ(TextScaleY, 1.28);
     EXPECT_EQ(CurrentPicture, window->Picture1);
     EXPECT_EQ(InputSuppressed, -1);
 }
@@ -264,7 +264,7 @@ TEST_F(CapacitanceTest, EveryChoiceOfSubTopicRestoresTheDefaults)
 {
     ASSERT_NE(open(0), nullptr);
     ASSERT_TRUE(enterValue(window, 2, QStringLiteral("47")));
-    EXPECT_FLOAT_EQ(window->CapacitorC, 47e-6f);
+    EXPECT_FLOAT_EQ(window->CapacitorC, 47e-6);
     ASSERT_EQ(open(4), window);
     EXPECT_EQ(window->InputLabel(0)->caption(), QStringLiteral("10\u00B5F"));
     EXPECT_TRUE(picture().contains(QStringLiteral("Capacitor C = 10\u00B5F"))) << drawn().toStdString();
@@ -273,9 +273,9 @@ TEST_F(CapacitanceTest, EveryChoiceOfSubTopicRestoresTheDefaults)
     // sub-topic is set up again.
     ASSERT_EQ(open(6), window);
     ASSERT_TRUE(enterValue(window, 3, QStringLiteral("2")));
-    EXPECT_FLOAT_EQ(window->ChargeTime, 0.5f);
+    EXPECT_FLOAT_EQ(window->ChargeTime, 0.5);
     ASSERT_EQ(open(6), window);
-    EXPECT_FLOAT_EQ(window->ChargeTime, 0.1f);
+    EXPECT_FLOAT_EQ(window->ChargeTime, 0.1);
 }
 
 // ---- Switches ------------------------------------------------------------------------------------

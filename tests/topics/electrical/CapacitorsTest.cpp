@@ -143,7 +143,7 @@ TEST_F(CapacitorsTest, EverySetUpRestoresTheDefaults)
     ASSERT_NE(open(2), nullptr);
     EXPECT_EQ(shownLabelCaptions(), QStringList({"10V", "1kHz", "100nF", "47nF", "100nF"}));
     EXPECT_EQ(window->SupplyFrequency, 1000);
-    EXPECT_EQ(window->CapacitorC1, 1e-7f);
+    EXPECT_EQ(window->CapacitorC1, 1e-7);
 
     // A resize keeps what was entered.
     ASSERT_TRUE(enterSigned(0, QStringLiteral("20")));

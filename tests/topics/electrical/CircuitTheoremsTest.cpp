@@ -88,7 +88,7 @@ TEST_P(CircuitTheoremsDefaultsTest, DrawsAndWorksOutTheDefaults)
 
     // The drawing state results leaves behind.
     EXPECT_EQ(TextOffsetX, 0);
-    EXPECT_EQ(TextScaleY, 1.28f);
+    EXPECT_EQ(TextScaleY, 1.28);
     EXPECT_EQ(CurrentPicture, window->Picture1);
     EXPECT_EQ(ActiveTopicForm.data(), window);
     EXPECT_EQ(InputSuppressed, -1);
@@ -308,9 +308,9 @@ TEST_F(CircuitTheoremsTest, EverySetUpRestoresTheDefaults)
     EXPECT_EQ(window->InputLabel(1)->caption(), QStringLiteral("5k"));
     EXPECT_TRUE(picture().contains(QStringLiteral("= 6.20k")));
 
-    const float defaults[] = {25, 32, 5000, 2000, 3000, 0.25f, 4.2f, 0.3f, 2, 3, 0.0025f, 500};
+    const double defaults[] = {25, 32, 5000, 2000, 3000, 0.25, 4.2, 0.3, 2, 3, 0.0025, 500};
     ASSERT_EQ(open(0), window);
-    const float values[] = {window->SourceVoltage, window->V2, window->R1, window->R2, window->R3, window->Rp,
+    const double values[] = {window->SourceVoltage, window->V2, window->R1, window->R2, window->R3, window->Rp,
                             window->Rs, window->Is, window->Ra, window->Rb, window->Iload, window->Rload};
     for (size_t index = 0; index < std::size(defaults); ++index)
         EXPECT_FLOAT_EQ(values[index], defaults[index]) << index;
@@ -350,7 +350,7 @@ TEST_F(CircuitTheoremsTest, CaseButtonSwapsTheEquivalentCircuitAndLastsAcrossSub
 struct LoadCase {
     QStringList typed;     // Vin, R1, R2, Iload in turn; empty keeps a value
     bool message;          // the negative-voltage message
-    float rload;           // the window's Rload afterwards
+    double rload;           // the window's Rload afterwards
     QString loadLabel;     // the text after the load's "Rload" on the drawing
     QStringList worked;    // rows of the calculations page
 };
@@ -362,14 +362,14 @@ TEST_F(CircuitTheoremsTest, TheveninLoadFollowsTheLoadCurrent)
         // VTH exactly 0: the message, and no load resistance to show.
         {{"2", "1", "1", "2"}, true, 0, "Th\u00E9venin", {"V", "TH", " = 1  - (2 \u00D7 0.50) = 0 = 0V"}},
         // VTH below 0: the message; the load shows its magnitude.
-        {{"", "", "", "0.01"}, true, -714.2857f, "714.29R", {"Rload =", "(-7.1429)", "0.01", "= (-714.29) = -714.29R"}},
+        {{"", "", "", "0.01"}, true, -714.2857, "714.29R", {"Rload =", "(-7.1429)", "0.01", "= (-714.29) = -714.29R"}},
         // No load current: an open-circuit load, "undefined", never the one drawn before.
         {{"", "", "", "0"}, false, 0, "undefined", {"Rload =", "7.14", "0", "= undefined"}},
     };
     for (const LoadCase& c : cases) {
         SCOPED_TRACE(c.typed.join(QLatin1Char(',')).toStdString());
         ASSERT_NE(open(4), nullptr);
-        EXPECT_NEAR(window->Rload, 1428.571f, 0.01f);
+        EXPECT_NEAR(window->Rload, 1428.571, 0.01);
         messageBoxes().clear();
         for (int index = 0; index < c.typed.size(); ++index) {
             if (!c.typed[index].isEmpty()) {
@@ -377,7 +377,7 @@ TEST_F(CircuitTheoremsTest, TheveninLoadFollowsTheLoadCurrent)
             }
         }
         window->results();
-        EXPECT_NEAR(window->Rload, c.rload, 0.01f);
+        EXPECT_NEAR(window->Rload, c.rload, 0.01);
         const QStringList drawn = picture();
         const qsizetype load = drawn.lastIndexOf(QStringLiteral("Rload"), drawn.indexOf(QStringLiteral("Th\u00E9venin")));
         ASSERT_GE(load, 0);
@@ -398,7 +398,7 @@ TEST_F(CircuitTheoremsTest, TheveninLoadFollowsTheLoadCurrent)
 TEST_F(CircuitTheoremsTest, TheveninTwoDrawsInFullWhenRsAndR1CancelOut)
 {
     ASSERT_NE(open(5), nullptr);
-    window->R1 = -4.2f; // R1 + Rs = 0: both Thévenin values fail
+    window->R1 = -4.2; // R1 + Rs = 0: both Thévenin values fail
     window->results();
     const QStringList drawn = picture();
     // No value left from an earlier step stands for them: each prints the word.
@@ -407,14 +407,14 @@ TEST_F(CircuitTheoremsTest, TheveninTwoDrawsInFullWhenRsAndR1CancelOut)
     EXPECT_EQ(calculations().size(), 12);
     EXPECT_TRUE(calculations().contains(QStringLiteral("+ 2000 = undefined")));
     EXPECT_TRUE(calculations().contains(QStringLiteral("4.20 + (-4.20)")));
-    EXPECT_EQ(TextScaleY, 1.28f);
+    EXPECT_EQ(TextScaleY, 1.28);
     EXPECT_EQ(CurrentPicture, window->Picture1);
 }
 
 // ---- Norton: a step that fails prints its word down the chain ---------------------
 
 struct NortonFailureCase {
-    float r1, r2, r3;
+    double r1, r2, r3;
     QStringList drawn;  // a run of texts the picture shows
     QStringList worked; // and one of the calculations page
 };
@@ -448,13 +448,13 @@ TEST_F(CircuitTheoremsTest, NortonRowsThatCannotBeWorkedOutPrintTheirWord)
 TEST_F(CircuitTheoremsTest, LoadCurrentsAreWrittenFromTheInputsAlone)
 {
     ASSERT_NE(open(3), nullptr);
-    EXPECT_NEAR(window->Iload, 0.00014993f, 1e-8f);
+    EXPECT_NEAR(window->Iload, 0.00014993, 1e-8);
     const QStringList first = picture();
     window->results();
     EXPECT_EQ(picture(), first);
 
     ASSERT_NE(open(6), nullptr);
-    EXPECT_NEAR(window->Iload, 0.00144928f, 1e-7f);
+    EXPECT_NEAR(window->Iload, 0.00144928, 1e-7);
     const QStringList norton = picture();
     window->results();
     EXPECT_EQ(picture(), norton);
@@ -462,7 +462,7 @@ TEST_F(CircuitTheoremsTest, LoadCurrentsAreWrittenFromTheInputsAlone)
     // A load that reads as 0 ohms shorts the Norton generator: it carries
     // all of In, not the current before.
     ASSERT_TRUE(enterValue(window, 4, zeroInSingle()));
-    EXPECT_NEAR(window->Iload, 0.0016129f, 1e-7f);
+    EXPECT_NEAR(window->Iload, 0.0016129, 1e-7);
     EXPECT_TRUE(containsRun(picture(), {"Iload =", "V(cd)", "Rload", "= 1.61mA"}));
     EXPECT_EQ(notNumbers(calculations()), QStringList());
 }

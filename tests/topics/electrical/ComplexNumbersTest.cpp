@@ -62,7 +62,7 @@ TEST_P(ComplexNumbersDefaultsTest, DrawsAndWorksOutTheDefaults)
 
     // The drawing ran with TextOffsetX 60; results leaves 0 behind.
     EXPECT_EQ(TextOffsetX, 0);
-    EXPECT_EQ(TextScaleY, 1.28f);
+    EXPECT_EQ(TextScaleY, 1.28);
     EXPECT_EQ(CurrentPicture, window->Picture1);
     EXPECT_EQ(InputSuppressed, -1);
 }
@@ -246,7 +246,7 @@ TEST_F(ComplexNumbersTest, ZeroRealPartIsAQuarterTurn)
     ASSERT_TRUE(enterSigned(0, QStringLiteral("0")));
     ASSERT_TRUE(enterSigned(1, QStringLiteral("5")));
     EXPECT_TRUE(messageBoxes().messages().isEmpty());
-    EXPECT_EQ(window->RealPart, 0.0f);
+    EXPECT_EQ(window->RealPart, 0.0);
     const QStringList drawn = picture();
     for (const QString& text : {QStringLiteral("Real No. = .0"), QStringLiteral("Amplitude = 5.0"),
                                 QStringLiteral("Phase Angle =  90") + Degree, QStringLiteral("(.0)"),
@@ -258,7 +258,7 @@ TEST_F(ComplexNumbersTest, ZeroRealPartIsAQuarterTurn)
 
     // A redraw keeps it.
     window->results();
-    EXPECT_EQ(window->RealPart, 0.0f);
+    EXPECT_EQ(window->RealPart, 0.0);
     EXPECT_TRUE(picture().contains(QStringLiteral("Phase Angle =  90") + Degree));
 
     ASSERT_TRUE(enterSigned(1, QStringLiteral("-5")));
@@ -369,7 +369,7 @@ TEST_F(ComplexNumbersTest, EverySetUpRestoresTheDefaults)
     ASSERT_TRUE(enterSigned(2, QStringLiteral("4")));
     ASSERT_NE(open(1), nullptr);
     EXPECT_EQ(shownLabelCaptions(), QStringList({"(-2.60)", "5.40"}));
-    EXPECT_EQ(window->RealPart, -2.6f);
+    EXPECT_EQ(window->RealPart, -2.6);
     ASSERT_TRUE(enterSigned(1, QStringLiteral("3")));
     ASSERT_NE(open(7), nullptr);
     EXPECT_EQ(shownLabelCaptions(), QStringList({"100V", "12Hz", "2.60", "5.40"}));

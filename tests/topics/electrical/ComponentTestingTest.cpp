@@ -100,14 +100,14 @@ TEST_F(ComponentTestingTest, ResistorComparisonWorksOutTheKnownValue)
     ASSERT_NE(open(Resistors), nullptr);
     EXPECT_EQ(shownTriggers(), QStringList{"New Values"});
     EXPECT_NE(ToolbarFlag4, 0);
-    EXPECT_GE(window->ResistorValue, 1.0f);
-    EXPECT_GE(window->TestVoltage, 1.0f);
-    EXPECT_LT(window->TestVoltage, 31.0f);
+    EXPECT_GE(window->ResistorValue, 1.0);
+    EXPECT_GE(window->TestVoltage, 1.0);
+    EXPECT_LT(window->TestVoltage, 31.0);
 
     window->ResistorValue = 4700;
     window->TestVoltage = 10;
     layoutRedraw();
-    EXPECT_EQ(window->ResistorValue, 4700.0f);
+    EXPECT_EQ(window->ResistorValue, 4700.0);
     EXPECT_TRUE(drawnText("VR1 = 20.41V")) << drawn().toStdString();
     EXPECT_TRUE(drawnText("4.70k")) << drawn().toStdString();
     EXPECT_TRUE(drawnText("V1 = 10V")) << drawn().toStdString();
@@ -125,7 +125,7 @@ TEST_F(ComponentTestingTest, ComparisonReadsR2FromTheMetersAndStatesThePreferred
 {
     ASSERT_NE(open(Resistors), nullptr);
     window->ResistorValue = 910;
-    window->TestVoltage = 13.71f;
+    window->TestVoltage = 13.71;
     layoutRedraw();
     EXPECT_TRUE(drawnText("VR1 = 27.50V")) << drawn().toStdString();
     EXPECT_TRUE(drawnText("I2 = 2.75mA")) << drawn().toStdString();
@@ -151,7 +151,7 @@ TEST_F(ComponentTestingTest, CapacitorChargesAndDischargesThroughTheMeter)
     // The circuit and the meter show before the first tick.
     EXPECT_TRUE(drawnText("Voltmeter")) << drawn().toStdString();
     EXPECT_TRUE(drawnText("Charge measured across 'C'")) << drawn().toStdString();
-    const float capacitance = window->Capacitance;
+    const double capacitance = window->Capacitance;
 
     for (int tick = 0; tick < 11; ++tick)
         ASSERT_TRUE(window->Timer1->fire());
@@ -231,7 +231,7 @@ TEST_F(ComponentTestingTest, ZeroCapacitanceShowsNoInfiniteReactance)
     ASSERT_NE(open(Capacitors), nullptr);
     window->Capacitance = 0;
     ASSERT_TRUE(pressActionButton(window, 0)); // discharging keeps the capacitor
-    EXPECT_EQ(window->Capacitance, 0.0f);
+    EXPECT_EQ(window->Capacitance, 0.0);
     const QStringList page = calculations();
     EXPECT_TRUE(page.join(" ").contains("undefined")) << page.join(" | ").toStdString();
     EXPECT_TRUE(notNumbers(page).isEmpty()) << page.join(" | ").toStdString();

@@ -116,7 +116,7 @@ TEST_P(ConductorSetupTest, SetsUpTheSubTopic)
     EXPECT_EQ(window->SSPanel1->caption(), window->caption());
     EXPECT_EQ(visibleToolbarButtons(), c.toolbarButtons);
     EXPECT_EQ(TextOffsetX, 50);
-    EXPECT_EQ(TextScaleY, 1.28f);
+    EXPECT_EQ(TextScaleY, 1.28);
 
     CommandButton* action = window->Trigger(0);
     ASSERT_NE(action, nullptr);
@@ -251,14 +251,14 @@ TEST_F(ConductorTest, TickDrawsInTheWindowsOwnDrawingState)
     ASSERT_NE(window, nullptr);
     // Another window left the shared state elsewhere.
     TextOffsetX = 0;
-    TextScaleY = 1.0f;
+    TextScaleY = 1.0;
     PictureBox other;
     CurrentPicture = &other;
     window->Picture1->setShapeRecording(true);
     ASSERT_TRUE(window->Timer1->fire());
     EXPECT_DOUBLE_EQ(dashStarts(linesIn(window, 12)).top, 392);
     EXPECT_EQ(TextOffsetX, 0);
-    EXPECT_EQ(TextScaleY, 1.0f);
+    EXPECT_EQ(TextScaleY, 1.0);
     EXPECT_EQ(CurrentPicture, &other); // the shared state as the tick found it
 }
 
@@ -460,7 +460,7 @@ TEST_F(ConductorTest, RangeMessageNamesTheLimit)
     ASSERT_EQ(messageBoxes().messages().size(), 1);
     EXPECT_EQ(messageBoxes().messages().first().text,
               QStringLiteral("Your input value is out of range and has been restricted to 1R"));
-    EXPECT_FLOAT_EQ(window->CableResistancePerMetre, 1.0f);
+    EXPECT_FLOAT_EQ(window->CableResistancePerMetre, 1.0);
 }
 
 TEST_F(ConductorTest, NegativeCableResistanceIsAcceptedAndAZeroTotalLeavesCurrentAtZero)
@@ -469,7 +469,7 @@ TEST_F(ConductorTest, NegativeCableResistanceIsAcceptedAndAZeroTotalLeavesCurren
     ASSERT_NE(window, nullptr);
     ASSERT_TRUE(setEntryText(window, 0, QStringLiteral("-0.5")));
     EXPECT_TRUE(messageBoxes().messages().isEmpty());
-    EXPECT_FLOAT_EQ(window->CableResistancePerMetre, -0.5f);
+    EXPECT_FLOAT_EQ(window->CableResistancePerMetre, -0.5);
 
     // Rc = 100 x -0.125 x 2 = -25 and R Load 25: the division fails.
     ASSERT_TRUE(setEntryText(window, 0, QStringLiteral("-0.125")));
@@ -487,10 +487,10 @@ TEST_F(ConductorTest, SupplyTextThatIsNotANumberKeepsTheSupply)
     ASSERT_NE(window, nullptr);
     ASSERT_TRUE(enterValue(window, 2, QStringLiteral("120")));
     ASSERT_TRUE(setEntryText(window, 2, QStringLiteral("80 volts")));
-    EXPECT_FLOAT_EQ(window->SupplyVoltage, 120.0f);
+    EXPECT_FLOAT_EQ(window->SupplyVoltage, 120.0);
     // The leading number of the text is taken by the other values.
     ASSERT_TRUE(setEntryText(window, 3, QStringLiteral("20 ohms")));
-    EXPECT_FLOAT_EQ(window->LoadResistance, 20.0f);
+    EXPECT_FLOAT_EQ(window->LoadResistance, 20.0);
 }
 
 TEST_F(ConductorTest, EnteredValuesLastUntilTheSubTopicIsSetUpAgain)
@@ -499,9 +499,9 @@ TEST_F(ConductorTest, EnteredValuesLastUntilTheSubTopicIsSetUpAgain)
     ASSERT_NE(window, nullptr);
     ASSERT_TRUE(enterValue(window, 3, QStringLiteral("10")));
     window->results();
-    EXPECT_FLOAT_EQ(window->LoadResistance, 10.0f);
+    EXPECT_FLOAT_EQ(window->LoadResistance, 10.0);
     window->Proc_1();
-    EXPECT_FLOAT_EQ(window->LoadResistance, 30.0f);
+    EXPECT_FLOAT_EQ(window->LoadResistance, 30.0);
     EXPECT_EQ(window->InputLabel(3)->caption(), QStringLiteral("30R"));
 }
 
@@ -524,7 +524,7 @@ TEST_F(ConductorTest, OddEntriesNeverShowBrokenNumbers)
             EXPECT_FALSE(anyBadNumber(pictureTexts(window, QStringLiteral("Calcbox"))))
                 << button << " " << text.toStdString();
             EXPECT_TRUE(std::isfinite(window->CableResistancePerMetre));
-            EXPECT_LE(std::abs(window->CableResistancePerMetre), 1.0f);
+            EXPECT_LE(std::abs(window->CableResistancePerMetre), 1.0);
         }
     }
     // Every value at its extreme together.

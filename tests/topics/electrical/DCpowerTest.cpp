@@ -76,7 +76,7 @@ TEST_P(DCpowerDefaultsTest, DrawsAndWorksOutTheDefaults)
 
     // The drawing state results leaves behind.
     EXPECT_EQ(TextOffsetX, 0);
-    EXPECT_EQ(TextScaleY, 1.28f);
+    EXPECT_EQ(TextScaleY, 1.28);
     EXPECT_EQ(CurrentPicture, window->Picture1);
     EXPECT_EQ(InputSuppressed, -1);
 }
@@ -212,7 +212,7 @@ TEST_F(DCpowerTest, EveryChoiceOfSubTopicRestoresTheDefaults)
 
     // ... the next sub-topic starts from the defaults.
     ASSERT_EQ(open(2), window);
-    EXPECT_FLOAT_EQ(window->Current, 0.02f);
+    EXPECT_FLOAT_EQ(window->Current, 0.02);
     EXPECT_EQ(window->InputLabel(0)->caption(), QStringLiteral("30V"));
     EXPECT_TRUE(picture().contains(QStringLiteral("I = 20mA")));
     EXPECT_TRUE(picture().contains(QStringLiteral("P = 600mW")));

@@ -73,7 +73,7 @@ TEST_P(DcCurrentDefaultsTest, DrawsAndWorksOutTheDefaults)
 
     // The drawing state results leaves behind.
     EXPECT_EQ(TextOffsetX, 0);
-    EXPECT_EQ(TextScaleY, 1.28f);
+    EXPECT_EQ(TextScaleY, 1.28);
     EXPECT_EQ(CurrentPicture, window->Picture1);
     EXPECT_EQ(InputSuppressed, -1);
 }

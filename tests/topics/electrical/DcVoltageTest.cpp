@@ -87,7 +87,7 @@ TEST_P(DcVoltageDefaultsTest, DrawsAndWorksOutTheDefaults)
 
     // The drawing state results leaves behind.
     EXPECT_EQ(TextOffsetX, 0);
-    EXPECT_EQ(TextScaleY, 1.28f);
+    EXPECT_EQ(TextScaleY, 1.28);
     EXPECT_EQ(CurrentPicture, window->Picture1);
     EXPECT_EQ(InputSuppressed, -1);
 }
@@ -230,7 +230,7 @@ TEST_F(DcVoltageTest, LoadButtonConnectsAndRemovesTheLoad)
     EXPECT_EQ(window->Trigger(0)->caption(), QStringLiteral("Remove Load"));
     EXPECT_TRUE(picture().contains(QStringLiteral("Loaded Vout = 7.27V")));
     EXPECT_EQ(TextOffsetX, 0);
-    EXPECT_EQ(TextScaleY, 1.28f);
+    EXPECT_EQ(TextScaleY, 1.28);
 
     ASSERT_TRUE(pressActionButton(window, 0));
     EXPECT_EQ(window->loadConnected(), 0);

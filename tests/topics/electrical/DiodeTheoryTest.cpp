@@ -119,7 +119,7 @@ TEST_F(DiodeTheoryTest, TheCharacteristicStaysJoinedAtEveryZoomStep)
     };
     const auto atStepZero = characteristic();
     ASSERT_FALSE(atStepZero.isEmpty());
-    for (float step : {2.0f, -1.0f, 0.0f}) {
+    for (double step : {2.0, -1.0, 0.0}) {
         TextSizeIncrease = step;
         EXPECT_EQ(characteristic(), atStepZero) << step;
     }
@@ -215,9 +215,9 @@ TEST_F(DiodeTheoryTest, SetUpRestoresTheBias)
 {
     ASSERT_NE(open(2), nullptr);
     ASSERT_TRUE(enterValue(window, 0, QStringLiteral("1")));
-    EXPECT_FLOAT_EQ(window->DiodeVoltage, 1.0f);
+    EXPECT_FLOAT_EQ(window->DiodeVoltage, 1.0);
     ASSERT_NE(open(2), nullptr);
-    EXPECT_FLOAT_EQ(window->DiodeVoltage, 0.0005f);
+    EXPECT_FLOAT_EQ(window->DiodeVoltage, 0.0005);
 }
 
 } // namespace

@@ -100,7 +100,7 @@ TEST_F(FieldEffectTransistorsTest, ChannelRegionsGrowWithTheBiasAndStopAtTheirLi
     EXPECT_FALSE(drawn(QStringLiteral("Depletion Region.")));
     press(1, 1); // a decrease at width 0 lowers only the (hidden) voltage
     EXPECT_EQ(window->RegionWidth, 0);
-    EXPECT_FLOAT_EQ(window->ChannelGateVoltage, 1.5f);
+    EXPECT_FLOAT_EQ(window->ChannelGateVoltage, 1.5);
     ASSERT_NE(open(0), nullptr); // the set-up puts the voltage back to 2
     press(0, 1);
     EXPECT_EQ(window->RegionWidth, 5);
@@ -127,11 +127,11 @@ TEST_F(FieldEffectTransistorsTest, MosfetGateStepsBetweenItsLimits)
 {
     ASSERT_NE(open(1), nullptr);
     press(0, 6);
-    EXPECT_FLOAT_EQ(window->MosfetGateVoltage, 1.0f);
+    EXPECT_FLOAT_EQ(window->MosfetGateVoltage, 1.0);
     EXPECT_EQ(window->DepletionOffset, -10);
     EXPECT_TRUE(drawn(QStringLiteral("Enhancement mode.")));
     press(1, 13);
-    EXPECT_FLOAT_EQ(window->MosfetGateVoltage, -1.6f);
+    EXPECT_FLOAT_EQ(window->MosfetGateVoltage, -1.6);
     EXPECT_EQ(window->DepletionOffset, 16);
     EXPECT_TRUE(drawn(QStringLiteral("Depletion mode.")));
 }

@@ -147,9 +147,9 @@ TEST_F(ImpedanceTest, EverySetUpRestoresTheDefaults)
 {
     ASSERT_NE(open(0), nullptr);
     ASSERT_TRUE(enterValue(window, 0, QStringLiteral("470")));
-    EXPECT_EQ(window->ResistorR, 470.0f);
+    EXPECT_EQ(window->ResistorR, 470.0);
     ASSERT_NE(open(1), nullptr);
-    EXPECT_EQ(window->ResistorR, 100.0f);
+    EXPECT_EQ(window->ResistorR, 100.0);
     EXPECT_EQ(shownLabelCaptions().first(), QStringLiteral("100R"));
     EXPECT_TRUE(picture().contains(QStringLiteral("R = 100R")));
 }

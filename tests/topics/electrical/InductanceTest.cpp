@@ -168,18 +168,18 @@ TEST_F(InductanceTest, EverySetUpRestoresTheDefaults)
 {
     ASSERT_NE(open(0), nullptr);
     ASSERT_TRUE(enterValue(window, 1, QStringLiteral("2")));
-    EXPECT_EQ(window->InductorL, 2.0f);
+    EXPECT_EQ(window->InductorL, 2.0);
     ASSERT_NE(open(1), nullptr);
-    EXPECT_EQ(window->InductorL, 0.25f);
+    EXPECT_EQ(window->InductorL, 0.25);
     EXPECT_EQ(window->InputLabel(0)->caption(), QStringLiteral("250mH"));
 }
 
 TEST_F(InductanceTest, DefaultsSetTheTimeFromTheSubTopic)
 {
     ASSERT_NE(open(3), nullptr);
-    EXPECT_FLOAT_EQ(window->TimeT, 0.0005f); // the time constant L / R
+    EXPECT_FLOAT_EQ(window->TimeT, 0.0005); // the time constant L / R
     ASSERT_NE(open(0), nullptr);
-    EXPECT_FLOAT_EQ(window->CurrentI2, 4.0f); // V / R2
+    EXPECT_FLOAT_EQ(window->CurrentI2, 4.0); // V / R2
 }
 
 // ---- Entered values --------------------------------------------------------------------
@@ -211,10 +211,10 @@ TEST_F(InductanceTest, TimeMarkerFollowsT1UpToSteadyState)
     struct MarkerCase {
         QString typed;
         double x;
-        float time;
+        double time;
     };
-    for (const MarkerCase& c : {MarkerCase{QString(), 125, 0.00025f}, MarkerCase{"0.01", 170, 0.0025f},
-                                MarkerCase{"0.0025", 170, 0.0025f}, MarkerCase{"0", 120, 0}}) {
+    for (const MarkerCase& c : {MarkerCase{QString(), 125, 0.00025}, MarkerCase{"0.01", 170, 0.0025},
+                                MarkerCase{"0.0025", 170, 0.0025}, MarkerCase{"0", 120, 0}}) {
         ASSERT_NE(open(4), nullptr);
         if (!c.typed.isEmpty())
             ASSERT_TRUE(enterValue(window, 3, c.typed));
@@ -266,7 +266,7 @@ TEST_F(InductanceTest, PressBuildsTheFieldRingByRingAndHandsTheButtonBack)
     EXPECT_TRUE(picture().contains(QStringLiteral("I1")));
     EXPECT_EQ(runningTimers(), QList<int>{0});
 
-    const float radii[] = {16, 32, 50, 63};
+    const double radii[] = {16, 32, 50, 63};
     for (int tick = 0; tick < 4; ++tick) {
         ASSERT_TRUE(window->Timer1(tick)->fire()) << tick;
         const QVector<ShapeLogEntry> left = ringsAt(160, 125);
@@ -341,7 +341,7 @@ TEST_F(InductanceTest, TickDrawsOnItsOwnPictureWhateverIsCurrent)
     EXPECT_EQ(ringsAt(160, 125).size(), 1);
     EXPECT_TRUE(window->Calcbox->shapeLog().isEmpty());
     EXPECT_EQ(CurrentPicture, window->Calcbox);
-    EXPECT_EQ(TextScaleY, 1.0f);
+    EXPECT_EQ(TextScaleY, 1.0);
     EXPECT_EQ(TextOffsetX, 60);
 }
 

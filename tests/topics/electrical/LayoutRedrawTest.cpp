@@ -78,7 +78,7 @@ protected:
         case Layout::Resize: this->window->setWidthTwips(this->window->widthTwips() + 900); break;
         case Layout::ScaleUp:
             this->mainWindow().Toolbar1_ButtonClick(CommandScaleUp);
-            EXPECT_EQ(TextSizeIncrease, 2.0f) << "the window was not zoomed";
+            EXPECT_EQ(TextSizeIncrease, 2.0) << "the window was not zoomed";
             break;
         case Layout::ScaleDown: this->mainWindow().Toolbar1_ButtonClick(CommandScaleDown); break;
         case Layout::Print: this->mainWindow().Toolbar1_ButtonClick(CommandPrint); break;

@@ -124,7 +124,7 @@ TEST_P(OhmsLawGraphTest, DrawsWorksOutAndPlotsTheDefaults)
 
     // The drawing state results leaves behind.
     EXPECT_EQ(TextOffsetX, 0);
-    EXPECT_EQ(TextScaleY, 1.28f);
+    EXPECT_EQ(TextScaleY, 1.28);
     EXPECT_EQ(CurrentPicture, window->Picture1);
     EXPECT_EQ(ActiveTopicForm, window);
     EXPECT_EQ(InputSuppressed, -1);
@@ -211,7 +211,7 @@ TEST_F(OhmsLawTest, FormulaTransformationWorksBothExamples)
                            "3).  1.25 \u00D7 100 =", "125", "100", "\u00D7 100", "4).  1.25 \u00D7 100 = 125",
                            "5).  125 = 1.25 \u00D7 100", "1).  1.25 \u00D7 100 = 125", "2).",
                            "1.25 \u00D7 100", "1.25", "=", "125", "1.25", "3).   100 =", "125", "1.25"}));
-    EXPECT_EQ(TextScaleY, 1.28f);
+    EXPECT_EQ(TextScaleY, 1.28);
     EXPECT_EQ(CurrentPicture, window->Picture1);
 }
 
@@ -354,13 +354,13 @@ TEST_F(OhmsLawTest, EverySetUpRestoresTheDefaultsAndARedrawKeepsTheEntries)
     window->resize(window->width() + 40, window->height() + 30);
     AppFixture::processEvents();
     EXPECT_TRUE(picture().contains(QStringLiteral("I = 3A")));
-    EXPECT_EQ(window->Resistance, 4.0f);
+    EXPECT_EQ(window->Resistance, 4.0);
 
     // Another sub-topic starts from 100 ohms, 125 V and 0.02 A.
     ASSERT_EQ(open(1), window);
-    EXPECT_EQ(window->Voltage, 2.0f);
-    EXPECT_EQ(window->Resistance, 100.0f);
-    EXPECT_EQ(window->Current, 0.02f);
+    EXPECT_EQ(window->Voltage, 2.0);
+    EXPECT_EQ(window->Resistance, 100.0);
+    EXPECT_EQ(window->Current, 0.02);
     EXPECT_EQ(window->InputLabel(1)->caption(), QStringLiteral("100R"));
     EXPECT_TRUE(picture().contains(QStringLiteral("V = 2V")));
 }
@@ -451,7 +451,7 @@ TEST_F(OhmsLawTest, TheStripIsWrittenAtZoomStepZero)
     const double plainSize = graphWindow()->Picture1->textLog().value(0).pointSize;
     TextSizeIncrease = 2;
     window->results();
-    EXPECT_EQ(TextSizeIncrease, 2.0f);
+    EXPECT_EQ(TextSizeIncrease, 2.0);
     ASSERT_EQ(graphWindow()->Picture1->textLog().size(), 3);
     EXPECT_EQ(graphWindow()->Picture1->textLog().value(0).pointSize, plainSize);
     TextSizeIncrease = 0;
@@ -590,7 +590,7 @@ TEST_F(OhmsLawTest, TheOtherWindowsSetUpLeavesThisWindowAsItWas)
     EXPECT_EQ(picture(), before);
     window->TheoryButton();
     EXPECT_EQ(notesTexts(), notesBefore);
-    EXPECT_EQ(TextScaleY, 1.28f);
+    EXPECT_EQ(TextScaleY, 1.28);
     EXPECT_EQ(InputSuppressed, -1);
 }
 

@@ -36,7 +36,7 @@ TEST_P(OscillatorsDefaults, DrawsAndWorksOutTheDefaults)
     // Print, copy, notes, calculations and the zoom buttons; never the graph.
     EXPECT_EQ(visibleToolbarButtons(), QList<int>({1, 2, 3, 4, 6, 7}));
     EXPECT_EQ(TextOffsetX, 0);
-    EXPECT_EQ(TextScaleY, 1.28f);
+    EXPECT_EQ(TextScaleY, 1.28);
     EXPECT_EQ(window->Timer2->isRunning(), c.subTopic == 4);
     window->TheoryButton();
     EXPECT_FALSE(notesTexts()[0].isEmpty());
@@ -188,7 +188,7 @@ TEST_F(OscillatorsTest, WienBridgeNetworkCurrentFromThePhasorSum)
     EXPECT_TRUE(picture().contains(QStringLiteral("= 1.67V")));
     // A negative Vin is taken as its magnitude.
     ASSERT_TRUE(enterSigned(0, QStringLiteral("-6")));
-    EXPECT_EQ(window->AppliedVoltage, 6.0f);
+    EXPECT_EQ(window->AppliedVoltage, 6.0);
 }
 
 // ---- The astable animation -------------------------------------------------------
@@ -205,7 +205,7 @@ TEST_F(OscillatorsTest, AstableStepsOncePerTickAndStopsWithItsSubTopic)
     // The step's width: t1 / (t1 + t2) or t2 / (t1 + t2) of 100 units.
     EXPECT_EQ(window->AstableTraceX1, tr1On ? 54 : 146);
     EXPECT_TRUE(drawn(tr1On ? QStringLiteral("0V") : QStringLiteral("6V")));
-    EXPECT_NEAR(window->OscillatorFrequency, 5.4945f, 0.001f);
+    EXPECT_NEAR(window->OscillatorFrequency, 5.4945, 0.001);
     // A redraw that only lays out steps nothing.
     const int16_t stepped = window->AstableHalfCycle;
     window->resize(window->width() + 16, window->height());

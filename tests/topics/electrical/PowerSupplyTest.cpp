@@ -36,7 +36,7 @@ protected:
 
 // The worked rows are the calculations page in full.
 struct DefaultsCase : SubTopicDefaults {
-    float loadCurrent; // the window's load current afterwards
+    double loadCurrent; // the window's load current afterwards
     int calcboxHeight;
 };
 
@@ -75,7 +75,7 @@ INSTANTIATE_TEST_SUITE_P(
                        "Peak load Voltage = 100 - (0.33 + 0.6) = 99.07 = 99.07V", "Peak Current =", "100",
                        "1500 + 5", "= 0.06645 = 66.45mA", "Ripple Voltage =", "0.06645", "50 " + Times + " 0.0001",
                        "= 13.29 = 13.29V"}},
-                     0.0664452f,
+                     0.0664452,
                      167},
         // Two diode drops: 98.8 V; ripple at 100 Hz.
         DefaultsCase{{1,
@@ -87,7 +87,7 @@ INSTANTIATE_TEST_SUITE_P(
                       {"Vload = 100 - (2 " + Times + " 0.6) = 98.80 = 98.80V", "Iload =", "98.80", "1500",
                        "= 0.06587 = 65.87mA", "Ripple voltage =", "0.06587", "100 " + Times + " 0.0001",
                        "= 6.59 = 6.59V"}},
-                     0.0658667f,
+                     0.0658667,
                      148},
         // No load: 94.9 V across R1 drives 189.8 mA.
         DefaultsCase{{3,
@@ -98,7 +98,7 @@ INSTANTIATE_TEST_SUITE_P(
                        "I = 189.80mA"},
                       {"Voltage dropped across R1 = 100 - 5.10 = 94.90 = 94.90V", "I =", "100 - 5.10", "500",
                        "= 0.1898 = 189.80mA"}},
-                     0.025f,
+                     0.025,
                      148},
         // 94.9 V over 72 + 47 mA.
         DefaultsCase{{4,
@@ -110,7 +110,7 @@ INSTANTIATE_TEST_SUITE_P(
                        "Total Current Iin = 119mA", "Iin = 119mA"},
                       {"Total current Iin = 0.072 + 0.047 = 0.119 = 119mA", "Series R =", "100 - 5.10",
                        "0.072 + 0.047", "= 797.48 = 797.48R"}},
-                     0.025f,
+                     0.025,
                      148},
         // 72 mA in, 25 mA to the load: 47 mA through the zener.
         DefaultsCase{{5,
@@ -123,7 +123,7 @@ INSTANTIATE_TEST_SUITE_P(
                       {"R1 =", "100 - 5.10", "0.072", "= 1318.06 = 1.32k",
                        "Zener Current = 0.072 - 0.025 = 0.047 = 47mA",
                        "Zener Power = 5.10 " + Times + " 0.047 = 0.2397 = 239.70mW"}},
-                     0.025f,
+                     0.025,
                      148},
         // Both 5 mA ticks are labelled; the knee at 5.1 V.
         DefaultsCase{{2,
@@ -133,7 +133,7 @@ INSTANTIATE_TEST_SUITE_P(
                       {"8V", "2V", "25mA", "5mA", "Zener", "Voltage", "ZD1", "5.10V", "Zener Diode Symbol.",
                        "Vin = 12V", "Typical circuit arrangement."},
                       {"Volts drop across R1 = 12 - 5.10 = 6.90V"}},
-                     0.025f,
+                     0.025,
                      148},
         // 88 mA through R1; the zener takes 85.6 mA at the largest load.
         DefaultsCase{{6,
@@ -147,7 +147,7 @@ INSTANTIATE_TEST_SUITE_P(
                        "-", "12", "5000", "= 85.60mA", "IL(min) =", "12", "5000", "= 2.40mA", "IL(max) =", "12",
                        "1000", "= 12mA", "Check ..Total I = 0.076 + 0.012 or...0.0856 + 0.0024 = 88mA",
                        "Power rating ZD1 = 12 " + Times + " 0.0856 = 1.03W"}},
-                     0.025f,
+                     0.025,
                      234},
         // 250 V and 38 V at 5 turns per volt: 1250 and 190 turns, 125 : 19 in lowest terms.
         DefaultsCase{{7,
@@ -160,7 +160,7 @@ INSTANTIATE_TEST_SUITE_P(
                        "Secondary turns required = Secondary voltage " + Times + " Primary turns per volt"},
                       {"Primary Turns = 250 " + Times + " 5 = 1250",
                        "Secondary Turns Required = 38 " + Times + " 5 = 190"}},
-                     0.025f,
+                     0.025,
                      148}));
 
 // The ripple marks sit at the crests: 41.28 units above the axis at y 100
@@ -345,8 +345,8 @@ TEST_F(PowerSupplyTest, SetUpRestoresTheDefaults)
     ASSERT_NE(open(0), nullptr);
     ASSERT_TRUE(enterSigned(0, QStringLiteral("50")));
     ASSERT_NE(open(5), nullptr);
-    EXPECT_FLOAT_EQ(window->LoadCurrent, 0.025f);
-    EXPECT_FLOAT_EQ(window->InputVoltage, 100.0f);
+    EXPECT_FLOAT_EQ(window->LoadCurrent, 0.025);
+    EXPECT_FLOAT_EQ(window->InputVoltage, 100.0);
     EXPECT_EQ(shownLabelCaptions(), QStringList({"100V", "5.10V", "72mA", "25mA"}));
 }
 
@@ -388,7 +388,7 @@ TEST_F(PowerSupplyTest, SecondaryWindingFollowsTheVoltages)
                 continue;
             if (shape.start && shape.from.x() == 310 + 60)
                 ++arcs;
-            if (!shape.start && shape.from.x() == 400 + 60 && shape.from.y() == float(top * 1.28f))
+            if (!shape.start && shape.from.x() == 400 + 60 && shape.from.y() == double(top * 1.28))
                 terminalAtTop = true;
         }
         EXPECT_EQ(arcs, turnsDrawn) << typed;

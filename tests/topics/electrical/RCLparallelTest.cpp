@@ -301,7 +301,7 @@ TEST_F(RCLparallelTest, ZeroResistorCurrentStaysZeroOnRedraw)
         window->resize(window->width() + 20, window->height());
         processEvents();
         window->results();
-        EXPECT_EQ(window->ResistorCurrent, 0.0f);
+        EXPECT_EQ(window->ResistorCurrent, 0.0);
         EXPECT_TRUE(picture().contains(QStringLiteral("Current IR = 0A"))) << joined(picture());
         EXPECT_TRUE(strip().contains(QStringLiteral("IR = 0A"))) << joined(strip());
         // The resistor's wave is flat.
@@ -355,7 +355,7 @@ TEST_F(RCLparallelTest, SettingUpRestoresTheDefaults)
     ASSERT_TRUE(enterSigned(0, QStringLiteral("0.5")));
     ASSERT_NE(open(0), nullptr);
     EXPECT_EQ(window->InputLabel(0)->caption(), QStringLiteral("85mA"));
-    EXPECT_EQ(window->CapacitorCurrent, 0.085f);
+    EXPECT_EQ(window->CapacitorCurrent, 0.085);
 
     ASSERT_NE(open(3), nullptr);
     ASSERT_TRUE(enterSigned(1, QStringLiteral("250")));

@@ -75,7 +75,7 @@ TEST_P(RCLseriesDefaultsTest, DrawsAndWorksOutTheDefaults)
 
     // The drawing state results leaves behind.
     EXPECT_EQ(TextOffsetX, 0);
-    EXPECT_EQ(TextScaleY, 1.28f);
+    EXPECT_EQ(TextScaleY, 1.28);
     EXPECT_EQ(CurrentPicture, window->Picture1);
     EXPECT_EQ(ActiveTopicForm, window);
     EXPECT_EQ(InputSuppressed, -1);
@@ -359,7 +359,7 @@ TEST_F(RCLseriesTest, SetUpRestoresOnlyTheChosenSubTopicsDefaults)
 {
     ASSERT_NE(open(3), nullptr);
     ASSERT_TRUE(enterValue(window, 0, QStringLiteral("30")));
-    EXPECT_FLOAT_EQ(window->AppliedVoltage, std::sqrt(30.0f * 30 + 60 * 60));
+    EXPECT_FLOAT_EQ(window->AppliedVoltage, std::sqrt(30.0 * 30 + 60 * 60));
     window->results();
     EXPECT_EQ(window->VoltageVR, 30);
     ASSERT_NE(open(4), nullptr);
@@ -379,7 +379,7 @@ TEST_F(RCLseriesTest, ResultantWaveLeadsByThePhaseAngleInEveryQuadrant)
     ASSERT_NE(open(6), nullptr);
     const struct {
         QString typed;
-        float lead;
+        double lead;
     } cases[] = {{"0", 0}, {"45", 45}, {"90", 90}, {"135", 135}, {"180", 180}, {"225", 225}, {"300", -60}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed.toStdString());

@@ -57,8 +57,8 @@ protected:
         for (uint64_t seed = 1; seed < 1000000; ++seed) {
             platform::RandomSource probe(seed);
             probe.randomize();
-            const int pickedK = static_cast<int>(std::nearbyint(24.0f * probe.next()));
-            const int pickedD = static_cast<int>(std::nearbyint(6.0f * probe.next()));
+            const int pickedK = static_cast<int>(std::nearbyint(24.0 * probe.next()));
+            const int pickedD = static_cast<int>(std::nearbyint(6.0 * probe.next()));
             if (pickedK == k && pickedD == d) {
                 services().random.seed(seed);
                 return;
@@ -172,7 +172,7 @@ TEST_F(ResistorValueTestTest, OpensAsTheContentsEntryWithTwoActionButtons)
     EXPECT_FALSE(buttons.contains(4) || buttons.contains(5));
     EXPECT_EQ(InputPairCount, -1);
     EXPECT_EQ(TextOffsetX, 0);
-    EXPECT_EQ(TextScaleY, 1.28f);
+    EXPECT_EQ(TextScaleY, 1.28);
     EXPECT_TRUE(pictureTexts(window, QStringLiteral("Calcbox")).isEmpty());
 
     // The question and a resistor are drawn at once.
@@ -281,9 +281,9 @@ TEST_F(ResistorValueTestTest, EveryValueCanBeReadBackFromItsBands)
 
 TEST_F(ResistorValueTestTest, ResistanceTextPicksTheUnitWord)
 {
-    const std::pair<float, const char*> cases[] = {
-        {1.0f, " 1ohms"},          {3.3f, " 3.3ohms"},       {999.0f, " 999ohms"},  {1000.0f, " 1kOhms"},
-        {4700.0f, " 4.7kOhms"},    {1.0e6f, " 1MOhms"},      {9.1e6f, " 9.1MOhms"}, {820000.0f, " 820kOhms"},
+    const std::pair<double, const char*> cases[] = {
+        {1.0, " 1ohms"},          {3.3, " 3.3ohms"},       {999.0, " 999ohms"},  {1000.0, " 1kOhms"},
+        {4700.0, " 4.7kOhms"},    {1.0e6, " 1MOhms"},      {9.1e6, " 9.1MOhms"}, {820000.0, " 820kOhms"},
     };
     for (const auto& [ohms, text] : cases)
         EXPECT_EQ(ResistorValueTest::ResistanceText(ohms), QString::fromUtf8(text)) << ohms;
@@ -312,7 +312,7 @@ TEST_F(ResistorValueTestTest, AnswerIsAShadowedCyanBoxUntilTheNextValue)
     // Another window may have left other offsets behind: the answer still
     // sits where the drawing put its own texts.
     TextOffsetX = 50;
-    TextScaleY = 1.0f;
+    TextScaleY = 1.0;
     ASSERT_TRUE(pressActionButton(window, 1));
     EXPECT_EQ(ActiveTopicForm, window);
     const TextLogEntry* answer = printed(QStringLiteral("Resistor value =  4.7kOhms or 4.70k"));
@@ -349,8 +349,8 @@ TEST_F(ResistorValueTestTest, EveryRedrawDrawsTheNextValueOfTheRandomSource)
     window->Picture1->setShapeRecording(true);
     for (int redraw = 0; redraw < 5; ++redraw) {
         probe.randomize();
-        const int k = static_cast<int>(std::nearbyint(24.0f * probe.next()));
-        const int d = static_cast<int>(std::nearbyint(6.0f * probe.next()));
+        const int k = static_cast<int>(std::nearbyint(24.0 * probe.next()));
+        const int d = static_cast<int>(std::nearbyint(6.0 * probe.next()));
         const double expected = k == 0 ? 1.0 : E24[k] * std::pow(10.0, d);
         window->results();
         EXPECT_NEAR(valueOfBands(), expected, expected * 1e-9) << "redraw " << redraw;
@@ -380,7 +380,7 @@ TEST_F(ResistorValueTestTest, ButtonsAtEveryZoomStayFastAndClean)
     window->Picture1->setShapeRecording(true);
     static const QRegularExpression bad(QStringLiteral("\\b(nan|inf|infinity)\\b"),
                                         QRegularExpression::CaseInsensitiveOption);
-    for (float zoom : {0.0f, 2.0f, 5.0f}) {
+    for (double zoom : {0.0, 2.0, 5.0}) {
         TextSizeIncrease = zoom;
         for (int press = 0; press < 20; ++press) {
             ASSERT_TRUE(pressActionButton(window, press % 3 == 2 ? 0 : press % 2));

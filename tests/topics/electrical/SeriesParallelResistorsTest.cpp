@@ -87,7 +87,7 @@ TEST_P(SeriesParallelResistorsDefaultsTest, DrawsAndWorksOutTheDefaults)
     EXPECT_EQ(calculations(), c.worked);
     // The frame's resting state after the drawing.
     EXPECT_EQ(TextOffsetX, 0);
-    EXPECT_FLOAT_EQ(TextScaleY, 1.28f);
+    EXPECT_FLOAT_EQ(TextScaleY, 1.28);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -349,7 +349,7 @@ TEST_F(SeriesParallelResistorsTest, TriangleMethodDefaults)
     EXPECT_NEAR(rightTip().y(), 110, 1.5);
 
     EXPECT_EQ(TextOffsetX, 0);
-    EXPECT_FLOAT_EQ(TextScaleY, 1.28f);
+    EXPECT_FLOAT_EQ(TextScaleY, 1.28);
 
     // Another sub-topic hides the pointers and clears the tool tip.
     ASSERT_EQ(open(0), window);

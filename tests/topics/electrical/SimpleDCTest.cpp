@@ -49,7 +49,7 @@ TEST_P(SimpleDCDefaultsTest, DrawsAndWorksOutTheDefaults)
 
     // The drawing state results leaves behind.
     EXPECT_EQ(TextOffsetX, 0);
-    EXPECT_EQ(TextScaleY, 1.28f);
+    EXPECT_EQ(TextScaleY, 1.28);
     EXPECT_EQ(CurrentPicture, window->Picture1);
     EXPECT_EQ(InputSuppressed, -1);
 }
@@ -221,7 +221,7 @@ TEST_F(SimpleDCTest, SetUpAfterAnEmptyEntryKeepsTheDefaults)
     ASSERT_TRUE(pressValueButton(window, 1));
     ASSERT_TRUE(valueEntry().pressOk());
     ASSERT_EQ(open(0), window);
-    EXPECT_FLOAT_EQ(window->batteryVoltage(), 6.3f);
+    EXPECT_FLOAT_EQ(window->batteryVoltage(), 6.3);
     EXPECT_TRUE(picture().contains(QStringLiteral("I = 7.97mA")));
 }
 

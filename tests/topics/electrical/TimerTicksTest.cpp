@@ -130,7 +130,7 @@ TEST_F(TimerTicksTest, ATickDrawsTheSamePixelsAfterAnotherWindowDrew)
             ASSERT_TRUE(timer->fire());
         EXPECT_TRUE(inkedPixels(window->Picture1->image()) == inkedPixels(before));
         // The tick put the shared state back.
-        EXPECT_EQ(TextScaleY, 1.0f);
+        EXPECT_EQ(TextScaleY, 1.0);
         EXPECT_EQ(TextOffsetX, 0);
         EXPECT_EQ(CurrentPicture, nullptr);
         registry().unload(window);

@@ -25,7 +25,7 @@ protected:
 
 // The worked rows are the calculations page in full.
 struct DefaultsCase : SubTopicDefaults {
-    float secondaryCurrent; // the window's I2 after the drawing
+    double secondaryCurrent; // the window's I2 after the drawing
     int calcboxHeight;
 };
 
@@ -87,7 +87,7 @@ INSTANTIATE_TEST_SUITE_P(
                        "I1 = 0.50 " + Times, "200", "100", "= 1 = 1A",
                        "Zin = 200 " + Times, "100" + Squared, "200" + Squared, "= 50 = 50R",
                        "Transformation ratio =", "200", "100", "= 2 : 1"}},
-                     0.5f,
+                     0.5,
                      234},
         // 250 V over 500 + 500 ohms: 250 mA in, 125 mA out into 2 kohms; 31.25 W both sides.
         DefaultsCase{{2,
@@ -102,7 +102,7 @@ INSTANTIATE_TEST_SUITE_P(
                        "Rload = 500 " + Times, "200" + Squared, "100" + Squared, "= 2000 = 2k",
                        "Input power = 0.25" + Squared + " " + Times + " 500 = 31.25 = 31.25W",
                        "Output power = 0.125" + Squared + " " + Times + " 2000 = 31.25 = 31.25W"}},
-                     0.125f,
+                     0.125,
                      167},
         // 20 kVA: 80 A from 250 V, 200 A at 100 V, 120 A in the common winding.
         DefaultsCase{{3,
@@ -261,7 +261,7 @@ TEST_F(TransformersTest, EverySetUpStartsFromTheDefaults)
 {
     ASSERT_NE(open(0), nullptr);
     ASSERT_TRUE(enterValue(window, 3, QStringLiteral("1000")));
-    EXPECT_FLOAT_EQ(window->SecondaryCurrent, 0.5f); // 500 V over 1 kohm
+    EXPECT_FLOAT_EQ(window->SecondaryCurrent, 0.5); // 500 V over 1 kohm
 
     // The current worked out in sub-topic 0 is not carried into sub-topic 1.
     ASSERT_NE(open(1), nullptr);

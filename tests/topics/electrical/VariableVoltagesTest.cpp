@@ -560,8 +560,8 @@ TEST_F(VariableVoltagesTest, AnyInputOnAnyButtonLeavesASaneDrawing)
                     window->Slider1->setValue(position);
                 EXPECT_FALSE(hasBadNumber(texts(window))) << texts(window).join(QLatin1Char('|')).toStdString();
                 EXPECT_FALSE(hasBadNumber({window->Label2->caption(), window->InputLabel(0)->caption()}));
-                EXPECT_LE(window->batteryVoltage(), sub == 0 ? 9.0f : 12.0f);
-                EXPECT_GE(window->batteryVoltage(), 0.0f);
+                EXPECT_LE(window->batteryVoltage(), sub == 0 ? 9.0 : 12.0);
+                EXPECT_GE(window->batteryVoltage(), 0.0);
             }
         }
     }
@@ -596,7 +596,7 @@ TEST_F(VariableVoltagesTest, SliderDrawsOnItsOwnWindow)
     PictureBox elsewhere;
     elsewhere.setPixelSize(100, 100);
     CurrentPicture = &elsewhere;
-    TextScaleY = 1.0f;
+    TextScaleY = 1.0;
     TextOffsetX = 0;
     window->Slider1->setValue(47);
     EXPECT_TRUE(elsewhere.textLog().isEmpty());

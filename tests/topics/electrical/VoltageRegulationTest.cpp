@@ -60,7 +60,7 @@ TEST_F(VoltageRegulationTest, KeyboardStartsOnTheFirstValueButtonAndPrintRepeats
     ASSERT_TRUE(enterValue(window, 0, QStringLiteral("5")));
     ASSERT_EQ(designErrors(), 1);
     const QRect frame(window->leftTwips(), window->topTwips(), window->widthTwips(), window->heightTwips());
-    const float zoom = TextSizeIncrease;
+    const double zoom = TextSizeIncrease;
     QApplication::setActiveWindow(&mainWindow());
     for (const Qt::Key key : {Qt::Key_P, Qt::Key_C}) {
         QTest::keyClick(window->SelectButton(0), key, Qt::ControlModifier);
@@ -159,7 +159,7 @@ TEST_F(VoltageRegulationTest, NumberBeyondSingleRangeKeepsValueAndLabel)
 {
     ASSERT_NE(open(2), nullptr);
     ASSERT_TRUE(enterSigned(0, QString(40, QLatin1Char('9'))));
-    EXPECT_EQ(window->LoadResistance, 1000.0f);
+    EXPECT_EQ(window->LoadResistance, 1000.0);
     EXPECT_EQ(window->InputLabel(0)->caption(), QStringLiteral("1k"));
     expectShown({"1k"});
 }
@@ -170,7 +170,7 @@ TEST_F(VoltageRegulationTest, LoweredOutputStaysLoweredAndLabelled)
 {
     ASSERT_NE(open(0), nullptr);
     ASSERT_TRUE(enterSigned(1, QStringLiteral("9")));
-    EXPECT_EQ(window->RegulatedVoltage, 8.0f);
+    EXPECT_EQ(window->RegulatedVoltage, 8.0);
     // A larger input afterwards regulates the lowered output the label shows.
     messageBoxes().clear();
     ASSERT_TRUE(enterSigned(0, QStringLiteral("20")));
@@ -201,7 +201,7 @@ TEST_F(VoltageRegulationTest, NoVoltageAtAllLeavesTheOutputLevelOut)
     ASSERT_TRUE(enterSigned(1, zeroInSingle()));
     ASSERT_TRUE(enterSigned(0, zeroInSingle()));
     expectShown({"Poorly Stabilised DC Output."});
-    EXPECT_EQ(window->RegulatedVoltage, 0.0f);
+    EXPECT_EQ(window->RegulatedVoltage, 0.0);
 }
 
 // ---- The regulated supply and its slider ------------------------------------------
@@ -227,7 +227,7 @@ TEST_P(VoltageRegulationSupplyTest, SliderSetsTheOutput)
     if (!c.load.isEmpty())
         ASSERT_TRUE(enterSigned(0, c.load));
     moveSlider(c.volts);
-    EXPECT_EQ(window->AdjustVolts, static_cast<float>(c.volts));
+    EXPECT_EQ(window->AdjustVolts, static_cast<double>(c.volts));
     EXPECT_EQ(window->Label2->caption(), c.volts == 0 ? QStringLiteral("0V") : QString::number(c.volts) + "V");
     expectShown(c.drawn);
     EXPECT_EQ(worked(), c.worked);
@@ -259,7 +259,7 @@ TEST_F(VoltageRegulationTest, OverloadLimitsTheOutputButNotTheSetting)
     EXPECT_TRUE(worked().startsWith(QStringLiteral("IL = 600mV")));
     // A larger load lifts the overload: the supply gives its setting again.
     ASSERT_TRUE(enterSigned(0, QStringLiteral("1000")));
-    EXPECT_EQ(window->AdjustVolts, 25.0f);
+    EXPECT_EQ(window->AdjustVolts, 25.0);
     EXPECT_EQ(window->Label2->caption(), QStringLiteral("25V"));
     expectShown({"25V", "25mA"});
     EXPECT_EQ(worked(), "R4 volts = (0.025 + 0.002451) " + Times + " 0.50 = 0.01373 = 13.73mV");

@@ -82,7 +82,7 @@ TEST_P(Algebra0DefaultsTest, DrawsTheLessonWithItsDefaults)
     // Nothing is written on the calculations page.
     EXPECT_EQ(calculations(), QStringList());
     EXPECT_EQ(TextOffsetX, 0);
-    EXPECT_EQ(TextScaleY, 1.28f);
+    EXPECT_EQ(TextScaleY, 1.28);
 }
 
 const QList<int> NoCalculations = {1, 2, 3, 6, 7};
@@ -351,7 +351,7 @@ TEST_P(Algebra0RandomTest, ALayoutRedrawKeepsTheExampleAndNewValuesDrawsAnother)
 INSTANTIATE_TEST_SUITE_P(Lessons, Algebra0RandomTest, ::testing::Values(3, 6));
 
 struct OrderCase {
-    float a, b, c, d;
+    double a, b, c, d;
     int16_t m, n;
     QStringList drawn;
 };

@@ -176,10 +176,10 @@ TEST_F(Algebra2Test, ShowCalculationsShowsThePage)
 
 TEST_F(Algebra2Test, AnswersInSinglePrecision)
 {
-    EXPECT_EQ(*Algebra2::multiplicationAnswer(2, 4, 6), -3072.0f);
-    EXPECT_EQ(*Algebra2::divisionAnswer(2, 4), 16.0f);
-    EXPECT_EQ(*Algebra2::fractionProductAnswer(2), 3.6f);
-    EXPECT_FLOAT_EQ(*Algebra2::fractionQuotientAnswer(8, 2), 8.0f / 144.0f);
+    EXPECT_EQ(*Algebra2::multiplicationAnswer(2, 4, 6), -3072.0);
+    EXPECT_EQ(*Algebra2::divisionAnswer(2, 4), 16.0);
+    EXPECT_EQ(*Algebra2::fractionProductAnswer(2), 3.6);
+    EXPECT_FLOAT_EQ(*Algebra2::fractionQuotientAnswer(8, 2), 8.0 / 144.0);
     EXPECT_EQ(Algebra2::fractionQuotientAnswer(0, 4).failure, QStringLiteral("undefined"));
 }
 

@@ -177,11 +177,11 @@ INSTANTIATE_TEST_SUITE_P(
 // a comes from the algebra lessons, which keep the sign).
 TEST_F(AlgebraRulesTest, RuleResults)
 {
-    const AlgebraRuleResults results = algebraRuleResults(1.3f, 2.8f);
-    EXPECT_FLOAT_EQ(*results.rule[4], 3.64f);
-    EXPECT_NEAR(*results.rule[9], 1.06779f, 1e-5f);
+    const AlgebraRuleResults results = algebraRuleResults(1.3, 2.8);
+    EXPECT_FLOAT_EQ(*results.rule[4], 3.64);
+    EXPECT_NEAR(*results.rule[9], 1.06779, 1e-5);
     EXPECT_EQ(algebraRuleResults(-16, 1).rule[9].failure, QStringLiteral("undefined"));
-    EXPECT_EQ(algebraRuleResults(3e30f, 1).rule[5].failure, QStringLiteral("out of range"));
+    EXPECT_EQ(algebraRuleResults(3e30, 1).rule[5].failure, QStringLiteral("out of range"));
     EXPECT_EQ(algebraRuleAnswer(1, QStringLiteral("(-1.30)"), QStringLiteral("2.80"), results),
               QStringList({"= 1 \u00D7 (-1.30)", "= (-1.30)"}));
 }

@@ -53,7 +53,7 @@ TEST_P(AnglesParallelOpeningTest, OpensAtTheStartAngle)
     // Print and copy with the zoom buttons; no notes, calculations or graph.
     EXPECT_EQ(visibleToolbarButtons(), (QList<int>{1, 2, 6, 7}));
     EXPECT_TRUE(calculations().isEmpty());
-    EXPECT_EQ(TextScaleY, 1.0f);
+    EXPECT_EQ(TextScaleY, 1.0);
     EXPECT_EQ(TextOffsetX, 0);
 }
 

@@ -58,7 +58,7 @@ TEST_P(CircleDefaultsTest, DrawsAndWorksOutTheDefaults)
     EXPECT_EQ(window->heading(), QStringLiteral("CIRCLE ANGLES"));
     EXPECT_EQ(SelectedSubTopic[Number], c.subTopic);
     EXPECT_EQ(shownTriggerCaptions(), c.triggers);
-    EXPECT_EQ(TextScaleY, 1.28f);
+    EXPECT_EQ(TextScaleY, 1.28);
     EXPECT_EQ(visibleToolbarButtons(), c.calculations ? QList<int>({1, 2, 3, 4, 6, 7}) : QList<int>({1, 2, 3, 6, 7}));
 }
 
@@ -184,18 +184,18 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(CircleAnglesExamples, ArcsEndBy359AfterTheirStart)
 {
     // The largest draws: the end is cut to 359.
-    const CircleAngles::Arc arc = CircleAngles::arcOfCircle(0.99999f, 0.99999f);
+    const CircleAngles::Arc arc = CircleAngles::arcOfCircle(0.99999, 0.99999);
     EXPECT_EQ(arc.start, 358);
     EXPECT_EQ(arc.end, 359);
-    const CircleAngles::Arc zero = CircleAngles::arcOfCircle(0, 0.5f);
+    const CircleAngles::Arc zero = CircleAngles::arcOfCircle(0, 0.5);
     EXPECT_EQ(zero.start, 0);
     EXPECT_EQ(zero.end, 90);
     // A start near the whole turn never puts the end before it.
-    const CircleAngles::Arc late = CircleAngles::lengthOfArc(0.5f, 0.99999f, 0.9f);
+    const CircleAngles::Arc late = CircleAngles::lengthOfArc(0.5, 0.99999, 0.9);
     EXPECT_EQ(late.radius, 125);
     EXPECT_GE(late.end, late.start);
     EXPECT_LE(late.end, 359);
-    const CircleAngles::Arc quarter = CircleAngles::lengthOfArc(0.4f, 0.25f, 0.5f);
+    const CircleAngles::Arc quarter = CircleAngles::lengthOfArc(0.4, 0.25, 0.5);
     EXPECT_EQ(quarter.radius, 120);
     EXPECT_NEAR(quarter.end - quarter.start, 90, 1e-4);
 }
@@ -204,25 +204,25 @@ TEST(CircleAnglesExamples, SegmentsAreLongEnough)
 {
     // r3 = 0.25 makes an arc of 32.5 degrees: too short for a segment,
     // long enough for a sector.
-    EXPECT_FALSE(CircleAngles::segmentArc(0.5f, 0.5f, 0.25f, 40));
-    const auto sector = CircleAngles::segmentArc(0.5f, 0.5f, 0.25f, 10);
+    EXPECT_FALSE(CircleAngles::segmentArc(0.5, 0.5, 0.25, 40));
+    const auto sector = CircleAngles::segmentArc(0.5, 0.5, 0.25, 10);
     ASSERT_TRUE(sector);
     EXPECT_NEAR(sector->end - sector->start, 32.5, 1e-3);
     // A late start is cut at 359 and fails the minimum.
-    EXPECT_FALSE(CircleAngles::segmentArc(0.5f, 0.99f, 0.9f, 40));
+    EXPECT_FALSE(CircleAngles::segmentArc(0.5, 0.99, 0.9, 40));
 }
 
 TEST(CircleAnglesExamples, SegmentAreasOfTheWorkedExample)
 {
     const CircleAngles::SegmentAreas areas = CircleAngles::segmentAreas(12, 97);
-    EXPECT_NEAR(areas.sector, 121.8938f, 1e-3);
-    EXPECT_NEAR(areas.triangle, 71.46333f, 1e-3);
-    EXPECT_NEAR(areas.segment, 50.43047f, 1e-3);
-    EXPECT_NEAR(CircleAngles::chordOf(25, 35), 15.04f, 0.005f);
+    EXPECT_NEAR(areas.sector, 121.8938, 1e-3);
+    EXPECT_NEAR(areas.triangle, 71.46333, 1e-3);
+    EXPECT_NEAR(areas.segment, 50.43047, 1e-3);
+    EXPECT_NEAR(CircleAngles::chordOf(25, 35), 15.04, 0.005);
     // The chord in full, whichever way round, at fractional angles too.
-    EXPECT_NEAR(CircleAngles::sideOf(-70), 114.7153f, 1e-3);
-    EXPECT_NEAR(CircleAngles::sideOf(229), 181.9923f, 1e-3);
-    EXPECT_NEAR(CircleAngles::sideOf(70.5f), 115.4290f, 1e-3);
+    EXPECT_NEAR(CircleAngles::sideOf(-70), 114.7153, 1e-3);
+    EXPECT_NEAR(CircleAngles::sideOf(229), 181.9923, 1e-3);
+    EXPECT_NEAR(CircleAngles::sideOf(70.5), 115.4290, 1e-3);
 }
 
 // The minor and major angles printed make the whole turn, in every example.
@@ -282,8 +282,8 @@ TEST_F(CircleAnglesTest, LayoutRedrawsKeepTheExample)
             // value draws a new direction.
             ASSERT_TRUE(enterValue(window, 0, QStringLiteral("100")));
         }
-        const float direction = window->LineDirection;
-        const float contact = window->ContactAngle;
+        const double direction = window->LineDirection;
+        const double contact = window->ContactAngle;
         const CircleAngles::Arc arc = window->Example;
         const QStringList before = picture();
         {
@@ -303,7 +303,7 @@ TEST_F(CircleAnglesTest, NextExampleDrawsANewArc)
     ASSERT_NE(open(5), nullptr);
     bool changed = false;
     for (int i = 0; i < 5 && !changed; ++i) {
-        const float start = window->Example.start;
+        const double start = window->Example.start;
         ASSERT_TRUE(pressActionButton(window, 0));
         changed = window->Example.start != start;
     }

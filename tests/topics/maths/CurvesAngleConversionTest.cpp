@@ -35,7 +35,7 @@ TEST_P(CurvesDefaultsTest, DrawsAndWorksOutTheDefaults)
     EXPECT_EQ(window->heading(), QStringLiteral("CURVES AND ANGLE CONVERSION"));
     EXPECT_EQ(SelectedSubTopic[Number], c.subTopic);
     EXPECT_EQ(TextOffsetX, 0);
-    EXPECT_EQ(TextScaleY, 1.28f);
+    EXPECT_EQ(TextScaleY, 1.28);
     // Print, copy, notes and calculations on every sub-topic, never the graph.
     EXPECT_EQ(visibleToolbarButtons(), QList<int>({1, 2, 3, 4, 6, 7}));
 }
@@ -137,17 +137,17 @@ TEST_F(CurvesAngleConversionTest, PagingStartsFromTheDefaults)
 {
     ASSERT_NE(open(4), nullptr);
     ASSERT_TRUE(enterValue(window, 0, QStringLiteral("90")));
-    EXPECT_FLOAT_EQ(window->AngleRadians, static_cast<float>(90 / 57.3));
+    EXPECT_FLOAT_EQ(window->AngleRadians, static_cast<double>(90 / 57.3));
     ASSERT_NE(open(5), nullptr);
     EXPECT_EQ(window->InputLabel(0)->caption(), QStringLiteral("2.30"));
-    EXPECT_FLOAT_EQ(window->AngleRadians, 2.3f);
+    EXPECT_FLOAT_EQ(window->AngleRadians, 2.3);
 }
 
 // ---- Combining two sine curves ------------------------------------------------------------
 
 struct CombinedCase {
-    float a, b, difference;
-    float amplitude, angle, lag;
+    double a, b, difference;
+    double amplitude, angle, lag;
 };
 
 class CurvesCombinedTest : public ::testing::TestWithParam<CombinedCase> {};
@@ -164,9 +164,9 @@ TEST_P(CurvesCombinedTest, FindsTheResultant)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, CurvesCombinedTest,
-                         ::testing::Values(CombinedCase{5, 10, 45, 13.99f, 14.64f, 30.36f},
+                         ::testing::Values(CombinedCase{5, 10, 45, 13.99, 14.64, 30.36},
                                            // Equal amplitudes: halfway between them.
-                                           CombinedCase{10, 10, 60, 17.32f, 30, 30},
+                                           CombinedCase{10, 10, 60, 17.32, 30, 30},
                                            // In phase: the peaks add.
                                            CombinedCase{5, 10, 0, 15, 0, 0},
                                            // Only A, a quarter turn ahead of where B would be.

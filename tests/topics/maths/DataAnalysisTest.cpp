@@ -350,7 +350,7 @@ TEST_F(DataAnalysisTest, ActionButtonsStepTheirState)
 TEST_F(DataAnalysisTest, EvenDistributionLinesHoldAsPrinted)
 {
     ASSERT_NE(open(8), nullptr);
-    window->RandomValues[1] = 0.834f;
+    window->RandomValues[1] = 0.834;
     window->results();
     EXPECT_TRUE(pageHas(QStringLiteral("(50 - (-25) ) \u00D7  .834 + (-25)")));
     EXPECT_TRUE(pageHas(QStringLiteral("+37.55")));
@@ -363,8 +363,8 @@ TEST_F(DataAnalysisTest, EvenDistributionResultsClearOfTheirEquals)
     const struct {
         const char* lower;
         const char* upper;
-        float random;
-    } cases[] = {{"-0.27", "0.492", 0.3597f}, {"-3.3", "0.05", 0.98543f}};
+        double random;
+    } cases[] = {{"-0.27", "0.492", 0.3597}, {"-3.3", "0.05", 0.98543}};
     for (const auto& c : cases) {
         FitRecording recording;
         ASSERT_NE(open(8), nullptr);
@@ -388,7 +388,7 @@ TEST_F(DataAnalysisTest, EvenDistributionLinesCarryTheTypedLimits)
     ASSERT_NE(open(8), nullptr);
     ASSERT_TRUE(enterValue(window, 0, QStringLiteral("-10")));
     ASSERT_TRUE(enterValue(window, 1, QStringLiteral("0.3333")));
-    window->RandomValues[1] = 0.5f;
+    window->RandomValues[1] = 0.5;
     window->results();
     EXPECT_TRUE(pageHas(QStringLiteral("(0.333 - (-10) ) \u00D7  .5 + (-10)")))
         << calculations().join(QStringLiteral(" | ")).toStdString();
@@ -401,7 +401,7 @@ TEST_F(DataAnalysisTest, EvenDistributionLinesCarryTheTypedLimits)
 struct RoundedValueCase {
     const char* lower;
     const char* upper;
-    float random;
+    double random;
     const char* line;   // the line's worked part
     const char* result; // the value drawn
 };
@@ -437,10 +437,10 @@ TEST_P(DataAnalysisRoundedTest, EachLineSaysIntAndGivesTheValueDrawn)
 
 INSTANTIATE_TEST_SUITE_P(
     Values, DataAnalysisRoundedTest,
-    ::testing::Values(RoundedValueCase{"-25", "50", 0.3675672f, "Int((50 + 1 - (-25) ) \u00D7  .3675672 + (-25))", "+2"},
-                      RoundedValueCase{"0", "10", 0.5f, "Int((10 + 1 - 0 ) \u00D7  .5 + 0)", "+5"},
-                      RoundedValueCase{"-10", "10", 0.1f, "Int((10 + 1 - (-10) ) \u00D7  .1 + (-10))", "-8"},
-                      RoundedValueCase{"-40", "-5", 0.25f, "Int(((-5) + 1 - (-40) ) \u00D7  .25 + (-40))", "-31"}));
+    ::testing::Values(RoundedValueCase{"-25", "50", 0.3675672, "Int((50 + 1 - (-25) ) \u00D7  .3675672 + (-25))", "+2"},
+                      RoundedValueCase{"0", "10", 0.5, "Int((10 + 1 - 0 ) \u00D7  .5 + 0)", "+5"},
+                      RoundedValueCase{"-10", "10", 0.1, "Int((10 + 1 - (-10) ) \u00D7  .1 + (-10))", "-8"},
+                      RoundedValueCase{"-40", "-5", 0.25, "Int(((-5) + 1 - (-40) ) \u00D7  .25 + (-40))", "-31"}));
 
 TEST_F(DataAnalysisTest, PointerMakesEightTriesThenOffersNewBalls)
 {
@@ -553,7 +553,7 @@ TEST_F(DataAnalysisTest, ClassesCoverEveryValueOnce)
 {
     ASSERT_NE(open(7), nullptr);
     for (const int range : {480, 25, 7, 999}) {
-        window->MaxRange = static_cast<float>(range);
+        window->MaxRange = static_cast<double>(range);
         for (int i = 1; i <= 1000; ++i)
             window->DataValues[static_cast<std::size_t>(i)] = static_cast<int16_t>(i % (range + 1));
         window->countClasses();
@@ -605,18 +605,18 @@ TEST_F(DataAnalysisTest, QuartileViewsAlternateOnTheButtonOnly)
     EXPECT_EQ(shownTriggerCaptions(), QStringList{"Random values"});
     EXPECT_EQ(window->DataValues, values);
     EXPECT_TRUE(std::is_sorted(window->DataValues.begin(), window->DataValues.begin() + 48, std::greater<>()));
-    EXPECT_TRUE(pageHas(QStringLiteral("Upper inter-quartile range ") + StandardText(float(values[0]))
-                        + QStringLiteral(" to ") + StandardText(float(values[11]))));
+    EXPECT_TRUE(pageHas(QStringLiteral("Upper inter-quartile range ") + StandardText(double(values[0]))
+                        + QStringLiteral(" to ") + StandardText(double(values[11]))));
 }
 
 TEST_F(DataAnalysisTest, NegativeCorrelationIsShown)
 {
     ASSERT_NE(open(10), nullptr);
     for (int i = 1; i <= 24; ++i) {
-        window->DataSeries1[static_cast<std::size_t>(i)] = static_cast<float>(i);
-        window->DataSeries2[static_cast<std::size_t>(i)] = static_cast<float>(30 - i);
+        window->DataSeries1[static_cast<std::size_t>(i)] = static_cast<double>(i);
+        window->DataSeries2[static_cast<std::size_t>(i)] = static_cast<double>(30 - i);
     }
-    EXPECT_FLOAT_EQ(window->correlation().r, -1.0f);
+    EXPECT_FLOAT_EQ(window->correlation().r, -1.0);
     layoutRedraw();
     EXPECT_TRUE(pageHas(QStringLiteral("= (-1)")));
     // Equal values in a column leave r undefined, never a NaN.
@@ -635,8 +635,8 @@ TEST_F(DataAnalysisTest, SamplingLooksUpTheDisplayedP)
     window->Tolerance = 1;
     // Mean 5, SD sqrt(8), P = sqrt(5)/sqrt(8) = 0.79 -> row 7, p .242.
     const auto s = window->sampling();
-    EXPECT_FLOAT_EQ(s.p, 0.79f);
-    EXPECT_FLOAT_EQ(s.tail, 0.242f);
+    EXPECT_FLOAT_EQ(s.p, 0.79);
+    EXPECT_FLOAT_EQ(s.tail, 0.242);
     EXPECT_EQ(s.probability, QStringLiteral("51.60%"));
     // The area read from the table carries the figures its line needs.
     layoutRedraw();
@@ -656,7 +656,7 @@ TEST_F(DataAnalysisTest, SamplingRowsHoldAsPrinted)
     window->ValueCount = 5;
     window->ShopSales = {0, 2, 3, 5, 7, 9};
     window->Tolerance = 1;
-    EXPECT_FLOAT_EQ(window->sampling().p, 0.87f);
+    EXPECT_FLOAT_EQ(window->sampling().p, 0.87);
     layoutRedraw();
     const TourStop stop{window, window->formName(), QString(), firstPosition() + 9, 9, QStringLiteral("entered")};
     QStringList found;
@@ -683,7 +683,7 @@ TEST_F(DataAnalysisTest, ChartsMatchTheirLegendsAndHoldOnlyWorkedValues)
     EXPECT_FALSE(std::isnan(chart->value(4, 2)));
     EXPECT_FALSE(std::isnan(chart->value(19, 2)));
     EXPECT_TRUE(std::isnan(chart->value(20, 2)));
-    float firstFive = 0;
+    double firstFive = 0;
     for (int week = 1; week <= 5; ++week)
         firstFive += window->WeeklyData[week];
     EXPECT_NEAR(chart->value(4, 2), firstFive / 5, 1e-4);
@@ -713,7 +713,7 @@ TEST_F(DataAnalysisTest, MovingSumsAddTheDataShown)
     for (int draw = 0; draw < 10; ++draw) {
         const QStringList drawn = picture();
         for (int week = 1; week <= 20; ++week) {
-            const float value = window->WeeklyData[static_cast<std::size_t>(week)];
+            const double value = window->WeeklyData[static_cast<std::size_t>(week)];
             EXPECT_FLOAT_EQ(value, std::round(value * 100) / 100) << week;
             EXPECT_TRUE(drawn.contains(TrimBlanks(StandardText(value)))) << value;
         }
@@ -738,8 +738,8 @@ TEST_F(DataAnalysisTest, CorrelationCheckAddsAsPrinted)
 {
     ASSERT_NE(open(10), nullptr);
     for (int i = 1; i <= 24; ++i) {
-        window->DataSeries1[static_cast<std::size_t>(i)] = 1.25f * static_cast<float>(i);
-        window->DataSeries2[static_cast<std::size_t>(i)] = 30.5f - static_cast<float>(i);
+        window->DataSeries1[static_cast<std::size_t>(i)] = 1.25 * static_cast<double>(i);
+        window->DataSeries2[static_cast<std::size_t>(i)] = 30.5 - static_cast<double>(i);
     }
     layoutRedraw();
     static const QRegularExpression line(QStringLiteral(
@@ -774,19 +774,19 @@ TEST_F(DataAnalysisTest, SeasonalTrendIsTheLeastSquaresLine)
 TEST_F(DataAnalysisTest, SeasonalSlopeAndInterceptRoundHalvesAwayFromZero)
 {
     struct Case {
-        std::array<float, 4> data;
-        float m, c;
+        std::array<double, 4> data;
+        double m, c;
     };
     const Case cases[] = {
-        {{1, 1.01f, 1.01f, 1}, 0, 1.01f},      // c = 4.02 / 4 = 1.005
-        {{-1, -1.01f, -1.01f, -1}, 0, -1.01f}, // c = -1.005
-        {{0, 0, 0, 0.15f}, 0.05f, -0.04f},     // m = 0.9 / 20 = 0.045
+        {{1, 1.01, 1.01, 1}, 0, 1.01},      // c = 4.02 / 4 = 1.005
+        {{-1, -1.01, -1.01, -1}, 0, -1.01}, // c = -1.005
+        {{0, 0, 0, 0.15}, 0.05, -0.04},     // m = 0.9 / 20 = 0.045
         // Sums a single holds a hair off their hundredths: the halves are
         // the sums' own, m = -17.5 / 20 = -0.875, 2.5 / 20 = 0.125 and
         // -5.7 / 20 = -0.285.
-        {{3.91f, 4.5f, 6.19f, 0.43f}, -0.88f, 5.08f},
-        {{2.22f, 2.78f, 6.43f, 1.42f}, 0.13f, 3.02f},
-        {{3.63f, 3.24f, 0.15f, 3.71f}, -0.29f, 3.12f},
+        {{3.91, 4.5, 6.19, 0.43}, -0.88, 5.08},
+        {{2.22, 2.78, 6.43, 1.42}, 0.13, 3.02},
+        {{3.63, 3.24, 0.15, 3.71}, -0.29, 3.12},
     };
     ASSERT_NE(open(12), nullptr);
     for (const Case& c : cases) {

@@ -138,7 +138,7 @@ TEST_F(DataFilesTest, BucketPlaceCountsRecordsInTheBucket)
 {
     ASSERT_NE(open(4), nullptr);
     struct Case {
-        float s, f, b, r;
+        double s, f, b, r;
         int bucket, position;
     };
     const Case cases[] = {{1234, 100, 125, 12, 219, 7}, {12764, 1425, 1200, 10, 2333, 10},
@@ -170,12 +170,12 @@ TEST_F(DataFilesTest, RecordPositionStepGivesItsResult)
 {
     ASSERT_NE(open(4), nullptr);
     const struct {
-        float s, f, r;
+        double s, f, r;
         const char* step;
         const char* record;
     } cases[] = {
         {178, 100, 264, "(0.29545 \u00D7 264) + 1 = 79", "Record is No. 79 in Bucket  125"},
-        {1234.5f, 100, 12, "(0.542 \u00D7 12) + 1 = 7.50", "Record is No. 7 in Bucket  219"},
+        {1234.5, 100, 12, "(0.542 \u00D7 12) + 1 = 7.50", "Record is No. 7 in Bucket  219"},
     };
     for (const auto& c : cases) {
         window->SearchRecordKey = c.s;
@@ -353,7 +353,7 @@ TEST_F(DataFilesTest, PacketAddressAndChecksum)
     ASSERT_NE(open(7), nullptr);
     window->PacketBytes.fill(255);
     window->CrcCoefficient = 9;
-    EXPECT_EQ(window->checksum(), 4681800.0f);
+    EXPECT_EQ(window->checksum(), 4681800.0);
     layoutRedraw();
     EXPECT_TRUE(drawingHas(QStringLiteral("Polynomial = 0111000001001000")));
     EXPECT_TRUE(drawingHas(QStringLiteral("Coefficient = 1001")));

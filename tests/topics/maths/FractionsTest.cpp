@@ -12,7 +12,7 @@ protected:
     FractionsTest() : NumberWindowFixture(QStringLiteral("Fractions")) {}
 
     // Draws a sub-topic with n1/d1 and n2/d2 set directly.
-    QString drawnWith(int subTopic, float n1, float d1, float n2 = 1, float d2 = 8)
+    QString drawnWith(int subTopic, double n1, double d1, double n2 = 1, double d2 = 8)
     {
         if (!open(subTopic))
             return {};
@@ -24,7 +24,7 @@ protected:
         return drawing();
     }
 
-    QString drawnWithDecimal(int subTopic, float decimal)
+    QString drawnWithDecimal(int subTopic, double decimal)
     {
         if (!open(subTopic))
             return {};
@@ -89,7 +89,7 @@ INSTANTIATE_TEST_SUITE_P(
 // lists texts that must show and texts that must not.
 struct StepCase {
     int subTopic;
-    float n1, d1, n2, d2;
+    double n1, d1, n2, d2;
     QStringList shown;
     QStringList absent = {};
 };
@@ -156,16 +156,16 @@ TEST_F(FractionsTest, DecimalsReduceToLowestTerms)
 {
     const struct {
         int subTopic;
-        float decimal;
+        double decimal;
         QStringList shown;
         QStringList absent;
     } cases[] = {
-        {0, 0.25f, {"Expressed as a Proper Fraction =", "25", "100", "Check. 1 \u00F7 4 = 0.25"}, {}},
-        {0, 4.625f, {"4625", "1000", "37", "8"}, {}},
-        {0, 0.1f, {"Check. 1 \u00F7 10 = 0.1"}, {"As a simplified Proper Fraction ="}},
-        {0, 0.03125f, {"To simplify fraction Numerator and Denominator are divided by 3125", "Check. 1 \u00F7 32 = 0.03125"}, {"160"}},
+        {0, 0.25, {"Expressed as a Proper Fraction =", "25", "100", "Check. 1 \u00F7 4 = 0.25"}, {}},
+        {0, 4.625, {"4625", "1000", "37", "8"}, {}},
+        {0, 0.1, {"Check. 1 \u00F7 10 = 0.1"}, {"As a simplified Proper Fraction ="}},
+        {0, 0.03125, {"To simplify fraction Numerator and Denominator are divided by 3125", "Check. 1 \u00F7 32 = 0.03125"}, {"160"}},
         {0, 3, {"3 is a Whole Number"}, {"Check."}},
-        {1, 0.5f, {"0.5 will not produce a Mixed Number."}, {}},
+        {1, 0.5, {"0.5 will not produce a Mixed Number."}, {}},
         {1, 3, {"3 is a Whole Number"}, {}},
     };
     for (const auto& c : cases) {
@@ -193,12 +193,12 @@ TEST_F(FractionsTest, EntriesAreWholeNumbersAndSetUpRestoresTheDefaults)
 {
     ASSERT_NE(open(2), nullptr);
     ASSERT_TRUE(enterValue(window, 1, QStringLiteral("7")));
-    EXPECT_EQ(window->Denominator1, 7.0f);
+    EXPECT_EQ(window->Denominator1, 7.0);
     EXPECT_TRUE(picture().contains(QStringLiteral("Find LCM of 7 and 8.")));
     window->results();
-    EXPECT_EQ(window->Denominator1, 7.0f);
+    EXPECT_EQ(window->Denominator1, 7.0);
     ASSERT_NE(open(3), nullptr);
-    EXPECT_EQ(window->Denominator1, 5.0f);
+    EXPECT_EQ(window->Denominator1, 5.0);
     checkNotes({4, 4, 4, 3, 4, 4, 3, 3});
 }
 
@@ -208,7 +208,7 @@ TEST_F(FractionsTest, LabelsShowTheValueInUse)
 {
     ASSERT_NE(open(2), nullptr);
     ASSERT_TRUE(enterValue(window, 0, QStringLiteral("40000")));
-    EXPECT_EQ(window->Numerator1, 2.0f);
+    EXPECT_EQ(window->Numerator1, 2.0);
     EXPECT_EQ(window->InputLabel(0)->caption(), QStringLiteral("2"));
     ASSERT_EQ(shownMessages().size(), 1);
     EXPECT_TRUE(shownMessages().first().contains(QStringLiteral("has not been used")));

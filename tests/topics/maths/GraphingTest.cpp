@@ -231,13 +231,13 @@ TEST_F(GraphingTest, TheRotateButtonsTurnTheLine)
 TEST_F(GraphingTest, GradientOfTheTurnedLine)
 {
     struct Case {
-        float degrees;
-        std::optional<float> gradient;
-        float run, rise;
+        double degrees;
+        std::optional<double> gradient;
+        double run, rise;
     };
     const Case cases[] = {
-        {56, 1.4826f, 4.7530f, 7.0467f}, {96, -9.5144f, 0.8885f, 8.4534f}, {0, 0, 8.5f, 0},
-        {90, {}, 0, 8.5f},               {200, 0.3640f, 7.9874f, 2.9072f}, {300, -1.7321f, 4.25f, 7.3612f},
+        {56, 1.4826, 4.7530, 7.0467}, {96, -9.5144, 0.8885, 8.4534}, {0, 0, 8.5, 0},
+        {90, {}, 0, 8.5},               {200, 0.3640, 7.9874, 2.9072}, {300, -1.7321, 4.25, 7.3612},
     };
     for (const Case& c : cases) {
         const Graphing::PointGradient g = Graphing::pointGradientOf(c.degrees);
@@ -251,13 +251,13 @@ TEST_F(GraphingTest, GradientOfTheTurnedLine)
 
 TEST_F(GraphingTest, AnglesCrossingsAndSpeeds)
 {
-    EXPECT_NEAR(*Graphing::lineAngleOf(5, -5, 7.7f, -1), 55.98, 0.01);
-    EXPECT_NEAR(*Graphing::lineAngleOf(7.7f, -1, 5, -5), 55.98, 0.01);
-    EXPECT_NEAR(*Graphing::lineAngleOf(5, -1, 7.7f, -5), -55.98, 0.01);
+    EXPECT_NEAR(*Graphing::lineAngleOf(5, -5, 7.7, -1), 55.98, 0.01);
+    EXPECT_NEAR(*Graphing::lineAngleOf(7.7, -1, 5, -5), 55.98, 0.01);
+    EXPECT_NEAR(*Graphing::lineAngleOf(5, -1, 7.7, -5), -55.98, 0.01);
     EXPECT_FLOAT_EQ(*Graphing::lineAngleOf(2, 1, 2, 5), 90);
     EXPECT_EQ(Graphing::lineAngleOf(2, 1, 2, 1).failure, "undefined");
 
-    EXPECT_NEAR(*Graphing::crossingOf(0.45f, -4), 2.7586, 1e-4);
+    EXPECT_NEAR(*Graphing::crossingOf(0.45, -4), 2.7586, 1e-4);
     EXPECT_EQ(Graphing::crossingOf(-1, 3).failure, "undefined");
 
     EXPECT_DOUBLE_EQ(Graphing::clockMinutes(1330), 810);

@@ -201,7 +201,7 @@ TEST_F(LawsTest, ValuesStayWhileTheWindowIsOpen)
     EXPECT_TRUE(drawn(QStringLiteral("7 - 3 - 4 =")));
     registry().unload(QStringLiteral("Laws"));
     ASSERT_NE(open(3), nullptr);
-    EXPECT_EQ(window->ValueA, 12.0f);
+    EXPECT_EQ(window->ValueA, 12.0);
     EXPECT_EQ(shownLabelCaptions(), DefaultLabels);
 }
 
@@ -219,10 +219,10 @@ TEST_F(LawsTest, ResultsThatCannotBeWorkedOut)
     EXPECT_TRUE(texts.contains(QStringLiteral("means NOT equal to.")));
 
     // Results beyond single precision: the words stand in their place.
-    const Laws::Results huge = Laws::resultsOf(3e38f, 3e38f, 4);
+    const Laws::Results huge = Laws::resultsOf(3e38, 3e38, 4);
     EXPECT_EQ(huge.sum.failure, QStringLiteral("out of range"));
     EXPECT_EQ(huge.product.failure, QStringLiteral("out of range"));
-    EXPECT_EQ(*huge.bracketedLeft, -4.0f);
+    EXPECT_EQ(*huge.bracketedLeft, -4.0);
     ASSERT_NE(open(0), nullptr);
     ASSERT_TRUE(enterValue(window, 0, nearSingleMax()));
     ASSERT_TRUE(enterValue(window, 1, nearSingleMax()));
@@ -234,9 +234,9 @@ TEST_F(LawsTest, ResultsThatCannotBeWorkedOut)
 TEST_F(LawsTest, ResultsInSinglePrecision)
 {
     const Laws::Results results = Laws::resultsOf(12, 3, 4);
-    EXPECT_EQ(*results.quotientLeft, 1.0f);
-    EXPECT_EQ(*results.reversedQuotient, 4.0f / 3.0f / 12.0f);
-    EXPECT_EQ(*results.distributed, 84.0f);
+    EXPECT_EQ(*results.quotientLeft, 1.0);
+    EXPECT_EQ(*results.reversedQuotient, 4.0 / 3.0 / 12.0);
+    EXPECT_EQ(*results.distributed, 84.0);
     EXPECT_EQ(Laws::resultsOf(1, 0, 4).quotientLeft.failure, QStringLiteral("undefined"));
 }
 

@@ -79,19 +79,19 @@ TEST(NumberConversionSums, RoundingKeepsEveryPlaceAsked)
 {
     using R = NumberConversion::RoundingError;
     struct Case {
-        float number;
+        double number;
         int places;
         R error;
         const char* rounded;
     };
     const Case cases[] = {
-        {1.99567f, 3, R::None, "1.996"},  {1.99567f, 5, R::None, "1.99567"}, {1.99567f, 6, R::TooManyPlaces, ""},
-        {1.9996f, 3, R::None, "2.000"},   {1.2345f, 0, R::None, "1"},        {5, 2, R::WholeNumber, ""},
-        {12345678.5f, 1, R::WholeNumber, ""}, {0.125f, 2, R::None, ".13"},
+        {1.99567, 3, R::None, "1.996"},  {1.99567, 5, R::None, "1.99567"}, {1.99567, 6, R::TooManyPlaces, ""},
+        {1.9996, 3, R::None, "2.000"},   {1.2345, 0, R::None, "1"},        {5, 2, R::WholeNumber, ""},
+        {12345678.5, 1, R::WholeNumber, ""}, {0.125, 2, R::None, ".13"},
         // Rounded on the figures written, not on the single just below the half.
-        {2.675f, 2, R::None, "2.68"},     {1.005f, 2, R::None, "1.01"},      {0.285f, 2, R::None, ".29"},
-        {4.365f, 2, R::None, "4.37"},     {0.004f, 2, R::None, ".00"},       {0.006f, 2, R::None, ".01"},
-        {0.5f, 0, R::None, "1"},          {0.4f, 0, R::None, "0"},           {9.995f, 2, R::None, "10.00"},
+        {2.675, 2, R::None, "2.68"},     {1.005, 2, R::None, "1.01"},      {0.285, 2, R::None, ".29"},
+        {4.365, 2, R::None, "4.37"},     {0.004, 2, R::None, ".00"},       {0.006, 2, R::None, ".01"},
+        {0.5, 0, R::None, "1"},          {0.4, 0, R::None, "0"},           {9.995, 2, R::None, "10.00"},
     };
     for (const Case& c : cases) {
         const NumberConversion::Rounding r = NumberConversion::roundToPlaces(c.number, c.places);

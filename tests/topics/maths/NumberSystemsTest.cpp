@@ -253,7 +253,7 @@ TEST_F(NumberSystemsTest, EverySetUpReturnsTheSharedValuesToTheirDefaults)
 TEST_F(NumberSystemsTest, TheRemainderMultipliesBackToTheDividend)
 {
     struct Case {
-        float a, b;
+        double a, b;
         const char* times;
         const char* left;
     };
@@ -276,7 +276,7 @@ TEST_F(NumberSystemsTest, AQuotientBeyondSinglePrecisionIsOutOfRange)
 {
     ASSERT_NE(open(8), nullptr);
     window->ValueA = 100;
-    window->ValueB = 1e-38f;
+    window->ValueB = 1e-38;
     window->results();
     EXPECT_TRUE(drawing().contains(QStringLiteral("Answer c = out of range"))) << drawing().toStdString();
     EXPECT_FALSE(drawing().contains(QStringLiteral("Put another way")));

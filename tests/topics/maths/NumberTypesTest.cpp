@@ -39,7 +39,7 @@ TEST_P(NumberTypesDefaultsTest, DrawsTheDefaults)
     EXPECT_EQ(window->heading(), QStringLiteral("NUMBER TYPES"));
     EXPECT_EQ(SelectedSubTopic[Number], c.subTopic);
     EXPECT_EQ(TextOffsetX, 0);
-    EXPECT_EQ(TextScaleY, 1.28f);
+    EXPECT_EQ(TextScaleY, 1.28);
     // Print, copy, notes and the zoom buttons; no action buttons.
     EXPECT_EQ(visibleToolbarButtons(), QList<int>({1, 2, 3, 6, 7}));
     EXPECT_EQ(shownTriggerCaptions(), QStringList());
@@ -92,7 +92,7 @@ TEST(NumberTypesSums, PrimeFactorsFactorsAndMultiples)
     EXPECT_TRUE(NumberTypes::factorsOf(0).empty());
 
     struct Pair {
-        float a, b;
+        double a, b;
         std::optional<int32_t> lcm, hcf;
     };
     const Pair pairs[] = {

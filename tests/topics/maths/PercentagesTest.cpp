@@ -195,27 +195,27 @@ TEST_F(PercentagesTest, TheTableEndsAtTheClosedFormulasValue)
 {
     const struct {
         int subTopic;
-        float principal, rate, years;
+        double principal, rate, years;
         const char* tableEnd;
         const char* pageEnd;
     } cases[] = {
-        {5, 1000, 5.5f, 5, "Principal plus interest end year  5.     \u00A31306.96", "= \u00A31306.96"},
-        {5, 125, 24.5f, 7, "Principal plus interest end year  7.     \u00A3579.56", "= \u00A3579.56"},
-        {6, 125, 24.5f, 7, "Value end of year  7.  \u00A3579.56 - Initial cost of \u00A3125 = \u00A3454.56",
+        {5, 1000, 5.5, 5, "Principal plus interest end year  5.     \u00A31306.96", "= \u00A31306.96"},
+        {5, 125, 24.5, 7, "Principal plus interest end year  7.     \u00A3579.56", "= \u00A3579.56"},
+        {6, 125, 24.5, 7, "Value end of year  7.  \u00A3579.56 - Initial cost of \u00A3125 = \u00A3454.56",
          "= \u00A3579.56"},
-        {7, 1000, 5.5f, 5, "Value end of year  5.  \u00A3753.63 = \u00A3246.37", "= \u00A3753.63"},
-        {7, 100, 2.5f, 5, "Value end of year  5.  \u00A388.11 = \u00A311.89", "= \u00A388.11"},
+        {7, 1000, 5.5, 5, "Value end of year  5.  \u00A3753.63 = \u00A3246.37", "= \u00A3753.63"},
+        {7, 100, 2.5, 5, "Value end of year  5.  \u00A388.11 = \u00A311.89", "= \u00A388.11"},
         // Past a single's pennies every figure keeps its own.
-        {5, 6880, 395.4f, 8, "Principal plus interest end year  8.     \u00A32495953305", "= \u00A32495953305"},
-        {6, 2000000, 3.3f, 3, "Value end of year  3.  \u00A32204605.87 - Initial cost of \u00A32000000 = \u00A3204605.87",
+        {5, 6880, 395.4, 8, "Principal plus interest end year  8.     \u00A32495953305", "= \u00A32495953305"},
+        {6, 2000000, 3.3, 3, "Value end of year  3.  \u00A32204605.87 - Initial cost of \u00A32000000 = \u00A3204605.87",
          "= \u00A32204605.87"},
         // Eight figures and pence: the singles' display rule printed the
         // end value 1435218.75 as 1435218.80.
         {6, 56000, 50, 8, "Value end of year  8.  \u00A31435218.75 - Initial cost of \u00A356000 = \u00A31379218.75",
          "= \u00A31435218.75"},
         // From 1E+15 pounds on an amount no longer prints in pounds and pence.
-        {7, 1e20f, 5.5f, 5, "Value end of year  5.  out of range = out of range", "= out of range"},
-        {6, 1e20f, 0, 5, "Value end of year  5.  out of range - Initial cost of \u00A31E+20 = out of range",
+        {7, 1e20, 5.5, 5, "Value end of year  5.  out of range = out of range", "= out of range"},
+        {6, 1e20, 0, 5, "Value end of year  5.  out of range - Initial cost of \u00A31E+20 = out of range",
          "= out of range"},
     };
     for (const auto& c : cases) {
@@ -314,17 +314,17 @@ TEST_F(PercentagesTest, ZeroBasesAreUndefined)
 TEST_F(PercentagesTest, ProductLineMultipliesOutAsPrinted)
 {
     const struct {
-        float m, b, k, p;
+        double m, b, k, p;
         const char* factor;
         const char* line;
     } cases[] = {
-        {0.95f, 0.97f, 0.99f, 0.93f, "= 0.85", "% of time operational = 0.8484 \u00D7 100 = 84.84%"},
-        {0, 0.97f, 0.99f, 0.93f, "= 0", "% of time operational = 0 \u00D7 100 = 0%"},
+        {0.95, 0.97, 0.99, 0.93, "= 0.85", "% of time operational = 0.8484 \u00D7 100 = 84.84%"},
+        {0, 0.97, 0.99, 0.93, "= 0", "% of time operational = 0 \u00D7 100 = 0%"},
         {1, 1, 1, 1, "= 1", "% of time operational = 1 \u00D7 100 = 100%"},
         // Factors typed past the two decimals shown are worked as typed.
-        {0.514f, 0.95f, 0.003f, 0.89f, "= 0.514 \u00D7 0.95 \u00D7 0.003 \u00D7 0.89 = 0.001304",
+        {0.514, 0.95, 0.003, 0.89, "= 0.514 \u00D7 0.95 \u00D7 0.003 \u00D7 0.89 = 0.001304",
          "% of time operational = 0.001304 \u00D7 100 = 0.13%"},
-        {0.305f, 1, 0.1f, 0.381f, "= 0.305 \u00D7 1 \u00D7 0.10 \u00D7 0.381 = 0.01162",
+        {0.305, 1, 0.1, 0.381, "= 0.305 \u00D7 1 \u00D7 0.10 \u00D7 0.381 = 0.01162",
          "% of time operational = 0.01162 \u00D7 100 = 1.16%"},
     };
     for (const auto& c : cases) {
@@ -367,8 +367,8 @@ TEST_F(PercentagesTest, SetUpRestoresEveryValueAndNotesAreFilled)
     ASSERT_NE(open(2), nullptr);
     ASSERT_TRUE(enterValue(window, 0, QStringLiteral("40")));
     ASSERT_NE(open(5), nullptr);
-    EXPECT_EQ(window->MonitorFactor, 0.8f);
-    EXPECT_EQ(window->Measure1, 12.56f);
+    EXPECT_EQ(window->MonitorFactor, 0.8);
+    EXPECT_EQ(window->Measure1, 12.56);
     checkNotes({4, 3, 4, 4, 3, 3, 3, 4, 4});
 }
 

@@ -303,10 +303,10 @@ TEST_F(PersonalFinanceTest, SetUpRestoresOnlyItsOwnDefaults)
     ASSERT_TRUE(enterValue(window, 0, QStringLiteral("24000")));
     ASSERT_NE(open(1), nullptr);
     ASSERT_TRUE(enterValue(window, 1, QStringLiteral("5")));
-    EXPECT_EQ(window->AnnualSalary, 24000.0f);
+    EXPECT_EQ(window->AnnualSalary, 24000.0);
     ASSERT_NE(open(0), nullptr);
-    EXPECT_EQ(window->AnnualSalary, 17500.0f);
-    EXPECT_EQ(window->VatRate, 5.0f);
+    EXPECT_EQ(window->AnnualSalary, 17500.0);
+    EXPECT_EQ(window->VatRate, 5.0);
     checkNotes({4, 4, 4, 3, 2, 4});
 }
 

@@ -122,13 +122,13 @@ TEST_F(PowersIndicesTest, TheInputSetSwitchesAndKeepsTheValues)
     // The index entered before the switch is still in use.
     EXPECT_EQ(window->Index1, 2);
     ASSERT_TRUE(enterValue(window, 0, QStringLiteral("2.5")));
-    EXPECT_EQ(window->Base1, 2.5f);
+    EXPECT_EQ(window->Base1, 2.5);
     // The first base keeps its fraction in full, as its Part's text does.
     EXPECT_TRUE(picture().contains(QStringLiteral("2.5")));
     ASSERT_TRUE(pressActionButton(window, 1));
     EXPECT_EQ(window->InputSet, 0);
     EXPECT_EQ(shownLabelCaptions(), QStringList({"2", "2", "5", "(-3)"}));
-    EXPECT_EQ(window->Base1, 2.5f);
+    EXPECT_EQ(window->Base1, 2.5);
     EXPECT_TRUE(messageBoxes().messages().isEmpty());
     // The set chosen lasts through other sub-topics; set-up restores the values.
     ASSERT_TRUE(pressActionButton(window, 1));

@@ -142,7 +142,7 @@ TEST_F(CircleAnglesFit, EveryTangentLeavesTheDirectionMarksClear)
     // The contact point is a whole degree: every one of them.
     QStringList found;
     for (int angle = 0; angle < 360; ++angle) {
-        window->ContactAngle = static_cast<float>(angle);
+        window->ContactAngle = static_cast<double>(angle);
         LayoutRedrawScope layout;
         window->results();
         found << shownFindings(3, QStringLiteral("contact %1").arg(angle));

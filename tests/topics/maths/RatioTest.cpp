@@ -188,8 +188,8 @@ TEST_F(RatioTest, SetUpRestoresTheDefaultsAndNotesAreFilled)
     ASSERT_TRUE(enterValue(window, 0, QStringLiteral("125")));
     ASSERT_TRUE(enterValue(window, 1, QStringLiteral("7")));
     ASSERT_NE(open(0), nullptr);
-    EXPECT_EQ(window->ValueA, 25.0f);
-    EXPECT_EQ(window->Quantity, 500.0f);
+    EXPECT_EQ(window->ValueA, 25.0);
+    EXPECT_EQ(window->Quantity, 500.0);
     checkNotes({4, 3});
 }
 

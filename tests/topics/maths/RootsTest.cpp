@@ -21,7 +21,7 @@ TEST_P(RootsDefaultsTest, DrawsTheDefaults)
     ASSERT_NO_FATAL_FAILURE(checkDefaults(c));
     EXPECT_EQ(window->heading(), QStringLiteral("ROOTS"));
     EXPECT_EQ(SelectedSubTopic[Number], c.subTopic);
-    EXPECT_EQ(TextScaleY, 1.28f);
+    EXPECT_EQ(TextScaleY, 1.28);
     EXPECT_EQ(shownTriggerCaptions(), QStringList({"Equation Editor"}));
     // The calculations button shows only with the root of a product.
     EXPECT_EQ(visibleToolbarButtons(), c.subTopic == 1 ? QList<int>({1, 2, 3, 4, 6, 7}) : QList<int>({1, 2, 3, 6, 7}));
@@ -133,7 +133,7 @@ TEST_F(RootsTest, SetUpRestoresTheDefaultsAndNotesAreFilled)
     ASSERT_TRUE(enterValue(window, 0, QStringLiteral("25")));
     ASSERT_NE(open(0), nullptr);
     ASSERT_NE(open(1), nullptr);
-    EXPECT_EQ(window->ValueA, 5.0f);
+    EXPECT_EQ(window->ValueA, 5.0);
     checkNotes({3, 2, 3});
     EXPECT_TRUE(notesTexts().join(u' ').contains(QStringLiteral("9 \u00D7 9 \u00D7 9 = 729")));
 }

@@ -29,7 +29,7 @@ TEST_P(SlopeTranslationDefaultsTest, DrawsTheDefaults)
     EXPECT_EQ(window->heading(), QStringLiteral("SLOPE and TRANSLATION"));
     EXPECT_EQ(visibleToolbarButtons(), c.toolbar);
     EXPECT_EQ(TextOffsetX, 0);
-    EXPECT_EQ(TextScaleY, 1.28f);
+    EXPECT_EQ(TextScaleY, 1.28);
     EXPECT_EQ(CurrentPicture, window->Picture1);
     if (c.worked.isEmpty())
         EXPECT_TRUE(calculations().isEmpty());
@@ -141,12 +141,12 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(SlopeTranslationTest, SlopeSignFollowsTheLine)
 {
     struct Case {
-        float x1, y1, x2, y2;
-        std::optional<float> slope;
+        double x1, y1, x2, y2;
+        std::optional<double> slope;
     };
     const Case cases[] = {
-        {5, -6, -3, 6, -1.5f}, {0, 0, 4, -2, -0.5f}, {0, 0, -4, -2, 0.5f}, {0, 0, -4, 2, -0.5f},
-        {0, 0, 4, 2, 0.5f},    {2, 1, 2, 5, {}},     {3, 3, 3, 3, {}},      {-2, 4, 6, 4, 0.0f},
+        {5, -6, -3, 6, -1.5}, {0, 0, 4, -2, -0.5}, {0, 0, -4, -2, 0.5}, {0, 0, -4, 2, -0.5},
+        {0, 0, 4, 2, 0.5},    {2, 1, 2, 5, {}},     {3, 3, 3, 3, {}},      {-2, 4, 6, 4, 0.0},
     };
     for (const Case& c : cases) {
         const SlopeTranslation::Slope s = SlopeTranslation::slopeOf(c.x1, c.y1, c.x2, c.y2);
@@ -163,13 +163,13 @@ TEST_F(SlopeTranslationTest, SlopeSignFollowsTheLine)
 TEST_F(SlopeTranslationTest, TheTriangleKeepsItsShapeAndStaysInThePicture)
 {
     struct Case {
-        float distance, height;
-        std::optional<float> angle;
+        double distance, height;
+        std::optional<double> angle;
         bool gradient;
     };
     const Case cases[] = {
-        {20, 15, 36.869896f, true}, {10, 10, 45, true}, {0, 15, 90, false}, {15, 0, 0, true},
-        {0, 0, {}, false},          {1, 500, 89.885413f, true}, {5000, 1, 0.011459f, true},
+        {20, 15, 36.869896, true}, {10, 10, 45, true}, {0, 15, 90, false}, {15, 0, 0, true},
+        {0, 0, {}, false},          {1, 500, 89.885413, true}, {5000, 1, 0.011459, true},
     };
     for (const Case& c : cases) {
         const SlopeTranslation::Gradient g = SlopeTranslation::gradientOf(c.distance, c.height);
@@ -179,8 +179,8 @@ TEST_F(SlopeTranslationTest, TheTriangleKeepsItsShapeAndStaysInThePicture)
             EXPECT_NEAR(*g.angle, *c.angle, 1e-4);
         // The run stays within 280 units and the rise within 180, the sides
         // 400 long together where that fits.
-        EXPECT_LE(g.scale * c.distance, 280.01f);
-        EXPECT_LE(g.scale * c.height / TopicForm::DrawingScaleY, 180.01f);
+        EXPECT_LE(g.scale * c.distance, 280.01);
+        EXPECT_LE(g.scale * c.height / TopicForm::DrawingScaleY, 180.01);
     }
     EXPECT_FLOAT_EQ(SlopeTranslation::gradientOf(20, 15).scale * 35, 400);
 }

@@ -71,7 +71,7 @@ TEST_P(TriangleAnglesOpeningTest, OpensWithItsButtons)
     EXPECT_EQ(!window->Picture2->isHidden(), c.subTopic == 5);
     EXPECT_EQ(calculations().isEmpty(), !c.calculations);
     EXPECT_EQ(window->OctagonSize, 100);
-    EXPECT_EQ(window->LocusX, 300.0f);
+    EXPECT_EQ(window->LocusX, 300.0);
     EXPECT_EQ(window->ScaleFactor, 3);
     window->TheoryButton();
     EXPECT_FALSE(notesTexts().join(QString()).isEmpty());
@@ -255,10 +255,10 @@ TEST_F(TriangleAnglesTest, TheObjectStandsWhereTheLinesPoint)
     EXPECT_EQ(window->Picture1->toolTip(), QStringLiteral("Drag the object in the direction of travel."));
 
     window->dropOnPicture(window->Picture2, QPointF(200, 60));
-    EXPECT_EQ(window->LocusX, 200.0f);
+    EXPECT_EQ(window->LocusX, 200.0);
     EXPECT_NEAR(objectX(), 200, 1);
     window->dropOnPicture(window->Picture2, QPointF(100, 300));
-    EXPECT_EQ(window->LocusX, 100.0f);
+    EXPECT_EQ(window->LocusX, 100.0);
 
     // A redraw keeps the object where it was dropped.
     window->results();
@@ -267,7 +267,7 @@ TEST_F(TriangleAnglesTest, TheObjectStandsWhereTheLinesPoint)
     // On any other sub-topic a drop changes nothing.
     ASSERT_NE(open(4), nullptr);
     window->dropOnPicture(window->Picture2, QPointF(200, 60));
-    EXPECT_EQ(window->LocusX, 300.0f);
+    EXPECT_EQ(window->LocusX, 300.0);
     EXPECT_TRUE(window->Picture2->isHidden());
 }
 
@@ -280,7 +280,7 @@ TEST_F(TriangleAnglesTest, DraggingTheObjectDropsItOnThePath)
     EXPECT_NEAR(objectX(), window->LocusX, 1);
     // Released over the object itself or outside the drawing area: nothing
     // moves.
-    const float x = window->LocusX;
+    const double x = window->LocusX;
     drag(window->Picture2->geometry().center() + QPoint(3, 3));
     drag(QPoint(-40, 30));
     EXPECT_EQ(window->LocusX, x);

@@ -70,7 +70,7 @@ TEST_P(TriangleRatiosDefaultsTest, DrawsAndWorksOutTheDefaults)
     EXPECT_EQ(window->heading(), QStringLiteral("TRIANGLE RATIOS"));
     EXPECT_EQ(shownTriggerCaptions(), QStringList{"Equation Editor"});
     EXPECT_EQ(visibleToolbarButtons(), (QList<int>{1, 2, 3, 4, 6, 7}));
-    EXPECT_EQ(TextScaleY, 1.0f);
+    EXPECT_EQ(TextScaleY, 1.0);
     // The triangle of the ratio and side-finding sub-topics.
     EXPECT_EQ(drawsTriangle(), c.subTopic >= 1 && c.subTopic <= 6);
     window->TheoryButton();

@@ -31,7 +31,7 @@ TEST_P(VectorsDefaultsTest, DrawsAndWorksOutTheDefaults)
     EXPECT_EQ(window->heading(), QStringLiteral("VECTORS"));
     EXPECT_EQ(SelectedSubTopic[Number], c.subTopic);
     // Both figures are drawn unscaled in y, and the drawing state is left so.
-    EXPECT_EQ(TextScaleY, 1.0f);
+    EXPECT_EQ(TextScaleY, 1.0);
     EXPECT_EQ(TextOffsetX, 0);
     EXPECT_EQ(shownTriggerCaptions(), QStringList());
     // The parallelogram works nothing out on the calculations page.
@@ -107,7 +107,7 @@ TEST_F(VectorsTest, PointsTogetherMakeALegOfNoLength)
 // ---- The resultant of the parallelogram ---------------------------------------------------
 
 struct ResultantCase {
-    float lengthA, angleA, lengthB, angleB;
+    double lengthA, angleA, lengthB, angleB;
     double length, phase;
     bool directed = true;
 };

@@ -36,7 +36,7 @@ TEST_P(AreaDefaultsTest, DrawsAndWorksOutTheDefaults)
     EXPECT_EQ(window->Calcbox->height(), 148);
     // The window draws unstretched and unshifted.
     EXPECT_EQ(TextOffsetX, 0);
-    EXPECT_EQ(TextScaleY, 1.0f);
+    EXPECT_EQ(TextScaleY, 1.0);
     EXPECT_EQ(InputSuppressed, -1);
     // No worked area takes a slant height for a vertical one.
     if (c.subTopic == 5)
@@ -340,12 +340,12 @@ TEST(AreaWorkings, TrapeziumAnglesFollowTheDrawnRightSide)
 TEST(AreaWorkings, PyramidSurfaceCarriesItsDisplayedRounding)
 {
     AreaValues v;
-    v.BaseLength = 2.345f;
+    v.BaseLength = 2.345;
     v.FigureHeight = 1;
     // 5.499025 + 4.69 is shown as 10.19 and taken back as that.
     const AreaOccupied::PyramidNet r = AreaOccupied::pyramidNet(v);
     ASSERT_TRUE(r.surface);
-    EXPECT_FLOAT_EQ(*r.surface, 10.19f);
+    EXPECT_FLOAT_EQ(*r.surface, 10.19);
 }
 
 // ---- Typed values leave every text clear ---------------------------------------

@@ -247,7 +247,7 @@ TEST_P(MachinesDefaultsTest, DrawsAndWorksOutTheDefaults)
     EXPECT_EQ(window->SSPanel1->caption(), window->caption());
     // The drawing state results leaves behind, whatever the sub-topic drew with.
     EXPECT_EQ(TextOffsetX, 0);
-    EXPECT_EQ(TextScaleY, 1.28f);
+    EXPECT_EQ(TextScaleY, 1.28);
     EXPECT_EQ(CurrentPicture, window->Picture1);
     // The sliders shift only the force figures.
     const bool sliders = c.subTopic == 14 || c.subTopic == 15 || c.subTopic == 17;
@@ -555,10 +555,10 @@ TEST_F(MachinesTest, EverySetUpResetsTheFiveForces)
 {
     ASSERT_NE(open(17), nullptr);
     ASSERT_EQ(open(15), window);
-    EXPECT_EQ(window->ForceMagnitude[0], 15.0f);
-    EXPECT_EQ(window->ForceAngle[0], 48.0f);
+    EXPECT_EQ(window->ForceMagnitude[0], 15.0);
+    EXPECT_EQ(window->ForceAngle[0], 48.0);
     ASSERT_EQ(open(16), window);
-    EXPECT_EQ(window->ForceMagnitude[1], 10.0f);
+    EXPECT_EQ(window->ForceMagnitude[1], 10.0);
     EXPECT_TRUE(drawing().contains(QStringLiteral("F1 10N")));
 }
 
@@ -567,9 +567,9 @@ TEST_F(MachinesTest, FieldsKeepTheirValuesUntilTheirSubTopicIsSetUp)
     ASSERT_NE(open(1), nullptr);
     ASSERT_TRUE(enterValue(window, 1, QStringLiteral("200")));
     ASSERT_EQ(open(0), window);
-    EXPECT_EQ(window->DistanceD1, 200.0f);
+    EXPECT_EQ(window->DistanceD1, 200.0);
     ASSERT_EQ(open(3), window);
-    EXPECT_EQ(window->DistanceD1, 100.0f);
+    EXPECT_EQ(window->DistanceD1, 100.0);
 }
 
 TEST_F(MachinesTest, SlidersShiftTheFigureAtOnce)

@@ -45,7 +45,7 @@ TEST_P(MotionForceDefaultsTest, DrawsAndWorksOutTheDefaults)
     EXPECT_EQ(SelectedSubTopic[Number], c.subTopic);
     EXPECT_EQ(window->SSPanel1->caption(), window->caption());
     EXPECT_EQ(TextOffsetX, 0);
-    EXPECT_EQ(TextScaleY, 1.28f);
+    EXPECT_EQ(TextScaleY, 1.28);
     EXPECT_EQ(CurrentPicture, window->Picture1);
     // Only the displacement graph turns its line.
     EXPECT_EQ(rotateControlsShown(), c.subTopic == 1);
@@ -268,7 +268,7 @@ TEST_F(MotionForceTest, GradientSignFollowsTheSlope)
     EXPECT_EQ(window->Label2->caption(), QStringLiteral(" 45\u00B0"));
     // 45 and 225 degrees are one rising line, 135 and 315 one falling line.
     struct Turn {
-        float by;
+        double by;
         const char* angle;
         const char* gradient;
     };
@@ -296,20 +296,20 @@ TEST_F(MotionForceTest, UpDownArrowsTurnTheLineRoundTheCircle)
         window->UpDown1[0]->clickDown();
     for (int i = 0; i < 5; ++i)
         window->UpDown1[1]->clickDown();
-    EXPECT_EQ(window->GradientAngle, 0.0f);
+    EXPECT_EQ(window->GradientAngle, 0.0);
     window->UpDown1[1]->clickDown();
-    EXPECT_EQ(window->GradientAngle, 359.0f);
+    EXPECT_EQ(window->GradientAngle, 359.0);
     // 359 and 10 more go on to 9, not back to 0.
     window->UpDown1[0]->clickUp();
-    EXPECT_EQ(window->GradientAngle, 9.0f);
+    EXPECT_EQ(window->GradientAngle, 9.0);
     EXPECT_EQ(window->Label2->caption(), QStringLiteral(" 9\u00B0"));
     // A redraw that only lays out leaves the angle where it is.
     window->results();
-    EXPECT_EQ(window->GradientAngle, 9.0f);
+    EXPECT_EQ(window->GradientAngle, 9.0);
     // A new set-up starts from 45 again.
     window->turnGradientLine(1);
     ASSERT_EQ(open(1), window);
-    EXPECT_EQ(window->GradientAngle, 45.0f);
+    EXPECT_EQ(window->GradientAngle, 45.0);
 }
 
 TEST_F(MotionForceTest, DimensionsOfNothingShowTheirLabelAlone)
@@ -401,14 +401,14 @@ TEST_F(MotionForceTest, EverySetUpRestoresTheSharedValues)
 {
     ASSERT_NE(open(5), nullptr);
     ASSERT_TRUE(enterValue(window, 0, QStringLiteral("900")));
-    EXPECT_EQ(window->BodyMass, 900.0f);
+    EXPECT_EQ(window->BodyMass, 900.0);
     ASSERT_EQ(open(6), window);
-    EXPECT_EQ(window->BodyMass, 250.0f);
+    EXPECT_EQ(window->BodyMass, 250.0);
     // The friction drawing keeps the weight it works out; the work
     // sub-topic's set-up gives the force its own default.
-    EXPECT_NEAR(window->WorkForce, 2.4525f, 1e-4);
+    EXPECT_NEAR(window->WorkForce, 2.4525, 1e-4);
     ASSERT_EQ(open(9), window);
-    EXPECT_EQ(window->WorkForce, 200.0f);
+    EXPECT_EQ(window->WorkForce, 200.0);
 }
 
 TEST_F(MotionForceTest, NotesFollowTheSubTopic)

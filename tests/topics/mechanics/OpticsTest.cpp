@@ -78,7 +78,7 @@ TEST_P(OpticsDefaultsTest, DrawsAndWorksOutTheDefaults)
     EXPECT_EQ(!window->Slider3->isHidden(), c.sliders.value(2));
     // The drawing state results leaves behind.
     EXPECT_EQ(TextOffsetX, 0);
-    EXPECT_EQ(TextScaleY, 1.0f);
+    EXPECT_EQ(TextScaleY, 1.0);
     EXPECT_EQ(CurrentPicture, window->Picture1);
     const bool page = c.subTopic == 4 || c.subTopic == 5 || c.subTopic == 8;
     EXPECT_EQ(visibleToolbarButtons(), page ? QList<int>({1, 2, 3, 4, 6, 7}) : QList<int>({1, 2, 3, 6, 7}));
@@ -437,11 +437,11 @@ TEST_F(OpticsTest, CriticalAngleIsTheInverseSineOfTheIndexRatio)
     struct Case {
         int slider;
         bool reflected;
-        float refracted;
-        float crossing;
+        double refracted;
+        double crossing;
     };
-    for (const Case& c : {Case{150, false, 48.6f, 92.4f}, Case{209, false, 89.2f, 107.3f},
-                          Case{210, true, 0, 107.7f}, Case{255, true, 0, 127.1f}}) {
+    for (const Case& c : {Case{150, false, 48.6, 92.4}, Case{209, false, 89.2, 107.3},
+                          Case{210, true, 0, 107.7}, Case{255, true, 0, 127.1}}) {
         const Optics::Fibre f = Optics::fibre(c.slider);
         EXPECT_EQ(f.reflected, c.reflected) << c.slider;
         if (!c.reflected)
@@ -475,23 +475,23 @@ TEST_F(OpticsTest, CriticalAngleIsTheInverseSineOfTheIndexRatio)
     window->Slider1->setValue(230);
     EXPECT_TRUE(picture().contains(QStringLiteral("Total internal reflection.")));
     EXPECT_FALSE(picture().contains(QStringLiteral("Refracted ray")));
-    EXPECT_EQ(window->IncidenceAngle, 46.0f);
+    EXPECT_EQ(window->IncidenceAngle, 46.0);
 }
 
 TEST_F(OpticsTest, PrismRayLeavesBySnellsLawOrIsReflected)
 {
     struct Case {
         int slider;
-        float refracted;
+        double refracted;
         int glassRay;
-        std::optional<float> emerging;
+        std::optional<double> emerging;
     };
     // Snell's law at the second face: n sin(60 - r) = sin e; below an
     // incidence of about 27.9 degrees the ray meets that face beyond the
     // critical angle and cannot leave.
-    for (const Case& c : {Case{150, 16.36f, 151, std::nullopt}, Case{50, 5.55f, 182, std::nullopt},
-                          Case{167, 18.14f, 146, std::nullopt}, Case{180, 19.47f, 143, 77.10f},
-                          Case{255, 26.77f, 127, 55.29f}}) {
+    for (const Case& c : {Case{150, 16.36, 151, std::nullopt}, Case{50, 5.55, 182, std::nullopt},
+                          Case{167, 18.14, 146, std::nullopt}, Case{180, 19.47, 143, 77.10},
+                          Case{255, 26.77, 127, 55.29}}) {
         const Optics::Prism p = Optics::prism(c.slider);
         EXPECT_NEAR(p.refracted, c.refracted, 0.01) << c.slider;
         EXPECT_EQ(p.glassRay, c.glassRay) << c.slider;
@@ -505,7 +505,7 @@ TEST_F(OpticsTest, PrismRayLeavesBySnellsLawOrIsReflected)
     EXPECT_TRUE(picture().contains(QStringLiteral("Total internal reflection.")));
     window->Slider1->setValue(255);
     EXPECT_FALSE(picture().contains(QStringLiteral("Total internal reflection.")));
-    EXPECT_EQ(window->IncidenceAngle, 42.5f);
+    EXPECT_EQ(window->IncidenceAngle, 42.5);
 }
 
 TEST_F(OpticsTest, IlluminationFollowsTheInverseSquareAndCosineRules)
@@ -520,12 +520,12 @@ TEST_F(OpticsTest, IlluminationFollowsTheInverseSquareAndCosineRules)
     EXPECT_NEAR(near.underneath, 508.01, 0.01);
     EXPECT_EQ(near.patchGrey, 255);
     // Straight under the lamp the cosine rule gives the same as the inverse square.
-    EXPECT_EQ(near.offset, 0.0f);
-    EXPECT_EQ(near.slantAngle, 90.0f);
+    EXPECT_EQ(near.offset, 0.0);
+    EXPECT_EQ(near.slantAngle, 90.0);
     EXPECT_FLOAT_EQ(near.atOffset, near.underneath);
     const Optics::Illumination dark = Optics::illumination(150, 0, 150);
-    EXPECT_EQ(dark.underneath, 0.0f);
-    EXPECT_EQ(dark.atOffset, 0.0f);
+    EXPECT_EQ(dark.underneath, 0.0);
+    EXPECT_EQ(dark.atOffset, 0.0);
 }
 
 TEST_F(OpticsTest, CosineIsWorkedFromTheRootOfHSquared)

@@ -36,7 +36,7 @@ TEST_P(SurfaceDefaultsTest, DrawsAndWorksOutTheDefaults)
     EXPECT_EQ(window->SSPanel1->caption(), window->caption());
     EXPECT_EQ(window->Calcbox->height(), 148);
     EXPECT_EQ(TextOffsetX, 0);
-    EXPECT_EQ(TextScaleY, 1.28f);
+    EXPECT_EQ(TextScaleY, 1.28);
 }
 
 // 3.1415927 x 37.5 x 100 = 11780.97, 3.1415927 x 37.5² = 4417.86 and
@@ -242,7 +242,7 @@ TEST(SurfaceWorkings, ConeAndSectorShareTheirSize)
     // A thin cone still draws a sector of full size.
     EXPECT_NEAR(r.drawnRadius + r.drawnSlant, 150, 0.001);
     ASSERT_TRUE(r.sectorAngle);
-    EXPECT_FLOAT_EQ(*r.sectorAngle, 3.6f);
+    EXPECT_FLOAT_EQ(*r.sectorAngle, 3.6);
 }
 
 TEST_F(SurfaceAreaSymmetryTest, RedrawsQuickly)

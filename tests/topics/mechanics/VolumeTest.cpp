@@ -37,7 +37,7 @@ TEST_P(VolumeDefaultsTest, DrawsAndWorksOutTheDefaults)
     EXPECT_EQ(visibleToolbarButtons(), QList<int>({1, 2, 3, 4, 6, 7}));
     EXPECT_EQ(window->Calcbox->height(), 148);
     EXPECT_EQ(TextOffsetX, 0);
-    EXPECT_EQ(TextScaleY, 1.28f);
+    EXPECT_EQ(TextScaleY, 1.28);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -149,7 +149,7 @@ TEST_F(VolumeTest, EveryChoiceOfSubTopicRestoresTheDefaults)
     AppFixture::processEvents();
     EXPECT_TRUE(picture().contains(QStringLiteral("radius = 12cm")));
     ASSERT_EQ(open(3), window);
-    EXPECT_FLOAT_EQ(window->RadiusValue, 2.5f);
+    EXPECT_FLOAT_EQ(window->RadiusValue, 2.5);
     EXPECT_EQ(shownLabelCaptions(), QStringList({"2.50cm", "10cm"}));
 }
 
