@@ -235,6 +235,38 @@ int enteredFigures(double value)
 
 } // namespace
 
+namespace {
+
+// The significant figures of the number at the start of a typed text: its
+// digits from the first that is not 0 to the last that is not 0, the
+// exponent left out ("00123.4500" has 5, "1.5E+20" has 2).
+int typedFigures(QStringView text)
+{
+    int first = -1;
+    int last = -1;
+    int position = 0;
+    for (const QChar c : TrimBlanks(text)) {
+        if (c == u'-' || c == u'+') {
+            if (position > 0)
+                break;
+            continue;
+        }
+        if (c == u'.')
+            continue;
+        if (!c.isDigit() || c.unicode() > 127)
+            break;
+        if (c != u'0') {
+            if (first < 0)
+                first = position;
+            last = position;
+        }
+        ++position;
+    }
+    return first < 0 ? 1 : last - first + 1;
+}
+
+} // namespace
+
 bool holdsFigures(double value)
 {
     const std::optional<double> held = singleOf(value);
@@ -244,7 +276,11 @@ bool holdsFigures(double value)
     // its precision: the windows' own rules for such values apply.
     if (!std::isnormal(*held))
         return true;
-    return enteredFigures(value) <= HeldFigures;
+    // The figures typed, where the value is the number typed; a value
+    // scaled by a unit (3.104999 ms as 0.003104999 s) by its own figures.
+    const QString typed = InputValueText();
+    const int figures = LeadingNumber(typed) == value ? typedFigures(typed) : enteredFigures(value);
+    return figures <= HeldFigures;
 }
 
 void ReportTooManyFigures(const QString& typed, double value)
