@@ -36,7 +36,8 @@
 
 using SingleStep = std::optional<double>;
 
-// A double result rounded to single precision, if it is finite there.
+// A result within the program's range, with all its figures (0 below the
+// range's smallest number); nothing beyond it.
 inline SingleStep singleStep(double value)
 {
     if (!std::isfinite(value))

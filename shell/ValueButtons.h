@@ -184,8 +184,8 @@ constexpr std::optional<int16_t> rangeCheckMode(Limit limit)
     return std::nullopt;
 }
 
-// How an entry is taken before the range rules: as typed (through single
-// precision; a number beyond it leaves the value as it was), as its
+// How an entry is taken before the range rules: as typed (a number beyond
+// the program's range leaves the value as it was), as its
 // magnitude, strictly (the whole entered text must be one number, else the
 // value stays as it was), or as a count: the magnitude rounded half to even
 // to a whole number, kept only within the 16-bit range.

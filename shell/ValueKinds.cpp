@@ -72,16 +72,10 @@ struct KindFormatter {
 void formatFrequency(double v, QString& out) { FormatFrequency(v, out, 0); }
 void formatCelsius(double v, QString& out) { FormatTemperature(v, out, -1); }
 void formatFahrenheit(double v, QString& out) { FormatTemperature(v, out, 0); }
-// A decimal or whole number as the value it will be held as: a whole number
-// beyond the singles' whole numbers shows all the digits it is held with
-// (123456789 typed is held as 123456792), not a rounded nine-figure text.
+// A decimal or whole number as the value it will be held as: every figure
+// typed (123456789, 1234567.89).
 void formatHeldDecimal(double v, QString& out, Int16 useRounded)
 {
-    if (NumberFormatMode == 0 && IsCoarseWholeSingle(v)) {
-        const QString digits = HeldNumberText(std::fabs(v));
-        out = v < 0 ? QStringLiteral("(-") + digits + QLatin1Char(')') : digits;
-        return;
-    }
     FormatDecimal(v, out, useRounded);
 }
 void formatDecimalExact(double v, QString& out) { formatHeldDecimal(v, out, 0); }
@@ -209,11 +203,10 @@ std::optional<QString> formatEnteredAngle(const QString& kind, RunningValue& cur
     return formatNumber(FormatAngle, value, previous);
 }
 
-// A whole number of a decimal or whole-number kind beyond 16777216, where
-// single precision no longer holds every whole number, in full digits as the
-// formatters write a smaller one: the number typed, not the single it would
-// become (123456789 previews as typed, not as 123456792), and a limit that a
-// window keeps exactly as the number it names (999999999, not 1000000000).
+// A whole number of a decimal or whole-number kind beyond 16777216 in full
+// digits as the formatters write a smaller one: the number typed (123456789
+// previews as typed), and a limit that a window keeps exactly as the number
+// it names (999999999, not 1000000000).
 std::optional<QString> exactWholeText(const QString& kind, double value)
 {
     constexpr double SingleExact = 16777216;

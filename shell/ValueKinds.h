@@ -28,8 +28,9 @@ bool isValueKind(const QString& text);
 // of its sign.
 std::optional<double> wholeTextNumber(QStringView text);
 
-// The value as a single-precision number; nothing when it is not a number or
-// lies beyond the single range.
+// The value as the program holds it: itself within the single's range (0
+// below its smallest number); nothing when it is not a number or lies
+// beyond that range.
 std::optional<double> singleOf(double value);
 
 // ---- The running value -----------------------------------------------------

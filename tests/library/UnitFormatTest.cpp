@@ -81,6 +81,19 @@ TEST_F(UnitFormatTest, PrefixByMagnitude)
 }
 
 // Zero reads in the base unit, without a sign.
+// A value of eight figures and more keeps them: the formatters read the
+// double, where a single's 99999904 and 3703700.2 stood for them.
+TEST_F(UnitFormatTest, EightFigureValuesKeepTheirFigures)
+{
+    expectAll({
+        {UNIT(FormatVoltage), 99999900, "99999.90kV"},
+        {UNIT(FormatCurrent), 99999900.0 / 27, "3703700A"},
+        {UNIT(FormatSpeedMph), 1200 * 3600 / 0.015, "288000000mph"},
+        {UNIT(FormatSpeedMph), 99999 * 3600 / 2.655, "135591864.41mph"},
+        {UNIT(FormatCurrent), 900000000 / (3.3 + 1200), "747943.16A"},
+    });
+}
+
 TEST_F(UnitFormatTest, ZeroReadsInTheBaseUnit)
 {
     expectAll({
