@@ -1787,7 +1787,7 @@ TEST_F(StatsEditorTest, LongNumbersStandClearOfTheCellsFrames)
 }
 
 // With one value in the data, the box plot's texts all stand above the
-// polygon's top, clear of each other.
+// polygon's top, clear of each other and never so close that two read as one.
 TEST_F(StatsEditorTest, BoxPlotOfOneValueKeepsItsTextsOverThePolygon)
 {
     FitRecording recording;
@@ -1802,6 +1802,7 @@ TEST_F(StatsEditorTest, BoxPlotOfOneValueKeepsItsTextsOverThePolygon)
         fillFrequencies(freqs);
         const auto v = stats::fiveValues(editor->table());
         ASSERT_EQ(v.lowest, v.highest);
+        QVector<TextLogEntry> texts;
         for (const char* name : {"Lowest value ", "Highest value ", "Median", "Lower Quartile", "Upper Quartile"}) {
             std::optional<TextLogEntry> text;
             for (const auto& entry : picture().textLog())
@@ -1809,7 +1810,10 @@ TEST_F(StatsEditorTest, BoxPlotOfOneValueKeepsItsTextsOverThePolygon)
                     text = entry;
             ASSERT_TRUE(text) << name;
             EXPECT_LT(text->ink.bottom(), 140) << name;
+            texts.append(*text);
         }
+        // Texts sharing a line stand far enough apart to read as two.
+        EXPECT_EQ(textsReadAsOne(picture(), texts), QStringList());
         for (const QString& finding : shownFitFindings(tourStop()))
             ADD_FAILURE() << finding.toStdString();
     }
