@@ -15,6 +15,7 @@
 #include "shell/MDIForm1.h"
 #include "shell/ShellWindows.h"
 #include "shell/ToolbarCommands.h"
+#include "topics/electrical/Conductor.h"
 #include "topics/mechanics/AreaOccupied.h"
 
 #include <QImage>
@@ -181,6 +182,40 @@ TEST_F(TourSizeTest, MaximisedStopsShowTheDrawingAUserMaximises)
         TourSize::Maximised1280x1024);
     EXPECT_EQ(checked.size(), LastAreaPosition - FirstAreaPosition + 1);
     EXPECT_TRUE(editorOpen) << "a sub-topic maximised with the equation editor open";
+}
+
+// A window that finishes its opening picture on a timer is looked at as a
+// student sees it half a second after it opens: the conductor's circuit has
+// its battery, which the timer's first ticks draw, and the wires' current.
+class SettledTourTest : public FreshContentsFixture {
+protected:
+    void registerWindows(FormRegistry& registry) override
+    {
+        registerShellWindows(registry);
+        registerContentsWindows(registry);
+        registry.registerForm(QStringLiteral("Conductor"), [] { return new Conductor; });
+    }
+};
+
+TEST_F(SettledTourTest, TimersFinishTheOpeningPictureBeforeItIsChecked)
+{
+    constexpr int ConductorPosition = 5;
+    setTourSize(mainWindow(), TourSize::Default); // the main window shown, as the gallery shows it
+    bool seen = false;
+    tourAllWindows(mainWindow(), registry(), [&](const TourStop& stop) {
+        if (stop.position != ConductorPosition || stop.state != QLatin1String("opened"))
+            return;
+        seen = true;
+        const auto* picture = stop.window->findChild<PictureBox*>(QStringLiteral("Picture1"));
+        ASSERT_TRUE(picture);
+        int batteryTerminals = 0;
+        for (const TextLogEntry& text : picture->textLog())
+            if ((text.text == QLatin1String("+") || text.text == QLatin1String("-")) && text.visible && !text.covered)
+                ++batteryTerminals;
+        EXPECT_EQ(batteryTerminals, 2) << "the battery's terminals, drawn by the timer";
+        EXPECT_TRUE(fitFindings(stop).isEmpty());
+    });
+    EXPECT_TRUE(seen);
 }
 
 class ShownPictureTest : public FreshContentsFixture {
