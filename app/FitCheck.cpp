@@ -11,14 +11,25 @@
 
 namespace {
 
-// Cases the drawings make on purpose, each named exactly: its window, its
-// picture, its text and the other text it overlaps or the stroke that
-// crosses it.  A named text may list alternatives split by "|", and an
-// alternative ending in "…" stands for every text that begins with what
-// comes before it (a value that varies).
-struct AllowedOverlap {
+// Cases the drawings make on purpose, each named exactly: its window, the
+// contents position and sub-topic that show it (position 0 for a window no
+// contents entry opens; a stop without a position, a window a test opened by
+// name, is named by its window and sub-topic), its picture, its text and the
+// other text it overlaps or the stroke that crosses it.  A named text may list
+// alternatives split by "|", and an alternative ending in "…" stands for
+// every text that begins with what comes before it (a value that varies).
+struct Place {
     const char* window;
+    int position;
+    int subTopic;
     const char* picture;
+};
+
+// Two texts of one markup: the second printed where the first one's width
+// ends, on its line (a subscript after its letter, the rest of a text after
+// its subscript).  Texts placed apart never qualify, whatever they read.
+struct AllowedOverlap {
+    Place place;
     const char16_t* text;
     const char16_t* other;
     const char* reason;
@@ -35,57 +46,71 @@ struct NamedStroke {
 constexpr double StrokeReach = 1.0;
 
 struct AllowedCrossing {
-    const char* window;
-    const char* picture;
+    Place place;
     const char16_t* text;
     NamedStroke stroke;
     const char* reason;
 };
 
 // The text after a marked-up subscript, printed where the subscript's width
-// ends; its measured box takes its leading blank in.
+// ends; its measured box takes its leading blank in.  The value after the
+// equals sign is the one the window works out.
 constexpr const char16_t* AfterSubscript = u" =| = \u2026";
 
+constexpr const char* SubscriptBlank =
+    "a marked-up subscript is followed where its width ends by the rest of the text, which begins with its "
+    "blank (\"hie = 750R\"); the rest's measured box takes the blank in, and the subscript's last letter reaches "
+    "a pixel into that blank, some 3 units short of the equals sign";
+constexpr const char* SlantedLetter =
+    "the subscript TH of V and R (VTH, RTH) is printed where its letter's width ends, as every marked-up "
+    "subscript is; the slanted V and R reach a pixel into the T";
+
 constexpr AllowedOverlap AllowedOverlaps[] = {
-    {"TransistorTheory", "Picture1", u"ie", AfterSubscript,
-     "a marked-up subscript is followed where its width ends by the rest of the text, which begins with its "
-     "blank (\"hie = 750R\"); the rest's measured box takes the blank in, and the e's pixel edge reaches into "
-     "that blank, some 3 units short of the equals sign"},
-    {"TransistorTheory", "Picture1", u"ce", AfterSubscript, "as \"ie\": the subscript of Vce meets the blank after it"},
-    {"TransistorTheory", "Calcbox", u"ce", AfterSubscript, "as \"ie\": the subscript of Vce meets the blank after it"},
-    {"TransistorTheory", "Picture1", u"out", AfterSubscript, "as \"ie\": the subscript of Rout meets the blank after it"},
-    {"TransistorTheory", "Picture1", u"f", AfterSubscript, "as \"ie\": the subscript f of hf meets the blank after it"},
-    {"TransistorTheory", "Calcbox", u"f", AfterSubscript, "as \"ie\": the subscript f of hf meets the blank after it"},
-    {"TransistorTheory", "Calcbox", u"FC", AfterSubscript, "as \"ie\": the subscript of hFC meets the blank after it"},
-    {"CircuitTheorems", "Picture1", u"TH",
-     u"V|Th\u00E9venin V|Th\u00E9venin R|Th\u00E9venin's equivalent voltage V|Th\u00E9venin's equivalent resistance R",
-     "the subscript of V and R (VTH, RTH) is printed where its letter's width ends, as every marked-up "
-     "subscript is; the slanted V and R reach a pixel into the T"},
-    {"CircuitTheorems", "Calcbox", u"TH", u"V|Th\u00E9venin V|Th\u00E9venin R",
-     "as on the picture: the slanted V and R of VTH and RTH reach a pixel into the T of their subscript"},
-    {"BipolarTransistors", "Calcbox", u"max", u" =",
+    {{"TransistorTheory", 241, 9, "Picture1"}, u"ie", AfterSubscript, SubscriptBlank},
+    {{"TransistorTheory", 242, 10, "Picture1"}, u"ie", AfterSubscript, SubscriptBlank},
+    {{"TransistorTheory", 241, 9, "Picture1"}, u"ce", AfterSubscript, SubscriptBlank},
+    {{"TransistorTheory", 241, 9, "Calcbox"}, u"ce", AfterSubscript, SubscriptBlank},
+    {{"TransistorTheory", 241, 9, "Picture1"}, u"out", AfterSubscript, SubscriptBlank},
+    {{"TransistorTheory", 242, 10, "Picture1"}, u"out", AfterSubscript, SubscriptBlank},
+    {{"TransistorTheory", 240, 8, "Picture1"}, u"f", AfterSubscript, SubscriptBlank},
+    {{"TransistorTheory", 240, 8, "Calcbox"}, u"f", AfterSubscript, SubscriptBlank},
+    {{"TransistorTheory", 234, 2, "Calcbox"}, u"FC", AfterSubscript, SubscriptBlank},
+    {{"CircuitTheorems", 129, 4, "Picture1"}, u"TH", u"V", SlantedLetter},
+    {{"CircuitTheorems", 129, 4, "Calcbox"}, u"TH", u"V", SlantedLetter},
+    {{"CircuitTheorems", 130, 5, "Picture1"}, u"TH",
+     u"V|Th\u00E9venin's equivalent voltage V|Th\u00E9venin's equivalent resistance R", SlantedLetter},
+    {{"CircuitTheorems", 130, 5, "Calcbox"}, u"TH", u"V", SlantedLetter},
+    {{"CircuitTheorems", 131, 6, "Picture1"}, u"TH", u"V|Th\u00E9venin V|Th\u00E9venin R", SlantedLetter},
+    {{"CircuitTheorems", 131, 6, "Calcbox"}, u"TH", u"Th\u00E9venin V|Th\u00E9venin R", SlantedLetter},
+    {{"BipolarTransistors", 248, 4, "Calcbox"}, u"max", u" =",
      "the markup prints the text after a subscript where the subscript's width ends; on the calculations "
      "page the box of the equals sign, blank included, reaches back over the x of Powermax, whose ink stays clear"},
-    {"BipolarTransistors", "Plotform Picture1", u"tot", u") = \u2026",
+    {{"BipolarTransistors", 250, 6, "Plotform Picture1"}, u"tot", u") = \u2026",
      "as \"ie\": on the graph window's strip the subscript of Ptot meets the closing bracket printed where its "
      "width ends; the bracket's box reaches back over the t, whose ink stays clear"},
-    {"ElectroMagnetism", "Picture1", u"+", u"Increasing current.|Reducing current.",
-     "the primary supply's + terminal stands where the coil's lead enters, just left of the label naming "
-     "the change of its current; the larger terminal sign reaches into the label's first letter"},
 };
 
 constexpr AllowedCrossing AllowedCrossings[] = {
-    {"NumberSystems", "Picture1", u"0|1|2|3|4|5|6|7|8|9", {CrossingStroke::Line, -0.2, 20, 14.8, 8.1, true},
+    {{"NumberSystems", 371, 1, "Picture1"}, u"0|1|2|3|4|5|6|7|8|9", {CrossingStroke::Line, -0.2, 20, 14.8, 8.1, true},
      "a column subtraction strikes through each top digit that lent ten to its right, as on paper: the red "
-     "stroke crosses the digit on purpose"},
-    {"Oscillators", "Calcbox", u"Intrinsic stand-off ratio ( n ) =", {CrossingStroke::Line, 155, 9, 155, 15, true},
+     "stroke, from the digit's lower left to its upper right, crosses whichever digit lent on purpose"},
+    {{"Oscillators", 0, 5, "Calcbox"}, u"Intrinsic stand-off ratio ( n ) =", {CrossingStroke::Line, 155, 9, 155, 15, true},
      "the short stroke down from the n's right leg is the tail that makes it the Greek eta: it is part of "
      "the letter"},
-    {"Oscillators", "Picture1", u"= Vd + (n \u00D7 VBB) = \u2026", {CrossingStroke::Line, 58, 10.7, 58, 14.7, true},
+    {{"Oscillators", 0, 5, "Picture1"}, u"= Vd + (n \u00D7 VBB) = \u2026", {CrossingStroke::Line, 58, 10.7, 58, 14.7, true},
      "as the stand-off ratio's name: the eta's tail under the n, whatever the voltage worked"},
-    {"ACmeasurement", "Picture1", u"---------- V Peak", {CrossingStroke::Line, 34.8, -5, 34.8, 135.8, true},
-     "the dashed leader runs to the peak, where the dotted marker drops from it: they meet at the peak"},
+    {{"ACmeasurement", 63, 4, "Picture1"}, u"---------- V Peak", {CrossingStroke::Line, 34.8, -5, 34.8, 135.8, true},
+     "the dashed leader runs level with the wave's peak to its name and crosses the dotted line at 180 degrees "
+     "(x 190), which rises from the half period's dimension to the peak's level: the leader must stay level "
+     "with the peak, and the line must reach it"},
 };
+
+bool samePlace(const Place& place, const FitFinding& finding)
+{
+    return finding.windowName == QLatin1String(place.window) && finding.subTopic == place.subTopic
+           && (finding.position == 0 || finding.position == place.position)
+           && finding.picture == QLatin1String(place.picture);
+}
 
 // A shown text against a named one and its alternatives.
 bool sameText(const QString& shown, const char16_t* named)
@@ -98,15 +123,23 @@ bool sameText(const QString& shown, const char16_t* named)
     return false;
 }
 
+// Whether the second text starts where the first one's width ends, on its
+// line (half a unit either way, the places being logged rounded).
+bool follows(const TextLogEntry& first, const TextLogEntry& second)
+{
+    constexpr double SubscriptDrop = 6; // a subscript's line sits a few units lower
+    return std::abs(second.x - (first.x + first.width)) <= 0.5 && std::abs(second.y - first.y) < SubscriptDrop;
+}
+
 bool matches(const AllowedOverlap& allowed, const FitFinding& finding)
 {
-    if (finding.fault.kind != TextFitFault::Overlap || finding.windowName != QLatin1String(allowed.window)
-        || finding.picture != QLatin1String(allowed.picture))
+    if (finding.fault.kind != TextFitFault::Overlap || !samePlace(allowed.place, finding))
         return false;
-    const QString& first = finding.fault.text.text;
-    const QString& second = finding.fault.other.text;
-    return (sameText(first, allowed.text) && sameText(second, allowed.other))
-           || (sameText(first, allowed.other) && sameText(second, allowed.text));
+    const TextLogEntry& first = finding.fault.text;
+    const TextLogEntry& second = finding.fault.other;
+    const bool named = (sameText(first.text, allowed.text) && sameText(second.text, allowed.other))
+                       || (sameText(first.text, allowed.other) && sameText(second.text, allowed.text));
+    return named && (follows(first, second) || follows(second, first));
 }
 
 bool near(double shown, double named)
@@ -116,8 +149,8 @@ bool near(double shown, double named)
 
 bool matches(const AllowedCrossing& allowed, const FitFinding& finding)
 {
-    if (finding.fault.kind != TextFitFault::Crossed || finding.windowName != QLatin1String(allowed.window)
-        || finding.picture != QLatin1String(allowed.picture) || !sameText(finding.fault.text.text, allowed.text))
+    if (finding.fault.kind != TextFitFault::Crossed || !samePlace(allowed.place, finding)
+        || !sameText(finding.fault.text.text, allowed.text))
         return false;
     const CrossingStroke& stroke = finding.fault.stroke;
     const NamedStroke& named = allowed.stroke;

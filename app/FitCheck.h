@@ -45,7 +45,9 @@ QVector<NamedPicture> checkedPictures(const Form* window);
 QVector<FitFinding> fitFindings(const TourStop& stop, QVector<FitFinding>* allowed = nullptr);
 
 // Whether a finding is a case drawn that way on purpose: one the allow-list
-// names by its window, picture, text and the other text or crossing stroke.
+// names by its window, contents position and sub-topic, picture, text and the
+// other text (printed where the text's width ends, as a markup prints it) or
+// the crossing stroke.
 bool allowedFinding(const FitFinding& finding);
 
 // How many findings there are of each kind, in the order of

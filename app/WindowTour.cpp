@@ -87,6 +87,25 @@ std::size_t pictureSignature(const Form& window)
     return seed;
 }
 
+// A few ticks of the window's running timers pass, as the clock would
+// deliver them within the first half second or so: an animation steps, and
+// a timer that finishes a picture (a one-shot that draws what the window
+// shows from then on, or a chain of them) has drawn it.  The window may
+// close on a tick.
+void letTimersTick(const QPointer<Form>& window)
+{
+    for (int tick = 0; tick < AnimationTicks && window; ++tick) {
+        QList<QPointer<Timer>> timers;
+        for (Timer* timer : window->findChildren<Timer*>())
+            timers << timer;
+        for (const QPointer<Timer>& timer : timers) {
+            if (window && timer)
+                timer->fire();
+        }
+    }
+    settle();
+}
+
 // Presses one action button as a user does: a value-entry window it opens is
 // cancelled, and a few ticks of any animation it starts pass.  False when
 // the press closed the window.
@@ -97,16 +116,7 @@ bool pressAction(FormRegistry& registry, TopicForm& topic, int index, const QPoi
     auto* input = qobject_cast<InputForm*>(registry.loadedForm(QString::fromLatin1(InputForm::FormName)));
     if (input && !input->isClosed())
         input->pressCancel();
-    for (int tick = 0; tick < AnimationTicks && alive; ++tick) {
-        QList<QPointer<Timer>> timers;
-        for (Timer* timer : topic.findChildren<Timer*>())
-            timers << timer;
-        for (const QPointer<Timer>& timer : timers) {
-            if (alive && timer)
-                timer->fire();
-        }
-    }
-    settle();
+    letTimersTick(alive);
     return !alive.isNull();
 }
 
@@ -149,10 +159,23 @@ void tourActions(FormRegistry& registry, TourStop stop, const TourVisit& visit)
     }
 }
 
-// A sub-topic just opened, then after each of its action buttons.
+// A sub-topic just opened, as it stands once its timers have ticked a few
+// times (when `settled`), then after each of its action buttons.  The window
+// a student opens is the active one, its timers started by its activation;
+// where no window system made it so (a headless run), the tour does.
 void visitOpenedSubTopic(FormRegistry& registry, Form* window, const QString& name, const QString& title,
-                         int position, int subTopic, const TourVisit& visit)
+                         int position, int subTopic, const TourVisit& visit, bool settled = true)
 {
+    const QPointer<Form> alive = window;
+    if (settled) {
+        if (registry.activeMdiChild() != window && registry.activeForm() != window) {
+            registry.activate(window);
+            settle();
+        }
+        letTimersTick(alive);
+    }
+    if (!alive)
+        return;
     TourStop stop;
     stop.window = window;
     stop.windowName = name;
@@ -206,7 +229,9 @@ void tourUnlistedTopics(FormRegistry& registry, const TourVisit& visit)
             sizeOpened(window);
             if (!window)
                 continue;
-            visitOpenedSubTopic(registry, window, name, window->caption(), 0, subTopic, visit);
+            // No student opens these: they are looked at as they open, their
+            // timers' pictures left to the action buttons that start them.
+            visitOpenedSubTopic(registry, window, name, window->caption(), 0, subTopic, visit, false);
         }
         close(registry, name);
     }
@@ -217,6 +242,9 @@ void tourUnlistedTopics(FormRegistry& registry, const TourVisit& visit)
 void tourCalculator(Form* window, TourStop stop, const TourVisit& visit)
 {
     QPointer<Form> alive = window;
+    letTimersTick(alive);
+    if (!alive)
+        return;
     stop.window = window;
     stop.state = QStringLiteral("opened");
     visit(stop);
@@ -264,6 +292,9 @@ void tourMenu(MDIForm1& mainWindow, FormRegistry& registry, const QString& array
         if (calculators) {
             tourCalculator(window, stop, visit);
         } else {
+            letTimersTick(window);
+            if (!window)
+                continue;
             stop.window = window;
             stop.state = QStringLiteral("opened");
             visit(stop);

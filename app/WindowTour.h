@@ -63,6 +63,11 @@ void showAtTourSize(Form* window, TourSize size);
 //     of its options, each in the other output format as well (with the
 //     values the option starts with);
 //  3. every editor of the Editors menu as it opens.
+// Each window a student can open is looked at as the student sees it once it
+// has settled: as it opens, and after each action, a few ticks of its running
+// timers pass, so that an animation has stepped and a picture a timer
+// finishes is finished (the topic windows no student opens tick only after
+// their actions).
 // Events are processed after each step, as the event loop would; a window is
 // closed when the tour leaves it, and the graph window with it.  Windows not
 // built yet are passed over.  At TourSize::Maximised1280x1024 each window is

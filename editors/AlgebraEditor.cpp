@@ -567,8 +567,9 @@ void AlgebraEditor::SelectButton_Click(int index)
 {
     if (!InputLabel(index))
         return;
-    const bool decimal = SelectedSubTopic[AlgebraFormNumber] == 0 && index >= 0 && index < ValueCount;
-    openEditorValueEntry(*this, InputLabel(index), index, decimal ? DecimalKind : QString());
+    // As in the graph editor: the editor's own kind, not one the optics
+    // window's sub-topic at the shared form number leaves to another window.
+    openEditorValueEntry(*this, InputLabel(index), index, DecimalKind);
 }
 
 void AlgebraEditor::InputLabel_Change(int index)

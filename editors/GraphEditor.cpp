@@ -458,9 +458,10 @@ void GraphEditor::SetDefaultEquations()
 void GraphEditor::SelectButton_Click(int index)
 {
     CurrentPicture = Picture1;
-    QString kind;
-    if (SelectedSubTopic[GraphFormNumber] == 0)
-        kind = (index == X1Index || index == X2Index) ? IntegerKind : DecimalKind;
+    // The entry takes the editor's own kind, whatever window set the kind
+    // last: element 119 of SelectedSubTopic is the optics window's sub-topic
+    // (the form number is shared), not a state of this editor's.
+    const QString kind = (index == X1Index || index == X2Index) ? IntegerKind : DecimalKind;
     openEditorValueEntry(*this, InputLabel(index), index, kind);
 }
 

@@ -1,5 +1,7 @@
 #include "editors/StatsCharts.h"
 
+#include "library/BoxPlotTexts.h"
+
 #include "library/DirectedLines.h"
 #include "library/DrawingState.h"
 #include "library/Formulas.h"
@@ -466,90 +468,8 @@ void DrawUnequalHistogram(StatsTable& t)
 
 namespace {
 
-// The width of a size-7 text, for placing it by its left edge.
-double boxPlotTextWidth(const QString& text)
-{
-    return CurrentPicture && SetTextFont(7, false) ? static_cast<double>(CurrentPicture->textWidth(text)) : 0.0;
-}
-
-// Finds the lines for the box plot's texts: each text goes on the first line,
-// from its own down, where it clears the strokes of the chart and the texts
-// already placed.
-class TextPlacer {
-public:
-    void addStroke(QPointF from, QPointF to)
-    {
-        if (finite(from.x()) && finite(from.y()) && finite(to.x()) && finite(to.y()))
-            m_strokes.append(QLineF(from, to));
-    }
-    void addDot(QPointF centre, double radius)
-    {
-        m_boxes.append(QRectF(centre.x() - radius, centre.y() - radius, 2 * radius, 2 * radius));
-    }
-    // Keeps a block of texts placed elsewhere clear of the texts placed after.
-    void addBox(const QRectF& box) { m_boxes.append(box); }
-    // Whether a block touches none of the strokes and boxes given so far.
-    bool isClear(const QRectF& box) const { return clear(box); }
-    // The height of a size-7 line of text, 10 where it cannot be measured.
-    static double lineHeight(const QString& text)
-    {
-        const double measured =
-            CurrentPicture && SetTextFont(7, false) ? static_cast<double>(CurrentPicture->textHeight(text)) : 10.0;
-        return measured > 1 ? measured : 10.0;
-    }
-    // The tops of the lines from y down whose text ends above `bottom`.
-    static QVector<double> linesDown(double y, double bottom, const QString& text)
-    {
-        QVector<double> tops;
-        const double height = lineHeight(text);
-        for (double top = y; top + height <= bottom; top += height)
-            tops.append(top);
-        return tops;
-    }
-    // The place of a text (size code 7): the first of `candidates` (its left
-    // edge and top) where it is clear; where none is, the first moved down a
-    // line at a time to the first clear line, or the last line tried.
-    QPointF place(const QVector<QPointF>& candidates, const QString& text)
-    {
-        const double height = lineHeight(text);
-        const double width = boxPlotTextWidth(text);
-        for (const QPointF& at : candidates) {
-            const QRectF box(at, QSizeF(width, height));
-            if (finite(static_cast<double>(at.x())) && clear(box)) {
-                m_boxes.append(box);
-                return box.topLeft();
-            }
-        }
-        QRectF box(candidates.value(0), QSizeF(width, height));
-        for (int line = 0; line < MaxLines && !clear(box); ++line)
-            box.translate(0, height);
-        m_boxes.append(box);
-        return box.topLeft();
-    }
-private:
-    static constexpr int MaxLines = 6;
-
-    bool clear(const QRectF& box) const
-    {
-        const QRectF room = box.adjusted(-1, 0, 1, 0);
-        for (const QRectF& other : m_boxes)
-            if (room.intersects(other))
-                return false;
-        const QLineF edges[] = {{room.topLeft(), room.topRight()}, {room.topRight(), room.bottomRight()},
-                                {room.bottomRight(), room.bottomLeft()}, {room.bottomLeft(), room.topLeft()}};
-        for (const QLineF& stroke : m_strokes) {
-            if (room.contains(stroke.p1()) || room.contains(stroke.p2()))
-                return false;
-            for (const QLineF& edge : edges)
-                if (stroke.intersects(edge, nullptr) == QLineF::BoundedIntersection)
-                    return false;
-        }
-        return true;
-    }
-
-    QVector<QLineF> m_strokes;
-    QVector<QRectF> m_boxes;
-};
+// The box plot's texts keep clear of the chart's strokes and of each other.
+using TextPlacer = boxplot::Placer;
 
 // The cumulative polygon's tenth of the total in units: the total stands at
 // y 140, under the box plot.
@@ -580,9 +500,9 @@ void drawBoxPlot(const FiveValues& v, TextPlacer& placer)
     // keeps room for the wider of its two texts, and stands at least 100 units in.
     constexpr double AxisX = OriginX + 2, PictureRight = 579, EndInset = 100;
     const double left = std::max(OriginX + EndInset,
-                                AxisX + std::max(boxPlotTextWidth(lowerText), boxPlotTextWidth(lowestText) / 2) + 2);
+                                AxisX + std::max(placer.textWidth(lowerText), placer.textWidth(lowestText) / 2) + 2);
     const double right = std::min(PictureRight + 2 - EndInset,
-                                 PictureRight - std::max(boxPlotTextWidth(upperText), boxPlotTextWidth(highestText) / 2) - 2);
+                                 PictureRight - std::max(placer.textWidth(upperText), placer.textWidth(highestText) / 2) - 2);
     const double low = std::min({v.lowest, v.lowerQuartile, v.median, v.upperQuartile, v.highest});
     const double high = std::max({v.lowest, v.lowerQuartile, v.median, v.upperQuartile, v.highest});
     // Without observations no value has a place, and what stands there (the
@@ -600,71 +520,27 @@ void drawBoxPlot(const FiveValues& v, TextPlacer& placer)
     const double br = place(v.upperQuartile);
     const double xh = place(v.highest);
 
-    // Each stroke is drawn and kept for placing the texts.
-    auto stroke = [&placer](double x1, double y1, double x2, double y2, int32_t colour, int16_t style = 0) {
-        segment(x1, y1, x2, y2, colour, style);
-        placer.addStroke(QPointF(x1, y1), QPointF(x2, y2));
-    };
-    stroke(bl, 70, xl, 70, DarkGreen);
-    stroke(xl, 60, xl, 100, DarkGrey);
-    if (finite(bl) && finite(br - bl)) {
+    segment(bl, 70, xl, 70, DarkGreen);
+    segment(xl, 60, xl, 100, DarkGrey);
+    if (finite(bl) && finite(br - bl))
         DrawLine(0, bl, 50, 0, br - bl, 40, DarkGreen, QStringLiteral("B"));
-        for (const QLineF& edge : {QLineF(bl, 50, br, 50), QLineF(br, 50, br, 90), QLineF(br, 90, bl, 90),
-                                   QLineF(bl, 90, bl, 50)})
-            placer.addStroke(edge.p1(), edge.p2());
-    }
-    stroke(md, 103, md, 48, DarkGrey, 2); // the median, dotted
-    stroke(br, 70, xh, 70, DarkGreen);
-    stroke(xh, 60, xh, 100, DarkGrey);
+    segment(md, 103, md, 48, DarkGrey, 2); // the median, dotted
+    segment(br, 70, xh, 70, DarkGreen);
+    segment(xh, 60, xh, 100, DarkGrey);
 
-    // The quartiles first, at the box's edges they name: beside the box, or,
-    // where a short whisker's end marker stands there, a line lower, or above
-    // the box.  Then the median under the box and the ends under their
-    // markers, or, where those places are taken (data of one value put every
-    // marker on one x), beside them on the outer side.  All of them stay
-    // over the polygon's top, at `bottom`, and under the titles.
-    auto centredAt = [](double x, const QString& text) { return x - boxPlotTextWidth(text) / 2; };
-    const double bottom = BaseY - 10 * CumulativeTenth - 1;
-    auto rowsFrom = [&](double y, const QVector<double>& lefts, const QString& text) {
-        QVector<QPointF> candidates;
-        for (double top : TextPlacer::linesDown(y, bottom, text))
-            for (double left : lefts)
-                candidates.append(QPointF(left, top));
-        return candidates;
-    };
-    // Beside the box or a line lower; then above the box; then further down.
-    auto atBoxEdge = [&](double left, const QString& text) {
-        const QVector<QPointF> down = rowsFrom(93, {left}, text);
-        QVector<QPointF> candidates = down.mid(0, 2);
-        const double height = TextPlacer::lineHeight(text);
-        for (int line = 1; line <= 3; ++line)
-            candidates.append(QPointF(left, 50 - 1 - height * static_cast<double>(line)));
-        return candidates + down.mid(2);
-    };
-    // The ends' texts go under their markers, or beside them on the outer
-    // side; where the markers stand too close for both to go under them,
-    // beside them first.
-    const bool crowded = !(xh - xl >= (boxPlotTextWidth(lowestText) + boxPlotTextWidth(highestText)) / 2 + 4);
-    QVector<double> lowestLefts = {centredAt(xl, lowestText), xl - 2 - boxPlotTextWidth(lowestText)};
-    QVector<double> highestLefts = {centredAt(xh, highestText), xh + 2};
-    if (crowded) {
-        std::swap(lowestLefts[0], lowestLefts[1]);
-        std::swap(highestLefts[0], highestLefts[1]);
-    }
-    const std::pair<QString, QVector<QPointF>> texts[] = {
-        {lowerText, atBoxEdge(bl - boxPlotTextWidth(lowerText), lowerText)},
-        {upperText, atBoxEdge(br, upperText)},
-        {medianText, rowsFrom(106, {centredAt(md, medianText), md + 2, md - 2 - boxPlotTextWidth(medianText)},
-                              medianText)},
-        {lowestText, rowsFrom(103, lowestLefts, lowestText)},
-        {highestText, rowsFrom(103, highestLefts, highestText)},
-    };
-    for (const auto& [text, candidates] : texts) {
-        // Without observations no value has a text.
-        if (v.count == 0 || candidates.isEmpty() || !finite(static_cast<double>(candidates[0].x())))
-            continue;
-        const QPointF at = placer.place(candidates, text);
-        printLeft(static_cast<double>(at.x()), static_cast<double>(at.y()), text, 7, 0, 0, DarkGrey);
+    // The texts over the polygon's top, at `bottom`, and under the titles;
+    // without observations no value has a text.
+    if (v.count == 0)
+        return;
+    const boxplot::Plot plot{.lowest = xl, .lowerQuartile = bl, .median = md, .upperQuartile = br, .highest = xh,
+                             .boxTop = 50, .boxBottom = 90, .whiskerY = 70, .markerTop = 60, .markerBottom = 100,
+                             .medianTop = 48, .medianBottom = 103};
+    const boxplot::Texts texts = {lowestText, lowerText, medianText, upperText, highestText};
+    const boxplot::Corners corners = boxplot::placeTexts(plot, texts, BaseY - 10 * CumulativeTenth - 1, placer);
+    for (int i = 0; i < boxplot::TextCount; ++i) {
+        if (corners[i])
+            printLeft(static_cast<double>(corners[i]->x()), static_cast<double>(corners[i]->y()), texts[i], 7, 0, 0,
+                      DarkGrey);
     }
 }
 

@@ -570,6 +570,7 @@ void StatsEditor::FillSampleData()
     m_typedFrequencies = false;
     m_typedClasses = false;
     m_typedRows.fill(false);
+    m_typedClassRows.fill(false);
     m_unequalClasses.reset();
 }
 
@@ -836,13 +837,21 @@ void StatsEditor::classChanged(int row, int column)
     if (usesEqualClasses(chartKind()))
         FillEqualClasses();
     if (chartKind() == UnequalHistogram) {
+        m_typedClassRows[row] = true;
         m_unequalClasses.emplace();
-        for (int r = 0; r < RowCount; ++r)
-            (*m_unequalClasses)[r] = {Values(r)->caption(), Values1(r)->caption()};
+        keepUnequalClasses();
     } else {
         m_unequalClasses.reset();
     }
     RedrawChart();
+}
+
+void StatsEditor::keepUnequalClasses()
+{
+    if (!m_unequalClasses)
+        return;
+    for (int r = 0; r < RowCount; ++r)
+        (*m_unequalClasses)[r] = {Values(r)->caption(), Values1(r)->caption()};
 }
 
 void StatsEditor::restoreClassCell(int row, int column)
@@ -860,7 +869,7 @@ bool StatsEditor::takeUnequalClass(int row, int column)
     };
     if (column == 0 && row > 0) {
         const double previousEnd = cellNumber(Values1(row - 1));
-        const double start = InSingleRange(cellNumber(Values(row)));
+        const double start = cellNumber(Values(row));
         if (start != previousEnd + 1)
             return refuse(QStringLiteral("The class in row %1 would start at %2: a class must start one after the end "
                                          "of the class before it, at %3, so that the classes neither overlap nor "
@@ -887,18 +896,40 @@ bool StatsEditor::takeUnequalClass(int row, int column)
 
 void StatsEditor::followOnUnequalClasses()
 {
+    QStringList moved;
     for (int row = 1; row <= LastRow && row < RowCount; ++row) {
         const auto previousEnd = strictNumber(Values1(row - 1));
         if (!previousEnd)
-            return;
-        const double start = InSingleRange(*previousEnd + 1);
+            break;
+        const double start = *previousEnd + 1;
         const auto x1 = strictNumber(Values(row));
         const auto x2 = strictNumber(Values1(row));
         if (x1 && x2 && *x1 == start && *x2 >= *x1)
             continue;
+        const bool students = m_typedRows[row] || m_typedClassRows[row];
+        if (students && x1 && x2 && *x2 >= *x1) {
+            // Past an overlap the class moves along whole; a gap closes by
+            // its start moving back.
+            const double end = *x1 < start ? *x2 + (start - *x1) : *x2;
+            moved << QStringLiteral("Row %1: %2 to %3 now runs from %4 to %5.")
+                         .arg(row)
+                         .arg(Values(row)->caption(), Values1(row)->caption(), ShortText(start), ShortText(end));
+            writeQuietly(Values(row), ShortText(start));
+            writeQuietly(Values1(row), ShortText(end));
+            continue;
+        }
         writeQuietly(Values(row), ShortText(start));
         writeQuietly(Values1(row), ShortText(start));
     }
+    keepUnequalClasses();
+    if (moved.isEmpty())
+        return;
+    if (platform::MessageBoxes* boxes = platform::services().messageBoxes)
+        boxes->show(QStringLiteral("The classes of the rows brought back into view no longer followed on from the "
+                                   "class before them, which changed while they were out of view. Each keeps its "
+                                   "frequency and follows on again:\n")
+                        + moved.join(QLatin1Char('\n')),
+                    QStringLiteral("Classes moved."));
 }
 
 void StatsEditor::Values_Change(int row) { classChanged(row, 0); }

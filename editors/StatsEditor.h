@@ -122,9 +122,17 @@ private:
     // The class cell takes back the text the chart was drawn with.
     void restoreClassCell(int row, int column);
     // Puts each unequal class of rows 1..LastRow that does not follow on from
-    // the class before it (rows that come into view holding another table's
-    // classes) right: it then starts one after that class and is one wide.
+    // the class before it right.  A row the student filled (its frequency or
+    // class typed) keeps its class, or, where a class changed while it was out
+    // of view no longer lets it follow on, moves as an entry in view would move
+    // it: along past an overlap keeping its width, or its start back to close a
+    // gap; a message names each row moved.  Any other row (one that comes into
+    // view holding another table's class) then starts one after the class
+    // before it and is one wide.
     void followOnUnequalClasses();
+    // Keeps the unequal classes shown as the student's, for a visit to
+    // another kind.
+    void keepUnequalClasses();
     // Writes a grid caption without its change handler taking it as an entry.
     void writeQuietly(Label* cell, const QString& text);
     // Runs the chart of the current kind between its caption and closing steps.
@@ -147,6 +155,8 @@ private:
     bool m_typedClasses = false;
     // The rows whose frequency the student typed since the sample was written.
     std::array<bool, stats::RowCount> m_typedRows{};
+    // The rows whose unequal class the student typed since the sample was written.
+    std::array<bool, stats::RowCount> m_typedClassRows{};
     // The classes (x1 and x2 captions) the student typed in the unequal kind,
     // which a visit to an equal-class kind does not take away; none once a
     // class is typed in another kind.

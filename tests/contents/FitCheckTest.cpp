@@ -15,6 +15,7 @@
 #include "shell/MDIForm1.h"
 #include "shell/ShellWindows.h"
 #include "shell/ToolbarCommands.h"
+#include "topics/electrical/Conductor.h"
 #include "topics/mechanics/AreaOccupied.h"
 
 #include <QImage>
@@ -183,6 +184,40 @@ TEST_F(TourSizeTest, MaximisedStopsShowTheDrawingAUserMaximises)
     EXPECT_TRUE(editorOpen) << "a sub-topic maximised with the equation editor open";
 }
 
+// A window that finishes its opening picture on a timer is looked at as a
+// student sees it half a second after it opens: the conductor's circuit has
+// its battery, which the timer's first ticks draw, and the wires' current.
+class SettledTourTest : public FreshContentsFixture {
+protected:
+    void registerWindows(FormRegistry& registry) override
+    {
+        registerShellWindows(registry);
+        registerContentsWindows(registry);
+        registry.registerForm(QStringLiteral("Conductor"), [] { return new Conductor; });
+    }
+};
+
+TEST_F(SettledTourTest, TimersFinishTheOpeningPictureBeforeItIsChecked)
+{
+    constexpr int ConductorPosition = 5;
+    setTourSize(mainWindow(), TourSize::Default); // the main window shown, as the gallery shows it
+    bool seen = false;
+    tourAllWindows(mainWindow(), registry(), [&](const TourStop& stop) {
+        if (stop.position != ConductorPosition || stop.state != QLatin1String("opened"))
+            return;
+        seen = true;
+        const auto* picture = stop.window->findChild<PictureBox*>(QStringLiteral("Picture1"));
+        ASSERT_TRUE(picture);
+        int batteryTerminals = 0;
+        for (const TextLogEntry& text : picture->textLog())
+            if ((text.text == QLatin1String("+") || text.text == QLatin1String("-")) && text.visible && !text.covered)
+                ++batteryTerminals;
+        EXPECT_EQ(batteryTerminals, 2) << "the battery's terminals, drawn by the timer";
+        EXPECT_TRUE(fitFindings(stop).isEmpty());
+    });
+    EXPECT_TRUE(seen);
+}
+
 class ShownPictureTest : public FreshContentsFixture {
 protected:
     void registerWindows(FormRegistry& registry) override { registerAllWindows(registry); }
@@ -228,11 +263,14 @@ namespace {
 struct AllowedCase {
     const char* name;
     const char* window;
+    int position;
+    int subTopic;
     const char* picture;
     TextFitFault::Kind kind;
     const char16_t* text;
-    QPointF at;            // the text's place
+    QRectF at;             // the text's place and width (its height unused)
     const char16_t* other; // an overlap's second text
+    QRectF otherAt;        // and its place and width
     CrossingStroke stroke; // what crosses a crossed text
     bool allowed;
 };
@@ -241,54 +279,81 @@ FitFinding findingOf(const AllowedCase& c)
 {
     FitFinding finding;
     finding.windowName = QString::fromLatin1(c.window);
+    finding.position = c.position;
+    finding.subTopic = c.subTopic;
     finding.picture = QString::fromLatin1(c.picture);
     finding.fault.kind = c.kind;
     finding.fault.text.text = QString::fromUtf16(c.text);
     finding.fault.text.x = c.at.x();
     finding.fault.text.y = c.at.y();
-    if (c.other)
+    finding.fault.text.width = c.at.width();
+    if (c.other) {
         finding.fault.other.text = QString::fromUtf16(c.other);
+        finding.fault.other.x = c.otherAt.x();
+        finding.fault.other.y = c.otherAt.y();
+        finding.fault.other.width = c.otherAt.width();
+    }
     finding.fault.stroke = c.stroke;
     return finding;
 }
 
 } // namespace
 
-// An allowed case is the one its entry names: its window, its picture, its
-// text and the text it overlaps or the stroke that crosses it, placed where
-// it crosses; the same text on another picture, against another text or
-// crossed by another stroke is a fault.
+// An allowed case is the one its entry names: its window, its contents
+// position and sub-topic (a stop a test opened by name has no position), its
+// picture, its text and the text it overlaps, printed where the text's width
+// ends, or the stroke that crosses it, placed where it crosses; the same text
+// elsewhere, against another text, against its named partner printed apart,
+// or crossed by another stroke is a fault.
 TEST(AllowListTest, AnEntryAllowsOnlyTheCaseItNames)
 {
     using K = CrossingStroke;
     const CrossingStroke noStroke;
+    const QRectF ie(488, 14.5, 9.8, 10);
+    const QRectF rest(497.8, 12, 48, 12);
+    const QRectF th(18, 27, 15, 10);
+    const QRectF v(10, 25, 8.2, 12);
+    const QRectF none;
+    const QRectF digit(200, 88, 17.4, 20);
+    const QRectF eta(115, 346, 158.9, 12);
     const AllowedCase cases[] = {
-        {"subscript before the rest of its text", "TransistorTheory", "Picture1", TextFitFault::Overlap, u"ie",
-         {488, 14.5}, u" = 2.20k", noStroke, true},
-        {"subscript before another text", "TransistorTheory", "Picture1", TextFitFault::Overlap, u"ie",
-         {488, 14.5}, u"Input resistance", noStroke, false},
-        {"subscript on a picture not named", "TransistorTheory", "Plotform Picture1", TextFitFault::Overlap, u"ie",
-         {488, 14.5}, u" = 750R", noStroke, false},
-        {"subscript TH after its letter", "CircuitTheorems", "Calcbox", TextFitFault::Overlap, u"TH", {18, 27},
-         u"V", noStroke, true},
-        {"subscript TH against a value", "CircuitTheorems", "Calcbox", TextFitFault::Overlap, u"TH", {18, 27},
-         u"= 6.00V", noStroke, false},
-        {"supply terminal against a label not named", "ElectroMagnetism", "Picture1", TextFitFault::Overlap, u"+",
-         {140, 186}, u"Secondary", noStroke, false},
-        {"struck digit of a borrow", "NumberSystems", "Picture1", TextFitFault::Crossed, u"3", {200, 88}, nullptr,
-         {K::Line, {200, 108}, {214.8, 96}, true}, true},
-        {"digit crossed by a stroke elsewhere", "NumberSystems", "Picture1", TextFitFault::Crossed, u"3", {200, 88},
-         nullptr, {K::Line, {190, 100}, {230, 100}, true}, false},
-        {"digit crossed by a box where the strike goes", "NumberSystems", "Picture1", TextFitFault::Crossed, u"3",
-         {200, 88}, nullptr, {K::Box, {200, 108}, {214.8, 96}, false}, false},
-        {"eta's tail", "Oscillators", "Picture1", TextFitFault::Crossed, u"= Vd + (n \u00D7 VBB) = 9.65V",
-         {115, 346}, nullptr, {K::Line, {173, 356.7}, {173, 360.8}, true}, true},
-        {"eta's formula crossed by a lead", "Oscillators", "Picture1", TextFitFault::Crossed,
-         u"= Vd + (n \u00D7 VBB) = 9.65V", {115, 346}, nullptr, {K::Line, {100, 352}, {300, 352}, false}, false},
-        {"resistor's name on its body", "SeriesParallelResistors", "Picture1", TextFitFault::Crossed, u"Requ",
-         {593, 192}, nullptr, {K::Box, {583.5, 203.6}, {625.7, 216}, false}, false},
-        {"electrolytic's + on its plate", "BipolarTransistors", "Picture1", TextFitFault::Crossed, u"+", {280, 119},
-         nullptr, {K::Box, {288.4, 123.1}, {292.9, 142.5}, false}, false},
+        {"subscript before the rest of its text", "TransistorTheory", 242, 10, "Picture1", TextFitFault::Overlap,
+         u"ie", ie, u" = 2.20k", rest, noStroke, true},
+        {"the same, on a stop without a position", "TransistorTheory", 0, 10, "Picture1", TextFitFault::Overlap,
+         u"ie", ie, u" = 2.20k", rest, noStroke, true},
+        {"subscript before its rest printed apart", "TransistorTheory", 242, 10, "Picture1", TextFitFault::Overlap,
+         u"ie", ie, u" = 2.20k", rest.translated(-6, 0), noStroke, false},
+        {"subscript on a sub-topic not named", "TransistorTheory", 243, 11, "Picture1", TextFitFault::Overlap, u"ie",
+         ie, u" = 2.20k", rest, noStroke, false},
+        {"subscript at another position", "TransistorTheory", 241, 10, "Picture1", TextFitFault::Overlap, u"ie", ie,
+         u" = 2.20k", rest, noStroke, false},
+        {"subscript before another text", "TransistorTheory", 242, 10, "Picture1", TextFitFault::Overlap, u"ie", ie,
+         u"Input resistance", rest, noStroke, false},
+        {"subscript on a picture not named", "TransistorTheory", 242, 10, "Plotform Picture1", TextFitFault::Overlap,
+         u"ie", ie, u" = 750R", rest, noStroke, false},
+        {"subscript TH after its letter", "CircuitTheorems", 130, 5, "Calcbox", TextFitFault::Overlap, u"TH", th, u"V",
+         v, noStroke, true},
+        {"subscript TH against a value", "CircuitTheorems", 130, 5, "Calcbox", TextFitFault::Overlap, u"TH", th,
+         u"= 6.00V", v, noStroke, false},
+        {"supply terminal against the current's name, moved clear", "ElectroMagnetism", 184, 8, "Picture1",
+         TextFitFault::Overlap, u"+", QRectF(140, 186, 14.2, 16), u"Increasing current.",
+         QRectF(150, 179, 112.6, 12), noStroke, false},
+        {"struck digit of a borrow", "NumberSystems", 371, 1, "Picture1", TextFitFault::Crossed, u"3", digit, nullptr,
+         none, {K::Line, {200, 108}, {214.8, 96}, true}, true},
+        {"struck digit on another sub-topic", "NumberSystems", 370, 0, "Picture1", TextFitFault::Crossed, u"3", digit,
+         nullptr, none, {K::Line, {200, 108}, {214.8, 96}, true}, false},
+        {"digit crossed by a stroke elsewhere", "NumberSystems", 371, 1, "Picture1", TextFitFault::Crossed, u"3",
+         digit, nullptr, none, {K::Line, {190, 100}, {230, 100}, true}, false},
+        {"digit crossed by a box where the strike goes", "NumberSystems", 371, 1, "Picture1", TextFitFault::Crossed,
+         u"3", digit, nullptr, none, {K::Box, {200, 108}, {214.8, 96}, false}, false},
+        {"eta's tail", "Oscillators", 0, 5, "Picture1", TextFitFault::Crossed, u"= Vd + (n \u00D7 VBB) = 9.65V", eta,
+         nullptr, none, {K::Line, {173, 356.7}, {173, 360.8}, true}, true},
+        {"eta's formula crossed by a lead", "Oscillators", 0, 5, "Picture1", TextFitFault::Crossed,
+         u"= Vd + (n \u00D7 VBB) = 9.65V", eta, nullptr, none, {K::Line, {100, 352}, {300, 352}, false}, false},
+        {"resistor's name on its body", "SeriesParallelResistors", 0, 0, "Picture1", TextFitFault::Crossed, u"Requ",
+         QRectF(593, 192, 30, 12), nullptr, none, {K::Box, {583.5, 203.6}, {625.7, 216}, false}, false},
+        {"electrolytic's + on its plate", "BipolarTransistors", 0, 0, "Picture1", TextFitFault::Crossed, u"+",
+         QRectF(280, 119, 8, 12), nullptr, none, {K::Box, {288.4, 123.1}, {292.9, 142.5}, false}, false},
     };
     for (const AllowedCase& c : cases)
         EXPECT_EQ(allowedFinding(findingOf(c)), c.allowed) << c.name;

@@ -9,6 +9,7 @@
 #include "shell/ShellState.h"
 #include "support/QtPrinters.h"
 
+#include <QScopeGuard>
 #include <QAction>
 #include <QElapsedTimer>
 #include <QRandomGenerator>
@@ -327,7 +328,10 @@ TEST_F(AlgebraEditorTest, ValueEntriesSendAndRefresh)
     EXPECT_TRUE(messageBoxes().messages().isEmpty());
 }
 
-TEST_F(AlgebraEditorTest, ValueKindFollowsTheSharedSubTopic)
+// The optics window, which shares the editor's form number, leaves its
+// sub-topic at 119 and another window the kind: the editor's entries still
+// take its own kind.
+TEST_F(AlgebraEditorTest, ValueKindIsTheEditorsOwnWhateverTheSharedSubTopic)
 {
     auto input = [this] {
         return dynamic_cast<InputForm*>(registry().loadedForm(QStringLiteral("InputForm")));
@@ -339,11 +343,11 @@ TEST_F(AlgebraEditorTest, ValueKindFollowsTheSharedSubTopic)
     ASSERT_TRUE(valueEntry().pressCancel());
 
     SelectedSubTopic[119] = 2; // another window of the same number stored a sub-topic
+    const auto restore = qScopeGuard([] { SelectedSubTopic[119] = 0; });
     InputValueType = QStringLiteral("Angle.");
     ASSERT_TRUE(pressValueButton(editor, 0));
-    EXPECT_EQ(input()->kind(), QStringLiteral("Angle."));
+    EXPECT_EQ(input()->kind(), QStringLiteral("Decimal No."));
     ASSERT_TRUE(valueEntry().pressCancel());
-    SelectedSubTopic[119] = 0;
 }
 
 // ---- Keypad ---------------------------------------------------------------------

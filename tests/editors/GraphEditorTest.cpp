@@ -8,6 +8,7 @@
 #include "platform/Chart.h"
 #include "platform/FormRegistry.h"
 #include "platform/Twips.h"
+#include "shell/InputForm.h"
 #include "shell/ShellState.h"
 #include "support/QtPrinters.h"
 
@@ -15,6 +16,7 @@
 #include <QElapsedTimer>
 #include <QValueAxis>
 #include <QRandomGenerator>
+#include <QScopeGuard>
 #include <QToolBar>
 #include <QAction>
 #include <cmath>
@@ -254,6 +256,33 @@ TEST_F(GraphEditorTest, RangeEntriesAreWholeAndLimited)
     // x2 not above x1: the chart keeps its rows.
     ASSERT_TRUE(enterValue(editor, 8, QStringLiteral("-1000")));
     EXPECT_EQ(chart().rowCount(), 2000);
+}
+
+// The optics window shares the editor's form number: a sub-topic it stored
+// there, with a kind another window left, changes none of the editor's
+// entries.  x1 is headed as a whole number and takes -10.
+TEST_F(GraphEditorTest, EntriesKeepTheirKindsAfterTheOpticsWindow)
+{
+    SelectedSubTopic[GraphEditor::GraphFormNumber] = 3;
+    const auto restore = qScopeGuard([] { SelectedSubTopic[GraphEditor::GraphFormNumber] = 0; });
+    const struct {
+        int index;
+        const char* typed;
+        const char* kind;
+    } cases[] = {{7, "-10", "Integer No."}, {8, "40", "Integer No."}, {0, "-2.5", "Decimal No."}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        InputValueType = QStringLiteral("Capacitance.");
+        ASSERT_TRUE(pressValueButton(editor, c.index));
+        auto* input = dynamic_cast<InputForm*>(registry().loadedForm(QStringLiteral("InputForm")));
+        ASSERT_NE(input, nullptr);
+        EXPECT_EQ(input->kind(), QString::fromLatin1(c.kind));
+        ASSERT_TRUE(valueEntry().type(QString::fromLatin1(c.typed)) && valueEntry().pressOk());
+        EXPECT_TRUE(messageBoxes().messages().isEmpty());
+    }
+    EXPECT_EQ(editor->rangeX1(), -10);
+    EXPECT_EQ(editor->rangeX2(), 40);
+    EXPECT_EQ(value(0), QStringLiteral("(-2.5)"));
 }
 
 TEST_F(GraphEditorTest, RangeTenthAndSpacing)

@@ -1699,6 +1699,75 @@ TEST_F(StatsEditorTest, RowsComingIntoViewFollowOnTheClassesShown)
     EXPECT_EQ(captions(editor->Values1, 12, 15), QStringList({"39", "42", "45", "48"}));
 }
 
+// Rows the student filled come back into view as they were; where a class
+// widened or narrowed while they were out of view, they move as entries in
+// view would (along past an overlap keeping their widths, or the start back
+// to close a gap), keep their frequencies, and a message names each row moved.
+TEST_F(StatsEditorTest, FilledRowsComeBackAsTheyWereOrMovedWithANote)
+{
+    struct Case {
+        const char* name;
+        const char* row5End; // typed while rows 6 and 7 are out of view
+        bool viaAnotherKind; // the rows brought back by the grouped kind's row count
+        QStringList starts, ends; // rows 5..7 afterwards
+        QStringList moved;        // the rows the message names
+    };
+    // The sample's rows 5 to 7 are 25-33, 34-37 and 38-41; row 7 is typed 38-77.
+    const Case cases[] = {
+        {"a wider class", "40", false, {"25", "41", "45"}, {"40", "44", "84"},
+         {"Row 6: 34 to 37 now runs from 41 to 44.", "Row 7: 38 to 77 now runs from 45 to 84."}},
+        {"a narrower class", "30", false, {"25", "31", "38"}, {"30", "37", "77"},
+         {"Row 6: 34 to 37 now runs from 31 to 37."}},
+        {"the same end", "33", false, {"25", "34", "38"}, {"33", "37", "77"}, {}},
+        {"a wider class, back through the grouped kind", "40", true, {"25", "41", "45"}, {"40", "44", "84"},
+         {"Row 6: 34 to 37 now runs from 41 to 44.", "Row 7: 38 to 77 now runs from 45 to 84."}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        chooseWithSample(UnequalHistogram);
+        chooseLastRow(7);
+        ASSERT_TRUE(enter(&StatsEditor::Values1_Click, 7, QStringLiteral("77")));
+        ASSERT_TRUE(enter(&StatsEditor::Freq_Click, 6, QStringLiteral("4")));
+        ASSERT_TRUE(enter(&StatsEditor::Freq_Click, 7, QStringLiteral("6")));
+        chooseLastRow(5);
+        ASSERT_TRUE(enter(&StatsEditor::Values1_Click, 5, QString::fromLatin1(c.row5End)));
+        messageBoxes().clear();
+        if (c.viaAnotherKind) {
+            choose(Grouped);
+            chooseLastRow(7);
+            choose(UnequalHistogram);
+        } else {
+            chooseLastRow(7);
+        }
+        EXPECT_EQ(captions(editor->Values, 5, 7), c.starts);
+        EXPECT_EQ(captions(editor->Values1, 5, 7), c.ends);
+        EXPECT_EQ(captions(editor->Freq, 6, 7), QStringList({"4", "6"}));
+        if (c.moved.isEmpty()) {
+            EXPECT_TRUE(messageBoxes().messages().isEmpty());
+        } else {
+            ASSERT_EQ(messageBoxes().messages().size(), 1);
+            EXPECT_EQ(messageBoxes().messages()[0].title, QStringLiteral("Classes moved."));
+            const QString text = messageBoxes().messages()[0].text;
+            for (const QString& row : c.moved)
+                EXPECT_TRUE(text.contains(row)) << text.toStdString();
+            EXPECT_EQ(text.count(QStringLiteral("Row ")), c.moved.size()) << text.toStdString();
+        }
+        // Every bar stands on its class as shown: no class of one value
+        // carries a row's frequency.
+        const auto classes = stats::unequalClasses(editor->table());
+        for (int row = 6; row <= 7; ++row)
+            EXPECT_FLOAT_EQ(classes.densities[row], editor->table().frequencies[row]
+                                                        / (c.ends[row - 5].toFloat() - c.starts[row - 5].toFloat() + 1))
+                << row;
+        // The next kind visit brings the classes back as moved, without a second message.
+        messageBoxes().clear();
+        choose(Bars);
+        choose(UnequalHistogram);
+        EXPECT_EQ(captions(editor->Values, 5, 7), c.starts);
+        EXPECT_TRUE(messageBoxes().messages().isEmpty());
+    }
+}
+
 // A five-figure number shows whole in its cell, clear of the frame, in a
 // smaller size where the grid's is too wide; a short one keeps the grid's size.
 TEST_F(StatsEditorTest, LongNumbersStandClearOfTheCellsFrames)
@@ -1718,7 +1787,7 @@ TEST_F(StatsEditorTest, LongNumbersStandClearOfTheCellsFrames)
 }
 
 // With one value in the data, the box plot's texts all stand above the
-// polygon's top, clear of each other.
+// polygon's top, clear of each other and never so close that two read as one.
 TEST_F(StatsEditorTest, BoxPlotOfOneValueKeepsItsTextsOverThePolygon)
 {
     FitRecording recording;
@@ -1733,6 +1802,7 @@ TEST_F(StatsEditorTest, BoxPlotOfOneValueKeepsItsTextsOverThePolygon)
         fillFrequencies(freqs);
         const auto v = stats::fiveValues(editor->table());
         ASSERT_EQ(v.lowest, v.highest);
+        QVector<TextLogEntry> texts;
         for (const char* name : {"Lowest value ", "Highest value ", "Median", "Lower Quartile", "Upper Quartile"}) {
             std::optional<TextLogEntry> text;
             for (const auto& entry : picture().textLog())
@@ -1740,7 +1810,10 @@ TEST_F(StatsEditorTest, BoxPlotOfOneValueKeepsItsTextsOverThePolygon)
                     text = entry;
             ASSERT_TRUE(text) << name;
             EXPECT_LT(text->ink.bottom(), 140) << name;
+            texts.append(*text);
         }
+        // Texts sharing a line stand far enough apart to read as two.
+        EXPECT_EQ(textsReadAsOne(picture(), texts), QStringList());
         for (const QString& finding : shownFitFindings(tourStop()))
             ADD_FAILURE() << finding.toStdString();
     }

@@ -10,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 #include <gtest/gtest.h>
+#include <algorithm>
 
 // Stroke logging for the fit check while a test steps a window, put back as
 // it was when the test ends.
@@ -42,6 +43,31 @@ inline QStringList shownFitFindings(Form* window, const QString& windowName, int
     stop.windowName = windowName;
     stop.subTopic = subTopic;
     return shownFitFindings(stop);
+}
+
+// Pairs of the given texts that share a line with no more than two blanks
+// (of the first text's font) between their letters: two texts so close read
+// as one ("Median 1 Highest value 1").  One line "a" beside "b" each.
+inline QStringList textsReadAsOne(PictureBox& picture, const QVector<TextLogEntry>& texts)
+{
+    QStringList found;
+    if (texts.isEmpty())
+        return found;
+    picture.setFontName(texts[0].fontName);
+    picture.setFontSize(texts[0].pointSize);
+    picture.setFontBold(texts[0].bold);
+    const double blanks = 2 * picture.textWidth(QStringLiteral(" "));
+    for (qsizetype i = 0; i < texts.size(); ++i) {
+        for (qsizetype j = i + 1; j < texts.size(); ++j) {
+            const QRectF& a = texts[i].ink;
+            const QRectF& b = texts[j].ink;
+            if (a.bottom() <= b.top() || b.bottom() <= a.top())
+                continue;
+            if (std::max(b.left() - a.right(), a.left() - b.right()) <= blanks)
+                found << QStringLiteral("\"%1\" beside \"%2\"").arg(texts[i].text, texts[j].text);
+        }
+    }
+    return found;
 }
 
 // Values typed into a sub-topic, one (value button, typed text) each,

@@ -218,14 +218,8 @@ Shot shootPosition(PngWriter& writer, const QDir& out, const TourStop& stop)
     shot.state = stop.state;
     shot.subTopic = stop.subTopic;
 
-    {
-        // Timed as a redraw that only lays out, so that it steps no state.
-        const LayoutRedrawScope layoutOnly;
-        const auto start = Clock::now();
-        shell::callByName(stop.window, "results");
-        shot.redrawMs = millisecondsSince(start);
-    }
-
+    // The pictures as the tour settled them (a redraw would take away what
+    // the window's timers drew since it opened), then the redraw timed.
     PictureBox* picture = pictureOf(stop.window, "Picture1");
     PictureBox* calcs = pictureOf(stop.window, "Calcbox");
     shot.picture = savePicture(writer, picture, out.filePath(shot.name + QStringLiteral("-picture.png")));
@@ -235,6 +229,14 @@ Shot shootPosition(PngWriter& writer, const QDir& out, const TourStop& stop)
     lines << QStringLiteral("--- calculations") << visibleTexts(calcs);
     lines << QStringLiteral("--- notes") << notesOf(stop.window);
     writeText(out.filePath(shot.name + QStringLiteral(".txt")), lines.join(QLatin1Char('\n')) + QLatin1Char('\n'));
+
+    {
+        // Timed as a redraw that only lays out, so that it steps no state.
+        const LayoutRedrawScope layoutOnly;
+        const auto start = Clock::now();
+        shell::callByName(stop.window, "results");
+        shot.redrawMs = millisecondsSince(start);
+    }
     return shot;
 }
 

@@ -14,10 +14,13 @@
 #include "library/TextPrinting.h"
 #include "library/UnitText.h"
 #include "library/WorkedText.h"
+#include "platform/PictureBox.h"
 #include "platform/RandomSource.h"
 #include "platform/Services.h"
 #include "platform/Timer.h"
 
+#include <QRectF>
+#include <QVector>
 #include <array>
 #include <cmath>
 
@@ -37,6 +40,22 @@ constexpr int CalcboxHeight = 148;
 constexpr double SupplyVoltage = 5;
 constexpr double DriverLedDrop = 1.7;
 constexpr double SeriesLedDrop = 1.9;
+
+// Takes away the texts the picture shows, in its back colour, before a
+// pulse draws the whole figure with its texts anew: printed twice over,
+// their smoothed edges would darken with every pulse.
+void eraseShownTexts()
+{
+    PictureBox* picture = CurrentPicture;
+    if (!picture)
+        return;
+    QVector<QRectF> shown;
+    for (const TextLogEntry& text : picture->textLog())
+        if (text.visible && !text.covered && !text.ink.isEmpty())
+            shown.append(text.ink.adjusted(-1, -1, 1, 1));
+    for (const QRectF& ink : shown)
+        picture->filledBox(ink.topLeft(), ink.bottomRight(), picture->backColour());
+}
 
 void box(double x, double y, double width, double height, int32_t colour, const char* mode)
 {
@@ -239,7 +258,9 @@ void DiodeApplications::Timer2_Timer()
 
     // The figure shows the pulse before it flips.  A high input lights the
     // LED through the inverter; the lit LED turns the transistor on, which
-    // pulls the output at its collector low: the output is reversed.
+    // pulls the output at its collector low: the output is reversed.  The
+    // pulse draws every text of the picture again.
+    eraseShownTexts();
     const bool high = TriggerState0 != 0;
     TriggerState0 = high ? 0 : -1;
     if (high) {

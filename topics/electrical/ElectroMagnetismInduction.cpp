@@ -239,6 +239,10 @@ void ElectroMagnetism::DrawMagnetInduction()
 
 // ---- Sub-topic 8: induction by an electro-magnet ----------------------------------------
 
+// The name of the primary current's change stands over the supply's +
+// terminal and its arrow, clear of the larger terminal sign.
+constexpr int16_t ChangeLabelY = 130;
+
 void ElectroMagnetism::DrawElectroMagneticInduction()
 {
     setCaption(subTopicCaption());
@@ -269,10 +273,10 @@ void ElectroMagnetism::DrawElectroMagneticInduction()
         label(430, 120, QStringLiteral("Changing magnetic field"), Black);
         label(430, 130, QStringLiteral("expanding across the"), Black);
         label(430, 140, QStringLiteral("secondary coil."), Black);
-        label(90, 140, QStringLiteral("Increasing current."), DarkBlue);
+        label(90, ChangeLabelY, QStringLiteral("Increasing current."), DarkBlue);
         setTriggerCaption(0, QStringLiteral("Reduce Current"));
     } else {
-        label(90, 140, QStringLiteral("Reducing current."), DarkGreen);
+        label(90, ChangeLabelY, QStringLiteral("Reducing current."), DarkGreen);
         label(430, 120, QStringLiteral("Changing magnetic field"), Black);
         label(430, 130, QStringLiteral("collapsing across the"), Black);
         label(430, 140, QStringLiteral("secondary coil."), Black);

@@ -1,6 +1,6 @@
 #include "topics/maths/DataAnalysis.h"
 
-#include "library/ClearPlace.h"
+#include "library/BoxPlotTexts.h"
 #include "library/DirectedLines.h"
 #include "library/DrawingState.h"
 #include "library/Formulas.h"
@@ -63,11 +63,6 @@ void right(Int16 x, Int16 y, const QString& text, int32_t colour, Int16 size = 8
 {
     int16_t flag = bold ? -1 : 0;
     PrintTextRightAligned(x, y, text, colour, size, flag);
-}
-
-void centred(Int16 x, Int16 y, const QString& text, int32_t colour, Int16 size = 8)
-{
-    PrintTextCentred(x, y, text, colour, size, 0);
 }
 
 // Draws on the graph window's caption strip and puts the drawing state back.
@@ -204,33 +199,26 @@ void DataAnalysis::DrawCumulativeFrequency()
     DrawLine(2, 230, 300, 0, 0, -55, Grey);
     DrawLine(0, at(q3), 270, -1, at(hi), 270, Green);
     DrawLine(0, at(hi), 260, 0, 0, 40, Grey);
-    // Each statistic's name under its place on the plot, or moved along its
-    // row, the lower ones left and the upper ones right, to the first place
-    // clear of the plot's lines and of the names placed before it: a plot of
-    // little spread puts all five in much the same place.
-    using clearplace::Segment;
-    const auto line = [](double x, double top, double bottom) { return Segment{{x, top}, {x, bottom}}; };
-    clearplace::Figure plot{{line(at(lo), 260, 300), line(at(hi), 260, 300), line(at(q1), 250, 290),
-                             line(at(q3), 250, 290), line(230, 245, 300)},
-                            {}};
-    const auto statistic = [&](int16_t x, int16_t y, const QString& name, int direction) {
-        const QSizeF size(MarkupWidth(name, 7, false).value_or(0) + 4, 11);
-        std::vector<QPointF> places;
-        for (int step = 0; step <= 60; ++step)
-            places.emplace_back(x + direction * 6.0 * step, y + size.height() / 2);
-        for (int step = 1; step <= 60; ++step)
-            places.emplace_back(x - direction * 6.0 * step, y + size.height() / 2);
-        const QRectF picture(-TextOffsetX + 2, 0, CurrentPicture ? CurrentPicture->scaleWidth() - 4 : 697,
-                             (CurrentPicture ? CurrentPicture->scaleHeight() : 405) / static_cast<double>(TextScaleY));
-        const QPointF centre = clearplace::firstClear(plot, places, size, picture);
-        plot.taken.push_back(clearplace::boxAbout(centre, size));
-        centred(nearestInt16(centre.x()), y, name, Grey, 7);
-    };
-    statistic(230, 303, QStringLiteral("Median") + plain(md), 1);
-    statistic(at(lo), 303, QStringLiteral("Lowest value") + plain(lo), -1);
-    statistic(at(hi), 303, QStringLiteral("Highest value") + plain(hi), 1);
-    statistic(at(q1), 293, QStringLiteral("Lower Quartile") + plain(q1), -1);
-    statistic(at(q3), 293, QStringLiteral("Upper Quartile") + plain(q3), 1);
+    // The statistics' names placed round the plot as the statistics
+    // editor's box plot places them, inside the picture and clear of its
+    // texts.
+    const double pictureHeight = (CurrentPicture ? CurrentPicture->scaleHeight() : 405) / TextScaleY;
+    boxplot::Placer placer;
+    placer.keepWithin(QRectF(-TextOffsetX + 2, 0, CurrentPicture ? CurrentPicture->scaleWidth() - 4 : 697,
+                             pictureHeight));
+    placer.addPrintedTexts();
+    const boxplot::Plot plot{.lowest = static_cast<double>(at(lo)), .lowerQuartile = static_cast<double>(at(q1)),
+                             .median = 230, .upperQuartile = static_cast<double>(at(q3)),
+                             .highest = static_cast<double>(at(hi)), .boxTop = 250, .boxBottom = 290, .whiskerY = 270,
+                             .markerTop = 260, .markerBottom = 300, .medianTop = 245, .medianBottom = 300};
+    const boxplot::Texts texts = {QStringLiteral("Lowest value") + plain(lo), QStringLiteral("Lower Quartile") + plain(q1),
+                                  QStringLiteral("Median") + plain(md), QStringLiteral("Upper Quartile") + plain(q3),
+                                  QStringLiteral("Highest value") + plain(hi)};
+    const boxplot::Corners corners = boxplot::placeTexts(plot, texts, pictureHeight, placer);
+    for (int i = 0; i < boxplot::TextCount; ++i) {
+        if (corners[i])
+            PrintText(static_cast<double>(corners[i]->x()), static_cast<double>(corners[i]->y()), texts[i], Grey, 7, 0);
+    }
 
     {
         CalculationsPage page(*this, 200);

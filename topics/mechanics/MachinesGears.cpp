@@ -316,7 +316,8 @@ std::vector<ToothStroke> toothStrokes(double x, double y, int teeth, double unit
     const double offset = meshOffset ? 180 - pitch / 2 : 0;
     const double body = gearBody(teeth, unit);
     const double hidden = body - 2;
-    for (int tooth = 0; tooth <= teeth; ++tooth) {
+    // Tooth `teeth` would stand on tooth 0 again: each is drawn once.
+    for (int tooth = 0; tooth < teeth; ++tooth) {
         const double a = (tooth * pitch + offset) * RadiansPerDegree;
         const double c = std::cos(a);
         const double s = -std::sin(a) / TextScaleY;

@@ -1,4 +1,5 @@
 #include "OpeningCaseFixture.h"
+#include "support/FitFindings.h"
 
 #include "platform/Timer.h"
 #include "shell/LayoutRedraw.h"
@@ -304,6 +305,23 @@ TEST_F(DiodeApplicationsTest, OptoCouplerOutputIsTheInputReversed)
         EXPECT_EQ(input, inputHigh ? "1" : "0");
         EXPECT_EQ(inverted, inputHigh ? "0" : "1");
         EXPECT_EQ(output, inputHigh ? "0" : "1");
+    }
+}
+
+// Each pulse draws the whole figure with its texts: they are printed once
+// over, not darkened by a print on top of the last, and stay clear.
+TEST_F(DiodeApplicationsTest, OptoCouplerPulsesPrintEachTextOnce)
+{
+    const FitRecording recording;
+    ASSERT_NE(open(OptoCoupler), nullptr);
+    for (int tick = 1; tick <= 4; ++tick) {
+        SCOPED_TRACE(tick);
+        ASSERT_TRUE(window->Timer2->fire());
+        EXPECT_EQ(shownFitFindings(window, QStringLiteral("DiodeApplications"), OptoCoupler), QStringList());
+        int shown = 0;
+        for (const TextLogEntry& entry : window->Picture1->textLog())
+            shown += entry.text == QLatin1String("Opto Coupler.") && entry.visible && !entry.covered ? 1 : 0;
+        EXPECT_EQ(shown, 1);
     }
 }
 

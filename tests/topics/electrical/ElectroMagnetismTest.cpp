@@ -197,6 +197,19 @@ INSTANTIATE_TEST_SUITE_P(
         TypedClearCase{6, {{1, "7.701"}}},
         TypedClearCase{6, {{3, "0.01"}, {0, "0.01"}, {2, "0.1"}, {1, "8.9"}}}));
 
+// Induction by an electro-magnet: the name of the primary current's change
+// stands clear of the supply's + terminal, rising and falling.
+TEST_F(ElectroMagnetismTest, CurrentChangeNameClearOfTheTerminal)
+{
+    const FitRecording recording;
+    ASSERT_NE(open(8), nullptr);
+    for (const char* name : {"Increasing current.", "Reducing current."}) {
+        EXPECT_TRUE(pictureTexts(window).contains(QString::fromLatin1(name))) << name;
+        EXPECT_EQ(shownFitFindings(window, QStringLiteral("ElectroMagnetism"), 8), QStringList()) << name;
+        ASSERT_TRUE(pressActionButton(window, 0));
+    }
+}
+
 TEST_F(ElectroMagnetismTest, UndefinedTurnsLeaveNoStaleCurrent)
 {
     ASSERT_NE(open(4), nullptr);

@@ -260,6 +260,52 @@ TEST_F(DataAnalysisTest, CumulativePolygonPlotsTotalsAtUpperBoundaries)
 // every range the window takes, a narrow one reaching every value in the
 // first classes included, and at every size, no side of it crosses the
 // title's glyphs.
+// The box plot's names stand as the statistics editor's do: each quartile's
+// at the box edge it names, and no two on one line so close that they read
+// as one text, at every range however little its spread; and nothing the
+// fit check finds.
+TEST_F(DataAnalysisTest, BoxPlotNamesStandAtTheirEdgesAndApart)
+{
+    for (const char* range : {"1", "2", "3", "9", "480", "999"}) {
+        SCOPED_TRACE(range);
+        FitRecording recording;
+        ASSERT_NE(open(7), nullptr);
+        ASSERT_TRUE(enterValue(window, 0, QString::fromLatin1(range)));
+        PictureBox& pic = *window->Picture1;
+        pic.setShapeRecording(true);
+        window->results();
+        pic.setShapeRecording(false);
+        std::optional<QRectF> box; // the plot's box, the picture's only unfilled one
+        for (const ShapeLogEntry& shape : pic.shapeLog())
+            if (shape.kind == ShapeLogEntry::Box)
+                box = QRectF(shape.from, shape.to).normalized();
+        ASSERT_TRUE(box);
+        const QStringList names = {"Lowest value", "Lower Quartile", "Median", "Upper Quartile", "Highest value"};
+        QVector<TextLogEntry> placed;
+        for (const QString& name : names) {
+            const auto found = std::find_if(pic.textLog().begin(), pic.textLog().end(), [&](const TextLogEntry& e) {
+                return e.text.startsWith(name + QLatin1Char(' ')) && !e.text.contains(QLatin1Char('='));
+            });
+            ASSERT_NE(found, pic.textLog().end()) << name.toStdString();
+            EXPECT_TRUE(found->visible && QRectF(0, 0, pic.scaleWidth(), pic.scaleHeight()).contains(found->ink))
+                << found->text.toStdString();
+            placed.append(*found);
+        }
+        // The quartiles' texts end and start at the box's edges.
+        EXPECT_NEAR(placed[1].x + placed[1].width, box->left(), 1.0);
+        EXPECT_NEAR(placed[3].x, box->right(), 1.0);
+        EXPECT_EQ(textsReadAsOne(pic, placed), QStringList());
+        TourStop stop;
+        stop.window = window;
+        stop.windowName = QStringLiteral("DataAnalysis");
+        stop.subTopic = 7;
+        for (const FitFinding& finding : fitFindings(stop))
+            ADD_FAILURE() << describeFinding(finding).toStdString();
+        if (qEnvironmentVariableIsSet("TUTOR_SAVE_BOXPLOT"))
+            pic.image().save(QStringLiteral("/tmp/boxplot_%1.png").arg(QString::fromLatin1(range)));
+    }
+}
+
 TEST_F(DataAnalysisTest, CumulativePolygonStaysUnderItsTitle)
 {
     for (const TourSize size : AllTourSizes) {

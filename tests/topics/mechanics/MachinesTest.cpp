@@ -797,6 +797,30 @@ TEST_F(MachinesTest, NotesFollowTheSubTopic)
     }
 }
 
+// Each gear tooth is drawn once: the tooth after the last stands on the
+// first, and drawing it again only slowed the gearing's redraw.
+TEST_F(MachinesTest, GearTeethAreDrawnOnce)
+{
+    ASSERT_NE(open(10), nullptr);
+    PictureBox& picture = *window->Picture1;
+    picture.setShapeRecording(true);
+    window->results();
+    picture.setShapeRecording(false);
+    QList<QLineF> lines;
+    int repeated = 0;
+    for (const ShapeLogEntry& shape : picture.shapeLog()) {
+        if (shape.kind != ShapeLogEntry::Line)
+            continue;
+        const QLineF line(shape.from, shape.to);
+        const bool again = std::any_of(lines.begin(), lines.end(), [&](const QLineF& earlier) {
+            return (earlier.p1() - line.p1()).manhattanLength() + (earlier.p2() - line.p2()).manhattanLength() < 0.01;
+        });
+        repeated += again ? 1 : 0;
+        lines << line;
+    }
+    EXPECT_EQ(repeated, 0);
+}
+
 TEST_F(MachinesTest, EverySubTopicRedrawsQuickly)
 {
     checkRedrawTimes(18);
