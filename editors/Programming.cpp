@@ -20,14 +20,21 @@
 #include "shell/WindowServices.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QFont>
+#include <QInputDialog>
+#include <QKeyEvent>
+#include <QTimer>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPlainTextEdit>
+#include <QShortcut>
 #include <QTextCursor>
 #include <QToolBar>
+#include <functional>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -36,6 +43,7 @@ const QString WindowCaption = QStringLiteral("BASIC Programming.");
 const QString RunPaneStartText = QStringLiteral("Run Pane.") + LB;
 const QString CodeFont = QStringLiteral("Courier New");
 const QString ErrorTitle = QStringLiteral("Error in program");
+const QKeySequence RunKey(Qt::Key_F5);
 const QString NoMainMessage = QStringLiteral(
     "The program has no main part to run.\nWrite its statements between a line START and a line FINISH.");
 
@@ -306,6 +314,36 @@ QIcon buttonIcon(int index)
 const char* const ToolTips[] = {"Open", "Save As", "Print Program", "Print Run", "Cut", "Copy", "Paste", "Program",
                                 "Notes"};
 
+// While a program runs, the keys that close a window (Ctrl+W, Ctrl+F4) reach
+// only the box the run has open, which has no use for them: they are taken
+// here for the window whose program runs.
+class CloseKeysWhileRunning : public QObject {
+public:
+    explicit CloseKeysWhileRunning(std::function<void()> pressed)
+        : m_pressed(std::move(pressed))
+    {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyPress && watched->isWidgetType()) {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            const bool ctrlF4 = key->key() == Qt::Key_F4 && key->modifiers() == Qt::ControlModifier;
+            const bool ctrlW = key->key() == Qt::Key_W && key->modifiers() == Qt::ControlModifier;
+            if (ctrlF4 || ctrlW || key->matches(QKeySequence::Close)) {
+                m_pressed();
+                return true;
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> m_pressed;
+};
+
 } // namespace
 
 // ---- Construction ------------------------------------------------------------------
@@ -361,9 +399,15 @@ void Programming::createPanels()
     SSPanel1->setObjectName(QStringLiteral("SSPanel1"));
     SSPanel3 = new Panel(this);
     SSPanel3->setObjectName(QStringLiteral("SSPanel3"));
+    // Alt+R (its access key) and F5 run the program from the keyboard, also
+    // from the program pane, where Tab types a tab; the tool tip names F5.
     RunButton = new CommandButton(QStringLiteral("RUN"), SSPanel1);
+    RunButton->setText(QStringLiteral("&RUN")); // the access key underlined
     RunButton->setObjectName(QStringLiteral("RunButton"));
-    RunButton->setToolTip(QStringLiteral("Executes the program."));
+    RunButton->setToolTip(QStringLiteral("Executes the program. (") + RunKey.toString(QKeySequence::NativeText)
+                          + QLatin1Char(')'));
+    auto* runKey = new QShortcut(RunKey, this, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
+    connect(runKey, &QShortcut::activated, RunButton, &QAbstractButton::click);
     QFont bold = RunButton->font();
     bold.setBold(true);
     RunButton->setFont(bold);
@@ -527,7 +571,9 @@ void Programming::layoutPanels()
 void Programming::onQueryUnload(bool& cancel)
 {
     if (m_running) {
-        cancel = true; // a program is still running: it ends first
+        // A program is still running: it ends first, then the window closes.
+        cancel = true;
+        closeAfterRun();
         return;
     }
     const QString program = programText();
@@ -685,7 +731,11 @@ void Programming::RunButton_Click()
         IsScriptProgram(programText()) ? script::CodeDialect::Script : script::CodeDialect::TranslatedBasic;
     const bool added = ScriptControl1->addCode(m_converted, dialect);
     const bool hasMain = added && ScriptControl1->lastCodeDefines(QStringLiteral("Main"));
-    const bool ran = hasMain && ScriptControl1->run(QStringLiteral("Main"));
+    bool ran = false;
+    {
+        const CloseKeysWhileRunning closeKeys([this] { closeAfterRun(); });
+        ran = hasMain && ScriptControl1->run(QStringLiteral("Main"));
+    }
     m_running = false;
     if (added && !hasMain) {
         if (platform::MessageBoxes* boxes = platform::services().messageBoxes)
@@ -693,6 +743,24 @@ void Programming::RunButton_Click()
     } else if (!ran) {
         reportRunError();
     }
+    // The window was to close during the run: it does now, unless the user
+    // chose to let the program run on.
+    if (std::exchange(m_closeAfterRun, false) && !m_host.stopDeclined()) {
+        QTimer::singleShot(0, this, [this] {
+            if (QWidget* frame = frameWidget())
+                frame->close();
+        });
+    }
+}
+
+void Programming::closeAfterRun()
+{
+    m_closeAfterRun = true;
+    m_host.askToStop();
+    // An input box waiting for an answer is cancelled, which brings the
+    // question; a message box is answered first.
+    if (auto* input = qobject_cast<QInputDialog*>(QApplication::activeModalWidget()))
+        input->reject();
 }
 
 void Programming::reportRunError()

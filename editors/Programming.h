@@ -103,6 +103,9 @@ private:
     void openProgram();
     void saveProgram();
     void reportRunError();
+    // The window is asked to close while a program runs: the user is asked
+    // whether to stop it, and the window closes once the run has ended.
+    void closeAfterRun();
     // The line handler: a composed line or a block's keyword arrived.
     void InputLabel_Change();
     void backToProgram();
@@ -117,5 +120,6 @@ private:
     int16_t StatementKind = 0; // the statement button pressed last
     QString m_converted;       // the translation of the last run
     bool m_running = false;
+    bool m_closeAfterRun = false; // closing was asked for during the run
     bool m_sizing = false;
 };

@@ -2,6 +2,9 @@
 
 #include "platform/Services.h"
 
+#include <optional>
+#include <utility>
+
 namespace {
 
 using platform::MessageAnswer;
@@ -70,8 +73,17 @@ ServicesScriptHost::ServicesScriptHost(const QString& title)
 
 void ServicesScriptHost::startTiming()
 {
+    m_ranBefore = 0;
+    m_askNow = false;
+    m_stop = false;
+    m_declined = false;
     m_running.start();
     m_shown.start();
+}
+
+void ServicesScriptHost::askToStop()
+{
+    m_askNow = true;
 }
 
 QString ServicesScriptHost::stopQuestion()
@@ -79,12 +91,51 @@ QString ServicesScriptHost::stopQuestion()
     return QStringLiteral("The program is still running. Stop it?");
 }
 
+qint64 ServicesScriptHost::runningTime() const
+{
+    return m_ranBefore + m_running.elapsed();
+}
+
+void ServicesScriptHost::pauseClock()
+{
+    m_ranBefore += m_running.elapsed();
+}
+
+void ServicesScriptHost::resumeClock()
+{
+    m_running.start();
+}
+
+bool ServicesScriptHost::askStopQuestion()
+{
+    platform::MessageBoxes* boxes = platform::services().messageBoxes;
+    if (!boxes)
+        return false;
+    const bool requested = std::exchange(m_askNow, false);
+    pauseClock();
+    const MessageAnswer answer = boxes->show(stopQuestion(), m_title, MessageButtons::YesNo, MessageIcon::Question);
+    m_stop = answer == MessageAnswer::Yes;
+    if (!m_stop) {
+        // Asked again after another interval of running.
+        m_ranBefore = 0;
+        if (requested)
+            m_declined = true;
+    }
+    resumeClock();
+    return m_stop;
+}
+
 QString ServicesScriptHost::inputBox(const QString& prompt, const QString& title, const QString& defaultText)
 {
     platform::InputBoxes* boxes = platform::services().inputBoxes;
-    const QString answer = boxes ? boxes->ask(prompt, title, defaultText) : QString();
-    m_running.start(); // time spent waiting for the user is no running time
-    return answer;
+    pauseClock();
+    const std::optional<QString> answer = boxes ? boxes->askOrCancel(prompt, title, defaultText) : QString();
+    resumeClock();
+    // Cancel (Escape, the close button) may mean that the user wants out of
+    // a program that asks again and again.
+    if (!answer || m_askNow)
+        askStopQuestion();
+    return answer.value_or(QString());
 }
 
 int ServicesScriptHost::messageBox(const QString& prompt, int buttons, const QString& title)
@@ -93,8 +144,11 @@ int ServicesScriptHost::messageBox(const QString& prompt, int buttons, const QSt
     platform::MessageBoxes* boxes = platform::services().messageBoxes;
     if (!boxes)
         return set.first;
+    pauseClock();
     const MessageAnswer answer = boxes->show(prompt, title, set.buttons, icon(buttons));
-    m_running.start();
+    resumeClock();
+    if (m_askNow)
+        askStopQuestion();
     switch (answer) {
     case MessageAnswer::Ok:
     case MessageAnswer::Yes:
@@ -109,16 +163,13 @@ int ServicesScriptHost::messageBox(const QString& prompt, int buttons, const QSt
 
 bool ServicesScriptHost::keepRunning()
 {
+    if (m_stop)
+        return false;
     if (m_whileRunning && (!m_shown.isValid() || m_shown.elapsed() >= ShowInterval)) {
         m_whileRunning();
         m_shown.start();
     }
-    if (m_running.elapsed() < m_interval)
+    if (!m_askNow && runningTime() < m_interval)
         return true;
-    platform::MessageBoxes* boxes = platform::services().messageBoxes;
-    if (!boxes)
-        return true;
-    const MessageAnswer answer = boxes->show(stopQuestion(), m_title, MessageButtons::YesNo, MessageIcon::Question);
-    m_running.start(); // on No, ask again after another interval
-    return answer != MessageAnswer::Yes;
+    return !askStopQuestion();
 }

@@ -165,7 +165,8 @@ private:
 
 } // namespace
 
-QString QtInputBoxes::ask(const QString& prompt, const QString& title, const QString& defaultText)
+std::optional<QString> QtInputBoxes::askOrCancel(const QString& prompt, const QString& title,
+                                                 const QString& defaultText)
 {
     TitledInputDialog dialog(dialogParent());
     dialog.setWindowFlags(dialogWindowFlags());
@@ -173,7 +174,9 @@ QString QtInputBoxes::ask(const QString& prompt, const QString& title, const QSt
     dialog.setInputMode(QInputDialog::TextInput);
     dialog.setLabelText(prompt);
     dialog.setTextValue(defaultText);
-    return dialog.exec() == QDialog::Accepted ? dialog.textValue() : QString();
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.textValue();
 }
 
 QString qtFileFilter(const QString& filter)

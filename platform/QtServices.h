@@ -15,7 +15,8 @@ public:
 
 class QtInputBoxes : public InputBoxes {
 public:
-    QString ask(const QString& prompt, const QString& title, const QString& defaultText) override;
+    std::optional<QString> askOrCancel(const QString& prompt, const QString& title,
+                                       const QString& defaultText) override;
 };
 
 class QtFileDialogs : public FileDialogs {

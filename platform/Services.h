@@ -36,8 +36,14 @@ class InputBoxes {
 public:
     virtual ~InputBoxes() = default;
     // Asks for one line of text; a cancelled box answers an empty text.
-    virtual QString ask(const QString& prompt, const QString& title = QString(),
-                        const QString& defaultText = QString()) = 0;
+    QString ask(const QString& prompt, const QString& title = QString(), const QString& defaultText = QString())
+    {
+        return askOrCancel(prompt, title, defaultText).value_or(QString());
+    }
+    // The same, telling a cancelled box (Cancel, Escape, its close button)
+    // by no answer at all.
+    virtual std::optional<QString> askOrCancel(const QString& prompt, const QString& title = QString(),
+                                               const QString& defaultText = QString()) = 0;
 };
 
 // ---- File and print dialogs --------------------------------------------

@@ -17,7 +17,7 @@ MessageAnswer RecordingMessageBoxes::show(const QString& text, const QString& ti
     }
 }
 
-QString ScriptedInputBoxes::ask(const QString& prompt, const QString&, const QString&)
+std::optional<QString> ScriptedInputBoxes::askOrCancel(const QString& prompt, const QString&, const QString&)
 {
     m_prompts << prompt;
     return m_answers.isEmpty() ? QString() : m_answers.dequeue();

@@ -40,14 +40,17 @@ private:
 // does (an empty text).
 class ScriptedInputBoxes : public InputBoxes {
 public:
-    QString ask(const QString& prompt, const QString& title, const QString& defaultText) override;
+    std::optional<QString> askOrCancel(const QString& prompt, const QString& title,
+                                       const QString& defaultText) override;
 
     void scriptAnswer(const QString& text) { m_answers.enqueue(text); }
+    // The next box is cancelled.
+    void scriptCancel() { m_answers.enqueue(std::nullopt); }
     const QStringList& prompts() const { return m_prompts; }
 
 private:
     QStringList m_prompts;
-    QQueue<QString> m_answers;
+    QQueue<std::optional<QString>> m_answers;
 };
 
 // Answers file dialogs with scripted names; an exhausted script cancels.

@@ -366,6 +366,8 @@ ScriptValue messageBox(Interpreter& in, const QList<ScriptValue>& a)
     const int buttons = a.size() > 1 && !a[1].isEmpty() ? toLong(a[1]) : 0;
     const QString title = a.size() > 2 && !a[2].isEmpty() ? toText(a[2]) : QString();
     const int answer = in.host ? in.host->messageBox(prompt, buttons, title) : 1;
+    if (in.host && in.host->stopChosen())
+        raise(err::UserInterrupt);
     return ScriptValue::fromInteger(static_cast<int16_t>(answer));
 }
 
@@ -375,6 +377,8 @@ ScriptValue inputBox(Interpreter& in, const QList<ScriptValue>& a)
     const QString title = a.size() > 1 && !a[1].isEmpty() ? toText(a[1]) : QString();
     const QString defaultText = a.size() > 2 && !a[2].isEmpty() ? toText(a[2]) : QString();
     QString answer = in.host ? in.host->inputBox(prompt, title, defaultText) : QString();
+    if (in.host && in.host->stopChosen())
+        raise(err::UserInterrupt);
     if (answer.size() > MaxTextLength)
         answer.truncate(MaxTextLength);
     return ScriptValue(answer);

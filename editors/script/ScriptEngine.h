@@ -43,6 +43,9 @@ public:
     // Asked every few milliseconds while a script runs, however slow its
     // single steps; false stops it with an error.
     virtual bool keepRunning() { return true; }
+    // Whether the user, in a box just answered, chose to stop the run: it
+    // stops with the same error at once, before the script goes on.
+    virtual bool stopChosen() const { return false; }
 };
 
 struct Expr;

@@ -1,4 +1,5 @@
 #include "ProgrammingFixture.h"
+#include "support/ModalAnswers.h"
 #include "support/Timing.h"
 
 #include "editors/BasicTranslation.h"
@@ -289,3 +290,129 @@ TEST_F(ProgramRun, EverySampleRuns)
 }
 
 } // namespace
+
+// ---- Stopping a run that waits for the user ----------------------------------------
+
+// A run's boxes are the real ones, answered with a person's keys.
+class ProgramRunBoxes : public ProgrammingFixture {
+protected:
+    void SetUp() override
+    {
+        ProgrammingFixture::SetUp();
+        platform::services().messageBoxes = &m_messages; // the fixture's services come back after the test
+        platform::services().inputBoxes = &m_inputs;
+    }
+
+    // A program that asks for a number again and again (a bound keeps a
+    // test that fails from running on for ever), with `work` loop steps
+    // between two questions.
+    static QString askingLoop(int bound, int work = 0)
+    {
+        QString program = QStringLiteral("START\r\nJ = 0\r\nDO UNTIL J = %1\r\nJ = J + 1\r\n").arg(bound);
+        if (work > 0)
+            program += QStringLiteral("K = 0\r\nDO UNTIL K = %1\r\nK = K + 1\r\nLOOP\r\n").arg(work);
+        return program + QStringLiteral("INPUT Type a number, X\r\nLOOP\r\nFINISH");
+    }
+
+    static bool isStopQuestion(const QString& seen)
+    {
+        return seen.endsWith(QLatin1Char('|') + ServicesScriptHost::stopQuestion());
+    }
+
+    static bool isInputBox(const QString& seen) { return seen.endsWith(QStringLiteral("|Type a number")); }
+
+    platform::QtMessageBoxes m_messages;
+    platform::QtInputBoxes m_inputs;
+};
+
+// Escape, Cancel and the window's closing on the input box each ask whether
+// to stop: No goes on with the program, Yes stops it.
+TEST_F(ProgramRunBoxes, CancelOnAnInputBoxOffersToStopTheRun)
+{
+    ASSERT_TRUE(open());
+    ModalAnswers answers;
+    answers.keys({QStringLiteral("text:5"), QStringLiteral("Return")});
+    answers.keys({QStringLiteral("Escape")});
+    answers.keys({QStringLiteral("n")});
+    answers.keys({QStringLiteral("click:Cancel")});
+    answers.keys({QStringLiteral("Tab"), QStringLiteral("Space")}); // No
+    answers.keys({QStringLiteral("Alt+F4")});
+    answers.keys({QStringLiteral("y")});
+    answers.keys({QStringLiteral("Return")}); // the report of the stop
+    window->setProgramText(askingLoop(30));
+    window->RunButton_Click();
+    const QStringList seen = answers.seen();
+    ASSERT_EQ(seen.size(), 8) << seen.join(QLatin1Char('\n')).toStdString();
+    for (int i : {0, 1, 3, 5})
+        EXPECT_TRUE(isInputBox(seen[i])) << i << seen[i].toStdString();
+    for (int i : {2, 4, 6})
+        EXPECT_TRUE(isStopQuestion(seen[i])) << i << seen[i].toStdString();
+    EXPECT_TRUE(seen[7].startsWith(QStringLiteral("Error in program|"))) << seen[7].toStdString();
+    EXPECT_EQ(answers.unexpected(), 0);
+}
+
+// The stop question comes after the question's time of running, counted
+// across the answers to the input boxes, not the time the boxes wait.
+TEST_F(ProgramRunBoxes, TheRunningTimeAddsUpAcrossTheAnswersWithoutTheWaits)
+{
+    ASSERT_TRUE(open());
+    const int interval = static_cast<int>(timeLimit(300));
+    window->scriptHost().setQuestionInterval(interval);
+    // The steps of a tenth of the interval's running between two questions.
+    window->setProgramText(QStringLiteral("START\r\nK = 0\r\nDO UNTIL K = 20000\r\nK = K + 1\r\nLOOP\r\nFINISH"));
+    QElapsedTimer clock;
+    clock.start();
+    window->RunButton_Click();
+    const int work = static_cast<int>(20000.0 * interval / 10 / std::max<qint64>(1, clock.elapsed()));
+    ModalAnswers answers;
+    answers.otherwise([&](const QString& seen) {
+        if (isStopQuestion(seen))
+            return QStringList{QStringLiteral("y")};
+        if (isInputBox(seen)) // the person takes longer than the question's time to answer
+            return QStringList{QStringLiteral("wait:%1").arg(interval + 100), QStringLiteral("text:1"),
+                               QStringLiteral("Return")};
+        return QStringList{QStringLiteral("Return")};
+    });
+    window->setProgramText(askingLoop(40, std::max(1, work)));
+    window->RunButton_Click();
+    const QStringList seen = answers.seen();
+    const qsizetype question = seen.indexOf(QRegularExpression(QStringLiteral(".*\\|") + QRegularExpression::escape(ServicesScriptHost::stopQuestion())));
+    ASSERT_GE(question, 0) << "the question never came";
+    EXPECT_GE(question, 3) << "the time waiting for the user counted as running";
+    EXPECT_TRUE(std::all_of(seen.begin(), seen.begin() + question, isInputBox));
+}
+
+// Ctrl+W while the program waits for an answer asks whether to stop it,
+// and the window closes once it has stopped; when the user lets the program
+// run on, the window stays.
+TEST_F(ProgramRunBoxes, CtrlWDuringARunClosesTheWindowOnceTheRunIsStopped)
+{
+    for (const bool stop : {true, false}) {
+        SCOPED_TRACE(stop ? "stopped" : "let run on");
+        ASSERT_TRUE(open());
+        ModalAnswers answers;
+        answers.keys({QStringLiteral("text:4"), QStringLiteral("Ctrl+W")});
+        answers.keys({stop ? QStringLiteral("y") : QStringLiteral("n")});
+        answers.otherwise([](const QString& seen) {
+            if (isInputBox(seen))
+                return QStringList{QStringLiteral("text:1"), QStringLiteral("Return")};
+            if (seen.startsWith(QStringLiteral("New Program or Change?|")))
+                return QStringList{QStringLiteral("n")}; // not saved
+            return QStringList{QStringLiteral("Return")};
+        });
+        window->setProgramText(askingLoop(3));
+        window->RunButton_Click();
+        QTest::qWait(20);
+        processEvents();
+        const QStringList seen = answers.seen();
+        ASSERT_GE(seen.size(), 2);
+        EXPECT_TRUE(isInputBox(seen[0]));
+        EXPECT_TRUE(isStopQuestion(seen[1])) << seen[1].toStdString();
+        EXPECT_EQ(registry().isLoaded(QStringLiteral("Programming")), !stop);
+        if (!stop) {
+            EXPECT_EQ(seen.size(), 4) << seen.join(QLatin1Char('\n')).toStdString(); // two more answers
+            registry().unload(window);
+            processEvents();
+        }
+    }
+}
