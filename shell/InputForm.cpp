@@ -1,6 +1,7 @@
 #include "shell/InputForm.h"
 
 #include "library/NumberText.h"
+#include "library/Rounding.h"
 #include "platform/FormRegistry.h"
 #include "platform/QtServices.h"
 #include "platform/Services.h"
@@ -15,6 +16,8 @@
 #include <QKeyEvent>
 #include <QPointer>
 #include <QRect>
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <limits>
 #include <utility>
@@ -202,6 +205,14 @@ void InputForm::onDeactivate()
     // Message boxes of the OK step take the focus but belong to it.
     if (m_accepting || s_opening)
         return;
+    // A question answered No leaves the window open for the correction; the
+    // box, owned by the main window, hands the activation there as it
+    // closes.  That is the box's doing, not the user's: the entry comes back.
+    if (std::exchange(m_questionClosed, false)) {
+        activateWindow();
+        InputValue->setFocus();
+        return;
+    }
     InputSuppressed = -1;
     closeWindow();
 }
@@ -300,7 +311,7 @@ void InputForm::unitButtonClicked(int button)
     }
     FormatEnteredValue(InputValue->text());
     InputValue->setText(textFormOf(m_currentValue));
-    OutputValue->setCaption(m_formattedValue);
+    showFormattedValue();
 }
 
 // ---- Keyboard and keypad ----------------------------------------------------------
@@ -308,6 +319,8 @@ void InputForm::unitButtonClicked(int button)
 void InputForm::keyPressed(int& keyCode)
 {
     const int code = keyCode;
+    // A key typed here: the activation is the user's again.
+    m_questionClosed = false;
     // The handler makes every edit itself, so that the keyboard's record of
     // the entry is the text box as the key leaves it (also after the keypad,
     // a unit button or a cursor move changed the box).
@@ -348,6 +361,11 @@ void InputForm::keyPressed(int& keyCode)
 // point dropped without a word.
 void InputForm::enterCharacter(QChar key)
 {
+    // A key typed over a selection up to the end replaces the keys not
+    // taken, which stand after it, as well.
+    if (!m_refusedKeys.isEmpty() && InputValue->hasSelectedText()
+        && InputValue->selectionEnd() == InputValue->text().size())
+        clearRefusedKeys();
     std::optional<QChar> passed;
     if (m_refusedKeys.isEmpty())
         passed = filterTypedKey(kind(), key);
@@ -404,19 +422,60 @@ void InputForm::clearRefusedKeys()
 
 bool InputForm::confirmRefusedKeys()
 {
-    platform::MessageBoxes* boxes = platform::services().messageBoxes;
-    if (!boxes)
-        return false;
     const QString entry = InputValue->text();
     const QString shown = OutputValue->caption().trimmed().isEmpty() ? entry : OutputValue->caption().trimmed();
     const QString question = entry.isEmpty()
                                  ? QStringLiteral("Close and keep the value as it was?")
                                  : QStringLiteral("Take %1 as it stands?").arg(shown);
+    return askEntryQuestion(QStringLiteral("Not taken: \"%1\"").arg(m_refusedKeys), question);
+}
+
+bool InputForm::askEntryQuestion(const QString& reason, const QString& question)
+{
+    platform::MessageBoxes* boxes = platform::services().messageBoxes;
+    if (!boxes)
+        return false;
     const platform::MessageAnswer answer =
-        boxes->show(QStringLiteral("Not taken: \"%1\"").arg(m_refusedKeys) + ParagraphSeparator + question,
-                    QStringLiteral("Keys not taken."), platform::MessageButtons::YesNo,
-                    platform::MessageIcon::Question);
+        boxes->show(reason + ParagraphSeparator + question, QStringLiteral("Keys not taken."),
+                    platform::MessageButtons::YesNo, platform::MessageIcon::Question);
     return answer == platform::MessageAnswer::Yes;
+}
+
+// An exponent mark with no figures after it ("25E", "2E-") ends no number:
+// it is held back as a key not taken is, so that OK asks before it takes 25.
+void InputForm::holdBackBareExponent()
+{
+    if (kind() != QLatin1String("Exponent No.") || !m_refusedKeys.isEmpty())
+        return;
+    const QString text = InputValue->text();
+    const qsizetype mark = text.lastIndexOf(u'E');
+    if (mark < 0)
+        return;
+    const QString tail = text.mid(mark);
+    if (tail != QLatin1String("E") && tail != QLatin1String("E-") && tail != QLatin1String("E+"))
+        return;
+    {
+        FlagScope typing(m_typingKey);
+        InputValue->setText(text.left(mark));
+    }
+    takeTypedEntry();
+    m_refusedKeys = tail;
+    showRefusedKeys();
+}
+
+// A text without a figure (a lone point or sign) is no number: OK asks
+// before it closes with the value as it was.
+bool InputForm::entryHoldsNoNumber() const
+{
+    const QString text = InputValue->text().trimmed();
+    if (text.isEmpty() || kind() == QLatin1String("Alpha Numeric."))
+        return false;
+    const bool letterFigures = kind() == QLatin1String("Hexadecimal.") || kind() == QLatin1String("HEX.");
+    for (QChar c : text) {
+        if (c.isDigit() || (letterFigures && isxdigit(c.toLatin1())))
+            return false;
+    }
+    return true;
 }
 
 // The text box as the last step left it, whichever of the box's two signals
@@ -444,6 +503,10 @@ void InputForm::textEdited(const QString& text)
     qsizetype prefix = 0;
     while (prefix < before.size() - suffix && prefix < text.size() - suffix && before[prefix] == text[prefix])
         ++prefix;
+    // The keys not taken stand after the end of the entry: an edit that took
+    // out the text up to its end (Ctrl+A and Delete, Cut) took them too.
+    if (before.size() - prefix - suffix > 0 && suffix == 0)
+        clearRefusedKeys();
     const QString inserted = text.mid(prefix, text.size() - prefix - suffix).trimmed();
     if (!inserted.isEmpty()) {
         {
@@ -470,13 +533,14 @@ void InputForm::takeTypedEntry()
     if (!taken)
         m_formattedStale = true;
     m_baseValue = m_currentValue;
-    OutputValue->setCaption(m_formattedValue);
+    showFormattedValue();
     if (CommandButton* first = MultOption(1); first && first->isEnabled())
         InputValue->setFocus();
 }
 
 void InputForm::keypadClicked(int key)
 {
+    m_questionClosed = false; // a click here: the activation is the user's again
     if (key != DeleteKey)
         EnableUnitButtons(-1);
     Digits.ifPresent(DeleteKey, [](CommandButton* button) { button->setEnabled(true); });
@@ -511,11 +575,16 @@ void InputForm::keypadClicked(int key)
     } else {
         text += keypadCaption(key);
     }
-    InputValue->setText(text);
+    {
+        // An edit of the box's own, so that Ctrl+Z takes it back.
+        FlagScope typing(m_typingKey);
+        InputValue->selectAll();
+        InputValue->insert(text);
+    }
     m_currentValue = InputValue->text();
     FormatEnteredValue(InputValue->text());
     m_baseValue = m_currentValue;
-    OutputValue->setCaption(m_formattedValue);
+    showFormattedValue();
     if (InputValue->text().isEmpty()) {
         clearRefusedKeys();
         OutputValue->setCaption(QString());
@@ -523,6 +592,26 @@ void InputForm::keypadClicked(int key)
     }
     if (CommandButton* first = MultOption(1); first && first->isEnabled())
         InputValue->setFocus();
+}
+
+// The formatted value follows the entry: a number its kind cannot show (beyond
+// the single range) says so rather than leave an earlier value standing.
+void InputForm::showFormattedValue()
+{
+    const QString text = InputValue->text();
+    const double number = LeadingNumber(text);
+    const bool hasFigure = std::any_of(text.begin(), text.end(), [](QChar c) { return c.isDigit(); });
+    const bool numberKind = isValueKind(kind()) && kind() != QLatin1String("Alpha Numeric.")
+                            && kind() != QLatin1String("Hexadecimal.") && kind() != QLatin1String("HEX.")
+                            && kind() != QLatin1String("Mixed Binary No.");
+    const bool beyond = !std::isfinite(number) || !singleOf(number)
+                        || (kind() == QLatin1String("Binary No.") && !toInt32(number));
+    if (text.isEmpty())
+        OutputValue->setCaption(QString());
+    else if (m_formattedStale && numberKind && hasFigure && beyond)
+        OutputValue->setCaption(QStringLiteral("out of range"));
+    else
+        OutputValue->setCaption(m_formattedValue);
 }
 
 void InputForm::FormatEnteredValue(const QString& enteredText)
@@ -541,17 +630,29 @@ void InputForm::AcceptInput()
         return;
     QPointer<InputForm> self(this);
     m_accepting = true;
-    // Keys were held back: the entry is taken as it stands only when the user
-    // says so, else the window stays open for the correction.
-    if (!m_refusedKeys.isEmpty()) {
-        const bool take = confirmRefusedKeys();
-        if (!self)
-            return;
-        if (!take) {
-            m_accepting = false;
-            InputValue->setFocus();
-            return;
-        }
+    holdBackBareExponent();
+    // Keys were held back, or what was typed is no number: the entry is taken
+    // as it stands (or the window closes with the value as it was) only when
+    // the user says so, else the window stays open for the correction.
+    std::optional<bool> take;
+    if (!m_refusedKeys.isEmpty())
+        take = confirmRefusedKeys();
+    else if (entryHoldsNoNumber())
+        take = askEntryQuestion(QStringLiteral("\"%1\" is no number.").arg(InputValue->text().trimmed()),
+                                QStringLiteral("Close and keep the value as it was?"));
+    if (!self)
+        return;
+    if (take && !*take) {
+        m_accepting = false;
+        m_questionClosed = true;
+        activateWindow();
+        InputValue->setFocus();
+        return;
+    }
+    if (take && entryHoldsNoNumber()) {
+        m_accepting = false;
+        closeWindow();
+        return;
     }
     const QString changeNote =
         ParagraphSeparator + QStringLiteral("See CHANGING VALUES in 'Additional Information' from Window Menu.");

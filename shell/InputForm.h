@@ -120,6 +120,11 @@ private:
     // Enter, or OK, with keys not taken: the user says whether to take the
     // entry as it stands.  True when the OK step may go on.
     bool confirmRefusedKeys();
+    // The question of the OK step about an entry it cannot take as typed:
+    // the reason, then the question; true for Yes.
+    bool askEntryQuestion(const QString& reason, const QString& question);
+    void holdBackBareExponent();
+    bool entryHoldsNoNumber() const;
     // The note and the unit buttons as the keys not taken leave them.
     void showRefusedKeys();
     void clearRefusedKeys();
@@ -132,6 +137,8 @@ private:
     // Steps shared by the keyboard and the text box edits: the running value
     // from the keyboard's record of the entry, formatted and shown.
     void takeTypedEntry();
+    // Shows the formatted value, or that the number is out of range.
+    void showFormattedValue();
     // FormatEnteredValue with the entered text of the path that ran.
     void FormatEnteredValue(const QString& enteredText);
 
@@ -152,6 +159,9 @@ private:
     bool m_accepting = false;     // inside AcceptInput: the window stays open
     bool m_typingKey = false;     // inside the key handler's own edit of the text box
     bool m_closed = false;
+    // A question of the OK step was answered No: the one deactivation its
+    // box's closing brings is not the user leaving the window.
+    bool m_questionClosed = false;
     QString m_refusedKeys;        // keys not taken, in the order typed
     QString m_shownText;          // the text box as the last change left it
     QString m_previousText;       // and as the change before left it

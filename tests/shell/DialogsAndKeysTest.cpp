@@ -6,6 +6,7 @@
 #include "shell/Copy_right.h"
 #include "shell/MenuAccessKeys.h"
 #include "shell/ValueEntry.h"
+#include "support/ModalAnswers.h"
 
 #include <QAction>
 #include <QApplication>
@@ -235,4 +236,74 @@ TEST_F(DialogsAndKeysTest, TabGoesThroughATopicsButtonsLeftToRight)
                                    topic->Trigger(0)};
     for (qsizetype i = 1; i < expected.size(); ++i)
         EXPECT_EQ(nextTabStop(expected[i - 1]), expected[i]) << i;
+}
+
+// No to the entry's question about keys not taken, given in the real box by
+// any of a person's keys, goes back to the entry as it was: the window stays
+// open with the figures kept and the keys not taken still noted, for the
+// correction; the owner's value is untouched.  The box hands the activation
+// to the main window as it closes, which must not close the entry.
+TEST_F(DialogsAndKeysTest, NoToTheQuestionOfARealBoxGoesBackToTheEntry)
+{
+    platform::QtMessageBoxes realBoxes;
+    platform::services().messageBoxes = &realBoxes; // the fixture's services come back after the test
+    const struct {
+        const char* kind;
+        const char* typed;
+        const char* box;
+        const char* question;
+    } cases[] = {
+        {"Resistance.", "4k7", "4", "Take 4R as it stands?"},
+        {"Positive Integer No.", "45.5", "45", "Take 45 as it stands?"},
+        {"Resistance.", "-0.5", "", "Close and keep the value as it was?"},
+    };
+    const QStringList noKeys[] = {{"n"}, {"Tab", "Space"}, {"Escape"}};
+    FrameTestTopic* topic = openTopic();
+    const QString label = topic->InputLabel(0)->caption();
+    for (const auto& c : cases) {
+        for (const QStringList& no : noKeys) {
+            SCOPED_TRACE(std::string(c.typed) + " answered " + no.join(QLatin1Char(' ')).toStdString());
+            topic->kinds[0] = QString::fromLatin1(c.kind);
+            ASSERT_TRUE(pressValueButton(topic, 0));
+            InputForm* entry = valueEntryWindow();
+            ASSERT_NE(entry, nullptr);
+            QTest::keyClicks(entry->InputValue, QString::fromLatin1(c.typed));
+            const QString refused = entry->refusedKeys();
+            ASSERT_FALSE(refused.isEmpty());
+            ModalAnswers answers;
+            answers.keys(no);
+            QTest::keyClick(entry->InputValue, Qt::Key_Return);
+            QTest::qWait(50); // the activation changes that follow the box's closing
+            processEvents();
+            ASSERT_EQ(answers.seen().size(), 1);
+            EXPECT_TRUE(answers.seen()[0].endsWith(QString::fromLatin1(c.question))) << answers.seen()[0].toStdString();
+            ASSERT_EQ(valueEntryWindow(), entry) << "No closed the value-entry window";
+            EXPECT_FALSE(entry->isClosed());
+            EXPECT_EQ(entry->InputValue->text(), QString::fromLatin1(c.box));
+            EXPECT_EQ(entry->refusedKeys(), refused);
+            EXPECT_TRUE(entry->KeysNote->isVisible());
+            EXPECT_EQ(topic->InputLabel(0)->caption(), label);
+            EXPECT_TRUE(topic->entered.isEmpty());
+            // The keys go on into the entry: the correction, then Enter.
+            for (qsizetype n = 0; n < refused.size(); ++n)
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
+            EXPECT_TRUE(entry->refusedKeys().isEmpty());
+            entry->pressCancel();
+            processEvents();
+        }
+    }
+    // Yes takes the entry as it stands, and then the window closes.
+    topic->kinds[0] = QStringLiteral("Resistance.");
+    ASSERT_TRUE(pressValueButton(topic, 0));
+    InputForm* entry = valueEntryWindow();
+    ASSERT_NE(entry, nullptr);
+    QTest::keyClicks(entry->InputValue, QStringLiteral("4k7"));
+    ModalAnswers answers;
+    answers.keys({QStringLiteral("y")});
+    QTest::keyClick(entry->InputValue, Qt::Key_Return);
+    QTest::qWait(50);
+    processEvents();
+    EXPECT_EQ(valueEntryWindow(), nullptr);
+    ASSERT_EQ(topic->entered.size(), 1);
+    EXPECT_EQ(topic->entered[0], std::make_pair(0, 4.0));
 }

@@ -142,10 +142,6 @@ TEST_F(InputFormTest, AZeroEntryBecomesOneOfTheUnitWithAMessage)
          QStringLiteral("1R"), 1.0f},
         {"Resistance.", "0.00", "Zero resistance is a short-circuit and has been adjusted to 1 Ohm.",
          QStringLiteral("1R"), 1.0f},
-        {"Resistance.", ".", "Zero resistance is a short-circuit and has been adjusted to 1 Ohm.",
-         QStringLiteral("1R"), 1.0f},
-        {"Voltage.", "-", "To avoid calculation errors 0V is not allowed and has been adjusted to 1V.",
-         QStringLiteral("1V"), 1.0f},
         {"Positive Voltage.", "0", "To avoid calculation errors 0V is not allowed and has been adjusted to 1V.",
          QStringLiteral("1V"), 1.0f},
         {"Inductance.", "0", "Zero inductance is a short-circuit and has been adjusted to 1H.", QStringLiteral("1H"),
@@ -276,13 +272,16 @@ TEST_F(InputFormTest, EachOpeningStartsFresh)
     EXPECT_TRUE(form->Digits(17)->isEnabled()); // signed kind: the sign key stays
     for (int n = 1; n <= 3; ++n)
         EXPECT_FALSE(form->MultOption(n)->isEnabled());
-    // Keypad "." alone keeps the (fresh, empty) formatted value; OK then
-    // shows the number the owner takes.
+    // Keypad "." alone keeps the (fresh, empty) formatted value; it is no
+    // number, so OK asks, and Yes closes with the value as it was.
     form->pressKeypad(16);
     EXPECT_EQ(form->OutputValue->caption(), QString());
     form->pressOk();
-    EXPECT_EQ(label(), QStringLiteral("0"));
-    EXPECT_EQ(owner->values[0], 0.0f);
+    ASSERT_EQ(messages().size(), 1);
+    EXPECT_EQ(messages()[0].text, QStringLiteral("\".\" is no number.\n\nClose and keep the value as it was?"));
+    EXPECT_EQ(label(), QStringLiteral("label 0"));
+    EXPECT_EQ(owner->handlerRuns, 0);
+    deliverDeferredDeletes();
     EXPECT_EQ(ShellWindowCount, 3);
 }
 
@@ -589,3 +588,127 @@ TEST(InputFormPreviewTest, ACoarseWholeNumberPreviewsAsTyped)
 }
 
 } // namespace
+
+// Small faults of the entry, each through real key events: what a person
+// types gives the number they see, or the window asks.
+TEST_F(InputFormTest, EditsThatTakeOutTheEntryTakeTheKeysNotTakenToo)
+{
+    const struct {
+        const char* way;
+        std::function<void(QWidget*)> clear;
+    } ways[] = {
+        {"Ctrl+A, Delete", [](QWidget* box) {
+             QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+             QTest::keyClick(box, Qt::Key_Delete);
+         }},
+        {"Ctrl+A, typed over", [](QWidget* box) { QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier); }},
+        {"Shift+Home, Ctrl+X", [](QWidget* box) {
+             QTest::keyClick(box, Qt::Key_Home, Qt::ShiftModifier);
+             QTest::keyClick(box, Qt::Key_X, Qt::ControlModifier);
+         }},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.way);
+        InputForm* form = open(QStringLiteral("Positive Decimal No."));
+        ASSERT_NE(form, nullptr);
+        QTest::keyClicks(form->InputValue, QStringLiteral("5x"));
+        ASSERT_EQ(form->refusedKeys(), QStringLiteral("x"));
+        way.clear(form->InputValue);
+        QTest::keyClicks(form->InputValue, QStringLiteral("7"));
+        EXPECT_EQ(form->InputValue->text(), QStringLiteral("7"));
+        EXPECT_TRUE(form->refusedKeys().isEmpty());
+        EXPECT_FALSE(form->KeysNote->isVisible());
+        QTest::keyClick(form->InputValue, Qt::Key_Return);
+        deliverDeferredDeletes();
+        EXPECT_TRUE(messages().isEmpty());
+        EXPECT_EQ(label(), QStringLiteral("7"));
+    }
+}
+
+// A text without a figure, or an exponent mark without one, is no number:
+// Enter asks, No goes back to the entry, Yes keeps the value as it was (or
+// takes the number before the mark).
+TEST_F(InputFormTest, AnEntryWithoutItsFiguresIsAskedAbout)
+{
+    const struct {
+        const char* kind;
+        const char* typed;
+        const char* message;
+        const char* label; // after Yes
+    } cases[] = {
+        {"Decimal No.", ".", "\".\" is no number.\n\nClose and keep the value as it was?", "label 0"},
+        {"Voltage.", "-", "\"-\" is no number.\n\nClose and keep the value as it was?", "label 0"},
+        {"Voltage.", "-.", "\"-.\" is no number.\n\nClose and keep the value as it was?", "label 0"},
+        {"Resistance.", ".", "\".\" is no number.\n\nClose and keep the value as it was?", "label 0"},
+        {"Exponent No.", "25E", "Not taken: \"E\"\n\nTake 2.50E+01 as it stands?", "2.50E+01"},
+        {"Exponent No.", "2.5E-", "Not taken: \"E-\"\n\nTake 2.50E+00 as it stands?", "2.50E+00"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.kind) + " " + c.typed);
+        InputForm* form = open(QString::fromLatin1(c.kind));
+        ASSERT_NE(form, nullptr);
+        QTest::keyClicks(form->InputValue, QString::fromLatin1(c.typed));
+        services.messageBoxes.clear();
+        services.messageBoxes.scriptAnswer(platform::MessageAnswer::No);
+        QTest::keyClick(form->InputValue, Qt::Key_Return);
+        ASSERT_EQ(messages().size(), 1);
+        EXPECT_EQ(messages()[0].text, QString::fromUtf8(c.message));
+        EXPECT_EQ(valueEntryWindow(), form);
+        EXPECT_EQ(owner->handlerRuns, 0);
+        services.messageBoxes.clear();
+        QTest::keyClick(form->InputValue, Qt::Key_Return); // Yes
+        deliverDeferredDeletes();
+        EXPECT_EQ(messages().size(), 1);
+        EXPECT_EQ(valueEntryWindow(), nullptr);
+        EXPECT_EQ(label(), QString::fromLatin1(c.label));
+        owner->InputLabel(0)->setCaption(QStringLiteral("label 0"));
+        owner->handlerRuns = 0;
+    }
+}
+
+// The formatted value follows the number typed: beyond what the kind can
+// show it says so, and it comes back with the number.
+TEST_F(InputFormTest, TheFormattedValueFollowsTheNumberOutOfRangeAndBack)
+{
+    InputForm* form = open(QStringLiteral("Length."));
+    ASSERT_NE(form, nullptr);
+    QTest::keyClicks(form->InputValue, QStringLiteral("1") + QString(38, QLatin1Char('0')));
+    EXPECT_EQ(form->OutputValue->caption(), QStringLiteral("1E+33km"));
+    QTest::keyClicks(form->InputValue, QStringLiteral("00"));
+    EXPECT_EQ(form->OutputValue->caption(), QStringLiteral("out of range"));
+    QTest::keyClick(form->InputValue, Qt::Key_Backspace);
+    QTest::keyClick(form->InputValue, Qt::Key_Backspace);
+    QTest::keyClick(form->InputValue, Qt::Key_Backspace);
+    EXPECT_EQ(form->OutputValue->caption(), QStringLiteral("1E+32km"));
+}
+
+// Ctrl+Z takes back the last edit, typed, pasted or from the keypad, and
+// Ctrl+Y (Ctrl+Shift+Z) brings it again; the entry follows.
+TEST_F(InputFormTest, UndoTakesBackTheLastEdit)
+{
+    InputForm* form = open(QStringLiteral("Resistance."));
+    ASSERT_NE(form, nullptr);
+    QTest::keyClicks(form->InputValue, QStringLiteral("47"));
+    QTest::keyClick(form->InputValue, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(form->InputValue->text(), QString());
+    EXPECT_EQ(form->OutputValue->caption(), QString());
+    QTest::keyClick(form->InputValue, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(form->InputValue->text(), QStringLiteral("47"));
+    EXPECT_EQ(form->OutputValue->caption(), QStringLiteral("47R"));
+    QTest::keyClick(form->InputValue, Qt::Key_Backspace);
+    EXPECT_EQ(form->InputValue->text(), QStringLiteral("4"));
+    QTest::keyClick(form->InputValue, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(form->InputValue->text(), QStringLiteral("47"));
+    QApplication::clipboard()->setText(QStringLiteral("0"));
+    QTest::keyClick(form->InputValue, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(form->InputValue->text(), QStringLiteral("470"));
+    QTest::keyClick(form->InputValue, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(form->InputValue->text(), QStringLiteral("47"));
+    form->pressKeypad(5);
+    EXPECT_EQ(form->InputValue->text(), QStringLiteral("475"));
+    QTest::keyClick(form->InputValue, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(form->InputValue->text(), QStringLiteral("47"));
+    QTest::keyClick(form->InputValue, Qt::Key_Return);
+    deliverDeferredDeletes();
+    EXPECT_EQ(label(), QStringLiteral("47R"));
+}

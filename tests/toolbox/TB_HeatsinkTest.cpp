@@ -39,7 +39,7 @@ TEST_F(TB_HeatsinkTest, ZeroDegreesCountsAndNoResultStaysBehind)
     enter(3, QStringLiteral("20"));
     EXPECT_EQ(result(0), QStringLiteral("155\u00B0C"));
     pressButton(2);
-    ASSERT_TRUE(acceptRawEntry(registry(), QStringLiteral("abc")));
+    ASSERT_TRUE(acceptRawEntry(registry(), QStringLiteral("0")));
     EXPECT_TRUE(result(0).isEmpty()) << "no power: no result, not the last one";
     EXPECT_TRUE(result(1).isEmpty());
 }

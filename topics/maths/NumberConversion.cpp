@@ -111,6 +111,10 @@ void NumberConversion::valueEntered(int index, double value)
     // rounded as the value-entry window shows a decimal.
     if (index == 0 && (sub == RoundingNumbers || sub == SignificantFigures))
         showInLabel(0, Number);
+    // A lesson on the ordinary form labels the number in it (.0000047), not
+    // in the exponent form the decimal display takes for small numbers.
+    if (sub == OrdinaryForm && InputLabel(0))
+        InputLabel(0)->setCaption(TrimBlanks(PlainStandardText(LeadingNumber(ShortText(Ordinary)))));
     if (sub == RoundingNumbers) {
         if (Number == 0) {
             Number = RoundingStandIn;

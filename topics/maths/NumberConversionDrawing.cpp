@@ -130,7 +130,7 @@ void NumberConversion::DrawOrdinaryToStandard()
     QString s = ShortText(Ordinary);
     if (LeadingNumber(s) == 0)
         s = ShortText(OrdinaryStandIn);
-    label(100, 50, QStringLiteral("Number in Ordinary Form. ") + StandardText(LeadingNumber(s)), Red, true, 10);
+    label(100, 50, QStringLiteral("Number in Ordinary Form. ") + PlainStandardText(LeadingNumber(s)), Red, true, 10);
     // One figure before the point: the point moves by the exponent.
     const DecimalDigits d = digitsOf(s);
     const int exponent = d.digits.isEmpty() ? 0 : d.point - 1;

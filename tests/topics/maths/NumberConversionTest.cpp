@@ -208,6 +208,10 @@ INSTANTIATE_TEST_SUITE_P(
                   .drawn = {"Number in Standard Form = 1.23456 \u00D7 10"}},
         EntryCase{.subTopic = 4, .button = 0, .typed = ".0004516", .label = ".0004516", .worked = {},
                   .drawn = {"Standard Form. 4.516 \u00D7 10", "-4", "=  4.516"}},
+        // The ordinary form of a small number is written out, on the page
+        // and in the label.
+        EntryCase{.subTopic = 4, .button = 0, .typed = "0.0000047", .label = ".0000047", .worked = {},
+                  .drawn = {"Number in Ordinary Form.  .0000047", "Standard Form. 4.7 \u00D7 10", "-6"}},
         EntryCase{.subTopic = 4, .button = 0, .typed = "46256.25", .label = "46256.25", .worked = {},
                   .drawn = {"Standard Form. 4.625625 \u00D7 10", "4"}},
         EntryCase{.subTopic = 4, .button = 0, .typed = "1", .label = "1", .worked = {},
