@@ -48,6 +48,7 @@ CorvithTreeIndex::CorvithTreeIndex(QWidget* parent)
     Text1->setObjectName(QStringLiteral("Text1"));
     placeInTwips(*Text1, 5520, 120, 3555, 375);
     connect(Text1, &TextBox::changed, this, &CorvithTreeIndex::Text1_Change);
+    connect(Text1, &TextBox::keyPress, this, &CorvithTreeIndex::Text1_KeyPress);
 
     List1 = new ListBox(this);
     List1->setObjectName(QStringLiteral("List1"));
@@ -176,6 +177,19 @@ bool CorvithTreeIndex::positionCanOpen(int position) const
     const FormRegistry* forms = registry();
     const FormNumberEntry& row = dispatchRow(k);
     return forms && forms->isRegistered(topicWindowName(row));
+}
+
+// Return in the search box opens the highlighted hit, or the first, as a
+// click on it does.
+void CorvithTreeIndex::Text1_KeyPress(int& keyCode)
+{
+    if (keyCode != TextBox::KeyEnter || List1->listCount() == 0)
+        return;
+    keyCode = 0;
+    if (List1->listIndex() < 0)
+        List1->setListIndex(0); // raises the click
+    else
+        List1_Click();
 }
 
 void CorvithTreeIndex::List1_Click()

@@ -52,6 +52,7 @@ public:
 
     // Event handlers.
     void Text1_Change();
+    void Text1_KeyPress(int& keyCode);
     void List1_Click();
     void TreeView1_NodeClick(int node);
 

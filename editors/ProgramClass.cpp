@@ -29,6 +29,9 @@ void ProgramClass::Show(const QString& message)
     QTextCursor cursor(m_runPane->document());
     cursor.movePosition(QTextCursor::End);
     cursor.insertText(QLatin1Char('\n') + text);
+    // The pane follows the output: the newest line is in view.
+    m_runPane->moveCursor(QTextCursor::End);
+    m_runPane->ensureCursorVisible();
 }
 
 void ProgramClass::Clear()

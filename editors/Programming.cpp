@@ -29,6 +29,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPlainTextEdit>
+#include <QShortcut>
 #include <QTextCursor>
 #include <QToolBar>
 #include <functional>
@@ -42,6 +43,7 @@ const QString WindowCaption = QStringLiteral("BASIC Programming.");
 const QString RunPaneStartText = QStringLiteral("Run Pane.") + LB;
 const QString CodeFont = QStringLiteral("Courier New");
 const QString ErrorTitle = QStringLiteral("Error in program");
+const QKeySequence RunKey(Qt::Key_F5);
 const QString NoMainMessage = QStringLiteral(
     "The program has no main part to run.\nWrite its statements between a line START and a line FINISH.");
 
@@ -397,9 +399,15 @@ void Programming::createPanels()
     SSPanel1->setObjectName(QStringLiteral("SSPanel1"));
     SSPanel3 = new Panel(this);
     SSPanel3->setObjectName(QStringLiteral("SSPanel3"));
+    // Alt+R (its access key) and F5 run the program from the keyboard, also
+    // from the program pane, where Tab types a tab; the tool tip names F5.
     RunButton = new CommandButton(QStringLiteral("RUN"), SSPanel1);
+    RunButton->setText(QStringLiteral("&RUN")); // the access key underlined
     RunButton->setObjectName(QStringLiteral("RunButton"));
-    RunButton->setToolTip(QStringLiteral("Executes the program."));
+    RunButton->setToolTip(QStringLiteral("Executes the program. (") + RunKey.toString(QKeySequence::NativeText)
+                          + QLatin1Char(')'));
+    auto* runKey = new QShortcut(RunKey, this, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
+    connect(runKey, &QShortcut::activated, RunButton, &QAbstractButton::click);
     QFont bold = RunButton->font();
     bold.setBold(true);
     RunButton->setFont(bold);

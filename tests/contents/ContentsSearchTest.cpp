@@ -4,6 +4,7 @@
 #include "platform/TextBox.h"
 
 #include <QFile>
+#include <QTest>
 
 // The search box lists the search texts that hold its text, sorted; a hit
 // opens its own position.
@@ -170,4 +171,31 @@ TEST(SequentialItems, SplitAtCommasAndLineEnds)
     };
     for (const Case& c : cases)
         EXPECT_EQ(readSequentialItems(c.text), c.items) << c.text.toStdString();
+}
+
+// Return in the search box opens a hit as a click on it does: the first,
+// or the one highlighted with the keys; with no hit it opens nothing.
+TEST_F(ContentsSearchTest, ReturnInTheSearchBoxOpensTheFirstOrHighlightedHit)
+{
+    contents()->Text1->setFocus();
+    QTest::keyClicks(contents()->Text1, QStringLiteral("same text"));
+    ASSERT_EQ(hits().size(), 2);
+    QTest::keyClick(contents()->Text1, Qt::Key_Return);
+    EXPECT_EQ(ContentsPosition, 12);
+    TestTopicWindow* window = topic(QStringLiteral("BasicElectronics"));
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->setUps.last(), 2);
+    // The highlight moved down the list with the keys is the one opened.
+    QTest::keyClick(contents()->List1, Qt::Key_Down);
+    EXPECT_EQ(window->setUps.last(), 2) << "moving the highlight opens nothing";
+    QTest::keyClick(contents()->Text1, Qt::Key_Return);
+    EXPECT_EQ(ContentsPosition, 13);
+    EXPECT_EQ(window->setUps.last(), 3);
+    // No hit: Return opens nothing.
+    const auto setUps = window->setUps.size();
+    contents()->Text1->clear();
+    QTest::keyClicks(contents()->Text1, QStringLiteral("nothing like it"));
+    QTest::keyClick(contents()->Text1, Qt::Key_Return);
+    EXPECT_EQ(window->setUps.size(), setUps);
+    EXPECT_EQ(ContentsPosition, 13);
 }

@@ -24,6 +24,7 @@
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
@@ -316,3 +317,30 @@ TEST_F(EditorKeyboardTest, AStatisticsTableIsTypedChartedAndChangedFromTheKeyboa
 }
 
 } // namespace
+
+// RUN has keys of its own, reached from the program pane (where Tab types a
+// tab): F5, named in its tool tip, and its access key Alt+R, underlined.
+// The run pane follows the output to its newest line.
+TEST_F(EditorKeyboardTest, RunHasKeysAndTheRunPaneFollowsTheOutput)
+{
+    auto* window = open<Programming>("Programming");
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->RunButton->toolTip().contains(QStringLiteral("F5")));
+    EXPECT_EQ(window->RunButton->text(), QStringLiteral("&RUN"));
+    window->setProgramText(QStringLiteral("START\r\nFOR J = 1 TO 200\r\nPRINT J\r\nNEXT\r\nFINISH"));
+    for (const QKeyCombination key : {QKeyCombination(Qt::Key_F5), QKeyCombination(Qt::AltModifier, Qt::Key_R)}) {
+        SCOPED_TRACE(QKeySequence(key).toString().toStdString());
+        window->RunProg->clear();
+        window->Program->setFocus();
+        processEvents();
+        ASSERT_EQ(keyboard(), window->Program);
+        press(key.key(), key.keyboardModifiers());
+        QTest::qWait(200); // an access key shows the button pressed first
+        EXPECT_TRUE(window->runText().endsWith(QStringLiteral("\r\n200"))) << window->runText().right(40).toStdString();
+        EXPECT_EQ(window->programText(), QStringLiteral("START\r\nFOR J = 1 TO 200\r\nPRINT J\r\nNEXT\r\nFINISH"));
+        // The newest line is in view: the pane is scrolled to its end.
+        const QScrollBar* bar = window->RunProg->verticalScrollBar();
+        EXPECT_GT(bar->maximum(), 0);
+        EXPECT_EQ(bar->value(), bar->maximum());
+    }
+}

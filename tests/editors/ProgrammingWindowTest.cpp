@@ -30,7 +30,7 @@ TEST_F(ProgrammingWindow, OpensWithItsPanesSamplesAndNotes)
                               "Notes"};
     for (int index = 1; index <= 9; ++index)
         EXPECT_EQ(window->toolbarButton(index)->toolTip(), tips[index - 1]);
-    EXPECT_EQ(window->RunButton->toolTip(), QStringLiteral("Executes the program."));
+    EXPECT_EQ(window->RunButton->toolTip(), QStringLiteral("Executes the program. (F5)"));
 
     EXPECT_EQ(ActiveTopicForm, window);
     EXPECT_TRUE(visibleToolbarButtons().isEmpty());

@@ -206,8 +206,11 @@ void BasicElectronics::setSliderRange(float track)
         Slider1->setMin(std::min(0, *end));
         Slider1->setMax(std::max(0, *end));
     }
-    if (const auto spacing = toInt32(std::fabs(track) / 10))
+    if (const auto spacing = toInt32(std::fabs(track) / 10)) {
         Slider1->setTickFrequency(*spacing);
+        // Page Up and Page Down move a tick: a tenth of the track.
+        Slider1->setLargeChange(std::max(1, *spacing));
+    }
     m_settingSliderRange = false;
 }
 

@@ -16,6 +16,7 @@
 #include <QCoreApplication>
 #include <QMouseEvent>
 #include <QSlider>
+#include <QTest>
 #include <cmath>
 #include <ostream>
 
@@ -312,6 +313,25 @@ TEST_F(BasicElectronicsTest, SmallerTrackBringsTheSliderIntoRangeInOneDrawing)
     EXPECT_EQ(drawn.count(QStringLiteral("VR1 slider position = 5k")), 1);
     EXPECT_EQ(drawn.count(QStringLiteral("Voltage output = 6V")), 1);
     EXPECT_EQ(window->Label2->caption(), QStringLiteral("5k"));
+}
+
+// Page Up and Page Down move the slider a tenth of the track, whatever its
+// size: ten presses cross the 16k track, and a smaller track keeps its tenth.
+TEST_F(BasicElectronicsTest, PageKeysMoveTheSliderATenthOfTheTrack)
+{
+    BasicElectronics* window = open(2);
+    auto* slider = window->Slider1->findChild<QSlider*>();
+    ASSERT_NE(slider, nullptr);
+    window->Slider1->setValue(0);
+    QTest::keyClick(slider, Qt::Key_PageUp);
+    EXPECT_EQ(window->Slider1->value(), 1600);
+    for (int press = 0; press < 9; ++press)
+        QTest::keyClick(slider, Qt::Key_PageUp);
+    EXPECT_EQ(window->Slider1->value(), 16000);
+    EXPECT_TRUE(pictureTexts(window).contains(QStringLiteral("VR1 slider position = 16k")));
+    ASSERT_TRUE(enterValue(window, 1, QStringLiteral("5000")));
+    QTest::keyClick(slider, Qt::Key_PageDown);
+    EXPECT_EQ(window->Slider1->value(), 4500);
 }
 
 TEST_F(BasicElectronicsTest, PressOnTheSliderHidesNotesAndCalculations)
