@@ -42,7 +42,9 @@ public:
     // its "title|text".
     void otherwise(std::function<QStringList(const QString& seen)> choose) { m_otherwise = std::move(choose); }
 
-    // "title|text" of each dialog met, in order.
+    // "title|text" of each dialog met, in order.  A dialog beyond the
+    // answers, or still open two seconds after its keys, counts as
+    // unexpected.
     const QStringList& seen() const { return m_seen; }
     int unexpected() const { return m_unexpected; }
     bool done() const { return m_answers.isEmpty(); }
@@ -51,8 +53,17 @@ private:
     void look()
     {
         QWidget* modal = QApplication::activeModalWidget();
-        if (!modal || modal == m_answered || !modal->isVisible())
+        if (!modal || !modal->isVisible())
             return;
+        if (modal == m_answered) {
+            // Keys that did not close it leave a dialog a person would not
+            // wait at for ever: it is closed, so that the test goes on.
+            if (m_sinceAnswered.elapsed() > 2000) {
+                ++m_unexpected;
+                modal->close();
+            }
+            return;
+        }
         // A person answers a dialog once it is in front with the keyboard.
         if (modal != m_waitingFor) {
             m_waitingFor = modal;
@@ -61,6 +72,7 @@ private:
         if (!modal->isActiveWindow() && m_waiting.elapsed() < 500)
             return;
         m_answered = modal;
+        m_sinceAnswered.start();
         handFocusBackWhenClosed(modal);
         m_seen << modal->windowTitle() + QLatin1Char('|') + textOf(modal);
         if (m_answers.isEmpty() && !m_otherwise) {
@@ -163,6 +175,7 @@ private:
     QPointer<QWidget> m_answered;
     QPointer<QWidget> m_waitingFor;
     QElapsedTimer m_waiting;
+    QElapsedTimer m_sinceAnswered;
     std::function<QStringList(const QString&)> m_otherwise;
     QStringList m_seen;
     int m_unexpected = 0;
