@@ -540,6 +540,7 @@ void InputForm::takeTypedEntry()
 
 void InputForm::keypadClicked(int key)
 {
+    m_questionClosed = false; // a click here: the activation is the user's again
     if (key != DeleteKey)
         EnableUnitButtons(-1);
     Digits.ifPresent(DeleteKey, [](CommandButton* button) { button->setEnabled(true); });

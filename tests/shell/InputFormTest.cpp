@@ -319,7 +319,7 @@ TEST_F(InputFormTest, ARefusedKeyHoldsBackTheKeysAfterItUntilTakenBack)
         {"Decimal No.", "5-3", "5", "-3", "", "5"},
         {"Positive Decimal No.", "-5x", "", "-5x", "6", "6"},
         {"Resistance.", "4E7", "4", "E7", "7", "47R"},
-        {"Power.", "-2", "", "-2", "2", "2W"},
+        {"Current.", "-2", "", "-2", "2", "2A"},
         {"Voltage.", "12k", "12", "k", "", "12V"},
         {"Binary No.", "1021", "10", "21", "1", "00000101"},
         {"Exponent No.", "2E3E4", "2E3", "E4", "", "2.00E+03"},
