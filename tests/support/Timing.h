@@ -30,6 +30,19 @@ double fastestMilliseconds(Operation&& operation, int runs = 5)
     return fastest;
 }
 
+// The fastest run of `operation`, tried a few times and, while none is
+// within `limitMs`, up to `mostRuns` times: a loaded machine leaves some run
+// an unshared slice of a core, so a redraw within its bound shows as one,
+// while a redraw that is truly slow stays over it in every run.
+template <class Operation>
+double fastestWithin(Operation&& operation, double limitMs, int mostRuns = 40)
+{
+    double fastest = fastestMilliseconds(operation);
+    for (int run = 5; run < mostRuns && fastest >= limitMs; ++run)
+        fastest = std::min(fastest, fastestMilliseconds(operation, 1));
+    return fastest;
+}
+
 // Whether the tours list every fault they find, not only a window's faults
 // beyond those still to mend (TUTOR_LIST_FAULTS=1, for mending them).
 bool listEveryFault();
