@@ -580,7 +580,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // A branch current of seven figures with an exponent: its row prints
         // whole at a smaller size, inside the page.
-        TypedClearCase{3, {{3, QStringLiteral("5")}, {1, QStringLiteral("200000")}, {2, QStringLiteral("700000")}}}));
+        TypedClearCase{3, {{3, QStringLiteral("5")}, {1, QStringLiteral("200000")}, {2, QStringLiteral("700000")}}},
+        // A current of fourteen figures with an exponent ends before the
+        // wire down to R1.
+        TypedClearCase{3, {{0, QStringLiteral("1") + QString(30, QLatin1Char('0'))}}}));
 
 } // namespace
 
