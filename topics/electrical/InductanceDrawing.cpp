@@ -441,9 +441,11 @@ void Inductance::DrawInductiveWaveforms()
 
     fraction(50, 285, QStringLiteral("L,R Time constant tc"), Blue, true, QStringLiteral("L"), QStringLiteral("R"),
              true);
-    label(350, 280, QStringLiteral("VL @ 1") + Times + QStringLiteral("time constant = VL") + Times + QStringLiteral("0.368"),
+    // e^-1 and 1 - e^-1 with the figures the page's rows print them with:
+    // one form of each constant on picture and page.
+    label(350, 280, QStringLiteral("VL @ 1") + Times + QStringLiteral("time constant = VL") + Times + voltsStep.operands[1],
           DarkMagenta, true);
-    label(350, 300, QStringLiteral("IL @ 1") + Times + QStringLiteral("time constant = IL") + Times + QStringLiteral("0.632"),
+    label(350, 300, QStringLiteral("IL @ 1") + Times + QStringLiteral("time constant = IL") + Times + after.operands[2],
           DarkGreen, true);
 
     const CalculationsPage page(*this, WaveformPageHeight);

@@ -101,12 +101,11 @@ QString transposedCurrent(const Computed& current, double volts, double ohms)
 {
     if (!current)
         return current.failure;
-    const worked::Format asTyped = [](double value) { return worked::typedText(value, worked::plainNumber); };
     const worked::Operand amps(volts / ohms);
     const worked::StepTexts product = worked::step(
-        {amps, worked::typed(ohms)}, [](const double* x) { return x[0] * x[1]; }, volts, asTyped);
+        {amps, worked::typed(ohms)}, [](const double* x) { return x[0] * x[1]; }, volts, worked::plainNumber);
     const worked::StepTexts quotient = worked::step(
-        {worked::typed(volts), amps}, [](const double* x) { return x[0] / x[1]; }, ohms, asTyped);
+        {worked::typed(volts), amps}, [](const double* x) { return x[0] / x[1]; }, ohms, worked::plainNumber);
     // Each is the current rounded to its figures: the longer gives both.
     return product.operands[0].size() >= quotient.operands[1].size() ? product.operands[0] : quotient.operands[1];
 }
@@ -305,9 +304,13 @@ void fillGraphWindow(const GraphContents& contents)
     TextOffsetX = 0;
     const double zoom = roundHalfEven(TextSizeIncrease);
     TextSizeIncrease = 0;
-    label(100, 2, QStringLiteral("V = ") + contents.texts.voltage, DarkRed, false, 8);
-    label(250, 2, QStringLiteral("I = ") + contents.texts.current, DarkBlue, false, 8);
-    label(400, 2, QStringLiteral("R = ") + contents.texts.resistance, DarkGreen, false, 8);
+    // Each value stands at its place, further right where the one before
+    // it runs long.
+    int16_t end = label(100, 2, QStringLiteral("V = ") + contents.texts.voltage, DarkRed, false, 8);
+    end = label(static_cast<int16_t>(std::max(250, end + 10)), 2, QStringLiteral("I = ") + contents.texts.current,
+                DarkBlue, false, 8);
+    label(static_cast<int16_t>(std::max(400, end + 10)), 2, QStringLiteral("R = ") + contents.texts.resistance,
+          DarkGreen, false, 8);
     TextSizeIncrease = zoom;
 
     // A voltage that could not be found leaves the values empty.
@@ -452,7 +455,7 @@ void OhmsLaw::DrawOhmsLawVoltage()
     printCurrentLabel(texts);
 
     CalculationsPage page(*this, 148);
-    calcText(10, 30, QStringLiteral("V = ") + row.operands[0] + Times + row.operands[1] + row.tail());
+    calcTextInside(10, 30, QStringLiteral("V = ") + row.operands[0] + Times + row.operands[1] + row.tail());
 
     // The voltage across R for each resistance step at the chosen current.
     fillGraphWindow({QStringLiteral("Plot Voltage across R."), DarkRed, QStringLiteral("Resistance"),

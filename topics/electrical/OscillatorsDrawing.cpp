@@ -368,7 +368,7 @@ void Oscillators::DrawPhaseShiftOscillator()
     WorkedResult phase = failedWith(f);
     if (f) {
         const double turn = 2 * static_cast<double>(Pi) * *f * r * c;
-        phase = turn != 0 ? singleResult(std::atan(1 / turn) / 0.0174532923847437)
+        phase = turn != 0 ? singleResult(std::atan(1 / turn) / (std::numbers::pi / 180))
                           : WorkedResult{std::nullopt, undefinedText()};
     }
     const QString phaseText = resultText(phase, angleDegreesText);

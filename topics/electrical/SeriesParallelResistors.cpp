@@ -474,7 +474,6 @@ void SeriesParallelResistors::DrawSeriesParallelResistors()
     DrawCommands(105, 80,
                  QStringLiteral("C1 U35 R160 D60 BL20 BD13 U5 R70 D5 BD38 D5 L70 U5 BR32 BD10 bl2 D15 L170 U35"));
     label(70, 80, QStringLiteral("V"), DarkRed);
-    label(115, 50, QStringLiteral("I"), DarkBlue);
     label(245, 93, QStringLiteral("I1"), Red);
     label(300, 93, QStringLiteral("I2"), DarkGrey);
     DrawSmallDot(280, 107, Black);
@@ -505,7 +504,10 @@ void SeriesParallelResistors::DrawSeriesParallelResistors()
     label(450, 125, QStringLiteral("I = ") + resultText(i, currentText), DarkBlue, true);
     label(450, 145, QStringLiteral("I1 = ") + resultText(i1, currentText), Red, true);
     label(450, 165, QStringLiteral("I2 = ") + resultText(i2, currentText), DarkGrey, true);
-    label(115, 50, QStringLiteral("I = ") + resultText(i, currentText), DarkBlue);
+    // The current, its name first, ends before the wire down to R1 (x 263),
+    // a size smaller where it runs long.
+    const QString currentLabel = QStringLiteral("I = ") + resultText(i, currentText);
+    label(115, 50, currentLabel, DarkBlue, false, FitSizeBefore(115, {currentLabel}, 262, TextSize, false, 5));
 
     const QString dropR1 = QStringLiteral("V - (R1") + Times + QStringLiteral("I)");
     int x = label(0, 210, QStringLiteral("Equiv R = "), DarkGreen, true);

@@ -257,8 +257,8 @@ void ThreePhase::DrawPhasorOutput()
     constexpr double Frequency = 50;
     // 2 pi as the network works it, and its radians per degree.
     constexpr double TwoPi = 2 * 3.1416;
-    constexpr double DegreesDivisor = 0.0174532923847;
-    constexpr double CosineRadians = 0.0174532924;
+    constexpr double DegreesDivisor = std::numbers::pi / 180;
+    constexpr double CosineRadians = std::numbers::pi / 180;
 
     const QString lineText = voltageText(SupplyVoltage);
     const QString fText = frequencyText(Frequency);

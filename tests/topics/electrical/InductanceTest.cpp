@@ -151,7 +151,9 @@ INSTANTIATE_TEST_SUITE_P(
                   {"100V", "250mH", "500R"},
                   {0},
                   {"IL = 200mA", "L,R Time constant 500" + Micro + "s", "VL @ 1 \u00D7 time const = 36.79V",
-                   "IL @ 1 \u00D7 time const = 126.42mA", "Inductance Wave forms and Time Constant."},
+                   "IL @ 1 \u00D7 time const = 126.42mA", "Inductance Wave forms and Time Constant.",
+                   // e^-1 and 1 - e^-1 in the page's form, not 0.368 and 0.632.
+                   "VL @ 1 \u00D7 time constant = VL \u00D7 0.3679", "IL @ 1 \u00D7 time constant = IL \u00D7 0.6321"},
                   {"VL @ 1 \u00D7 time constant = 100 \u00D7 0.3679 = 36.79 = 36.79V",
                    "IL @ 1 \u00D7 time constant = 100 \u00F7 500 \u00D7 0.6321 = 0.12642 = 126.42mA",
                    "= 0.0005 = 500" + Micro + "s"}},
@@ -455,7 +457,8 @@ TEST_F(InductanceTest, StepsPrintTheOperandsTheirResultsAreWorkedFrom)
     const TypedCase cases[] = {
         {1, {{1, "0.09"}, {0, "0.001482"}}, {}, {"L = 3.023 \u00F7", "= 0.001482 = 1.48mH"}},
         {1, {{0, "0.001002"}}, {}, {"L = 1.202 \u00F7", "= 0.001002 = 1mH"}},
-        {3, {{0, "291"}, {1, "0.001"}, {2, "3600"}}, {"IL @ 1 \u00D7 time const = 51.10mA"},
+        {3, {{0, "291"}, {1, "0.001"}, {2, "3600"}},
+         {"IL @ 1 \u00D7 time const = 51.10mA", "IL @ 1 \u00D7 time constant = IL \u00D7 0.632"},
          {"IL @ 1 \u00D7 time constant = 291 \u00F7 3600 \u00D7 0.632", "= 51.10mA"}},
     };
     for (const TypedCase& c : cases) {

@@ -298,10 +298,11 @@ INSTANTIATE_TEST_SUITE_P(
                       EntryCase{0, 1, "3.886", "3.89R", "3.886", "I = 32.17A"},
                       EntryCase{1, 0, "5.565", "5.57A", "V = 5.565 \u00D7 5 = 27.83 = 27.83V", "V = 27.83V", {}, -1, {{1, "5"}}},
                       EntryCase{2, 1, "0.004", "4mA", "= 197500 = 197.50k", "R = 197.50k", {}, -1, {{0, "790"}}},
-                      // A huge product shows the page's value, not the
-                      // single's 4729999500000kV.
-                      EntryCase{1, 1, "99999999999999", "100T", "V = 47.30 \u00D7 100000000000000 = 4.73E+15 = 4730000000000kV",
-                                "V = 4730000000000kV", {}, -1,
+                      // A huge product shows the page's value worked from the
+                      // typed figures, not the single's 4729999500000kV.
+                      EntryCase{1, 1, "99999999999999", "100T",
+                                "V = 47.30 \u00D7 99999999999999 = 4.72999999999995E+15 = 4729999999999.95kV",
+                                "V = 4729999999999.95kV", {}, -1,
                                 {{0, "47.3"}}}));
 
 TEST_F(OhmsLawTest, TheCircuitsVoltageStandsClearOfTheBatterysMinusSign)

@@ -87,7 +87,7 @@ INSTANTIATE_TEST_SUITE_P(
                       {"Vload = 100 - (2 " + Times + " 0.6) = 98.80 = 98.80V", "Iload =", "98.80", "1500",
                        "= 0.06587 = 65.87mA", "Ripple voltage =", "0.06587", "100 " + Times + " 0.0001",
                        "= 6.59 = 6.59V"}},
-                     0.0658667,
+                     98.8 / 1500,
                      148},
         // No load: 94.9 V across R1 drives 189.8 mA.
         DefaultsCase{{3,

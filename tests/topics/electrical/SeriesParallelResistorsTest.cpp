@@ -159,7 +159,7 @@ INSTANTIATE_TEST_SUITE_P(
         EntryCase{3, 0, "50", "50V", "= 0.01043 = 10.43mA", "I = 10.43mA"},
         // A typed mix: every row worked from the typed values, the current
         // carried with the figures each branch needs.
-        EntryCase{3, 0, "100000000000", "100000000kV", "4796.1538", "Equiv R = 4.80k"},
+        EntryCase{3, 0, "100000000000", "100000000kV", "4796.153846", "Equiv R = 4.80k"},
         EntryCase{3, 3, "1.99", "1.99R", "2.9884", "I = 334.63mA", {}, -1, {{0, "1"}, {1, "1"}}},
         EntryCase{4, 4, "33", "33R", "= 1748.44 = 1.75k", "Equiv R = 1.75k"},
         EntryCase{4, 3, "1000000", "1M", "1000000 + 66", "Equiv R = 1.80k"},
@@ -167,6 +167,10 @@ INSTANTIATE_TEST_SUITE_P(
         // not their singles' (277913.03, 169064.05, 611666.62).
         EntryCase{1, 1, "680000", "680k", "= 277913.04 = 277.91k", {}, {}, -1, {{0, "470000"}}},
         EntryCase{2, 2, "910000", "910k", "= 169064.04 = 169.06k", {}, {}, -1, {{0, "330000"}, {1, "560000"}}},
+        // A branch current the picture and the page print as one number
+        // (9E+08 x 92.31 / 95.61 / 1200 is 724112.96, not the single's .94).
+        EntryCase{3, 3, "100", "100R", "= 724112.96 = 724112.96A", "I1 = 724112.96A", {}, -1,
+                  {{0, "900000000"}, {1, "3.3"}, {2, "1200"}}},
         EntryCase{4, 4, "560000", "560k", "= 611666.67 = 611.67k", {}, {}, -1,
                   {{0, "470000"}, {1, "680000"}, {2, "1000"}, {3, "820000"}}}));
 
@@ -576,7 +580,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // A branch current of seven figures with an exponent: its row prints
         // whole at a smaller size, inside the page.
-        TypedClearCase{3, {{3, QStringLiteral("5")}, {1, QStringLiteral("200000")}, {2, QStringLiteral("700000")}}}));
+        TypedClearCase{3, {{3, QStringLiteral("5")}, {1, QStringLiteral("200000")}, {2, QStringLiteral("700000")}}},
+        // A current of fourteen figures with an exponent ends before the
+        // wire down to R1.
+        TypedClearCase{3, {{0, QStringLiteral("1") + QString(30, QLatin1Char('0'))}}}));
 
 } // namespace
 

@@ -116,7 +116,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Base V carried to the emitter voltage's last place, the emitter
         // current into the collector's product with the figures it needs.
         EntryCase{4, 0, "220000", "220k", {"Emitter V = 0.76596 - 0.60 = 0.16596 = 165.96mV"}, {}},
-        EntryCase{4, 3, "450", "450R", {"Collector V = 12 - (0.002144927 " + Times + " 5600) = (-0.01159) = -11.59mV"}, {}}));
+        EntryCase{4, 3, "450", "450R", {"Collector V = 12 - (0.0021449275 " + Times + " 5600) = (-0.01159) = -11.59mV"}, {}}));
 
 // An impedance beyond single precision is shown as out of range, never as
 // "inf".

@@ -175,7 +175,7 @@ INSTANTIATE_TEST_SUITE_P(
         EntryCase{6, 1, "0.00161", "1.61mA", {"3.302703", "= 10256.84 = 10.26k"}, {"R2 = 10.26k"}, {}, -1,
                   {{0, "18"}}},
         EntryCase{7, 1, "0.00000026", "0.26pF",
-                  {"w = 2 " + Times + " pi " + Times + " 1 = 6.28", "= 612134396507 = 612.13G"}, {"Xc in = 612.13G"},
+                  {"w = 2 " + Times + " pi " + Times + " 1 = 6.28", "= 612134396507.29 = 612.13G"}, {"Xc in = 612.13G"},
                   {}, -1, {{0, "1"}}},
         // The hybrid circuit's gains from the typed currents: 3.45 mA over
         // 2 mA is 1.725, printed 1.73.
