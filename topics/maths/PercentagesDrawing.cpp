@@ -374,8 +374,10 @@ void Percentages::DrawPercentageChange()
 
 void Percentages::DrawPercentageError()
 {
-    const QString actual = lengthText(ActualValue);
-    const QString correct = lengthText(CorrectValue);
+    // The measurements with every figure typed (2.655cm, not 2.66cm): the
+    // fraction's operands give the error printed beside them.
+    const QString actual = worked::typedText(ActualValue, lengthText);
+    const QString correct = worked::typedText(CorrectValue, lengthText);
 
     DrawRule(60, Magenta);
     DrawRule(220, Magenta);
@@ -385,11 +387,7 @@ void Percentages::DrawPercentageError()
                            actual + QStringLiteral(" - ") + correct, correct, true, 10);
     value(end + 10, 90, Times + QStringLiteral("100"), Blue);
     // Without a correct measurement there is nothing to measure the error by.
-    // The measurements are taken as written (10.35, not the single nearest
-    // it), so the error carries no noise from their binary forms.
-    const double actualValue = LeadingNumber(ShortText(ActualValue));
-    const double correctValue = LeadingNumber(ShortText(CorrectValue));
-    const WorkedResult error = quotientResult((actualValue - correctValue) * 100, correctValue);
+    const WorkedResult error = quotientResult((ActualValue - CorrectValue) * 100, CorrectValue);
     value(150, 130, QStringLiteral("Error. = ") + (error ? exactText(*error) + QStringLiteral("%") : error.failure),
           Red);
     end = fraction(20, 260, QString(), Blue, false, QStringLiteral("Actual Measurement - Correct Measurement."),
@@ -638,10 +636,12 @@ void Percentages::drawYearTable(Growth growth)
 
 void Percentages::DrawProductOfPercentages()
 {
-    const QString m = numberText(MonitorFactor);
-    const QString b = numberText(BaseUnitFactor);
-    const QString k = numberText(KeyboardFactor);
-    const QString p = numberText(PrinterFactor);
+    // The factors with every figure typed (0.925, not 0.93), as the
+    // product beside them works them.
+    const QString m = worked::typedText(MonitorFactor, worked::plainNumber);
+    const QString b = worked::typedText(BaseUnitFactor, worked::plainNumber);
+    const QString k = worked::typedText(KeyboardFactor, worked::plainNumber);
+    const QString p = worked::typedText(PrinterFactor, worked::plainNumber);
     // The product is worked from the factors as typed (0.514, not the 0.51
     // the picture shows) and ends on its true value.
     const worked::StepTexts product = worked::step(
@@ -747,6 +747,6 @@ void Percentages::DrawProductOfPercentages()
                                + times + product.operands[2] + times + product.operands[3] + QStringLiteral(" = ")
                                + factor);
     const worked::StepTexts pagePercent = percentStepHere();
-    worked::calcText(10, 50, QStringLiteral("% of time operational = ") + pagePercent.operands[0] + times
-                                 + QStringLiteral("100 = ") + percent + QStringLiteral("%"));
+    worked::calcTextInside(10, 50, QStringLiteral("% of time operational = ") + pagePercent.operands[0] + times
+                                       + QStringLiteral("100 = ") + percent + QStringLiteral("%"));
 }

@@ -347,14 +347,14 @@ INSTANTIATE_TEST_SUITE_P(
                       TypedClearCase{11, {{0, "270"}}}));
 
 // Half the angle is rounded from the true half: (285 - 0.1015) / 2 is
-// 142.44925, printed 142.4493.
+// 142.44925, printed in full.
 TEST_F(CircleAnglesTest, TheCircumferenceAngleRoundsItsTrueHalf)
 {
     ASSERT_NE(open(10), nullptr);
     ASSERT_TRUE(enterValue(window, 0, QStringLiteral("0.1015")));
     const QString page = calculations().join(QLatin1Char('\n'));
-    EXPECT_TRUE(page.contains(QStringLiteral("142.4493\u00B0"))) << page.toStdString();
-    EXPECT_TRUE(picture().join(QLatin1Char('\n')).contains(QStringLiteral("142.4493\u00B0")));
+    EXPECT_TRUE(page.contains(QStringLiteral("142.44925\u00B0"))) << page.toStdString();
+    EXPECT_TRUE(picture().join(QLatin1Char('\n')).contains(QStringLiteral("142.44925\u00B0")));
 }
 
 } // namespace

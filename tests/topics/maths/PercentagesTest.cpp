@@ -66,7 +66,7 @@ INSTANTIATE_TEST_SUITE_P(
                           "Increases are added, decreases subtracted", "a + (x / 100) \u00D7 a"},
                          {}},
         SubTopicDefaults{4, "Percentage Error.", {"Actual Value", "Correct Value"}, {"13.59cm", "13.50cm"},
-                         {"Actual Measurement. = 13.59cm", "Correct Measurement. = 13.50cm", "Error. = 0.6666667%",
+                         {"Actual Measurement. = 13.59cm", "Correct Measurement. = 13.50cm", "Error. = 0.66666667%",
                           "Margin of error allowed usually \u00B1 percentage.", "a = 10.35cm : b = 10.26cm"},
                          {}},
         SubTopicDefaults{5, "Compound Interest.", {"Principal \u00A3", "Interest %", "Period years"},
@@ -155,8 +155,18 @@ INSTANTIATE_TEST_SUITE_P(
         EntryCase{.subTopic = 6, .button = 1, .typed = "5.555", .label = "5.56", .drawn = {"Appreciation. = 5.56%"}},
         // The error is worked from the measurements as written: no noise
         // from their single-precision forms.
-        EntryCase{.subTopic = 4, .button = 0, .typed = "15.1", .label = "15.10cm", .drawn = {"Error. = 0.6666667%"},
+        EntryCase{.subTopic = 4, .button = 0, .typed = "15.1", .label = "15.10cm", .drawn = {"Error. = 0.66666667%"},
                   .typedFirst = {{1, "15"}}},
+        // The measurements print every figure typed, so that the fraction
+        // beside the error gives it: (2.655 - 2.5) / 2.5 x 100 = 6.2.
+        EntryCase{.subTopic = 4, .button = 0, .typed = "2.655", .label = "2.66cm",
+                  .drawn = {"2.655cm - 2.50cm", "Error. = 6.2%"}, .typedFirst = {{1, "2.5"}}},
+        // A reliability factor prints as typed beside the product worked
+        // from it (0.85 x 0.925 x 0.68 x 0.99 = 0.5293).
+        EntryCase{.subTopic = 8, .button = 1, .typed = "0.925", .label = "0.925",
+                  .drawn = {"Base unit = 0.925",
+                            "Reliability factor f =  Monitor \u00D7 Base unit \u00D7 Keyboard \u00D7 Printer = 0.5293"},
+                  .typedFirst = {{0, "0.85"}, {2, "0.68"}, {3, "0.99"}}},
         // Each row is the exact compound value, rounded only when printed,
         // so the table ends where the closed formula does.
         EntryCase{.subTopic = 5, .button = 2, .typed = "12", .label = "8", .worked = {"= \u00A31534.69"},
@@ -167,11 +177,8 @@ INSTANTIATE_TEST_SUITE_P(
         EntryCase{.subTopic = 6, .button = 2, .typed = "1", .label = "1", .drawn = {"Period = 1 year"}},
         EntryCase{.subTopic = 7, .button = 1, .typed = "120", .label = "120",
                   .drawn = {"Value year. 2.          -\u00A3200"}},
-        // More figures than the value holds in a single are refused, as the
-        // number window refuses them: the cost stays, and so do its label
-        // and the depreciation worked from it.
-        EntryCase{.subTopic = 7, .button = 0, .typed = "123456789", .label = "1000",
-                  .message = "Too many figures.: The number 123456789 has more figures than this window holds"},
+        // A cost of nine figures is held as typed.
+        EntryCase{.subTopic = 7, .button = 0, .typed = "123456789", .label = "123456789"},
         EntryCase{.subTopic = 8, .button = 0, .typed = "1.2", .label = "1", .drawn = {"availability 100%"},
                   .message = Limited + "1"}));
 
