@@ -420,7 +420,8 @@ void Percentages::drawYearTable(Growth growth)
     const bool interest = growth == Growth::Interest;
     const bool falling = growth == Growth::Depreciation;
     const QString principal = numberText(Principal);
-    const QString rate = numberText(RatePercent);
+    // The rate with every figure typed, and worked so (2.655, not 2.66).
+    const QString rate = worked::typedText(RatePercent, worked::plainNumber);
     const QString period = numberText(PeriodYears);
     // Whole years only, 0 to 8.
     const int years = static_cast<int>(std::clamp(std::floor(PeriodYears), 0.0, 8.0));
@@ -462,7 +463,7 @@ void Percentages::drawYearTable(Growth growth)
     // The table, year by year; a figure beyond the single range reads
     // "out of range".
     const double principalShown = PaidAmount(LeadingNumber(numberText(Principal)));
-    const CompoundTable table = compoundTable(principalShown, LeadingNumber(rate), years, falling);
+    const CompoundTable table = compoundTable(principalShown, RatePercent, years, falling);
     const Paid& total = table.end;
     // An amount in pounds from its pennies held in double precision (a
     // single's figures run out at a few million pounds, 1435218.75 would

@@ -148,11 +148,14 @@ INSTANTIATE_TEST_SUITE_P(
                   .drawn = {"Percentage Change. = (-2.655)%"}},
         EntryCase{.subTopic = 3, .button = 0, .typed = "3.3", .label = "3.30", .drawn = {"Amount. = 3.3"}},
         EntryCase{.subTopic = 8, .button = 2, .typed = "0.855", .label = "0.855"},
-        // A principal and a rate are worked as their labels show them: the
-        // principal in whole pennies, the rate to hundredths.
+        // A principal is worked in whole pennies as its label shows it; a
+        // rate with every figure typed.
         EntryCase{.subTopic = 5, .button = 0, .typed = "1000.555", .label = "1000.56",
                   .drawn = {"Principal. = \u00A31000.56"}},
-        EntryCase{.subTopic = 6, .button = 1, .typed = "5.555", .label = "5.56", .drawn = {"Appreciation. = 5.56%"}},
+        EntryCase{.subTopic = 6, .button = 1, .typed = "5.555", .label = "5.555", .drawn = {"Appreciation. = 5.555%"}},
+        // 1200 x 1.02655 = 1231.86; 1231.86 x 1.02655 = 1264.57.
+        EntryCase{.subTopic = 5, .button = 1, .typed = "2.655", .label = "2.655",
+                  .drawn = {"Interest. = 2.655%", "Principal plus interest end year  2.     \u00A31264.57"}, .typedFirst = {{0, "1200"}, {2, "2"}}},
         // The error is worked from the measurements as written: no noise
         // from their single-precision forms.
         EntryCase{.subTopic = 4, .button = 0, .typed = "15.1", .label = "15.10cm", .drawn = {"Error. = 0.66666667%"},
