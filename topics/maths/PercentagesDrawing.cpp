@@ -330,8 +330,8 @@ void Percentages::DrawPercentageChange()
     const QString amountText = exactText(a);
     const QString percentText = exactText(x);
     // The change and the new amount are worked from the values as typed,
-    // in double precision: 5202 + 3022.362 is 8224.362, where the singles'
-    // sum would print 8224.361.
+    // in double precision, and the new amount prints every figure of the
+    // sum (123456 + 18.5184 = 123474.5184, never cut to 123474.5).
     const worked::Format plainFormat = [](double v) { return numberOf(v); };
     const worked::Format exactFormat = [](double v) { return exactText(v); };
     const double trueChange = worked::typedValue(x) / 100 * worked::typedValue(a);
@@ -344,7 +344,7 @@ void Percentages::DrawPercentageChange()
         change ? worked::Operand(trueChange, exactFormat) : worked::Operand(change, exactFormat);
     const worked::StepTexts totalStep =
         worked::step({worked::typedTrue(a, plainFormat), carriedChange}, [](const double* v) { return v[0] + v[1]; },
-                     change ? singleResult(worked::typedValue(a) + trueChange) : change, plainFormat);
+                     change ? singleResult(worked::typedValue(a) + trueChange) : change, exactFormat);
 
     DrawRule(60, Cyan);
     DrawRule(220, Cyan);

@@ -62,7 +62,7 @@ INSTANTIATE_TEST_SUITE_P(
                          {}},
         SubTopicDefaults{3, "Percentage Change.", {"Amount", "Change %"}, {"24.69", "16.50%"},
                          {"Amount. = 24.69", "Percentage Change. = 16.5%",
-                          "=  (16.5 \u00F7 100) \u00D7  24.69 = 4.07385", "=  24.69 + 4.07385 =  28.76385",
+                          "=  (16.5 \u00F7 100) \u00D7  24.69 = 4.07385", "=  24.69 + 4.07385 = 28.76385",
                           "Increases are added, decreases subtracted", "a + (x / 100) \u00D7 a"},
                          {}},
         SubTopicDefaults{4, "Percentage Error.", {"Actual Value", "Correct Value"}, {"13.59cm", "13.50cm"},
@@ -137,7 +137,7 @@ INSTANTIATE_TEST_SUITE_P(
         // A decrease is typed with its minus sign.
         EntryCase{.subTopic = 3, .button = 1, .typed = "-20", .label = "(-20)%",
                   .drawn = {"Percentage Change. = (-20)%", "=  ((-20) \u00F7 100) \u00D7  24.69 = (-4.938)",
-                            "=  24.69 + (-4.938) =  19.752"}},
+                            "=  24.69 + (-4.938) = 19.752"}},
         EntryCase{.subTopic = 3, .button = 1, .typed = "-150", .label = "(-100)%",
                   .drawn = {"Percentage Change. = (-100)%"}, .message = Limited + "(-100)"},
         // A typed value shows in its label's own format, as the defaults do
@@ -147,6 +147,8 @@ INSTANTIATE_TEST_SUITE_P(
         EntryCase{.subTopic = 3, .button = 1, .typed = "-2.655", .label = "(-2.655)%",
                   .drawn = {"Percentage Change. = (-2.655)%"}},
         EntryCase{.subTopic = 3, .button = 0, .typed = "3.3", .label = "3.30", .drawn = {"Amount. = 3.3"}},
+        EntryCase{.subTopic = 3, .button = 0, .typed = "123456", .label = "123456",
+                  .drawn = {"=  123456 + 18.5184 = 123474.5184"}, .typedFirst = {{1, "0.015"}}},
         EntryCase{.subTopic = 8, .button = 2, .typed = "0.855", .label = "0.855"},
         // A principal is worked in whole pennies as its label shows it; a
         // rate with every figure typed.
@@ -293,7 +295,7 @@ TEST_F(PercentagesTest, AFallIsSubtracted)
 {
     drawWith(3, [](Percentages& w) { w.ChangePercent = -50; });
     EXPECT_TRUE(picture().contains(QStringLiteral("Percentage Change. = (-50)%")));
-    EXPECT_TRUE(picture().contains(QStringLiteral("=  24.69 + (-12.345) =  12.345"))) << drawing().toStdString();
+    EXPECT_TRUE(picture().contains(QStringLiteral("=  24.69 + (-12.345) = 12.345"))) << drawing().toStdString();
 }
 
 // A measurement of nothing is no base for a percentage: the drawing says
