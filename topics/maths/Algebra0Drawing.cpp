@@ -12,6 +12,7 @@
 #include "library/TextFitting.h"
 #include "library/TextPrinting.h"
 #include "library/UnitText.h"
+#include "library/WorkedStep.h"
 #include "library/WorkedText.h"
 
 #include <algorithm>
@@ -329,7 +330,13 @@ void Algebra0::OrderOfOperations()
     const double answer = total - 7;
 
     const QString A = num(a), B = num(b), C = num(c), D = num(d), M = num(m), N = num(n);
-    const QString S = num(s), P = num(p), Q = num(q), M1 = num(m1), D1 = num(d1), M2 = num(m2), T = num(total);
+    const QString S = num(s), P = num(p), Q = num(q), M1 = num(m1), M2 = num(m2), T = num(total);
+    // The quotient carried into the next row's product with the figures
+    // that product needs (1.4286 × 4 = 5.71, where 1.43 × 4 is 5.72).
+    const QString D1 = std::isfinite(InSingleRange(d1)) && std::isfinite(InSingleRange(m2))
+                           ? step({Operand(d1), Operand(a)}, [](const double* v) { return v[0] * v[1]; }, m2)
+                                 .operands[0]
+                           : num(d1);
     const QString T7 = QStringLiteral(" - 7");
 
     // A row: a black piece at x 50 (when it has one), the red piece worked

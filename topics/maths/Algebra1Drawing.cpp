@@ -238,10 +238,12 @@ void Algebra1::drawLikeTerms(int subTopic)
     const LikeTerms& f = Families[subTopic - 1];
     const double a = VariableA;
     const double b = VariableB;
-    const QString A = decimalText(a);
-    const QString B = decimalText(b);
-    // The value of the expression in single precision, or the house rule's
-    // word when it leaves the single range.
+    // The values with every figure typed (2.655, not 2.66), so that the
+    // page's rows give the result printed.
+    const QString A = typedText(a, plainNumber);
+    const QString B = typedText(b, plainNumber);
+    // The value of the expression, or the house rule's word when it leaves
+    // the single range.
     const QString R = resultNumber(singleResult(static_cast<double>(f.formula(a, b))));
 
     DrawRule(40, f.ruleColour);

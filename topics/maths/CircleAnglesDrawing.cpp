@@ -602,12 +602,15 @@ void CircleAngles::DrawSectorArea()
     const double angle = Example.end - Example.start;
     // The areas are worked from the radius and angle as the worked lines
     // print them, so that the printed figures give the printed areas.
-    const double shownAngle = ShortText(angle).toDouble();
+    // The drawn angle is a random draw: it is given to five decimal places
+    // (40.79703), and the minor and major angles then print in full.
+    const double shownAngle = std::round(angle * 1e5) / 1e5;
     const double squared = std::pow(ShortText(r).toDouble(), 2);
     const double total = static_cast<double>(squared * Pi);
     const double sector = static_cast<double>(squared * (shownAngle / 360.0 * Pi));
-    // The two angles printed add up to the whole turn.
-    const double minorAngle = std::floor(angle);
+    // The two angles printed add up to the whole turn: the minor one is the
+    // angle the area is worked from, as the page prints it.
+    const double minorAngle = shownAngle;
     boldLines({{20, 30, QStringLiteral("Radius.") + lengthText(r), DarkBlue},
                {20, 50, QStringLiteral("Minor sector angle ") + degrees(minorAngle), Red},
                {20, 70, QStringLiteral("Major sector angle ") + degrees(360 - minorAngle), DarkGreen},
@@ -623,7 +626,7 @@ void CircleAngles::DrawSectorArea()
     CalculationsPage page(*this, 250);
     calcText(10, 25, QStringLiteral("Total Circle Area = pi \u00D7") + plain(r) + Squared
                          + QStringLiteral(" = ") + areaStep(total));
-    calcFraction(10, 60, QStringLiteral("Sector Area"), true, ShortText(angle), QStringLiteral("360"),
+    calcFraction(10, 60, QStringLiteral("Sector Area"), true, ShortText(shownAngle), QStringLiteral("360"),
                  QStringLiteral(" \u00D7 pi") + Times + plain(r) + Squared + QStringLiteral(" = ")
                      + areaStep(sector));
 }

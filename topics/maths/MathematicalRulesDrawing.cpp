@@ -143,14 +143,17 @@ void MathematicalRules::drawRulePage(int subTopic)
 {
     const RulePage& page = Pages[subTopic];
     const Results results = resultsOf(ValueA, ValueB, ValueN);
-    const QString n = decimalText(ValueN);
+    // The typed values with every figure typed (0.125, not 0.13), so that
+    // "0.125 × 8 = 1" holds as printed.
+    const auto typed = [](double value) { return worked::typedText(value, decimalText); };
+    const QString n = typed(ValueN);
     const QString reciprocal = resultNumber(results.reciprocal);
     const auto texts = [&](const QString& pattern) {
         return worked::withValues(pattern,
-                                  {{u'A', decimalText(ValueA)},
-                                   {u'B', decimalText(ValueB)},
-                                   {u'X', decimalText(ValueX)},
-                                   {u'M', decimalText(0.0 - ValueX)},
+                                  {{u'A', typed(ValueA)},
+                                   {u'B', typed(ValueB)},
+                                   {u'X', typed(ValueX)},
+                                   {u'M', typed(0.0 - ValueX)},
                                    {u'N', n},
                                    {u'P', resultText(results.product, decimalText)},
                                    {u'Q', resultText(results.quotient, decimalText)},

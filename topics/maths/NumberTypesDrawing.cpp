@@ -86,7 +86,9 @@ void NumberTypes::DrawRational()
                          wholeText(Numerator / common), wholeText(Denominator / common), true, 10);
     }
     label(100, 100, QStringLiteral("Divide numerator by denominator to convert to decimal."), DarkGrey);
-    const QString decimal = defined ? TrimBlanks(StandardText(static_cast<double>(Numerator) / Denominator))
+    // Fifteen decimal places, as the note below says, so that a recurring
+    // group shows (5/7 = .714285714285714).
+    const QString decimal = defined ? TrimBlanks(FullStandardText(static_cast<double>(Numerator) / Denominator))
                                     : undefinedText();
     label(100, 120, QStringLiteral("= ") + decimal, DarkGrey, true);
     const int16_t end = label(100, 140, QStringLiteral("Look for recurring decimal places."), DarkGrey);

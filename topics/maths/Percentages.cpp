@@ -20,8 +20,8 @@ void FormatPercent(double value, QString& out)
 }
 // Signed: a percentage change may be a decrease.
 constexpr ValueKind Percent{"Decimal No.", FormatPercent};
-// A principal and a yearly rate are worked as their labels show them (the
-// principal in whole pennies): a typed 5.555 is 5.56.
+// A principal is worked as its label shows it, in whole pennies: a typed
+// 1000.555 is £1000.56.  A yearly rate keeps every figure typed (2.655%).
 constexpr ValueKind AsShown{"Positive Decimal No.", valueKinds::FormatDecimalRounded, false, TypedFigures::Shown};
 
 const Button DecimalButtons[] = {
@@ -38,15 +38,15 @@ const Button ErrorButtons[] = {{"Actual Value", &Percentages::ActualValue, &Leng
 constexpr Button Years{"Period years", &Percentages::PeriodYears, &PositiveWhole, {atMost(8)}, Entry::Magnitude};
 const Button InterestButtons[] = {
     {"Principal \u00A3", &Percentages::Principal, &AsShown, {}, Entry::Magnitude},
-    {"Interest %", &Percentages::RatePercent, &AsShown, {}, Entry::Magnitude},
+    {"Interest %", &Percentages::RatePercent, &PositiveDecimalRounded, {}, Entry::Magnitude},
     Years};
 const Button AppreciationButtons[] = {
     {"Initial Cost \u00A3", &Percentages::Principal, &AsShown, {}, Entry::Magnitude},
-    {"Appreciation %", &Percentages::RatePercent, &AsShown, {}, Entry::Magnitude},
+    {"Appreciation %", &Percentages::RatePercent, &PositiveDecimalRounded, {}, Entry::Magnitude},
     Years};
 const Button DepreciationButtons[] = {
     {"Initial Cost \u00A3", &Percentages::Principal, &AsShown, {}, Entry::Magnitude},
-    {"Depreciation %", &Percentages::RatePercent, &AsShown, {}, Entry::Magnitude},
+    {"Depreciation %", &Percentages::RatePercent, &PositiveDecimalRounded, {}, Entry::Magnitude},
     Years};
 const Button FactorButtons[] = {
     {"Monitor", &Percentages::MonitorFactor, &PositiveDecimalRounded, {atMost(1)}, Entry::Magnitude},

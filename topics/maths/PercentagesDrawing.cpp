@@ -330,8 +330,8 @@ void Percentages::DrawPercentageChange()
     const QString amountText = exactText(a);
     const QString percentText = exactText(x);
     // The change and the new amount are worked from the values as typed,
-    // in double precision: 5202 + 3022.362 is 8224.362, where the singles'
-    // sum would print 8224.361.
+    // in double precision, and the new amount prints every figure of the
+    // sum (123456 + 18.5184 = 123474.5184, never cut to 123474.5).
     const worked::Format plainFormat = [](double v) { return numberOf(v); };
     const worked::Format exactFormat = [](double v) { return exactText(v); };
     const double trueChange = worked::typedValue(x) / 100 * worked::typedValue(a);
@@ -344,7 +344,7 @@ void Percentages::DrawPercentageChange()
         change ? worked::Operand(trueChange, exactFormat) : worked::Operand(change, exactFormat);
     const worked::StepTexts totalStep =
         worked::step({worked::typedTrue(a, plainFormat), carriedChange}, [](const double* v) { return v[0] + v[1]; },
-                     change ? singleResult(worked::typedValue(a) + trueChange) : change, plainFormat);
+                     change ? singleResult(worked::typedValue(a) + trueChange) : change, exactFormat);
 
     DrawRule(60, Cyan);
     DrawRule(220, Cyan);
@@ -374,8 +374,10 @@ void Percentages::DrawPercentageChange()
 
 void Percentages::DrawPercentageError()
 {
-    const QString actual = lengthText(ActualValue);
-    const QString correct = lengthText(CorrectValue);
+    // The measurements with every figure typed (2.655cm, not 2.66cm): the
+    // fraction's operands give the error printed beside them.
+    const QString actual = worked::typedText(ActualValue, lengthText);
+    const QString correct = worked::typedText(CorrectValue, lengthText);
 
     DrawRule(60, Magenta);
     DrawRule(220, Magenta);
@@ -385,11 +387,7 @@ void Percentages::DrawPercentageError()
                            actual + QStringLiteral(" - ") + correct, correct, true, 10);
     value(end + 10, 90, Times + QStringLiteral("100"), Blue);
     // Without a correct measurement there is nothing to measure the error by.
-    // The measurements are taken as written (10.35, not the single nearest
-    // it), so the error carries no noise from their binary forms.
-    const double actualValue = LeadingNumber(ShortText(ActualValue));
-    const double correctValue = LeadingNumber(ShortText(CorrectValue));
-    const WorkedResult error = quotientResult((actualValue - correctValue) * 100, correctValue);
+    const WorkedResult error = quotientResult((ActualValue - CorrectValue) * 100, CorrectValue);
     value(150, 130, QStringLiteral("Error. = ") + (error ? exactText(*error) + QStringLiteral("%") : error.failure),
           Red);
     end = fraction(20, 260, QString(), Blue, false, QStringLiteral("Actual Measurement - Correct Measurement."),
@@ -422,7 +420,8 @@ void Percentages::drawYearTable(Growth growth)
     const bool interest = growth == Growth::Interest;
     const bool falling = growth == Growth::Depreciation;
     const QString principal = numberText(Principal);
-    const QString rate = numberText(RatePercent);
+    // The rate with every figure typed, and worked so (2.655, not 2.66).
+    const QString rate = worked::typedText(RatePercent, worked::plainNumber);
     const QString period = numberText(PeriodYears);
     // Whole years only, 0 to 8.
     const int years = static_cast<int>(std::clamp(std::floor(PeriodYears), 0.0, 8.0));
@@ -464,7 +463,7 @@ void Percentages::drawYearTable(Growth growth)
     // The table, year by year; a figure beyond the single range reads
     // "out of range".
     const double principalShown = PaidAmount(LeadingNumber(numberText(Principal)));
-    const CompoundTable table = compoundTable(principalShown, LeadingNumber(rate), years, falling);
+    const CompoundTable table = compoundTable(principalShown, RatePercent, years, falling);
     const Paid& total = table.end;
     // An amount in pounds from its pennies held in double precision (a
     // single's figures run out at a few million pounds, 1435218.75 would
@@ -638,10 +637,12 @@ void Percentages::drawYearTable(Growth growth)
 
 void Percentages::DrawProductOfPercentages()
 {
-    const QString m = numberText(MonitorFactor);
-    const QString b = numberText(BaseUnitFactor);
-    const QString k = numberText(KeyboardFactor);
-    const QString p = numberText(PrinterFactor);
+    // The factors with every figure typed (0.925, not 0.93), as the
+    // product beside them works them.
+    const QString m = worked::typedText(MonitorFactor, worked::plainNumber);
+    const QString b = worked::typedText(BaseUnitFactor, worked::plainNumber);
+    const QString k = worked::typedText(KeyboardFactor, worked::plainNumber);
+    const QString p = worked::typedText(PrinterFactor, worked::plainNumber);
     // The product is worked from the factors as typed (0.514, not the 0.51
     // the picture shows) and ends on its true value.
     const worked::StepTexts product = worked::step(
@@ -747,6 +748,6 @@ void Percentages::DrawProductOfPercentages()
                                + times + product.operands[2] + times + product.operands[3] + QStringLiteral(" = ")
                                + factor);
     const worked::StepTexts pagePercent = percentStepHere();
-    worked::calcText(10, 50, QStringLiteral("% of time operational = ") + pagePercent.operands[0] + times
-                                 + QStringLiteral("100 = ") + percent + QStringLiteral("%"));
+    worked::calcTextInside(10, 50, QStringLiteral("% of time operational = ") + pagePercent.operands[0] + times
+                                       + QStringLiteral("100 = ") + percent + QStringLiteral("%"));
 }

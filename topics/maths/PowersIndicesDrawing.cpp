@@ -82,7 +82,12 @@ void PowersIndices::DrawPowers()
             label(100, 140, QStringLiteral("As a simplified fraction. = ") + reciprocal.failure, DarkMagenta, false,
                   10);
         }
-        label(100, 180, QStringLiteral("Decimal = ") + valueText(reciprocal), DarkBlue, true, 10);
+        // The reciprocal's decimal to fifteen places, where a recurring
+        // group shows (1/7 = .142857142857143).
+        label(100, 180,
+              QStringLiteral("Decimal = ")
+                  + (reciprocal ? TrimBlanks(FullStandardText(*reciprocal.value)) : reciprocal.failure),
+              DarkBlue, true, 10);
     }
     label(20, 260, QStringLiteral("The index of (n) is the number of times (n) is multiplied together."), DarkGreen,
           true);
@@ -256,7 +261,7 @@ void PowersIndices::DrawStandardForm()
     DrawLine(0, 200, 58, 0, static_cast<double>(widest - 200), 0, Black);
 
     const auto text = [](const WorkedResult& result) { return resultNumber(result); };
-    // The powers with all the figures a single holds: rounded for display
+    // The powers with all their figures: rounded for display
     // (6 to the -3 as 0.005) the next line's products would not follow.
     const auto factor = [](const WorkedResult& result) { return result ? FormatNumber(*result, 1) : result.failure; };
     worked::fraction(180, 100, QString(), DarkRed, true,
@@ -268,7 +273,9 @@ void PowersIndices::DrawStandardForm()
         powers[0] && powers[1] ? productResult(*powers[0], *powers[1]) : failed(powers[0], powers[1]);
     const WorkedResult denominator =
         powers[2] && powers[3] ? quotientResult(*powers[2], *powers[3]) : failed(powers[2], powers[3]);
-    worked::fraction(180, 145, QString(), DarkBlue, true, text(numerator), text(denominator), true, 10);
+    // The product and the quotient carried into the last division with all
+    // their figures (3.375, not 3.38), so that it gives the result printed.
+    worked::fraction(180, 145, QString(), DarkBlue, true, factor(numerator), factor(denominator), true, 10);
     const WorkedResult result =
         numerator && denominator ? quotientResult(*numerator, *denominator) : failed(numerator, denominator);
     label(180, 190, QStringLiteral(" = ") + text(result), DarkGrey, true, 10);

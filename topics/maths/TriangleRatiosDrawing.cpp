@@ -18,6 +18,7 @@
 
 #include <QPointF>
 #include <cmath>
+#include <limits>
 #include <numbers>
 #include <optional>
 #include <vector>
@@ -421,7 +422,9 @@ void TriangleRatios::DrawPythagoreanTheorem()
     };
     const Format side = [](double value) { return sideText(value); };
     // The hypotenuse past the single range prints the rule's word.
-    const Format longest = [](double value) { return std::isfinite(value) ? numberText(value) : outOfRangeText(); };
+    const Format longest = [](double value) {
+        return std::isfinite(InSingleRange(value)) ? numberText(value) : outOfRangeText();
+    };
     const Operand hyp(c, longest);
     const StepTexts aSquared = held(step({hyp, typed(b, side)}, difference, a * a), a * a);
     const StepTexts bSquared = held(step({hyp, typed(a, side)}, difference, b * b), b * b);
@@ -434,19 +437,33 @@ void TriangleRatios::DrawPythagoreanTheorem()
     const QString minus = Squared + QStringLiteral(" - ");
     const QString plus = Squared + QStringLiteral(" + ");
     const QString equals = Squared + QStringLiteral(" = ");
-    const auto row = [&](Int16 y, const QString& name, const StepTexts& s, const QString& sign) {
+    // A typed side is never worked back from the hypotenuse where the
+    // hypotenuse's figures cannot carry the difference of the squares
+    // (900000000 beside 3.3): its rows show the side as typed.
+    const auto square = [](const double* v) { return v[0] * v[0]; };
+    const auto typedSquare = [&](double value) { return step({typed(value, side)}, square, value * value); };
+    const auto row = [&](Int16 y, const QString& name, const StepTexts& s, const QString& sign, double typedSide) {
+        if (s.result == outOfRangeText() && std::isfinite(InSingleRange(typedSide * typedSide))) {
+            const StepTexts own = typedSquare(typedSide);
+            calcText(10, y, name + QStringLiteral(" = ") + own.operands[0] + equals + own.result);
+            return;
+        }
         calcText(10, y, name + QStringLiteral(" = ") + s.operands[0] + sign + s.operands[1] + equals + s.result);
     };
-    row(15, a2, aSquared, minus);
-    row(40, b2, bSquared, minus);
-    row(65, c2, cSquared, plus);
-    const auto root = [&](Int16 y, const QString& name, const StepTexts& s, const QString& sign) {
+    row(15, a2, aSquared, minus, a);
+    row(40, b2, bSquared, minus, b);
+    row(65, c2, cSquared, plus, std::numeric_limits<double>::infinity());
+    const auto root = [&](Int16 y, const QString& name, const StepTexts& s, const QString& sign, double typedSide) {
+        if (s.result == outOfRangeText() && std::isfinite(InSingleRange(typedSide * typedSide))) {
+            calcText(10, y, name + QStringLiteral(" = ") + typedText(typedSide, side));
+            return;
+        }
         if (PrintSquareRoot(10, y, 8, name, CalcColour, -1, s.operands[0] + sign + s.operands[1] + Squared, 0))
             calcText(printEnd() + 10, y, QStringLiteral(" = ") + s.result);
     };
-    root(90, QStringLiteral("a"), aRoot, minus);
-    root(115, QStringLiteral("b"), bRoot, minus);
-    root(140, QStringLiteral("c"), cRoot, plus);
+    root(90, QStringLiteral("a"), aRoot, minus, a);
+    root(115, QStringLiteral("b"), bRoot, minus, b);
+    root(140, QStringLiteral("c"), cRoot, plus, std::numeric_limits<double>::infinity());
 }
 
 // ---- Sub-topics 1 to 3 ---------------------------------------------------------

@@ -30,11 +30,11 @@ public:
     double LengthOB = 75;
     double AngleOB = -85;
 
-    // The three legs of the map in whole miles.
+    // The three legs of the map in miles, in full (219.15, not 219).
     struct Legs {
-        int AB = 0;
-        int BC = 0;
-        int CA = 0;
+        double AB = 0;
+        double BC = 0;
+        double CA = 0;
     };
     static Legs legsOf(int ax, int ay, int bx, int by, int cx, int cy);
 

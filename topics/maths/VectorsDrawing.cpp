@@ -40,10 +40,10 @@ QString plain(double value)
 constexpr int MapX = 290;
 constexpr int MapY = 135;
 
-// A whole number of miles: the length of a leg.
-int wholeDistance(int dx, int dy)
+// The length of a leg in miles, unrounded: the page rounds where it prints.
+double legLength(int dx, int dy)
 {
-    return static_cast<int>(roundHalfEven(std::sqrt(static_cast<double>(dx) * dx + static_cast<double>(dy) * dy)));
+    return std::hypot(static_cast<double>(dx), static_cast<double>(dy));
 }
 
 // The origin of the parallelogram's vectors.
@@ -56,7 +56,7 @@ constexpr int OriginY = 145;
 
 Vectors::Legs Vectors::legsOf(int ax, int ay, int bx, int by, int cx, int cy)
 {
-    return {wholeDistance(bx - ax, ay - by), wholeDistance(cx - bx, by - cy), wholeDistance(cx - ax, cy - ay)};
+    return {legLength(bx - ax, ay - by), legLength(cx - bx, by - cy), legLength(cx - ax, cy - ay)};
 }
 
 // The direction is that of the sum of the components, -90 to 270 degrees:
@@ -203,9 +203,8 @@ void Vectors::DrawBearings()
     CalculationsPage page(*this, 234);
     calcText(10, 5, QStringLiteral("Start A.  x = ") + decimalText(PointAx) + QStringLiteral(":  y = ")
                         + decimalText(PointAy));
-    auto miles = [](const char* name, int distance) {
-        return QString::fromUtf8(name) + QStringLiteral(" = ") + plain(static_cast<double>(distance))
-               + QStringLiteral(" miles");
+    auto miles = [](const char* name, double distance) {
+        return QString::fromUtf8(name) + QStringLiteral(" = ") + plainNumber(distance) + QStringLiteral(" miles");
     };
     calcText(10, 35, miles("AB", legs.AB));
     DrawLineAtAngle(0, 10, 28, 30, 0, CalcColour, -1);

@@ -382,8 +382,10 @@ INSTANTIATE_TEST_SUITE_P(
                    "Answer.", "Exponents  n^2 same as n\u00B2"}},
         OrderCase{1, 1, 1, 1, 1, 1, {"1", "(1 + 1)", "/ 1" + X + "1 + (1^1 + 6) - 7", "2 / 1", "9 - 7", "2"}},
         OrderCase{8, 8, 1, 8, 8, 4, {"(4096 + 6)", "128 / 1", "1024 + 4102", "5126 - 7", "5119"}},
-        // 35 / 3 shows 11.67, and the next row works from the unrounded value.
-        OrderCase{3, 4, 3, 1, 5, 1, {"11.67" + X + "3", "35 + 7"}}));
+        // 35 / 3 is carried with the figures its product needs: 11.67 x 3
+        // would give 35.01, not the 35 of the next row.
+        OrderCase{3, 4, 3, 1, 5, 1, {"11.667" + X + "3", "35 + 7"}},
+        OrderCase{4, 6, 7, 2, 1, 3, {"1.4286" + X + "4", "5.71 + 14"}}));
 
 TEST_F(Algebra0Test, LikeTermsAreCombinedWithSignedCoefficientsInBrackets)
 {

@@ -116,6 +116,10 @@ INSTANTIATE_TEST_SUITE_P(
         EntryCase{.subTopic = 2, .button = 0, .typed = "2.25", .label = "2.25",
                   .worked = {"= (7 \u00D7 2.25) - (9 \u00D7 2.25)", "= (-4.50)"},
                   .drawn = {"Variable b = 2.25", "= (-4.50)"}},
+        // Every typed figure is shown and worked: -2 x 2.655 = -5.31.
+        EntryCase{.subTopic = 2, .button = 0, .typed = "2.655", .label = "2.655",
+                  .worked = {"= (7 \u00D7 2.655) - (9 \u00D7 2.655)", "= -2 \u00D7 2.655", "= (-5.31)"},
+                  .drawn = {"Variable b = 2.655", "= (-5.31)"}},
         EntryCase{.subTopic = 1, .button = 1, .typed = "25", .label = "25", .worked = {"= 197"},
                   .drawn = {"Variable b = 25", "= 197"}}));
 

@@ -184,6 +184,15 @@ TEST_F(AlgebraRulesTest, RuleResults)
     EXPECT_EQ(algebraRuleResults(3e30, 1).rule[5].failure, QStringLiteral("out of range"));
     EXPECT_EQ(algebraRuleAnswer(1, QStringLiteral("(-1.30)"), QStringLiteral("2.80"), results),
               QStringList({"= 1 \u00D7 (-1.30)", "= (-1.30)"}));
+    // Whole results print every figure, worked from the values as typed.
+    const QString n = QStringLiteral("9999999");
+    const AlgebraRuleResults big = algebraRuleResults(9999999, 9999999);
+    EXPECT_EQ(algebraRuleAnswer(7, n, n, big),
+              QStringList({"= 2 \u00D7 2 \u00D7 9999999 \u00D7 9999999 = 399999920000004"}));
+    EXPECT_EQ(algebraRuleAnswer(6, n, n, big), QStringList({"= 9999999 \u00D7 9999999 = 99999980000001"}));
+    const QString m = QStringLiteral("99999900");
+    const QString fourth = algebraRuleAnswer(5, m, m, algebraRuleResults(99999900, 99999900)).value(0);
+    EXPECT_TRUE(fourth.endsWith(QStringLiteral(" = 9.99996000006E+31"))) << fourth.toStdString();
 }
 
 TEST_F(AlgebraRulesTest, EditorOpensAndNotesAreFilled)

@@ -32,11 +32,17 @@ protected:
     QString drawing() const { return picture().join(QStringLiteral(" | ")); }
 
     // The whole number after `prefix` in the drawing's texts; -1 when none.
-    int numberAfter(const QString& prefix) const
+    // The number of the picture's text that starts with `prefix`, its last
+    // character (a unit) dropped; its text in `shown`.
+    double numberAfter(const QString& prefix, QString* shown = nullptr) const
     {
         for (const QString& text : picture()) {
-            if (text.startsWith(prefix))
-                return QStringView(text).mid(prefix.size()).trimmed().chopped(1).toInt();
+            if (text.startsWith(prefix)) {
+                const QString number = QStringView(text).mid(prefix.size()).trimmed().chopped(1).toString();
+                if (shown)
+                    *shown = number;
+                return number.toDouble();
+            }
         }
         return -1;
     }
@@ -225,7 +231,9 @@ TEST(CircleAnglesExamples, SegmentAreasOfTheWorkedExample)
     EXPECT_NEAR(CircleAngles::sideOf(70.5), 115.4290, 1e-3);
 }
 
-// The minor and major angles printed make the whole turn, in every example.
+// The minor and major angles printed make the whole turn, in every example;
+// the sector's minor angle is the angle its area is worked from, unfloored
+// (40.79703, not 40).
 TEST_F(CircleAnglesTest, MinorAndMajorAnglesMakeTheWholeTurn)
 {
     struct Pair {
@@ -238,10 +246,14 @@ TEST_F(CircleAnglesTest, MinorAndMajorAnglesMakeTheWholeTurn)
                           Pair{8, "Minor sector angle ", "Major sector angle "}}) {
         ASSERT_NE(open(p.subTopic), nullptr);
         for (int example = 0; example < 20; ++example) {
-            const int minor = numberAfter(QString::fromUtf8(p.minor));
-            const int major = numberAfter(QString::fromUtf8(p.major));
-            EXPECT_EQ(minor + major, 360) << drawing().toStdString();
+            QString minorText;
+            const double minor = numberAfter(QString::fromUtf8(p.minor), &minorText);
+            const double major = numberAfter(QString::fromUtf8(p.major));
+            EXPECT_NEAR(minor + major, 360, 1e-9) << drawing().toStdString();
             EXPECT_GE(minor, 0);
+            if (p.subTopic == 8)
+                EXPECT_TRUE(calculations().contains(minorText)) << minorText.toStdString() << " in "
+                                                                 << calculations().join(u'|').toStdString();
             ASSERT_TRUE(pressActionButton(window, 0));
         }
     }
@@ -347,14 +359,14 @@ INSTANTIATE_TEST_SUITE_P(
                       TypedClearCase{11, {{0, "270"}}}));
 
 // Half the angle is rounded from the true half: (285 - 0.1015) / 2 is
-// 142.44925, printed 142.4493.
+// 142.44925, printed in full.
 TEST_F(CircleAnglesTest, TheCircumferenceAngleRoundsItsTrueHalf)
 {
     ASSERT_NE(open(10), nullptr);
     ASSERT_TRUE(enterValue(window, 0, QStringLiteral("0.1015")));
     const QString page = calculations().join(QLatin1Char('\n'));
-    EXPECT_TRUE(page.contains(QStringLiteral("142.4493\u00B0"))) << page.toStdString();
-    EXPECT_TRUE(picture().join(QLatin1Char('\n')).contains(QStringLiteral("142.4493\u00B0")));
+    EXPECT_TRUE(page.contains(QStringLiteral("142.44925\u00B0"))) << page.toStdString();
+    EXPECT_TRUE(picture().join(QLatin1Char('\n')).contains(QStringLiteral("142.44925\u00B0")));
 }
 
 } // namespace

@@ -141,7 +141,10 @@ INSTANTIATE_TEST_SUITE_P(
         EntryCase{.subTopic = 0, .button = 0, .typed = "500", .label = "500", .drawn = {"500 \u00D7 (-30) ="}},
         EntryCase{.subTopic = 3, .button = 0, .typed = "-5", .label = "(-5)",
                   .drawn = {"Identity x = (-5)", "(-5) + 5", "5 + (-5)"}},
-        EntryCase{.subTopic = 2, .button = 0, .typed = "2.5", .label = "2.50", .drawn = {"2.50 \u00D7 1"}}));
+        EntryCase{.subTopic = 2, .button = 0, .typed = "2.5", .label = "2.50", .drawn = {"2.50 \u00D7 1"}},
+        // A typed value shows every figure it was typed with.
+        EntryCase{.subTopic = 2, .button = 0, .typed = "0.125", .label = "0.125",
+                  .drawn = {"Real number n = 0.125", "0.125 \u00D7 1"}}));
 
 // Each value belongs to every sub-topic that names it; the window keeps
 // them while it is open and starts again from its defaults.

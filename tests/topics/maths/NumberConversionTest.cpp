@@ -87,7 +87,7 @@ TEST(NumberConversionSums, RoundingKeepsEveryPlaceAsked)
     const Case cases[] = {
         {1.99567, 3, R::None, "1.996"},  {1.99567, 5, R::None, "1.99567"}, {1.99567, 6, R::TooManyPlaces, ""},
         {1.9996, 3, R::None, "2.000"},   {1.2345, 0, R::None, "1"},        {5, 2, R::WholeNumber, ""},
-        {12345678.5, 1, R::WholeNumber, ""}, {0.125, 2, R::None, ".13"},
+        {12345678.5, 1, R::None, "12345678.5"}, {0.125, 2, R::None, ".13"},
         // Rounded on the figures written, not on the single just below the half.
         {2.675, 2, R::None, "2.68"},     {1.005, 2, R::None, "1.01"},      {0.285, 2, R::None, ".29"},
         {4.365, 2, R::None, "4.37"},     {0.004, 2, R::None, ".00"},       {0.006, 2, R::None, ".01"},
@@ -150,24 +150,17 @@ INSTANTIATE_TEST_SUITE_P(
                   .drawn = {"Number to be Rounded.... 12345.678", "Rounded to  3 Decimal Places = 12345.678"}},
         EntryCase{.subTopic = 0, .button = 1, .typed = "2", .label = "2", .worked = {},
                   .drawn = {"Rounded to  2 Decimal Places = 12345.68"}, .typedFirst = {{0, "12345.678"}}},
-        // More figures than the window holds would be shown and worked as
-        // another number: the entry is refused and the number in use stays.
-        EntryCase{.subTopic = 1, .button = 0, .typed = "123456789", .label = "1.2345", .worked = {},
-                  .drawn = {"Decimal Number.... 1.2345"},
-                  .message = "Too many figures.: The number 123456789 has more figures than this window holds"},
-        // The message says which limit: the figures single precision holds,
-        // and the number this one would be held as.
-        EntryCase{.subTopic = 1, .button = 0, .typed = "987654321", .label = "1.2345", .worked = {},
-                  .drawn = {"Decimal Number.... 1.2345"},
-                  .message = "Too many figures.: The number 987654321 has more figures than this window holds: it "
-                             "keeps a number in single precision, which holds every number of up to six significant "
-                             "figures as typed, and would hold this one as 987654336.\nPlease enter fewer figures."},
-        EntryCase{.subTopic = 1, .button = 0, .typed = "1.23456789", .label = "1.2345", .worked = {},
-                  .drawn = {"Decimal Number.... 1.2345"},
-                  .message = "Too many figures.: The number 1.23456789 has more figures than this window holds"},
-        EntryCase{.subTopic = 0, .button = 0, .typed = "123456789.5", .label = "1.2345", .worked = {},
-                  .drawn = {"Number to be Rounded.... 1.2345"},
-                  .message = "Too many figures.: The number 123456789.5 has more figures than this window holds"},
+        // A number of up to fifteen figures is held and shown as typed.
+        EntryCase{.subTopic = 1, .button = 0, .typed = "123456789", .label = "123456789", .worked = {},
+                  .drawn = {"Decimal Number.... 123456789", "Possible range of values 123456788.5 to 123456789.5",
+                            "Number corrected to 3 significant figures = 123000000"}},
+        EntryCase{.subTopic = 1, .button = 0, .typed = "987654321", .label = "987654321", .worked = {},
+                  .drawn = {"Decimal Number.... 987654321", "Number corrected to 3 significant figures = 988000000"}},
+        EntryCase{.subTopic = 1, .button = 0, .typed = "1.23456789", .label = "1.23456789", .worked = {},
+                  .drawn = {"Decimal Number.... 1.23456789", "Possible range of values 1.234567885 to 1.234567895"}},
+        EntryCase{.subTopic = 0, .button = 0, .typed = "123456789.5", .label = "123456789.5", .worked = {},
+                  .drawn = {"Number to be Rounded.... 123456789.5"},
+                  .message = "Rounding error.: Error. You have selected too many decimal places."},
         EntryCase{.subTopic = 2, .button = 0, .typed = "55E-4", .label = "55E-4", .worked = {},
                   .drawn = {"Number in Exponent Form. 55E-4", "Ordinary =  .0055"}},
         EntryCase{.subTopic = 2, .button = 0, .typed = "12.3E+6", .label = "12.3E+6", .worked = {},

@@ -62,11 +62,11 @@ INSTANTIATE_TEST_SUITE_P(
                          {}},
         SubTopicDefaults{3, "Percentage Change.", {"Amount", "Change %"}, {"24.69", "16.50%"},
                          {"Amount. = 24.69", "Percentage Change. = 16.5%",
-                          "=  (16.5 \u00F7 100) \u00D7  24.69 = 4.07385", "=  24.69 + 4.07385 =  28.76385",
+                          "=  (16.5 \u00F7 100) \u00D7  24.69 = 4.07385", "=  24.69 + 4.07385 = 28.76385",
                           "Increases are added, decreases subtracted", "a + (x / 100) \u00D7 a"},
                          {}},
         SubTopicDefaults{4, "Percentage Error.", {"Actual Value", "Correct Value"}, {"13.59cm", "13.50cm"},
-                         {"Actual Measurement. = 13.59cm", "Correct Measurement. = 13.50cm", "Error. = 0.6666667%",
+                         {"Actual Measurement. = 13.59cm", "Correct Measurement. = 13.50cm", "Error. = 0.66666667%",
                           "Margin of error allowed usually \u00B1 percentage.", "a = 10.35cm : b = 10.26cm"},
                          {}},
         SubTopicDefaults{5, "Compound Interest.", {"Principal \u00A3", "Interest %", "Period years"},
@@ -137,7 +137,7 @@ INSTANTIATE_TEST_SUITE_P(
         // A decrease is typed with its minus sign.
         EntryCase{.subTopic = 3, .button = 1, .typed = "-20", .label = "(-20)%",
                   .drawn = {"Percentage Change. = (-20)%", "=  ((-20) \u00F7 100) \u00D7  24.69 = (-4.938)",
-                            "=  24.69 + (-4.938) =  19.752"}},
+                            "=  24.69 + (-4.938) = 19.752"}},
         EntryCase{.subTopic = 3, .button = 1, .typed = "-150", .label = "(-100)%",
                   .drawn = {"Percentage Change. = (-100)%"}, .message = Limited + "(-100)"},
         // A typed value shows in its label's own format, as the defaults do
@@ -147,16 +147,31 @@ INSTANTIATE_TEST_SUITE_P(
         EntryCase{.subTopic = 3, .button = 1, .typed = "-2.655", .label = "(-2.655)%",
                   .drawn = {"Percentage Change. = (-2.655)%"}},
         EntryCase{.subTopic = 3, .button = 0, .typed = "3.3", .label = "3.30", .drawn = {"Amount. = 3.3"}},
+        EntryCase{.subTopic = 3, .button = 0, .typed = "123456", .label = "123456",
+                  .drawn = {"=  123456 + 18.5184 = 123474.5184"}, .typedFirst = {{1, "0.015"}}},
         EntryCase{.subTopic = 8, .button = 2, .typed = "0.855", .label = "0.855"},
-        // A principal and a rate are worked as their labels show them: the
-        // principal in whole pennies, the rate to hundredths.
+        // A principal is worked in whole pennies as its label shows it; a
+        // rate with every figure typed.
         EntryCase{.subTopic = 5, .button = 0, .typed = "1000.555", .label = "1000.56",
                   .drawn = {"Principal. = \u00A31000.56"}},
-        EntryCase{.subTopic = 6, .button = 1, .typed = "5.555", .label = "5.56", .drawn = {"Appreciation. = 5.56%"}},
+        EntryCase{.subTopic = 6, .button = 1, .typed = "5.555", .label = "5.555", .drawn = {"Appreciation. = 5.555%"}},
+        // 1200 x 1.02655 = 1231.86; 1231.86 x 1.02655 = 1264.57.
+        EntryCase{.subTopic = 5, .button = 1, .typed = "2.655", .label = "2.655",
+                  .drawn = {"Interest. = 2.655%", "Principal plus interest end year  2.     \u00A31264.57"}, .typedFirst = {{0, "1200"}, {2, "2"}}},
         // The error is worked from the measurements as written: no noise
         // from their single-precision forms.
-        EntryCase{.subTopic = 4, .button = 0, .typed = "15.1", .label = "15.10cm", .drawn = {"Error. = 0.6666667%"},
+        EntryCase{.subTopic = 4, .button = 0, .typed = "15.1", .label = "15.10cm", .drawn = {"Error. = 0.66666667%"},
                   .typedFirst = {{1, "15"}}},
+        // The measurements print every figure typed, so that the fraction
+        // beside the error gives it: (2.655 - 2.5) / 2.5 x 100 = 6.2.
+        EntryCase{.subTopic = 4, .button = 0, .typed = "2.655", .label = "2.66cm",
+                  .drawn = {"2.655cm - 2.50cm", "Error. = 6.2%"}, .typedFirst = {{1, "2.5"}}},
+        // A reliability factor prints as typed beside the product worked
+        // from it (0.85 x 0.925 x 0.68 x 0.99 = 0.5293).
+        EntryCase{.subTopic = 8, .button = 1, .typed = "0.925", .label = "0.925",
+                  .drawn = {"Base unit = 0.925",
+                            "Reliability factor f =  Monitor \u00D7 Base unit \u00D7 Keyboard \u00D7 Printer = 0.5293"},
+                  .typedFirst = {{0, "0.85"}, {2, "0.68"}, {3, "0.99"}}},
         // Each row is the exact compound value, rounded only when printed,
         // so the table ends where the closed formula does.
         EntryCase{.subTopic = 5, .button = 2, .typed = "12", .label = "8", .worked = {"= \u00A31534.69"},
@@ -167,11 +182,8 @@ INSTANTIATE_TEST_SUITE_P(
         EntryCase{.subTopic = 6, .button = 2, .typed = "1", .label = "1", .drawn = {"Period = 1 year"}},
         EntryCase{.subTopic = 7, .button = 1, .typed = "120", .label = "120",
                   .drawn = {"Value year. 2.          -\u00A3200"}},
-        // More figures than the value holds in a single are refused, as the
-        // number window refuses them: the cost stays, and so do its label
-        // and the depreciation worked from it.
-        EntryCase{.subTopic = 7, .button = 0, .typed = "123456789", .label = "1000",
-                  .message = "Too many figures.: The number 123456789 has more figures than this window holds"},
+        // A cost of nine figures is held as typed.
+        EntryCase{.subTopic = 7, .button = 0, .typed = "123456789", .label = "123456789"},
         EntryCase{.subTopic = 8, .button = 0, .typed = "1.2", .label = "1", .drawn = {"availability 100%"},
                   .message = Limited + "1"}));
 
@@ -283,7 +295,7 @@ TEST_F(PercentagesTest, AFallIsSubtracted)
 {
     drawWith(3, [](Percentages& w) { w.ChangePercent = -50; });
     EXPECT_TRUE(picture().contains(QStringLiteral("Percentage Change. = (-50)%")));
-    EXPECT_TRUE(picture().contains(QStringLiteral("=  24.69 + (-12.345) =  12.345"))) << drawing().toStdString();
+    EXPECT_TRUE(picture().contains(QStringLiteral("=  24.69 + (-12.345) = 12.345"))) << drawing().toStdString();
 }
 
 // A measurement of nothing is no base for a percentage: the drawing says

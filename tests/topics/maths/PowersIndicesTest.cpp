@@ -110,6 +110,20 @@ INSTANTIATE_TEST_SUITE_P(
         EntryCase{.subTopic = 4, .button = 2, .typed = "0", .label = "0", .worked = {},
                   .drawn = {"81 \u00D7 25", "1 \u00F7 0.00462963", "216"}}));
 
+// Every figure of each power and of the rows worked from them:
+// 3^3 x 5^9 = 27 x 1953125 = 52734375, over 1.5^3 = 3.375.
+TEST_F(PowersIndicesTest, StandardFormWorksEveryFigure)
+{
+    ASSERT_NE(open(4), nullptr);
+    for (const auto& [button, text] : {std::pair{0, "3"}, {1, "9"}, {2, "3"}, {3, "0"}})
+        ASSERT_TRUE(enterValue(window, button, QString::fromLatin1(text)));
+    ASSERT_TRUE(pressActionButton(window, 1));
+    ASSERT_TRUE(enterValue(window, 2, QStringLiteral("1.5")));
+    const QString page = picture().join(QLatin1Char('|'));
+    for (const char* text : {"27 \u00D7 1953125", "52734375", "3.375 \u00F7 1", "|3.375|", "= 15625000"})
+        EXPECT_TRUE(page.contains(QString::fromUtf8(text))) << text << " in " << page.toStdString();
+}
+
 TEST_F(PowersIndicesTest, TheInputSetSwitchesAndKeepsTheValues)
 {
     ASSERT_NE(open(4), nullptr);

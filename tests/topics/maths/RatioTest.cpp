@@ -212,9 +212,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(WorkedTypedCase{1, {{0, "1000000000000000000000000000000"}, {1, "0.124"}}, QStringLiteral("Total Quantity = ")},
                       WorkedTypedCase{1, {{0, "1000000000000000000000000000000"}, {2, "0.29"}}, QStringLiteral("Total Quantity = ")},
                       // A share on a decimal half: 4605 / 1E+30 × 2173 is
-                      // 1.0006665E-23, shown 1.000667E-23.
+                      // 1.0006665E-23, shown with every figure.
                       WorkedTypedCase{1, {{0, "4605"}, {1, "2173"}, {2, "1000000000000000000000000000000"}},
-                                      QStringLiteral("1.000667E-23")}));
+                                      QStringLiteral("= 1.0006665E-23")}));
 
 } // namespace
 

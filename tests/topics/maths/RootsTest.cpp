@@ -67,8 +67,8 @@ INSTANTIATE_TEST_SUITE_P(
                   .drawn = {"Side = 0cm"}},
         // A root past seven figures is worked from the true product and
         // printed with its true figures.
-        EntryCase{.subTopic = 1, .button = 0, .typed = "2000", .label = "2000", .worked = {"= 204939015319"},
-                  .drawn = {"= 204939015319"}, .typedFirst = {{1, "3000000000"}, {2, "7000000000"}}}));
+        EntryCase{.subTopic = 1, .button = 0, .typed = "2000", .label = "2000", .worked = {"= 204939015319.19"},
+                  .drawn = {"= 204939015319.19"}, .typedFirst = {{1, "3000000000"}, {2, "7000000000"}}}));
 
 // A negative number has no real square root and, as a volume, no side: the
 // page says so rather than show a made-up value.

@@ -201,10 +201,16 @@ INSTANTIATE_TEST_SUITE_P(
         EntryCase{3, 0, "50", "50cm", {"Third angle = 180 - (89.95416 + 90) = 0.04584"}, {}, {}, -1, {{1, "0.04"}}},
         EntryCase{3, 1, "0.01", "0.01cm", {"Third angle = 180 - (89.93634 + 90) = 0.06366"}, {}, {}, -1, {{0, "9"}}},
         // A hypotenuse whose figures cannot carry the difference of two
-        // squares (a side of 1E+25 beside one of 7) gives the rule's word,
-        // never a made-up difference.
-        EntryCase{0, 1, "10000000000000000000000000", "9.999999E+19km", {"a\u00B2 = 1E+25\u00B2 - 1E+25\u00B2 = out of range"}, {}, {}, -1,
-                  {{0, "7"}}}));
+        // squares (a side of 1E+25 beside one of 7) works no made-up
+        // difference: the typed side shows as typed.
+        EntryCase{0, 1, "10000000000000000000000000", "1E+20km", {"a\u00B2 = 7\u00B2 = 49", "a = 7"}, {}, {}, -1,
+                  {{0, "7"}}},
+        EntryCase{0, 1, "3.3", "3.30cm", {"b\u00B2 = 3.30\u00B2 = 10.89", "b = 3.30"}, {}, {}, -1,
+                  {{0, "900000000"}}},
+        // The opposite side worked in full: sin 3.3 degrees x 900000000 is
+        // 51807624.2636.
+        EntryCase{4, 1, "3.3", "3.30" + D, {"Sin (3.30) \u00D7 900000000 = 51807624.26cm = 518.08km"}, {}, {}, -1,
+                  {{0, "900000000"}}}));
 
 // ---- Values that leave a triangle without an adjacent side ----------------------------------
 
@@ -286,8 +292,8 @@ TEST_F(TriangleRatiosTest, ASteepTangentWorksFromTheTypedAngle)
     ASSERT_TRUE(enterValue(window, 1, QStringLiteral("88.48")));
     ASSERT_TRUE(enterValue(window, 0, QStringLiteral("100000000000")));
     const QString page = calculations().join(QLatin1Char('\n'));
-    EXPECT_TRUE(page.contains(QStringLiteral("\u00D7 100000000000 = 3768574836844cm = 37685748km"))) << page.toStdString();
-    EXPECT_TRUE(picture().contains(QStringLiteral("opposite = 37685748km")));
+    EXPECT_TRUE(page.contains(QStringLiteral("\u00D7 100000000000 = 3768574836844.48cm = 37685748.37km"))) << page.toStdString();
+    EXPECT_TRUE(picture().contains(QStringLiteral("opposite = 37685748.37km")));
 }
 
 // Values typed several at once: every worked step gives its printed result.

@@ -46,7 +46,7 @@ INSTANTIATE_TEST_SUITE_P(
                          {"A  x = -80 , y = -70", "B  x =  100 , y =  55", "C  x = -170 , y = -20",
                           "Scale in miles from centre.", "The bearing is distance from C to A"},
                          // The legs, and the vector sum 180/125 + -270/-75 = -90/50.
-                         {"Start A.  x = (-80):  y = (-70)", "AB =  219 miles", "BC =  280 miles", "= 102.96 miles",
+                         {"Start A.  x = (-80):  y = (-70)", "AB = 219.15 miles", "BC = 280.22 miles", "= 102.96 miles",
                           "180", "125", "-270", "-75", "-90", "50", "+", "=",
                           "Note. AX to BX =  180 : BX to CX = -270", "also. AY to BY =  125 : BY to CY = -75"}},
         SubTopicDefaults{1, "Vector Parallelogram.", {"Line O to A", "angle O'A", "Line O to B", "angle O'B"},
@@ -71,7 +71,7 @@ INSTANTIATE_TEST_SUITE_P(
     Values, VectorsEntryTest,
     ::testing::Values(
         // The points stay on the map: 240 miles across and 120 up or down.
-        EntryCase{.subTopic = 0, .button = 0, .typed = "300", .label = "240", .worked = {"AB =  188 miles"},
+        EntryCase{.subTopic = 0, .button = 0, .typed = "300", .label = "240", .worked = {"AB = 187.68 miles"},
                   .drawn = {"A  x =  240 , y = -70"}, .message = Limited + "has been restricted to 240"},
         EntryCase{.subTopic = 0, .button = 1, .typed = "-150", .label = "(-120)", .worked = {},
                   .drawn = {"A  x = -80 , y = -120"}, .message = Limited + "has been restricted to (-120)"},
@@ -100,7 +100,7 @@ TEST_F(VectorsTest, PointsTogetherMakeALegOfNoLength)
     ASSERT_TRUE(enterSigned(2, QStringLiteral("-80")));
     ASSERT_TRUE(enterSigned(3, QStringLiteral("-70")));
     const QStringList page = calculations();
-    EXPECT_TRUE(page.contains(QStringLiteral("AB =  0 miles"))) << page.join(u'|').toStdString();
+    EXPECT_TRUE(page.contains(QStringLiteral("AB = 0 miles"))) << page.join(u'|').toStdString();
     EXPECT_TRUE(page.contains(QStringLiteral("Note. AX to BX =  0 : BX to CX = -90"))) << page.join(u'|').toStdString();
 }
 
@@ -171,12 +171,13 @@ TEST_F(VectorsTest, TwoVectorsOfNoLengthDrawAtTheOrigin)
     EXPECT_EQ(notNumbers(picture()), QStringList());
 }
 
-TEST(VectorsLegs, AreWholeMiles)
+// The legs in full, never cut to whole miles (219.15, not 219).
+TEST(VectorsLegs, AreTrueLengths)
 {
     const Vectors::Legs legs = Vectors::legsOf(-80, -70, 100, 55, -170, -20);
-    EXPECT_EQ(legs.AB, 219);
-    EXPECT_EQ(legs.BC, 280);
-    EXPECT_EQ(legs.CA, 103);
+    EXPECT_NEAR(legs.AB, 219.14607, 1e-5);
+    EXPECT_NEAR(legs.BC, 280.22313, 1e-5);
+    EXPECT_NEAR(legs.CA, 102.95630, 1e-5);
 }
 
 TEST_F(VectorsTest, NotesFollowTheSubTopic)
