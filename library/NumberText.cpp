@@ -16,6 +16,8 @@ constexpr int SingleDigits = 7;
 constexpr int DoubleDigits = 15;
 // The most figures the short text shows of a decimal in full.
 constexpr int ShownDigits = 14;
+// The most figures the short text shows in exponent form.
+constexpr int ExponentDigits = 8;
 
 // A small character buffer: number texts are built here and turned into a
 // QString once, so a text costs one allocation.
@@ -200,7 +202,12 @@ QString displayText(double value, bool leadingZero)
 {
     TextBuffer out;
     if (!writeNonFinite(out, value)) {
-        const Digits d = displayDigits(value);
+        Digits d = displayDigits(value);
+        // In exponent form a number of eight figures (one typed so) keeps
+        // them; a longer one is a result, and shows seven.
+        const bool exponentForm = d.exponent < -4 || d.exponent >= std::max(SingleDigits, d.count);
+        if (exponentForm && d.count > ExponentDigits)
+            d = significantDigits(value, SingleDigits);
         writeShort(out, d, std::max(SingleDigits, d.count), leadingZero);
     }
     return out.toString();

@@ -24,7 +24,8 @@ QStringView TrimBlanks(QStringView text);
 // Short text: the decimal the value stands for (its digits to 15 figures,
 // which drops binary noise) where that has at most 14 figures, so a typed
 // value shows every figure typed; otherwise 7 significant figures (1/3 reads
-// 0.3333333).  Trailing zeros and a trailing point dropped, a leading zero
+// 0.3333333).  In exponent form at most 8 figures, else 7 (1.2345678E+20,
+// 9.99996E+31 for 9.99996000006E+31).  Trailing zeros and a trailing point dropped, a leading zero
 // before the point, no leading blank.  Exponent form (mantissa, "E", sign, at
 // least two digits) when the decimal exponent is below -4 or at least the
 // larger of 7 and the number of digits: 12.5, 0.0001, 1E-05, 12345678,

@@ -214,14 +214,15 @@ TEST_F(WorkedStepLog, UnitsTypedValuesAndFailures)
     const worked::StepTexts beyond = worked::step({huge, 4801}, [](const double* v) { return v[0] * v[1]; },
                                                   static_cast<double>(huge * 4801.0), voltageText);
     EXPECT_TRUE(beyond.result.contains(QStringLiteral("E+"))) << beyond.result.toStdString();
-    EXPECT_EQ(beyond.result, QStringLiteral("9.9999995393E+26kV"));
+    EXPECT_EQ(beyond.result, QStringLiteral("9.999999E+26kV"));
     // A display text in exponent form rounds its mantissa from the true
     // value, not from the single's last figure.
     EXPECT_EQ(worked::displayText(1e28, currentText), QStringLiteral("1E+28A"));
     // An exponent form prints every figure of an exact value, seven of a
     // longer one, and where a format holds the value below a single's normal
     // range (picofarads as farads).
-    EXPECT_EQ(worked::displayText(1.23458051e20, currentText), QStringLiteral("1.23458051E+20A"));
+    EXPECT_EQ(worked::displayText(1.2345805e20, currentText), QStringLiteral("1.2345805E+20A"));
+    EXPECT_EQ(worked::displayText(1.23458051e20, currentText), QStringLiteral("1.234581E+20A"));
     EXPECT_EQ(worked::displayText(1e20 / 3, currentText), QStringLiteral("3.333333E+19A"));
     const worked::Format picofarads = [](double pf) { return capacitanceText(pf * 1e-12); };
     EXPECT_EQ(worked::restated(300 * 90 / 1.13e30, picofarads), QStringLiteral("2.389381E-26"));
@@ -249,7 +250,7 @@ TEST_F(WorkedStepLog, UnitsTypedValuesAndFailures)
         return worked::step({}, {}, value, {format, worked::ResultForm::Restated}).tail();
     };
     EXPECT_EQ(restatedTail(1e25, timeText), QStringLiteral(" = 1E+25 = 2.777778E+21hours"));
-    EXPECT_EQ(restatedTail(3.18379164e29, voltageText), QStringLiteral(" = 3.18379164E+29 = 3.18379164E+26kV"));
+    EXPECT_EQ(restatedTail(3.18379164e29, voltageText), QStringLiteral(" = 3.183792E+29 = 3.183792E+26kV"));
     EXPECT_EQ(restatedTail(1e30 / 3, voltageText), QStringLiteral(" = 3.333333E+29 = 3.333333E+26kV"));
     // A fifteen-figure result rounds to its own last figure, not a unit or
     // two off for the reading's allowance.

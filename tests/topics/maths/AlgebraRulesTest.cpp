@@ -192,7 +192,7 @@ TEST_F(AlgebraRulesTest, RuleResults)
     EXPECT_EQ(algebraRuleAnswer(6, n, n, big), QStringList({"= 9999999 \u00D7 9999999 = 99999980000001"}));
     const QString m = QStringLiteral("99999900");
     const QString fourth = algebraRuleAnswer(5, m, m, algebraRuleResults(99999900, 99999900)).value(0);
-    EXPECT_TRUE(fourth.endsWith(QStringLiteral(" = 9.99996000006E+31"))) << fourth.toStdString();
+    EXPECT_TRUE(fourth.endsWith(QStringLiteral(" = 9.99996E+31"))) << fourth.toStdString();
 }
 
 TEST_F(AlgebraRulesTest, EditorOpensAndNotesAreFilled)
