@@ -43,6 +43,9 @@ TEST(NumberTextTest, ShortTextKeepsTheFiguresTypedAndSevenOfALongerResult)
         {99999900.0, "9.99999E+07"}, {288000000.0, "2.88E+08"}, {0.1 + 0.2, "0.3"},
         {4700 * 3.3e-6 * 5, "0.07755"}, {1234567.89, "1234567.89"}, {12345678901234.0, "12345678901234"},
         {123456789012345.0, "1.234568E+14"},
+        // A longer result whose fifteenth figure is 0 is no decimal of
+        // fourteen: seven of it, where a typed fourteen shows whole.
+        {47.16990566028302, "47.16991"}, {0.4 / 21, "0.01904762"}, {47.169905660283, "47.169905660283"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(ShortText(c.value), c.expected) << c.value;
