@@ -432,9 +432,11 @@ void MotionForce::DrawMomentum()
     label(210, 110, QStringLiteral("Velocity = ") + velocityShown, DarkRed, true);
     int16_t end = fraction(-20, 215, QStringLiteral("Velocity m/s"), DarkRed, true,
                            QStringLiteral("Distance covered"), QStringLiteral("Time taken"));
-    label(end + 10, 215, Equals + velocityShown, DarkRed);
-    label(300, 215, QStringLiteral("Distance covered = velocity") + Times + QStringLiteral("time = ") + distanceShown,
-          DarkYellow);
+    // The distance's row after the velocity, however long that is (a tiny
+    // velocity prints in exponent form).
+    const int16_t velocityEnd = label(end + 10, 215, Equals + velocityShown, DarkRed);
+    label(std::max<int16_t>(300, static_cast<int16_t>(velocityEnd + 15)), 215,
+          QStringLiteral("Distance covered = velocity") + Times + QStringLiteral("time = ") + distanceShown, DarkYellow);
     label(-20, 240, QStringLiteral("Momentum = Mass") + Times + QStringLiteral("Velocity = ") + momentumShown,
           DarkBlue);
     const QString accelerationName = QStringLiteral("Acceleration a  (m/s") + Squared + QStringLiteral(")");

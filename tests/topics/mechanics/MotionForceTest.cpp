@@ -355,6 +355,10 @@ INSTANTIATE_TEST_SUITE_P(
 INSTANTIATE_TEST_SUITE_P(
     Values, MotionForceTypedClearTest,
     ::testing::Values(
+        // Momentum: a tiny velocity is the true quotient of the typed values
+        // (1E-06cm in 60000s); its long text pushes the distance's row
+        // along rather than printing over it.
+        TypedClearCase{4, {{0, "0.000001"}, {1, "60000"}}},
         // The displacement graph: a line cut short by the grid's edge keeps
         // its rise and run square, and their labels keep clear of the path,
         // the letters, the axes' texts and the formulas under the graph.
