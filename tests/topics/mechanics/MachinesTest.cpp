@@ -282,7 +282,9 @@ INSTANTIATE_TEST_SUITE_P(
                          {"Continuous Torque on Pulley A = 60 \u00D7 0.30 = 18N m", "18", "0.60", "= 30 = 30N"}},
         SubTopicDefaults{3, "Simple Lever Mechanical Advantage.", {"Load", "Distance d1", "Distance d2"},
                          {"125g", "1m", "2m"},
-                         {"Fulcrum", "125g", "0.61N", "= 1.23N", "= 0.61N", "= 2", "d1 = 1m", "d2 = 2m"},
+                         // The weight and the effort with the figures that give the
+                         // advantage printed beside them (1.23 / 0.61 is 2.02).
+                         {"Fulcrum", "125g", "0.613N", "= 1.226N", "= 0.613N", "= 2", "d1 = 1m", "d2 = 2m"},
                          {"125 \u00D7 9.81", "1000", "= 1.23N", "1.226 \u00D7 100", "= 0.61 = 0.61N", "= 2"}},
         SubTopicDefaults{4, "The Inclined Plane.", {"Incline Length", "Incline Angle", "Force of Load"},
                          {"5m", " 20\u00B0", "256N"},
