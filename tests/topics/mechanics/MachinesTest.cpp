@@ -93,6 +93,9 @@ INSTANTIATE_TEST_SUITE_P(
         // A short length and a small angle are worked as typed, not as
         // their rounded display texts.
         WorkedTypedCase{4, {{0, "0.0163"}}, "0.0163 \u00D7"},
+        // The height worked in double: Sin 3.3 x 900000000 is 51807624.26,
+        // where a single printed 51807622.
+        WorkedTypedCase{4, {{0, "900000000"}, {1, "3.3"}}, "= 51807624.26cm"},
         WorkedTypedCase{14, {{0, "0.036"}, {1, "0.335"}}, "Sin 0.335"},
         // No driver speed: the speeds' 0 / 0 is not printed as the ratio.
         WorkedTypedCase{9, {{0, "0"}}, "Relative driven speed"},
