@@ -113,13 +113,28 @@ double decimalOf(double value)
     return decimal;
 }
 
+// The figures of the shortest decimal that reads back as the double.
+int shortestFigures(double value)
+{
+    char text[48];
+    const auto result = std::to_chars(text, text + sizeof text, value, std::chars_format::scientific);
+    int figures = 0;
+    for (const char* c = text; c != result.ptr && *c != 'e'; ++c)
+        figures += (*c >= '0' && *c <= '9') ? 1 : 0;
+    return figures;
+}
+
 // The digits the short text shows: the decimal the double stands for where
 // it has at most fourteen figures (a typed value, an exact result), else the
-// display's seven (1/3 reads 0.3333333, not fifteen threes).
+// display's seven (1/3 reads 0.3333333, not fifteen threes).  A decimal of
+// fourteen figures that the double does not hold as such is a longer number
+// whose fifteenth figure is 0 (47.16990566028302 is no 47.169905660283): it
+// shows seven too; a few figures under binary noise (1000 / 1E-09) show whole.
 Digits displayDigits(double value)
 {
     const Digits d = decimalDigits(value);
-    return d.count <= ShownDigits ? d : significantDigits(value, SingleDigits);
+    const bool asHeld = d.count <= ShownDigits && (d.count <= ShownDigits - 2 || shortestFigures(value) <= ShownDigits);
+    return asHeld ? d : significantDigits(value, SingleDigits);
 }
 
 // Words for a value that is not a number; false for a finite value.

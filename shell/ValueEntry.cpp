@@ -14,6 +14,7 @@
 #include <QPointer>
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <optional>
 #include <string>
 
@@ -220,14 +221,15 @@ std::string figuresText(double value, int figures)
 
 // The significant figures of an entered value: the fewest that give it back.
 // A value scaled by a unit (3.104999 ms as 0.003104999 s) may differ from its
-// figures in the last bits of the double, which count for nothing here.
+// figures in the last bits of the double, which count for nothing here; a
+// wider margin would read a typed 1234567890.123456789 as its fifteen figures.
 int enteredFigures(double value)
 {
     for (int figures = 1; figures < 17; ++figures) {
         double back = 0;
         const std::string text = figuresText(value, figures);
         std::from_chars(text.data(), text.data() + text.size(), back);
-        if (std::fabs(back - value) <= std::fabs(value) * 1e-13)
+        if (std::fabs(back - value) <= std::fabs(value) * 4 * std::numeric_limits<double>::epsilon())
             return figures;
     }
     return 17;

@@ -44,6 +44,9 @@ TEST(NumberTextTest, ShortTextKeepsTheFiguresTypedAndSevenOfALongerResult)
         {4700 * 3.3e-6 * 5, "0.07755"}, {1234567.89, "1234567.89"}, {12345678901234.0, "12345678901234"},
         {123456789012345.0, "1.234568E+14"}, {1.2345678e20, "1.2345678E+20"}, {9.99996000006e31, "9.99996E+31"},
         {2.0850040096231e26, "2.085004E+26"}, {9.9009900990099e-25, "9.90099E-25"},
+        // A longer result whose fifteenth figure is 0 is no decimal of
+        // fourteen: seven of it, where a typed fourteen shows whole.
+        {47.16990566028302, "47.16991"}, {0.4 / 21, "0.01904762"}, {47.169905660283, "47.169905660283"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(ShortText(c.value), c.expected) << c.value;

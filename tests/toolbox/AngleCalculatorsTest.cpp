@@ -29,7 +29,7 @@ const CalculatorOptionCase conversionCases[] = {
      "1 radian = 57.3\u00B0"}, "45\u00B0 = 0.8 radians.", {"45"}, {" 45\u00B0"}, "Radians ", "0.79", "0.7853982"},
     {1, "Radians to Degrees.", {"Radians"}, {"Positive Decimal No."}, {"Degrees =", "180", "pi",
      "\u00D7 radians", "1 degree = 0.0175 radians"}, "1.5 radians = 85.9\u00B0", {"1.5"}, {"1.50"}, "Degrees ",
-     "85.94\u00B0", "85.94366\u00B0"},
+     "85.94\u00B0", "85.94367\u00B0"},
 };
 
 TEST_F(TB_DegtoRadTest, EachConversionWorksItsExample)

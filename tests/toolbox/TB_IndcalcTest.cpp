@@ -24,7 +24,7 @@ const CalculatorOptionCase inductorCases[] = {
       "\u00B5o = absolute permeability of free space. = 4 \u00D7 pi \u00D7 10", "-7",
       "N = No. turns. A = cross sectional area. l = winding length cm."},
      "N = 50 : Diameter = 1cm : Length = 3.5cm", {"50", "1", "3.5"}, {"50turns", "1cm", "3.50cm"}, "Inductance",
-     "7.05\u00B5H", "7.049718E-06H"},
+     "7.05\u00B5H", "7.049717E-06H"},
     {2, "Inductive Reactance at Applied Frequency.", {"Frequency F", "Inductance L"}, {"Frequency.", "Inductance."},
      {"XL = 2 \u00D7 pi \u00D7 f \u00D7 L"}, "Freq = 50Hz : L = 250mH", {"50", "0.25"}, {"50Hz", "250mH"},
      "Inductive Reactance", "78.54R", "78.53982ohms"},

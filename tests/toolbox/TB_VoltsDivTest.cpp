@@ -153,7 +153,8 @@ TEST_F(TB_VoltsDivTest, ExampleWithAndWithoutTheLoad)
     // The plain form outlasts a redraw.
     scrollTo(0);
     EXPECT_EQ(NumberFormatMode, -1);
-    EXPECT_EQ(result(2), QStringLiteral("52.80257V"));
+    // 100 x 5593.798 / 10593.798 = 52.802576 (a single gave 52.80257).
+    EXPECT_EQ(result(2), QStringLiteral("52.80258V"));
     EXPECT_EQ(inputLabel(1), QStringLiteral("8.20k"));
 }
 

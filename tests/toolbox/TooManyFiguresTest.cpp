@@ -10,10 +10,10 @@
 
 namespace {
 
-// A calculator that works an entered value in a single refuses a number with
-// more figures than the single holds, as the topic windows' value buttons
-// do: the message names the number typed and the one it would be held as,
-// and the value in use, its label and the result stay.
+// A calculator refuses a number with more figures than it holds (fifteen
+// significant figures), as the topic windows' value buttons do: the message
+// names the number typed and the one it would be held as, and the value in
+// use, its label and the result stay.
 struct FiguresCase {
     const char* window;
     int option;        // the option chosen first; -1: the one it opens on
@@ -66,11 +66,10 @@ TEST_P(TooManyFiguresTest, RefusesTheNumberAndKeepsTheValueInUse)
 INSTANTIATE_TEST_SUITE_P(
     Calculators, TooManyFiguresTest,
     ::testing::Values(
-        // A branch resistance is kept in a single.
-        FiguresCase{"TB_CurrentDiv", -1, 1, "1000", "123456789", "123456792"},
-        // The hexadecimal digits are worked from a single: 32767.1234 would
-        // give those of 32767.123.
-        FiguresCase{"TB_HextoDec", 0, 0, "156.7589", "32767.1234", "32767.123"},
-        FiguresCase{"TB_HextoDec", 0, 0, "10.5", "1.23456789", "1.2345679"}));
+        // Nineteen figures: a branch resistance keeps fifteen of them.
+        FiguresCase{"TB_CurrentDiv", -1, 1, "1000", "1234567890.123456789", "1234567890.12346"},
+        // The hexadecimal digits would be worked from fifteen figures.
+        FiguresCase{"TB_HextoDec", 0, 0, "156.7589", "32767.12345678905678", "32767.1234567891"},
+        FiguresCase{"TB_HextoDec", 0, 0, "10.5", "1.234567890123456789", "1.23456789012346"}));
 
 } // namespace

@@ -642,6 +642,20 @@ void Machines::sub3()
     const WorkedResult loadOverEffort =
         weight && effort ? quotientResult(*weight, *effort) : failedWith(weight ? effort : weight);
 
+    // The weight and the effort the picture prints, with the figures that
+    // give its advantage (1.226N / 0.613N = 2, where 1.23N / 0.61N is 2.02),
+    // both worked once from the typed values in full.
+    const double trueWeight = static_cast<double>(Load) * 9.81 / 1000;
+    const double trueEffort = trueWeight * d1 / d2;
+    const bool advantageWorked = weight && effort && loadOverEffort && trueEffort != 0;
+    const StepTexts pictureAdvantage =
+        advantageWorked ? step({{trueWeight, forceText}, {trueEffort, forceText}},
+                               [](const double* v) { return v[0] / v[1]; }, trueWeight / trueEffort, decimalText)
+                        : StepTexts::failed({resultText(weight, forceText), resultText(effort, forceText)},
+                                            resultText(advantage, decimalText));
+    const QString weightShown = pictureAdvantage.operands[0];
+    const QString effortShown = pictureAdvantage.operands[1];
+
     DrawPivot(whole(x1 + 65), 137, Black, QStringLiteral("Fulcrum"));
     DrawLine(0, x1 + 63, 145, 0, 4, 25, Black, QStringLiteral("BF"));
     // A distance too short to hold its name between its arrows is drawn as
@@ -665,15 +679,15 @@ void Machines::sub3()
     distance(x1 + 65, x2, Blue, QStringLiteral("d2 = ") + typedText(d2, lengthText), false);
     DrawForceArrow(65, 133, Red, QStringLiteral("Load"), massText(Load), 0, -1);
     DrawLine(12, 65, 135, 0, 430, 0, DarkGreen);
-    DrawForceArrow(495, 133, DarkBlue, QStringLiteral("Effort"), resultText(effort, forceText), 0, -1);
+    DrawForceArrow(495, 133, DarkBlue, QStringLiteral("Effort"), effortShown, 0, -1);
 
     int16_t x = fraction(20, 230, QStringLiteral("Downward Force of Load (Weight)"), Red, true,
                          QStringLiteral("Mass \u00D7 Gravity"), QStringLiteral("1000"), true);
-    label(x + 10, 230, Equals + resultText(weight, forceText), Red, true);
+    label(x + 10, 230, Equals + weightShown, Red, true);
     label(50, 250, QStringLiteral("Note, divide by 1000 to calculate in kgrams"), DarkGrey, false, 7);
     x = fraction(20, 280, QStringLiteral("Effort"), DarkBlue, true, QStringLiteral("Load \u00D7 d1"),
                  QStringLiteral("d2"), true);
-    const int16_t effortEnd = label(x + 10, 280, Equals + resultText(effort, forceText), DarkBlue, true);
+    const int16_t effortEnd = label(x + 10, 280, Equals + effortShown, DarkBlue, true);
     // The advantage after the effort's value, however long that is.
     x = fraction(std::max<int16_t>(230, static_cast<int16_t>(effortEnd + 15)), 280,
                  QStringLiteral("Mechanical Advantage"), DarkYellow, true, QStringLiteral("Load"),
@@ -692,7 +706,6 @@ void Machines::sub3()
     // weight and the effort into the advantage's, with the figures they need.
     // The effort is worked from the weight in full and the distances as
     // typed, its number restating the force shown.
-    const double trueWeight = static_cast<double>(Load) * 9.81 / 1000;
     const StepTexts effortStep =
         weight && effort
             ? worked::step({trueWeight, worked::typed(d1), worked::typed(d2)},
@@ -703,7 +716,6 @@ void Machines::sub3()
                  effortStep.operands[2],
                  effortStep.tail());
     // The advantage worked from the weight and the effort in full.
-    const double trueEffort = trueWeight * d1 / d2;
     const StepTexts advantageStep =
         weight && effort && loadOverEffort
             ? step({trueWeight, trueEffort}, [](const double* v) { return v[0] / v[1]; }, trueWeight / trueEffort,

@@ -2,6 +2,7 @@
 
 #include "library/WorkedRows.h"
 #include "library/WorkedStep.h"
+#include "library/CancellingSum.h"
 #include "library/ClearPlace.h"
 #include "library/DirectedLines.h"
 #include "library/DrawingState.h"
@@ -116,8 +117,8 @@ struct ResultantSteps {
 
 ResultantSteps resultantSteps(std::array<double, 2> across, std::array<double, 2> up)
 {
-    const double sumH = across[0] + across[1];
-    const double sumV = up[0] + up[1];
+    const double sumH = cancellingSum({across[0], across[1]});
+    const double sumV = cancellingSum({up[0], up[1]});
     ResultantSteps r;
     r.resultant = step({across[0], across[1], up[0], up[1]},
                        [](const double* v) { return std::hypot(v[0] + v[1], v[2] + v[3]); }, std::hypot(sumH, sumV),
@@ -416,19 +417,10 @@ Machines::ForceSums Machines::sumForces() const
         s.vc[i] = component(sinDegrees(angle), s.force[i]);
         s.total += s.force[i];
     }
-    // A sum that cancels to within its terms' last binary figures is the
-    // zero it stands for: 70 + 0 + (-45) + 0 + (-25), not -2.8E-14.
-    const auto sumOf = [](const std::array<double, 5>& terms) {
-        double sum = 0;
-        double largest = 0;
-        for (const double term : terms) {
-            sum += term;
-            largest = std::max(largest, std::abs(term));
-        }
-        return std::abs(sum) <= 1e-12 * largest ? 0.0 : sum;
-    };
-    s.sumH = sumOf(s.hc);
-    s.sumV = sumOf(s.vc);
+    // A sum that cancels to within its terms' rounding noise is the zero it
+    // stands for: 70 + 0 + (-45) + 0 + (-25), not -2.8E-14.
+    s.sumH = cancellingSum(s.hc);
+    s.sumV = cancellingSum(s.vc);
     s.resultant = static_cast<double>(std::sqrt(s.sumH * s.sumH + s.sumV * s.sumV));
     s.theta = direction(s.sumH, s.sumV);
     return s;
@@ -714,17 +706,15 @@ void Machines::DrawParallelogramOfForces()
     // not the single's Cos 84.2900009), as the worked rows print them, so
     // that the resultant and its angle shown are those of the printed
     // components; one along a whole number of right angles is exactly 0.
-    const auto typedAlong = [](double force, double trig) {
-        return std::abs(trig) < 1e-6 ? 0.0 : trig * Machines::asTyped(force);
-    };
     const double typedAngleA = asTyped(ForceAAngle);
     const double typedAngleB = asTyped(ForceBAngle);
-    const double hcA = typedAlong(a, cosDegrees(typedAngleA));
-    const double vcA = typedAlong(a, sinDegrees(typedAngleA));
-    const double hcB = typedAlong(b, cosDegrees(typedAngleB));
-    const double vcB = typedAlong(b, sinDegrees(typedAngleB));
-    const double sumH = hcA + hcB;
-    const double sumV = vcA + vcB;
+    const double hcA = component(cosDegrees(typedAngleA), a);
+    const double vcA = component(sinDegrees(typedAngleA), a);
+    const double hcB = component(cosDegrees(typedAngleB), b);
+    const double vcB = component(sinDegrees(typedAngleB), b);
+    // Forces that cancel leave no resultant, not their rounding noise.
+    const double sumH = cancellingSum({hcA, hcB});
+    const double sumV = cancellingSum({vcA, vcB});
     const double resultant = static_cast<double>(std::hypot(sumH, sumV));
     // The resultant and its angle worked from the components in full: 0.635
     // + 5 is 5.64, where the single 0.635 is a little short of it.

@@ -389,10 +389,14 @@ void MotionForce::DrawMomentum()
         step({carried(velocity, inUnit(trueVelocity, distanceScale)), typed(time)}, productOf,
              {velocity, inUnit(distance, distanceScale)},
              inWorkingUnit(lengthText, distanceScale));
+    // The typed mass in kilograms is the decimal typed, moved three places:
+    // 258.9 / 1000 is a double a little off 0.2589, which would print as
+    // "0.26" in a step that then gives 10.36 from 0.26 x 40.
+    const auto inKilograms = [](double grams, double perUnit) { return TypedDecimal(grams / perUnit); };
     const double trueMomentum = mass * trueVelocity / 100;
     const double gramsPerUnit = momentumText(singleResult(trueMomentum)).contains(QStringLiteral("kg")) ? 1000 : 1;
     const StepTexts momentumStep =
-        step({typed(mass / gramsPerUnit), carried(velocity, trueVelocity / 100)}, productOf,
+        step({typed(inKilograms(mass, gramsPerUnit)), carried(velocity, trueVelocity / 100)}, productOf,
              {momentum, trueMomentum / gramsPerUnit},
              [gramsPerUnit](double value) { return momentumText(singleResult(value * gramsPerUnit)); });
     const double changeScale = workingScale(accelerationText(static_cast<double>(trueAcceleration)));
@@ -401,7 +405,7 @@ void MotionForce::DrawMomentum()
         [](const double* m) { return std::fabs(m[0] - m[1]) / m[2]; },
         {acceleration, inUnit(trueAcceleration, changeScale)},
         inWorkingUnit(accelerationText, changeScale));
-    const StepTexts forceStep = step({typed(mass / 1000), carried(acceleration, trueAcceleration / 100)}, productOf,
+    const StepTexts forceStep = step({typed(inKilograms(mass, 1000)), carried(acceleration, trueAcceleration / 100)}, productOf,
                                      {force, mass / 1000 * trueAcceleration / 100}, forceText);
     const QString& velocityShown = speedStep.result;
     const QString& momentumShown = momentumStep.result;
@@ -432,9 +436,11 @@ void MotionForce::DrawMomentum()
     label(210, 110, QStringLiteral("Velocity = ") + velocityShown, DarkRed, true);
     int16_t end = fraction(-20, 215, QStringLiteral("Velocity m/s"), DarkRed, true,
                            QStringLiteral("Distance covered"), QStringLiteral("Time taken"));
-    label(end + 10, 215, Equals + velocityShown, DarkRed);
-    label(300, 215, QStringLiteral("Distance covered = velocity") + Times + QStringLiteral("time = ") + distanceShown,
-          DarkYellow);
+    // The distance's row after the velocity, however long that is (a tiny
+    // velocity prints in exponent form).
+    const int16_t velocityEnd = label(end + 10, 215, Equals + velocityShown, DarkRed);
+    label(std::max<int16_t>(300, static_cast<int16_t>(velocityEnd + 15)), 215,
+          QStringLiteral("Distance covered = velocity") + Times + QStringLiteral("time = ") + distanceShown, DarkYellow);
     label(-20, 240, QStringLiteral("Momentum = Mass") + Times + QStringLiteral("Velocity = ") + momentumShown,
           DarkBlue);
     const QString accelerationName = QStringLiteral("Acceleration a  (m/s") + Squared + QStringLiteral(")");

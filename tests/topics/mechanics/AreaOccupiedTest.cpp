@@ -257,14 +257,14 @@ INSTANTIATE_TEST_SUITE_P(
         TypedCase{1, {{2, "9000"}, {0, "82.09"}, {1, "19"}}, {"Area = 8.63m\u00B2"},
                   {"(82.09 + 9000) \u00D7 0.5 \u00D7 19 = 86279.86cm\u00B2"}},
         // Pi in full, not a single's 3.1415927, and every area worked on
-        // from its true value.
+        // from its true value, to its hundredths (a single held 254469005).
         TypedCase{3, {{0, "9000"}}, {"Area within A = 25446.90m\u00B2"},
-                  {"Area within A = pi \u00D7 9000\u00B2 = 254469005cm\u00B2",
-                   "Annulus area = 254469005 - 1520.53 = 254467484cm\u00B2"}},
+                  {"Area within A = pi \u00D7 9000\u00B2 = 254469004.94cm\u00B2",
+                   "Annulus area = 254469004.94 - 1520.53 = 254467484.41cm\u00B2"}},
         TypedCase{4, {{0, "7000"}, {1, "9000"}}, {"Total surface area = 70371.68m\u00B2"},
-                  {"End Area = pi \u00D7 7000\u00B2 = 153938040cm\u00B2",
-                   "Curved area = 2 \u00D7 pi \u00D7 7000 \u00D7 9000 = 395840674cm\u00B2",
-                   "Total surface area = 395840674 + (153938040 \u00D7 2) = 703716754cm\u00B2"}},
+                  {"End Area = pi \u00D7 7000\u00B2 = 153938040.03cm\u00B2",
+                   "Curved area = 2 \u00D7 pi \u00D7 7000 \u00D7 9000 = 395840674.35cm\u00B2",
+                   "Total surface area = 395840674.35 + (153938040.026 \u00D7 2) = 703716754.40cm\u00B2"}},
         // The sine of a whole degree in full.
         TypedCase{0, {{1, "9000"}, {2, "61"}}, {"= 78.72m"},
                   {"height = Sin(61) \u00D7 9000 = 7871.58cm", "Area = 28 \u00D7 7871.5774 = 220404.17cm\u00B2"}}));

@@ -137,9 +137,14 @@ INSTANTIATE_TEST_SUITE_P(
                       WorkedTypedCase{5, {{0, "1.232"}}, "\u00D7 60 = 1.34mins"},
                       WorkedTypedCase{5, {{0, "0.252"}}, "\u00D7 3600 = 16.49s"},
                       WorkedTypedCase{5, {{1, "0.121"}}, "0.121"},
-                      // A speed of millions from a fraction of a second, worked in full.
-                      WorkedTypedCase{3, {{0, "135"}, {1, "0.13"}}, "= 3738461.68mph"},
+                      // A speed of millions from a fraction of a second, worked in full
+                      // (135 / (0.13 / 3600) = 3738461.538; a single gave 3738461.68).
+                      WorkedTypedCase{3, {{0, "135"}, {1, "0.13"}}, "= 3738461.54mph"},
                       WorkedTypedCase{4, {{0, "0.0275"}, {1, "13"}}, "0.0275"},
+                      // The hours worked in full, not as a single's 4.166666574E-06
+                      // (which gave 288000006mph and 135591866mph).
+                      WorkedTypedCase{3, {{0, "1200"}, {1, "0.015"}}, "= 288000000mph"},
+                      WorkedTypedCase{3, {{0, "99999"}, {1, "2.655"}}, "= 135591864.41mph"},
                       // A mass shown in kilograms is worked into them, so
                       // that the number restates the kilograms shown.
                       WorkedTypedCase{1, {{0, "31"}, {1, "170"}}, "\u00F7 1000 = 5.27 = 5.27kg"},

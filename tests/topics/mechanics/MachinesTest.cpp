@@ -93,13 +93,16 @@ INSTANTIATE_TEST_SUITE_P(
         // A short length and a small angle are worked as typed, not as
         // their rounded display texts.
         WorkedTypedCase{4, {{0, "0.0163"}}, "0.0163 \u00D7"},
+        // The height worked in double: Sin 3.3 x 900000000 is 51807624.26,
+        // where a single printed 51807622.
+        WorkedTypedCase{4, {{0, "900000000"}, {1, "3.3"}}, "= 51807624.26cm"},
         WorkedTypedCase{14, {{0, "0.036"}, {1, "0.335"}}, "Sin 0.335"},
         // No driver speed: the speeds' 0 / 0 is not printed as the ratio.
         WorkedTypedCase{9, {{0, "0"}}, "Relative driven speed"},
         // The screw jack's load and the dual pulley's effort worked from the
         // typed values in full, the load's number restating the force shown
         // (a single's load of millions would print other figures).
-        WorkedTypedCase{5, {{1, "7"}, {2, "1000000"}}, "= 29321531 = 29321.53kN"},
+        WorkedTypedCase{5, {{1, "7"}, {2, "1000000"}}, "= 29321531.43 = 29321.53kN"},
         WorkedTypedCase{6, {{0, "2.345"}, {1, "10"}, {2, "3"}}, "2.345 \u00D7 3"},
         // The gears' driven speed at an exact half rounds away from zero
         // (1 x 43 / 40 = 1.075).
@@ -159,10 +162,13 @@ INSTANTIATE_TEST_SUITE_P(
         WorkedTypedCase{14, {{0, "0"}, {2, "0"}}, "= undefined"},
         // A component of a force far past a single's figures worked from the
         // force and the angle as typed: 1E+30 x Cos 234 is -5.877853E+29, not
-        // a single's -5.877855E+29, and 1E+11 x Cos 84.29 is 9949341819, not
+        // a single's -5.877855E+29, and 1E+11 x Cos 84.29 is 9949341818.94, not
         // 9949340229 from a single's 84.2900009.
         WorkedTypedCase{14, {{2, "1000000000000000000000000000000"}, {3, "234"}}, "Cos 234 = (-5.877853E+29)"},
-        WorkedTypedCase{14, {{2, "0"}, {0, "100000000000"}, {1, "84.29"}}, "Cos 84.29 = 9949341819"},
+        WorkedTypedCase{14, {{2, "0"}, {0, "100000000000"}, {1, "84.29"}}, "Cos 84.29 = 9949341818.94"},
+        // Equal forces opposed at 30 and 210 degrees cancel: their sum is 0,
+        // not the components' rounding noise (1.8E-15) printed as a number.
+        WorkedTypedCase{14, {{0, "10"}, {1, "30"}, {2, "10"}, {3, "210"}}, "= 0N"},
         // The sums carried with the figures the resultant and its angle
         // need, their components with those that give them, on the page
         // and under the figure, where the angle is named from the sums
@@ -279,7 +285,9 @@ INSTANTIATE_TEST_SUITE_P(
                          {"Continuous Torque on Pulley A = 60 \u00D7 0.30 = 18N m", "18", "0.60", "= 30 = 30N"}},
         SubTopicDefaults{3, "Simple Lever Mechanical Advantage.", {"Load", "Distance d1", "Distance d2"},
                          {"125g", "1m", "2m"},
-                         {"Fulcrum", "125g", "0.61N", "= 1.23N", "= 0.61N", "= 2", "d1 = 1m", "d2 = 2m"},
+                         // The weight and the effort with the figures that give the
+                         // advantage printed beside them (1.23 / 0.61 is 2.02).
+                         {"Fulcrum", "125g", "0.613N", "= 1.226N", "= 0.613N", "= 2", "d1 = 1m", "d2 = 2m"},
                          {"125 \u00D7 9.81", "1000", "= 1.23N", "1.226 \u00D7 100", "= 0.61 = 0.61N", "= 2"}},
         SubTopicDefaults{4, "The Inclined Plane.", {"Incline Length", "Incline Angle", "Force of Load"},
                          {"5m", " 20\u00B0", "256N"},

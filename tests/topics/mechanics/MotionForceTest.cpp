@@ -202,6 +202,9 @@ INSTANTIATE_TEST_SUITE_P(
                       WorkedTypedCase{3, {{1, "1.215"}}, "1.215"},
                       WorkedTypedCase{4, {{0, "90"}}, "Distance covered = 18 \u00D7 5 = 90cm"},
                       WorkedTypedCase{4, {{4, "550"}}, "Momentum = 0.55 \u00D7 40 = 22kg m/s"},
+                      // The typed mass moved into kilograms with every figure
+                      // (258.9 / 1000 printed "0.26", giving 10.36 from 0.26 x 40).
+                      WorkedTypedCase{4, {{4, "258.9"}}, "Momentum = 0.2589 \u00D7 40 = 10.36kg m/s"},
                       // A speed of an exact half in its last figure rounds
                       // away from zero (2.50 / 0.032 = 78.125 is 78.13).
                       WorkedTypedCase{0, {{1, "0.032"}, {0, "250"}}, "= 78.13"},
@@ -355,6 +358,10 @@ INSTANTIATE_TEST_SUITE_P(
 INSTANTIATE_TEST_SUITE_P(
     Values, MotionForceTypedClearTest,
     ::testing::Values(
+        // Momentum: a tiny velocity is the true quotient of the typed values
+        // (1E-06cm in 60000s); its long text pushes the distance's row
+        // along rather than printing over it.
+        TypedClearCase{4, {{0, "0.000001"}, {1, "60000"}}},
         // The displacement graph: a line cut short by the grid's edge keeps
         // its rise and run square, and their labels keep clear of the path,
         // the letters, the axes' texts and the formulas under the graph.

@@ -218,14 +218,14 @@ TEST_F(OpticsTest, ApparentDepthIsWorkedFromTheFiguresPrinted)
 
 // An index typed with three decimals prints as typed wherever it is a
 // value, and the speed in B is worked from it: 300000000 / 1.002 is
-// 299401198, where the single's quotient printed 299401200 over an n of "1".
+// 299401197.60, where the single's quotient printed 299401200 over an n of "1".
 TEST_F(OpticsTest, TypedIndexPrintsAsTypedAndGivesTheTrueSpeed)
 {
     ASSERT_NE(open(4), nullptr);
     ASSERT_TRUE(enterValue(window, 1, QStringLiteral("1.002")));
     EXPECT_TRUE(picture().contains(QStringLiteral("= 1.002"))) << drawing().toStdString();
     const QString page = calculations().join(u'|');
-    EXPECT_TRUE(page.contains(QStringLiteral("300000000m/s|1.002|= 299401198m/s"))) << page.toStdString();
+    EXPECT_TRUE(page.contains(QStringLiteral("300000000m/s|1.002|= 299401197.60m/s"))) << page.toStdString();
 
     ASSERT_NE(open(5), nullptr);
     ASSERT_TRUE(enterValue(window, 1, QStringLiteral("1.002")));
@@ -259,8 +259,10 @@ INSTANTIATE_TEST_SUITE_P(
                   .drawn = {"Refracted ray \u00F8r 19.47" + D}},
         EntryCase{.subTopic = 4, .button = 1, .typed = "4", .label = "3", .worked = {"= 13.63" + D, "= 100000000m/s"},
                   .drawn = {"= 1.00E+08m/s"}, .message = Limited + "has been restricted to 3"},
-        EntryCase{.subTopic = 4, .button = 1, .typed = "0.5", .label = "1", .worked = {"=  45" + D, "= 300000000m/s"},
-                  .drawn = {"Refracted ray \u00F8r  45" + D}, .message = Limited + "must be greater than or equal to 1"},
+        // At n = 1 the ray goes straight on: Sin⁻¹(0.7071) is 45.00 to the
+        // hundredths its operand gives.
+        EntryCase{.subTopic = 4, .button = 1, .typed = "0.5", .label = "1", .worked = {"= 45.00" + D, "= 300000000m/s"},
+                  .drawn = {"Refracted ray \u00F8r 45.00" + D}, .message = Limited + "must be greater than or equal to 1"},
         EntryCase{.subTopic = 4, .button = 1, .typed = "-2", .label = "2", .worked = {"= 20.70" + D}, .drawn = {}},
         EntryCase{.subTopic = 5, .button = 2, .typed = "-40", .label = "40cm", .worked = {"40", "= 30.77cm"},
                   .drawn = {"Actual distance = 40cm", "= 30.77cm"}},
