@@ -212,9 +212,9 @@ Candidates candidatesFor(const Operand& operand)
         found.texts << text;
         found.values << printedInUnit / factor;
     };
-    const auto readsBack = [&](double printed) {
-        return static_cast<double>(printed / factor) == static_cast<double>(operand.value);
-    };
+    // Read back as decimals: 3.107 (mA) / 1000 is 0.0031069999999999997,
+    // the double next to the typed 0.003107.
+    const auto readsBack = [&](double printed) { return decimalValue(printed / factor) == decimal; };
     // A typed value never prints fewer figures than it was typed with.
     if (!operand.typed || readsBack(parts->value))
         add(shown, parts->value);

@@ -694,8 +694,10 @@ void ACtheory::pickScopeExercise()
     };
     ScopeAmplitude = next() * 80 + 10;
     CycleFactor = (next() * 5 + 1) * 2;
-    TimePerDivision = InSingleRange(1000 * std::pow(0.1, std::floor(next() * 10.0)));
-    VoltsPerDivision = InSingleRange(0.001 * std::pow(10.0, std::floor(next() * 5.0)));
+    // Each step a power of ten divided, not multiplied by 0.1 or 0.001: the
+    // decade itself (10, not 10.000000000000002), which its texts print.
+    TimePerDivision = 1000 / std::pow(10.0, std::floor(next() * 10.0));
+    VoltsPerDivision = std::pow(10.0, std::floor(next() * 5.0)) / 1000;
 }
 
 void ACtheory::DrawOscilloscope()

@@ -173,8 +173,12 @@ void DiodeApplications::DrawLedLogicDriver()
 
     CalculationsPage page(*this, CalcboxHeight);
     if (lit) {
-        calcFraction(10, 25, QStringLiteral("Iforward"), true, QStringLiteral("5 - 1.7"), numberText(ResistanceR1),
-                     QStringLiteral(" = ") + resultText(current, currentText));
+        // R1 as typed, with every figure the current is worked from.
+        const StepTexts currentStep
+            = step({Operand(SupplyVoltage - DriverLedDrop), typed(ResistanceR1)},
+                   [](const double* v) { return v[0] / v[1]; }, current, currentText);
+        calcFraction(10, 25, QStringLiteral("Iforward"), true, QStringLiteral("5 - 1.7"), currentStep.operands[1],
+                     currentStep.tail());
     } else {
         // The formula holds for a lit LED, its cathode at 0V; with the
         // inverter's output high nothing is left across R1 and LD1.

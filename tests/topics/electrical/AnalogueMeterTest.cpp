@@ -116,7 +116,7 @@ INSTANTIATE_TEST_SUITE_P(
         EntryCase{4, 1, "200000", "200k", {}, {"= 497.51mV"}},
         // Typed mixes: each row worked from the typed values in full
         // precision, its operands with the figures its result needs.
-        EntryCase{0, 2, "77000", "77kV", {"- 38.40 = 10999999962 = 11G"}, {}, {}, -1, {{0, "38.4"}, {1, "0.000007"}}},
+        EntryCase{0, 2, "77000", "77kV", {"- 38.40 = 10999999961.60 = 11G"}, {}, {}, -1, {{0, "38.4"}, {1, "0.000007"}}},
         EntryCase{3, 0, "0.6", "600mV", {"0.36 - 0.03273", Times + " 100 = 90.91"}, {}, {}, 0, {{2, "1000"}}},
         // A meter far above R2 loads it by less than the display shows.
         EntryCase{3, 2, "100000000000", "100G", {"16.67 - 16.67", Times + " 100 = 0"}, {"Percentage error = 0"}, {}, 0,

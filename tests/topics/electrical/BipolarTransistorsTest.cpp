@@ -541,6 +541,16 @@ TEST_F(BipolarTransistorsTest, ReactanceChecksHoldAtTypedCutOffs)
     checkTyped(TypedCase{9, {{0, "1"}}, {}, {"2 \u00D7 pi \u00D7 1 \u00D7 0.000171357 | = 928.79R"}});
 }
 
+// The picture's capacitors and the page's rows print one capacitance each,
+// worked once in full (a single's 2 x pi x fc drew 234604.25 and 3215251.50).
+TEST_F(BipolarTransistorsTest, CouplingCapacitorsReadAlikeOnPictureAndPage)
+{
+    checkTyped(TypedCase{9,
+                         {{0, "0.015"}, {1, "999999"}, {2, "47"}, {3, "3.3"}, {4, "1200"}},
+                         {"234604.24\u00B5F", "3215251.38\u00B5F"},
+                         {"= 234604.24\u00B5F", "= 3215251.38\u00B5F"}});
+}
+
 class BipolarTransistorsTypedStepsTest : public TypedClearTest<BipolarTransistorsTest> {};
 
 TEST_P(BipolarTransistorsTypedStepsTest, StepsHold)

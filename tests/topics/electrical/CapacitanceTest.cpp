@@ -246,6 +246,12 @@ INSTANTIATE_TEST_SUITE_P(
                   .worked = {"t1/T = 0.015 / 0.01551 = 0.967", "-0.967"},
                   .message = "Input range limited.: Time t1 is at most the full charge time 5T",
                   .typedFirst = {{1, "4700"}, {2, "3.3"}}},
+        // t1 lowered to five time constants divides as 5T's decimal, not
+        // the single's 0.07754999.
+        EntryCase{.subTopic = 6, .button = 2, .typed = "3.3", .label = "3.30\u00B5F",
+                  .worked = {"t1/T = 0.07755 / 0.01551 = 5"},
+                  .message = "Input range limited.: Time t1 is at most the full charge time 5T",
+                  .typedFirst = {{1, "4700"}}},
         // A smaller resistance shortens the full charge: t1 follows, and so
         // does its label, and the student is told.
         EntryCase{.subTopic = 6, .button = 1, .typed = "1000", .label = "1k",

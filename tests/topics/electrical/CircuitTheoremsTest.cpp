@@ -700,6 +700,17 @@ TEST_F(CircuitTheoremsTest, PowerRowsKeepApartAndInside)
 // the tour draws: the powers step up to MW and GW, the first column's texts
 // end a clear gap before the second column's on their rows, and every text
 // ends inside the picture (a long value prints smaller or on the row below).
+// The arrow's current and the page's row print one current, worked once in
+// full: 999999 / 0.002 is 499999500A (the page's single gave 499999476.2513A),
+// and both powers 249999.50GW.
+TEST_F(CircuitTheoremsTest, MaximumPowerCurrentReadsAlikeOnPictureAndPage)
+{
+    checkTyped(TypedCase{7,
+                         {{0, "999999"}, {1, "0.001"}, {2, "0.001"}},
+                         {"499999500A", "= 249999.50GW"},
+                         {"= 499999500 = 499999500A", "= 249999.50GW"}});
+}
+
 class MaximumPowerRows : public TypedClearTest<CircuitTheoremsTest> {};
 
 TEST_P(MaximumPowerRows, KeepApartAndInside)

@@ -169,7 +169,7 @@ INSTANTIATE_TEST_SUITE_P(
                   .typedFirst = {{0, "9.127"}},
                   .shownLabels = {"9.13V", "2.30mA"}},
         EntryCase{.subTopic = 3, .button = 0, .typed = "0.0004385", .label = "438.50\u00B5A",
-                  .worked = {"0.0004385\u00B2 \u00D7 60 = 1.153694E-05 = 11.54\u00B5W"},
+                  .worked = {"0.0004385\u00B2 \u00D7 60 = 1.1536935E-05 = 11.54\u00B5W"},
                   .drawn = {"Total Circuit Power = 11.54\u00B5W"},
                   .shownLabels = {"438.50\u00B5A", "10R", "20R", "30R"}},
         EntryCase{.subTopic = 4, .button = 1, .typed = "0.26", .label = "0.26R",
