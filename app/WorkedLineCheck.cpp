@@ -1465,6 +1465,30 @@ QString workedKey(const QString& name, const QString& result)
 
 } // namespace
 
+namespace {
+
+// Whether a long decimal is what a step on the window works out from its
+// printed operands to its last figure ("100 ÷ 0.1000003 = 999.99700001",
+// "1115 - 0.0001 = 1114.9999"): then its figures are the value's own.
+bool workedInFull(const QVector<QVector<LineSteps>>& readPictures, const QString& number)
+{
+    const auto printed = printedResult(number);
+    if (!printed)
+        return false;
+    for (const QVector<LineSteps>& read : readPictures) {
+        for (const LineSteps& line : read) {
+            for (const Step& step : line.steps) {
+                if (step.result.contains(number)
+                    && std::abs(std::abs(step.worked) - std::abs(printed->value)) <= printed->digit * (0.5 + 1e-6))
+                    return true;
+            }
+        }
+    }
+    return false;
+}
+
+} // namespace
+
 Report checkPictures(const QString& where, const QStringList& names, const QVector<QStringList>& pictureTexts,
                      const QVector<const PictureBox*>& logs)
 {
@@ -1566,6 +1590,8 @@ Report checkPictures(const QString& where, const QStringList& names, const QVect
                 Step step;
                 step.result = number;
                 step.noise = noiseIn(number);
+                if (!step.noise.isEmpty() && workedInFull(readPictures, number))
+                    step.noise.clear();
                 if (!step.noise.isEmpty())
                     report.falseSteps.append({where + QStringLiteral(", ") + pictureName, line, step});
             }
@@ -1605,10 +1631,15 @@ QString noiseIn(const QString& number)
     if (figures < 7 || figures > 18)
         return {};
     const long long whole = digits.toLongLong();
-    // A unit of the last figure from the same text rounded to three figures
-    // fewer or less: the trailing run of 9s or 0s is a binary remainder.
-    long long scale = 1000;
-    for (qsizetype fewer = 3; fewer < figures; ++fewer, scale *= 10) {
+    // A unit of the last figure from the same text rounded to six figures
+    // or fewer, three fewer at least: the trailing run of 9s or 0s is a
+    // binary remainder.  A long value a unit off another long one
+    // ("3.2480600630999E-20") is the value's own.
+    const qsizetype first = std::max<qsizetype>(3, figures - 6);
+    long long scale = 1;
+    for (qsizetype i = 0; i < first; ++i)
+        scale *= 10;
+    for (qsizetype fewer = first; fewer < figures; ++fewer, scale *= 10) {
         const long long shorter = (whole + scale / 2) / scale * scale;
         if (shorter != 0 && std::abs(whole - shorter) == 1)
             return QStringLiteral("a unit off the shorter decimal of %1 figures").arg(figures - fewer);

@@ -455,6 +455,9 @@ TEST(WorkedLineReading, NoisePrintedAsANumberFails)
         {"eight figures typed", u"I = 99999900 / 27 = 3703700A \t V = 12.345678V", 0},
         {"a value with trailing noughts of its own", u"f = 1.5000000Hz", 0},
         {"a whole number one over a round one", u"n = 1000001 + 0 = 1000001", 0},
+        {"a long value a unit off another long one", u"Xc = 3.2480600630999E-20R", 0},
+        {"a long quotient its operands give", u"100 ÷ 0.1000003 = 999.99700001 \t Answer c = 999.99700001", 0},
+        {"a long difference its operands give", u"Gate to Source voltage = 1115 - 0.0001 = 1114.9999 = 1.11kV", 0},
     };
     for (const auto& c : cases) {
         const QString line = QString::fromUtf16(c.line);
