@@ -1066,7 +1066,8 @@ LineSteps readStatement(const QString& line, const Symbols& symbols, const QVect
         // remainder ("70 + 0 + (-45) + 0 + (-25) = (-2.842171E-14)N").
         if (exactSum && hasOperator(expression) && printed->value != 0
             && std::abs(printed->value) < 1e-9 * largestTerm
-            && std::abs(printed->value * printed->prefix) < 1e-9 * largestTerm)
+            && std::abs(printed->value * printed->prefix) < 1e-9 * largestTerm
+            && std::abs(*worked) <= 1e-12 * largestTerm)
             step.noise = QStringLiteral("a sum far below its operands, not 0");
         // An inverse tangent of a quotient of components is turned into the
         // quadrant they stand in, half a turn either way.
@@ -1628,18 +1629,15 @@ QString noiseIn(const QString& number)
     while (digits.startsWith(u'0'))
         digits.remove(0, 1);
     const qsizetype figures = digits.size();
-    if (figures < 7 || figures > 18)
+    // Seven figures are what a result shows past fourteen; a longer text is
+    // a decimal's own figures ("0.99988001", "4.9999999E-07" are true values).
+    if (figures != 7)
         return {};
     const long long whole = digits.toLongLong();
-    // A unit of the last figure from the same text rounded to six figures
-    // or fewer, three fewer at least: the trailing run of 9s or 0s is a
-    // binary remainder.  A long value a unit off another long one
-    // ("3.2480600630999E-20") is the value's own.
-    const qsizetype first = std::max<qsizetype>(3, figures - 6);
-    long long scale = 1;
-    for (qsizetype i = 0; i < first; ++i)
-        scale *= 10;
-    for (qsizetype fewer = first; fewer < figures; ++fewer, scale *= 10) {
+    // A unit of the last figure from the same text rounded to four figures
+    // or fewer: the trailing run of 9s or 0s is a binary remainder.
+    long long scale = 1000;
+    for (qsizetype fewer = 3; fewer < figures; ++fewer, scale *= 10) {
         const long long shorter = (whole + scale / 2) / scale * scale;
         if (shorter != 0 && std::abs(whole - shorter) == 1)
             return QStringLiteral("a unit off the shorter decimal of %1 figures").arg(figures - fewer);

@@ -112,10 +112,9 @@ struct Disagreement {
     QString second;
 };
 
-// A printed number that is noise, not a value: a sum or difference printed
-// in exponent form far below its operands, or a decimal of seven figures or
-// more a unit off a shorter one ("0.07754999" for 0.07755).  Empty when the
-// text is no such number.
+// Whether a printed decimal is noise, not a value: one of seven figures a
+// unit off a shorter one ("0.07754999" for 0.07755); the reason, or empty.
+// (A sum that cancels printed as its remainder is found on its step.)
 QString noiseIn(const QString& number);
 
 // The agreement check over a window's pictures (`names` each picture's):
