@@ -1067,7 +1067,7 @@ LineSteps readStatement(const QString& line, const Symbols& symbols, const QVect
         if (exactSum && hasOperator(expression) && printed->value != 0
             && std::abs(printed->value) < 1e-9 * largestTerm
             && std::abs(printed->value * printed->prefix) < 1e-9 * largestTerm
-            && std::abs(*worked) <= 1e-12 * largestTerm)
+            && std::abs(*worked) <= 1e-15 * largestTerm)
             step.noise = QStringLiteral("a sum far below its operands, not 0");
         // An inverse tangent of a quotient of components is turned into the
         // quadrant they stand in, half a turn either way.

@@ -458,6 +458,7 @@ TEST(WorkedLineReading, NoisePrintedAsANumberFails)
         {"a long value a unit off another long one", u"Xc = 3.2480600630999E-20R", 0},
         {"eight figures of a true value", u"Vs - Vload = 1 - 0.99988001 = 119.99µV \t VTH = 4.9999999E-07 = 0.50µV", 0},
         {"a true difference of large operands", u"F1 = 1000000000000 - 999999999932 = 68 = 68N", 0},
+        {"a tenth left of large operands", u"F2 = 1000000000000 + (-999999999999.90) = 0.10 = 0.10N", 0},
         {"a long quotient its operands give", u"100 ÷ 0.1000003 = 999.99700001 \t Answer c = 999.99700001", 0},
         {"a long difference its operands give", u"Gate to Source voltage = 1115 - 0.0001 = 1114.9999 = 1.11kV", 0},
     };
