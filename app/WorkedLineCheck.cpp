@@ -9,6 +9,7 @@
 #include <QSet>
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <numbers>
 
 namespace workedcheck {
@@ -845,32 +846,24 @@ const QVector<UnreadKind>& unreadKinds()
     return kinds;
 }
 
-Symbols pageSymbols(const QStringList& lines)
+namespace {
+
+// Every value the lines state for a name ("Primary Voltage V1 = 250V",
+// "I1 = ... = 250mA"), handed to `each` with the name, the printed value
+// (the first number alone after the name: "= 1949.6 = 1.95k" restates one
+// value) and its text.  A name is the last word before an "=" or a segment
+// that is a name alone ("Voltage gain T1 = Av1 = ..."), or a name of a few
+// words before the first "=" ("Driver speed").
+void readNamedValues(const QStringList& lines,
+                     const std::function<void(const QString& name, const Printed& printed, const QString& text)>& each)
 {
-    // A name is the last word before an "=" ("Primary Voltage V1 = 250V")
-    // or a segment that is a name alone ("Voltage gain T1 = Av1 = ...").
     static const QRegularExpression name(QStringLiteral("(?:^|\\s)([A-Za-z][A-Za-z0-9]{0,6})\\s*$"));
-    Symbols symbols;
-    const auto define = [&](const QString& key, double value) {
-        if (isReservedName(key))
-            return;
-        const auto known = symbols.constFind(key);
-        if (known == symbols.cend())
-            symbols.insert(key, value);
-        else if (known->has_value() && std::abs(**known - value) > 1e-9 * std::abs(value))
-            symbols.insert(key, std::nullopt); // two values for one name: not used
-    };
-    static const QRegularExpression otherLength(QStringLiteral("\\d\\s*(?:cm|mm|km)(?![A-Za-z])"));
-    const bool lengthsInOtherScales
-        = std::any_of(lines.begin(), lines.end(), [](const QString& line) { return otherLength.match(line).hasMatch(); });
     for (const QString& line : lines) {
         const QStringList cells = statements(line).join(u'\t').split(u'\t');
         for (const QString& cell : cells) {
             const QStringList segments = cell.split(u'=');
             if (segments.size() < 2)
                 continue;
-            // The value printed with the most figures: the first number alone
-            // after the name ("= 1949.6 = 1.95k" restates one value).
             qsizetype at = 1;
             while (at + 1 < segments.size() && !isBareNumber(segments.at(at)))
                 ++at;
@@ -878,19 +871,9 @@ Symbols pageSymbols(const QStringList& lines)
             // A share of another quantity ("IB = 2% of IE") relates the two;
             // it gives the name no value of its own.
             static const QRegularExpression share(QStringLiteral("%\\s+of\\b"));
-            if (share.match(segments.at(at)).hasMatch())
+            if (!printed || share.match(segments.at(at)).hasMatch())
                 continue;
-            // A length in cm, mm or km would be read in metres beside one
-            // in m, a mass in grams beside one in kg: such names are left
-            // unread rather than mixed, and so is a length in m on a page
-            // that prints another in cm, mm or km ("Actual distance = 1m"
-            // beside "= 76.92cm").
-            static const QStringList otherScales = {QStringLiteral("cm"), QStringLiteral("mm"), QStringLiteral("km"),
-                                                    QStringLiteral("g")};
-            if (!printed || otherScales.contains(printed->unit)
-                || (printed->unit == QLatin1String("m") && lengthsInOtherScales))
-                continue;
-            const double value = printed->value * printed->prefix;
+            const QString text = segments.at(at).section(u'\t', 0, 0).trimmed();
             for (qsizetype i = 0; i + 1 < segments.size(); ++i) {
                 const QString& segment = segments.at(i);
                 if (i > 0 && hasOperator(normalised(segment)))
@@ -908,16 +891,41 @@ Symbols pageSymbols(const QStringList& lines)
                 const bool symbolOfWords = !isUnknownLetter(match.captured(1)) || segment.simplified().contains(u' ');
                 if (match.hasMatch() && words.match(segment).hasMatch()
                     && (i == 0 || segment.trimmed() == match.captured(1)) && !relation.match(segment).hasMatch()
-                    && symbolOfWords)
-                    define(match.captured(1), value);
-                // A name of several words ("Driver speed") names it whole too.
+                    && symbolOfWords && !isReservedName(match.captured(1)))
+                    each(match.captured(1), *printed, text);
                 static const QRegularExpression phrase(QStringLiteral("^[A-Za-z][A-Za-z0-9]*(?: [A-Za-z][A-Za-z0-9]*){1,3}$"));
                 const QString named = segment.simplified();
                 if (i == 0 && phrase.match(named).hasMatch())
-                    define(named, value);
+                    each(named, *printed, text);
             }
         }
     }
+}
+
+} // namespace
+
+Symbols pageSymbols(const QStringList& lines)
+{
+    Symbols symbols;
+    static const QRegularExpression otherLength(QStringLiteral("\\d\\s*(?:cm|mm|km)(?![A-Za-z])"));
+    const bool lengthsInOtherScales
+        = std::any_of(lines.begin(), lines.end(), [](const QString& line) { return otherLength.match(line).hasMatch(); });
+    readNamedValues(lines, [&](const QString& key, const Printed& printed, const QString&) {
+        // A length in cm, mm or km would be read in metres beside one in m,
+        // a mass in grams beside one in kg: such names are left unread
+        // rather than mixed, and so is a length in m on a page that prints
+        // another in cm, mm or km ("Actual distance = 1m" beside "= 76.92cm").
+        static const QStringList otherScales = {QStringLiteral("cm"), QStringLiteral("mm"), QStringLiteral("km"),
+                                                QStringLiteral("g")};
+        if (otherScales.contains(printed.unit) || (printed.unit == QLatin1String("m") && lengthsInOtherScales))
+            return;
+        const double value = printed.value * printed.prefix;
+        const auto known = symbols.constFind(key);
+        if (known == symbols.cend())
+            symbols.insert(key, value);
+        else if (known->has_value() && std::abs(**known - value) > 1e-9 * std::abs(value))
+            symbols.insert(key, std::nullopt); // two values for one name: not used
+    });
     return symbols;
 }
 
@@ -1054,6 +1062,13 @@ LineSteps readStatement(const QString& line, const Symbols& symbols, const QVect
         double largestTerm = 0;
         evaluate(expression, exactSum, largestTerm);
         step.holds = gives(*worked, *printed, exactSum, largestTerm);
+        // A sum or difference that cancels prints 0, never its binary
+        // remainder ("70 + 0 + (-45) + 0 + (-25) = (-2.842171E-14)N").
+        if (exactSum && hasOperator(expression) && printed->value != 0
+            && std::abs(printed->value) < 1e-9 * largestTerm
+            && std::abs(printed->value * printed->prefix) < 1e-9 * largestTerm
+            && std::abs(*worked) <= 1e-15 * largestTerm)
+            step.noise = QStringLiteral("a sum far below its operands, not 0");
         // An inverse tangent of a quotient of components is turned into the
         // quadrant they stand in, half a turn either way.
         static const QRegularExpression inverseTangent(QStringLiteral("tan\\s*(?:-1|⁻¹)"),
@@ -1205,6 +1220,7 @@ Report& Report::operator+=(const Report& other)
     unreadableLines += other.unreadableLines;
     setApartLines += other.setApartLines;
     falseSteps += other.falseSteps;
+    disagreements += other.disagreements;
     return *this;
 }
 
@@ -1450,6 +1466,30 @@ QString workedKey(const QString& name, const QString& result)
 
 } // namespace
 
+namespace {
+
+// Whether a long decimal is what a step on the window works out from its
+// printed operands to its last figure ("100 ÷ 0.1000003 = 999.99700001",
+// "1115 - 0.0001 = 1114.9999"): then its figures are the value's own.
+bool workedInFull(const QVector<QVector<LineSteps>>& readPictures, const QString& number)
+{
+    const auto printed = printedResult(number);
+    if (!printed)
+        return false;
+    for (const QVector<LineSteps>& read : readPictures) {
+        for (const LineSteps& line : read) {
+            for (const Step& step : line.steps) {
+                if (step.result.contains(number)
+                    && std::abs(std::abs(step.worked) - std::abs(printed->value)) <= printed->digit * (0.5 + 1e-6))
+                    return true;
+            }
+        }
+    }
+    return false;
+}
+
+} // namespace
+
 Report checkPictures(const QString& where, const QStringList& names, const QVector<QStringList>& pictureTexts,
                      const QVector<const PictureBox*>& logs)
 {
@@ -1538,20 +1578,238 @@ Report checkPictures(const QString& where, const QStringList& names, const QVect
             for (const Step& step : lineRead.steps) {
                 ++report.checked;
                 report.fromTrueValues += step.fromTrueValue ? 1 : 0;
-                if (!step.holds)
+                if (!step.holds || !step.noise.isEmpty())
+                    report.falseSteps.append({where + QStringLiteral(", ") + pictureName, line, step});
+            }
+            // Every decimal the line prints, worked or not, is held to its
+            // shortest form.
+            static const QRegularExpression decimal(
+                QStringLiteral("(?<![\\w.,])\\d+\\.\\d+(?:[eE][-+]?\\d+)?(?![\\d.])"));
+            QRegularExpressionMatchIterator numbers = decimal.globalMatch(line);
+            while (numbers.hasNext()) {
+                const QString number = numbers.next().captured();
+                Step step;
+                step.result = number;
+                step.noise = noiseIn(number);
+                if (!step.noise.isEmpty() && workedInFull(readPictures, number))
+                    step.noise.clear();
+                if (!step.noise.isEmpty())
                     report.falseSteps.append({where + QStringLiteral(", ") + pictureName, line, step});
             }
         }
     }
+    report.disagreements = disagreements(where, names, pictureTexts);
     return report;
 }
 
 QString describe(const FalseStep& fault)
 {
+    if (!fault.step.noise.isEmpty())
+        return QStringLiteral("%1: \"%2\": %3 is noise: %4")
+            .arg(fault.where, fault.line, fault.step.result, fault.step.noise);
     return QStringLiteral("%1: \"%2\": %3 works out at %4, not %5")
         .arg(fault.where, fault.line, fault.step.expression)
         .arg(fault.step.worked, 0, 'g', 10)
         .arg(fault.step.result);
+}
+
+QString describe(const Disagreement& disagreement)
+{
+    return QStringLiteral("%1: %2 is \"%3\" and \"%4\"")
+        .arg(disagreement.where, disagreement.name, disagreement.first, disagreement.second);
+}
+
+QString noiseIn(const QString& number)
+{
+    static const QRegularExpression pattern(QStringLiteral("^\\s*[-+]?(\\d*)\\.(\\d+)(?:[eE][-+]?\\d+)?\\s*$"));
+    const QRegularExpressionMatch match = pattern.match(number);
+    if (!match.hasMatch())
+        return {};
+    QString digits = match.captured(1) + match.captured(2);
+    while (digits.startsWith(u'0'))
+        digits.remove(0, 1);
+    const qsizetype figures = digits.size();
+    // Seven figures are what a result shows past fourteen; a longer text is
+    // a decimal's own figures ("0.99988001", "4.9999999E-07" are true values).
+    if (figures != 7)
+        return {};
+    const long long whole = digits.toLongLong();
+    // A unit of the last figure from the same text rounded to four figures
+    // or fewer: the trailing run of 9s or 0s is a binary remainder.
+    long long scale = 1000;
+    for (qsizetype fewer = 3; fewer < figures; ++fewer, scale *= 10) {
+        const long long shorter = (whole + scale / 2) / scale * scale;
+        if (shorter != 0 && std::abs(whole - shorter) == 1)
+            return QStringLiteral("a unit off the shorter decimal of %1 figures").arg(figures - fewer);
+    }
+    return {};
+}
+
+namespace {
+
+// One value a window's text states for a name.
+struct Statement {
+    QString name;
+    QString text;
+    Printed printed;
+    qsizetype picture = 0;
+    qsizetype line = 0;
+};
+
+// A printed value read in one unit: its value, the size of its last
+// printed figure, and the unit it is read in.
+struct Reading {
+    double value = 0;
+    double digit = 1;
+    QString base;
+};
+
+// The readings of a printed value: as printed, and in the base unit of a
+// prefixed unit ("4.70k", "250mA") or of a length or mass ("250g" as kg).
+// A whole number the display prints without decimals is read to its unit.
+QVector<Reading> readings(const Printed& printed, const QString& text)
+{
+    const double digit = (printed.digit == 0.01 && !text.contains(u'.')) ? 1 : printed.digit;
+    const auto base = [](QString unit) { return unit == QStringLiteral("Ω") ? QStringLiteral("R") : unit; };
+    QVector<Reading> read = {{printed.value, digit, base(printed.unit)}};
+    // A lone "T" is the tesla here, never tera-ohms.
+    if (printed.prefix != 1 && printed.unit != QLatin1String("T"))
+        read.append({printed.value * printed.prefix, digit * printed.prefix, base(printed.unit.mid(1))});
+    struct Scale {
+        const char* unit;
+        double factor;
+        const char* base;
+    };
+    static constexpr Scale scales[] = {{"mm", 1e-3, "m"}, {"cm", 1e-2, "m"}, {"km", 1e3, "m"},
+                                       {"g", 1e-3, "kg"}, {"mg", 1e-6, "kg"}};
+    for (const Scale& scale : scales) {
+        if (printed.unit == QLatin1String(scale.unit))
+            read.append({printed.value * scale.factor, digit * scale.factor, QString::fromLatin1(scale.base)});
+    }
+    return read;
+}
+
+// Whether two readings agree: the finer, rounded to the coarser's last
+// figure, is the coarser (a finer value on that figure's half may have
+// been rounded either way); nothing when they are in different units.
+std::optional<bool> agree(const Reading& a, const Reading& b)
+{
+    if (a.base != b.base)
+        return std::nullopt;
+    const double coarse = std::max(a.digit, b.digit);
+    const double noise = 1e-9 * std::max(std::abs(a.value), std::abs(b.value));
+    return std::abs(a.value - b.value) <= coarse / 2 + noise;
+}
+
+// Names that one window legitimately states with several values, each with
+// its reason.
+struct AllowedName {
+    QString window; // empty for every window
+    QString name;
+    QString reason;
+};
+
+const QVector<AllowedName>& allowedNames()
+{
+    static const QVector<AllowedName> allowed = {
+        {QStringLiteral("FlipFlop"), QStringLiteral("J"), QStringLiteral("a truth table's rows, one input state a line")},
+        {QStringLiteral("FlipFlop"), QStringLiteral("K"), QStringLiteral("a truth table's rows, one input state a line")},
+        {QStringLiteral("NumberTypes"), QStringLiteral("N1"), QStringLiteral("several worked examples, each its own pair")},
+        {QStringLiteral("NumberTypes"), QStringLiteral("N2"), QStringLiteral("several worked examples, each its own pair")},
+        {QStringLiteral("DcVoltage"), QStringLiteral("Vout"), QStringLiteral("the output without and then with the load")},
+        {QStringLiteral("AnalogueMeter"), QStringLiteral("Vout"),
+         QStringLiteral("the voltage the divider gives and the reading clamped to the meter's range")},
+        {QStringLiteral("TransistorConfigurations"), QStringLiteral("V"),
+         QStringLiteral("a voltage per component, each named V on its own line")},
+    };
+    return allowed;
+}
+
+// Whether a name is a quantity's symbol ("I", "Vout", "R2", "VCE", "Ia"),
+// not a word ("Gain", "Total", "angle") that a page uses for whatever it
+// describes on that line.
+bool isSymbol(const QString& name)
+{
+    static const QRegularExpression symbol(QStringLiteral("^[A-Z][A-Za-z0-9]{0,5}$"));
+    if (!symbol.match(name).hasMatch())
+        return false;
+    const bool oneCapital = std::count_if(name.begin(), name.end(), [](QChar c) { return c.isUpper(); }) == 1;
+    const bool digit = std::any_of(name.begin(), name.end(), [](QChar c) { return c.isDigit(); });
+    if (name.size() <= 2 || digit || !oneCapital)
+        return true;
+    // A capital with a subscript in small letters.
+    static const QStringList subscripts = {QStringLiteral("out"), QStringLiteral("in"),   QStringLiteral("max"),
+                                           QStringLiteral("min"), QStringLiteral("load"), QStringLiteral("pk"),
+                                           QStringLiteral("rms"), QStringLiteral("th"),   QStringLiteral("eq"),
+                                           QStringLiteral("tot"), QStringLiteral("av"),   QStringLiteral("ce"),
+                                           QStringLiteral("be")};
+    return subscripts.contains(name.mid(1));
+}
+
+bool allowed(const QString& where, const QString& name)
+{
+    const QStringList words = where.split(u' ');
+    return std::any_of(allowedNames().begin(), allowedNames().end(), [&](const AllowedName& entry) {
+        return entry.name == name && (entry.window.isEmpty() || words.contains(entry.window));
+    });
+}
+
+} // namespace
+
+QVector<Disagreement> disagreements(const QString& where, const QStringList& names,
+                                    const QVector<QStringList>& pictureTexts)
+{
+    // A name is held to one value only where the window states it a few
+    // times at most, never twice on one line (a table's rows, an example
+    // per column): more statements are a quantity per row, step or
+    // component.
+    constexpr int MostStatements = 4;
+    QMap<QString, QVector<Statement>> byName;
+    for (qsizetype p = 0; p < pictureTexts.size(); ++p) {
+        const QStringList& lines = pictureTexts.at(p);
+        for (qsizetype l = 0; l < lines.size(); ++l) {
+            readNamedValues({lines.at(l)}, [&](const QString& name, const Printed& printed, const QString& text) {
+                byName[name].append({name, text, printed, p, l});
+            });
+        }
+    }
+    QVector<Disagreement> found;
+    for (auto it = byName.cbegin(); it != byName.cend(); ++it) {
+        const QVector<Statement>& stated = it.value();
+        if (stated.size() < 2 || stated.size() > MostStatements || !isSymbol(it.key()) || allowed(where, it.key()))
+            continue;
+        bool twiceOnALine = false;
+        for (qsizetype i = 0; i + 1 < stated.size() && !twiceOnALine; ++i)
+            twiceOnALine = stated.at(i).picture == stated.at(i + 1).picture && stated.at(i).line == stated.at(i + 1).line;
+        if (twiceOnALine)
+            continue;
+        for (qsizetype i = 0; i < stated.size(); ++i) {
+            for (qsizetype j = i + 1; j < stated.size(); ++j) {
+                const Statement& a = stated.at(i);
+                const Statement& b = stated.at(j);
+                bool comparable = false;
+                bool agreeing = false;
+                for (const Reading& ra : readings(a.printed, a.text)) {
+                    for (const Reading& rb : readings(b.printed, b.text)) {
+                        if (const auto same = agree(ra, rb)) {
+                            comparable = true;
+                            agreeing = agreeing || *same;
+                        }
+                    }
+                }
+                const QString first = names.value(a.picture) + QStringLiteral(": ") + a.text;
+                const QString second = names.value(b.picture) + QStringLiteral(": ") + b.text;
+                // A quantity named in words and by its symbol ("Mass m") is
+                // one finding.
+                const bool again = std::any_of(found.begin(), found.end(), [&](const Disagreement& earlier) {
+                    return earlier.first == first && earlier.second == second;
+                });
+                if (comparable && !agreeing && !again)
+                    found.append({where, it.key(), first, second});
+            }
+        }
+    }
+    return found;
 }
 
 } // namespace workedcheck

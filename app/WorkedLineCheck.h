@@ -44,6 +44,9 @@ struct Step {
     // the step then holds only where that value was worked from the true
     // values of its operands.
     bool fromTrueValue = false;
+    // Why a printed number is noise ("a sum far below its operands"), where
+    // it is; the step then fails whatever its arithmetic.
+    QString noise;
 };
 
 // What reading one line gave: the steps checked, and the steps that looked
@@ -99,6 +102,27 @@ std::optional<double> evaluate(const QString& expression, bool& exactSum, double
 // joined into one.
 QStringList pictureLines(const PictureBox& picture);
 
+// Two texts on one window that give the same named quantity different
+// values at their printed figures ("I = 747943.10A" on the picture, "I =
+// ... = 747943.16A" on the page).
+struct Disagreement {
+    QString where; // window, position or sub-topic and state
+    QString name;
+    QString first;  // picture: the value's text
+    QString second;
+};
+
+// Whether a printed decimal is noise, not a value: one of seven figures a
+// unit off a shorter one ("0.07754999" for 0.07755); the reason, or empty.
+// (A sum that cancels printed as its remainder is found on its step.)
+QString noiseIn(const QString& number);
+
+// The agreement check over a window's pictures (`names` each picture's):
+// each name that every text states as a final value, a few times at most,
+// must have one value at every text's figures.
+QVector<Disagreement> disagreements(const QString& where, const QStringList& names,
+                                    const QVector<QStringList>& pictureTexts);
+
 // A false step found on a window at one stop of the tour.
 struct FalseStep {
     QString where; // window, position or sub-topic, state and picture
@@ -121,6 +145,8 @@ struct Report {
     QStringList unreadableLines; // where and the line, once per line
     QStringList setApartLines;   // where, the kinds and the line of each line of a known kind
     QVector<FalseStep> falseSteps;
+    // Texts on one window that give one named quantity two values.
+    QVector<Disagreement> disagreements;
     Report& operator+=(const Report& other);
 };
 
@@ -133,5 +159,6 @@ Report checkPictures(const QString& where, const QStringList& names, const QVect
                      const QVector<const PictureBox*>& logs = {});
 
 QString describe(const FalseStep& fault);
+QString describe(const Disagreement& disagreement);
 
 } // namespace workedcheck

@@ -1,6 +1,7 @@
 #include "support/AppFixture.h"
 #include "support/PictureFixture.h"
 #include "support/Timing.h"
+#include "support/TwoValuesToMend.h"
 
 #include "app/AllWindows.h"
 #include "app/FitCheck.h"
@@ -434,6 +435,85 @@ TEST(WorkedLineReading, StatementsAboutUnknownsHoldAsRulesOrAtThePageAnswer)
     }
 }
 
+// A printed number that is noise fails wherever it stands: a sum that
+// cancels printed as its binary remainder, a decimal a unit off its
+// shorter form.  A value with seven figures or more of its own passes.
+TEST(WorkedLineReading, NoisePrintedAsANumberFails)
+{
+    const struct {
+        const char* name;
+        const char16_t* line;
+        int noisy;
+    } cases[] = {
+        {"a sum of forces cancelling to its remainder", u"SUM vc = 70 + 0 + (-45) + 0 + (-25) = (-2.842171E-14)N", 1},
+        {"the sum cancelling to 0", u"SUM vc = 70 + 0 + (-45) + 0 + (-25) = 0N", 0},
+        {"a small true difference", u"d = 1.0001 - 1 = 1E-04", 0},
+        {"a decimal a unit under its shorter form", u"t1/T = 0.07754999 / 0.01551 = 5", 1},
+        {"a decimal a unit over its shorter form", u"R = 1.230001 = 1.23k", 1},
+        {"an exponent form a unit under", u"I = 9.999999E-05A", 1},
+        {"a value of seven figures", u"S = 1200 × 3600 / 0.015 = 288000000mph \t 1234.567 / 2 = 617.2835", 0},
+        {"eight figures typed", u"I = 99999900 / 27 = 3703700A \t V = 12.345678V", 0},
+        {"a value with trailing noughts of its own", u"f = 1.5000000Hz", 0},
+        {"a whole number one over a round one", u"n = 1000001 + 0 = 1000001", 0},
+        {"a long value a unit off another long one", u"Xc = 3.2480600630999E-20R", 0},
+        {"eight figures of a true value", u"Vs - Vload = 1 - 0.99988001 = 119.99µV \t VTH = 4.9999999E-07 = 0.50µV", 0},
+        {"a true difference of large operands", u"F1 = 1000000000000 - 999999999932 = 68 = 68N", 0},
+        {"a tenth left of large operands", u"F2 = 1000000000000 + (-999999999999.90) = 0.10 = 0.10N", 0},
+        {"a long quotient its operands give", u"100 ÷ 0.1000003 = 999.99700001 \t Answer c = 999.99700001", 0},
+        {"a long difference its operands give", u"Gate to Source voltage = 1115 - 0.0001 = 1114.9999 = 1.11kV", 0},
+    };
+    for (const auto& c : cases) {
+        const QString line = QString::fromUtf16(c.line);
+        const workedcheck::Report report
+            = workedcheck::checkPictures(QStringLiteral("test"), {QStringLiteral("Picture1")}, {{line}});
+        const auto noisy = std::count_if(report.falseSteps.begin(), report.falseSteps.end(),
+                                         [](const workedcheck::FalseStep& fault) { return !fault.step.noise.isEmpty(); });
+        EXPECT_EQ(noisy, c.noisy) << c.name;
+    }
+}
+
+// Texts on one window that name one quantity give it one value at their
+// printed figures, picture and page together, in whatever units; a name the
+// window states many times or twice on a line (a table, a value per
+// component) is not held to one value.
+TEST(WorkedLineReading, TextsNamingOneQuantityGiveItOneValue)
+{
+    const struct {
+        const char* name;
+        QStringList picture;
+        QStringList page;
+        int disagreements;
+    } cases[] = {
+        {"a picture's own copy a figure off", {QStringLiteral("I = 747943.10A")},
+         {QStringLiteral("I = 900000000 / 1203.3 = 747943.16A")}, 1},
+        {"the same value at fewer figures", {QStringLiteral("I = 747943.2A")},
+         {QStringLiteral("I = 900000000 / 1203.3 = 747943.16A")}, 0},
+        {"a prefixed unit", {QStringLiteral("Vout = 897531.75kV")}, {QStringLiteral("Vout = 897531792.2V")}, 1},
+        {"a prefixed unit agreeing", {QStringLiteral("Vout = 897.53MV")}, {QStringLiteral("Vout = 897531792.2V")}, 0},
+        {"grams and kilograms agreeing", {QStringLiteral("Mass M = 250g")}, {QStringLiteral("Mass M = 0.25kg")}, 0},
+        {"grams and kilograms apart", {QStringLiteral("Mass M = 251g")}, {QStringLiteral("Mass M = 0.26kg")}, 1},
+        {"a half rounded either way", {QStringLiteral("Power P = 2.35W")}, {QStringLiteral("Power P = 2.3W")}, 0},
+        {"a whole number for its hundredths", {QStringLiteral("Effort F = 256N")}, {QStringLiteral("Effort F = 255.6N")}, 0},
+        {"a word is no symbol", {QStringLiteral("Gain = 10000")}, {QStringLiteral("Gain = 4")}, 0},
+        {"a bare number and a unit", {QStringLiteral("A = 2.0")}, {QStringLiteral("A = 45°")}, 0},
+        {"a table's rows", {}, {QStringLiteral("V = 2V \t V = 3V"), QStringLiteral("V = 4V \t V = 5V")}, 0},
+        {"a value per step of a sequence",
+         {},
+         {QStringLiteral("x = 1"), QStringLiteral("Term T = 2"), QStringLiteral("Term T = 4"), QStringLiteral("Term T = 8"),
+          QStringLiteral("Term T = 16"), QStringLiteral("Term T = 32")},
+         0},
+        {"different units measure different things", {QStringLiteral("Time T = 5mins")}, {QStringLiteral("Time T = 7V")}, 0},
+    };
+    for (const auto& c : cases) {
+        const QVector<workedcheck::Disagreement> found = workedcheck::disagreements(
+            QStringLiteral("test"), {QStringLiteral("Picture1"), QStringLiteral("Calcbox")}, {c.picture, c.page});
+        QStringList described;
+        for (const workedcheck::Disagreement& d : found)
+            described << workedcheck::describe(d);
+        EXPECT_EQ(found.size(), c.disagreements) << c.name << "\n" << described.join(u'\n').toStdString();
+    }
+}
+
 // A colon before a name and "=" separates two statements: a page's example
 // "N1 = 100 : N2 = 56" gives N1 and N2 their values, not N1 the 56, and no
 // step "N1 = 100 : N2"; each statement's steps are read and held on their own.
@@ -513,6 +593,7 @@ TEST_F(WorkedLinesTour, EveryStepAtTheDefaultsComputesAsPrinted)
 {
     workedcheck::Report report;
     QMap<QString, QStringList> faultsByWindow;
+    QMap<QString, QStringList> disagreementsByWindow;
     tourAllWindows(mainWindow(), registry(), [&](const TourStop& stop) {
         const workedcheck::Report found = workedcheck::checkStop(stop);
         // TUTOR_LIST_LINES=Window prints the lines the check reads on that window.
@@ -524,6 +605,8 @@ TEST_F(WorkedLinesTour, EveryStepAtTheDefaultsComputesAsPrinted)
         }
         for (const workedcheck::FalseStep& fault : found.falseSteps)
             faultsByWindow[stop.windowName] << workedcheck::describe(fault);
+        for (const workedcheck::Disagreement& disagreement : found.disagreements)
+            disagreementsByWindow[stop.windowName] << workedcheck::describe(disagreement);
         report += found;
     });
     if (listEveryFault()) {
@@ -551,6 +634,16 @@ TEST_F(WorkedLinesTour, EveryStepAtTheDefaultsComputesAsPrinted)
         std::printf("  %s: %d false steps\n", qPrintable(it.key()), static_cast<int>(it.value().size()));
         if (!windowsWithFalseStepsToMend.contains(it.key()))
             ADD_FAILURE() << it.key().toStdString() << " prints false steps:\n"
+                          << it.value().join(QLatin1Char('\n')).toStdString();
+        else if (listEveryFault())
+            std::printf("%s\n", qPrintable(it.value().join(QLatin1Char('\n'))));
+    }
+    // Every text naming one quantity on a window gives it one value.
+    std::printf("quantities named with two values at the defaults: %d\n", static_cast<int>(report.disagreements.size()));
+    for (auto it = disagreementsByWindow.cbegin(); it != disagreementsByWindow.cend(); ++it) {
+        std::printf("  %s: %d quantities with two values\n", qPrintable(it.key()), static_cast<int>(it.value().size()));
+        if (!twoValuesToMend(it.key()))
+            ADD_FAILURE() << it.key().toStdString() << " names a quantity with two values:\n"
                           << it.value().join(QLatin1Char('\n')).toStdString();
         else if (listEveryFault())
             std::printf("%s\n", qPrintable(it.value().join(QLatin1Char('\n'))));

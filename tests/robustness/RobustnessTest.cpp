@@ -1,4 +1,5 @@
 #include "support/AppFixture.h"
+#include "support/TwoValuesToMend.h"
 
 #include "contents/ContentsState.h"
 #include "contents/ContentsWindows.h"
@@ -367,6 +368,12 @@ protected:
         m_typedWorked += worked;
         for (const workedcheck::FalseStep& fault : worked.falseSteps)
             m_typedFaults << QStringLiteral("false step: ") + workedcheck::describe(fault);
+        for (const workedcheck::Disagreement& disagreement : worked.disagreements) {
+            if (!twoValuesToMend(stop.windowName))
+                m_typedFaults << QStringLiteral("two values: ") + workedcheck::describe(disagreement);
+            else if (listEveryFault())
+                std::printf("still to mend, two values: %s\n", qPrintable(workedcheck::describe(disagreement)));
+        }
         for (const FitFinding& finding : fitFindings(stop)) {
             m_typedFindings.append(finding);
             m_typedFaults << QStringLiteral("not clear: ") + where + QStringLiteral(": ") + describeFinding(finding);

@@ -3,11 +3,12 @@
 // Values a student types, several at once, as a property shared by the
 // windows' runs: a generator sets a few of a window's shown value buttons
 // through the value-entry window, to values of one to four significant
-// figures across the decades about each shown value, and now and then to
-// the ends of the button's range.  Every worked step on the window's
-// pictures must then compute as printed, and at values a student types (not
-// the range ends) every text must stand clear as the tour's fit check sees
-// it.
+// figures across the decades about each shown value, now and then of up to
+// eight (past what a single holds), and now and then to the ends of the
+// button's range.  Every worked step on the window's pictures must then
+// compute as printed, no number printed may be noise, every text naming one
+// quantity must give it one value, and at values a student types (not the
+// range ends) every text must stand clear as the tour's fit check sees it.
 //
 // The seed and the number of cases per window state are settings,
 // TUTOR_PROPERTY_SEED and TUTOR_PROPERTY_CASES, printed with every run; a
@@ -17,6 +18,7 @@
 #include "support/AppFixture.h"
 #include "support/FitFindings.h"
 #include "support/Timing.h"
+#include "support/TwoValuesToMend.h"
 
 #include "TypedValues.h"
 #include "app/WindowTour.h"
@@ -46,7 +48,8 @@ struct PropertySettings {
     // The main window's size, as the tour's sizes are named; the fixture's
     // own size when unset.
     std::optional<TourSize> size;
-    // The most significant figures a typed value has (one to seven).
+    // The most significant figures an ordinary typed value has (one to
+    // eight); a long value has up to eight whatever this says.
     int figures = 4;
 };
 
@@ -73,7 +76,7 @@ inline const PropertySettings& propertySettings()
             read.cases = std::max(1, std::atoi(cases));
         read.size = tourSizeNamed(std::getenv("TUTOR_PROPERTY_SIZE"));
         if (const char* figures = std::getenv("TUTOR_PROPERTY_FIGURES"); figures && *figures)
-            read.figures = std::clamp(std::atoi(figures), 1, 7);
+            read.figures = std::clamp(std::atoi(figures), 1, 8);
         std::printf("typed mixes: seed %llu, %d cases per sub-topic or calculator option, %s, values of up to %d "
                     "figures (TUTOR_PROPERTY_SEED, TUTOR_PROPERTY_CASES, TUTOR_PROPERTY_SIZE, TUTOR_PROPERTY_FIGURES)\n",
                     static_cast<unsigned long long>(read.seed), read.cases,
@@ -98,8 +101,9 @@ inline void showValue(const TypedEntry& entry, std::ostream& out)
 
 // A value a student types about `shown`: one to four significant figures
 // (up to TUTOR_PROPERTY_FIGURES), from a hundredth to a hundred times it;
-// now and then the range's ends, typed as 0 and as a number too large for
-// any range.
+// now and then five to eight figures, past the seven a single holds (most
+// values stay short, so that other faults still show); now and then the
+// range's ends, typed as 0 and as a number too large for any range.
 inline rc::Gen<TypedEntry> typedEntry(int button, double shown)
 {
     return rc::gen::exec([button, shown] {
@@ -116,12 +120,13 @@ inline rc::Gen<TypedEntry> typedEntry(int button, double shown)
             entry.rangeEnd = true;
             return entry;
         }
-        const int figures = *rc::gen::inRange(1, propertySettings().figures + 1);
+        const bool longValue = kind == 2 || kind == 3;
+        const int figures = longValue ? *rc::gen::inRange(5, 9) : *rc::gen::inRange(1, propertySettings().figures + 1);
         const int mantissa = *rc::gen::inRange(static_cast<int>(std::pow(10, figures - 1)), static_cast<int>(std::pow(10, figures)));
         const double base = shown == 0 ? 1 : std::abs(shown);
         const int decade = static_cast<int>(std::floor(std::log10(base))) + *rc::gen::inRange(-2, 3);
         const double value = mantissa * std::pow(10.0, decade - figures + 1);
-        entry.text = typedvalues::typedText(shown < 0 ? -value : value);
+        entry.text = typedvalues::typedText(shown < 0 ? -value : value, figures);
         return entry;
     });
 }
@@ -205,6 +210,12 @@ protected:
         m_clearChecks += ordinary ? 1 : 0;
         for (const workedcheck::FalseStep& fault : worked.falseSteps)
             faults << QStringLiteral("false step: ") + workedcheck::describe(fault);
+        for (const workedcheck::Disagreement& disagreement : worked.disagreements) {
+            if (!twoValuesToMend(stop.windowName))
+                faults << QStringLiteral("two values: ") + workedcheck::describe(disagreement);
+            else if (listEveryFault())
+                std::printf("still to mend, two values: %s\n", qPrintable(workedcheck::describe(disagreement)));
+        }
         faults << furtherFaults(stop);
         if (ordinary) {
             for (const QString& finding : shownFitFindings(stop))

@@ -43,14 +43,14 @@ inline double shownValue(const QString& caption, const QString& kind)
     return value;
 }
 
-// A value as a student types it: at most four significant figures, in
-// plain digits.
-inline QString typedText(double value)
+// A value as a student types it: at most `figures` significant figures
+// (four unless told), in plain digits.
+inline QString typedText(double value, int figures = 4)
 {
     if (value == 0 || !std::isfinite(value))
         return QStringLiteral("0");
     const int magnitude = static_cast<int>(std::floor(std::log10(std::abs(value))));
-    const int decimals = std::clamp(3 - magnitude, 0, 12);
+    const int decimals = std::clamp(figures - 1 - magnitude, 0, 15);
     QString text = QString::number(value, 'f', decimals);
     if (text.contains(QLatin1Char('.'))) {
         while (text.endsWith(QLatin1Char('0')))
