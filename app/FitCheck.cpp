@@ -108,7 +108,7 @@ constexpr AllowedCrossing AllowedCrossings[] = {
 bool samePlace(const Place& place, const FitFinding& finding)
 {
     return finding.windowName == QLatin1String(place.window) && finding.subTopic == place.subTopic
-           && (finding.position == 0 || finding.position == place.position)
+           && (finding.position == 0 || place.position == 0 || finding.position == place.position)
            && finding.picture == QLatin1String(place.picture);
 }
 

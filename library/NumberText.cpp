@@ -113,27 +113,29 @@ double decimalOf(double value)
     return decimal;
 }
 
+// The figures of the shortest decimal that reads back as the double.
+int shortestFigures(double value)
+{
+    char text[48];
+    const auto result = std::to_chars(text, text + sizeof text, value, std::chars_format::scientific);
+    int figures = 0;
+    for (const char* c = text; c != result.ptr && *c != 'e'; ++c)
+        figures += (*c >= '0' && *c <= '9') ? 1 : 0;
+    return figures;
+}
+
 // The digits the short text shows: the decimal the double stands for where
 // it has at most fourteen figures (a typed value, an exact result), else the
-// display's seven (1/3 reads 0.3333333, not fifteen threes).
-// A decimal of thirteen or fourteen figures may be a longer result whose
-// fifteenth figure's rounding merely ended on a zero (12 / 10010000 is
-// 1.19880119880120E-06 to fifteen figures, a repeating decimal): such a
-// decimal lies further from the double than the binary noise of a worked
-// decimal, a unit or a few of its last bit.  Fewer figures than that ending
-// by chance is too rare to tell apart.
+// display's seven (1/3 reads 0.3333333, not fifteen threes).  A decimal of
+// thirteen or fourteen figures shows whole only where the double reads back
+// as it: a longer result whose fifteenth figure merely rounded to 0
+// (47.16990566028302, 12 / 10010000) shows seven; a few figures under binary
+// noise (1000 / 1E-09) show whole.
 Digits displayDigits(double value)
 {
     const Digits d = decimalDigits(value);
-    if (d.count > ShownDigits)
-        return significantDigits(value, SingleDigits);
-    if (d.count >= ShownDigits - 1) {
-        const double ulp = std::abs(std::nextafter(value, std::numeric_limits<double>::infinity()) - value);
-        const double noise = d.count == ShownDigits ? ulp : 4 * ulp;
-        if (std::abs(decimalOf(value) - value) > noise)
-            return significantDigits(value, SingleDigits);
-    }
-    return d;
+    const bool asHeld = d.count <= ShownDigits && (d.count <= ShownDigits - 2 || shortestFigures(value) <= ShownDigits);
+    return asHeld ? d : significantDigits(value, SingleDigits);
 }
 
 // Words for a value that is not a number; false for a finite value.

@@ -556,13 +556,6 @@ void InputForm::keypadClicked(int key)
     }
     QString text = InputValue->text();
     const QString appended = key == 17 ? QStringLiteral("-") : keypadCaption(key);
-    // The keypad's keys obey the typed keys' rule: a sign where the kind
-    // takes none is held back as the typed one is.
-    if (key == 17 && !filterTypedKey(kind(), u'-')) {
-        m_refusedKeys += appended;
-        showRefusedKeys();
-        return;
-    }
     const bool appends = key != DeleteKey && (key != 17 || kind() == QLatin1String("Exponent No."));
     if (appends && !isEntryOfKind(kind(), text + appended)) {
         m_refusedKeys += appended;

@@ -23,14 +23,22 @@ bool isOneOf(const QString& kind, std::initializer_list<const char*> kinds)
     return false;
 }
 
-// Kinds of decimals without a sign: digits and the point only, typed or
-// from the keypad, whose sign key is off.
-bool unsignedDecimal(const QString& kind)
+// Kinds whose typed keys are digits and the point only.
+bool typesUnsignedDecimal(const QString& kind)
 {
-    return isOneOf(kind, {"Positive Decimal No.", "Positive Angle.", "Positive Voltage.", "Newton.", "Money.",
-                          "Velocity.", "Weight.", "Distance.", "Speed.", "Resistance.", "Voltampere.", "Capacitance.",
-                          "Inductance.", "Frequency.", "Power.", "Time.", "Flux.", "Joules.", "Length.", "Cubed.",
-                          "Area.", "Volume."});
+    return isOneOf(kind, {"Positive Decimal No.", "Positive Angle.", "Positive Voltage.", "Newton.", "Current.",
+                          "Money.", "Velocity.", "Weight.", "Distance.", "Speed.", "Resistance.", "Voltampere.",
+                          "Capacitance.", "Inductance.", "Frequency.", "Power.", "Time.", "Flux.", "Joules.",
+                          "Length.", "Cubed.", "Area.", "Volume."});
+}
+
+// Kinds whose keypad loses its sign key.
+bool keypadUnsignedDecimal(const QString& kind)
+{
+    return isOneOf(kind, {"Positive Decimal No.", "Positive Angle.", "Newton.", "Positive Voltage.", "Money.",
+                          "Velocity.", "Weight.", "Distance.", "Speed.", "Density.", "Resistance.", "Voltampere.",
+                          "Capacitance.", "Inductance.", "Frequency.", "Power.", "Time.", "Flux.", "Joules.",
+                          "Length.", "Cubed.", "Area.", "Volume."});
 }
 
 bool isAsciiDigit(QChar c)
@@ -343,7 +351,7 @@ std::optional<QChar> filterTypedKey(const QString& kind, QChar typed)
         const bool pointAllowed = kind == QLatin1String("Hexadecimal.");
         return digit || (point && pointAllowed) ? std::optional<QChar>(typed) : std::nullopt;
     }
-    if (unsignedDecimal(kind))
+    if (typesUnsignedDecimal(kind))
         return digit || point ? std::optional<QChar>(typed) : std::nullopt;
     return digit || point || minus ? std::optional<QChar>(typed) : std::nullopt;
 }
@@ -424,7 +432,7 @@ KeypadChange keypadChangeFor(const QString& kind)
         return {keyRange(10, 15), {Sign}};
     if (kind == QLatin1String("HEX."))
         return {keyRange(10, 15), {Point, Sign}};
-    if (unsignedDecimal(kind))
+    if (keypadUnsignedDecimal(kind))
         return {{}, {Sign}};
     if (kind == QLatin1String("Alpha Numeric."))
         return {keyRange(0, 38), {}};

@@ -214,7 +214,7 @@ TEST_F(WorkedStepLog, UnitsTypedValuesAndFailures)
     const worked::StepTexts beyond = worked::step({huge, 4801}, [](const double* v) { return v[0] * v[1]; },
                                                   static_cast<double>(huge * 4801.0), voltageText);
     EXPECT_TRUE(beyond.result.contains(QStringLiteral("E+"))) << beyond.result.toStdString();
-    EXPECT_EQ(beyond.result, QStringLiteral("9.999999E+26kV"));
+    EXPECT_EQ(beyond.result, QStringLiteral("1E+27kV"));
     // A display text in exponent form rounds its mantissa from the true
     // value, not from the single's last figure.
     EXPECT_EQ(worked::displayText(1e28, currentText), QStringLiteral("1E+28A"));

@@ -164,7 +164,7 @@ TEST_F(ValueKindsTest, TheKeyFilterPassesEachKindsCharacters)
         {"Hexadecimal.", "19.EEAF"},
         {"HEX.", "19EEAF"},
         {"Resistance.", "19."},
-        {"Current.", "19.-"},
+        {"Current.", "19."},
         {"Positive Angle.", "19."},
         {"Volume.", "19."},
         {"Voltage.", "19.-"},
@@ -245,7 +245,7 @@ TEST_F(ValueKindsTest, TheKeypadOffersEachKindsKeys)
         {"Hexadecimal.", keys({{0, 16}})},
         {"HEX.", keys({{0, 15}})},
         {"Resistance.", keys({{0, 9}, {16, 16}})},
-        {"Density.", keys({{0, 9}, {16, 17}})},
+        {"Density.", keys({{0, 9}, {16, 16}})},
         {"Alpha Numeric.", keys({{0, 38}})},
         {"Currency.", keys({{0, 9}, {16, 17}})},
     };
@@ -309,32 +309,24 @@ TEST_F(ValueKindsTest, TheSignKeyNegatesTheLeadingNumber)
     form->pressCancel();
     deliverDeferredDeletes();
 
-    // The keypad's sign follows the typed key's rule: "Current." and
-    // "Density." take a minus both ways, "Power." neither (its sign key is
-    // off, and a click on it is held back as the typed minus is).
-    for (const char* kind : {"Current.", "Density."}) {
-        SCOPED_TRACE(kind);
-        form = open(QString::fromLatin1(kind));
-        form->typeText(QStringLiteral("-5"));
-        EXPECT_EQ(form->InputValue->text(), QStringLiteral("-5"));
-        form->pressKeypad(17);
-        EXPECT_EQ(form->InputValue->text(), QStringLiteral(" 5"));
-        form->pressKeypad(17);
-        EXPECT_EQ(form->InputValue->text(), QStringLiteral("-5"));
-        form->pressCancel();
-        deliverDeferredDeletes();
-    }
-    form = open(QStringLiteral("Power."));
+    // "Current." rejects a typed minus but keeps the sign key.
+    form = open(QStringLiteral("Current."));
     form->typeText(QStringLiteral("-5"));
     EXPECT_EQ(form->InputValue->text(), QString());
     EXPECT_EQ(form->refusedKeys(), QStringLiteral("-5"));
     form->typeText(QStringLiteral("\b\b5"));
     EXPECT_EQ(form->InputValue->text(), QStringLiteral("5"));
-    EXPECT_FALSE(form->Digits(17)->isEnabled());
-    form->Digits(17)->setEnabled(true);
     form->pressKeypad(17);
-    EXPECT_EQ(form->InputValue->text(), QStringLiteral("5"));
-    EXPECT_EQ(form->refusedKeys(), QStringLiteral("-"));
+    EXPECT_EQ(form->InputValue->text(), QStringLiteral("-5"));
+    form->pressCancel();
+    deliverDeferredDeletes();
+
+    // "Density." takes a typed minus but has no sign key.
+    form = open(QStringLiteral("Density."));
+    form->typeText(QStringLiteral("-5"));
+    EXPECT_EQ(form->InputValue->text(), QStringLiteral("-5"));
+    form->pressKeypad(17);
+    EXPECT_EQ(form->InputValue->text(), QStringLiteral("-5"));
     form->pressCancel();
     deliverDeferredDeletes();
 

@@ -199,7 +199,7 @@ TEST_P(FieldEffectTransistorsTypedTest, ShowsWhatCannotBeWorkedOut)
     checkTyped(GetParam());
 }
 
-const QString Huge = QStringLiteral("99999999999999999999");
+const QString Huge = QStringLiteral("100000000000000000000");
 
 INSTANTIATE_TEST_SUITE_P(Unworkable, FieldEffectTransistorsTypedTest,
                          ::testing::Values(TypedCase{3,

@@ -128,7 +128,7 @@ TEST_P(TransistorConfigurationsTypedTest, ShowsWhatCannotBeWorkedOut)
     checkTyped(GetParam());
 }
 
-const QString Huge = QStringLiteral("99999999999999999999");
+const QString Huge = QStringLiteral("100000000000000000000");
 
 INSTANTIATE_TEST_SUITE_P(
     Unworkable, TransistorConfigurationsTypedTest,

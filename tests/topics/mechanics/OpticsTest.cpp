@@ -572,8 +572,10 @@ TEST_F(OpticsTest, LensNamesKeepOffTheLensAtTheSlidersEnds)
     window->Slider1->setValue(399);
     window->Slider1->setValue(400);
     for (const ShapeLogEntry& shape : window->Picture1->shapeLog()) {
+        // The lens figure stands below y 200; the focal-length diagram above
+        // it draws its rays with arrowheads, whose strokes point back.
         if (shape.kind == ShapeLogEntry::Line && shape.colour == QColor(Qt::cyan) && shape.lineStyle == 0
-            && shape.from.y() == shape.to.y())
+            && shape.from.y() == shape.to.y() && shape.from.y() > 200)
             EXPECT_GE(shape.to.x(), shape.from.x()) << "a ray drawn backwards from the object";
     }
 }
