@@ -193,7 +193,7 @@ void BipolarTransistors::DrawPowerOutputStage()
         rowY = static_cast<int16_t>(rowY + 15);
     }
 
-    // The power rows start at the specification's left edge. The dc power
+    // The power rows start at the ratings' left edge. The dc power
     // ends a clear gap before the earth's bar, which stands on its row, and
     // so before the dissipation beside it: a long value prints a size or two
     // smaller.
