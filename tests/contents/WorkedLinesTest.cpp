@@ -503,6 +503,12 @@ TEST(WorkedLineReading, TextsNamingOneQuantityGiveItOneValue)
           QStringLiteral("Term T = 16"), QStringLiteral("Term T = 32")},
          0},
         {"different units measure different things", {QStringLiteral("Time T = 5mins")}, {QStringLiteral("Time T = 7V")}, 0},
+        {"a condition in brackets after the value",
+         {QStringLiteral("Imax = ((Vs)/(Rs)) = 5.95A (when Rload = 0)")},
+         {QStringLiteral("Imax = ((25)/(4.20)) = 5.95 = 5.95A")}, 0},
+        {"a value before a condition that disagrees",
+         {QStringLiteral("Imax = ((Vs)/(Rs)) = 5.90A (when Rload = 0)")},
+         {QStringLiteral("Imax = 25 / 4.20 = 5.95A")}, 1},
     };
     for (const auto& c : cases) {
         const QVector<workedcheck::Disagreement> found = workedcheck::disagreements(

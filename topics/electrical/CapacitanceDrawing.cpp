@@ -136,15 +136,18 @@ void Capacitance::DrawCapacitorCharging()
     label(390, 215, QStringLiteral("Charging waveform across C."), Black);
     forEachSample([](double t, double decay) { plotPoint(402 + 75 * t, 50 * (1.5 + decay) + 59, Red); });
 
-    label(20, 260, QStringLiteral("Voltage at y = Battery voltage ") + Times + QStringLiteral(" 63%"), Blue, true, 10);
-    label(20, 290, QStringLiteral("Time to reach y = R ") + Times + QStringLiteral(" C"), DarkRed, true, 10);
-
-    CalculationsPage page(*this, 148);
     // 1 - e^-1 of the supply, as the charging waveforms work it, printed
-    // with the figures the step needs.
+    // with the figures the step needs; the picture's formula names the
+    // constant in that one form (0.6321, not 63%, which gives another
+    // voltage).
     const StepTexts chargedStep
         = step({typed(SupplyVoltage), ChargedAtOneT}, [](const double* v) { return v[0] * v[1]; }, v63,
                {voltageText, ResultForm::Restated});
+    label(20, 260, QStringLiteral("Voltage at y = Battery voltage ") + Times + QStringLiteral(" ") + chargedStep.operands[1],
+          Blue, true, 10);
+    label(20, 290, QStringLiteral("Time to reach y = R ") + Times + QStringLiteral(" C"), DarkRed, true, 10);
+
+    CalculationsPage page(*this, 148);
     calcText(10, 25,
              QStringLiteral("Voltage at y = ") + chargedStep.operands[0] + QStringLiteral(" ") + Times
                  + QStringLiteral(" ") + chargedStep.operands[1] + chargedStep.tail());

@@ -653,10 +653,14 @@ void CircuitTheorems::DrawMaximumPowerTransfer()
                  QStringLiteral("= ") + powerRow.shown, Blue, 10, SecondColumn - 8);
     int16_t end = label(fraction(SecondColumn, 230, QStringLiteral("Imax"), DarkRed, true, QStringLiteral("Vs"), QStringLiteral("Rs")) + 10, 230, Equals + imaxRow.shown, DarkRed);
     label(end + 10, 230, QStringLiteral("(when Rload = 0)"), DarkGrey);
+    // The most power with Imax and Rs to the figures that give it: Imax at
+    // the 5.95 printed above would give 37.17W beside a power of 37.20W.
     nameAndValue(SecondColumn, 260,
                  QStringLiteral("Max Available Power = Imax") + squared + QStringLiteral(" ") + Times
                      + QStringLiteral(" Rs / 4"),
-                 QStringLiteral("= ") + pmaxRow.shown, DarkMagenta, 5, PictureRightEdge(4));
+                 QStringLiteral("= ") + pmaxRow.operands[0] + squared + spacedTimes() + pmaxRow.operands[1]
+                     + QStringLiteral(" / 4 = ") + pmaxRow.shown,
+                 DarkMagenta, 5, PictureRightEdge(4));
 
     CalculationsPage page(*this, 167);
     calcFraction(10, 25, QStringLiteral("I"), true, currentRow.operands[0],

@@ -476,24 +476,28 @@ void ComponentTesting::DrawResistors()
     DrawHorizontalDimension(420, 40, 60, DarkBlue, QStringLiteral("I2 = ") + resultText(i2, currentText), 0, -1);
     int16_t end = fraction(420, 250, QStringLiteral("I2"), DarkBlue, true, QStringLiteral("VR1"), QStringLiteral("R1"));
     label(end + 10, 250, QStringLiteral(" = ") + resultText(i2, currentText), DarkBlue, true);
+    // R2 is worked once, from V2, VR1 and I2 in full: worked from the
+    // meters' rounded readings, V2 - VR1 would cancel to a number a few
+    // ohms off (3.33R for a 1.80R resistor).  The picture prints the
+    // operands that give it beside the names, as the page does.
+    const auto ratio = [](const double* v) { return v[0] / v[1]; };
+    const WorkedResult r2
+        = vr1 && i2 ? quotientResult(ComparisonSupply - static_cast<double>(*vr1), *i2) : failedWith(i2);
+    const StepTexts r2Row = step({ComparisonSupply, Operand(vr1), Operand(i2)},
+                                 [](const double* v) { return (v[0] - v[1]) / v[2]; }, r2, resistanceText);
     end = fraction(420, 280, QStringLiteral("R2"), Red, true, QStringLiteral("V2 - VR1"), QStringLiteral("I2"));
-    // R2 as the meters read it: the quotient of V2, VR1 and I2 as printed
-    // above; the resistor's preferred value is stated on its own below.
-    const StepTexts readR2
-        = vr1 && i2 ? step({ComparisonSupply, shownValue(*vr1, voltageText), shownValue(*i2, currentText)},
-                           [](const double* v) { return (v[0] - v[1]) / v[2]; },
-                           quotientResult(ComparisonSupply - shownValue(*vr1, voltageText),
-                                          shownValue(*i2, currentText)),
-                           resistanceText)
-                    : StepTexts::failed({}, i2.failure);
-    label(end + 10, 280, readR2.tail(), Red, true);
+    if (r2) {
+        end = label(end + 10, 280, QStringLiteral("="), Red, true);
+        end = fraction(end + 5, 280, QString(), Red, false, r2Row.operands[0] + QStringLiteral(" - ") + r2Row.operands[1],
+                       r2Row.operands[2], true);
+    }
+    label(end + 10, 280, r2Row.tail(), Red, true);
     label(420, 305, QStringLiteral("Nearest preferred value ") + resistanceText(r), Red, true);
 
     // Each row worked from the true values, the currents and VR1 carried
     // with the figures each result needs; a current that could not be worked
     // out prints its word.
     CalculationsPage page(*this, 167);
-    const auto ratio = [](const double* v) { return v[0] / v[1]; };
     const WorkedResult quotient = i1 ? quotientResult(v1, *i1) : failedWith(i1);
     const StepTexts rRow = step({v1, Operand(i1)}, ratio, quotient, resistanceText);
     worked::calcFraction(10, 25, QStringLiteral("R"), true, rRow.operands[0], rRow.operands[1], rRow.tail());
@@ -501,10 +505,6 @@ void ComponentTesting::DrawResistors()
     const WorkedResult i2Worked = vr1 ? quotientResult(*vr1, KnownResistance) : failedWith(vr1);
     const StepTexts i2Row = step({Operand(vr1), KnownResistance}, ratio, i2Worked, currentText);
     worked::calcFraction(10, 70, QStringLiteral("I2"), true, i2Row.operands[0], i2Row.operands[1], i2Row.tail());
-    const WorkedResult r2
-        = vr1 && i2 ? quotientResult(ComparisonSupply - static_cast<double>(*vr1), *i2) : failedWith(i2);
-    const StepTexts r2Row = step({ComparisonSupply, Operand(vr1), Operand(i2)},
-                                 [](const double* v) { return (v[0] - v[1]) / v[2]; }, r2, resistanceText);
     worked::calcFraction(10, 105, QStringLiteral("R2"), true,
                          r2Row.operands[0] + QStringLiteral(" - ") + r2Row.operands[1], r2Row.operands[2],
                          r2Row.tail());

@@ -240,8 +240,9 @@ void DiodeApplications::DrawLedSeriesResistor()
         calcText(10, 25, QStringLiteral("VR = ") + voltsStep.operands[0] + QStringLiteral(" - 1.9")
                              + voltsStep.tail());
     } else {
+        // The battery's value and the drop it is below are two statements.
         calcText(10, 25, QStringLiteral("Battery V = ") + battery
-                             + QStringLiteral(" is below Vf = 1.9V: LD1 does not conduct."));
+                             + QStringLiteral(", below Vf = 1.9V: LD1 does not conduct."));
     }
     calcFraction(10, 50, QStringLiteral("If"), true, currentStep.operands[0], currentStep.operands[1],
                  currentStep.tail());

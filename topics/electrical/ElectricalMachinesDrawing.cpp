@@ -543,25 +543,27 @@ void ElectricalMachines::DrawDcMotor()
     label(390, 255, QStringLiteral("Field coils"), DarkMagenta);
     DrawHorizontalDimension(320, 240, 100, DarkBlue, currentText(ArmatureCurrent), 0, -1);
 
-    // The design point.
+    // The design point and the running conditions are two states of one
+    // motor: their quantities are numbered 1 and 2 so that each name has one
+    // value.
     const double designBackEmf =
         DesignVoltage - DesignCurrent * (DesignSeriesResistance + DesignArmatureResistance);
     label(370, 30, QStringLiteral("Design parameters.  rev/sec = 25"), Black, false, TextSize, 1);
     label(500, 45, QStringLiteral("or 1500 rpm"), Black, false, TextSize, 1);
-    label(370, 50, QStringLiteral("Voltage V = 500V"), DarkRed);
-    label(370, 65, QStringLiteral("Armature Current Ia = 2A"), DarkBlue);
-    label(370, 80, QStringLiteral("Armature Resistance Ra = .5ohms"), Blue);
-    label(370, 95, QStringLiteral("Series Resistance R = 200ohms"), Red);
-    label(370, 110, QStringLiteral("Back-EMF = V - (Ia ") + Times + QStringLiteral(" (R + Ra))"), DarkYellow);
+    label(370, 50, QStringLiteral("Voltage V1 = 500V"), DarkRed);
+    label(370, 65, QStringLiteral("Armature Current Ia1 = 2A"), DarkBlue);
+    label(370, 80, QStringLiteral("Armature Resistance Ra1 = .5ohms"), Blue);
+    label(370, 95, QStringLiteral("Series Resistance Rs1 = 200ohms"), Red);
+    label(370, 110, QStringLiteral("Back-EMF = V1 - (Ia1 ") + Times + QStringLiteral(" (Rs1 + Ra1))"), DarkYellow);
     label(425, 125, QStringLiteral("= 500 - (2 ") + Times + QStringLiteral(" (200 + .5))"), DarkYellow);
     label(425, 140, QStringLiteral("= ") + voltageText(designBackEmf), DarkYellow);
 
     // The running conditions.
     label(-10, 168, QStringLiteral("Running conditions."), Black, false, TextSize, 1);
-    label(-10, 185, QStringLiteral("Voltage V = ") + voltageText(SupplyVoltage), DarkRed);
-    label(-10, 200, QStringLiteral("Armature Current Ia = ") + currentText(ArmatureCurrent), DarkBlue);
-    label(-10, 215, QStringLiteral("Armature Resistance Ra = ") + resistanceText(ArmatureResistance), Blue);
-    label(-10, 230, QStringLiteral("Series Resistance R = ") + resistanceText(MotorSeriesResistance), Red);
+    label(-10, 185, QStringLiteral("Voltage V2 = ") + voltageText(SupplyVoltage), DarkRed);
+    label(-10, 200, QStringLiteral("Armature Current Ia2 = ") + currentText(ArmatureCurrent), DarkBlue);
+    label(-10, 215, QStringLiteral("Armature Resistance Ra2 = ") + resistanceText(ArmatureResistance), Blue);
+    label(-10, 230, QStringLiteral("Series Resistance Rs2 = ") + resistanceText(MotorSeriesResistance), Red);
 
     const double backEmf = static_cast<double>(SupplyVoltage)
         - (static_cast<double>(MotorSeriesResistance) + ArmatureResistance) * ArmatureCurrent;

@@ -272,7 +272,7 @@ void TransistorConfigurations::drawVoltageBiasingCircuit(double baseVolts, doubl
     DrawVerticalDimension(30, 217, 41, DarkYellow, -1, voltageText(baseVolts), 0, -1);
     DrawVerticalDimension(130, 217, 24, DarkCyan, -1, voltageText(emitterVolts), 0, -1);
 
-    label(10, 277, QStringLiteral("IE = "), DarkBlue);
+    label(10, 277, QStringLiteral("IE1 = "), DarkBlue);
     DrawLine(0, 45, 285, 0, 150, 0, DarkBlue);
     const int16_t upper = fraction(80, 265, QString(), DarkBlue, false, QStringLiteral("Vs ") + Times + QStringLiteral(" R2"),
                                    QStringLiteral("R1 + R2"));
@@ -294,7 +294,7 @@ void TransistorConfigurations::drawCollectorFeedbackCircuit(double collectorVolt
     DrawSmallDot(329, 217, Black);
     DrawEarth(329, 217);
     DrawVerticalDimension(380, 217, 57, DarkMagenta, -1, voltageText(collectorVolts), 0, -1);
-    fraction(240, 277, QStringLiteral("IE"), DarkRed, true,
+    fraction(240, 277, QStringLiteral("IE2"), DarkRed, true,
              QStringLiteral("(Vs - VBE) ") + Times + QStringLiteral(" (1 + hFE)"),
              QStringLiteral("R5 + (R4 ") + Times + QStringLiteral(" (1 + hFE))"));
 }
@@ -306,10 +306,12 @@ void TransistorConfigurations::drawSimpleBiasingCircuit()
     DrawResistorVertical(449, 37, QStringLiteral("6"), DarkYellow, SimpleBase);
     DrawEarth(519, 217);
     const int16_t end =
-        fraction(415, 277, QStringLiteral("IE"), DarkGreen, true, QStringLiteral("Vs - VBE"), QStringLiteral("R6"));
+        fraction(415, 277, QStringLiteral("IE3"), DarkGreen, true, QStringLiteral("Vs - VBE"), QStringLiteral("R6"));
     label(end + 10, 277, Times + QStringLiteral(" (1 + hFE)"), DarkGreen);
 }
 
+// The three circuits' emitter currents are three quantities: IE1, IE2 and
+// IE3, numbered as the circuits stand from left to right.
 void TransistorConfigurations::writeBiasCalculations(const BiasCurrents& currents)
 {
     CalculationsPage page(*this, BiasPage);
@@ -339,7 +341,7 @@ void TransistorConfigurations::writeBiasCalculations(const BiasCurrents& current
     };
 
     calcText(20, 20, QStringLiteral("Voltage biasing with emitter feedback."));
-    calcText(10, 62, QStringLiteral("IE = "));
+    calcText(10, 62, QStringLiteral("IE1 = "));
     DrawLine(0, 45, 70, 0, 200, 0, CalcColour);
     calcText(45 + 200 + 25, 62, QStringLiteral("= ") + voltageBiasing.result);
     const int16_t upper = calcFraction(70, 50, QString(), false,
@@ -353,7 +355,7 @@ void TransistorConfigurations::writeBiasCalculations(const BiasCurrents& current
     calcText(lower + 10, 80, QStringLiteral("+ ") + numberText(R3));
 
     calcText(20, 120, QStringLiteral("Current biasing with collector feedback."));
-    calcFraction(10, 152, QStringLiteral("IE"), true,
+    calcFraction(10, 152, QStringLiteral("IE2"), true,
                  QStringLiteral("(") + collectorFeedback.operands[0] + QStringLiteral(" - ") + collectorFeedback.operands[1]
                      + QStringLiteral(") ") + Times + QStringLiteral(" ") + onePlusGain(collectorFeedback),
                  numberText(CollectorToBase) + QStringLiteral(" + (") + r4 + QStringLiteral(" ") + Times
@@ -361,7 +363,7 @@ void TransistorConfigurations::writeBiasCalculations(const BiasCurrents& current
                  QStringLiteral("= ") + collectorFeedback.result);
 
     calcText(20, 190, QStringLiteral("Simple current biasing."));
-    calcFraction(10, 222, QStringLiteral("IE"), true,
+    calcFraction(10, 222, QStringLiteral("IE3"), true,
                  simpleBiasing.operands[0] + QStringLiteral(" - ") + simpleBiasing.operands[1], numberText(SimpleBase),
                  Times + QStringLiteral(" ") + onePlusGain(simpleBiasing) + QStringLiteral(" = ") + simpleBiasing.result);
 }

@@ -186,7 +186,12 @@ void TransistorTheory::DrawDcAmplifierDesign()
     const int16_t shut = fraction(open - 5, 225, QString(), Black, false, QStringLiteral("Vcc"), QStringLiteral("3.33"));
     label(shut + 5, 225, QStringLiteral(")"), Black);
     fraction(20, 245, QStringLiteral("VE"), DarkGrey, true, QStringLiteral("Vcc"), QStringLiteral("6.66"));
-    label(20, 270, QStringLiteral("VCE = VC - VE"), Black);
+    // VCE's formula with VC and VE to the figures that give the VCE the
+    // column prints (8.40 - 1.80 would give 6.60 beside 6.59V), ending
+    // before the next column at x 230, a size smaller where it must.
+    const QString vceNamed = QStringLiteral("VCE = VC - VE = ") + vceRow.operands[0] + QStringLiteral(" - ")
+                             + vceRow.operands[1] + QStringLiteral(" = ") + vceRow.shown;
+    label(20, 270, vceNamed, Black, false, FitSizeBefore(20, {vceNamed}, 226, TextSize, false, 5));
     fraction(20, 290, QStringLiteral("RE"), Blue, true, QStringLiteral("VE"), QStringLiteral("IE"));
     fraction(230, 240, QStringLiteral("RC"), Red, true, QStringLiteral("Vcc - VC"),
              QStringLiteral("IE ") + Times + QStringLiteral(" .98"));

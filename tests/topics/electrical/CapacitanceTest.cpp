@@ -97,7 +97,7 @@ INSTANTIATE_TEST_SUITE_P(
         // 10 V through 10 kohm into 10 µF: one time constant of 100 ms, 6.30 V.
         DefaultsCase{{0, "Capacitor Charging.", {"Battery V", "Resistor R", "Capacitor C"}, {"10V", "10k", "10\u00B5F"},
                       {"V = 10V", "R = 10k", "C = 10\u00B5F", "T = 100ms", "V @ y = 6.32V", "10V", "IC", "VC", "y",
-                       "Time >>>", "Charging waveform across C.", "Voltage at y = Battery voltage \u00D7 63%",
+                       "Time >>>", "Charging waveform across C.", "Voltage at y = Battery voltage \u00D7 0.632",
                        "Time to reach y = R \u00D7 C"},
                       {"Voltage at y = 10 \u00D7 0.632 = 6.32 = 6.32V", "Time to y = 10000 \u00D7 1E-05 = 0.10 = 100ms"}},
                      {}, 148},
@@ -198,7 +198,9 @@ INSTANTIATE_TEST_SUITE_P(
         // The charging battery is held to 12 V ...
         EntryCase{.subTopic = 0, .button = 0, .typed = "20", .label = "12V",
                   .worked = {"Voltage at y = 12 \u00D7 0.6321 = 7.59 = 7.59V"},
-                  .drawn = {"V = 12V", "V @ y = 7.59V"},
+                  // The picture's formula names 1 - e^-1 in the page's form:
+                  // 12 x 63% would give 7.56V.
+                  .drawn = {"V = 12V", "V @ y = 7.59V", "Voltage at y = Battery voltage \u00D7 0.6321"},
                   .message = RangeLimited + QStringLiteral("12V")},
         // The voltage after one time constant is 1 - e^-1 of the supply
         // as typed, as the charging waveforms work it, in the picture as on

@@ -211,7 +211,9 @@ INSTANTIATE_TEST_SUITE_P(
                      {"Th\u00E9venin's equivalent voltage source | Rload | 500R | Vs = 25V | 49.58mA",
                       "I = | Vs | Rs + RL | = 0.04958A", "Actual Power transfer = I\u00B2 \u00D7 RL | = 1.23W",
                       "Imax = | Vs | Rs | = 5.95A | (when Rload = 0)",
-                      "Max Available Power = Imax\u00B2 \u00D7 Rs / 4 | = 37.20W"},
+                      // Imax carries the figures that give the power: 5.95
+                      // would give 37.17W.
+                      "Max Available Power = Imax\u00B2 \u00D7 Rs / 4 | = 5.952\u00B2 \u00D7 4.20 / 4 = 37.20W"},
                      {"I =", "25", "4.20 + 500", "= 0.04958 = 49.58mA", "Actual Power transfer = 0.04958\u00B2 \u00D7 500",
                       "= 1.23 = 1.23W", "Imax =", "25", "4.20", "= 5.95 = 5.95A",
                       "Max Available Power = 5.952 \u00B2 \u00D7 4.20 / 4 = 37.20 = 37.20W"}}));
@@ -269,7 +271,7 @@ INSTANTIATE_TEST_SUITE_P(
         EntryCase{5, 1, "5000", "5k", {"+ 2000 = 4500 = 4.50k"}, {"= 12.50V"}},
         EntryCase{6, 4, "10000", "10k", {"= 4.95 = 4.95V"}, {"4.95V", "= 495.05\u00B5A"}},
         // A load equal to Rs takes a quarter of the power available.
-        EntryCase{7, 2, "4.2", "4.20R", {}, {"= 37.20W", "Max Available Power = Imax\u00B2 \u00D7 Rs / 4"}}));
+        EntryCase{7, 2, "4.2", "4.20R", {}, {"= 5.952\u00B2 \u00D7 4.20 / 4 = 37.20W", "Max Available Power = Imax\u00B2 \u00D7 Rs / 4"}}));
 
 // The superposition, source and maximum-power sub-topics take the size of a
 // number; the Thévenin and Norton sub-topics keep its sign.  Negative numbers

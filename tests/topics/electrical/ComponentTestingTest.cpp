@@ -118,24 +118,40 @@ TEST_F(ComponentTestingTest, ResistorComparisonWorksOutTheKnownValue)
     EXPECT_TRUE(notNumbers(page).isEmpty());
 }
 
-// The comparison's R2 is read from the meters as they print VR1 and I2,
-// and the resistor's preferred value stands on its own; the page's R is
-// the quotient of V1 and I1 worked from their true values.
-TEST_F(ComponentTestingTest, ComparisonReadsR2FromTheMetersAndStatesThePreferredValue)
+// The comparison's R2 is worked once, from V2, VR1 and I2 in full, and
+// picture and page print that one value with the operands that give it:
+// worked from the meters' rounded readings it would be a figure or more
+// off (909.09R for 910R, 3.33R for 1.80R).  The preferred value stands on
+// its own; the page's R is the quotient of V1 and I1 worked from their
+// true values.
+TEST_F(ComponentTestingTest, ComparisonWorksR2OnceAndStatesThePreferredValue)
 {
     ASSERT_NE(open(Resistors), nullptr);
-    window->ResistorValue = 910;
-    window->TestVoltage = 13.71;
-    layoutRedraw();
-    EXPECT_TRUE(drawnText("VR1 = 27.50V")) << drawn().toStdString();
-    EXPECT_TRUE(drawnText("I2 = 2.75mA")) << drawn().toStdString();
-    // (30 - 27.50) / 0.00275
-    EXPECT_TRUE(drawnText("= 909.09R")) << drawn().toStdString();
-    EXPECT_TRUE(drawnText("Nearest preferred value 910R")) << drawn().toStdString();
+    const struct {
+        double resistor;
+        const char* vr1;
+        const char* i2;
+        const char* worked;
+    } cases[] = {
+        {910, "VR1 = 27.50V", "I2 = 2.75mA", "= 910R"},
+        {1.8, "VR1 = 29.99V", "I2 = 3mA", "= 1.80R"},
+    };
+    for (const auto& c : cases) {
+        window->ResistorValue = c.resistor;
+        window->TestVoltage = 13.71;
+        layoutRedraw();
+        EXPECT_TRUE(drawnText(c.vr1)) << drawn().toStdString();
+        EXPECT_TRUE(drawnText(c.i2)) << drawn().toStdString();
+        EXPECT_TRUE(drawnText(c.worked)) << drawn().toStdString();
+        EXPECT_FALSE(drawnText("= 909.09R")) << drawn().toStdString();
+        EXPECT_FALSE(drawnText("= 3.33R")) << drawn().toStdString();
+        const QStringList page = calculations();
+        EXPECT_TRUE(page.contains(c.worked)) << page.join(" | ").toStdString();
+    }
+    EXPECT_TRUE(drawnText("Nearest preferred value 1.80R")) << drawn().toStdString();
     const QStringList page = calculations();
     EXPECT_TRUE(page.contains("13.71")) << page.join(" | ").toStdString();
     EXPECT_FALSE(page.contains("0.01506")) << page.join(" | ").toStdString();
-    EXPECT_TRUE(page.contains("= 910R")) << page.join(" | ").toStdString();
 }
 
 // Entering charges a new capacitor; eleven ticks draw the run, the twelfth

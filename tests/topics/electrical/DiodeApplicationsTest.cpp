@@ -88,7 +88,7 @@ INSTANTIATE_TEST_SUITE_P(
                   0,
                   "1.5",
                   "1.50V",
-                  {"Battery V = 1.50V is below Vf = 1.9V: LD1 does not conduct.", "= 0 = 0A"},
+                  {"Battery V = 1.50V, below Vf = 1.9V: LD1 does not conduct.", "= 0 = 0A"},
                   {"VR = 0V", "If = 0A", "1.50V"}},
         EntryCase{LedSeriesResistor, 0, "1.9", "1.90V", {"VR = 1.90 - 1.9 = 0 = 0V"}, {"If = 0A"}}));
 

@@ -120,7 +120,11 @@ INSTANTIATE_TEST_SUITE_P(
                     {"200V", "500mA", "0.25R", "22R"},
                     {},
                     true,
-                    {"= 99V", "New Back-EMF = 188.88V", "= 47.70 revs/sec or 2861.74 rpm"},
+                    // The design point and the running conditions name their
+                    // quantities apart: V1 = 500V is not V2 = 200V.
+                    {"= 99V", "New Back-EMF = 188.88V", "= 47.70 revs/sec or 2861.74 rpm", "Voltage V1 = 500V",
+                     "Armature Current Ia1 = 2A", "Voltage V2 = 200V", "Armature Current Ia2 = 500mA",
+                     "Back-EMF = V1 - (Ia1 " + Times + " (Rs1 + Ra1))"},
                     {"New Back-EMF = 200 - (0.50 " + Times + " ( 22 + 0.25)) = 188.88 = 188.88V",
                      "New speed = 25 " + Times, "188.88", "99", "= 47.70 revs/sec",
                      "rpm = 60 " + Times + " 47.6957 = 2861.74rpm"}},
@@ -151,7 +155,7 @@ INSTANTIATE_TEST_SUITE_P(
         EntryCase{0, 2, "-5", "5Mtrs/sec", {"= 1 = 1V"}, {"Velocity of conductor V = 5Mtrs/sec", "= 1V"}},
         EntryCase{0, 1, "4000000", "4000000", {"= 8 = 8V"}, {"No Flux Lines = 4000000", "= 8V"}},
         // Any value typed negative is labelled as the magnitude the drawing uses.
-        EntryCase{3, 1, "-2", "2A", {}, {"Armature Current Ia = 2A"}},
+        EntryCase{3, 1, "-2", "2A", {}, {"Armature Current Ia2 = 2A"}},
         EntryCase{1, 2, "-6000", "6000", {"4 " + Times + " 6000"}, {"Revolutions = 6000/min", "= 1.60kV"}},
         // Turns are limited to 32000; the limit itself passes.
         EntryCase{1, 0, "40000", "32000", {"= 256000 = 256kV"}, {"Turns = 32000"}, Limited + "32000"},
@@ -168,9 +172,9 @@ INSTANTIATE_TEST_SUITE_P(
         // A standing armature: no quarter-turn time, and no EMF.
         EntryCase{1, 2, "0", "0", {"= undefined", "= 0 = 0V"}, {"= undefined", "= 0V"}},
         // Ra is limited to 5 ohms and R to 200 ohms; the limits pass.
-        EntryCase{3, 2, "10", "5R", {}, {"Armature Resistance Ra = 5R"}, Limited + "5R"},
-        EntryCase{3, 2, "5", "5R", {}, {"Armature Resistance Ra = 5R"}},
-        EntryCase{3, 3, "500", "200R", {}, {"Series Resistance R = 200R"}, Limited + "200R"},
+        EntryCase{3, 2, "10", "5R", {}, {"Armature Resistance Ra2 = 5R"}, Limited + "5R"},
+        EntryCase{3, 2, "5", "5R", {}, {"Armature Resistance Ra2 = 5R"}},
+        EntryCase{3, 3, "500", "200R", {}, {"Series Resistance Rs2 = 200R"}, Limited + "200R"},
         EntryCase{3, 3, "200", "200R", {"New Back-EMF = 500 - (2 " + Times + " ( 200 + 0.50)) = 99 = 99V", "= 25 revs/sec", "rpm = 60 " + Times + " 25 = 1500rpm"},
                   {"= 25 revs/sec or 1500 rpm"}, {}, -1, DesignPoint},
         // A back-EMF of exactly 0 is no warning.

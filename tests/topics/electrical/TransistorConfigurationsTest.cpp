@@ -76,7 +76,9 @@ INSTANTIATE_TEST_SUITE_P(
                        "= 0.00096522 = 965.22\u00B5A", "Collector V = 12 - (0.0009652 \u00D7 5600) = 6.59 = 6.59V"}},
                      15, {}},
         DefaultsCase{{5, "Bias and Stabilisation.", {"Vs", "VBE", "Gain hFE"}, {"12V", "650mV", "100"},
-                      {"Vs = 12V", "6V", "5.35V", "6.86V"}, {"= 1.93mA", "= 1.90mA", "- 0.65", "+ 2700"}},
+                      {"Vs = 12V", "6V", "5.35V", "6.86V", "IE1 =", "IE2 =", "IE3 ="},
+                      // Each circuit's emitter current has a name of its own.
+                      {"= 1.93mA", "= 1.90mA", "- 0.65", "+ 2700", "IE1 =", "IE2 =", "IE3 ="}},
                      31, "Graph Vs Change"}));
 
 // ---- Entered values and their range limits ---------------------------------------

@@ -148,6 +148,10 @@ INSTANTIATE_TEST_SUITE_P(
         EntryCase{5, 0, "0.7", "500mV", {}, {"Input = 500mVp-p", "Output Distorted."}, Limited},
         EntryCase{5, 1, "0", "0", {"Output amplitude = 0.15 " + Times + " 0 = 0 = 0V"}, {"AC gain Av = 0"}},
         EntryCase{6, 0, "25", "18V", {}, {"Vcc = 18V", "VC = 12.59V", "RC = 1.10k"}, Limited},
+        // VCE's formula prints the VC and VE that give the VCE beside it
+        // (8.40 - 1.80 would give 6.60, not 6.59).
+        EntryCase{6, 0, "12", "12V", {"VCE = 8.396 - 1.802 = 6.59 = 6.59V"},
+                  {"VC = 8.40V", "VE = 1.80V", "VCE = VC - VE = 8.396 - 1.802 = 6.59V"}},
         // The design rule needs 6V and 1mA: a smaller entry is raised to
         // them, with the message, and the label shows the value used.
         EntryCase{6, 0, "5", "6V", {}, {"Vcc = 6V"}, AtLeast + "6V"},
