@@ -690,9 +690,9 @@ void Capacitance::DrawRcTimeConstant()
     // The value ends before the leakage resistor's body (from x 342).
     DrawCapacitorVertical(280, 86, QString(), DarkMagenta, farads, 339);
 
-    WorkedResult initial = quotientResult(volts, ohms);
-    if (initial)
-        initial = singleResult(readBack(*initial));
+    // The initial current in full: the current left after one time
+    // constant is e^-1 of it, not of a copy read back at seven figures.
+    const WorkedResult initial = quotientResult(volts, ohms);
     label(460, 55, QStringLiteral("IC = ") + resultText(initial, currentText), Red, true);
     const WorkedResult time = productResult(farads, ohms);
     const WorkedResult fullCharge = time ? productResult(5, *time) : time;

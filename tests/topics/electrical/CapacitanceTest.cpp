@@ -262,6 +262,13 @@ INSTANTIATE_TEST_SUITE_P(
                              "has shortened: t1 has been lowered to 50ms.",
                   .typedFirst = {{3, "0.4"}},
                   .shownLabels = {"10V", "1k", "10\u00B5F", "50ms"}},
+        // The current left after one time constant is e^-1 of V / R in full:
+        // the current read back at seven figures first gave 122.65mA.
+        EntryCase{.subTopic = 6, .button = 1, .typed = "3", .label = "3R",
+                  .drawn = {"IC @ 1 \u00D7 t const = 122.64mA"},
+                  .message = "Input range limited.: Time t1 is at most the full charge time 5T, which the new value "
+                             "has shortened: t1 has been lowered to ",
+                  .typedFirst = {{0, "1.000151"}}},
         // A smaller capacitance too (77.55ms lowered to 36.30µs, as 5 x 3.3n x 2.2k).
         EntryCase{.subTopic = 6, .button = 2, .typed = "0.0033", .label = "3.30nF",
                   .message = "Input range limited.: Time t1 is at most the full charge time 5T, which the new value "
