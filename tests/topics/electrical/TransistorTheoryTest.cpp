@@ -151,7 +151,9 @@ INSTANTIATE_TEST_SUITE_P(
         // VCE's formula prints the VC and VE that give the VCE beside it
         // (8.40 - 1.80 would give 6.60, not 6.59).
         EntryCase{6, 0, "12", "12V", {"VCE = 8.396 - 1.802 = 6.59 = 6.59V"},
-                  {"VC = 8.40V", "VE = 1.80V", "VCE = VC - VE = 8.396 - 1.802 = 6.59V"}},
+                  {"VC = 8.40V", "VE = 1.80V", "VCE = VC - VE = 8.396 - 1.802 = 6.59V",
+                   // and RE's the VE that gives it (1.80 / 0.005 would give 360R).
+                   "= 1.8018 / 0.005 = 360.36R"}},
         // The design rule needs 6V and 1mA: a smaller entry is raised to
         // them, with the message, and the label shows the value used.
         EntryCase{6, 0, "5", "6V", {}, {"Vcc = 6V"}, AtLeast + "6V"},
