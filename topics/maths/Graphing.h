@@ -63,6 +63,10 @@ public:
     // "undefined" when they are parallel (m = -1).
     static WorkedResult crossingOf(double m, double c);
 
+    // The curve of sub-topics 7 and 8, y = 0.12x² - 8 in grid units: the
+    // curve drawn is the one its label names.
+    static double curveY(double x) { return 0.12 * x * x - 8; }
+
     // The gradient line of sub-topic 7 at an angle: its run and rise over
     // the 102-unit construction, in grid units, and its gradient, the tangent
     // of the angle with its sign ("undefined" upright).

@@ -313,11 +313,12 @@ void Graphing::DrawGradientGrid(QList<double> projectedRows, const QRectF& figur
 
 void Graphing::DrawCurve(bool labelled)
 {
-    const auto curveY = [](int x) { return -static_cast<double>(x * x) / 100 + 97; };
+    // Twelve drawing units to a grid unit, both ways.
+    const auto drawnY = [](int x) { return gradientPoint(x / 12.0, curveY(x / 12.0)).y(); };
     for (int x = -120; x < 120; ++x)
-        DrawLine(0, 295 + x, 164 + curveY(x), -1, 296 + x, 164 + curveY(x + 1), 12);
+        DrawLine(0, 295 + x, drawnY(x), -1, 296 + x, drawnY(x + 1), 12);
     if (labelled)
-        grounded::label(200, 90, QStringLiteral("y = -8 + x\u00B2"), 12);
+        grounded::label(200, 90, QStringLiteral("y = 0.12x\u00B2 - 8"), 12);
 }
 
 void Graphing::DrawPointGradient()
