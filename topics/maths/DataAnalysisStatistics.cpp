@@ -1,6 +1,7 @@
 #include "topics/maths/DataAnalysis.h"
 
 #include "library/BoxPlotTexts.h"
+#include "library/ClearPlace.h"
 #include "library/DirectedLines.h"
 #include "library/DrawingState.h"
 #include "library/Formulas.h"
@@ -253,7 +254,6 @@ void DataAnalysis::DrawCumulativeFrequency()
     label(380, 197, plain(r).trimmed(), Blue);
     label(188, 193, QStringLiteral("0"), Green);
     const int total = CumulativeFrequencies[10];
-    label(175, 37, QStringLiteral("999"), Green);
     if (total <= 0 || r <= 0)
         return;
     // The last class's point at the axis's top (y 25), clear of the title
@@ -262,6 +262,14 @@ void DataAnalysis::DrawCumulativeFrequency()
     // runs from 0 at x 200 to the range at x 400, ten classes of 20 units),
     // the polygon starting from 0 at the first class's lower boundary.
     const double v = 170.0 / static_cast<double>(total);
+    // A round value of the frequency axis below the title, its tick at its
+    // height and its text centred on the tick.
+    constexpr int AxisValue = 900;
+    const double tickY = 195 - AxisValue * v;
+    DrawLine(0, 196, tickY, 0, 4, 0, Green);
+    const QString axisText = plain(AxisValue);
+    const QSizeF axisSize = clearplace::textSize(axisText);
+    label(nearestInt16(194 - axisSize.width()), nearestInt16(tickY - axisSize.height() / 2), axisText, Green);
     auto pointY = [&](int k) { return 195 - CumulativeFrequencies[static_cast<std::size_t>(k)] * v; };
     auto pointX = [](int k) { return static_cast<double>(200 + 20 * k); };
     DrawLine(0, 200, 195, -1, pointX(1), pointY(1), LightMagenta);
