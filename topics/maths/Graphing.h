@@ -13,6 +13,7 @@
 #include <QVector>
 #include <array>
 #include <cstdint>
+#include <vector>
 
 // "Graphing": how the constants of an equation shape its graph.  Lines
 // y = n and x = n on a numbered grid; straight lines and parabolas in the
@@ -58,6 +59,9 @@ public:
         QString title;
     };
     ChartTable chartTable(int subTopic) const;
+    // The x values the chart's axis labels over -range to range: both ends,
+    // and the multiples of a round step at least half a step from them.
+    static std::vector<int> roundAxisValues(int range);
 
     // Where the lines y = -x and y = mx + c cross: x = -c / (m + 1);
     // "undefined" when they are parallel (m = -1).

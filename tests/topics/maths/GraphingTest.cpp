@@ -182,6 +182,21 @@ TEST_F(GraphingTest, TheChartFollowsTheRangeAndTheSign)
     }
 
     ASSERT_NE(open(3), nullptr);
+    // The x axis reads at both ends of the range and at round steps, 0
+    // among them: at 47 not -47, -38, ..., 43, which has neither 0 nor 47.
+    struct Axis {
+        const char* range;
+        QStringList labels;
+    };
+    for (const Axis& c : {Axis{"47", {"-47", "-40", "-30", "-20", "-10", " 0", " 10", " 20", " 30", " 40", " 47"}},
+                          Axis{"41", {"-41", "-30", "-20", "-10", " 0", " 10", " 20", " 30", " 41"}},
+                          Axis{"100", {"-100", "-80", "-60", "-40", "-20", " 0", " 20", " 40", " 60", " 80", " 100"}}}) {
+        ASSERT_TRUE(enterSigned(2, c.range));
+        QStringList labels;
+        for (const int row : chart->labelledRows())
+            labels << chart->rowLabel(row);
+        EXPECT_EQ(labels, c.labels) << c.range;
+    }
     ASSERT_TRUE(enterSigned(0, "-2"));
     EXPECT_EQ(chart->categoryTitle(), "Equation 4.   y = -mx + c");
     ASSERT_TRUE(enterSigned(0, "0"));
