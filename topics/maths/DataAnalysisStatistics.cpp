@@ -1,4 +1,5 @@
 #include "topics/maths/DataAnalysis.h"
+#include "topics/maths/TypedTexts.h"
 
 #include "library/BoxPlotTexts.h"
 #include "library/ClearPlace.h"
@@ -286,9 +287,9 @@ void DataAnalysis::DrawEvenDistribution()
     const double low = LowerValue;
     const double high = UpperValue;
     DrawDot(-30, rounded ? 297 : 282, Cyan);
-    label(-70, 60, QStringLiteral("Lower Value = ") + [&] { QString t; FormatDecimal(low, t, -1); return t; }(), Blue,
+    label(-70, 60, QStringLiteral("Lower Value = ") + typedtext::decimal(low), Blue,
           true);
-    label(-70, 40, QStringLiteral("Upper Value = ") + [&] { QString t; FormatDecimal(high, t, -1); return t; }(), Red,
+    label(-70, 40, QStringLiteral("Upper Value = ") + typedtext::decimal(high), Red,
           true);
     label(-20, 275, QStringLiteral("(upper value - lower value) ") + Times + QStringLiteral(" RND + lower value = n"),
           LightRed, true);
@@ -316,7 +317,8 @@ void DataAnalysis::DrawEvenDistribution()
     }
 
     // Each random number is printed with all its figures: rounded to two
-    // places (.83 for .8346) the line would not give its own result.  A
+    // places (.83 for .8346) the line would not give its own result; the
+    // limits as typed.  A
     // rounded value is the whole number at or below, worked through the one
     // worked-step function from the values the window holds, so that it
     // says Int and gives the value drawn.
@@ -330,7 +332,7 @@ void DataAnalysis::DrawEvenDistribution()
     for (int i = 1; i <= 20; ++i) {
         if (rounded) {
             const worked::StepTexts s = worked::step(
-                {{high, worked::plainNumber}, {low, worked::plainNumber}, {RandomValues[i], random}},
+                {worked::typed(high), worked::typed(low), {RandomValues[i], random}},
                 [](const double* v) { return std::floor((v[0] + 1 - v[1]) * v[2] + v[1]); }, n[i], signedWhole);
             formulas[i] = QStringLiteral("Int((") + s.operands[0] + QStringLiteral(" + 1 - ") + s.operands[1]
                           + QStringLiteral(" ) ") + Times + QStringLiteral(" ") + s.operands[2] + QStringLiteral(" + ")
@@ -339,7 +341,7 @@ void DataAnalysis::DrawEvenDistribution()
         } else {
             const double drawn = (static_cast<double>(high) - low) * RandomValues[i] + low;
             const worked::StepTexts s = worked::step(
-                {{high, worked::plainNumber}, {low, worked::plainNumber}, {RandomValues[i], random}},
+                {worked::typed(high), worked::typed(low), {RandomValues[i], random}},
                 [](const double* v) { return (v[0] - v[1]) * v[2] + v[1]; }, drawn, signedWhole);
             formulas[i] = QStringLiteral("(") + s.operands[0] + QStringLiteral(" - ") + s.operands[1]
                           + QStringLiteral(" ) ") + Times + QStringLiteral(" ") + s.operands[2] + QStringLiteral(" + ")

@@ -1,4 +1,5 @@
 #include "topics/maths/Graphing.h"
+#include "topics/maths/TypedTexts.h"
 
 #include "library/WorkedStep.h"
 #include "library/ClearPlace.h"
@@ -36,7 +37,8 @@ namespace {
 constexpr int16_t Small = 8;
 constexpr int16_t Large = 10;
 
-QString fd(double value) { return decimalText(value); }
+// The values typed, with every figure typed.
+QString fd(double value) { return typedtext::decimal(value); }
 QString fn(double value) { return numberText(value); }
 
 void rightAligned(Int16 x, Int16 y, const QString& text, int32_t colour, bool bold = false)
@@ -577,7 +579,7 @@ void Graphing::DrawDistanceTimeGraph()
     const WorkedResult speed = averageSpeedOf(PointX1, PointX2, PointY1, PointY2);
     const worked::StepTexts quotient = speed
         ? worked::step({worked::Operand(miles, fn), worked::Operand(hours, fn)},
-                       [](const double* v) { return v[0] / v[1]; }, miles / hours, fd)
+                       [](const double* v) { return v[0] / v[1]; }, miles / hours, decimalText)
         : worked::StepTexts::failed({fn(static_cast<double>(miles)), fn(static_cast<double>(hours))}, speed.failure);
     // A short run's label stays right of the grid's upright axis and the
     // distances beside it, and clear of the rise's dimension.

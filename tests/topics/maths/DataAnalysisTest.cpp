@@ -463,8 +463,8 @@ TEST_F(DataAnalysisTest, EvenDistributionResultsClearOfTheirEquals)
     }
 }
 
-// A limit typed with more figures than its display shows (0.3333 shown as
-// 0.33) is printed with the figures the line needs to give its own result.
+// A limit typed with more figures than its display shows (0.3333, not
+// 0.33) is printed with every figure typed.
 TEST_F(DataAnalysisTest, EvenDistributionLinesCarryTheTypedLimits)
 {
     ASSERT_NE(open(8), nullptr);
@@ -472,7 +472,7 @@ TEST_F(DataAnalysisTest, EvenDistributionLinesCarryTheTypedLimits)
     ASSERT_TRUE(enterValue(window, 1, QStringLiteral("0.3333")));
     window->RandomValues[1] = 0.5;
     window->results();
-    EXPECT_TRUE(pageHas(QStringLiteral("(0.333 - (-10) ) \u00D7  .5 + (-10)")))
+    EXPECT_TRUE(pageHas(QStringLiteral("(0.3333 - (-10) ) \u00D7  .5 + (-10)")))
         << calculations().join(QStringLiteral(" | ")).toStdString();
     EXPECT_TRUE(pageHas(QStringLiteral("-4.83")));
 }
