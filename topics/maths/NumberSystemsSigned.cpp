@@ -353,9 +353,13 @@ void NumberSystems::DrawFurtherDivision()
         x = fraction(x + 10, row.y, QStringLiteral("....or...."), row.colour, false, p, q, true);
         label(x + 10, row.y, QStringLiteral("= ") + r, row.colour, true);
     }
-    label(20, 120, QStringLiteral("Answer c = ") + fullResult(quotient), DarkGreen, true);
-    label(450, 120, QStringLiteral("Check   ") + fullResult(quotient) + QStringLiteral(" ") + Times + QStringLiteral(" ")
-                        + full(b) + QStringLiteral(" = ") + full(a), DarkMagenta);
+    const int16_t answerEnd = label(20, 120, QStringLiteral("Answer c = ") + fullResult(quotient), DarkGreen, true);
+    // The check ends inside the picture, moved left as far as the answer
+    // beside it allows, then printed smaller.
+    const QString check = QStringLiteral("Check   ") + fullResult(quotient) + QStringLiteral(" ") + Times
+                          + QStringLiteral(" ") + full(b) + QStringLiteral(" = ") + full(a);
+    const auto checkX = std::max<int16_t>(static_cast<int16_t>(answerEnd + 15), FitRightEdge(450, WidestText({check}, 8, false)));
+    label(checkX, 120, check, DarkMagenta, false, FitSizeCode(checkX, {check}, 8, false, 5));
 
     // The whole quotient rounded down and what is left, which multiply back
     // to a: quotient x b + remainder = a, whatever the signs.
@@ -417,8 +421,10 @@ void NumberSystems::DrawDirectedNumbers()
     label(400, 40, QStringLiteral("x = ") + tx, DarkRed, true);
     label(400, 60, QStringLiteral("y = ") + ty, Red, true);
     label(450, 150, adding ? QStringLiteral("Addition") : QStringLiteral("Subtraction"), DarkYellow, true, 10, 1);
-    label(0, 200, QStringLiteral("Answer = ") + answer.operands[0] + (adding ? QStringLiteral(" + ") : QStringLiteral(" - "))
-                      + answer.operands[1] + QStringLiteral(" = ") + answer.result, Blue, true, 7);
+    const int16_t answerEnd = label(0, 200, QStringLiteral("Answer = ") + answer.operands[0]
+                                                + (adding ? QStringLiteral(" + ") : QStringLiteral(" - "))
+                                                + answer.operands[1] + QStringLiteral(" = ") + answer.result,
+                                    Blue, true, 7);
     label(400, 80, QStringLiteral("Answer = ") + tr, Blue, true);
 
     // Bars from zero: the two values' lengths add up to 120.
@@ -432,12 +438,15 @@ void NumberSystems::DrawDirectedNumbers()
         DrawLine(0, 195, 120, 0, static_cast<double>(by), 10, Red, QStringLiteral("BF"));
         DrawLine(0, 195, 130, 0, static_cast<double>(br), 10, Blue, QStringLiteral("BF"));
     }
-    DrawLine(0, 250, 168, 0, 10, 10, DarkRed, QStringLiteral("BF"));
-    DrawLine(0, 250, 183, 0, 10, 10, Red, QStringLiteral("BF"));
-    DrawLine(0, 250, 198, 0, 10, 10, Blue, QStringLiteral("BF"));
-    label(280, 168, QStringLiteral("x"), DarkRed);
-    label(280, 183, QStringLiteral("y"), Red);
-    label(280, 198, QStringLiteral("Answer"), Blue);
+    // The key's boxes stand right of the worked answer, which long values
+    // carry past their usual place.
+    const double key = std::max(250, answerEnd + 10);
+    DrawLine(0, key, 168, 0, 10, 10, DarkRed, QStringLiteral("BF"));
+    DrawLine(0, key, 183, 0, 10, 10, Red, QStringLiteral("BF"));
+    DrawLine(0, key, 198, 0, 10, 10, Blue, QStringLiteral("BF"));
+    label(whole(key + 30), 168, QStringLiteral("x"), DarkRed);
+    label(whole(key + 30), 183, QStringLiteral("y"), Red);
+    label(whole(key + 30), 198, QStringLiteral("Answer"), Blue);
 
     // The number line from -100 to 100, with the two values marked.
     DrawLine(0, -20, 287, 0, 520, 0, Black);

@@ -1,4 +1,5 @@
 #include "support/TopicWindowFixture.h"
+#include "support/FitFindings.h"
 #include "topics/mechanics/WorkedSteps.h"
 #include "app/WindowTour.h"
 #include "support/Timing.h"
@@ -599,5 +600,19 @@ INSTANTIATE_TEST_SUITE_P(
     Typed, NumberSystemsTypedStepsTest,
     ::testing::Values(WorkedTypedCase{10, {{1, "0.01"}, {0, "-0.03"}}, QStringLiteral("")},
                       WorkedTypedCase{10, {{1, "0.1"}, {0, "-0.3"}}, QStringLiteral("")}));
+
+// Values of eight figures: the division's check ends inside the picture,
+// and the directed numbers' key stands clear of the worked answer.
+class NumberSystemsTypedClearTest : public TypedClearTest<NumberSystemsTest> {};
+
+TEST_P(NumberSystemsTypedClearTest, TextsStayClear)
+{
+    checkTextsStayClear();
+}
+
+INSTANTIATE_TEST_SUITE_P(Typed, NumberSystemsTypedClearTest,
+                         ::testing::Values(TypedClearCase{8, {{0, "100"}, {1, "0.1000003"}}},
+                                           TypedClearCase{9, {{0, "0.10001"}}},
+                                           TypedClearCase{9, {{0, "-0.1234567"}, {1, "99.876543"}}}));
 
 } // namespace
