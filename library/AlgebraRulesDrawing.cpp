@@ -6,10 +6,12 @@
 #include "library/TextFitting.h"
 #include "library/UnitText.h"
 #include "library/WorkedText.h"
+#include "library/WorkedValues.h"
 
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -90,6 +92,51 @@ int16_t drawRule(int k)
     }
 }
 
+// A long answer set on lines from x: the largest size from the rule's
+// answer size down three at which it fits the picture on one line, else
+// (up to `most` lines) on two, else on three, each line broken before a
+// " + " or " = "; no lines where it does not fit on `most` lines (with
+// `most` 3: the one line at the smallest size).
+struct AnswerLines {
+    std::vector<QString> texts;
+    int16_t size = SmallSize;
+};
+AnswerLines answerLines(int16_t x, const QString& answer, std::size_t most)
+{
+    // The answer's pieces: its start, then each " + ..." and " = ...".
+    std::vector<QString> pieces;
+    int from = 0;
+    for (int at = 1; at < answer.size(); ++at) {
+        if (answer.mid(at, 3) == QStringLiteral(" + ") || answer.mid(at, 3) == QStringLiteral(" = ")) {
+            pieces.push_back(answer.mid(from, at - from));
+            from = at + 1;
+        }
+    }
+    pieces.push_back(answer.mid(from));
+    const auto fits = [x](const QString& text, int16_t size) {
+        return FitRightEdge(x, WidestText({text}, size, false)) == x;
+    };
+    for (std::size_t lineCount = 1; lineCount <= most; ++lineCount) {
+        for (int16_t size = SmallSize; size >= SmallSize - 3; --size) {
+            AnswerLines lines{{pieces.front()}, size};
+            for (std::size_t i = 1; i < pieces.size(); ++i) {
+                const QString joined = lines.texts.back() + QStringLiteral(" ") + pieces[i];
+                if (fits(joined, size))
+                    lines.texts.back() = joined;
+                else
+                    lines.texts.push_back(pieces[i]);
+            }
+            const bool allFit = std::all_of(lines.texts.begin(), lines.texts.end(),
+                                            [&](const QString& text) { return fits(text, size); });
+            if (allFit && lines.texts.size() <= lineCount)
+                return lines;
+        }
+    }
+    if (most < 3)
+        return {{}, SmallSize};
+    return {{answer}, static_cast<int16_t>(SmallSize - 3)};
+}
+
 } // namespace
 
 AlgebraRuleResults algebraRuleResults(double a, double b)
@@ -148,11 +195,14 @@ void DrawAlgebraRules(double a, double b, int step, bool answers)
 {
     const int16_t definitionEnd =
         worked::label(20, 278, QStringLiteral("Numbers are constants or fixed amounts."), DefinitionColour);
-    worked::label(20, 290, QStringLiteral("Letters or alpha characters represent variables."), DefinitionColour);
-    worked::label(20, 302, QStringLiteral("Substitution is replacing variables with values."), DefinitionColour);
+    const int16_t secondEnd =
+        worked::label(20, 290, QStringLiteral("Letters or alpha characters represent variables."), DefinitionColour);
+    const int16_t thirdEnd =
+        worked::label(20, 302, QStringLiteral("Substitution is replacing variables with values."), DefinitionColour);
 
-    const QString A = decimalText(a);
-    const QString B = decimalText(b);
+    // The values with every figure typed (0.0012, not 0.00).
+    const QString A = worked::typedText(a, decimalText);
+    const QString B = worked::typedText(b, decimalText);
     // The values' column moves left together where a long value would end
     // past the picture's right edge.
     const QString valueA = QStringLiteral("Variable a = ") + A;
@@ -171,11 +221,18 @@ void DrawAlgebraRules(double a, double b, int step, bool answers)
             // Too long for its row: below the rules, after the first
             // definition line, a gap after the definition it stands beside.
             // Our wider font prints it a size or three smaller where it
-            // would run past the picture.
-            const QString answer = pieces.value(0);
-            const auto start = static_cast<int16_t>(std::max(270, definitionEnd + 8));
-            const int16_t size = FitSizeCode(start, {answer}, SmallSize, false, SmallSize - 3);
-            worked::label(start, 275, answer, AnswerColour, false, size);
+            // would run past the picture, and on two or three lines beside
+            // all three definitions, broken before a "+" or the "=", where
+            // even that does not fit.
+            auto start = static_cast<int16_t>(std::max(270, definitionEnd + 8));
+            AnswerLines lines = answerLines(start, pieces.value(0), 1);
+            if (lines.texts.empty()) {
+                start = static_cast<int16_t>(std::max({270, definitionEnd + 8, secondEnd + 8, thirdEnd + 8}));
+                lines = answerLines(start, pieces.value(0), 3);
+            }
+            for (std::size_t line = 0; line < lines.texts.size(); ++line)
+                worked::label(start, static_cast<int16_t>(275 + 12 * line), lines.texts[line], AnswerColour, false,
+                              lines.size);
             continue;
         }
         // An answer ends before the values' column on the rows it shares

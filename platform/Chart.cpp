@@ -174,12 +174,16 @@ void updateCategoryAxis(QCategoryAxis* axis, const ChartContents& c)
     const double last = qMax(1, c.rows - 1);
     axis->setRange(0, last);
     axis->setStartValue(0);
+    QList<int> rows = c.labelledRows;
+    if (rows.isEmpty())
+        for (int row = 0; row < c.rows; row += c.spacing)
+            rows << row;
     QStringList used;
-    for (int row = 0; row < c.rows; row += c.spacing)
-        distinctLabel(c.rowLabels[row], used);
+    for (int row : rows)
+        distinctLabel(c.rowLabels.value(row), used);
     padToLineHeight(used, axis->labelsFont());
     for (int k = 0; k < used.size(); ++k)
-        axis->append(used[k], k * c.spacing);
+        axis->append(used[k], rows[k]);
 }
 
 // The value axis's tick count before rounding out.
@@ -346,6 +350,7 @@ bool Chart::setRowCount(int rows)
         m_c.rowLabels << QString();
     m_c.rowLabels = m_c.rowLabels.mid(0, rows);
     m_c.breaks.removeIf([rows](const std::pair<int, int>& cell) { return cell.first > rows; });
+    m_c.labelledRows.removeIf([rows](int row) { return row >= rows; });
     m_c.rows = rows;
     markDirty();
     return true;
@@ -503,8 +508,34 @@ bool Chart::setCategorySpacing(int rows)
     if (rows < 1)
         return false;
     m_c.spacing = rows;
+    m_c.labelledRows.clear();
     markDirty();
     return true;
+}
+
+bool Chart::setLabelledRows(const QList<int>& rows)
+{
+    QList<int> fromZero;
+    for (int row : rows) {
+        if (row < 1 || row > m_c.rows || (!fromZero.isEmpty() && row - 1 <= fromZero.back()))
+            return false;
+        fromZero << row - 1;
+    }
+    m_c.labelledRows = fromZero;
+    markDirty();
+    return true;
+}
+
+QList<int> Chart::labelledRows() const
+{
+    QList<int> rows;
+    if (m_c.labelledRows.isEmpty())
+        for (int row = 0; row < m_c.rows; row += m_c.spacing)
+            rows << row + 1;
+    else
+        for (int row : m_c.labelledRows)
+            rows << row + 1;
+    return rows;
 }
 
 bool Chart::setStatisticLines(int column, int statistics, int32_t colour, Qt::PenStyle style)

@@ -35,6 +35,9 @@ struct ChartContents {
     QString categoryTitle;
     QString valueTitle;
     int spacing = 1;
+    // Rows (from 0) labelled on the category axis instead of every
+    // `spacing` rows; empty: every `spacing` rows.
+    QList<int> labelledRows;
 };
 
 // A line the chart draws: a run of a series' values between empty cells and
@@ -123,6 +126,12 @@ public:
     // 1), starting with the first row.
     bool setCategorySpacing(int rows);
     int categorySpacing() const { return m_c.spacing; }
+    // A label and a tick on the category axis at each of `rows` (from 1,
+    // rising, each a row of the chart) instead, until the spacing is set
+    // again; false (and nothing changed) for rows that are not.
+    bool setLabelledRows(const QList<int>& rows);
+    // The rows (from 1) the category axis labels.
+    QList<int> labelledRows() const;
 
     // The statistic lines drawn over a series, their colour and pen style.
     bool setStatisticLines(int column, int statistics, int32_t colour, Qt::PenStyle style);

@@ -283,6 +283,27 @@ TEST(ChartTest, ManyRowsAndSeriesFillAndDrawQuickly)
     EXPECT_LT(clock.elapsed(), timeLimit(5000));
 }
 
+// Rows labelled by name take the place of the spacing until the spacing is
+// set again; rows outside the chart or out of order are refused, and rows a
+// shorter chart no longer has are dropped.
+TEST(ChartTest, LabelledRowsReplaceTheSpacing)
+{
+    Chart chart;
+    chart.setRowCount(10);
+    chart.setCategorySpacing(3);
+    EXPECT_EQ(chart.labelledRows(), QList<int>({1, 4, 7, 10}));
+    EXPECT_TRUE(chart.setLabelledRows({1, 6, 10}));
+    EXPECT_EQ(chart.labelledRows(), QList<int>({1, 6, 10}));
+    EXPECT_FALSE(chart.setLabelledRows({1, 11}));
+    EXPECT_FALSE(chart.setLabelledRows({6, 1}));
+    EXPECT_EQ(chart.labelledRows(), QList<int>({1, 6, 10}));
+    EXPECT_FALSE(chart.renderImage(QSize(300, 200)).isNull());
+    chart.setRowCount(8);
+    EXPECT_EQ(chart.labelledRows(), QList<int>({1, 6}));
+    chart.setCategorySpacing(4);
+    EXPECT_EQ(chart.labelledRows(), QList<int>({1, 5}));
+}
+
 TEST(ChartTest, RepeatedLabelsAndEmptyChartsDraw)
 {
     Chart chart;

@@ -1,4 +1,5 @@
 #include "topics/maths/Algebra0.h"
+#include "topics/maths/TypedTexts.h"
 
 #include "library/AlgebraRulesDrawing.h"
 #include "library/DirectedLines.h"
@@ -149,7 +150,7 @@ void Algebra0::SimplestAlgebra()
         DrawLine(12, 250, 25, 0, wf, hf, DarkGreen, QStringLiteral("B"));
         // A side too short to hold its label between arrowheads has the
         // label alone beside it: the arrowheads would run into the label.
-        const QString aText = QStringLiteral("a = ") + lengthText(a);
+        const QString aText = QStringLiteral("a = ") + typedtext::length(a);
         const auto aHalf = static_cast<int16_t>(roundHalfEven(w / 2));
         const int aWidth = MarkupWidth(aText, 8, false).value_or(0);
         if (2 * aHalf >= aWidth + 12) {
@@ -164,13 +165,14 @@ void Algebra0::SimplestAlgebra()
         const double bHalf = hf / 2 - 8;
         const Int16 bArrows = bHalf >= ArrowLength ? -1 : 0;
         DrawVerticalDimension(250 + wf + 10, 25 + hf, std::max(bHalf, 0.0), DarkGreen, 0,
-                              QStringLiteral("b = ") + lengthText(b), bArrows, bArrows);
+                              QStringLiteral("b = ") + typedtext::length(b), bArrows, bArrows);
     } else {
         label(250, 60, QStringLiteral("The rectangle needs a width and a height greater than 0."), Red);
     }
 
-    const QString A = numberText(a);
-    const QString B = numberText(b);
+    // The sides as typed, every figure shown.
+    const QString A = typedtext::number(a);
+    const QString B = typedtext::number(b);
     const double da = a;
     const double db = b;
     // Each formula line with its substituted sum after it.
@@ -390,10 +392,14 @@ void Algebra0::OrderOfOperations()
 
 void Algebra0::AddSubtractEquations()
 {
-    const QString n1 = numberText(N1);
-    const QString n2 = numberText(N2);
-    const QString difference = num(static_cast<double>(N1) - N2);
-    const QString sum = num(static_cast<double>(N2) + N1);
+    // The numbers as typed, every figure shown.
+    const QString n1 = typedtext::number(N1);
+    const QString n2 = typedtext::number(N2);
+    // A sum or difference of typed numbers is exact to the finer place; one
+    // past the number range says so.
+    const auto exact = [](double value) { return singleResult(value) ? typedtext::number(value) : num(value); };
+    const QString difference = exact(TypedDecimal(N1) - TypedDecimal(N2));
+    const QString sum = exact(TypedDecimal(N2) + TypedDecimal(N1));
 
     big(500, 270, QStringLiteral("N1 = ") + n1, Red);
     big(500, 290, QStringLiteral("N2 = ") + n2, Red);
@@ -429,8 +435,9 @@ void Algebra0::AddSubtractEquations()
 
 void Algebra0::MultiplyDivideEquations()
 {
-    const QString n1 = numberText(N1);
-    const QString n2 = numberText(N2);
+    // The numbers as typed, every figure shown.
+    const QString n1 = typedtext::number(N1);
+    const QString n2 = typedtext::number(N2);
 
     big(550, 270, QStringLiteral("N1 = ") + n1, Red);
     big(550, 290, QStringLiteral("N2 = ") + n2, Red);

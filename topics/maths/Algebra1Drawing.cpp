@@ -1,4 +1,5 @@
 #include "topics/maths/Algebra1.h"
+#include "topics/maths/TypedTexts.h"
 
 #include "library/ClearPlace.h"
 #include "library/DirectedLines.h"
@@ -160,16 +161,14 @@ void rowWithNote(int16_t y, const QString& text, int32_t colour, const char* not
 
 void Algebra1::DrawFormulaTransformation()
 {
-    // The sides as shown, to two decimals (6.21 for a typed 6.214): the
-    // area is their product, so every line works as printed.
-    // The area is worked from the decimals as shown, halves away from zero
+    // The sides as typed, every figure shown (2.655, not 2.66); the area is
+    // their product, printed by the display rule, halves away from zero
     // (2.50 x 1.31 = 3.28).
-    const auto shown = [](double v) { return LeadingNumber(QString(numberText(v)).remove(u'(').remove(u')')); };
-    const double a = shown(VariableA);
-    const double b = shown(VariableB);
-    const StepTexts product = step({a, b}, [](const double* v) { return v[0] * v[1]; }, a * b);
-    const QString sideA = lengthText(static_cast<double>(a));
-    const QString sideB = lengthText(static_cast<double>(b));
+    const double a = VariableA;
+    const double b = VariableB;
+    const StepTexts product = step({typed(a), typed(b)}, [](const double* v) { return v[0] * v[1]; }, a * b);
+    const QString sideA = typedtext::length(a);
+    const QString sideB = typedtext::length(b);
     const QString area = exactText(product.trueResult, lengthText) + QStringLiteral("\u00B2");
 
     // Example 1: c the subject.

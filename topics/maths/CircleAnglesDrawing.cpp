@@ -1,4 +1,5 @@
 #include "topics/maths/CircleAngles.h"
+#include "topics/maths/TypedTexts.h"
 
 #include "library/ClearPlace.h"
 #include "library/DirectedLines.h"
@@ -327,7 +328,7 @@ void CircleAngles::DrawRadiusOfCircle()
     radiusLine(centre, 100, LineDirection + 180, Green, 0, true);
     radiusLine(centre, 100, LineDirection + 30, Red, 0, true);
     const double radius = CircleDiameter / 2;
-    boldLines({{50, 40, QStringLiteral("Diameter = ") + lengthText(CircleDiameter), DarkGreen},
+    boldLines({{50, 40, QStringLiteral("Diameter = ") + typedtext::length(CircleDiameter), DarkGreen},
                {50, 60, QStringLiteral("Radius = ") + lengthText(radius), Red},
                {20, 255, QStringLiteral("Diameter is a line drawn across a circle"), DarkYellow},
                {20, 270, QStringLiteral("which passes through the centre."), DarkYellow}});
@@ -352,7 +353,7 @@ void CircleAngles::DrawCircleArea()
     radiusLine(centre, 100, LineDirection + 180, Red, 0, true);
     const QString diameter = mensuration::lengthResult(singleResult(2.0 * CircleRadius));
     const WorkedResult area = productResult(static_cast<double>(CircleRadius) * CircleRadius, Pi);
-    boldLines({{50, 40, QStringLiteral("Radius = ") + lengthText(CircleRadius), Blue},
+    boldLines({{50, 40, QStringLiteral("Radius = ") + typedtext::length(CircleRadius), Blue},
                {50, 60, QStringLiteral("Diameter = ") + diameter, Red},
                {50, 80, QStringLiteral("pi = ") + plain(Pi), DarkGreen},
                {50, 100, QStringLiteral("Area = ") + mensuration::areaResult(area), DarkYellow},
@@ -385,12 +386,12 @@ void CircleAngles::DrawCircleArea()
 void CircleAngles::DrawChordOfCircle()
 {
     const QPointF centre(500, 150);
-    label(20, 30, QStringLiteral("Radius  = ") + lengthText(ChordRadius), Red, true);
+    label(20, 30, QStringLiteral("Radius  = ") + typedtext::length(ChordRadius), Red, true);
     DrawFilledCircle(0, 500, 150, 100, DarkCyan, DarkCyan);
     const QPointF p1 = radiusLine(centre, 100, ChordAngle, Cyan, 2);
     const QPointF p2 = radiusLine(centre, 100, 0, Cyan, 2);
     line(p1, p2, Magenta, 12);
-    label(20, 50, QStringLiteral("angle ") + Phi + QStringLiteral(" = ") + angleDegreesText(ChordAngle), Blue, true);
+    label(20, 50, QStringLiteral("angle ") + Phi + QStringLiteral(" = ") + typedtext::angle(ChordAngle), Blue, true);
     const WorkedResult chordLength = singleResult(chordOf(ChordRadius, ChordAngle));
     const QString chord = mensuration::lengthResult(chordLength);
     label(20, 230, QStringLiteral("Length of chord = ") + chord, DarkMagenta, true);
@@ -657,7 +658,7 @@ void CircleAngles::DrawCircleTheorem()
     arc(0, right, 30, DarkMagenta, 180 - rest, 180);
     arc(0, apex, 30, Blue, a + 180.0, a + 270.0);
     arc(0, left, 30, DarkCyan, a, 90);
-    boldLines({{20, 50, QStringLiteral("angle a = ") + angleDegreesText(a), Red},
+    boldLines({{20, 50, QStringLiteral("angle a = ") + typedtext::angle(a), Red},
                {20, 75, QStringLiteral("angle b = 90") + Degree, Blue},
                {20, 100, QStringLiteral("angle c = ") + degrees(rest), DarkMagenta},
                {20, 125, QStringLiteral("angle = 'a = ") + degrees(rest), DarkCyan}});
@@ -954,10 +955,10 @@ void CircleAngles::DrawCyclicQuadrilaterals()
                                  QStringLiteral("B to A"), QStringLiteral("2"));
     label(end + 5, 230, QStringLiteral(")") + Times + QStringLiteral("Radius") + Times + QStringLiteral("2"), Black);
     boldLines({{20, 20, QStringLiteral("Circle Radius = ") + lengthText(100), DarkGrey},
-               {20, 40, QStringLiteral("Position A = ") + angleDegreesText(PositionA), Red},
-               {20, 60, QStringLiteral("Position B = ") + angleDegreesText(PositionB), DarkGreen},
-               {20, 80, QStringLiteral("Position C = ") + angleDegreesText(PositionC), Blue},
-               {20, 100, QStringLiteral("Position D = ") + angleDegreesText(PositionD), DarkMagenta},
+               {20, 40, QStringLiteral("Position A = ") + typedtext::angle(PositionA), Red},
+               {20, 60, QStringLiteral("Position B = ") + typedtext::angle(PositionB), DarkGreen},
+               {20, 80, QStringLiteral("Position C = ") + typedtext::angle(PositionC), Blue},
+               {20, 100, QStringLiteral("Position D = ") + typedtext::angle(PositionD), DarkMagenta},
                {20, 255, QStringLiteral("A quadrilateral drawn inside a circle."), DarkRed},
                {20, 270, QStringLiteral("Angles formed at A and C = 180") + Degree, DarkYellow},
                {20, 285, QStringLiteral("Angles formed at B and D = 180") + Degree, DarkYellow},

@@ -1,4 +1,5 @@
 #include "topics/maths/CurvesAngleConversion.h"
+#include "topics/maths/TypedTexts.h"
 
 #include "library/ClearPlace.h"
 #include "library/DrawingState.h"
@@ -240,9 +241,9 @@ void CurvesAngleConversion::drawWaveCurve(bool cosine)
     // values move it left up to there, then print smaller, so that it ends
     // inside the picture.
     const QStringList values{
-        QStringLiteral("Peak amplitude = ") + lengthText(PeakAmplitude),
-        QStringLiteral("angle ") + Phi + QStringLiteral(" = ") + angleText(PhaseAngle),
-        QStringLiteral("Amplitude at ") + angleText(PhaseAngle) + QStringLiteral(" = ") + lengthText(y)};
+        QStringLiteral("Peak amplitude = ") + typedtext::length(PeakAmplitude),
+        QStringLiteral("angle ") + Phi + QStringLiteral(" = ") + typedtext::angle(PhaseAngle),
+        QStringLiteral("Amplitude at ") + typedtext::angle(PhaseAngle) + QStringLiteral(" = ") + lengthText(y)};
     constexpr int16_t ClearOfTheGrid = 345;
     const auto column = std::max<int16_t>(ClearOfTheGrid, FitRightEdge(cosine ? 400 : 350, WidestText(values, 8, true)));
     const int16_t size = FitSizeCode(column, values, 8, true, 6);
@@ -296,9 +297,9 @@ void CurvesAngleConversion::DrawCombinedSineCurves()
     DrawLine(3, 185, 130, 0, 0, 75, DarkGrey);
     DrawLine(3, 230, 130, 0, 0, 75, DarkGrey);
 
-    label(350, 20, QStringLiteral("Sine Curve A. Amplitude = ") + lengthText(AmplitudeA), Red, true);
-    label(350, 40, QStringLiteral("Sine Curve B. Amplitude = ") + lengthText(AmplitudeB), DarkMagenta, true);
-    label(350, 60, QStringLiteral("Angle between A and B = ") + angleText(PhaseDifference), DarkCyan, true);
+    label(350, 20, QStringLiteral("Sine Curve A. Amplitude = ") + typedtext::length(AmplitudeA), Red, true);
+    label(350, 40, QStringLiteral("Sine Curve B. Amplitude = ") + typedtext::length(AmplitudeB), DarkMagenta, true);
+    label(350, 60, QStringLiteral("Angle between A and B = ") + typedtext::angle(PhaseDifference), DarkCyan, true);
     const Combined sum = combine(AmplitudeA, AmplitudeB, PhaseDifference);
     // Each row is worked from the true values: the instantaneous amplitudes
     // to two decimals (the display rule's exponent form from 1E+15 on), the
@@ -410,7 +411,7 @@ void CurvesAngleConversion::DrawTangentCurve()
     const double tangent = std::tan(PhaseAngle * RadiansPerDegree);
     const double height = static_cast<double>(tangent * 0.01 * 1000);
     const QString amplitude = lengthText(height);
-    label(400, 70, QStringLiteral("Amplitude at ") + angleText(PhaseAngle) + QStringLiteral(" = ") + amplitude,
+    label(400, 70, QStringLiteral("Amplitude at ") + typedtext::angle(PhaseAngle) + QStringLiteral(" = ") + amplitude,
           DarkGreen, true);
 
     // The curve at 10 units a unit of tangent, kept within the y axis
@@ -471,8 +472,12 @@ void CurvesAngleConversion::drawConversionCircle(bool toRadians)
     label(120, 140, QStringLiteral("180") + Degree, Black);
     label(240, 235, QStringLiteral("270") + Degree, Black);
 
-    const QString degrees = QStringLiteral("Degrees = ") + angleText(AngleDegrees);
-    const QString radians = QStringLiteral("Radians = ") + decimalText(AngleRadians);
+    // The value typed with every figure; the one worked from it by the
+    // display rule.
+    const QString degrees
+        = QStringLiteral("Degrees = ") + (toRadians ? typedtext::angle(AngleDegrees) : angleText(AngleDegrees));
+    const QString radians
+        = QStringLiteral("Radians = ") + (toRadians ? decimalText(AngleRadians) : typedtext::decimal(AngleRadians));
     label(400, 50, toRadians ? degrees : radians, sector, true, 10);
     label(400, 80, toRadians ? radians : degrees, DarkYellow, true, 10);
 

@@ -1,6 +1,8 @@
 #include "topics/maths/DataAnalysis.h"
+#include "topics/maths/TypedTexts.h"
 
 #include "library/BoxPlotTexts.h"
+#include "library/ClearPlace.h"
 #include "library/DirectedLines.h"
 #include "library/DrawingState.h"
 #include "library/Formulas.h"
@@ -253,7 +255,6 @@ void DataAnalysis::DrawCumulativeFrequency()
     label(380, 197, plain(r).trimmed(), Blue);
     label(188, 193, QStringLiteral("0"), Green);
     const int total = CumulativeFrequencies[10];
-    label(175, 37, QStringLiteral("999"), Green);
     if (total <= 0 || r <= 0)
         return;
     // The last class's point at the axis's top (y 25), clear of the title
@@ -262,6 +263,14 @@ void DataAnalysis::DrawCumulativeFrequency()
     // runs from 0 at x 200 to the range at x 400, ten classes of 20 units),
     // the polygon starting from 0 at the first class's lower boundary.
     const double v = 170.0 / static_cast<double>(total);
+    // A round value of the frequency axis below the title, its tick at its
+    // height and its text centred on the tick.
+    constexpr int AxisValue = 900;
+    const double tickY = 195 - AxisValue * v;
+    DrawLine(0, 196, tickY, 0, 4, 0, Green);
+    const QString axisText = plain(AxisValue);
+    const QSizeF axisSize = clearplace::textSize(axisText);
+    label(nearestInt16(194 - axisSize.width()), nearestInt16(tickY - axisSize.height() / 2), axisText, Green);
     auto pointY = [&](int k) { return 195 - CumulativeFrequencies[static_cast<std::size_t>(k)] * v; };
     auto pointX = [](int k) { return static_cast<double>(200 + 20 * k); };
     DrawLine(0, 200, 195, -1, pointX(1), pointY(1), LightMagenta);
@@ -278,9 +287,9 @@ void DataAnalysis::DrawEvenDistribution()
     const double low = LowerValue;
     const double high = UpperValue;
     DrawDot(-30, rounded ? 297 : 282, Cyan);
-    label(-70, 60, QStringLiteral("Lower Value = ") + [&] { QString t; FormatDecimal(low, t, -1); return t; }(), Blue,
+    label(-70, 60, QStringLiteral("Lower Value = ") + typedtext::decimal(low), Blue,
           true);
-    label(-70, 40, QStringLiteral("Upper Value = ") + [&] { QString t; FormatDecimal(high, t, -1); return t; }(), Red,
+    label(-70, 40, QStringLiteral("Upper Value = ") + typedtext::decimal(high), Red,
           true);
     label(-20, 275, QStringLiteral("(upper value - lower value) ") + Times + QStringLiteral(" RND + lower value = n"),
           LightRed, true);
@@ -308,7 +317,8 @@ void DataAnalysis::DrawEvenDistribution()
     }
 
     // Each random number is printed with all its figures: rounded to two
-    // places (.83 for .8346) the line would not give its own result.  A
+    // places (.83 for .8346) the line would not give its own result; the
+    // limits as typed.  A
     // rounded value is the whole number at or below, worked through the one
     // worked-step function from the values the window holds, so that it
     // says Int and gives the value drawn.
@@ -322,7 +332,7 @@ void DataAnalysis::DrawEvenDistribution()
     for (int i = 1; i <= 20; ++i) {
         if (rounded) {
             const worked::StepTexts s = worked::step(
-                {{high, worked::plainNumber}, {low, worked::plainNumber}, {RandomValues[i], random}},
+                {worked::typed(high), worked::typed(low), {RandomValues[i], random}},
                 [](const double* v) { return std::floor((v[0] + 1 - v[1]) * v[2] + v[1]); }, n[i], signedWhole);
             formulas[i] = QStringLiteral("Int((") + s.operands[0] + QStringLiteral(" + 1 - ") + s.operands[1]
                           + QStringLiteral(" ) ") + Times + QStringLiteral(" ") + s.operands[2] + QStringLiteral(" + ")
@@ -331,7 +341,7 @@ void DataAnalysis::DrawEvenDistribution()
         } else {
             const double drawn = (static_cast<double>(high) - low) * RandomValues[i] + low;
             const worked::StepTexts s = worked::step(
-                {{high, worked::plainNumber}, {low, worked::plainNumber}, {RandomValues[i], random}},
+                {worked::typed(high), worked::typed(low), {RandomValues[i], random}},
                 [](const double* v) { return (v[0] - v[1]) * v[2] + v[1]; }, drawn, signedWhole);
             formulas[i] = QStringLiteral("(") + s.operands[0] + QStringLiteral(" - ") + s.operands[1]
                           + QStringLiteral(" ) ") + Times + QStringLiteral(" ") + s.operands[2] + QStringLiteral(" + ")

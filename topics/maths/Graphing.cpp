@@ -153,6 +153,8 @@ void Graphing::setDefaults(int subTopic)
         PointX2 = 1400;
         PointY2 = 163;
         break;
+    // The point on the curve: 0.12 x 6.5² - 8.
+    case 7: PointY1 = -2.93; break;
     default: break;
     }
 }
@@ -305,7 +307,7 @@ QStringList Graphing::notes(int subTopic) const
         };
     case 7:
         return {
-            QStringLiteral("The curve shown is y = -8 + x\u00B2, plotted against \u00B1x."),
+            QStringLiteral("The curve shown is y = 0.12x\u00B2 - 8, plotted against \u00B1x."),
             QStringLiteral("The -8 centres the curve on the grid. The rate of change grows where the curve is "
                            "steep: this is the subject of differential calculus."),
             QStringLiteral("Place the centre of the line on the curve with the x and y inputs, then turn it like a "

@@ -13,6 +13,7 @@
 #include <QVector>
 #include <array>
 #include <cstdint>
+#include <vector>
 
 // "Graphing": how the constants of an equation shape its graph.  Lines
 // y = n and x = n on a numbered grid; straight lines and parabolas in the
@@ -58,10 +59,17 @@ public:
         QString title;
     };
     ChartTable chartTable(int subTopic) const;
+    // The x values the chart's axis labels over -range to range: both ends,
+    // and the multiples of a round step at least half a step from them.
+    static std::vector<int> roundAxisValues(int range);
 
     // Where the lines y = -x and y = mx + c cross: x = -c / (m + 1);
     // "undefined" when they are parallel (m = -1).
     static WorkedResult crossingOf(double m, double c);
+
+    // The curve of sub-topics 7 and 8, y = 0.12x² - 8 in grid units: the
+    // curve drawn is the one its label names.
+    static double curveY(double x) { return 0.12 * x * x - 8; }
 
     // The gradient line of sub-topic 7 at an angle: its run and rise over
     // the 102-unit construction, in grid units, and its gradient, the tangent

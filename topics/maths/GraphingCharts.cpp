@@ -1,4 +1,5 @@
 #include "topics/maths/Graphing.h"
+#include "topics/maths/TypedTexts.h"
 
 #include "library/NumberText.h"
 #include "library/TextPrinting.h"
@@ -16,7 +17,8 @@ namespace {
 
 const QString Squared = QStringLiteral("\u00B2");
 
-QString fd(double value) { return decimalText(value); }
+// The values typed, with every figure typed.
+QString fd(double value) { return typedtext::decimal(value); }
 
 // A row's label: the whole number x, a blank before zero and positives.
 QString xLabel(int x)
@@ -32,6 +34,30 @@ QVariant cell(double value)
 }
 
 } // namespace
+
+std::vector<int> Graphing::roundAxisValues(int range)
+{
+    // The round step (1, 2 or 5 times a power of ten) that gives at most
+    // ten steps across the range.
+    int step = 1;
+    for (int power = 1; step * 10 < 2 * range; power *= 10) {
+        step = power;
+        for (const int times : {1, 2, 5}) {
+            step = times * power;
+            if (step * 10 >= 2 * range)
+                break;
+        }
+    }
+    // The ends, and the multiples of the step between them that stand at
+    // least half a step from an end, where their labels stay apart.
+    std::vector<int> values{-range};
+    for (int x = -(range / step) * step; x <= range; x += step)
+        if (x + range >= (step + 1) / 2 && range - x >= (step + 1) / 2)
+            values.push_back(x);
+    if (range > 0)
+        values.push_back(range);
+    return values;
+}
 
 Graphing::ChartTable Graphing::chartTable(int subTopic) const
 {
@@ -112,6 +138,16 @@ void Graphing::fillChart(int subTopic)
     // An x range of 0 is the single row x = 0; the chart counts at least one.
     const auto rows = static_cast<int16_t>(std::max(1, 2 * std::abs(static_cast<int>(XRange))));
     FillChart(table.data, table.colours, rows, table.columns, table.title, QString());
+    // Past twenty rows the x axis is labelled at both ends of the range and
+    // at round steps between them, 0 among them, so that the intercept can
+    // be read off.
+    const int range = std::abs(static_cast<int>(XRange));
+    if (MSChart1 && 2 * range + 1 > 21) {
+        QList<int> labelled;
+        for (const int x : roundAxisValues(range))
+            labelled << x + range + 1;
+        MSChart1->setLabelledRows(labelled);
+    }
 }
 
 void Graphing::ChartDiagonals()
@@ -131,7 +167,7 @@ void Graphing::ChartStraightLine()
     const QString tc = fd(ConstantC);
     worked::calcText(10, 25, QStringLiteral("m = ") + fd(SlopeM));
     worked::calcText(10, 50, QStringLiteral("c = ") + tc);
-    worked::calcText(10, 75, QStringLiteral("y = (") + numberText(SlopeM) + QStringLiteral(" \u00D7 x) + ") + tc);
+    worked::calcText(10, 75, QStringLiteral("y = (") + typedtext::number(SlopeM) + QStringLiteral(" \u00D7 x) + ") + tc);
 }
 
 // Thirteen positive x and their terms, each column a little lower than the

@@ -1,4 +1,5 @@
 #include "topics/maths/Graphing.h"
+#include "topics/maths/TypedTexts.h"
 
 #include "library/WorkedStep.h"
 #include "library/ClearPlace.h"
@@ -36,7 +37,8 @@ namespace {
 constexpr int16_t Small = 8;
 constexpr int16_t Large = 10;
 
-QString fd(double value) { return decimalText(value); }
+// The values typed, with every figure typed.
+QString fd(double value) { return typedtext::decimal(value); }
 QString fn(double value) { return numberText(value); }
 
 void rightAligned(Int16 x, Int16 y, const QString& text, int32_t colour, bool bold = false)
@@ -313,11 +315,12 @@ void Graphing::DrawGradientGrid(QList<double> projectedRows, const QRectF& figur
 
 void Graphing::DrawCurve(bool labelled)
 {
-    const auto curveY = [](int x) { return -static_cast<double>(x * x) / 100 + 97; };
+    // Twelve drawing units to a grid unit, both ways.
+    const auto drawnY = [](int x) { return gradientPoint(x / 12.0, curveY(x / 12.0)).y(); };
     for (int x = -120; x < 120; ++x)
-        DrawLine(0, 295 + x, 164 + curveY(x), -1, 296 + x, 164 + curveY(x + 1), 12);
+        DrawLine(0, 295 + x, drawnY(x), -1, 296 + x, drawnY(x + 1), 12);
     if (labelled)
-        grounded::label(200, 90, QStringLiteral("y = -8 + x\u00B2"), 12);
+        grounded::label(200, 90, QStringLiteral("y = 0.12x\u00B2 - 8"), 12);
 }
 
 void Graphing::DrawPointGradient()
@@ -576,7 +579,7 @@ void Graphing::DrawDistanceTimeGraph()
     const WorkedResult speed = averageSpeedOf(PointX1, PointX2, PointY1, PointY2);
     const worked::StepTexts quotient = speed
         ? worked::step({worked::Operand(miles, fn), worked::Operand(hours, fn)},
-                       [](const double* v) { return v[0] / v[1]; }, miles / hours, fd)
+                       [](const double* v) { return v[0] / v[1]; }, miles / hours, decimalText)
         : worked::StepTexts::failed({fn(static_cast<double>(miles)), fn(static_cast<double>(hours))}, speed.failure);
     // A short run's label stays right of the grid's upright axis and the
     // distances beside it, and clear of the rise's dimension.

@@ -1,4 +1,5 @@
 #include "topics/maths/MathematicalRules.h"
+#include "topics/maths/TypedTexts.h"
 #include "library/WorkedStep.h"
 
 #include "library/DirectedLines.h"
@@ -145,7 +146,7 @@ void MathematicalRules::drawRulePage(int subTopic)
     const Results results = resultsOf(ValueA, ValueB, ValueN);
     // The typed values with every figure typed (0.125, not 0.13), so that
     // "0.125 × 8 = 1" holds as printed.
-    const auto typed = [](double value) { return worked::typedText(value, decimalText); };
+    const auto typed = [](double value) { return typedtext::decimal(value); };
     const QString n = typed(ValueN);
     const QString reciprocal = resultNumber(results.reciprocal);
     const auto texts = [&](const QString& pattern) {
@@ -209,8 +210,8 @@ void MathematicalRules::drawMarker(double value, const QString& label, int16_t l
 
 void MathematicalRules::DrawInequalities()
 {
-    const QString v1 = decimalText(ValueA);
-    const QString v2 = decimalText(ValueB);
+    const QString v1 = typedtext::decimal(ValueA);
+    const QString v2 = typedtext::decimal(ValueB);
     worked::label(450, 10, QStringLiteral("Value v1 = ") + v1, 1, true, ValueSize);
     worked::label(450, 30, QStringLiteral("Value v2 = ") + v2, 4, true, ValueSize);
     worked::label(420, 300, QStringLiteral("Select calculations to show the 'number line'."), NoteColour);

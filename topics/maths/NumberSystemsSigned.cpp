@@ -1,4 +1,5 @@
 #include "topics/maths/NumberSystems.h"
+#include "topics/maths/TypedTexts.h"
 
 #include "library/ClearPlace.h"
 #include "library/DrawingState.h"
@@ -34,8 +35,8 @@ void NumberSystems::DrawFurtherAddition()
     setCaption(subTopicCaption());
     const double x = ValueX;
     const double y = ValueY;
-    const QString tx = tidy(x);
-    const QString ty = tidy(y);
+    const QString tx = typedtext::decimal(x);
+    const QString ty = typedtext::decimal(y);
     label(50, 10, QStringLiteral("Value x = ") + tx, Blue, true, 10);
     label(50, 30, QStringLiteral("Value y = ") + ty, Red, true, 10);
     label(50, 50, QStringLiteral("Sum = ") + tx + QStringLiteral(" + ") + ty, DarkGreen, true, 10);
@@ -92,8 +93,8 @@ void NumberSystems::DrawFurtherSubtraction()
     setCaption(subTopicCaption());
     const double x = ValueX;
     const double y = ValueY;
-    const QString tx = tidy(x);
-    const QString ty = tidy(y);
+    const QString tx = typedtext::decimal(x);
+    const QString ty = typedtext::decimal(y);
     // The difference from the values as typed, and the check back worked
     // from it to the figures that give x.
     const Format tidyText = [](double v) { return tidy(v); };
@@ -352,9 +353,13 @@ void NumberSystems::DrawFurtherDivision()
         x = fraction(x + 10, row.y, QStringLiteral("....or...."), row.colour, false, p, q, true);
         label(x + 10, row.y, QStringLiteral("= ") + r, row.colour, true);
     }
-    label(20, 120, QStringLiteral("Answer c = ") + fullResult(quotient), DarkGreen, true);
-    label(450, 120, QStringLiteral("Check   ") + fullResult(quotient) + QStringLiteral(" ") + Times + QStringLiteral(" ")
-                        + full(b) + QStringLiteral(" = ") + full(a), DarkMagenta);
+    const int16_t answerEnd = label(20, 120, QStringLiteral("Answer c = ") + fullResult(quotient), DarkGreen, true);
+    // The check ends inside the picture, moved left as far as the answer
+    // beside it allows, then printed smaller.
+    const QString check = QStringLiteral("Check   ") + fullResult(quotient) + QStringLiteral(" ") + Times
+                          + QStringLiteral(" ") + full(b) + QStringLiteral(" = ") + full(a);
+    const auto checkX = std::max<int16_t>(static_cast<int16_t>(answerEnd + 15), FitRightEdge(450, WidestText({check}, 8, false)));
+    label(checkX, 120, check, DarkMagenta, false, FitSizeCode(checkX, {check}, 8, false, 5));
 
     // The whole quotient rounded down and what is left, which multiply back
     // to a: quotient x b + remainder = a, whatever the signs.
@@ -396,8 +401,8 @@ void NumberSystems::DrawDirectedNumbers()
     const double x = ValueA;
     const double y = ValueB;
     const bool adding = DirectedAddition != 0;
-    const QString tx = plusSign(x) + tidy(x);
-    const QString ty = plusSign(y) + tidy(y);
+    const QString tx = plusSign(x) + typedtext::decimal(x);
+    const QString ty = plusSign(y) + typedtext::decimal(y);
     // The answer worked from the values as typed; each printed with its sign.
     const Format signedTidy = [](double v) { return plusSign(v) + tidy(v); };
     const double trueAnswer = adding ? TypedDecimal(x) + TypedDecimal(y) : TypedDecimal(x) - TypedDecimal(y);
@@ -416,8 +421,10 @@ void NumberSystems::DrawDirectedNumbers()
     label(400, 40, QStringLiteral("x = ") + tx, DarkRed, true);
     label(400, 60, QStringLiteral("y = ") + ty, Red, true);
     label(450, 150, adding ? QStringLiteral("Addition") : QStringLiteral("Subtraction"), DarkYellow, true, 10, 1);
-    label(0, 200, QStringLiteral("Answer = ") + answer.operands[0] + (adding ? QStringLiteral(" + ") : QStringLiteral(" - "))
-                      + answer.operands[1] + QStringLiteral(" = ") + answer.result, Blue, true, 7);
+    const int16_t answerEnd = label(0, 200, QStringLiteral("Answer = ") + answer.operands[0]
+                                                + (adding ? QStringLiteral(" + ") : QStringLiteral(" - "))
+                                                + answer.operands[1] + QStringLiteral(" = ") + answer.result,
+                                    Blue, true, 7);
     label(400, 80, QStringLiteral("Answer = ") + tr, Blue, true);
 
     // Bars from zero: the two values' lengths add up to 120.
@@ -431,12 +438,15 @@ void NumberSystems::DrawDirectedNumbers()
         DrawLine(0, 195, 120, 0, static_cast<double>(by), 10, Red, QStringLiteral("BF"));
         DrawLine(0, 195, 130, 0, static_cast<double>(br), 10, Blue, QStringLiteral("BF"));
     }
-    DrawLine(0, 250, 168, 0, 10, 10, DarkRed, QStringLiteral("BF"));
-    DrawLine(0, 250, 183, 0, 10, 10, Red, QStringLiteral("BF"));
-    DrawLine(0, 250, 198, 0, 10, 10, Blue, QStringLiteral("BF"));
-    label(280, 168, QStringLiteral("x"), DarkRed);
-    label(280, 183, QStringLiteral("y"), Red);
-    label(280, 198, QStringLiteral("Answer"), Blue);
+    // The key's boxes stand right of the worked answer, which long values
+    // carry past their usual place.
+    const double key = std::max(250, answerEnd + 10);
+    DrawLine(0, key, 168, 0, 10, 10, DarkRed, QStringLiteral("BF"));
+    DrawLine(0, key, 183, 0, 10, 10, Red, QStringLiteral("BF"));
+    DrawLine(0, key, 198, 0, 10, 10, Blue, QStringLiteral("BF"));
+    label(whole(key + 30), 168, QStringLiteral("x"), DarkRed);
+    label(whole(key + 30), 183, QStringLiteral("y"), Red);
+    label(whole(key + 30), 198, QStringLiteral("Answer"), Blue);
 
     // The number line from -100 to 100, with the two values marked.
     DrawLine(0, -20, 287, 0, 520, 0, Black);
@@ -474,8 +484,8 @@ void NumberSystems::DrawArithmeticSequence()
     setCaption(QStringLiteral("Finding Next Number in a Sequence."));
     // The values stand at x 500, or as far left as the longest needs to end
     // inside the picture.
-    const QStringList values = {QStringLiteral("First Term = ") + FormatNumber(FirstTerm, 0),
-                                QStringLiteral("Common Difference = ") + FormatNumber(CommonDifference, 0),
+    const QStringList values = {QStringLiteral("First Term = ") + typedtext::number(FirstTerm),
+                                QStringLiteral("Common Difference = ") + typedtext::number(CommonDifference),
                                 QStringLiteral("No. of Terms = ") + FormatNumber(TermCount, 0)};
     const double pictureRight = (CurrentPicture ? CurrentPicture->scaleWidth() : 697) - TextOffsetX - 4;
     const auto valuesX = static_cast<int16_t>(std::min<double>(500, pictureRight - WidestText(values, 8, true)));
@@ -489,7 +499,8 @@ void NumberSystems::DrawArithmeticSequence()
     const int count = std::max<int>(TermCount, 0);
     const int pitch = std::min(80, 640 / (count + 1));
     // Each term is the first as typed plus whole differences, worked in
-    // decimals (0.1 + 0.2 is 0.3), so every printed sum adds up exactly.
+    // decimals (0.1 + 0.2 is 0.3) and printed to the last place typed
+    // (2.655 + 3 = 5.655), so every printed sum adds up exactly.
     // Every term and their sum end at or above the last decimal place either
     // typed value shows: worked to that place, -0.03 + 3 × 0.01 is 0, not
     // the doubles' 1.7E-18.
@@ -504,9 +515,10 @@ void NumberSystems::DrawArithmeticSequence()
     const auto termAt = [&](int k) { return toLastPlace(first + (k - 1) * difference); };
     // Terms of many figures print a size or more smaller, so that each
     // ends before the next begins.
+    const Format typedDecimal = [](double v) { return typedtext::decimal(v); };
     QStringList terms;
     for (int k = 1; k <= count; ++k)
-        terms << worked::exactText(termAt(k));
+        terms << typedtext::decimal(termAt(k));
     int16_t termSize = 12;
     while (termSize > 7 && WidestText(terms, termSize, false) + 6 > pitch)
         --termSize;
@@ -516,15 +528,15 @@ void NumberSystems::DrawArithmeticSequence()
         label(pitch * i + 10, 90, terms[i - 1], Red, false, termSize);
         sum = toLastPlace(sum + termAt(i));
         if (i != count) {
-            const StepTexts next = step({termAt(i), typed(difference)}, [](const double* v) { return v[0] + v[1]; },
-                                        termAt(i + 1));
+            const StepTexts next = step({typed(termAt(i)), typed(difference)},
+                                        [](const double* v) { return v[0] + v[1]; }, termAt(i + 1), typedDecimal);
             label(pitch * i + 10, 11 * i + 120,
                   next.operands[0] + QStringLiteral(" + ") + next.operands[1] + QStringLiteral(" = ") + next.result,
                   DarkGrey, false, 7);
         }
     }
     label(pitch * i + 10, 90, QStringLiteral("..."), Red, false, 12);
-    label(100, 200, QStringLiteral("Sum of the terms = ") + worked::exactText(sum), DarkGreen, false, 12);
+    label(100, 200, QStringLiteral("Sum of the terms = ") + typedtext::decimal(sum), DarkGreen, false, 12);
 
     label(20, 235, QStringLiteral("Arithmetic Sequences."), Black, true, 8, 1);
     label(20, 250, QStringLiteral("A.  3, 6, 9, 12, 15 ..."), Red, true);

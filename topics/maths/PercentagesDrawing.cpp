@@ -1,4 +1,5 @@
 #include "topics/maths/Percentages.h"
+#include "topics/maths/TypedTexts.h"
 #include "topics/maths/PaidAmounts.h"
 
 #include "library/WorkedRows.h"
@@ -251,8 +252,8 @@ void Percentages::DrawMeasureAsPercentage()
 {
     const double m1 = Measure1;
     const double m2 = Measure2;
-    const QString l1 = lengthText(m1);
-    const QString l2 = lengthText(m2);
+    const QString l1 = typedtext::length(m1);
+    const QString l2 = typedtext::length(m2);
 
     DrawRule(50, DarkYellow);
     DrawRule(235, DarkYellow);

@@ -1,4 +1,5 @@
 #include "topics/maths/PowersIndices.h"
+#include "topics/maths/TypedTexts.h"
 #include "library/WorkedStep.h"
 
 #include "library/DirectedLines.h"
@@ -54,7 +55,7 @@ struct PowersIndices::IndexLaw {
 
 void PowersIndices::DrawPowers()
 {
-    const QString b = decimalText(Base);
+    const QString b = typedtext::decimal(Base);
     const QString i = indexText(Index1);
     DrawRule(60, LightGrey);
     DrawRule(240, LightGrey);
@@ -101,7 +102,7 @@ void PowersIndices::DrawPowers()
 
 void PowersIndices::DrawFractionalIndices()
 {
-    const QString b = decimalText(Base);
+    const QString b = typedtext::decimal(Base);
     // The root drawn and the root worked out are the same: of order |i1|.
     const int order = std::abs(Index1);
     const QString a = decimalText(static_cast<double>(order));
@@ -162,7 +163,7 @@ void PowersIndices::DrawDividing()
 
 void PowersIndices::drawIndexLaw(const IndexLaw& law)
 {
-    const QString b = decimalText(Base);
+    const QString b = typedtext::decimal(Base);
     const QString indices[] = {indexText(Index1), indexText(Index2), indexText(Index3)};
     const int32_t powerColours[] = {law.c1, law.c2, law.c3};
     DrawRule(60, law.rule);

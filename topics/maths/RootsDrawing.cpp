@@ -1,4 +1,5 @@
 #include "topics/maths/Roots.h"
+#include "topics/maths/TypedTexts.h"
 
 #include "library/DirectedLines.h"
 #include "library/DrawingState.h"
@@ -52,7 +53,7 @@ QString rootText(const SingleStep& value, QString (*format)(double))
 
 void Roots::DrawSquareRoot()
 {
-    const QString d = decimalText(N);
+    const QString d = typedtext::decimal(N);
     const SingleStep r = rootOf(N, 0.5);
     DrawRule(50, DarkYellow);
     DrawRule(220, DarkYellow);
@@ -74,14 +75,13 @@ void Roots::DrawSquareRoot()
 
 void Roots::DrawRootOfProduct()
 {
-    const QString fa = numberText(ValueA);
-    const QString fb = numberText(ValueB);
-    const QString fc = numberText(ValueC);
+    // The values as typed, every figure shown (5.179, not 5.18), and the
+    // product worked from them.
+    const QString fa = typedtext::number(ValueA);
+    const QString fb = typedtext::number(ValueB);
+    const QString fc = typedtext::number(ValueC);
     const QString product = fa + Times + fb + Times + fc;
-    // Worked from the values as shown (5.18 for a typed 5.179), as the
-    // lines print them.
-    const auto shown = [](const QString& text) { return LeadingNumber(QString(text).remove(u'(').remove(u')')); };
-    const double whole = shown(fa) * shown(fb) * shown(fc);
+    const double whole = ValueA * ValueB * ValueC;
     const SingleStep value = rootOf(whole, 0.5);
     // The root is worked from the true product; the product under it is
     // printed with the figures the printed root needs.
@@ -94,9 +94,9 @@ void Roots::DrawRootOfProduct()
 
     DrawRule(50, DarkCyan);
     DrawRule(220, DarkCyan);
-    int16_t x = label(100, 30, QStringLiteral("a = ") + decimalText(ValueA), Blue, true, 10);
-    x = label(x + 100, 30, QStringLiteral("b = ") + decimalText(ValueB), DarkGreen, true, 10);
-    label(x + 100, 30, QStringLiteral("c = ") + decimalText(ValueC), Red, true, 10);
+    int16_t x = label(100, 30, QStringLiteral("a = ") + typedtext::decimal(ValueA), Blue, true, 10);
+    x = label(x + 100, 30, QStringLiteral("b = ") + typedtext::decimal(ValueB), DarkGreen, true, 10);
+    label(x + 100, 30, QStringLiteral("c = ") + typedtext::decimal(ValueC), Red, true, 10);
 
     // The four roots in one row, at the largest size down to 6 at which
     // values of many figures still end inside the picture.

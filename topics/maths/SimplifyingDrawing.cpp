@@ -1,4 +1,5 @@
 #include "topics/maths/Simplifying.h"
+#include "topics/maths/TypedTexts.h"
 
 #include "library/DirectedLines.h"
 #include "library/DrawingState.h"
@@ -106,7 +107,7 @@ void valueRow(int16_t y, int32_t colour, std::initializer_list<std::pair<const c
     int16_t x = 150;
     for (const auto& [letter, value] : letters) {
         const int16_t end =
-            label(x, y, QString::fromUtf8(letter) + QStringLiteral(" = ") + decimalText(value), colour, true, 10);
+            label(x, y, QString::fromUtf8(letter) + QStringLiteral(" = ") + typedtext::decimal(value), colour, true, 10);
         x = static_cast<int16_t>(std::max(x + 100, end + 15));
     }
 }
@@ -137,7 +138,7 @@ void Simplifying::RemovingBrackets1(bool answers)
     DrawRule(230, Red);
     valueRow(15, DarkMagenta, {{"a", VariableA}, {"c", VariableC}});
     printRows(Brackets1,
-              {{"a", decimalText(VariableA)}, {"c", decimalText(VariableC)},
+              {{"a", typedtext::decimal(VariableA)}, {"c", typedtext::decimal(VariableC)},
                {"v", valueLine(8 * a * a + 13 * c * a - 5 * c * c)}},
               answers);
     PrintBracketRules();
@@ -155,7 +156,7 @@ void Simplifying::RemovingBrackets2(bool answers)
     DrawRule(230, DarkBlue);
     valueRow(15, Blue, {{"a", VariableA}, {"b", VariableB}});
     printRows(Brackets2,
-              {{"a", decimalText(VariableA)}, {"b", decimalText(VariableB)},
+              {{"a", typedtext::decimal(VariableA)}, {"b", typedtext::decimal(VariableB)},
                {"v", valueLine(7 * b * (a - b) - 4 * a * (b - a))}},
               answers);
     PrintBracketRules();
@@ -171,7 +172,7 @@ void Simplifying::RemovingBrackets3(bool answers)
     DrawRule(50, DarkMagenta);
     DrawRule(255, DarkMagenta);
     valueRow(15, Blue, {{"c", VariableC}});
-    printRows(Brackets3, {{"c", decimalText(VariableC)}, {"v", valueLine((3 * c + 3) * (4 * c - 2))}}, answers);
+    printRows(Brackets3, {{"c", typedtext::decimal(VariableC)}, {"v", valueLine((3 * c + 3) * (4 * c - 2))}}, answers);
     printExample({{430, 275, "Example.", true},
                   {430, 295, "c = 6"},
                   {530, 275, "Equation Editor.", true},
@@ -186,7 +187,7 @@ void Simplifying::Factorising1(bool answers)
     DrawRule(230, Cyan);
     valueRow(10, DarkYellow, {{"a", VariableA}, {"b", VariableB}});
     printRows(Factors1,
-              {{"a", decimalText(VariableA)}, {"b", decimalText(VariableB)}, {"v", valueLine(5 * a - 5 * b)}},
+              {{"a", typedtext::decimal(VariableA)}, {"b", typedtext::decimal(VariableB)}, {"v", valueLine(5 * a - 5 * b)}},
               answers);
     label(20, 245, FactorisingNote, Black);
     printExample({{490, 235, "Example.", true},
@@ -203,7 +204,7 @@ void Simplifying::Factorising2(bool answers)
     DrawRule(230, Blue);
     valueRow(15, DarkRed, {{"a", VariableA}, {"b", VariableB}});
     printRows(Factors2,
-              {{"a", decimalText(VariableA)}, {"b", decimalText(VariableB)}, {"v", valueLine(3 * a + 9 * b)}},
+              {{"a", typedtext::decimal(VariableA)}, {"b", typedtext::decimal(VariableB)}, {"v", valueLine(3 * a + 9 * b)}},
               answers);
     label(20, 245, FactorisingNote, Black);
     printExample({{490, 235, "Example.", true},
@@ -221,7 +222,7 @@ void Simplifying::Factorising3(bool answers)
     DrawRule(230, LightGrey);
     valueRow(15, DarkBlue, {{"a", VariableA}, {"b", VariableB}, {"c", VariableC}});
     printRows(Factors3,
-              {{"a", decimalText(VariableA)}, {"b", decimalText(VariableB)}, {"c", decimalText(VariableC)},
+              {{"a", typedtext::decimal(VariableA)}, {"b", typedtext::decimal(VariableB)}, {"c", typedtext::decimal(VariableC)},
                {"v", valueLine(2 * a + 4 * b - 8 * c)}},
               answers);
     label(20, 245, FactorisingNote, Black);

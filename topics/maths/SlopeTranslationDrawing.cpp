@@ -1,4 +1,5 @@
 #include "topics/maths/SlopeTranslation.h"
+#include "topics/maths/TypedTexts.h"
 #include "library/WorkedStep.h"
 
 #include "library/ClearPlace.h"
@@ -32,6 +33,9 @@ constexpr int16_t Large = 10;
 
 QString fd(double value) { return decimalText(value); }
 QString fn(double value) { return numberText(value); }
+// The values typed (and their sums and opposites), every figure typed.
+QString td(double value) { return typedtext::decimal(value); }
+QString tn(double value) { return typedtext::number(value); }
 QString pair(const QString& x, const QString& y) { return x + QStringLiteral(",") + y; }
 
 // The grid's usual spacing: 12 pixels a unit both ways.
@@ -146,7 +150,7 @@ struct GradientSteps {
 
 GradientSteps gradientSteps(double distance, double height, const SlopeTranslation::Gradient& g, bool falling)
 {
-    GradientSteps s{fn(height), fn(distance), gradientText(g.gradient, falling), angleText(g.angle, falling)};
+    GradientSteps s{tn(height), tn(distance), gradientText(g.gradient, falling), angleText(g.angle, falling)};
     if (!g.gradient || !g.angle)
         return s;
     const double sign = falling ? -1 : 1;
@@ -196,8 +200,8 @@ namespace {
 
 void drawTriangle(const Triangle& t, double distance, double height, const SlopeTranslation::Gradient& g)
 {
-    label(30, 30, QStringLiteral("distance AB = ") + lengthText(distance), t.distanceColour, true, Large);
-    label(30, 50, QStringLiteral("height BC = ") + lengthText(height), t.heightColour, true, Large);
+    label(30, 30, QStringLiteral("distance AB = ") + typedtext::length(distance), t.distanceColour, true, Large);
+    label(30, 50, QStringLiteral("height BC = ") + typedtext::length(height), t.heightColour, true, Large);
     const double w = g.scale * distance;
     const double h = g.scale * height / ScaleY; // drawing units
     const double ax = 350;
@@ -417,8 +421,8 @@ std::vector<QRectF> SlopeTranslation::DrawCoordinateGrid(int16_t left, double un
 void SlopeTranslation::DrawCoordinates()
 {
     std::vector<QRectF> taken = DrawCoordinateGrid(150);
-    valueLabel(490, 30, QStringLiteral("x = ") + fd(PointX1), 1, taken);
-    valueLabel(490, 60, QStringLiteral("y = ") + fd(PointY1), 4, taken);
+    valueLabel(490, 30, QStringLiteral("x = ") + td(PointX1), 1, taken);
+    valueLabel(490, 60, QStringLiteral("y = ") + td(PointY1), 4, taken);
     const QPointF p = gridPoint(150, GridOriginY, PointX1, PointY1);
     const double px = static_cast<double>(p.x());
     const double py = static_cast<double>(p.y());
@@ -428,7 +432,7 @@ void SlopeTranslation::DrawCoordinates()
     // The point's label clear of the quadrants' letters and the axes' names.
     for (const QPointF corner : {QPointF(450, 15), QPointF(130, 15), QPointF(130, 225), QPointF(450, 225)})
         taken.push_back(QRectF(corner, QSizeF(16, 16)));
-    pointLabel(p, {px + 5, static_cast<double>(pointLabelY(p))}, pair(fd(PointX1), fd(PointY1)), 12, taken,
+    pointLabel(p, {px + 5, static_cast<double>(pointLabelY(p))}, pair(td(PointX1), td(PointY1)), 12, taken,
                {{{296, py}, {px, py}}, {{px, GridOriginY}, {px, py}}});
     label(450, 15, QStringLiteral("A"), 8, true, 12, 1);
     label(130, 15, QStringLiteral("B"), 8, true, 12, 1);
@@ -441,10 +445,10 @@ void SlopeTranslation::DrawCoordinates()
 void SlopeTranslation::DrawLineSlope()
 {
     std::vector<QRectF> taken = DrawCoordinateGrid(150);
-    valueLabel(490, 10, QStringLiteral("x1 = ") + fd(PointX1), 2, taken);
-    valueLabel(490, 35, QStringLiteral("y1 = ") + fd(PointY1), 2, taken);
-    valueLabel(490, 60, QStringLiteral("x2 = ") + fd(PointX2), 1, taken);
-    valueLabel(490, 85, QStringLiteral("y2 = ") + fd(PointY2), 1, taken);
+    valueLabel(490, 10, QStringLiteral("x1 = ") + td(PointX1), 2, taken);
+    valueLabel(490, 35, QStringLiteral("y1 = ") + td(PointY1), 2, taken);
+    valueLabel(490, 60, QStringLiteral("x2 = ") + td(PointX2), 1, taken);
+    valueLabel(490, 85, QStringLiteral("y2 = ") + td(PointY2), 1, taken);
 
     const Slope s = slopeOf(PointX1, PointY1, PointX2, PointY2);
     // The slope with its sign: "+" where the line rises to the right (or is
@@ -472,9 +476,9 @@ void SlopeTranslation::DrawLineSlope()
     // The points' labels clear of the line through them, the axes' names
     // and each other.
     const std::vector<clearplace::Segment> slopeLine{{p1, p2}};
-    pointLabel(p1, {p1.x() + 5, static_cast<double>(pointLabelY(p1))}, pair(fd(PointX1), fd(PointY1)), 2, taken,
+    pointLabel(p1, {p1.x() + 5, static_cast<double>(pointLabelY(p1))}, pair(td(PointX1), td(PointY1)), 2, taken,
                slopeLine);
-    pointLabel(p2, {p2.x() + 5, static_cast<double>(pointLabelY(p2))}, pair(fd(PointX2), fd(PointY2)), 1, taken,
+    pointLabel(p2, {p2.x() + 5, static_cast<double>(pointLabelY(p2))}, pair(td(PointX2), td(PointY2)), 1, taken,
                slopeLine);
     DrawLine(0, static_cast<double>(p1.x()), static_cast<double>(p1.y()), -1, static_cast<double>(p2.x()),
              static_cast<double>(p2.y()), 12);
@@ -512,15 +516,15 @@ std::vector<QRectF> SlopeTranslation::DrawStartBox(int32_t sizeColour, double or
                                                    const std::vector<QRectF>& otherBoxes)
 {
     std::vector<QRectF> taken = DrawCoordinateGrid(BoxGridLeft, unit);
-    label(410, 20, QStringLiteral("Start position x = ") + fd(BoxStartX), 9, true);
-    label(410, 40, QStringLiteral("Start position y = ") + fd(BoxStartY), 9, true);
-    label(410, 60, QStringLiteral("Box height = ") + fd(BoxHeight), sizeColour, true);
-    label(410, 80, QStringLiteral("Box width = ") + fd(BoxWidth), sizeColour, true);
+    label(410, 20, QStringLiteral("Start position x = ") + td(BoxStartX), 9, true);
+    label(410, 40, QStringLiteral("Start position y = ") + td(BoxStartY), 9, true);
+    label(410, 60, QStringLiteral("Box height = ") + td(BoxHeight), sizeColour, true);
+    label(410, 80, QStringLiteral("Box width = ") + td(BoxWidth), sizeColour, true);
     const QPointF s = gridPoint(BoxGridLeft, originY, BoxStartX, BoxStartY, unit);
     gridBox(s, BoxWidth, BoxHeight, 0, 9, "BF", unit);
     // On the box's own colour where the label runs on past a narrow box; the
     // corner's mark goes over it.
-    const QString startName = pair(fd(BoxStartX), fd(BoxStartY));
+    const QString startName = pair(td(BoxStartX), td(BoxStartY));
     const QPointF at = pointLabelPlace(s, underCorner(s), startName, taken, axesAndBoxes(BoxGridLeft, otherBoxes));
     worked::labelOnClearing(Int16(at.x()), Int16(at.y()), startName, 14, 9);
     cornerMark(s);
@@ -539,14 +543,14 @@ void SlopeTranslation::DrawTranslation()
     const QRectF start(gridPoint(BoxGridLeft, GridOriginY, BoxStartX, BoxStartY, unit), boxSize);
     const QRectF translated(t, boxSize);
     std::vector<QRectF> taken = DrawStartBox(4, GridOriginY, unit, {translated});
-    label(410, 100, QStringLiteral("Translated amount x1 = ") + fd(PointX2), 12, true);
-    label(410, 120, QStringLiteral("Translated amount y1 = ") + fd(PointY2), 12, true);
+    label(410, 100, QStringLiteral("Translated amount x1 = ") + td(PointX2), 12, true);
+    label(410, 120, QStringLiteral("Translated amount y1 = ") + td(PointY2), 12, true);
     gridBox(t, BoxWidth, BoxHeight, 0, 4, "BF", unit);
-    label(410, 140, QStringLiteral("Translated Position  x + x1 = ") + fd(tx), 2, true);
-    label(410, 160, QStringLiteral("Translated Position  y + y1 = ") + fd(ty), 2, true);
+    label(410, 140, QStringLiteral("Translated Position  x + x1 = ") + td(tx), 2, true);
+    label(410, 160, QStringLiteral("Translated Position  y + y1 = ") + td(ty), 2, true);
     // The translated corner's label on its own box's corner, or near it
     // clear of the start box, its label and the grid's names.
-    const QString translatedName = pair(fn(tx), fn(ty));
+    const QString translatedName = pair(tn(tx), tn(ty));
     const QPointF at = pointLabelPlace(t, underCorner(t), translatedName, taken, axesAndBoxes(BoxGridLeft, {start}));
     worked::labelOnClearing(Int16(at.x()), Int16(at.y()), translatedName, 14, 4);
     cornerMark(t);
@@ -585,13 +589,13 @@ void SlopeTranslation::DrawReflection()
     cornerMark(m1);
     // Each image's corner label clear of the start's label, the grid's
     // names and the other image's.
-    pointLabel(m1Left, m1Left, pair(fn(mx), fd(BoxStartY)), 12, taken, clearOf(images[1]));
-    label(410, 100, QStringLiteral("+y - (-y) Mirror line = ") + pair(fd(mx), fd(BoxStartY)), 12, true);
+    pointLabel(m1Left, m1Left, pair(tn(mx), td(BoxStartY)), 12, taken, clearOf(images[1]));
+    label(410, 100, QStringLiteral("+y - (-y) Mirror line = ") + pair(td(mx), td(BoxStartY)), 12, true);
 
     gridBox(m2Top, BoxWidth, BoxHeight, 2, 2, "B", unit);
     cornerMark(m2, 3);
-    pointLabel(m2Top, m2Top, pair(fd(BoxStartX), fn(my)), 2, taken, clearOf(images[0]));
-    label(410, 120, QStringLiteral("(-x) - x Mirror line = ") + pair(fd(BoxStartX), fn(my)), 2, true);
+    pointLabel(m2Top, m2Top, pair(td(BoxStartX), tn(my)), 2, taken, clearOf(images[0]));
+    label(410, 120, QStringLiteral("(-x) - x Mirror line = ") + pair(td(BoxStartX), tn(my)), 2, true);
 
     label(350, 280, QStringLiteral("Reflection is a mirror image of object or shape."), 4, true);
     label(350, 295, QStringLiteral("Axes \u00B1x and \u00B1y form the mirror lines."), 4, true);

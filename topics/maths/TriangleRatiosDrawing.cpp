@@ -1,4 +1,5 @@
 #include "topics/maths/TriangleRatios.h"
+#include "topics/maths/TypedTexts.h"
 
 #include "library/ClearPlace.h"
 #include "library/DirectedLines.h"
@@ -273,8 +274,8 @@ void TriangleRatios::drawExample(const QStringList& values, const QStringList& f
 void TriangleRatios::DrawPythagoreanTheorem()
 {
     const Triangle t = triangle(0);
-    label(30, 25, QStringLiteral("opposite = ") + lengthText(SideOpposite), Red, true);
-    label(30, 45, QStringLiteral("adjacent = ") + lengthText(SideAdjacent), DarkGreen, true);
+    label(30, 25, QStringLiteral("opposite = ") + typedtext::length(SideOpposite), Red, true);
+    label(30, 45, QStringLiteral("adjacent = ") + typedtext::length(SideAdjacent), DarkGreen, true);
     label(30, 65, QStringLiteral("hypotenuse = ") + lengthOf(t.hypotenuse), Blue, true);
 
     // The triangle with the squares on its sides, scaled to a perimeter of
@@ -291,8 +292,8 @@ void TriangleRatios::DrawPythagoreanTheorem()
         // The value texts with a margin: a square's corner must not touch them
         // at any window size, where our fonts measure a little differently.
         const std::vector<QRectF> texts = {
-            {27, 22, boldWidth(QStringLiteral("opposite = ") + lengthText(SideOpposite)) + 6, 20},
-            {27, 42, boldWidth(QStringLiteral("adjacent = ") + lengthText(SideAdjacent)) + 6, 20},
+            {27, 22, boldWidth(QStringLiteral("opposite = ") + typedtext::length(SideOpposite)) + 6, 20},
+            {27, 42, boldWidth(QStringLiteral("adjacent = ") + typedtext::length(SideAdjacent)) + 6, 20},
             {27, 62, boldWidth(QStringLiteral("hypotenuse = ") + lengthOf(t.hypotenuse)) + 6, 20},
             {20, 218, 170, 92},
             {20, 340, 260, 30}};
@@ -474,8 +475,8 @@ void TriangleRatios::drawRatio(int subTopic)
     const Triangle t = triangle(subTopic);
     const double first = subTopic == 2 ? SideAdjacent : SideOpposite;
     const double second = subTopic == 3 ? SideAdjacent : SideHypotenuse;
-    label(30, 30, QString::fromUtf8(r.first) + lengthText(first), r.firstColour, true);
-    label(30, 50, QString::fromUtf8(r.second) + lengthText(second), r.secondColour, true);
+    label(30, 30, QString::fromUtf8(r.first) + typedtext::length(first), r.firstColour, true);
+    label(30, 50, QString::fromUtf8(r.second) + typedtext::length(second), r.secondColour, true);
 
     // A triangle without an adjacent side stands upright: the hypotenuse
     // lies on the opposite side, at 90 degrees.
@@ -583,8 +584,8 @@ void TriangleRatios::drawSideFinding(int subTopic)
         ? product.result
         : product.result + QStringLiteral(" = ") + shownLength;
 
-    label(30, 30, QString::fromUtf8(byTangent ? "adjacent = " : "hypotenuse = ") + lengthText(givenSide), Blue, true);
-    label(30, 50, QStringLiteral("angle = ") + angleDegreesText(TriangleAngle), s.markColour, true);
+    label(30, 30, QString::fromUtf8(byTangent ? "adjacent = " : "hypotenuse = ") + typedtext::length(givenSide), Blue, true);
+    label(30, 50, QStringLiteral("angle = ") + typedtext::angle(TriangleAngle), s.markColour, true);
     if (subTopic == 5 && t.adjacent && *t.adjacent == 0)
         drawUprightTriangle(QStringLiteral("adjacent"), DarkGreen, 205, 150);
     label(30, 70, QString::fromUtf8(s.found) + shownLength, s.foundColour, true);

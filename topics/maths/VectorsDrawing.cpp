@@ -1,4 +1,5 @@
 #include "topics/maths/Vectors.h"
+#include "topics/maths/TypedTexts.h"
 
 #include "library/ClearPlace.h"
 #include "library/DirectedLines.h"
@@ -241,9 +242,9 @@ void Vectors::DrawVectorParallelogram()
     label(75, 129, QStringLiteral("180") + Degree, Black);
     label(215, 270, QStringLiteral("-90") + Degree, Black);
 
-    label(420, 200, QStringLiteral("O to A = ") + lengthText(LengthOA), Red, true);
+    label(420, 200, QStringLiteral("O to A = ") + typedtext::length(LengthOA), Red, true);
     label(420, 220, QStringLiteral("O'A angle = ") + angleDegreesText(AngleOA), Red, true);
-    label(420, 240, QStringLiteral("O to B = ") + lengthText(LengthOB), DarkMagenta, true);
+    label(420, 240, QStringLiteral("O to B = ") + typedtext::length(LengthOB), DarkMagenta, true);
     label(420, 260, QStringLiteral("O'B angle = ") + angleDegreesText(AngleOB), DarkMagenta, true);
 
     const Resultant r = resultantOf(LengthOA, AngleOA, LengthOB, AngleOB);

@@ -183,11 +183,13 @@ AreaOccupied::Trapezium AreaOccupied::trapezium(const AreaValues& v)
     const double side = r.drawnHeight / std::sin(a);
     r.dx = static_cast<double>(side * std::cos(a));
     r.dy = static_cast<double>(std::sqrt(std::max(0.0, side * side - static_cast<double>(r.dx) * r.dx)));
-    // The right side joins the top's end to the base's end.
-    const double overhang = r.drawnBase - (r.drawnTop + r.dx);
-    if (r.dy != 0)
-        r.angleD = wholeBelow(90 - std::atan(overhang / r.dy) * Degrees);
-    r.angleC = wholeBelow(180 - r.angleD);
+    // The right side joins the top's end to the base's end: its angles are
+    // worked from the lengths and angle a as typed, in full (a student reads
+    // them), not from the drawn figure.
+    const double overhang = static_cast<double>(v.BaseLength) - v.TopLength - run;
+    if (h != 0)
+        r.angleD = std::atan2(h, overhang) * Degrees;
+    r.angleC = 180 - r.angleD;
     return r;
 }
 

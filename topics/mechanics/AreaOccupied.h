@@ -52,7 +52,7 @@ public:
     // Trapezium: the area; the drawn base, height and top, the drawn slant
     // side's run and rise, how far right of its anchor the base starts (so
     // that a top leaning out left stays in the picture), and the angles c
-    // and d of the drawn right side.
+    // and d of the right side, worked in full from the typed values.
     struct Trapezium {
         WorkedResult area;
         double drawnBase = 0, drawnHeight = 0, drawnTop = 0, dx = 0, dy = 0, shift = 0;

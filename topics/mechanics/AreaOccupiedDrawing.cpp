@@ -14,6 +14,7 @@
 #include "library/WorkedText.h"
 #include "library/WorkedStep.h"
 #include "library/WorkedRows.h"
+#include "library/WorkedValues.h"
 #include "platform/PictureBox.h"
 #include "library/QuarterTurns.h"
 
@@ -253,8 +254,10 @@ void AreaOccupied::DrawCornerAngles(const Corners& corners, const std::array<Cor
     DrawQuadrilateralOutline(corners, Black);
     for (std::size_t i = 0; i < 4; ++i) {
         const CornerAngle& angle = angles[i];
+        // Angle a is the one typed: every figure of it shown.
+        const QString value = i == 0 ? worked::typedText(angle.value, angleText) : angleText(angle.value);
         boldText(20, firstRow + 20 * static_cast<int>(i),
-                 QStringLiteral("angle ") + QChar(static_cast<char16_t>(u'a' + i)) + QStringLiteral(" = ") + angleText(angle.value),
+                 QStringLiteral("angle ") + QChar(static_cast<char16_t>(u'a' + i)) + QStringLiteral(" = ") + value,
                  angle.colour);
     }
     for (std::size_t i = 0; i < 4; ++i) {
@@ -403,11 +406,12 @@ void AreaOccupied::DrawTrapeziumArea()
 
     // The three lengths along one row, each clear of the one before however
     // long its value.
-    int16_t end = label(100, 10, QStringLiteral("base = ") + lengthText(BaseLength), Blue, true);
+    // The lengths as typed, every figure shown (2.655cm, not 2.66cm).
+    int16_t end = label(100, 10, QStringLiteral("base = ") + worked::typedText(BaseLength, lengthText), Blue, true);
     end = label(std::max<int16_t>(250, static_cast<int16_t>(end + 20)), 10,
-                QStringLiteral("height = ") + lengthText(FigureHeight), DarkYellow, true);
-    label(std::max<int16_t>(370, static_cast<int16_t>(end + 20)), 10, QStringLiteral("top = ") + lengthText(TopLength),
-          DarkRed, true);
+                QStringLiteral("height = ") + worked::typedText(FigureHeight, lengthText), DarkYellow, true);
+    label(std::max<int16_t>(370, static_cast<int16_t>(end + 20)), 10,
+          QStringLiteral("top = ") + worked::typedText(TopLength, lengthText), DarkRed, true);
     // The area worked from the lengths as typed, in full: an exact half
     // rounds away from zero.
     const StepTexts areaStep = step({typed(BaseLength), typed(TopLength), typed(FigureHeight)},
@@ -416,11 +420,18 @@ void AreaOccupied::DrawTrapeziumArea()
     const QString areaShown = r.area ? exactText(areaStep.trueResult, areaText) : areaStep.result;
     boldText(420, 40, QStringLiteral("Area = ") + areaShown, DarkGrey);
 
-    const double theta = 90 + std::atan(T) / RadiansPerDegree;
-    const std::array<CornerAngle, 4> angles = {{{a, DarkBlue, 30, 1, a},
-                                                {180 - a, DarkGreen, 25, a + 180, 359},
-                                                {r.angleC, Red, 25, theta, theta + r.angleC},
-                                                {r.angleD, DarkMagenta, 25, 180 - r.angleD, 180}}};
+    // The angles' marks stay within the figure: a flat or short figure gets
+    // marks smaller than its height and under half its shortest side, so
+    // that no mark crosses the side across from its corner.
+    const double shortest = std::min({B, T, std::hypot(r.dx, r.dy), std::hypot(p3.x() - p2.x(), p3.y() - p2.y())});
+    const auto radius = [&](double wanted) {
+        return std::max(4.0, std::min({wanted, 0.8 * r.drawnHeight, 0.45 * shortest}));
+    };
+    // Angle c opens from the top (leftwards) down to the right side.
+    const std::array<CornerAngle, 4> angles = {{{a, DarkBlue, radius(30), 1, a},
+                                                {180 - a, DarkGreen, radius(25), a + 180, 359},
+                                                {r.angleC, Red, radius(25), 180, 180 + r.angleC},
+                                                {r.angleD, DarkMagenta, radius(25), 180 - r.angleD, 180}}};
     DrawCornerAngles(corners, angles, 40);
 
     // The dotted rectangle around the figure: out to the top's end when the
@@ -433,15 +444,18 @@ void AreaOccupied::DrawTrapeziumArea()
     for (const QLineF& line : dotted)
         DrawLine(2, line.x1(), line.y1(), -1, line.x2(), line.y2(), Cyan);
 
-    // The names of the lengths: the top above the top, the height left of
-    // the figure, the base below it; each at its first place clear of the
-    // sides, the dotted rectangle, the angles' marks, the texts printed so
-    // far and the names before it.
-    clearplace::Figure figure = quadrilateralFigure(corners, angles, dotted);
-    figure.taken = printedTexts();
     // The example, printed right of the figure afterwards, stays clear of its
     // names and letters.
-    figure.taken.push_back(QRectF(530, 140, 200, 140));
+    const QRectF example(530, 140, 200, 140);
+    // The corner letters first, beside their corners however small the
+    // figure; then the names of the lengths: the top above the top, the
+    // height left of the figure, the base below it; each at its first place
+    // clear of the sides, the dotted rectangle, the angles' marks, the texts
+    // printed so far (the letters among them) and the names before it.
+    DrawCornerLetters(corners, angles, DarkGrey, dotted, {example});
+    clearplace::Figure figure = quadrilateralFigure(corners, angles, dotted);
+    figure.taken = printedTexts();
+    figure.taken.push_back(example);
     const double middleRow = roundHalfEven(250 - (250 - p1.y()) / 2 - 10);
     const double topMiddle = (p1.x() + p2.x()) / 2;
     const double baseMiddle = B / 2 + x0;
@@ -471,7 +485,6 @@ void AreaOccupied::DrawTrapeziumArea()
     label(roundHalfEven(topAt.x()), roundHalfEven(topAt.y()), topName, DarkRed);
     label(roundHalfEven(heightAt.x()), roundHalfEven(heightAt.y()), heightName, DarkYellow);
     label(roundHalfEven(baseAt.x()), roundHalfEven(baseAt.y()), baseName, Blue);
-    DrawCornerLetters(corners, angles, DarkGrey, dotted, figure.taken);
 
     boldText(20, 310, QStringLiteral("A quadrilateral with one pair of parallel sides."), DarkCyan);
     boldText(20, 330, QStringLiteral("a + b = 180") + Degree + QStringLiteral(" c + d = 180") + Degree, DarkCyan);

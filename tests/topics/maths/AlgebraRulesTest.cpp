@@ -127,18 +127,27 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Long values: the values' column and every rule's answers end inside the
 // picture and clear of each other ("Variable a = 100000000" and rule 11's
-// "= 3E+16" were cut at the right edge).
+// "= 3E+16" were cut at the right edge); rule 12's answer too long for one
+// line at its smallest size goes on to the next lines, its result with it
+// ("= 59999.99" was cut at the edge).
 TEST_F(AlgebraRulesTest, LongValuesAndTheirAnswersStayInside)
 {
     const FitRecording recording;
-    for (const char* a : {"99999999", "1234567.5"}) {
+    struct Case {
+        const char *a, *b, *lastResult;
+    };
+    for (const Case& c : {Case{"99999999", "0", "= 0"}, Case{"1234567.5", "0", "= 0"},
+                          Case{"9999999", "0.0012", "= 59999.99"}}) {
         ASSERT_NE(open(0), nullptr);
-        ASSERT_TRUE(enterValue(window, 0, QString::fromLatin1(a)));
-        ASSERT_TRUE(enterValue(window, 1, QStringLiteral("0")));
+        ASSERT_TRUE(enterValue(window, 0, QString::fromLatin1(c.a)));
+        ASSERT_TRUE(enterValue(window, 1, QString::fromLatin1(c.b)));
         nextExample(11);
         showCalculations();
-        EXPECT_EQ(textsPastRightEdge(), QStringList()) << a;
-        EXPECT_EQ(shownFitFindings(window, window->formName(), 0), QStringList()) << a;
+        EXPECT_EQ(textsPastRightEdge(), QStringList()) << c.a;
+        EXPECT_EQ(shownFitFindings(window, window->formName(), 0), QStringList()) << c.a;
+        const QStringList answers = textsInColour(12);
+        ASSERT_FALSE(answers.isEmpty()) << c.a;
+        EXPECT_TRUE(answers.last().endsWith(QString::fromLatin1(c.lastResult))) << answers.join(u'|').toStdString();
     }
 }
 
@@ -171,7 +180,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(EntryCase{.subTopic = 0, .button = 0, .typed = "-5", .label = "5", .drawn = {"Variable a = 5"}},
                       EntryCase{.subTopic = 0, .button = 1, .typed = "0", .label = "0", .drawn = {"Variable b = 0"}},
                       EntryCase{.subTopic = 0, .button = 0, .typed = "2.345", .label = "2.345",
-                                .drawn = {"Variable a = 2.35"}}));
+                                .drawn = {"Variable a = 2.345"}}));
 
 // The twelve results for values the window itself never has (a negative
 // a comes from the algebra lessons, which keep the sign).

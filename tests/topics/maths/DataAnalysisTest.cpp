@@ -35,6 +35,20 @@ protected:
 
     bool drawingHas(const QString& text) const { return picture().contains(text); }
     bool pageHas(const QString& text) const { return calculations().contains(text); }
+
+    // The sides of the cumulative frequency polygon as the sub-topic draws
+    // them afresh.
+    QVector<QLineF> cumulativePolygon()
+    {
+        window->Picture1->setShapeRecording(true);
+        window->results();
+        const QColor red = colourFromCode(PaletteCode::Red), magenta = colourFromCode(PaletteCode::Magenta);
+        QVector<QLineF> polygon;
+        for (const ShapeLogEntry& shape : window->Picture1->shapeLog())
+            if (shape.kind == ShapeLogEntry::Line && (shape.colour == red || shape.colour == magenta))
+                polygon.append(QLineF(shape.from, shape.to));
+        return polygon;
+    }
 };
 
 // ---- Every sub-topic as it opens --------------------------------------------
@@ -238,13 +252,7 @@ TEST_F(DataAnalysisTest, GroupedMedianIsNamedAnEstimate)
 TEST_F(DataAnalysisTest, CumulativePolygonPlotsTotalsAtUpperBoundaries)
 {
     ASSERT_NE(open(7), nullptr);
-    window->Picture1->setShapeRecording(true);
-    window->results();
-    const QColor red = colourFromCode(PaletteCode::Red), magenta = colourFromCode(PaletteCode::Magenta);
-    QVector<QLineF> polygon;
-    for (const ShapeLogEntry& shape : window->Picture1->shapeLog())
-        if (shape.kind == ShapeLogEntry::Line && (shape.colour == red || shape.colour == magenta))
-            polygon.append(QLineF(shape.from, shape.to));
+    const QVector<QLineF> polygon = cumulativePolygon();
     ASSERT_EQ(polygon.size(), 10);
     const QPointF start = polygon.first().p1();
     for (int k = 1; k <= 10; ++k) {
@@ -254,6 +262,34 @@ TEST_F(DataAnalysisTest, CumulativePolygonPlotsTotalsAtUpperBoundaries)
         EXPECT_NEAR(rise, window->CumulativeFrequencies[k] / double(window->CumulativeFrequencies[10]), 1e-3)
             << "class " << k;
     }
+}
+
+// The frequency axis's number stands at the height of its value on the
+// polygon's scale (a "999" stood where 902 is).
+TEST_F(DataAnalysisTest, CumulativeAxisNumberStandsAtItsValue)
+{
+    ASSERT_NE(open(7), nullptr);
+    const QVector<QLineF> polygon = cumulativePolygon();
+    ASSERT_EQ(polygon.size(), 10);
+    const double zeroY = polygon.first().p1().y();
+    const double totalY = polygon.last().p2().y();
+    const double total = window->CumulativeFrequencies[10];
+    // The axis's numbers in the colour of its name.
+    QColor axisColour;
+    for (const TextLogEntry& entry : window->Picture1->textLog())
+        if (entry.text == QStringLiteral("Cumulative"))
+            axisColour = entry.colour;
+    int numbers = 0;
+    for (const TextLogEntry& entry : window->Picture1->textLog()) {
+        bool isNumber = false;
+        const double value = entry.text.trimmed().toDouble(&isNumber);
+        if (!isNumber || entry.colour != axisColour || entry.ink.right() > polygon.first().p1().x() || value <= 0)
+            continue;
+        ++numbers;
+        const double height = zeroY - value / total * (zeroY - totalY);
+        EXPECT_NEAR(entry.ink.center().y(), height, 3) << entry.text.toStdString();
+    }
+    EXPECT_EQ(numbers, 1);
 }
 
 // The polygon's last points stand at the axis's top, under its title: at
@@ -427,8 +463,8 @@ TEST_F(DataAnalysisTest, EvenDistributionResultsClearOfTheirEquals)
     }
 }
 
-// A limit typed with more figures than its display shows (0.3333 shown as
-// 0.33) is printed with the figures the line needs to give its own result.
+// A limit typed with more figures than its display shows (0.3333, not
+// 0.33) is printed with every figure typed.
 TEST_F(DataAnalysisTest, EvenDistributionLinesCarryTheTypedLimits)
 {
     ASSERT_NE(open(8), nullptr);
@@ -436,7 +472,7 @@ TEST_F(DataAnalysisTest, EvenDistributionLinesCarryTheTypedLimits)
     ASSERT_TRUE(enterValue(window, 1, QStringLiteral("0.3333")));
     window->RandomValues[1] = 0.5;
     window->results();
-    EXPECT_TRUE(pageHas(QStringLiteral("(0.333 - (-10) ) \u00D7  .5 + (-10)")))
+    EXPECT_TRUE(pageHas(QStringLiteral("(0.3333 - (-10) ) \u00D7  .5 + (-10)")))
         << calculations().join(QStringLiteral(" | ")).toStdString();
     EXPECT_TRUE(pageHas(QStringLiteral("-4.83")));
 }

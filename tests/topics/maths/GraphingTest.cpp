@@ -9,6 +9,7 @@
 
 #include <QCoreApplication>
 #include <QMouseEvent>
+#include <QRegularExpression>
 #include "shell/ShellState.h"
 #include "topics/maths/Graphing.h"
 
@@ -80,8 +81,8 @@ INSTANTIATE_TEST_SUITE_P(
                        "y = mx + c", "Point of Intersect (x , y)", "c", "m + 1", "(-4)", "0.45 + 1", "= 2.76",
                        "= (2.76,-2.76)"}},
                      true},
-        DefaultsCase{{7, "Gradient of a Point on a Curve.", {"Horizontal x", "Vertical y"}, {"6.50", "(-3)"},
-                      {"x = 6.50", "y = (-3)", "4.75", "7.05", "= +1.48", "y = -8 + x\u00B2", "Vertical units",
+        DefaultsCase{{7, "Gradient of a Point on a Curve.", {"Horizontal x", "Vertical y"}, {"6.50", "(-2.93)"},
+                      {"x = 6.50", "y = (-2.93)", "4.75", "7.05", "= +1.48", "y = 0.12x\u00B2 - 8", "Vertical units",
                        "Horizontal units", "dy", "dx", "d represents change", "+y", "-x"},
                       {"7.05", "4.75", "= +1.48"}},
                      false},
@@ -181,6 +182,21 @@ TEST_F(GraphingTest, TheChartFollowsTheRangeAndTheSign)
     }
 
     ASSERT_NE(open(3), nullptr);
+    // The x axis reads at both ends of the range and at round steps, 0
+    // among them: at 47 not -47, -38, ..., 43, which has neither 0 nor 47.
+    struct Axis {
+        const char* range;
+        QStringList labels;
+    };
+    for (const Axis& c : {Axis{"47", {"-47", "-40", "-30", "-20", "-10", " 0", " 10", " 20", " 30", " 40", " 47"}},
+                          Axis{"41", {"-41", "-30", "-20", "-10", " 0", " 10", " 20", " 30", " 41"}},
+                          Axis{"100", {"-100", "-80", "-60", "-40", "-20", " 0", " 20", " 40", " 60", " 80", " 100"}}}) {
+        ASSERT_TRUE(enterSigned(2, c.range));
+        QStringList labels;
+        for (const int row : chart->labelledRows())
+            labels << chart->rowLabel(row);
+        EXPECT_EQ(labels, c.labels) << c.range;
+    }
     ASSERT_TRUE(enterSigned(0, "-2"));
     EXPECT_EQ(chart->categoryTitle(), "Equation 4.   y = -mx + c");
     ASSERT_TRUE(enterSigned(0, "0"));
@@ -359,6 +375,25 @@ TEST_F(GraphingTest, TheTurnedLinesGradientWorksOutAtEveryAngle)
         ASSERT_TRUE(found.isEmpty()) << window->LineAngle << ": " << found.join(u'\n').toStdString();
         window->turnGradientLine(1);
     }
+}
+
+// The curve's label names the curve drawn, and the point shown at the
+// defaults lies on it: y = ax² + c read from the label gives the point's y.
+TEST_F(GraphingTest, TheCurvesLabelNamesTheCurveThroughThePoint)
+{
+    ASSERT_NE(open(7), nullptr);
+    const QString drawing = picture().join(u'|');
+    const QRegularExpression curve(QStringLiteral("y = ([0-9.]+)x\u00B2 - ([0-9.]+)"));
+    const QRegularExpressionMatch named = curve.match(drawing);
+    ASSERT_TRUE(named.hasMatch()) << drawing.toStdString();
+    const double a = named.captured(1).toDouble();
+    const double c = -named.captured(2).toDouble();
+    EXPECT_TRUE(drawing.contains(QStringLiteral("x = 6.50"))) << drawing.toStdString();
+    EXPECT_TRUE(drawing.contains(QStringLiteral("y = (-2.93)"))) << drawing.toStdString();
+    EXPECT_NEAR(a * window->PointX1 * window->PointX1 + c, window->PointY1, 0.005);
+    // The drawn curve passes through the default points of both sub-topics.
+    EXPECT_NEAR(Graphing::curveY(window->PointX1), window->PointY1, 0.005);
+    EXPECT_NEAR(Graphing::curveY(5), -5, 1e-12);
 }
 
 // Typed values whose texts ran into a line or another text.

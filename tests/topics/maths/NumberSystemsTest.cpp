@@ -1,4 +1,5 @@
 #include "support/TopicWindowFixture.h"
+#include "support/FitFindings.h"
 #include "topics/mechanics/WorkedSteps.h"
 #include "app/WindowTour.h"
 #include "support/Timing.h"
@@ -122,7 +123,7 @@ INSTANTIATE_TEST_SUITE_P(
                                {}},
                               {"Equation Editor"}},
         NumberSystemsDefaults{{9, "Directed Numbers.", {"Value x", "Value y"}, {"63.20", "51.72"},
-                               {"x = +63.20", "y = +51.72", "Subtraction", "Answer = +63.20 - +51.723 = +11.48",
+                               {"x = +63.20", "y = +51.723", "Subtraction", "Answer = +63.20 - +51.723 = +11.48",
                                 "Answer = 11.48"},
                                {}},
                               {"Equation Editor", "Add"}},
@@ -217,9 +218,9 @@ INSTANTIATE_TEST_SUITE_P(
         EntryCase{5, 1, "3.104999", "3.104999", {}, {"= 26.70"}},
         EntryCase{6, 1, "6.075001", "6.075001", {}, {"= 17.52"}},
         EntryCase{9, 0, "0.368001", "0.368001", {}, {"Answer = (-51.35)"}},
-        EntryCase{10, 0, "0.004999", "0.004999", {}, {"26.70", "Sum of the terms = 267.02"}, {}, -1, {{1, "26.7"}}},
+        EntryCase{10, 0, "0.004999", "0.004999", {}, {"0.004999 + 26.70 = 26.704999", "Sum of the terms = 267.024995"}, {}, -1, {{1, "26.7"}}},
         EntryCase{10, 0, "-6.98", "(-6.98)", {},
-                  {"(-6.98) + 0.017 = (-6.96)", "(-6.963) + 0.017 = (-6.95)", "Sum of the terms = (-34.73)"}, {}, -1,
+                  {"(-6.98) + 0.017 = (-6.963)", "(-6.963) + 0.017 = (-6.946)", "Sum of the terms = (-34.73)"}, {}, -1,
                   {{1, "0.017"}}},
         EntryCase{10, 2, "1", "2", {}, {"Sum of the terms = (-11)"}, Limited + "must be greater than or equal to 2"},
         EntryCase{10, 2, "9", "8", {}, {"Sum of the terms = 28"}, Limited + "has been restricted to 8"},
@@ -599,5 +600,19 @@ INSTANTIATE_TEST_SUITE_P(
     Typed, NumberSystemsTypedStepsTest,
     ::testing::Values(WorkedTypedCase{10, {{1, "0.01"}, {0, "-0.03"}}, QStringLiteral("")},
                       WorkedTypedCase{10, {{1, "0.1"}, {0, "-0.3"}}, QStringLiteral("")}));
+
+// Values of eight figures: the division's check ends inside the picture,
+// and the directed numbers' key stands clear of the worked answer.
+class NumberSystemsTypedClearTest : public TypedClearTest<NumberSystemsTest> {};
+
+TEST_P(NumberSystemsTypedClearTest, TextsStayClear)
+{
+    checkTextsStayClear();
+}
+
+INSTANTIATE_TEST_SUITE_P(Typed, NumberSystemsTypedClearTest,
+                         ::testing::Values(TypedClearCase{8, {{0, "100"}, {1, "0.1000003"}}},
+                                           TypedClearCase{9, {{0, "0.10001"}}},
+                                           TypedClearCase{9, {{0, "-0.1234567"}, {1, "99.876543"}}}));
 
 } // namespace

@@ -186,8 +186,8 @@ INSTANTIATE_TEST_SUITE_P(
         // A typed side is carried with its own figures, so that its squares
         // and ratios give the results printed; a distance shown in metres
         // is first worked in centimetres.
-        EntryCase{0, 0, "3.107", "3.11cm", {"c\u00B2 = 3.107\u00B2 + 4\u00B2 = 25.65"}, {"opposite = 3.11cm"}},
-        EntryCase{2, 1, "5.179", "5.18cm", {"4", "5.179"}, {"hypotenuse = 5.18cm"}},
+        EntryCase{0, 0, "3.107", "3.11cm", {"c\u00B2 = 3.107\u00B2 + 4\u00B2 = 25.65"}, {"opposite = 3.107cm"}},
+        EntryCase{2, 1, "5.179", "5.18cm", {"4", "5.179"}, {"hypotenuse = 5.179cm"}},
         EntryCase{7, 0, "176", "1.76m", {"= 352cm = 3.52m"}, {"d = 3.52m"}},
         // A side found in metres or more is first written in the
         // centimetres the step works in.

@@ -10,6 +10,8 @@
 #include "topics/mechanics/AreaOccupied.h"
 
 #include <cmath>
+#include <numbers>
+#include <optional>
 
 namespace {
 
@@ -265,6 +267,14 @@ INSTANTIATE_TEST_SUITE_P(
                   {"End Area = pi \u00D7 7000\u00B2 = 153938040.03cm\u00B2",
                    "Curved area = 2 \u00D7 pi \u00D7 7000 \u00D7 9000 = 395840674.35cm\u00B2",
                    "Total surface area = 395840674.35 + (153938040.026 \u00D7 2) = 703716754.40cm\u00B2"}},
+        // The right side's angles worked in full from the lengths as typed,
+        // not cut to whole degrees (2.9956 is not 2, 175.41 is not 176).
+        TypedCase{1, {{0, "47"}, {1, "3.3"}, {2, "2.655"}, {3, "170"}}, {"angle c = 177.00\u00B0", "angle d = 3.00\u00B0"},
+                  {}},
+        TypedCase{1, {{0, "47"}, {1, "3.3"}, {2, "2.655"}, {3, "45.5"}}, {"angle c = 175.41\u00B0", "angle d = 4.59\u00B0"},
+                  {}},
+        // The typed lengths and angle a with every figure typed.
+        TypedCase{1, {{2, "2.655"}, {3, "45.555"}}, {"top = 2.655cm", "angle a = 45.555\u00B0"}, {}},
         // The sine of a whole degree in full.
         TypedCase{0, {{1, "9000"}, {2, "61"}}, {"= 78.72m"},
                   {"height = Sin(61) \u00D7 9000 = 7871.58cm", "Area = 28 \u00D7 7871.5774 = 220404.17cm\u00B2"}}));
@@ -335,6 +345,51 @@ TEST(AreaWorkings, TrapeziumAnglesFollowTheDrawnRightSide)
     EXPECT_LT(r.angleD, 90);
     // The angles do not change the area.
     EXPECT_EQ(r.area.step(), AreaOccupied::trapezium(AreaValues{}).area.step());
+}
+
+// A flat trapezium (base 47, height 3.3, top 2.655, angle a 170): the
+// angles' marks stay between the base and the top, and the corner letters
+// and the top's name stand beside what they name.
+TEST_F(AreaOccupiedTest, FlatTrapeziumKeepsItsMarksAndNamesBesideIt)
+{
+    ASSERT_NE(open(1), nullptr);
+    window->Picture1->setShapeRecording(true);
+    for (const auto& [button, typed] : {std::pair{0, "47"}, {1, "3.3"}, {2, "2.655"}, {3, "170"}})
+        ASSERT_TRUE(enterValue(window, button, QString::fromLatin1(typed)));
+    const AreaOccupied::Trapezium r = AreaOccupied::trapezium(*window);
+    const QPointF p0(240 + r.shift, 250);
+    const QPointF p1 = p0 + QPointF(r.dx, -r.dy);
+    const QPointF p2 = p1 + QPointF(r.drawnTop, 0);
+    const QPointF p3 = p0 + QPointF(r.drawnBase, 0);
+    int arcs = 0;
+    for (const ShapeLogEntry& shape : window->Picture1->shapeLog()) {
+        if (shape.kind != ShapeLogEntry::Circle || !shape.start || !shape.end)
+            continue;
+        ++arcs;
+        const double end = *shape.end < *shape.start ? *shape.end + 2 * std::numbers::pi : *shape.end;
+        for (double t = *shape.start; t <= end; t += 0.01) {
+            const double y = shape.from.y() - shape.radius * std::sin(t);
+            EXPECT_LE(y, p0.y() + 0.5) << "arc at (" << shape.from.x() << ", " << shape.from.y() << ")";
+            EXPECT_GE(y, p1.y() - 0.5) << "arc at (" << shape.from.x() << ", " << shape.from.y() << ")";
+        }
+    }
+    EXPECT_EQ(arcs, 4);
+    const auto centreOf = [&](const QString& text) -> std::optional<QPointF> {
+        for (const TextLogEntry& entry : window->Picture1->textLog())
+            if (entry.text == text)
+                return entry.ink.center();
+        return std::nullopt;
+    };
+    const std::pair<const char*, QPointF> corners[] = {{"a", p0}, {"b", p1}, {"c", p2}, {"d", p3}};
+    for (const auto& [letter, corner] : corners) {
+        const auto at = centreOf(QString::fromLatin1(letter));
+        ASSERT_TRUE(at) << letter;
+        EXPECT_LE(QLineF(*at, corner).length(), 30) << letter;
+        EXPECT_LE(at->y(), p0.y() + 2) << letter << " stands below the base";
+    }
+    const auto top = centreOf(QStringLiteral("top"));
+    ASSERT_TRUE(top);
+    EXPECT_LE(QLineF(*top, (p1 + p2) / 2).length(), 30);
 }
 
 TEST(AreaWorkings, PyramidSurfaceCarriesItsDisplayedRounding)
