@@ -291,10 +291,12 @@ INSTANTIATE_TEST_SUITE_P(
                          {"125 \u00D7 9.81", "1000", "= 1.23N", "1.226 \u00D7 100", "= 0.61 = 0.61N", "= 2"}},
         SubTopicDefaults{4, "The Inclined Plane.", {"Incline Length", "Incline Angle", "Force of Load"},
                          {"5m", " 20\u00B0", "256N"},
-                         // The advantage with the figures "Effort = Load × 1 / MA" needs:
-                         // 256 / 2.92 would be 87.67N.
-                         {"Length of incline 5m at  20\u00B0", "1.71m", "87.56N", "= 2.9238",
-                          "Height of inclined = length of incline \u00D7 Sin(incline angle) = 1.71m"},
+                         // The advantage, the effort and the height with the figures
+                         // that let Load / Effort, Length / Height and Load x 1 / MA
+                         // each give the printed result: 256 / 2.92 would be 87.67N,
+                         // 256 / 87.56 is 2.9237 and 5 / 1.71 is 2.924.
+                         {"Length of incline 5m at  20\u00B0", "1.7101m", "87.557N", "= 2.9238",
+                          "Height of inclined = length of incline \u00D7 Sin(incline angle) = 1.7101m"},
                          {"Height of inclined = 500 \u00D7 0.34202 = 171.01cm", "= 2.92", "= 87.56 = 87.56N"}},
         SubTopicDefaults{5, "The Screw Jack.", {"Thread Pitch", "Handle Radius", "Applied Effort"},
                          {"1.50cm", "30cm", "25N"},
@@ -322,9 +324,11 @@ INSTANTIATE_TEST_SUITE_P(
                          {"120 \u00D7 20", "40", "= 60", "= 2", "= 0.50 : 1", "= 2 : 1"}},
         SubTopicDefaults{11, "Gear Train with Idler.", {"Driver r.p.m.", "Driver Teeth", "Idler Teeth", "Driven Teeth"},
                          {"300", "180", "100", "130"},
-                         {"Driver 180", "Idler 100", "Driven 130", "= 1.38 : 1",
+                         // The ratio with the figures that give the driven speed
+                         // wherever it is printed: 300 x 1.38 is 414.
+                         {"Driver 180", "Idler 100", "Driven 130", "= 1.3846 : 1",
                           "Driven speed r.p.m. = Driver r.p.m \u00D7 Speed Ratio = 415.38 r.p.m."},
-                         {"180", "130", "= 1.38", "Driven speed r.p.m. = 300 \u00D7 1.3846 = 415.38"}},
+                         {"180", "130", "= 1.3846", "Driven speed r.p.m. = 300 \u00D7 1.3846 = 415.38"}},
         SubTopicDefaults{12, "Compound Gear Train.",
                          {"Driver r.p.m.", "Driver Teeth", "I1. Teeth", "I2. Teeth", "Driven Teeth"},
                          {"120", "25", "100", "50", "60"},
@@ -430,14 +434,25 @@ INSTANTIATE_TEST_SUITE_P(
                   .drawn = {"No. Pulleys = No. Ropes \u00F7 2 = 6"}, .message = Limited + "has been restricted to 12"},
         EntryCase{.subTopic = 8, .button = 0, .typed = "5", .label = "5", .worked = {"= 5"},
                   .drawn = {"No. Pulleys = No. Ropes \u00F7 2 = 2", "50kN"}},
-        // Whole numbers: halves go to the even one, and the label shows the value in use.
-        EntryCase{.subTopic = 9, .button = 2, .typed = "7.5", .label = "8cm", .worked = {}, .drawn = {"8cm"}},
-        EntryCase{.subTopic = 9, .button = 2, .typed = "6.5", .label = "6cm", .worked = {}, .drawn = {"6cm"}},
+        // A pulley's diameter is worked as typed, not as a whole number.
+        EntryCase{.subTopic = 9, .button = 2, .typed = "7.5", .label = "7.50cm",
+                  .worked = {"Driven speed = 300 \u00D7 0.66667 = 200 r.p.m."}, .drawn = {"7.50cm", "= 0.66667"}},
+        EntryCase{.subTopic = 9, .button = 1, .typed = "4.7", .label = "4.70cm",
+                  .worked = {"Driven speed = 300 \u00D7 0.5875 = 176.25 r.p.m."}, .drawn = {"4.70cm", "= 0.5875"}},
+        // The incline's advantage, effort and height with the figures that
+        // let its quotients give their printed results (12 / 2.57 is 4.669).
+        EntryCase{.subTopic = 4, .button = 2, .typed = "47", .label = "47N", .worked = {"= 4.68"},
+                  .drawn = {"2.566m", "10.05N", "= 4.677"}, .typedFirst = {{0, "1200"}, {1, "12.345"}}},
+        // An advantage a hair from a half at five figures (2.827749578):
+        // the fewest figures that let Load / Effort give it, the effort's
+        // row one off in its last figure (256 / 2.828 is 90.52).
+        EntryCase{.subTopic = 4, .button = 1, .typed = "20.71", .label = "20.71\u00B0", .worked = {},
+                  .drawn = {"= 2.828", "90.53N", "1.768m"}},
         // A ratio a hair below a half rounds down as it stands (28028 / 101
-        // is 277.50495..., 201 / 11 x 229 / 11 is 380.40496...), on the page
-        // and in the picture.
+        // is 277.50495..., 201 / 11 x 229 / 11 is 380.40496...); the belt's
+        // picture prints its ratio with the figures its driven speed needs.
         EntryCase{.subTopic = 9, .button = 1, .typed = "28028", .label = "280.28m", .worked = {"= 277.50"},
-                  .drawn = {"= 277.50"}, .typedFirst = {{2, "101"}}},
+                  .drawn = {"= 277.50495"}, .typedFirst = {{2, "101"}}},
         EntryCase{.subTopic = 12, .button = 4, .typed = "229", .label = "229", .worked = {"= 380.40"},
                   .drawn = {"= 380.40 : 1"}, .typedFirst = {{1, "11"}, {2, "201"}, {3, "11"}}},
         // Beyond the whole numbers the driver speed holds: limited, and said so.
@@ -452,7 +467,7 @@ INSTANTIATE_TEST_SUITE_P(
                   .message = Limited + "must be greater than 15"},
         EntryCase{.subTopic = 10, .button = 1, .typed = "40", .label = "40", .worked = {"= 120"},
                   .drawn = {"= 1 : 1", "= 1 : 1"}, .typedFirst = {{2, "40"}}},
-        EntryCase{.subTopic = 11, .button = 2, .typed = "300", .label = "250", .worked = {"= 1.38"},
+        EntryCase{.subTopic = 11, .button = 2, .typed = "300", .label = "250", .worked = {"= 1.3846"},
                   .drawn = {"Idler 250"}, .message = Limited + "has been restricted to 250"},
         EntryCase{.subTopic = 12, .button = 3, .typed = "5", .label = "10", .worked = {}, .drawn = {"I2 10"},
                   .message = Limited + "must be greater than or equal to 10"},
