@@ -86,6 +86,7 @@ struct InclineTexts {
     QString advantage;
     QString effort;
     QString height;
+    QString effortNumber; // the effort in newtons, a plain number
 };
 
 InclineTexts inclineTexts(double load, double length, double height, double advantage, double effort)
@@ -127,7 +128,7 @@ InclineTexts inclineTexts(double load, double length, double height, double adva
                         continue;
                     // The texts as printed, held to the same reading.
                     InclineTexts texts{typedText(shownAdvantage, decimalText), typedText(shownEffort, forceText),
-                                       typedText(shownHeight, lengthText)};
+                                       typedText(shownHeight, lengthText), typedText(shownEffort, plainNumber)};
                     if ((!exact || workedGives(load / shownAdvantage, texts.effort))
                         && workedGives(load / shownEffort, texts.advantage)
                         && workedGives(length / shownHeight, texts.advantage))
@@ -653,8 +654,11 @@ void Machines::DrawTorque()
     const QString raText = QStringLiteral("Pulley radius Ra = ") + lengthInFull(asTyped(ra));
     const QString rbText = QStringLiteral("Pulley radius Rb = ") + lengthInFull(asTyped(rb));
     const QString torqueLine =
-        QStringLiteral("Continuous Torque on Pulley A = Force A \u00D7 Ra = ") + torqueStep.result;
-    const QString forceBName = QStringLiteral("Force required on Pulley B to overcome A");
+        QStringLiteral("Continuous Torque on Pulley A (Torque A) = Force A \u00D7 Ra = ") + torqueStep.result;
+    // The torque and force B named apart from force A: "... Pulley A =
+    // 18N m" and "... overcome A = 30N" read as values of A beside "Force A
+    // = 60N".
+    const QString forceBName = QStringLiteral("Force required on Pulley B (Force B)");
     const QString forceBValue = Equals + forceBShown;
     label(20, 20, forceAText, DarkRed, true);
     label(20, 40, raText, Red, true);
@@ -679,7 +683,7 @@ void Machines::DrawTorque()
     label(end + 10, 295, forceBValue, Red, true);
 
     CalculationsPage page(*this, 148);
-    calcTextInside(10, 25, QStringLiteral("Continuous Torque on Pulley A = ") + torqueStep.operands[0] + Times
+    calcTextInside(10, 25, QStringLiteral("Continuous Torque on Pulley A (Torque A) = ") + torqueStep.operands[0] + Times
                          + torqueStep.operands[1] + Equals + torqueStep.result);
     // The row names force B in full where its value then stays on the page,
     // else in short (a long value of many figures).
@@ -822,19 +826,24 @@ void Machines::DrawInclinedPlane()
     // quotients give, its number restating the force shown.
     const double trueAdvantage = advantage ? static_cast<double>(length) / static_cast<double>(*height) : 0.0;
     const bool effortWorked = effort && std::isfinite(asTyped(Load) / trueAdvantage);
-    const StepTexts effortStep =
-        effortWorked ? worked::step({worked::typed(Load), trueAdvantage},
-                                    [](const double* v) { return v[0] * (1 / v[1]); },
-                                    asTyped(Load) / trueAdvantage, {forceText, worked::ResultForm::Restated})
-                     : StepTexts::failed({num(Load), resultNumber(advantage)}, resultText(effort, forceText));
     // The picture's advantage, effort and height with the figures that let
-    // its three quotients give their printed results; else the advantage
-    // as the page's effort step carries it.
+    // its three quotients give their printed results.
     const InclineTexts shown = effortWorked ? inclineTexts(asTyped(Load), asTyped(length),
                                                            static_cast<double>(*height), trueAdvantage,
                                                            asTyped(Load) / trueAdvantage)
                                             : InclineTexts{};
     const bool shownFound = !shown.advantage.isEmpty();
+    // The page's effort restates the effort the picture prints (87.557 =
+    // 87.56N), with the advantage it carries.
+    StepOptions effortOptions(forceText, worked::ResultForm::Restated);
+    if (shownFound)
+        effortOptions.carriedNumber = shown.effortNumber;
+    const StepTexts effortStep =
+        effortWorked ? worked::step({worked::typed(Load), trueAdvantage},
+                                    [](const double* v) { return v[0] * (1 / v[1]); },
+                                    asTyped(Load) / trueAdvantage, effortOptions)
+                     : StepTexts::failed({num(Load), resultNumber(advantage)}, resultText(effort, forceText));
+    // Else the advantage as the page's effort step carries it.
     const QString effortText =
         shownFound ? shown.effort : (effortWorked ? effortStep.shown : resultText(effort, forceText));
     const QString pictureAdvantageText =

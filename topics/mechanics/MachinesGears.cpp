@@ -270,10 +270,13 @@ void Machines::DrawBeltDrive()
     } else {
         x = calcFraction(10, 30, QStringLiteral("Relative driven speed"), true, typedText(d1, plainNumber),
                          typedText(d2, plainNumber));
+        // The speeds' quotient reaches the ratio as the picture prints it.
+        StepOptions speedsOptions(decimalText, ResultForm::Restated);
+        speedsOptions.carriedNumber = ratioShown;
         const StepTexts speeds =
-            ratio ? step({static_cast<double>(n) * d1 / d2, worked::typed(n)},
-                         [](const double* v) { return v[0] / v[1]; }, d1 / d2, decimalText)
-                  : StepTexts::failed({resultNumber(driven), num(n)}, ratioShown);
+            ratio && driven ? step({static_cast<double>(n) * d1 / d2, worked::typed(n)},
+                                   [](const double* v) { return v[0] / v[1]; }, d1 / d2, speedsOptions)
+                            : StepTexts::failed({resultNumber(driven), num(n)}, ratioShown);
         calcFraction(x + 5, 30, QString(), true, speeds.operands[0], speeds.operands[1], Equals + speeds.result);
     }
     calcText(10, 60, QStringLiteral("Driven speed = ") + drivenStep.operands[0] + Times + drivenStep.operands[1]
