@@ -183,11 +183,13 @@ AreaOccupied::Trapezium AreaOccupied::trapezium(const AreaValues& v)
     const double side = r.drawnHeight / std::sin(a);
     r.dx = static_cast<double>(side * std::cos(a));
     r.dy = static_cast<double>(std::sqrt(std::max(0.0, side * side - static_cast<double>(r.dx) * r.dx)));
-    // The right side joins the top's end to the base's end.
-    const double overhang = r.drawnBase - (r.drawnTop + r.dx);
-    if (r.dy != 0)
-        r.angleD = wholeBelow(90 - std::atan(overhang / r.dy) * Degrees);
-    r.angleC = wholeBelow(180 - r.angleD);
+    // The right side joins the top's end to the base's end: its angles are
+    // worked from the lengths and the angle as typed, not cut to whole
+    // degrees from the drawing (78.02 and 101.98 degrees at the defaults).
+    const double overhang = static_cast<double>(v.BaseLength) - (v.TopLength + run);
+    if (h != 0 && std::isfinite(overhang))
+        r.angleD = 90 - std::atan(overhang / h) * Degrees;
+    r.angleC = 180 - r.angleD;
     return r;
 }
 
@@ -252,10 +254,9 @@ AreaOccupied::PyramidNet AreaOccupied::pyramidNet(const AreaValues& v)
     const double b = v.BaseLength;
     r.base = singleResult(b * b);
     r.triangle = singleResult(b / 2 * v.FigureHeight);
-    // The surface is taken back from its two-decimal display, so it carries
-    // that display's rounding.
-    const WorkedResult surface = singleResult(b * b + (b / 2 * v.FigureHeight) * 4);
-    r.surface = surface ? singleResult(LeadingNumber(FormatNumber(*surface, 0))) : surface;
+    // The surface in full: rounded only where it is shown, never taken back
+    // from a display (12349.996cm² rounded to 12350.00 would show 1.24m²).
+    r.surface = singleResult(b * b + (b / 2 * v.FigureHeight) * 4);
     // The net spans the base side and a triangle either side of it, across
     // and down: at most 300 units, round its centre.
     const double h = std::fabs(static_cast<double>(v.FigureHeight));
