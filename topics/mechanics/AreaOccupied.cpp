@@ -254,10 +254,9 @@ AreaOccupied::PyramidNet AreaOccupied::pyramidNet(const AreaValues& v)
     const double b = v.BaseLength;
     r.base = singleResult(b * b);
     r.triangle = singleResult(b / 2 * v.FigureHeight);
-    // The surface is taken back from its two-decimal display, so it carries
-    // that display's rounding.
-    const WorkedResult surface = singleResult(b * b + (b / 2 * v.FigureHeight) * 4);
-    r.surface = surface ? singleResult(LeadingNumber(FormatNumber(*surface, 0))) : surface;
+    // The surface in full: rounded only where it is shown, never taken back
+    // from a display (12349.996cm² rounded to 12350.00 would show 1.24m²).
+    r.surface = singleResult(b * b + (b / 2 * v.FigureHeight) * 4);
     // The net spans the base side and a triangle either side of it, across
     // and down: at most 300 units, round its centre.
     const double h = std::fabs(static_cast<double>(v.FigureHeight));

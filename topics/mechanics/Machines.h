@@ -52,13 +52,14 @@ public:
     double Effort = 0;
     double EffortMovement = 0;
     int16_t RopeCount = 0;
-    // Gearing and belt drive (whole numbers).
+    // Gearing and belt drive: speeds and teeth are whole numbers, the
+    // belt's pulley diameters are held as typed.
     int16_t GearDriverRpm = 0;
     int16_t GearDriverTeeth = 0;
     int16_t GearDrivenTeeth = 0;
     int16_t DriverRpm = 0;
-    int16_t DriverDiameter = 0;
-    int16_t DrivenDiameter = 0;
+    double DriverDiameter = 0;
+    double DrivenDiameter = 0;
     int16_t TrainDriverTeeth = 0;
     int16_t IdlerTeeth = 0;
     int16_t TrainDrivenTeeth = 0;

@@ -25,6 +25,7 @@
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <optional>
 #include <vector>
 
 using namespace worked;
@@ -69,6 +70,78 @@ Equilibrium equilibrium(double length, double d1, double d2)
     if (const SingleStep q = quotientStep(static_cast<double>(d1) + d2, length))
         e.loadX = whole(*q * 430 + 65);
     return e;
+}
+
+// The incline's advantage, effort and height as its picture prints them:
+// the fewest figures, from the display's on, for which "Load / Effort",
+// "Length / Height" and "Load x 1 / Advantage" each give the printed
+// result from the printed load, effort, length and height (256 / 87.557 =
+// 2.9238 and 256 x 1 / 2.9238 = 87.557, where 87.56 gives 2.9237).  The
+// two quotients of one another cannot always both hold within a few
+// figures more than the display's (an advantage a hair from a half at
+// each): then the effort's row may be one off in its last figure, as a
+// calculator's reciprocal rounds.  Empty texts where no figures up to
+// fifteen do.
+struct InclineTexts {
+    QString advantage;
+    QString effort;
+    QString height;
+    QString effortNumber; // the effort in newtons, a plain number
+};
+
+InclineTexts inclineTexts(double load, double length, double height, double advantage, double effort)
+{
+    if (!(load > 0) || !(length > 0) || !(height > 0) || !std::isfinite(advantage) || !std::isfinite(effort))
+        return {};
+    // A value's last printed place at `figures` significant figures, the
+    // value rounded there, and whether a worked value reads as it there:
+    // a value printed shorter (2.920 as 2.92) reads so too.
+    const auto place = [](double value, int figures) {
+        return std::pow(10.0, std::floor(std::log10(std::abs(value))) - figures + 1);
+    };
+    const auto rounded = [&](double value, int figures) {
+        const double unit = place(value, figures);
+        return std::round(value / unit) * unit;
+    };
+    const auto reads = [&](double worked, double shown, int figures) {
+        return std::abs(worked - shown) < place(shown, figures) / 2;
+    };
+    const int fromAdvantage = std::max(1, significantFigures(displayText(advantage, decimalText)));
+    const int fromEffort = std::max(1, significantFigures(displayText(effort, forceText)));
+    const int fromHeight = std::max(1, significantFigures(displayText(height, lengthText)));
+    // Within one unit of the last figure.
+    const auto nearly = [&](double worked, double shown, int figures) {
+        return std::abs(worked - shown) < place(shown, figures) * 1.5;
+    };
+    const auto search = [&](bool exact, int extra) -> std::optional<InclineTexts> {
+        for (int a = fromAdvantage; a <= std::min(15, fromAdvantage + extra); ++a) {
+            const double shownAdvantage = rounded(advantage, a);
+            for (int e = fromEffort; e <= std::min(15, fromEffort + extra); ++e) {
+                const double shownEffort = rounded(effort, e);
+                const bool effortHolds = exact ? reads(load / shownAdvantage, shownEffort, e)
+                                               : nearly(load / shownAdvantage, shownEffort, e);
+                if (!effortHolds || !reads(load / shownEffort, shownAdvantage, a))
+                    continue;
+                for (int h = fromHeight; h <= 15; ++h) {
+                    const double shownHeight = rounded(height, h);
+                    if (!reads(length / shownHeight, shownAdvantage, a))
+                        continue;
+                    // The texts as printed, held to the same reading.
+                    InclineTexts texts{typedText(shownAdvantage, decimalText), typedText(shownEffort, forceText),
+                                       typedText(shownHeight, lengthText), typedText(shownEffort, plainNumber)};
+                    if ((!exact || workedGives(load / shownAdvantage, texts.effort))
+                        && workedGives(load / shownEffort, texts.advantage)
+                        && workedGives(length / shownHeight, texts.advantage))
+                        return texts;
+                    break;
+                }
+            }
+        }
+        return std::nullopt;
+    };
+    if (const auto texts = search(true, 3))
+        return *texts;
+    return search(false, 15).value_or(InclineTexts{});
 }
 
 // The fewest significant figures, up to 15, that give a value within
@@ -581,8 +654,11 @@ void Machines::DrawTorque()
     const QString raText = QStringLiteral("Pulley radius Ra = ") + lengthInFull(asTyped(ra));
     const QString rbText = QStringLiteral("Pulley radius Rb = ") + lengthInFull(asTyped(rb));
     const QString torqueLine =
-        QStringLiteral("Continuous Torque on Pulley A = Force A \u00D7 Ra = ") + torqueStep.result;
-    const QString forceBName = QStringLiteral("Force required on Pulley B to overcome A");
+        QStringLiteral("Continuous Torque on Pulley A (Torque A) = Force A \u00D7 Ra = ") + torqueStep.result;
+    // The torque and force B named apart from force A: "... Pulley A =
+    // 18N m" and "... overcome A = 30N" read as values of A beside "Force A
+    // = 60N".
+    const QString forceBName = QStringLiteral("Force required on Pulley B (Force B)");
     const QString forceBValue = Equals + forceBShown;
     label(20, 20, forceAText, DarkRed, true);
     label(20, 40, raText, Red, true);
@@ -607,7 +683,7 @@ void Machines::DrawTorque()
     label(end + 10, 295, forceBValue, Red, true);
 
     CalculationsPage page(*this, 148);
-    calcTextInside(10, 25, QStringLiteral("Continuous Torque on Pulley A = ") + torqueStep.operands[0] + Times
+    calcTextInside(10, 25, QStringLiteral("Continuous Torque on Pulley A (Torque A) = ") + torqueStep.operands[0] + Times
                          + torqueStep.operands[1] + Equals + torqueStep.result);
     // The row names force B in full where its value then stays on the page,
     // else in short (a long value of many figures).
@@ -750,27 +826,41 @@ void Machines::DrawInclinedPlane()
     // quotients give, its number restating the force shown.
     const double trueAdvantage = advantage ? static_cast<double>(length) / static_cast<double>(*height) : 0.0;
     const bool effortWorked = effort && std::isfinite(asTyped(Load) / trueAdvantage);
+    // The picture's advantage, effort and height with the figures that let
+    // its three quotients give their printed results.
+    const InclineTexts shown = effortWorked ? inclineTexts(asTyped(Load), asTyped(length),
+                                                           static_cast<double>(*height), trueAdvantage,
+                                                           asTyped(Load) / trueAdvantage)
+                                            : InclineTexts{};
+    const bool shownFound = !shown.advantage.isEmpty();
+    // The page's effort restates the effort the picture prints (87.557 =
+    // 87.56N), with the advantage it carries.
+    StepOptions effortOptions(forceText, worked::ResultForm::Restated);
+    if (shownFound)
+        effortOptions.carriedNumber = shown.effortNumber;
     const StepTexts effortStep =
         effortWorked ? worked::step({worked::typed(Load), trueAdvantage},
                                     [](const double* v) { return v[0] * (1 / v[1]); },
-                                    asTyped(Load) / trueAdvantage, {forceText, worked::ResultForm::Restated})
+                                    asTyped(Load) / trueAdvantage, effortOptions)
                      : StepTexts::failed({num(Load), resultNumber(advantage)}, resultText(effort, forceText));
-    const QString effortText = effortWorked ? effortStep.shown : resultText(effort, forceText);
-    // The picture's advantage with the figures its "Effort = Load × 1 /
-    // Mechanical Advantage" needs, as the page's effort step carries it.
-    const QString pictureAdvantageText = effortWorked ? effortStep.operands[1] : advantageText;
+    // Else the advantage as the page's effort step carries it.
+    const QString effortText =
+        shownFound ? shown.effort : (effortWorked ? effortStep.shown : resultText(effort, forceText));
+    const QString pictureAdvantageText =
+        shownFound ? shown.advantage : (effortWorked ? effortStep.operands[1] : advantageText);
+    const QString pictureHeightText = shownFound ? shown.height : heightText;
 
     DrawLineAtAngle(12, 65, 200, 450, angle, DarkGreen, 0);
     const QPointF top = endAt(65, 200, 450, angle);
     PrintTextRightAligned(whole(top.x()), whole(top.y() - 20),
-                          QStringLiteral("Length of incline ") + lengthText(length) + QStringLiteral(" at ")
-                              + angleDegreesText(angle),
+                          QStringLiteral("Length of incline ") + typedText(length, lengthText) + QStringLiteral(" at ")
+                              + typedText(angle, angleDegreesText),
                           DarkBlue, 8, 0);
     // The height's value centred on its dimension, or beside it where the
     // length's arrow, at a shallow incline, runs through it there.
     const double halfHeight = static_cast<double>((200 - top.y()) / 2 - 8);
     const QPointF arrowEnd = endAt(65, 215, 450, angle);
-    const double heightWidth = MarkupWidth(heightText, 8, false).value_or(0);
+    const double heightWidth = MarkupWidth(pictureHeightText, 8, false).value_or(0);
     const double heightTop = 200 - (halfHeight + 13);
     const QSizeF heightBox(heightWidth + 2, 14);
     const clearplace::Figure incline{{{{65, 215}, arrowEnd}, {{65, 200}, top}, {{75, 200}, {505, 200}}},
@@ -778,13 +868,13 @@ void Machines::DrawInclinedPlane()
     const QPointF heightAt = clearplace::firstClear(
         incline, {{top.x(), heightTop + 7}, {top.x() + 10 + heightBox.width() / 2, heightTop + 7}}, heightBox);
     const bool heightCentred = heightAt.x() == top.x();
-    DrawVerticalDimension(top.x(), 200, halfHeight, Blue, -1, heightCentred ? heightText : QString(), -1, -1);
+    DrawVerticalDimension(top.x(), 200, halfHeight, Blue, -1, heightCentred ? pictureHeightText : QString(), -1, -1);
     if (!heightCentred)
-        label(whole(top.x() + 10), whole(heightTop), heightText, Blue);
+        label(whole(top.x() + 10), whole(heightTop), pictureHeightText, Blue);
     DrawLineAtAngle(0, 65, 215, 450, angle, DarkBlue, -1);
     const QPointF ball = endAt(65, 180, 150, angle);
     Ball(static_cast<double>(ball.x()), static_cast<double>(ball.y() + 2));
-    DrawForceArrow(whole(ball.x()), whole(ball.y() - 16), Red, QStringLiteral("Force of Load"), forceText(Load), 0,
+    DrawForceArrow(whole(ball.x()), whole(ball.y() - 16), Red, QStringLiteral("Force of Load"), typedText(Load, forceText), 0,
                    -1);
     DrawLine(0, 65, 203, 0, 0, 25, DarkGrey);
     // The effort's rope runs up the slope to just short of the ball.
@@ -798,7 +888,7 @@ void Machines::DrawInclinedPlane()
     DrawLine(0, 75, 200, 0, 430, 0, DarkGrey);
 
     label(20, 240,
-          QStringLiteral("Height of inclined = length of incline \u00D7 Sin(incline angle) = ") + heightText, Blue,
+          QStringLiteral("Height of inclined = length of incline \u00D7 Sin(incline angle) = ") + pictureHeightText, Blue,
           true);
     int16_t x = fraction(20, 270, QStringLiteral("Mechanical Advantage "), DarkRed, true, QStringLiteral("Load"),
                          QStringLiteral("Effort"), true);

@@ -532,14 +532,14 @@ void Machines::drawForceSumTexts(const ForceSums& s)
 
 namespace {
 
-// A component's worked row: "hc F1 = Cos(48) x 15 = 10.04", the angle and
-// the force as typed.
+// A component's worked row: "hc of F1 = Cos(48) x 15 = 10.04", the angle
+// and the force as typed; named apart from the force F1 itself.
 QString componentRow(size_t i, bool horizontal, double angle, double force, double component)
 {
     const Work work = horizontal ? Work([](const double* v) { return cosDegrees(v[0]) * v[1]; })
                                  : Work([](const double* v) { return sinDegrees(v[0]) * v[1]; });
     const StepTexts t = step({typed(Machines::asTyped(angle)), typed(force)}, work, component);
-    return (horizontal ? QStringLiteral("hc F") : QStringLiteral("vc F")) + QString::number(i + 1)
+    return (horizontal ? QStringLiteral("hc of F") : QStringLiteral("vc of F")) + QString::number(i + 1)
            + (horizontal ? QStringLiteral(" = Cos(") : QStringLiteral(" = Sin(")) + t.operands[0]
            + QStringLiteral(") \u00D7 ") + t.operands[1] + Equals + t.result;
 }
@@ -912,13 +912,15 @@ void Machines::DrawTriangleOfForces()
     };
     const QString degree = QStringLiteral("\u00B0");
     example(190, QStringLiteral("Example in equilibrium."), true);
-    example(205, QStringLiteral("F1 = 10.8N angle = 157") + degree, false);
-    example(220, QStringLiteral("F2 = 5N angle = 300") + degree, false);
-    example(235, QStringLiteral("F3 = 7.5N angle = 0") + degree, false);
+    // The examples are values to type, named as their buttons are: stated
+    // as "F1 = ..." they read as the drawn forces' own values.
+    example(205, QStringLiteral("Force F1 10.8N, F1 angle 157") + degree, false);
+    example(220, QStringLiteral("Force F2 5N, F2 angle 300") + degree, false);
+    example(235, QStringLiteral("Force F3 7.5N, F3 angle 0") + degree, false);
     example(255, QStringLiteral("Example producing resultant."), true);
-    example(270, QStringLiteral("F1 = 113N angle = 95") + degree, false);
-    example(285, QStringLiteral("F2 = 75N angle = 132") + degree, false);
-    example(300, QStringLiteral("F3 = 156N angle = 230") + degree, false);
+    example(270, QStringLiteral("Force F1 113N, F1 angle 95") + degree, false);
+    example(285, QStringLiteral("Force F2 75N, F2 angle 132") + degree, false);
+    example(300, QStringLiteral("Force F3 156N, F3 angle 230") + degree, false);
     label(450, 295, QStringLiteral("Red line when present indicates resultant"), Red, false, 7);
     label(450, 305, QStringLiteral("or 'equilibrant' required to balance."), Red, false, 7);
 

@@ -74,15 +74,15 @@ struct BeltGeometry {
     double angleB = 0;
 };
 
-BeltGeometry beltGeometry(int d1, int d2)
+BeltGeometry beltGeometry(double d1, double d2)
 {
     BeltGeometry g;
-    const SingleStep s = quotientStep(120, static_cast<double>(d1) + d2);
+    const SingleStep s = quotientStep(120, d1 + d2);
     if (!s)
         return g;
     g.drawn = true;
-    g.r1 = *s * static_cast<double>(d1);
-    g.r2 = *s * static_cast<double>(d2);
+    g.r1 = *s * d1;
+    g.r2 = *s * d2;
     double delta = std::fabs(g.r2 - g.r1);
     if (delta == 0)
         delta = 1;
@@ -150,14 +150,17 @@ private:
 void Machines::DrawBeltDrive()
 {
     setCaption(subTopicCaption());
-    const int d1 = DriverDiameter;
-    const int d2 = DrivenDiameter;
+    const double d1 = DriverDiameter;
+    const double d2 = DrivenDiameter;
     const int n = DriverRpm;
     const BeltGeometry g = beltGeometry(d1, d2);
     const WorkedResult ratio = quotientResult(d1, d2);
     const WorkedResult driven = ratio ? productResult(n, *ratio) : failedWith(ratio);
-    const QString ratioShown = ratio ? exactText(static_cast<double>(d1) / d2, decimalText) : ratio.failure;
-    const StepTexts drivenStep = trainSpeed(n, ratio, driven, static_cast<double>(d1) / d2);
+    const StepTexts drivenStep = trainSpeed(n, ratio, driven, d1 / d2);
+    // The ratio with the figures that give the driven speed, wherever it is
+    // printed.
+    const QString ratioShown = ratio && driven ? drivenStep.operands[1]
+                                 : ratio ? exactText(d1 / d2, decimalText) : ratio.failure;
     const QString drivenText = drivenStep.result;
     const QString driverText = decimalText(static_cast<double>(n));
 
@@ -219,10 +222,10 @@ void Machines::DrawBeltDrive()
         };
         DrawLine(0, 200, 150 - g.r1, 0, -(g.r1 + 50), 0, Black);
         DrawLine(0, 200, 150 + g.r1, 0, -(g.r1 + 50), 0, Black);
-        diameter(150 - g.r1, g.r1, DarkBlue, lengthText(static_cast<double>(d1)), -1);
+        diameter(150 - g.r1, g.r1, DarkBlue, typedText(d1, lengthText), -1);
         DrawLine(0, 400, 150 - g.r2, 0, g.r2 + 50, 0, Black);
         DrawLine(0, 400, 150 + g.r2, 0, g.r2 + 50, 0, Black);
-        diameter(450 + g.r2, g.r2, DarkRed, lengthText(static_cast<double>(d2)), 1);
+        diameter(450 + g.r2, g.r2, DarkRed, typedText(d2, lengthText), 1);
     }
 
     int16_t x = fraction(20, 300, QStringLiteral("Relative driven speed"), DarkGreen, true,
@@ -262,18 +265,24 @@ void Machines::DrawBeltDrive()
     // The speeds' quotient restates the ratio only while the driver turns:
     // with the driver at rest it is 0 / 0, and the line stops at d1 / d2.
     if (n == 0 && ratio) {
-        calcFraction(10, 30, QStringLiteral("Relative driven speed"), true, num(d1), num(d2), Equals + ratioShown);
+        calcFraction(10, 30, QStringLiteral("Relative driven speed"), true, typedText(d1, plainNumber),
+                     typedText(d2, plainNumber), Equals + ratioShown);
     } else {
-        x = calcFraction(10, 30, QStringLiteral("Relative driven speed"), true, num(d1), num(d2));
+        x = calcFraction(10, 30, QStringLiteral("Relative driven speed"), true, typedText(d1, plainNumber),
+                         typedText(d2, plainNumber));
+        // The speeds' quotient reaches the ratio as the picture prints it.
+        StepOptions speedsOptions(decimalText, ResultForm::Restated);
+        speedsOptions.carriedNumber = ratioShown;
         const StepTexts speeds =
-            ratio ? step({static_cast<double>(n) * d1 / d2, worked::typed(n)},
-                         [](const double* v) { return v[0] / v[1]; }, static_cast<double>(d1) / d2, decimalText)
-                  : StepTexts::failed({resultNumber(driven), num(n)}, ratioShown);
+            ratio && driven ? step({static_cast<double>(n) * d1 / d2, worked::typed(n)},
+                                   [](const double* v) { return v[0] / v[1]; }, d1 / d2, speedsOptions)
+                            : StepTexts::failed({resultNumber(driven), num(n)}, ratioShown);
         calcFraction(x + 5, 30, QString(), true, speeds.operands[0], speeds.operands[1], Equals + speeds.result);
     }
     calcText(10, 60, QStringLiteral("Driven speed = ") + drivenStep.operands[0] + Times + drivenStep.operands[1]
                          + Equals + drivenText + Rpm);
-    calcFraction(10, 90, QStringLiteral("r.p.m. driven"), true, num(n) + Times + num(d1), num(d2),
+    calcFraction(10, 90, QStringLiteral("r.p.m. driven"), true, num(n) + Times + typedText(d1, plainNumber),
+                 typedText(d2, plainNumber),
                  Equals + drivenText + Rpm);
 }
 
@@ -722,8 +731,11 @@ void Machines::DrawGearTrainWithIdler()
     }
     const WorkedResult ratio = quotientResult(t1, t2);
     const WorkedResult driven = ratio ? productResult(n, *ratio) : failedWith(ratio);
-    const QString ratioShown = ratio ? displayText(static_cast<double>(t1) / t2, decimalText) : ratio.failure;
     const StepTexts drivenStep = trainSpeed(n, ratio, driven, static_cast<double>(t1) / t2);
+    // The ratio with the figures that give the driven speed, wherever it is
+    // printed: 300 x 1.38 would give 414 beside a driven speed of 415.38.
+    const QString ratioShown = ratio && driven ? drivenStep.operands[1]
+                                 : ratio ? displayText(static_cast<double>(t1) / t2, decimalText) : ratio.failure;
     const QString drivenText = drivenStep.result;
 
     const int16_t driverX = whole(300 - ri - r1 - 10);

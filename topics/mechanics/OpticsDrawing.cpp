@@ -341,10 +341,12 @@ Optics::Fibre Optics::fibre(int sliderValue)
     f.incidence = static_cast<double>(sliderValue) / 5;
     const double across = std::tan(f.incidence * RadiansPerDegree) * 80;
     f.crossing = std::sqrt(across * across + 80 * 80);
-    // The drawing reflects from 42 degrees, just beyond the critical angle.
-    f.reflected = f.incidence >= 42;
+    // The ray reflects from the critical angle on (41.81 degrees, which the
+    // slider's fifths of a degree pass between 41.8 and 42) and refracts
+    // below it, both worked from the one index of the glass, 1.5.
+    f.reflected = f.incidence >= criticalAngle();
     if (!f.reflected)
-        f.refracted = inverseSineDegrees(sinOf(f.incidence) / 0.6666).value_or(90.0);
+        f.refracted = inverseSineDegrees(sinOf(f.incidence) * 1.5).value_or(90.0);
 
     // Up through the core to the upper face at H; each line starts where
     // the one before ends, in whole units.

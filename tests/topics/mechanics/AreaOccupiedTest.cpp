@@ -54,7 +54,10 @@ INSTANTIATE_TEST_SUITE_P(
                          {"height = Sin(60) \u00D7 14 = 12.12cm", "Area = 28 \u00D7 12.1244 = 339.48cm\u00B2"}},
         SubTopicDefaults{1, "Trapezium Area.", {"base", "height", "top", "angle a"},
                          {"28cm", "19cm", "13cm", " 60\u00B0"},
-                         {"base = 28cm", "height = 19cm", "top = 13cm", "Area = 389.50cm\u00B2", "angle b =  120\u00B0"},
+                         // The right side's angles worked from the typed values, not
+                         // cut to whole degrees from the drawing (78 and 102).
+                         {"base = 28cm", "height = 19cm", "top = 13cm", "Area = 389.50cm\u00B2", "angle b =  120\u00B0",
+                          "angle c = 101.98\u00B0", "angle d = 78.02\u00B0"},
                          {"Area = (28 + 13) \u00D7 0.5 \u00D7 19 = 389.50cm\u00B2"}},
         SubTopicDefaults{2, "Triangle Area.", {"base", "side 1.", "angle \u00F8"}, {"28cm", "14cm", " 60\u00B0"},
                          {"height = 12.12cm", "Area = 169.74cm\u00B2", "side 1.", "Right angle", "Equilateral"},
@@ -392,15 +395,24 @@ TEST_F(AreaOccupiedTest, FlatTrapeziumKeepsItsMarksAndNamesBesideIt)
     EXPECT_LE(QLineF(*top, (p1 + p2) / 2).length(), 30);
 }
 
-TEST(AreaWorkings, PyramidSurfaceCarriesItsDisplayedRounding)
+// The surface is held in full, not taken back from its two-decimal display:
+// 5.499025 + 4.69 is 10.189025, and 12349.996cm² shows as 1.23m², where the
+// display's 12350.00 would show 1.24m².
+TEST(AreaWorkings, PyramidSurfaceIsHeldInFull)
 {
-    AreaValues v;
-    v.BaseLength = 2.345;
-    v.FigureHeight = 1;
-    // 5.499025 + 4.69 is shown as 10.19 and taken back as that.
-    const AreaOccupied::PyramidNet r = AreaOccupied::pyramidNet(v);
-    ASSERT_TRUE(r.surface);
-    EXPECT_FLOAT_EQ(*r.surface, 10.19);
+    const struct {
+        double base;
+        double height;
+        double surface;
+    } cases[] = {{2.345, 1, 10.189025}, {100, 11.74998, 12349.996}};
+    for (const auto& c : cases) {
+        AreaValues v;
+        v.BaseLength = c.base;
+        v.FigureHeight = c.height;
+        const AreaOccupied::PyramidNet r = AreaOccupied::pyramidNet(v);
+        ASSERT_TRUE(r.surface);
+        EXPECT_NEAR(*r.surface, c.surface, 1e-9) << c.base;
+    }
 }
 
 // ---- Typed values leave every text clear ---------------------------------------

@@ -281,8 +281,8 @@ INSTANTIATE_TEST_SUITE_P(
                           "Clockwise Moment about pivot = 10 \u00D7 2.40 + 48 \u00D7 1.40 = 91.2N m",
                           "Anti-Clockwise Moment = 38 \u00D7 (4.80 - 2.40) = 91.2N m"}},
         SubTopicDefaults{2, "Torque.", {"Force A", "Radius Ra", "Radius Rb"}, {"60N", "30cm", "60cm"},
-                         {"Continuous Torque on Pulley A = Force A \u00D7 Ra = 18N m", "= 30N", "Force B", "Force A"},
-                         {"Continuous Torque on Pulley A = 60 \u00D7 0.30 = 18N m", "18", "0.60", "= 30 = 30N"}},
+                         {"Continuous Torque on Pulley A (Torque A) = Force A \u00D7 Ra = 18N m", "= 30N", "Force B", "Force A"},
+                         {"Continuous Torque on Pulley A (Torque A) = 60 \u00D7 0.30 = 18N m", "18", "0.60", "= 30 = 30N"}},
         SubTopicDefaults{3, "Simple Lever Mechanical Advantage.", {"Load", "Distance d1", "Distance d2"},
                          {"125g", "1m", "2m"},
                          // The weight and the effort with the figures that give the
@@ -291,11 +291,13 @@ INSTANTIATE_TEST_SUITE_P(
                          {"125 \u00D7 9.81", "1000", "= 1.23N", "1.226 \u00D7 100", "= 0.61 = 0.61N", "= 2"}},
         SubTopicDefaults{4, "The Inclined Plane.", {"Incline Length", "Incline Angle", "Force of Load"},
                          {"5m", " 20\u00B0", "256N"},
-                         // The advantage with the figures "Effort = Load × 1 / MA" needs:
-                         // 256 / 2.92 would be 87.67N.
-                         {"Length of incline 5m at  20\u00B0", "1.71m", "87.56N", "= 2.9238",
-                          "Height of inclined = length of incline \u00D7 Sin(incline angle) = 1.71m"},
-                         {"Height of inclined = 500 \u00D7 0.34202 = 171.01cm", "= 2.92", "= 87.56 = 87.56N"}},
+                         // The advantage, the effort and the height with the figures
+                         // that let Load / Effort, Length / Height and Load x 1 / MA
+                         // each give the printed result: 256 / 2.92 would be 87.67N,
+                         // 256 / 87.56 is 2.9237 and 5 / 1.71 is 2.924.
+                         {"Length of incline 5m at  20\u00B0", "1.7101m", "87.557N", "= 2.9238",
+                          "Height of inclined = length of incline \u00D7 Sin(incline angle) = 1.7101m"},
+                         {"Height of inclined = 500 \u00D7 0.34202 = 171.01cm", "= 2.92", "= 87.557 = 87.56N"}},
         SubTopicDefaults{5, "The Screw Jack.", {"Thread Pitch", "Handle Radius", "Applied Effort"},
                          {"1.50cm", "30cm", "25N"},
                          {"= 125.6637", "= 3.14kN", "3.14kN", "Pitch = 1.50cm", "Turning Radius r = 30cm"},
@@ -322,9 +324,11 @@ INSTANTIATE_TEST_SUITE_P(
                          {"120 \u00D7 20", "40", "= 60", "= 2", "= 0.50 : 1", "= 2 : 1"}},
         SubTopicDefaults{11, "Gear Train with Idler.", {"Driver r.p.m.", "Driver Teeth", "Idler Teeth", "Driven Teeth"},
                          {"300", "180", "100", "130"},
-                         {"Driver 180", "Idler 100", "Driven 130", "= 1.38 : 1",
+                         // The ratio with the figures that give the driven speed
+                         // wherever it is printed: 300 x 1.38 is 414.
+                         {"Driver 180", "Idler 100", "Driven 130", "= 1.3846 : 1",
                           "Driven speed r.p.m. = Driver r.p.m \u00D7 Speed Ratio = 415.38 r.p.m."},
-                         {"180", "130", "= 1.38", "Driven speed r.p.m. = 300 \u00D7 1.3846 = 415.38"}},
+                         {"180", "130", "= 1.3846", "Driven speed r.p.m. = 300 \u00D7 1.3846 = 415.38"}},
         SubTopicDefaults{12, "Compound Gear Train.",
                          {"Driver r.p.m.", "Driver Teeth", "I1. Teeth", "I2. Teeth", "Driven Teeth"},
                          {"120", "25", "100", "50", "60"},
@@ -345,12 +349,12 @@ INSTANTIATE_TEST_SUITE_P(
                          {"15N", " 48\u00B0", "28N", " 10\u00B0", "36N", " 210\u00B0", "20N", " 160\u00B0", "33N",
                           " 320\u00B0"},
                          {"F1 = 15N @ 48\u00B0", "F2 = 28N @ 10\u00B0", "Equilibrant", "0\u00B0", "270\u00B0"},
-                         {"hc F3 = Cos(210) \u00D7 36 = (-31.18)", "hc F2 = Cos(10) \u00D7 28 = 27.57",
-                          "hc F4 = Cos(160) \u00D7 20 = (-18.79)", "vc F3 = Sin(210) \u00D7 36 = (-18)"}},
+                         {"hc of F3 = Cos(210) \u00D7 36 = (-31.18)", "hc of F2 = Cos(10) \u00D7 28 = 27.57",
+                          "hc of F4 = Cos(160) \u00D7 20 = (-18.79)", "vc of F3 = Sin(210) \u00D7 36 = (-18)"}},
         SubTopicDefaults{16, "Triangle of Forces.",
                          {"Force F1", "F1 angle", "Force F2", "F2 angle", "Force F3", "F3 angle"},
                          {"10N", " 90\u00B0", "20N", " 180\u00B0", "20N", " 300\u00B0"},
-                         {"F1 10N", "F2 20N", "F3 20N", "Example in equilibrium.", "F3 = 7.5N angle = 0\u00B0",
+                         {"F1 10N", "F2 20N", "F3 20N", "Example in equilibrium.", "Force F3 7.5N, F3 angle 0\u00B0",
                           "or 'equilibrant' required to balance."},
                          {}},
         SubTopicDefaults{17, "Polygon of Forces.",
@@ -360,8 +364,8 @@ INSTANTIATE_TEST_SUITE_P(
                           " 330\u00B0"},
                          {"F1 70N", "F5 50N", "F1", "F5"},
                          // Components to the nearest hundredth: 70 N at 90 degrees is straight up.
-                         {"hc F1 = Cos(90) \u00D7 70 = 0", "vc F1 = Sin(90) \u00D7 70 = 70",
-                          "vc F5 = Sin(330) \u00D7 50 = (-25)", "hc F3 = Cos(210) \u00D7 90 = (-77.94)"}}));
+                         {"hc of F1 = Cos(90) \u00D7 70 = 0", "vc of F1 = Sin(90) \u00D7 70 = 70",
+                          "vc of F5 = Sin(330) \u00D7 50 = (-25)", "hc of F3 = Cos(210) \u00D7 90 = (-77.94)"}}));
 
 // ---- Entered values and their range rules ---------------------------------------------------------
 
@@ -430,14 +434,26 @@ INSTANTIATE_TEST_SUITE_P(
                   .drawn = {"No. Pulleys = No. Ropes \u00F7 2 = 6"}, .message = Limited + "has been restricted to 12"},
         EntryCase{.subTopic = 8, .button = 0, .typed = "5", .label = "5", .worked = {"= 5"},
                   .drawn = {"No. Pulleys = No. Ropes \u00F7 2 = 2", "50kN"}},
-        // Whole numbers: halves go to the even one, and the label shows the value in use.
-        EntryCase{.subTopic = 9, .button = 2, .typed = "7.5", .label = "8cm", .worked = {}, .drawn = {"8cm"}},
-        EntryCase{.subTopic = 9, .button = 2, .typed = "6.5", .label = "6cm", .worked = {}, .drawn = {"6cm"}},
+        // A pulley's diameter is worked as typed, not as a whole number.
+        EntryCase{.subTopic = 9, .button = 2, .typed = "7.5", .label = "7.50cm",
+                  .worked = {"Driven speed = 300 \u00D7 0.66667 = 200 r.p.m."}, .drawn = {"7.50cm", "= 0.66667"}},
+        EntryCase{.subTopic = 9, .button = 1, .typed = "4.7", .label = "4.70cm",
+                  .worked = {"Driven speed = 300 \u00D7 0.5875 = 176.25 r.p.m."}, .drawn = {"4.70cm", "= 0.5875"}},
+        // The incline's advantage, effort and height with the figures that
+        // let its quotients give their printed results (12 / 2.57 is 4.669).
+        EntryCase{.subTopic = 4, .button = 2, .typed = "47", .label = "47N", .worked = {"= 4.68"},
+                  .drawn = {"2.566m", "10.05N", "= 4.677"}, .typedFirst = {{0, "1200"}, {1, "12.345"}}},
+        // An advantage a hair from a half at five figures (2.827749578):
+        // the fewest figures that let Load / Effort give it, the effort's
+        // row one off in its last figure (256 / 2.828 is 90.52).
+        EntryCase{.subTopic = 4, .button = 1, .typed = "20.71", .label = "20.71\u00B0", .worked = {},
+                  .drawn = {"= 2.828", "90.53N", "1.768m"}},
         // A ratio a hair below a half rounds down as it stands (28028 / 101
-        // is 277.50495..., 201 / 11 x 229 / 11 is 380.40496...), on the page
-        // and in the picture.
-        EntryCase{.subTopic = 9, .button = 1, .typed = "28028", .label = "280.28m", .worked = {"= 277.50"},
-                  .drawn = {"= 277.50"}, .typedFirst = {{2, "101"}}},
+        // is 277.50495..., 201 / 11 x 229 / 11 is 380.40496...); the belt
+        // prints its ratio with the figures its driven speed needs, on the
+        // page and in the picture.
+        EntryCase{.subTopic = 9, .button = 1, .typed = "28028", .label = "280.28m", .worked = {"= 277.50495"},
+                  .drawn = {"= 277.50495"}, .typedFirst = {{2, "101"}}},
         EntryCase{.subTopic = 12, .button = 4, .typed = "229", .label = "229", .worked = {"= 380.40"},
                   .drawn = {"= 380.40 : 1"}, .typedFirst = {{1, "11"}, {2, "201"}, {3, "11"}}},
         // Beyond the whole numbers the driver speed holds: limited, and said so.
@@ -452,7 +468,7 @@ INSTANTIATE_TEST_SUITE_P(
                   .message = Limited + "must be greater than 15"},
         EntryCase{.subTopic = 10, .button = 1, .typed = "40", .label = "40", .worked = {"= 120"},
                   .drawn = {"= 1 : 1", "= 1 : 1"}, .typedFirst = {{2, "40"}}},
-        EntryCase{.subTopic = 11, .button = 2, .typed = "300", .label = "250", .worked = {"= 1.38"},
+        EntryCase{.subTopic = 11, .button = 2, .typed = "300", .label = "250", .worked = {"= 1.3846"},
                   .drawn = {"Idler 250"}, .message = Limited + "has been restricted to 250"},
         EntryCase{.subTopic = 12, .button = 3, .typed = "5", .label = "10", .worked = {}, .drawn = {"I2 10"},
                   .message = Limited + "must be greater than or equal to 10"},
@@ -460,12 +476,12 @@ INSTANTIATE_TEST_SUITE_P(
                   .drawn = {"Resultant 70.71N @  45\u00B0"}},
         EntryCase{.subTopic = 14, .button = 1, .typed = "-30", .label = "-30\u00B0", .worked = {"hcA = 7.50 \u00D7 Cos (-30) = 6.495"},
                   .drawn = {"Force A = 7.50N @ -30\u00B0"}},
-        EntryCase{.subTopic = 15, .button = 1, .typed = "-30", .label = " 30\u00B0", .worked = {"hc F1 = Cos(30) \u00D7 15 = 12.99"},
+        EntryCase{.subTopic = 15, .button = 1, .typed = "-30", .label = " 30\u00B0", .worked = {"hc of F1 = Cos(30) \u00D7 15 = 12.99"},
                   .drawn = {"F1 = 15N @ 30\u00B0"}},
         // A force along a whole number of right angles has exactly no
         // component across it, however large the force.
         EntryCase{.subTopic = 17, .button = 2, .typed = "5000000", .label = "5000kN",
-                  .worked = {"hc F2 = Cos(180) \u00D7 5000000 = (-5000000)", "vc F2 = Sin(180) \u00D7 5000000 = 0"}}));
+                  .worked = {"hc of F2 = Cos(180) \u00D7 5000000 = (-5000000)", "vc of F2 = Sin(180) \u00D7 5000000 = 0"}}));
 
 // ---- The force figures point their resultants the true way ------------------------------------------
 
@@ -827,6 +843,34 @@ TEST_F(MachinesTest, GearTeethAreDrawnOnce)
         lines << line;
     }
     EXPECT_EQ(repeated, 0);
+}
+
+// Every text of a sub-topic that names a quantity gives it one value, at
+// the defaults and at a force at the top of its range: the triangle's
+// examples, stated as "F1 = 10.8N angle = 157°", gave F1 the examples'
+// angles; "hc F1" and "vc F1" read as two values of F1; the torque "on
+// Pulley A" and force B "to overcome A" as values of A beside force A.
+TEST_F(MachinesTest, EachNamedQuantityHasOneValue)
+{
+    const QString top = QStringLiteral("1000000000000000000000000000000");
+    using Entries = QList<QPair<int, QString>>;
+    std::vector<std::pair<int, Entries>> cases;
+    for (int subTopic = 0; subTopic < 18; ++subTopic)
+        cases.emplace_back(subTopic, Entries{});
+    cases.emplace_back(2, Entries{{0, top}});
+    cases.emplace_back(15, Entries{{0, top}});
+    cases.emplace_back(17, Entries{{4, top}});
+    for (const auto& [subTopic, entries] : cases) {
+        ASSERT_NE(open(subTopic), nullptr);
+        for (const auto& [button, typed] : entries)
+            ASSERT_TRUE(enterValue(window, button, typed)) << button;
+        const TourStop stop{window, window->formName(), QString(), static_cast<int16_t>(firstPosition() + subTopic),
+                            subTopic, QStringLiteral("entered")};
+        QStringList found;
+        for (const workedcheck::Disagreement& d : workedcheck::checkStop(stop).disagreements)
+            found << workedcheck::describe(d);
+        EXPECT_TRUE(found.isEmpty()) << subTopic << "\n" << found.join(QLatin1Char('\n')).toStdString();
+    }
 }
 
 TEST_F(MachinesTest, EverySubTopicRedrawsQuickly)

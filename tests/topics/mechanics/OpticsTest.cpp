@@ -442,12 +442,14 @@ TEST_F(OpticsTest, CriticalAngleIsTheInverseSineOfTheIndexRatio)
         double refracted;
         double crossing;
     };
-    for (const Case& c : {Case{150, false, 48.6, 92.4}, Case{209, false, 89.2, 107.3},
+    // Refracted by the one index of the glass: 41.8 degrees leaves at
+    // 88.85 (an index of 1 / 0.6666 gave 89.2).
+    for (const Case& c : {Case{150, false, 48.6, 92.4}, Case{209, false, 88.85, 107.3},
                           Case{210, true, 0, 107.7}, Case{255, true, 0, 127.1}}) {
         const Optics::Fibre f = Optics::fibre(c.slider);
         EXPECT_EQ(f.reflected, c.reflected) << c.slider;
         if (!c.reflected)
-            EXPECT_NEAR(f.refracted, c.refracted, 0.1) << c.slider;
+            EXPECT_NEAR(f.refracted, c.refracted, 0.05) << c.slider;
         EXPECT_NEAR(f.crossing, c.crossing, 0.1) << c.slider;
     }
     // The ray's corners: up to H on the upper face, then out into the air,
