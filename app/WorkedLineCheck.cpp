@@ -1,6 +1,7 @@
 #include "app/WorkedLineCheck.h"
 
 #include "app/FitCheck.h"
+#include "library/NumberText.h"
 #include "library/QuarterTurns.h"
 #include "library/WorkedStep.h"
 #include "platform/PictureBox.h"
@@ -508,8 +509,12 @@ bool gives(double worked, const Printed& printed, bool exactSum, double largestT
             const double away = whole + std::copysign(1.0, steps);
             return printedSteps == away || (tolerance > 1e-6 && printedSteps == whole);
         }
+        // A product of printed numbers that lands on the result's last digit
+        // ("-2 × 2.66" is -5.32) is an exact decimal there: it gives its
+        // result exactly.
         const double nearest = std::round(steps);
-        return nearest == printedSteps || (!exactSum && std::abs(nearest - printedSteps) <= 1);
+        const bool onDigit = std::abs(steps - nearest) <= tolerance;
+        return nearest == printedSteps || (!exactSum && !onDigit && std::abs(nearest - printedSteps) <= 1);
     };
     return agrees(1) || (printed.prefix != 1 && agrees(printed.prefix));
 }
@@ -1228,7 +1233,7 @@ Report& Report::operator+=(const Report& other)
     return *this;
 }
 
-Report checkStop(const TourStop& stop)
+Report checkStop(const TourStop& stop, int typedDecimals)
 {
     Report report;
     if (!stop.window)
@@ -1247,7 +1252,7 @@ Report checkStop(const TourStop& stop)
         names << checked.name;
         logs << checked.picture;
     }
-    return checkPictures(where, names, pictureTexts, logs);
+    return checkPictures(where, names, pictureTexts, logs, typedDecimals);
 }
 
 namespace {
@@ -1492,10 +1497,33 @@ bool workedInFull(const QVector<QVector<LineSteps>>& readPictures, const QString
     return false;
 }
 
+// A derivation down a column: a line that opens with "= value" goes on
+// from the line above it, whose last expression is the left side of its
+// first link ("= -2 × 2.66" above "= (-5.31)" is the step -2 × 2.66 =
+// (-5.31)).  The rest of each line is read on its own.  Nothing when the
+// line does not open so, or the line above is no link of a derivation (a
+// table's row of values above a total, a fraction's denominator drawn on a
+// line of its own) or ends in no arithmetic.  A root whose order stands on a
+// line of its own over the sign ("4" over "=√(7)") is that root.
+std::optional<QString> columnLink(const QString& order, const QString& above, const QString& line)
+{
+    const QString opening = line.trimmed();
+    if (!opening.startsWith(u'='))
+        return std::nullopt;
+    QString left = normalised(above.section(u'\t', -1).section(u'=', -1)).trimmed();
+    const QString right = opening.mid(1).section(u'=', 0, 0).section(u'\t', 0, 0).trimmed();
+    static const QRegularExpression wholeNumber(QStringLiteral("^\\s*\\d+\\s*$"));
+    if (left.startsWith(u'√') && above.trimmed().startsWith(u'=') && wholeNumber.match(order).hasMatch())
+        left = QStringLiteral("(%1)^(1/%2)").arg(left.mid(1), order.trimmed());
+    if (!above.contains(u'=') || !hasDigit(left) || !hasOperator(left) || isBareNumber(left) || !isBareNumber(right))
+        return std::nullopt;
+    return left + QStringLiteral(" = ") + right;
+}
+
 } // namespace
 
 Report checkPictures(const QString& where, const QStringList& names, const QVector<QStringList>& pictureTexts,
-                     const QVector<const PictureBox*>& logs)
+                     const QVector<const PictureBox*>& logs, int typedDecimals)
 {
     Report report;
     QStringList allLines;
@@ -1579,12 +1607,18 @@ Report checkPictures(const QString& where, const QStringList& names, const QVect
             if (lineRead.unreadable > 0)
                 report.unreadableLines << where + QStringLiteral(", ") + pictureName + QStringLiteral(": \"") + line
                                               + u'"';
-            for (const Step& step : lineRead.steps) {
-                ++report.checked;
-                report.fromTrueValues += step.fromTrueValue ? 1 : 0;
-                if (!step.holds || !step.noise.isEmpty())
-                    report.falseSteps.append({where + QStringLiteral(", ") + pictureName, line, step});
-            }
+            const auto count = [&](const QVector<Step>& steps, const QString& text) {
+                for (const Step& step : steps) {
+                    ++report.checked;
+                    report.fromTrueValues += step.fromTrueValue ? 1 : 0;
+                    if (!step.holds || !step.noise.isEmpty())
+                        report.falseSteps.append({where + QStringLiteral(", ") + pictureName, text, step});
+                }
+            };
+            count(lineRead.steps, line);
+            // The link from the line above, where this one goes on from it.
+            if (const auto link = l > 0 ? columnLink(lines.value(l - 2), lines.at(l - 1), line) : std::nullopt)
+                count(readLine(*link, symbols, logs).steps, lines.at(l - 1) + QStringLiteral(" / ") + line);
             // Every decimal the line prints, worked or not, is held to its
             // shortest form.
             static const QRegularExpression decimal(
@@ -1596,6 +1630,8 @@ Report checkPictures(const QString& where, const QStringList& names, const QVect
                 step.result = number;
                 step.noise = noiseIn(number);
                 if (!step.noise.isEmpty() && workedInFull(readPictures, number))
+                    step.noise.clear();
+                if (!step.noise.isEmpty() && number.section(u'.', 1).size() <= typedDecimals)
                     step.noise.clear();
                 if (!step.noise.isEmpty())
                     report.falseSteps.append({where + QStringLiteral(", ") + pictureName, line, step});
@@ -1814,6 +1850,88 @@ QVector<Disagreement> disagreements(const QString& where, const QStringList& nam
         }
     }
     return found;
+}
+
+namespace {
+
+// A number standing alone in a text (not the end or start of a longer one),
+// its leading nought optional ("0.13" or ".13").
+QRegularExpression standaloneNumber(const QString& digits)
+{
+    QString pattern = QRegularExpression::escape(digits);
+    if (digits.startsWith(QLatin1String("0.")))
+        pattern = QStringLiteral("0?") + QRegularExpression::escape(digits.mid(1));
+    return QRegularExpression(QStringLiteral("(?<![\\d.,])") + pattern + QStringLiteral("(?![\\d])"));
+}
+
+// The words of a name, in small letters, without marks or units in brackets.
+QStringList nameWords(const QString& name)
+{
+    static const QRegularExpression word(QStringLiteral("[A-Za-z0-9]+"));
+    QStringList words;
+    for (QRegularExpressionMatchIterator it = word.globalMatch(name); it.hasNext();)
+        words << it.next().captured().toLower();
+    return words;
+}
+
+} // namespace
+
+QVector<RoundedTypedValue> roundedTypedValues(const QString& where, const QStringList& names,
+                                              const QVector<QStringList>& pictureTexts, const TypedFigures& typed)
+{
+    QVector<RoundedTypedValue> found;
+    QString figures = typed.typed.trimmed();
+    figures.remove(u'+').remove(u'-');
+    bool isNumber = false;
+    const double value = figures.toDouble(&isNumber);
+    const QString rounded = TwoDecimalText(value);
+    if (!isNumber || value < 0.1 || !figures.contains(u'.') || rounded.toDouble() == value)
+        return found;
+    const QRegularExpression full = standaloneNumber(figures);
+    const QRegularExpression shortened = standaloneNumber(rounded);
+    const bool printedInFull = std::any_of(pictureTexts.begin(), pictureTexts.end(), [&](const QStringList& lines) {
+        return std::any_of(lines.begin(), lines.end(), [&](const QString& line) { return full.match(line).hasMatch(); });
+    });
+    const QStringList buttonWords = nameWords(typed.name);
+    for (qsizetype p = 0; p < pictureTexts.size(); ++p) {
+        for (const QString& line : pictureTexts.at(p)) {
+            bool rounds = false;
+            for (QRegularExpressionMatchIterator it = shortened.globalMatch(line); it.hasNext() && !rounds;) {
+                const QRegularExpressionMatch match = it.next();
+                qsizetype end = match.capturedEnd();
+                while (end < line.size() && isUnitChar(line.at(end)))
+                    ++end;
+                const QString unit = line.mid(match.capturedEnd(), end - match.capturedEnd());
+                // What the statement holding the number names: its cell up to its first "=".
+                const qsizetype cellStart = line.lastIndexOf(u'\t', match.capturedStart()) + 1;
+                const QString cell = line.mid(cellStart, match.capturedStart() - cellStart);
+                const QStringList statementWords = cell.contains(u'=') ? nameWords(cell.section(u'=', 0, 0)) : QStringList();
+                // Named as the button names it: its words, the last one last
+                // ("Variable b" for "b"; "Number corrected to 3 significant
+                // figures" is another quantity than "Number").
+                const bool named = !buttonWords.isEmpty() && !statementWords.isEmpty()
+                                   && statementWords.back() == buttonWords.back()
+                                   && std::all_of(buttonWords.begin(), buttonWords.end(),
+                                                  [&](const QString& w) { return statementWords.contains(w); });
+                // The value a statement gives another name ("VR = 2.66V") is
+                // that quantity's, worked from the typed value or not.
+                QString lead = cell;
+                while (!lead.isEmpty() && (lead.back().isSpace() || QStringLiteral("(-£$€").contains(lead.back())))
+                    lead.chop(1);
+                const bool otherStatement = lead.endsWith(u'=') && !statementWords.isEmpty();
+                // An operand in a worked expression often goes without its unit.
+                rounds = named || ((unit == typed.unit || unit.isEmpty()) && !printedInFull && !otherStatement);
+            }
+            if (rounds)
+                found.append({where + QStringLiteral(", ") + names.value(p), typed.typed, line});
+        }
+    }
+    return found;
+}
+
+QString describe(const RoundedTypedValue& rounded)
+{
+    return QStringLiteral("%1: \"%2\" prints the typed %3 rounded").arg(rounded.where, rounded.line, rounded.typed);
 }
 
 } // namespace workedcheck

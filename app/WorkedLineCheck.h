@@ -123,6 +123,32 @@ QString noiseIn(const QString& number);
 QVector<Disagreement> disagreements(const QString& where, const QStringList& names,
                                     const QVector<QStringList>& pictureTexts);
 
+// A value a student typed with more decimals than two ("2.655"): the figures
+// typed, the unit its value label shows after them ("%", "cm"; empty for
+// none) and the caption of the button it was typed through ("Variable b").
+struct TypedFigures {
+    QString typed;
+    QString unit;
+    QString name;
+};
+
+// A text printing a typed value rounded to two decimals ("Variable b = 2.66"
+// for a typed 2.655).
+struct RoundedTypedValue {
+    QString where; // window, position or sub-topic, state and picture
+    QString typed;
+    QString line;
+};
+
+// The texts of a window's pictures that print a typed value at two decimals:
+// the rounded value under the name the button gives it, or in the unit its
+// label shows where no text prints the figures typed.  (Where the window
+// prints them, a rounded value in the same unit may be another quantity of
+// that size: a follower's output beside its input.)  Nothing for a value of
+// two decimals at most, or one below a tenth.
+QVector<RoundedTypedValue> roundedTypedValues(const QString& where, const QStringList& names,
+                                              const QVector<QStringList>& pictureTexts, const TypedFigures& typed);
+
 // A false step found on a window at one stop of the tour.
 struct FalseStep {
     QString where; // window, position or sub-topic, state and picture
@@ -151,14 +177,18 @@ struct Report {
 };
 
 // The steps of every picture a user sees of the window at that stop (its
-// calculations page and the graph window it fills included).
-Report checkStop(const TourStop& stop);
+// calculations page and the graph window it fills included).  `typedDecimals`
+// is the most decimals of a value typed into the window: a decimal of seven
+// figures with no more decimals than that may be the typed figures' own
+// (173 - 1.0001 is 171.9999), and is no noise.
+Report checkStop(const TourStop& stop, int typedDecimals = 0);
 // The same for the lines of a window's pictures (`names` each picture's),
 // read with the quantities all of them print.
 Report checkPictures(const QString& where, const QStringList& names, const QVector<QStringList>& pictureTexts,
-                     const QVector<const PictureBox*>& logs = {});
+                     const QVector<const PictureBox*>& logs = {}, int typedDecimals = 0);
 
 QString describe(const FalseStep& fault);
 QString describe(const Disagreement& disagreement);
+QString describe(const RoundedTypedValue& rounded);
 
 } // namespace workedcheck

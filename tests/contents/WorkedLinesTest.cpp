@@ -36,7 +36,9 @@ struct LineCase {
 const LineCase lineCases[] = {
     {"product", u"V1 = 4700 × 0.003 = 14.10", 1, 0},
     {"product off by two in the first digit", u"V1 = 4700 × 0.003 = 16.10", 0, 1},
-    {"one off in the last digit allowed", u"1.732 × 240 = 415.69", 1, 0},
+    {"one off in the last digit allowed", u"1.7321 × 240 = 415.71", 1, 0},
+    {"a product exact at its last digit one off", u"1.732 × 240 = 415.69", 0, 1},
+    {"a product of a rounded operand exact at its last digit", u"-2 × 2.66 = (-5.31)", 0, 1},
     {"two off in the last digit", u"19.63 × 4 = 78.54cm³", 0, 1},
     {"brackets and a difference", u"7.14 - (0.002 × 1428.57) = 4.28", 1, 0},
     {"squares", u"4.71² + 3.27² = 32.88", 1, 0},
@@ -444,6 +446,7 @@ TEST(WorkedLineReading, NoisePrintedAsANumberFails)
         const char* name;
         const char16_t* line;
         int noisy;
+        int typedDecimals = 0; // the most decimals of a value typed into the window
     } cases[] = {
         {"a sum of forces cancelling to its remainder", u"SUM vc = 70 + 0 + (-45) + 0 + (-25) = (-2.842171E-14)N", 1},
         {"the sum cancelling to 0", u"SUM vc = 70 + 0 + (-45) + 0 + (-25) = 0N", 0},
@@ -461,11 +464,13 @@ TEST(WorkedLineReading, NoisePrintedAsANumberFails)
         {"a tenth left of large operands", u"F2 = 1000000000000 + (-999999999999.90) = 0.10 = 0.10N", 0},
         {"a long quotient its operands give", u"100 ÷ 0.1000003 = 999.99700001 \t Answer c = 999.99700001", 0},
         {"a long difference its operands give", u"Gate to Source voltage = 1115 - 0.0001 = 1114.9999 = 1.11kV", 0},
+        {"a decimal as fine as a typed value", u"Distance B to C = Sin( ((171.9999)/(2)) ) × 100 × 2 = 199.51cm", 0, 4},
+        {"a decimal finer than any typed value", u"Distance B to C = Sin( ((171.9999)/(2)) ) × 100 × 2 = 199.51cm", 1, 3},
     };
     for (const auto& c : cases) {
         const QString line = QString::fromUtf16(c.line);
         const workedcheck::Report report
-            = workedcheck::checkPictures(QStringLiteral("test"), {QStringLiteral("Picture1")}, {{line}});
+            = workedcheck::checkPictures(QStringLiteral("test"), {QStringLiteral("Picture1")}, {{line}}, {}, c.typedDecimals);
         const auto noisy = std::count_if(report.falseSteps.begin(), report.falseSteps.end(),
                                          [](const workedcheck::FalseStep& fault) { return !fault.step.noise.isEmpty(); });
         EXPECT_EQ(noisy, c.noisy) << c.name;
@@ -546,6 +551,105 @@ TEST(WorkedLineReading, AColonBeforeAnAssignmentSeparatesTwoStatements)
         const auto [holding, falseSteps] = stepCounts(read);
         EXPECT_EQ(holding, c.holding) << c.name;
         EXPECT_EQ(falseSteps, c.falseSteps) << c.name;
+    }
+}
+
+// A derivation written down a column, each line opening with "=", is read
+// link by link: the last expression of a line and the first value of the
+// line below it are a step, as a student reads them.
+TEST(WorkedLineReading, ADerivationDownAColumnIsReadLinkByLink)
+{
+    const struct {
+        const char* name;
+        QStringList lines;
+        int checked;
+        int falseSteps;
+    } cases[] = {
+        {"a product rounded before the next line", {QStringLiteral("= -2 × 2.66"), QStringLiteral("= (-5.31)")}, 1, 1},
+        {"a product and its restatement", {QStringLiteral("Force = 2.5 × 4.2"), QStringLiteral("= 10.5"),
+                                            QStringLiteral("= 10.50N")}, 1, 0},
+        {"a product printed short before the next line", {QStringLiteral("= Sin(45) × 75"),
+                                                          QStringLiteral("= 0.71 × 75"), QStringLiteral("= 53.03cm")}, 1, 1},
+        {"a root's order printed over its sign", {QStringLiteral("4"), QStringLiteral("=√(7)"),
+                                                  QStringLiteral("= 1.626577")}, 1, 0},
+        {"a fraction's denominator above the next result", {QStringLiteral("12 × 3"), QStringLiteral("√(4² + 3²)"),
+                                                            QStringLiteral("= 7.20")}, 0, 0},
+        {"a signed number above a value", {QStringLiteral("(-3)"), QStringLiteral("= 7")}, 0, 0},
+        {"a table's row above a total", {QStringLiteral("11\t6.74\t87.8\t12.64"), QStringLiteral("= 68.37")}, 0, 0},
+        {"a mixed number below a fraction", {QStringLiteral("= ((16)/(5))"), QStringLiteral("= 3 ((1)/(5))")}, 0, 0},
+        {"the second link false", {QStringLiteral("= 3 + 2.655"), QStringLiteral("= 5.66 × 2"),
+                                   QStringLiteral("= 11.31")}, 1, 1},
+        {"a step in the line and its link below", {QStringLiteral("x = 1 + 2"), QStringLiteral("= 3 = 3.00")}, 2, 0},
+        {"a sum one off below", {QStringLiteral("b = 2 × 15.125 + 100"), QStringLiteral("= 130.26 = 130.26")}, 2, 1},
+        {"a line under a heading", {QStringLiteral("Working"), QStringLiteral("= 7")}, 0, 0},
+        {"a line that goes on within itself", {QStringLiteral("Total = 2 + 3"), QStringLiteral("Next = 5")}, 0, 0},
+    };
+    for (const auto& c : cases) {
+        const workedcheck::Report report
+            = workedcheck::checkPictures(QStringLiteral("test"), {QStringLiteral("Calcbox")}, {c.lines});
+        EXPECT_EQ(report.checked, c.checked) << c.name;
+        EXPECT_EQ(report.falseSteps.size(), c.falseSteps) << c.name;
+    }
+}
+
+// A typed value of more decimals than two is printed with every figure
+// typed: a text giving it at two decimals under its button's name, or in
+// its unit where the window prints the figures typed nowhere, is found.  A
+// value of that size in the same unit beside the figures typed may be
+// another quantity, and passes.
+TEST(WorkedLineReading, ATypedValuePrintedRoundedIsFound)
+{
+    const struct {
+        const char* name;
+        workedcheck::TypedFigures typed;
+        QVector<QStringList> pictures;
+        int found;
+    } cases[] = {
+        {"its name's value rounded beside the figures typed",
+         {QStringLiteral("2.655"), {}, QStringLiteral("Variable b")},
+         {{QStringLiteral("Variable b = 2.66")}, {QStringLiteral("b = 2.655")}}, 1},
+        {"an operand rounded, the figures typed printed nowhere",
+         {QStringLiteral("2.655"), {}, QStringLiteral("Variable b")},
+         {{QStringLiteral("= -2 × 2.66"), QStringLiteral("= (-5.32)")}}, 1},
+        {"a rate rounded under its name and as an operand",
+         {QStringLiteral("15.125"), QStringLiteral("%"), QStringLiteral("Interest %")},
+         {{QStringLiteral("Interest. = 15.13%"), QStringLiteral("100.10 × ((100 - 15.13)/100)³ = £61.19")}}, 2},
+        {"a rate rounded as an operand without its unit", {QStringLiteral("15.125"), QStringLiteral("%"), QStringLiteral("Rate")},
+         {{QStringLiteral("100.10 × ((100 - 15.13)/100)³ = £61.19")}}, 1},
+        {"a leading nought left out", {QStringLiteral("0.125"), {}, QStringLiteral("Real number n")},
+         {{QStringLiteral("Real number n = .13")}}, 1},
+        {"every figure typed", {QStringLiteral("2.655"), QStringLiteral("%"), QStringLiteral("Rate")},
+         {{QStringLiteral("Rate = 2.655%"), QStringLiteral("Interest = £26.55")}}, 0},
+        {"another quantity of that size beside the figures typed",
+         {QStringLiteral("2.655"), QStringLiteral("V"), QStringLiteral("Vin")},
+         {{QStringLiteral("Vin = 2.655V"), QStringLiteral("Vout = 2.66V")}}, 0},
+        {"the rounded figures inside longer numbers", {QStringLiteral("0.125"), {}, QStringLiteral("n")},
+         {{QStringLiteral("x = 10.13 + 0.1300 + 0.13E-03")}}, 0},
+        {"another quantity of that size, the figures typed printed nowhere",
+         {QStringLiteral("2.655"), QStringLiteral("V"), QStringLiteral("Supply")},
+         {{QStringLiteral("VR = 2.66V\tVL = 8V")}}, 0},
+        {"another quantity named with the button's word", {QStringLiteral("1.005"), {}, QStringLiteral("Number")},
+         {{QStringLiteral("Number corrected to 3 significant figures = 1.01")}}, 0},
+        {"the button's name after words", {QStringLiteral("0.125"), {}, QStringLiteral("n")},
+         {{QStringLiteral("Real number n = 0.13"), QStringLiteral("n = 0.125")}}, 1},
+        {"a bare value on a drawing", {QStringLiteral("2.655"), QStringLiteral("cm"), QStringLiteral("Width")},
+         {{QStringLiteral("2.66cm")}}, 1},
+        {"another unit", {QStringLiteral("2.655"), QStringLiteral("cm"), QStringLiteral("Diameter")},
+         {{QStringLiteral("Speed = 2.66m/s")}}, 0},
+        {"a value of two decimals", {QStringLiteral("2.65"), {}, QStringLiteral("Variable b")},
+         {{QStringLiteral("Variable b = 2.65")}}, 0},
+        {"a value below a tenth", {QStringLiteral("0.015"), QStringLiteral("%"), QStringLiteral("Rate")},
+         {{QStringLiteral("Rate = 0.02%")}}, 0},
+    };
+    for (const auto& c : cases) {
+        QStringList names;
+        for (qsizetype p = 0; p < c.pictures.size(); ++p)
+            names << QStringLiteral("Picture%1").arg(p + 1);
+        const auto found = workedcheck::roundedTypedValues(QStringLiteral("test"), names, c.pictures, c.typed);
+        QStringList lines;
+        for (const auto& rounded : found)
+            lines << workedcheck::describe(rounded);
+        EXPECT_EQ(found.size(), c.found) << c.name << ": " << lines.join(u'\n').toStdString();
     }
 }
 

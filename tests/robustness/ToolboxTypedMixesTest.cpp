@@ -165,6 +165,9 @@ TEST_P(ToolboxTypedMixes, EveryCalculatorHoldsAtMixedTypedValues)
     if (listEveryFault())
         std::printf("typed mixes of %s: %d options, %d worked steps checked, %d cases checked for clear texts\n",
                     qPrintable(calculator.name), static_cast<int>(optionNames.size()), m_stepsChecked, m_clearChecks);
+    if (m_roundedToMend > 0)
+        std::printf("typed mixes of %s (still to mend): %d texts print a typed value rounded\n",
+                    qPrintable(calculator.name), m_roundedToMend);
     if (m_toMendFailures > 0)
         std::printf("typed mixes of %s (still to mend): %d options fail\n", qPrintable(calculator.name), m_toMendFailures);
     else if (toMend)

@@ -7,7 +7,9 @@
 // eight (past what a single holds), and now and then to the ends of the
 // button's range.  Every worked step on the window's pictures must then
 // compute as printed, no number printed may be noise, every text naming one
-// quantity must give it one value, and at values a student types (not the
+// quantity must give it one value, no text may print a typed value of more
+// decimals than two rounded to two (now and then one of three decimals
+// ending in 5 is typed, "2.655"), and at values a student types (not the
 // range ends) every text must stand clear as the tour's fit check sees it.
 //
 // The seed and the number of cases per window state are settings,
@@ -19,8 +21,10 @@
 #include "support/FitFindings.h"
 #include "support/Timing.h"
 #include "support/TwoValuesToMend.h"
+#include "support/TypedFiguresToMend.h"
 
 #include "TypedValues.h"
+#include "app/FitCheck.h"
 #include "app/WindowTour.h"
 #include "app/WorkedLineCheck.h"
 #include "platform/CommandButton.h"
@@ -99,17 +103,35 @@ inline void showValue(const TypedEntry& entry, std::ostream& out)
     out << "button " << entry.button << " = \"" << entry.text.toStdString() << '"';
 }
 
+// A value of three decimals ending in 5 ("2.655", "0.125", "15.125") up to
+// about twice `shown`: its two-decimal text rounds it (to 2.66), so that a
+// text printing it short shows.  The hundredths never end in 9, so that the
+// rounding changes only the last figure.
+inline QString thirdDecimalFive(double shown)
+{
+    const int most = static_cast<int>(std::clamp(2 * std::abs(shown), 1.0, 99999.0));
+    const int whole = *rc::gen::inRange(0, most + 1);
+    const int hundredths = *rc::gen::suchThat(rc::gen::inRange(0, 100), [](int h) { return h % 10 != 9; });
+    const QString text = QStringLiteral("%1.%2").arg(whole).arg(hundredths * 10 + 5, 3, 10, QLatin1Char('0'));
+    return shown < 0 ? QStringLiteral("-") + text : text;
+}
+
 // A value a student types about `shown`: one to four significant figures
 // (up to TUTOR_PROPERTY_FIGURES), from a hundredth to a hundred times it;
 // now and then five to eight figures, past the seven a single holds (most
-// values stay short, so that other faults still show); now and then the
-// range's ends, typed as 0 and as a number too large for any range.
+// values stay short, so that other faults still show); now and then one of
+// three decimals ending in 5, more figures than two decimals show; now and
+// then the range's ends, typed as 0 and as a number too large for any range.
 inline rc::Gen<TypedEntry> typedEntry(int button, double shown)
 {
     return rc::gen::exec([button, shown] {
         TypedEntry entry;
         entry.button = button;
-        const int kind = *rc::gen::inRange(0, 12);
+        const int kind = *rc::gen::inRange(0, 13);
+        if (kind == 12) {
+            entry.text = thirdDecimalFive(shown);
+            return entry;
+        }
         if (kind == 0) {
             entry.text = QStringLiteral("0");
             entry.rangeEnd = true;
@@ -184,8 +206,10 @@ protected:
 
     // Types the entries one after another; false when an entry was refused
     // with a message other than the range's limit (the values are then not
-    // all the ones a student meant).
-    bool typeAll(const QPointer<Form>& window, const std::vector<TypedEntry>& entries)
+    // all the ones a student meant).  `asTyped` gets the entries taken
+    // without any message, whose figures the window holds as typed.
+    bool typeAll(const QPointer<Form>& window, const std::vector<TypedEntry>& entries,
+                 std::vector<TypedEntry>* asTyped = nullptr)
     {
         bool allTaken = true;
         for (const TypedEntry& entry : entries) {
@@ -197,15 +221,75 @@ protected:
             closeValueEntry();
             for (const auto& message : messageBoxes().messages())
                 allTaken = allTaken && message.title == QStringLiteral("Input range limited.");
+            if (asTyped && messageBoxes().messages().isEmpty() && !entry.rangeEnd)
+                asTyped->push_back(entry);
         }
         return allTaken;
     }
 
+    // The values typed as the window took them: the unit each value label
+    // shows after its figures and the caption of its button.
+    static QVector<workedcheck::TypedFigures> typedFigures(const Form* window, const std::vector<TypedEntry>& typed)
+    {
+        static const QRegularExpression shownUnit(QStringLiteral("\\d([A-Za-zµΩ°%²³/]*)\\s*$"));
+        QVector<workedcheck::TypedFigures> figures;
+        for (const TypedEntry& entry : typed) {
+            workedcheck::TypedFigures typedValue{entry.text, {}, {}};
+            for (const Label* shown : window->findChildren<Label*>(QStringLiteral("InputLabel"))) {
+                if (shown->property("controlIndex").toInt() == entry.button)
+                    typedValue.unit = shownUnit.match(shown->caption()).captured(1);
+            }
+            for (const CommandButton* button : window->findChildren<CommandButton*>(QStringLiteral("SelectButton"))) {
+                if (button->property("controlIndex").toInt() == entry.button)
+                    typedValue.name = button->caption();
+            }
+            figures << typedValue;
+        }
+        return figures;
+    }
+
+    // The texts printing a typed value at two decimals, and the value
+    // labels' own captions ("2.66" for a typed 2.655), in `labelFaults`.
+    static QStringList roundedTypedFaults(const TourStop& stop, const QVector<workedcheck::TypedFigures>& typed,
+                                          QStringList& labelFaults)
+    {
+        const Form* window = stop.window;
+        QStringList faults;
+        if (typed.isEmpty())
+            return faults;
+        QVector<QStringList> pictureTexts;
+        QStringList names;
+        for (const NamedPicture& checked : checkedPictures(stop.window)) {
+            pictureTexts << workedcheck::pictureLines(*checked.picture);
+            names << checked.name;
+        }
+        QStringList labels;
+        for (const Label* shown : window->findChildren<Label*>(QStringLiteral("InputLabel"))) {
+            if (shown->isVisibleTo(window))
+                labels << shown->caption();
+        }
+        const QString where = QStringLiteral("%1 (%2)").arg(stop.windowName, stop.state);
+        for (const workedcheck::TypedFigures& value : typed) {
+            // The value label names its value by its button.
+            workedcheck::TypedFigures labelled = value;
+            labelled.name.clear();
+            for (const auto& found : workedcheck::roundedTypedValues(where, names, pictureTexts, value))
+                faults << workedcheck::describe(found);
+            for (const auto& found :
+                 workedcheck::roundedTypedValues(where, {QStringLiteral("value labels")}, {labels}, labelled))
+                labelFaults << workedcheck::describe(found);
+        }
+        return faults;
+    }
+
     // The faults the checks find in the window as it stands.
-    QStringList faultsAt(const TourStop& stop, bool ordinary)
+    QStringList faultsAt(const TourStop& stop, bool ordinary, const QVector<workedcheck::TypedFigures>& typed = {})
     {
         QStringList faults;
-        const workedcheck::Report worked = workedcheck::checkStop(stop);
+        int typedDecimals = 0;
+        for (const workedcheck::TypedFigures& value : typed)
+            typedDecimals = std::max(typedDecimals, static_cast<int>(value.typed.section(u'.', 1).size()));
+        const workedcheck::Report worked = workedcheck::checkStop(stop, typedDecimals);
         m_stepsChecked += worked.checked;
         m_clearChecks += ordinary ? 1 : 0;
         for (const workedcheck::FalseStep& fault : worked.falseSteps)
@@ -216,6 +300,23 @@ protected:
             else if (listEveryFault())
                 std::printf("still to mend, two values: %s\n", qPrintable(workedcheck::describe(disagreement)));
         }
+        // The value labels are written by the value-entry window for every
+        // window alike: they are listed as one, "value labels".
+        QStringList labelFaults;
+        const QStringList pictureFaults = roundedTypedFaults(stop, typed, labelFaults);
+        const auto counted = [&](const QStringList& found, const QString& listed) {
+            for (const QString& rounded : found) {
+                if (!typedFiguresToMend(listed)) {
+                    faults << QStringLiteral("typed value rounded: ") + rounded;
+                    continue;
+                }
+                ++m_roundedToMend;
+                if (listEveryFault())
+                    std::printf("still to mend, typed value rounded: %s\n", qPrintable(rounded));
+            }
+        };
+        counted(pictureFaults, stop.windowName);
+        counted(labelFaults, QStringLiteral("value labels"));
         faults << furtherFaults(stop);
         if (ordinary) {
             for (const QString& finding : shownFitFindings(stop))
@@ -230,6 +331,7 @@ protected:
     virtual QStringList furtherFaults(const TourStop& /*stop*/) { return {}; }
 
     int m_toMendFailures = 0; // states still to mend that fail
+    int m_roundedToMend = 0;  // texts printing a typed value rounded, on windows still to mend
     int m_stepsChecked = 0;   // worked steps checked over every case
     int m_clearChecks = 0;    // cases whose texts were checked for clearance
 
@@ -272,7 +374,8 @@ protected:
                 const QPointer<Form> window = state.open();
                 RC_ASSERT(window != nullptr);
                 FitRecording recording;
-                const bool ordinary = typeAll(window, entries)
+                std::vector<TypedEntry> asTyped;
+                const bool ordinary = typeAll(window, entries, &asTyped)
                                       && std::none_of(entries.begin(), entries.end(),
                                                       [](const TypedEntry& e) { return e.rangeEnd; });
                 RC_ASSERT(window != nullptr);
@@ -285,7 +388,7 @@ protected:
                     if (!done.isEmpty())
                         stop.state += QStringLiteral(", ") + done;
                 }
-                const QStringList faults = faultsAt(stop, ordinary);
+                const QStringList faults = faultsAt(stop, ordinary, typedFigures(window.data(), asTyped));
                 RC_LOG() << stop.state.toStdString() << '\n' << faults.join(QLatin1Char('\n')).toStdString() << '\n';
                 RC_ASSERT(faults.isEmpty());
             },

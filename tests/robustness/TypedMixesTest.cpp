@@ -66,6 +66,9 @@ TEST_P(TypedMixes, EveryPageHoldsAtMixedTypedValues)
     }
     registry().unload(name);
     processEvents();
+    if (m_roundedToMend > 0)
+        std::printf("typed mixes of %s (still to mend): %d texts print a typed value rounded\n", qPrintable(name),
+                    m_roundedToMend);
     if (m_toMendFailures > 0)
         std::printf("typed mixes of %s (still to mend): %d sub-topics fail\n", qPrintable(name), m_toMendFailures);
     else if (toMend(name))
