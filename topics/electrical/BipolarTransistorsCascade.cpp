@@ -245,8 +245,11 @@ void BipolarTransistors::DrawCascadedAmplifier()
         DrawCommands(220, 65, QStringLiteral("c0 r149 nr40 d20 bd63 r70 bd57 bl20 l199 u25 bu60 r100"));
         DrawLine(0, 70, 152, 0, 30, 0, Black);
         DrawResistor(90, 152, QStringLiteral("s"), Blue, rs);
-        label(15, 100, QStringLiteral("Input amplitude V1 = ") + (signalsWorked ? first.operands[0] : voltageText(v1)),
-              Blue);
+        // The input ends before the first transistor's collector resistor
+        // (from x 211), a size smaller where a many-figure value needs it.
+        const QString inputText
+            = QStringLiteral("Input amplitude V1 = ") + (signalsWorked ? first.operands[0] : voltageText(v1));
+        label(15, 100, inputText, Blue, false, FitSizeBefore(15, {inputText}, 209, TextSize, false, 5));
         DrawDot(70, 152, Blue);
         DrawEarth(70, 205);
         DrawDot(70, 205, Blue);

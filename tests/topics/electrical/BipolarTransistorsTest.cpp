@@ -594,7 +594,10 @@ INSTANTIATE_TEST_SUITE_P(
         TypedClearCase{3, {{0, QStringLiteral("0.00018")}}},
         // A dc power carried with the figures the efficiency needs ends
         // before the dissipation beside it.
-        TypedClearCase{6, {{1, QStringLiteral("0.0101")}}}));
+        TypedClearCase{6, {{1, QStringLiteral("0.0101")}}},
+        // A many-figure input amplitude ends before the first stage's
+        // collector resistor.
+        TypedClearCase{8, {{1, QStringLiteral("10")}, {0, QStringLiteral("0.0000100001")}}}));
 
 // Long h-parameters typed on the cascade's stage pages: every row of the
 // calculations prints inside the page.
