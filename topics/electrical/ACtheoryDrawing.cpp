@@ -442,9 +442,11 @@ void ACtheory::drawComponentWaves(const ComponentWaves& component)
     const double i = PeakCurrent;
     const double theta = PhaseAngle;
 
-    label(380, 60, QStringLiteral("Peak Voltage = ") + voltageText(v), DarkRed, true);
-    label(380, 80, QStringLiteral("Peak Current = ") + currentText(i), DarkBlue, true);
-    label(380, 100, QStringLiteral("Phase Angle ") + Phi + Equals + angleText(theta), DarkGreen, true);
+    label(380, 60, QStringLiteral("Peak Voltage = ") + typedText(v, voltageText), DarkRed, true);
+    label(380, 80, QStringLiteral("Peak Current = ") + typedText(i, currentText), DarkBlue, true);
+    // The typed angle with every figure typed, here and in the rows it names.
+    const QString typedAngle = typedText(theta, angleText);
+    label(380, 100, QStringLiteral("Phase Angle ") + Phi + Equals + typedAngle, DarkGreen, true);
 
     // The marked angle on the waves: 4 degrees a unit from x 125.
     const double markX = theta / 4 + 125;
@@ -552,7 +554,7 @@ void ACtheory::drawComponentWaves(const ComponentWaves& component)
         label(currentAt.x(), currentAt.y(), currentName, DarkBlue);
     }
 
-    const QString at = QStringLiteral(" @ ") + angleText(theta) + Equals;
+    const QString at = QStringLiteral(" @ ") + typedAngle + Equals;
     label(380, 150, QStringLiteral("V") + at + vThetaText, DarkRed, true);
     label(380, 180, QStringLiteral("I") + at + iThetaText, DarkBlue, true);
 
@@ -569,8 +571,9 @@ void ACtheory::drawComponentWaves(const ComponentWaves& component)
         return texts.operands[0] + Times + function + QStringLiteral("(") + texts.operands[1] + QStringLiteral(")")
                + texts.tail();
     };
-    calcText(10, 25, QStringLiteral("V") + at + row(vRow, vFunction));
-    calcText(10, 50, QStringLiteral("I") + at + row(iRow, iFunction));
+    // Long typed values print a row smaller rather than past the page's edge.
+    calcTextInside(10, 25, QStringLiteral("V") + at + row(vRow, vFunction));
+    calcTextInside(10, 50, QStringLiteral("I") + at + row(iRow, iFunction));
 }
 
 void ACtheory::DrawPhaseWave(int16_t x, int16_t y, double amplitude, double offset, int16_t kind, int32_t colour)

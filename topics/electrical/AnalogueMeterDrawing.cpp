@@ -14,9 +14,11 @@
 #include "library/UnitText.h"
 #include "library/WorkedText.h"
 #include "topics/electrical/DimensionLabels.h"
+#include "platform/PictureBox.h"
 
 #include <QPointF>
 #include <QRectF>
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -395,14 +397,17 @@ void AnalogueMeter::DrawMeterLoading()
                                                           static_cast<double>(*parallel) + R1)
                                          : parallel;
     // The error in percent, as the rounded display shows it: two decimals,
-    // trailing zeros dropped.
+    // trailing zeros dropped; below 0.1 its first four figures, so that a
+    // small error reads as itself (0.002068, 1.667E-08), not 0.
     WorkedResult error = unloaded ? loaded : unloaded; // the first failure carries on
     if (unloaded && loaded) {
         const WorkedResult ratio = quotientResult(static_cast<double>(*unloaded) - *loaded, *unloaded);
         const WorkedResult percent = ratio ? productResult(*ratio, 100) : ratio;
         error = percent ? singleResult(LeadingNumber(numberText(*percent))) : percent;
     }
-    const Format errorFormat = [](double value) { return ShortText(std::round(static_cast<double>(value) * 100) / 100); };
+    const Format errorFormat = [](double value) {
+        return std::fabs(value) < 0.1 ? figuresText(value, 4) : ShortText(std::round(value * 100) / 100);
+    };
     // The true values from the typed ones, in full precision; the error is
     // worked without taking two near voltages from each other:
     // (Vu - Vl) / Vu = R1 R2 / ((meter + R2)(R1 + R2 || meter)).
@@ -497,7 +502,16 @@ void AnalogueMeter::DrawMeterLoading()
                  loadedRow.tail());
     const int16_t end = calcFraction(10, 160, QStringLiteral("Percentage error"), true,
                        errorRow.operands[0] + QStringLiteral(" - ") + errorRow.operands[1], errorRow.operands[0]);
-    calcText(end + 5, 160, Times + QStringLiteral(" 100 = ") + errorRow.result);
+    // A small error prints its figures (exponent form below 0.0001): where
+    // the row leaves no room for them, they end at the page's right edge on
+    // the row below the fraction.
+    const QString errorTail = Times + QStringLiteral(" 100 = ") + errorRow.result;
+    const int tailWidth = WidestText({errorTail}, TextSize, false);
+    const int right = CurrentPicture ? static_cast<int>(CurrentPicture->scaleWidth()) - 4 : 0;
+    if (end + 5 + tailWidth <= right)
+        calcText(end + 5, 160, errorTail);
+    else
+        calcText(std::max(10, right - tailWidth), 185, errorTail);
 }
 
 // ---- Sub-topic 4: overload protection -------------------------------------------------

@@ -194,13 +194,11 @@ void BasicElectronics::DrawMeasuringCircuit()
 {
     const double v = BatteryVoltage;
     const double r1 = ResistorR1;
-    // The current is kept to four decimal places (halves to even) before it
-    // is used.  A zero circuit resistance, or a current beyond that
-    // fixed-point range, fails the step: the current stays as it was.
-    constexpr double FixedPointLimit = 922337203685477.0;
-    const double quotient = InSingleRange(v / (LampResistance + r1));
-    if (std::isfinite(quotient) && std::fabs(double(quotient)) <= FixedPointLimit)
-        CircuitCurrent = static_cast<double>(roundHalfEven(double(quotient) * 10000.0) / 10000.0);
+    // The current is worked in full and the lamp's voltage from it, as the
+    // meters read them (6.30 / 92 is 68.48mA, not a current cut to four
+    // decimals, 68.50mA).  A zero circuit resistance fails the step: the
+    // current stays as it was.
+    assignStep(CircuitCurrent, singleStep(v / (r1 + LampResistance)));
     const double i = CircuitCurrent;
     double vLamp = 0;
     assignStep(vLamp, singleStep(i * LampResistance));

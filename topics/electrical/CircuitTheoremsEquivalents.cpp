@@ -81,7 +81,10 @@ void CircuitTheorems::DrawThevenin1()
     const double vthValue = worked::difference(voutValue, iloadValue * rthValue);
     const WorkedResult vth = vout && rth ? singleResult(vthValue) : failedWith(vout ? rth : vout);
     const WorkedResult load = vth ? quotientResult(vthValue, iloadValue) : failedWith(vth);
-    // A negative Thévenin voltage gives a negative load: its sign stays with it.
+    // The Thévenin voltage is the divider's open-circuit output Vout; the
+    // load's voltage is what Iload leaves of it across RTH.  A negative load
+    // voltage gives a negative load: its sign stays with it, on the page
+    // and on the resistor.
     const auto signedResistance = [](double value) {
         return value < 0 ? QStringLiteral("-") + resistanceText(-value) : resistanceText(value);
     };
@@ -110,11 +113,11 @@ void CircuitTheorems::DrawThevenin1()
                     vthWork, vth, options);
     };
     const StepTexts vthFewest = vthOf(voutFewest.result, rthFewest.result, voltageRestated);
-    // The picture works VTH = Vout - (Iload x RTH) and Rload = VTH / Iload
+    // The picture works Vload = Vout - (Iload x RTH) and Rload = Vload / Iload
     // from the numbers the rows print for those names: Vout and RTH carry
-    // the figures that give VTH as the picture shows it (950mV stands for
-    // 950.00mV), the load's VTH the figures that give the load as shown;
-    // VTH's row restates that number, its Vout and RTH gaining the figures
+    // the figures that give Vload as the picture shows it (950mV stands for
+    // 950.00mV), the load's Vload the figures that give the load as shown;
+    // Vload's row restates that number, its Vout and RTH gaining the figures
     // that give it, and the Vout and RTH rows restate those.
     const StepTexts vthShown = vthOf(voutFewest.result, rthFewest.result, voltageText);
     const StepTexts loadShown = step({carriedAs(vth, vthValue, vthFewest.result), typed(iloadValue)}, loadWork, load,
@@ -180,13 +183,14 @@ void CircuitTheorems::DrawThevenin1()
         voltageX = std::max(BoxLeft + 2 - shown->ink->left(), std::min(voltageX, GeneratorLeft - 1 - shown->ink->right()));
     DrawVerticalDimension(static_cast<double>(voltageX), 300, 20, DarkRed, 0, b, 0, -1);
     DrawCommands(438, 245, QStringLiteral("c0 r72 d10 bd40 d10 l72"));
-    // The load current as typed, with every figure VTH is worked from.
+    // The load current as typed, with every figure Vload is worked from.
     const QString d = typedText(iload, currentText);
     DrawHorizontalDimension(420, 230, 60, DarkBlue, QStringLiteral("Iload = ") + d, 0, -1);
 
     if (!(vth && *vth > 0)) {
         if (platform::MessageBoxes* boxes = platform::services().messageBoxes)
-            boxes->show(QStringLiteral("Your inputs have produced a negative Th\u00E9venin equivalent voltage."),
+            boxes->show(QStringLiteral("Your inputs have produced a negative load voltage: Iload \u00D7 RTH is "
+                                       "greater than the Th\u00E9venin voltage."),
                         QStringLiteral("Circuit results error."), platform::MessageButtons::Ok);
     }
     DrawVerticalDimension(434, 300, 18, DarkCyan, 0, e, 0, -1);
@@ -195,7 +199,7 @@ void CircuitTheorems::DrawThevenin1()
     // window then keeps no load resistance rather than an earlier one.
     Rload = load.value.value_or(0.0);
     if (load)
-        DrawResistorVertical(510, 248, QStringLiteral("load"), Blue, *load);
+        DrawResistorVertical(510, 248, QStringLiteral("load"), Blue, f);
     else
         DrawResistorVertical(510, 248, QStringLiteral("load"), Blue, load.failure);
     label(155, 270, Th, Black);
@@ -203,7 +207,7 @@ void CircuitTheorems::DrawThevenin1()
     label(155, 294, QStringLiteral("circuit."), Black);
 
     // Worked lines.
-    // A value restated with the figures VTH needs prints a size smaller
+    // A value restated with the figures Vload needs prints a size smaller
     // where it would reach RTH's column, or the picture's edge.
     constexpr int16_t RthColumn = 300;
     const QString voutTail = pictureTail(voutRow, voutFewest);
@@ -212,9 +216,9 @@ void CircuitTheorems::DrawThevenin1()
     const QString rthTail = pictureTail(rthRow, rthFewest);
     const int16_t rthAt = fraction(RthColumn, 200, QStringLiteral("Rsub(TH)"), Red, true, QStringLiteral("R1 ") + Times + QStringLiteral(" R2"), QStringLiteral("R1 + R2")) + 10;
     label(rthAt, 200, rthTail, Red, false, FitSizeCode(rthAt, {rthTail}, TextSize, false, 5, 4));
-    // The Thevenin voltage's line ends short of the box, moved left as far as
+    // The load voltage's line ends short of the box, moved left as far as
     // the picture's edge where its value runs long.
-    const QString vthStart = QStringLiteral("Vsub(TH) = Vout - (Iload ") + Times;
+    const QString vthStart = QStringLiteral("Vload = Vout - (Iload ") + Times;
     const QString vthEnd = QStringLiteral(" Rsub(TH))") + pictureTail(vthRow, vthFewest);
     // A value restated with the figures the load needs prints a size smaller
     // where even the picture's edge leaves it too long.
@@ -224,7 +228,7 @@ void CircuitTheorems::DrawThevenin1()
     const int16_t vthX = FitBefore(-20, static_cast<int16_t>(std::min(vthWidth, 30000)), VthEnd);
     const int16_t end = markup(vthX, 230, vthStart, DarkCyan, false, vthSize);
     markup(end, 230, vthEnd, DarkCyan, false, vthSize);
-    markup(30, 255, QStringLiteral("Vsub(TH)"), Blue);
+    markup(30, 255, QStringLiteral("Vload"), Blue);
     label(fraction(-20, 265, QStringLiteral("Rload"), Blue, true, QString(), QStringLiteral("Iload")) + 10, 265, Equals + f, Blue);
 
     CalculationsPage page(*this, 167);
@@ -233,7 +237,7 @@ void CircuitTheorems::DrawThevenin1()
     calcFraction(10, 55, QStringLiteral("Rsub(TH)"), true, rthRow.operands[0] + spacedTimes() + rthRow.operands[1],
                  rthRow.operands[0] + Plus + rthRow.operands[1], rthRow.tail());
     // The row prints smaller where its numbers run past the page.
-    const QString vthCalc = QStringLiteral("Vsub(TH) = ") + vthRow.operands[0] + QStringLiteral("  - (")
+    const QString vthCalc = QStringLiteral("Vload = ") + vthRow.operands[0] + QStringLiteral("  - (")
                             + vthRow.operands[1] + spacedTimes() + vthRow.operands[2] + QStringLiteral(")")
                             + vthRow.tail();
     markup(10, 85, vthCalc, CalcColour, false, FitSizeCode(10, {vthCalc}, TextSize, false, 5, 4));
@@ -710,12 +714,9 @@ void CircuitTheorems::DrawMaximumPowerTransfer()
 
         const PowerScale scale = powerScale(power);
         QVector<QVector<QVariant>> table(SweepRows + 1, QVector<QVariant>(3));
-        for (int row = 0; row <= SweepRows; ++row) {
-            double r = sweep.resistance[static_cast<size_t>(row)];
-            if (rl > 10)
-                r = std::floor(r);
-            table[row][1] = resistanceText(r);
-        }
+        // Each row is labelled with the load its power is worked at.
+        for (int row = 0; row <= SweepRows; ++row)
+            table[row][1] = resistanceText(sweep.resistance[static_cast<size_t>(row)]);
         for (int row = 0; row <= SweepRows; ++row) {
             double value = 0;
             assignStep(value, singleStep(static_cast<double>(scale.factor) * sweep.power[static_cast<size_t>(row)]));

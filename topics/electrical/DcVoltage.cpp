@@ -11,6 +11,7 @@
 #include "library/Primitives.h"
 #include "library/SingleSteps.h"
 #include "library/SourceSymbols.h"
+#include "library/TextFitting.h"
 #include "library/TextPrinting.h"
 #include "library/UnitFormat.h"
 #include "library/UnitText.h"
@@ -38,6 +39,18 @@ const QString Parallel = QStringLiteral("||");
 void outputDimension(double x, int32_t colour, double volts)
 {
     DrawVerticalDimension(x, 170, 24, colour, 0, voltageText(volts), 0, -1);
+}
+
+// The typed supply beside the battery (its cells from x 100), with every
+// figure typed: a long one moves left and prints smaller rather than run
+// across the cells.
+void batteryVoltage(double volts, int32_t colour)
+{
+    constexpr int16_t CellsLeft = 92;
+    const QString text = typedText(volts, voltageText);
+    const int16_t size = FitSizeBefore(FitBefore(45, 30000, CellsLeft), {text}, CellsLeft, TextSize, false, 5);
+    const int16_t x = FitBefore(45, WidestText({text}, size, false), CellsLeft);
+    label(x, 100, text, colour, false, size);
 }
 
 } // namespace
@@ -137,8 +150,8 @@ void DcVoltage::DrawUnloadedDivider()
     label(130, 40, QStringLiteral("I"), DarkBlue, false);
     label(130, 40, QStringLiteral("I = ") + currentText(i), DarkBlue, false);
     label(55, 86, QStringLiteral("Vin"), DarkRed, false);
-    label(45, 100, voltageText(SupplyVoltage), DarkRed, false);
-    label(450, 30, QStringLiteral("Vin = ") + voltageText(SupplyVoltage), DarkRed, true);
+    batteryVoltage(SupplyVoltage, DarkRed);
+    label(450, 30, QStringLiteral("Vin = ") + typedText(SupplyVoltage, voltageText), DarkRed, true);
     label(450, 50, QStringLiteral("Total R = ") + resistanceText(rt), DarkGreen, true);
     label(450, 70, QStringLiteral("I = ") + currentText(i), DarkBlue, true);
     label(450, 90, QStringLiteral("Vout = ") + voltageText(vout), DarkRed, true);
@@ -202,7 +215,7 @@ void DcVoltage::DrawLoadedDivider()
     fraction(0, 205, byVin, Red, false, QStringLiteral("R2"), QStringLiteral("R1 + R2"), true);
     label(130, 40, QStringLiteral("I"), DarkBlue, false);
     label(55, 86, QStringLiteral("Vin"), Red, false);
-    label(45, 100, voltageText(SupplyVoltage), Red, false);
+    batteryVoltage(SupplyVoltage, Red);
 
     // Every step rounds to single precision; a statement with a failed step
     // leaves its variable as it was.

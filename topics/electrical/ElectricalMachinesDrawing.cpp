@@ -537,11 +537,11 @@ void ElectricalMachines::DrawDcMotor()
     DrawCommands(300, 305, QStringLiteral("c0 u30 nr78 u75 r30 br50 r40 br60 r60 d75 nd30 l83"));
     DrawDot(300, 305, DarkRed);
     DrawDot(540, 305, DarkRed);
-    DrawHorizontalDimension(302, 305, 115, DarkRed, voltageText(SupplyVoltage), -1, -1);
+    DrawHorizontalDimension(302, 305, 115, DarkRed, typedText(SupplyVoltage, voltageText), -1, -1);
     label(305, 280, QStringLiteral("+"), Black, true);
     label(530, 280, QStringLiteral("-"), Black, true);
     label(390, 255, QStringLiteral("Field coils"), DarkMagenta);
-    DrawHorizontalDimension(320, 240, 100, DarkBlue, currentText(ArmatureCurrent), 0, -1);
+    DrawHorizontalDimension(320, 240, 100, DarkBlue, typedText(ArmatureCurrent, currentText), 0, -1);
 
     // The design point and the running conditions are two states of one
     // motor: their quantities are numbered 1 and 2 so that each name has one
@@ -558,12 +558,12 @@ void ElectricalMachines::DrawDcMotor()
     label(425, 125, QStringLiteral("= 500 - (2 ") + Times + QStringLiteral(" (200 + .5))"), DarkYellow);
     label(425, 140, QStringLiteral("= ") + voltageText(designBackEmf), DarkYellow);
 
-    // The running conditions.
+    // The running conditions, each typed value with every figure typed.
     label(-10, 168, QStringLiteral("Running conditions."), Black, false, TextSize, 1);
-    label(-10, 185, QStringLiteral("Voltage V2 = ") + voltageText(SupplyVoltage), DarkRed);
-    label(-10, 200, QStringLiteral("Armature Current Ia2 = ") + currentText(ArmatureCurrent), DarkBlue);
-    label(-10, 215, QStringLiteral("Armature Resistance Ra2 = ") + resistanceText(ArmatureResistance), Blue);
-    label(-10, 230, QStringLiteral("Series Resistance Rs2 = ") + resistanceText(MotorSeriesResistance), Red);
+    label(-10, 185, QStringLiteral("Voltage V2 = ") + typedText(SupplyVoltage, voltageText), DarkRed);
+    label(-10, 200, QStringLiteral("Armature Current Ia2 = ") + typedText(ArmatureCurrent, currentText), DarkBlue);
+    label(-10, 215, QStringLiteral("Armature Resistance Ra2 = ") + typedText(ArmatureResistance, resistanceText), Blue);
+    label(-10, 230, QStringLiteral("Series Resistance Rs2 = ") + typedText(MotorSeriesResistance, resistanceText), Red);
 
     const double backEmf = static_cast<double>(SupplyVoltage)
         - (static_cast<double>(MotorSeriesResistance) + ArmatureResistance) * ArmatureCurrent;

@@ -164,7 +164,11 @@ void FieldEffectTransistors::DrawMosfet()
 
     const int step = takeStep();
     DepletionOffset = static_cast<int16_t>(std::clamp(DepletionOffset - 2 * step, -10, 16));
-    MosfetGateVoltage = std::clamp(MosfetGateVoltage + 0.2 * static_cast<double>(step), -1.6, 1.0);
+    // The gate steps on a grid of 0.2 V: held as the decimal of its step,
+    // so that steps back to 0 give 0 (not a speck either side of it that
+    // picks the mode) whichever way they came.
+    const double stepped = std::round((MosfetGateVoltage + 0.2 * static_cast<double>(step)) * 5) / 5;
+    MosfetGateVoltage = std::clamp(stepped, -1.6, 1.0);
 
     line(115, 188, 0, 10, White);
     DrawBattery(115, 187, 1, -1);
@@ -311,7 +315,7 @@ void FieldEffectTransistors::DrawAutomaticBiasing()
     // a product beyond single precision is out of range.
     const WorkedResult sourceVolts = productResult(DrainCurrent, SourceResistance);
     const WorkedResult gateToSource =
-        sourceVolts ? singleResult(-(static_cast<double>(*sourceVolts) - GateDrop)) : sourceVolts;
+        sourceVolts ? singleResult(GateDrop - static_cast<double>(*sourceVolts)) : sourceVolts;
     const QString sourceText = resultText(sourceVolts, voltageText);
     const QString gateText = voltageText(GateDrop);
     label(300, 250, QStringLiteral("Drain current = ") + currentText(DrainCurrent), Blue, true);
@@ -323,7 +327,7 @@ void FieldEffectTransistors::DrawAutomaticBiasing()
           true);
 
     label(10, 240, QStringLiteral("VRS = ID ") + Times + QStringLiteral(" RS"), Red, true);
-    label(10, 260, QStringLiteral("Gate to Source voltage = Source - Gate"), DarkGrey, true);
+    label(10, 260, QStringLiteral("Gate to Source voltage = Gate - Source"), DarkGrey, true);
 
     CalculationsPage page(*this, AutomaticBiasingPage);
     if (!sourceVolts || !gateToSource) {
@@ -339,24 +343,17 @@ void FieldEffectTransistors::DrawAutomaticBiasing()
                *sourceVolts, {voltageText, ResultForm::Restated});
     calcText(10, 25, QStringLiteral("VRS = ") + drop.operands[0] + QStringLiteral(" ") + Times + QStringLiteral(" ")
                          + drop.operands[1] + drop.tail());
-    // "Source - Gate = -(difference) = VGS": the difference restated to the
-    // figures of the gate-to-source voltage it is the negative of.
-    const Format negatedVoltage = [](double value) { return voltageText(-value); };
+    // VGS = Gate - Source, worked as printed: the difference restated with
+    // all its figures, the decimal it stands for (0.0001 - 1015 =
+    // (-1014.9999), never a noisy one), the source voltage carried with the
+    // figures that give it exactly.
     const double sourceValue = *sourceVolts;
-    const StepTexts difference
-        = step({sourceValue, GateDrop}, [](const double* v) { return v[0] - v[1]; },
-               sourceValue - static_cast<double>(GateDrop), {negatedVoltage, ResultForm::Restated});
-    // The voltage is read from the negative of the difference as printed,
-    // so that the two agree to the digit; a long row prints a size or two
-    // smaller.
-    const QString negative = difference.result.startsWith(QStringLiteral("(-"))
-                                 ? difference.result.mid(2).chopped(1)
-                                 : QStringLiteral("-") + difference.result;
-    StepOptions negativeOptions(voltageText, ResultForm::Restated);
-    negativeOptions.carriedNumber = negative;
+    StepOptions differenceOptions(voltageText, ResultForm::Restated);
+    differenceOptions.carriedNumber = FormatNumber(GateDrop - sourceValue, 1);
+    const StepTexts difference = step({GateDrop, sourceValue}, [](const double* v) { return v[0] - v[1]; },
+                                      GateDrop - sourceValue, differenceOptions);
     calcTextInside(10, 50, QStringLiteral("Gate to Source voltage = ") + difference.operands[0] + QStringLiteral(" - ")
-                               + difference.operands[1] + QStringLiteral(" = -(") + difference.result
-                               + QStringLiteral(") = ") + step({}, {}, -difference.trueResult, negativeOptions).shown);
+                               + difference.operands[1] + difference.tail());
 }
 
 // ---- Sub-topics 4 and 5: transfer curves -------------------------------------------------

@@ -470,26 +470,43 @@ void Inductance::DrawRlTimeConstant()
 
     const double volts = SupplyVoltage;
     const double ohms = ResistorR1;
-    label(500, 10, QStringLiteral("Applied V = ") + voltageText(volts), Black, true);
     DrawResistorVertical(280, 40, QStringLiteral("1"), DarkRed, ohms);
-    label(500, 25, QStringLiteral("R1 = ") + resistanceText(ohms), DarkRed, true);
-    label(500, 40, QStringLiteral("L = ") + inductanceText(InductorL), DarkMagenta, true);
     DrawInductorVertical(280, 86, LabelsRight, QString(), 3, Red, InductorL, LeakageValueEnd);
 
     const WorkedResult current = quotientResult(volts, ohms);
-    label(500, 55, QStringLiteral("IL = ") + resultText(current, currentText), Red, true);
     const WorkedResult timeConstant = quotientResult(InductorL, ohms);
     const WorkedResult steadyTime = timeConstant ? productResult(*timeConstant, 5) : failedWith(timeConstant);
-    label(500, 70, QStringLiteral("L,R Time constant ") + resultText(timeConstant, timeText), DarkYellow, true);
-    label(500, 85, QStringLiteral("To Steady State ") + resultText(steadyTime, timeText), Black, true);
     const WorkedResult voltsAfter = productResult(volts, timeconstant::LeftAtOneT);
     const WorkedResult currentAfter = current ? productResult(*current, timeconstant::RisenAtOneT) : failedWith(current);
-    label(500, 100, QStringLiteral("VL @ 1") + Times + QStringLiteral("t const = ") + resultText(voltsAfter, voltageText),
-          DarkRed, true);
-    label(500, 115, QStringLiteral("IL @ 1") + Times + QStringLiteral("t const = ") + resultText(currentAfter, currentText),
-          Red, true);
-    label(500, 130, QStringLiteral("Steady State Current IL"), DarkGreen, true);
-    label(495, 145, QStringLiteral("= ") + resultText(current, currentText), DarkGreen, true);
+    // The values' column at x 500, typed values with every figure typed;
+    // long values print the whole column a size or two smaller rather than
+    // lose their units at the picture's edge.
+    struct Row {
+        int16_t x;
+        int16_t y;
+        QString text;
+        int32_t colour;
+    };
+    const Row rows[] = {
+        {500, 10, QStringLiteral("Applied V = ") + typedText(volts, voltageText), Black},
+        {500, 25, QStringLiteral("R1 = ") + typedText(ohms, resistanceText), DarkRed},
+        {500, 40, QStringLiteral("L = ") + typedText(InductorL, inductanceText), DarkMagenta},
+        {500, 55, QStringLiteral("IL = ") + resultText(current, currentText), Red},
+        {500, 70, QStringLiteral("L,R Time constant ") + resultText(timeConstant, timeText), DarkYellow},
+        {500, 85, QStringLiteral("To Steady State ") + resultText(steadyTime, timeText), Black},
+        {500, 100, QStringLiteral("VL @ 1") + Times + QStringLiteral("t const = ") + resultText(voltsAfter, voltageText),
+         DarkRed},
+        {500, 115, QStringLiteral("IL @ 1") + Times + QStringLiteral("t const = ") + resultText(currentAfter, currentText),
+         Red},
+        {500, 130, QStringLiteral("Steady State Current IL"), DarkGreen},
+        {495, 145, QStringLiteral("= ") + resultText(current, currentText), DarkGreen},
+    };
+    QStringList texts;
+    for (const Row& row : rows)
+        texts << row.text;
+    const int16_t size = FitSizeCode(500, texts, TextSize, true, 5, 4);
+    for (const Row& row : rows)
+        label(row.x, row.y, row.text, row.colour, true, size);
 
     // The time-constant labels end before the charts' signs, also where our
     // font runs wider than the layout's.

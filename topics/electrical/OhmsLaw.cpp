@@ -102,8 +102,12 @@ QString transposedCurrent(const Computed& current, double volts, double ohms)
     if (!current)
         return current.failure;
     const worked::Operand amps(volts / ohms);
+    // The product gives the voltage as the page prints it, with every figure
+    // typed (0.0117206 × 100 = 1.17206, where 0.011721 gives 1.1721).
+    const QString typedVolts = worked::typedText(volts, worked::plainNumber);
     const worked::StepTexts product = worked::step(
-        {amps, worked::typed(ohms)}, [](const double* x) { return x[0] * x[1]; }, volts, worked::plainNumber);
+        {amps, worked::typed(ohms)}, [](const double* x) { return x[0] * x[1]; }, volts,
+        [typedVolts](double) { return typedVolts; });
     const worked::StepTexts quotient = worked::step(
         {worked::typed(volts), amps}, [](const double* x) { return x[0] / x[1]; }, ohms, worked::plainNumber);
     // Each is the current rounded to its figures: the longer gives both.
@@ -558,8 +562,9 @@ void OhmsLaw::DrawFormulaTransformation()
     explanation(120, QStringLiteral("Rewrite with the subject on the l.h.s."));
     formula(100, 150, QStringLiteral("V = ") + iTimesR, DarkBlue);
 
-    const QString voltageText = formatted(Voltage, FormatVoltage);
-    const QString resistanceText = formatted(Resistance, FormatResistance);
+    // The typed values with every figure typed, as the page works them.
+    const QString voltageText = worked::typedText(Voltage, ::voltageText);
+    const QString resistanceText = worked::typedText(Resistance, ::resistanceText);
     const Computed current = quotientResult(Voltage, Resistance);
     assignResult(Current, current);
     const QString currentText = formatted(current, FormatCurrent);

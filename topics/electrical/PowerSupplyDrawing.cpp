@@ -179,7 +179,11 @@ void PowerSupply::DrawHalfWaveRectifier()
 
     label(450, 160, QStringLiteral("Voltage drop Rs = ") + drop.shown, DarkGreen);
     label(450, 175, QStringLiteral("Voltage drop D1 = ") + voltageText(DiodeDrop), DarkMagenta);
-    label(450, 190, QStringLiteral("Peak voltage Load = ") + load.shown, Blue);
+    // Drops across Rs and D1 beyond the input's peak leave the load no
+    // voltage: the picture says so rather than print a negative peak.
+    const bool dropsExceedPeak = peak && *peak < 0;
+    label(450, 190, QStringLiteral("Peak voltage Load = ") + (dropsExceedPeak ? QStringLiteral("none") : load.shown),
+          Blue);
     label(450, 205, QStringLiteral("Peak Current Load = ") + peakCurrent.shown, DarkGrey);
     DrawCapacitorVertical(270, 82, QStringLiteral("1"), DarkBlue, SmoothingCapacitance, valueEndBefore(HalfWaveLoadX));
     label(450, 220, QStringLiteral("C1 = ") + capacitanceText(SmoothingCapacitance), DarkBlue);
@@ -193,7 +197,7 @@ void PowerSupply::DrawHalfWaveRectifier()
     // Two cycles in; two positive half cycles out, the rest on the axis.
     const double scale = WaveHeight / std::fabs(InputVoltage);
     const double inputHeight = scale * InputVoltage;
-    const double crest = peak ? *peak * scale / OutputShrink : 0;
+    const double crest = peak && !dropsExceedPeak ? *peak * scale / OutputShrink : 0;
     double lastIn = 0;
     double lastOut = 0;
     for (int n = 1; n <= WaveSteps; ++n) {
@@ -208,7 +212,7 @@ void PowerSupply::DrawHalfWaveRectifier()
         lastOut = out;
     }
 
-    if (peak && ripple) {
+    if (peak && ripple && !dropsExceedPeak) {
         const double top = 100 - crest;
         label(470, top, QStringLiteral("Ripple Voltage."), DarkYellow);
         const Crossing end = rippleCrossing(crest, *ripple * scale);
@@ -229,7 +233,7 @@ void PowerSupply::DrawHalfWaveRectifier()
     label(50, 295, QStringLiteral("Some value combinations can produce unexpected results."), DarkGrey);
     label(50, 305, QStringLiteral("Generally, as load current increases so should the value of C1."), DarkGrey);
 
-    if (rippleExceeds(ripple, peak))
+    if (rippleExceeds(ripple, peak) && !dropsExceedPeak)
         showRippleWarning();
 
     CalculationsPage page(*this, CalcboxHeight);
@@ -252,6 +256,8 @@ void PowerSupply::DrawHalfWaveRectifier()
                                + drop.tail());
     calcTextInside(10, 60, QStringLiteral("Peak load Voltage = ") + load.operands[0] + QStringLiteral(" - (") + load.operands[1]
                                + QStringLiteral(" + 0.6)") + load.tail());
+    if (dropsExceedPeak)
+        calcTextInside(10, 145, QStringLiteral("Vrs + 0.6 is more than Vin: no voltage reaches the load."));
     calcFraction(10, 90, QStringLiteral("Peak Current"), true, peakCurrent.operands[0],
                  peakCurrent.operands[1] + QStringLiteral(" + ") + peakCurrent.operands[2],
                  peakCurrent.tail());

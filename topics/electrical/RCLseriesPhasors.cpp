@@ -196,16 +196,10 @@ QString angleText(double degrees)
     return unitText<FormatAngle>(degrees);
 }
 
-// The RL circuit shows its angle in whole degrees.
-QString wholeAngleText(double degrees)
-{
-    return angleText(static_cast<double>(std::round(degrees)));
-}
-
 // The resultant's and the phase's worked rows, from the voltages as typed:
 // the reactive voltage is the one of the circuit, or the larger less the
 // smaller.  The arctangent's row prints the angle it works out, to the
-// hundredth; the RL circuit's whole degrees are the picture's.  An angle
+// hundredth, and the picture shows the same angle.  An angle
 // that is a limit or a word prints beside the voltages as typed.
 void workRows(SeriesSum& sum, const ReactiveTexts& reactive)
 {
@@ -216,7 +210,7 @@ void workRows(SeriesSum& sum, const ReactiveTexts& reactive)
     const StepOptions rootFormat{voltageText, ResultForm::Restated};
     const bool lagging = sum.phase && *sum.phase < 0;
     const double sign = lagging ? -1.0 : 1.0;
-    const Format phaseFormat = sum.hasL && !sum.hasC ? Format(wholeAngleText) : Format(angleText);
+    const Format phaseFormat = angleText;
     const bool ordinaryAngle = sum.phase && sum.typedR != 0;
     if (both) {
         const Work root = [](const double* o) { return std::hypot(o[0] - o[1], o[2]); };
@@ -248,8 +242,7 @@ QString resultantText(const SeriesSum& sum)
 
 QString phaseText(const SeriesSum& sum)
 {
-    const bool whole = sum.hasL && !sum.hasC && sum.phase;
-    return QStringLiteral("Resultant Phase = ") + (whole ? wholeAngleText(*sum.phase) : sum.angle.result);
+    return QStringLiteral("Resultant Phase = ") + sum.angle.result;
 }
 
 // The supply, the components with their voltage arrows and the current loop.

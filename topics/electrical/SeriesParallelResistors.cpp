@@ -674,13 +674,15 @@ void SeriesParallelResistors::DrawTriangleMethod()
     // are bounded by the scales, so the quotient always works out.
     const double quotient = sum == 0 ? 0.0 : result(static_cast<double>(product) / static_cast<double>(sum));
     const double half = 0.5 * quotient;
-    const double requ = static_cast<double>(roundHalfEven(quotient));
+    // The readings are whole ohms, read off the scales; their equivalent is
+    // worked from them and shown as worked (40 || 191 is 33.07R, not 33R).
+    const double requ = quotient;
 
     label(530, 10, QStringLiteral("R1 = ") + resistanceText(static_cast<double>(ReadingR1)), Red, true);
     label(530, 30, QStringLiteral("R2 = ") + resistanceText(static_cast<double>(ReadingR2)), Blue, true);
     label(530, 50, QStringLiteral("Requ = ") + resistanceText(requ), DarkGreen, true);
 
-    // Where the Requ scale reads the unrounded equivalent.
+    // Where the Requ scale reads the equivalent.
     DrawLine(2, OriginX + half, OriginY, 0, 0, -150, DarkMagenta);
 
     DrawResistor(450, 190, QStringLiteral("2"), Blue, static_cast<double>(ReadingR2));

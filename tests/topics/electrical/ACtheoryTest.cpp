@@ -222,6 +222,11 @@ INSTANTIATE_TEST_SUITE_P(
         EntryCase{.subTopic = 3, .button = 2, .typed = "-90", .label = "-90\u00B0",
                   .worked = {"V @ -90\u00B0 = 50 \u00D7 -Cos((-90)) = 0 = 0V"},
                   .drawn = {"V @ -90\u00B0 = 0V", "I @ -90\u00B0 = -20mA"}},
+        // A typed angle shows every figure typed on the picture and the page
+        // (the value label shows the value-entry window's text of it).
+        EntryCase{.subTopic = 4, .button = 2, .typed = "10.001", .label = "10.00\u00B0",
+                  .worked = {"I @ 10.001\u00B0 = 0.02 \u00D7 -Cos(10.001) = (-0.0197) = -19.70mA"},
+                  .drawn = {"Phase Angle \u00F8 = 10.001\u00B0", "I @ 10.001\u00B0 = -19.70mA"}},
         EntryCase{.subTopic = 4, .button = 1, .typed = "0.1", .label = "100mA",
                   .worked = {"I @  60\u00B0 = 0.10 \u00D7 -Cos(60) = (-0.05) = -50mA"},
                   .drawn = {"Peak Current = 100mA"}},
@@ -424,7 +429,9 @@ INSTANTIATE_TEST_SUITE_P(
     TypedMixes, ACtheoryTypedClearTest,
     ::testing::Values(
         // A resultant ending by the 0° axis's end keeps its name clear of "0°".
-        TypedClearCase{5, {{1, QStringLiteral("10")}, {3, QStringLiteral("-6.945")}}}));
+        TypedClearCase{5, {{1, QStringLiteral("10")}, {3, QStringLiteral("-6.945")}}},
+        // A current and an angle of many figures keep the page's rows inside it.
+        TypedClearCase{4, {{1, QStringLiteral("0.000100001")}, {2, QStringLiteral("10.001")}}}));
 
 // ---- The oscilloscope exercise -----------------------------------------------------------
 

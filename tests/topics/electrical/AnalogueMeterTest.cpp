@@ -118,8 +118,11 @@ INSTANTIATE_TEST_SUITE_P(
         // precision, its operands with the figures its result needs.
         EntryCase{0, 2, "77000", "77kV", {"- 38.40 = 10999999961.60 = 11G"}, {}, {}, -1, {{0, "38.4"}, {1, "0.000007"}}},
         EntryCase{3, 0, "0.6", "600mV", {"0.36 - 0.03273", Times + " 100 = 90.91"}, {}, {}, 0, {{2, "1000"}}},
-        // A meter far above R2 loads it by less than the display shows.
-        EntryCase{3, 2, "100000000000", "100G", {"16.67 - 16.67", Times + " 100 = 0"}, {"Percentage error = 0"}, {}, 0,
+        // A meter far above R2 loads it by a tiny error: its first figures,
+        // not the two decimals' 0 (the page's row gives what its printed
+        // voltages give).
+        EntryCase{3, 2, "100000000000", "100G", {"16.6666666666667 - 16.6666666638889", Times + " 100 = 1.66668E-08"},
+                  {"Percentage error = 1.667E-08"}, {}, 0,
                   {{1, "2000"}}},
         // A resistance worked out past 1E+19 ohms restates in T with the
         // figures a single holds, not the display's whole figures.
@@ -128,7 +131,10 @@ INSTANTIATE_TEST_SUITE_P(
         EntryCase{3, 2, "1000000000000000000", "1000000T", {"Effective meter resistance = 99990 " + Times + " 1E+18 = 9.999E+22 = 9.999E+10T"}, {}, {}, -1, {{0, "99990"}}},
         // A range of exactly FSD x Ra needs no multiplier: no single's remainder.
         EntryCase{2, 2, "0.1", "100mV", {"- 1000 = 0 = 0R"}, {"= 0R"}},
-        EntryCase{4, 0, "7.559", "7.56V", {"Volts across meter = 7.559 \u00D7", "= 0.69349 = 693.49mV"}, {}, {}, -1, {{1, "9900"}}}));
+        EntryCase{4, 0, "7.559", "7.56V", {"Volts across meter = 7.559 \u00D7", "= 0.69349 = 693.49mV"}, {}, {}, -1, {{1, "9900"}}},
+        // A small error prints its own figures, not the two decimals' 0.
+        EntryCase{3, 0, "99999", "100kV", {Times + " 100 = 0.002068"}, {"Percentage error = 0.002068"}, {}, 0,
+                  {{1, "3300"}, {2, "1200"}}}));
 
 TEST_F(AnalogueMeterTest, ConnectButtonTogglesTheMeter)
 {

@@ -157,14 +157,15 @@ INSTANTIATE_TEST_SUITE_P(
                      QStringLiteral("V Lamp = 0.06848 ") + Times + QStringLiteral(" 45 = 3.08 = 3.08V")},
                     {QStringLiteral("I = 68.48mA"), QStringLiteral("VR1 = 3.22V"), QStringLiteral("V Lamp = 3.08V"),
                      QStringLiteral("R1 = 47R"), QStringLiteral("V = 6.30V"), QStringLiteral("Lamp resistance = 45R")}},
-        // The current is rounded to 0.0685 A before it is used.
+        // The current is worked in full, as in sub-topic 0: 68.48mA, not a
+        // current cut to four decimals first (0.0685 A, 68.50mA).
         DefaultCase{1,
                     QStringLiteral("Measuring Voltage and Current."),
                     {QStringLiteral("Battery V: 6.30V"), QStringLiteral("R1: 47R")},
                     {QStringLiteral("Current I ="), QStringLiteral("6.30"), QStringLiteral("47 + 45"),
-                     QStringLiteral("= 0.0685 = 68.50mA"),
-                     QStringLiteral("Voltage across lamp = 0.0685 ") + Times + QStringLiteral(" 45 = 3.08 = 3.08V")},
-                    {QStringLiteral("I = 68.50mA"), QStringLiteral("3.08V"), QStringLiteral("Ammeter"),
+                     QStringLiteral("= 0.06848 = 68.48mA"),
+                     QStringLiteral("Voltage across lamp = 0.06848 ") + Times + QStringLiteral(" 45 = 3.08 = 3.08V")},
+                    {QStringLiteral("I = 68.48mA"), QStringLiteral("3.08V"), QStringLiteral("Ammeter"),
                      QStringLiteral("Voltmeter")}},
         DefaultCase{2,
                     QStringLiteral("Variable Resistance."),
@@ -224,10 +225,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // The battery of sub-topic 0 is not limited; that of sub-topic 1 is.
         EntryCase{0, 0, "25", "25V", {}, {"V = 25V", "I = 271.74mA"}},
-        EntryCase{1, 0, "25", "20V", {}, {"V = 20V", "I = 217.40mA"},
+        EntryCase{1, 0, "25", "20V", {}, {"V = 20V", "I = 217.39mA"},
                   RangeLimited + QStringLiteral("Your input value is out of range and has been restricted to 20V")},
         EntryCase{1, 0, "20", "20V", {}, {"V = 20V"}},
-        EntryCase{1, 1, "100", "100R", {}, {"I = 43.40mA"}},
+        EntryCase{1, 1, "100", "100R", {}, {"I = 43.45mA"}},
         // The potentiometer's track is at least 1000 ohms.
         EntryCase{2, 1, "500", "1k", {}, {"VR1 = 1k"},
                   RangeLimited + QStringLiteral("Your input value is out of range and must be greater than 1k")},
@@ -500,7 +501,7 @@ TEST_F(BasicElectronicsTest, ZeroCircuitResistanceKeepsTheLastCurrent)
         EXPECT_FLOAT_EQ(window->CircuitCurrent, before) << subTopic;
         const QStringList texts = pictureTexts(window) + calculations(window);
         EXPECT_FALSE(hasBadNumber(texts)) << texts.join(QStringLiteral(" | ")).toStdString();
-        EXPECT_TRUE(texts.contains(subTopic == 0 ? QStringLiteral("I = 68.48mA") : QStringLiteral("I = 68.50mA")));
+        EXPECT_TRUE(texts.contains(QStringLiteral("I = 68.48mA"))) << subTopic;
     }
 }
 

@@ -167,9 +167,9 @@ INSTANTIATE_TEST_SUITE_P(
                      167,
                      {"25V | 7.14V | Voltage divider without load.", "R | TH | 1.43k | 7.14V | Iload = 2.50mA | 3.57V | Rload | 1.43k",
                       "Vout = Vin \u00D7 | R2 | R1 + R2 | = 7.14V", "R | TH |  = | R1 \u00D7 R2 | R1 + R2 | = 1.43k",
-                      "V | TH |  = Vout - (Iload \u00D7 | R | TH | ) = 3.57V", "V | TH | Rload = | Iload | = 1.43k"},
+                      "Vload = Vout - (Iload \u00D7 | R | TH | ) = 3.57V", "Vload | Rload = | Iload | = 1.43k"},
                      {"Vout = 25 \u00D7", "2000", "5000 + 2000", "= 7.14 = 7.14V", "R", "TH", " =", "5000 \u00D7 2000",
-                      "5000 + 2000", "= 1428.57 = 1.43k", "V", "TH", " = 7.14  - (0.0025 \u00D7 1428.57) = 3.57 = 3.57V",
+                      "5000 + 2000", "= 1428.57 = 1.43k", "Vload = 7.14  - (0.0025 \u00D7 1428.57) = 3.57 = 3.57V",
                       "Rload =", "3.57143", "0.0025", "= 1428.57 = 1.43k"}},
         DefaultsCase{5,
                      QStringLiteral("Th\u00E9venin's Theorem 2."),
@@ -259,14 +259,14 @@ INSTANTIATE_TEST_SUITE_P(
         EntryCase{2, 2, "4.2", "4.20R", {"= 2.98 = 2.98A"}, {"Vload = Rload \u00D7 Iload = 12.50V"}},
         EntryCase{3, 0, "1", "1A", {}, {"V = 249.88mV", "Total generator current Is = IRp + Iload = 1A"}},
         EntryCase{4, 2, "5000", "5k", {"= 2500 = 2.50k"}, {"6.25V", "2.50k"}},
-        // The picture's VTH carries the figures its Rload = VTH / Iload needs
+        // The picture's Vload carries the figures its Rload = Vload / Iload needs
         // (7.13 / 0.00001 gave 713k, not 712.86k), Vout those that give it.
         EntryCase{4, 3, "0.00001", "10\u00B5A",
-                  {"= 7.1429 = 7.14V", " = 7.1429  - (1E-05 \u00D7 1428.57) = 7.1286 = 7.13V"},
+                  {"= 7.1429 = 7.14V", "Vload = 7.1429  - (1E-05 \u00D7 1428.57) = 7.1286 = 7.13V"},
                   {"= 7.1429 = 7.14V", ") = 7.1286 = 7.13V", "= 712.86k"}},
-        // The load current as typed, the figures VTH is worked from (1.23mA
+        // The load current as typed, the figures Vload is worked from (1.23mA
         // gave 7.14 - 0.00123 x 1428.57 = 5.39V, not 5.38V).
-        EntryCase{4, 3, "0.001234", "1.23mA", {" = 7.14  - (0.001234 \u00D7 1428.57) = 5.38 = 5.38V"},
+        EntryCase{4, 3, "0.001234", "1.23mA", {"Vload = 7.14  - (0.001234 \u00D7 1428.57) = 5.38 = 5.38V"},
                   {"Iload = 1.234mA", ") = 5.38V"}},
         EntryCase{5, 1, "5000", "5k", {"+ 2000 = 4500 = 4.50k"}, {"= 12.50V"}},
         EntryCase{6, 4, "10000", "10k", {"= 4.95 = 4.95V"}, {"4.95V", "= 495.05\u00B5A"}},
@@ -359,12 +359,17 @@ struct LoadCase {
 
 TEST_F(CircuitTheoremsTest, TheveninLoadFollowsTheLoadCurrent)
 {
-    const QString message = QStringLiteral("Your inputs have produced a negative Th\u00E9venin equivalent voltage.");
+    // The loaded terminal voltage is the load's, not the Thévenin voltage
+    // (the open-circuit Vout the generator shows).
+    const QString message = QStringLiteral("Your inputs have produced a negative load voltage: Iload \u00D7 RTH is "
+                                           "greater than the Th\u00E9venin voltage.");
     const LoadCase cases[] = {
-        // VTH exactly 0: the message, and no load resistance to show.
-        {{"2", "1", "1", "2"}, true, 0, "Th\u00E9venin", {"V", "TH", " = 1  - (2 \u00D7 0.50) = 0 = 0V"}},
-        // VTH below 0: the message; the load shows its magnitude.
-        {{"", "", "", "0.01"}, true, -714.2857, "714.29R", {"Rload =", "(-7.1429)", "0.01", "= (-714.29) = -714.29R"}},
+        // A load voltage of exactly 0: the message, and a load of 0 on the
+        // resistor as on the page.
+        {{"2", "1", "1", "2"}, true, 0, "0R", {"Vload = 1  - (2 \u00D7 0.50) = 0 = 0V"}},
+        // A load voltage below 0: the message; the resistor shows the page's
+        // value, its sign kept.
+        {{"", "", "", "0.01"}, true, -714.2857, "-714.29R", {"Rload =", "(-7.1429)", "0.01", "= (-714.29) = -714.29R"}},
         // No load current: an open-circuit load, "undefined", never the one drawn before.
         {{"", "", "", "0"}, false, 0, "undefined", {"Rload =", "7.14", "0", "= undefined"}},
     };
@@ -505,7 +510,8 @@ TEST_F(CircuitTheoremsTest, GraphScaleAndLabelsFollowTheLoad)
         {"1", "1000000", "Power \u00B5W", "20k"},
         {"25", "4.2", "Power W", "0.084R"},
         {"1", "10", "Power mW", "0.20R"},
-        {"1", "10.5", "Power mW", "0R"},
+        // A row's label is the load its power is worked at (0.21R, not 0R).
+        {"1", "10.5", "Power mW", "0.21R"},
         {"1", "50", "Power mW", "1R"},
     };
     for (const GraphCase& c : cases) {
@@ -780,7 +786,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Superposition: a ten-figure sum of Va and Vb prints whole inside
         // the page.
         TypedClearCase{0, {{4, "65.6"}, {1, "4.818"}, {3, "5000"}, {2, "71920"}}},
-        // Thévenin with a load: Vout and VTH restated with the figures the
+        // Thévenin with a load: Vout and Vload restated with the figures the
         // next row needs print smaller where they would reach RTH's column
         // (= 2.74999698E-05 = 27.50µV), the box (= 0.099293 = 99.29mV) or
         // the page's edge.
@@ -806,7 +812,7 @@ INSTANTIATE_TEST_SUITE_P(
         // gave 152.95mW, not 153mW.
         TypedClearCase{7, {{0, "8.82"}}},
         // Thévenin with a load: Vout and RTH carry the figures the picture's
-        // VTH = Vout - (Iload × RTH) needs (13.51 - 0.0025 × 918.92 gave
+        // Vload = Vout - (Iload × RTH) needs (13.51 - 0.0025 × 918.92 gave
         // 11.21, not 11.22V; 0.08968 - 0.0025 × 17.94 gave 44.83mV, not
         // 44.84mV; 950mV stands for 950.00mV, which 0.95238 - 0.0025 × 0.95
         // did not give).

@@ -1,3 +1,4 @@
+#include "support/FitFindings.h"
 #include "support/TopicWindowFixture.h"
 #include "support/Timing.h"
 
@@ -409,6 +410,38 @@ TEST_F(DcVoltageTest, RedrawIsFast)
     ASSERT_NE(open(1), nullptr);
     ASSERT_TRUE(pressActionButton(window, 0));
     EXPECT_LT(bestRedrawMs(), timeLimit(5));
+}
+
+// ---- Texts clear at typed values -----------------------------------------------------
+
+// A long typed supply stands beside the battery with every figure typed,
+// never across its cells, at every window size.
+class DcVoltageTypedClearTest : public TypedClearTest<DcVoltageTest> {};
+
+TEST_P(DcVoltageTypedClearTest, TextsStayClear)
+{
+    checkTextsStayClear();
+}
+
+TypedClearCase supplyCase(int subTopic, const char* volts, TourSize size)
+{
+    return {subTopic, {{0, QString::fromLatin1(volts)}}, size};
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    LongSupplies, DcVoltageTypedClearTest,
+    ::testing::Values(supplyCase(0, "123456", TourSize::Default), supplyCase(0, "900000000", TourSize::Default),
+                      supplyCase(0, "123456", TourSize::Screen1024x768),
+                      supplyCase(0, "900000000", TourSize::Screen1280x1024),
+                      supplyCase(0, "900000000", TourSize::Maximised1280x1024),
+                      supplyCase(1, "123456", TourSize::Default), supplyCase(1, "900000000", TourSize::Screen1024x768)));
+
+TEST_F(DcVoltageTest, TypedSupplyShowsEveryFigureBesideTheBattery)
+{
+    ASSERT_NE(open(0), nullptr);
+    ASSERT_TRUE(enterValue(window, 0, QStringLiteral("123456")));
+    EXPECT_TRUE(picture().contains(QStringLiteral("123.456kV"))) << picture().join(u'|').toStdString();
+    EXPECT_TRUE(picture().contains(QStringLiteral("Vin = 123.456kV"))) << picture().join(u'|').toStdString();
 }
 
 } // namespace

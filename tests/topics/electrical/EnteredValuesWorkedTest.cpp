@@ -172,9 +172,9 @@ INSTANTIATE_TEST_SUITE_P(
         // The sides of the voltage triangle from the typed angle and
         // voltage, restated as their display texts show them at the range end.
         WorkedEntryCase{"RCLseries", 6, {{0, "100000000000"}}, {}, {}},
-        // The RL circuit's arctangent prints the angle it works out; the
-        // picture's phase is the whole number of degrees.
-        WorkedEntryCase{"RCLseries", 1, {{0, "1"}, {1, "8"}}, {"Resultant Phase =  83\u00B0"}, {"= 82.87\u00B0"}},
+        // The RL circuit's arctangent prints the angle it works out, and the
+        // picture shows the same angle.
+        WorkedEntryCase{"RCLseries", 1, {{0, "1"}, {1, "8"}}, {"Resultant Phase = 82.87\u00B0"}, {"= 82.87\u00B0"}},
         // t1 / T from the values typed, not from their singles.
         WorkedEntryCase{"Inductance", 4, {{0, "100000000000"}, {1, "0.001"}, {2, "40"}}, {}, {"t1/T = 1E-05 / 2.5E-05 = 0.40 | "}},
         // t1 as typed, which the picture's rounded time does not show, with

@@ -86,7 +86,7 @@ INSTANTIATE_TEST_SUITE_P(
                     {"Drain current = 1mA", "Source voltage = 5V", "Gate voltage = 100\u00B5V",
                      "Gate to Source voltage = -5V", "VRS = ID " + Times + " RS"},
                     {"VRS = 0.001 " + Times + " 5000 = 5 = 5V",
-                     "Gate to Source voltage = 5 - 0.0001 = -(5) = -5V"}},
+                     "Gate to Source voltage = 0.0001 - 5 = (-4.9999) = -5V"}},
         OpeningCase{4, "Depletion / Enhancement MOSFET.", 7, Vgs, {}, {},
                     {"VGS = 0V", "ID = 4mA", "= 0V", "= 4mA", "-6", "6"}, {}},
         OpeningCase{5, "Enhancement MOSFET.", 7, Vgs, {}, {}, {"VGS = 6V", "ID = 4mA", "1", "10"}, {}}));
@@ -134,6 +134,15 @@ TEST_F(FieldEffectTransistorsTest, MosfetGateStepsBetweenItsLimits)
     EXPECT_FLOAT_EQ(window->MosfetGateVoltage, -1.6);
     EXPECT_EQ(window->DepletionOffset, 16);
     EXPECT_TRUE(drawn(QStringLiteral("Depletion mode.")));
+    // Back up to 0 V from below: exactly 0, the mode it shows at 0 from
+    // above, not a speck below 0 read as depletion.
+    press(0, 8);
+    EXPECT_EQ(window->MosfetGateVoltage, 0.0);
+    EXPECT_TRUE(drawn(QStringLiteral("Enhancement mode.")));
+    press(0, 6);
+    press(1, 5);
+    EXPECT_EQ(window->MosfetGateVoltage, 0.0);
+    EXPECT_TRUE(drawn(QStringLiteral("Enhancement mode.")));
 }
 
 // ---- Negative biasing and its clipping ---------------------------------------------------
@@ -254,16 +263,15 @@ TEST_F(FieldEffectTransistorsTest, BiasPointOutlivesOtherSubTopics)
     EXPECT_TRUE(drawn(QStringLiteral("ID = 5mA")));
 }
 
-// The gate-to-source difference is printed from the source voltage the
-// window works out, and ends on the sign of the voltage it is the negative of.
+// The gate-to-source voltage is Gate - Source, printed from the source
+// voltage the window works out: a step that holds as printed (5 - 0.0001 is
+// not -(5)), its figures the true difference's, never a noisy decimal.
 TEST_F(FieldEffectTransistorsTest, GateToSourceDifferenceHoldsAtTypedMixes)
 {
     const TypedCase cases[] = {
-        TypedCase{3, {{0, "0"}}, {}, {"Gate to Source voltage = 0 - 0.0001 = -((-0.0001)) = 100\u00B5V"}},
-        TypedCase{3, {{0, "0.0023"}, {1, "470"}}, {}, {"VRS = 0.0023 \u00D7 470 = 1.08 = 1.08V | Gate to Source voltage = 1.08 - 0.0001 = -(1.08) = -1.08V"}},
-        // The voltage reads the difference as printed: 1014.9999 is not the
-        // half 1015 a single would stand for.
-        TypedCase{3, {{0, "0.203"}}, {}, {"= -(1014.9999) = -1.01kV"}},
+        TypedCase{3, {{0, "0"}}, {}, {"Gate to Source voltage = 0.0001 - 0 = 0.0001 = 100\u00B5V"}},
+        TypedCase{3, {{0, "0.0023"}, {1, "470"}}, {}, {"VRS = 0.0023 \u00D7 470 = 1.08 = 1.08V | Gate to Source voltage = 0.0001 - 1.081 = (-1.0809) = -1.08V"}},
+        TypedCase{3, {{0, "0.203"}}, {}, {"= 0.0001 - 1015 = (-1014.9999) = -1.01kV"}},
     };
     for (const TypedCase& c : cases)
         checkTyped(c);

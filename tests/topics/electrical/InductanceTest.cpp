@@ -482,7 +482,15 @@ INSTANTIATE_TEST_SUITE_P(
                       TypedClearCase{1, {{2, QStringLiteral("0.001")}, {3, QStringLiteral("0.000001")},
                                          {1, QStringLiteral("10")}, {0, QStringLiteral("1.1")}}},
                       TypedClearCase{3, {{0, QStringLiteral("291")}, {1, QStringLiteral("0.001")},
-                                         {2, QStringLiteral("3600")}}}));
+                                         {2, QStringLiteral("3600")}}},
+                      // A huge current keeps its unit inside the picture at every size.
+                      TypedClearCase{4, {{0, QStringLiteral("999999")}, {2, QStringLiteral("1")}}},
+                      TypedClearCase{4, {{0, QStringLiteral("999999")}, {2, QStringLiteral("1")}},
+                                     TourSize::Screen1280x1024},
+                      TypedClearCase{4, {{0, QStringLiteral("999999")}, {2, QStringLiteral("1")}},
+                                     TourSize::Screen1024x768},
+                      TypedClearCase{4, {{0, QStringLiteral("999999")}, {2, QStringLiteral("1")}},
+                                     TourSize::Maximised1280x1024}));
 
 TEST_F(InductanceTest, RedrawIsQuick)
 {

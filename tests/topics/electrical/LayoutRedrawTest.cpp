@@ -250,7 +250,7 @@ protected:
     {
         int count = 0;
         for (const auto& shown : messageBoxes().messages()) {
-            if (shown.text == QStringLiteral("Your inputs have produced a negative Th\u00E9venin equivalent voltage."))
+            if (shown.text.startsWith(QStringLiteral("Your inputs have produced a negative load voltage")))
                 ++count;
         }
         return count;

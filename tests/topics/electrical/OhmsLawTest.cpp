@@ -247,14 +247,22 @@ TEST_F(OhmsLawTest, FormulaTransformationWithEnteredValues)
         const char* ohms;
         const char* product;
         QStringList lastRow;
+        const char* shownVolts;
     };
-    for (const Case& c : {Case{"127", "6", "1).  21.167 \u00D7 6 = 127", {"3).   6 =", "127", "21.167"}},
-                          Case{"125", "220", "1).  0.56818 \u00D7 220 = 125", {"3).   220 =", "125", "0.56818"}}}) {
+    // A typed voltage of more figures than the display's is given back with
+    // all of them (0.011721 x 100 is 1.1721, not 1.17206).
+    for (const Case& c : {Case{"127", "6", "1).  21.167 \u00D7 6 = 127", {"3).   6 =", "127", "21.167"}, "127V"},
+                          Case{"125", "220", "1).  0.56818 \u00D7 220 = 125", {"3).   220 =", "125", "0.56818"}, "125V"},
+                          Case{"1.17206", "100", "1).  0.0117206 \u00D7 100 = 1.17206",
+                               {"3).   100 =", "1.17206", "0.0117206"}, "1.17206V"}}) {
         ASSERT_TRUE(enterValue(window, 0, QString::fromLatin1(c.volts)));
         ASSERT_TRUE(enterValue(window, 1, QString::fromLatin1(c.ohms)));
         const QStringList rows = calculations();
         EXPECT_TRUE(rows.contains(QString::fromUtf8(c.product))) << rows.join(u'|').toStdString();
         EXPECT_EQ(rows.mid(rows.size() - 3), c.lastRow) << c.volts << " / " << c.ohms;
+        // The picture's typed values with every figure typed as well.
+        EXPECT_EQ(picture().count(QStringLiteral("Voltage = ") + QString::fromLatin1(c.shownVolts)), 2)
+            << joined(picture());
     }
 }
 

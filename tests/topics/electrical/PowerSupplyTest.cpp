@@ -269,6 +269,11 @@ INSTANTIATE_TEST_SUITE_P(
                   .worked = {"= 94.10 = 94.10V"}},
         EntryCase{.subTopic = 1, .button = 2, .typed = "5", .label = "5" + Micro + "F",
                   .worked = {"= 131.73 = 131.73V"}, .message = RippleError},
+        // Drops across Rs and D1 beyond the input's peak: no load voltage,
+        // said so, rather than a negative peak; and no ripple warning.
+        EntryCase{.subTopic = 0, .button = 2, .typed = "0.23", .label = "0.23R",
+                  .worked = {"Vrs + 0.6 is more than Vin: no voltage reaches the load."},
+                  .drawn = {"Peak voltage Load = none"}, .typedFirst = {{0, "17"}, {1, "43"}, {3, "67"}}},
         // The supply stays at least 1 V.
         EntryCase{.subTopic = 0, .button = 0, .typed = "0.5", .label = "1V",
                   .worked = {"Peak load Voltage = 1 - (0.003322 + 0.6) = 0.39668 = 396.68mV"}, .message = RangeLimited},
@@ -370,6 +375,8 @@ INSTANTIATE_TEST_SUITE_P(LongRows, PowerSupplyTypedClearTest,
                                                               {1, QStringLiteral("2")}}},
                                            // A long capacitance ends before the load resistor.
                                            TypedClearCase{0, {{3, QStringLiteral("0.0671")}}},
+                                           TypedClearCase{0, {{0, QStringLiteral("17")}, {1, QStringLiteral("43")},
+                                                              {2, QStringLiteral("0.23")}, {3, QStringLiteral("67")}}},
                                            TypedClearCase{1, {{2, QStringLiteral("671.23")}}}));
 
 // A secondary above the primary is a step-up winding: 17 turns between

@@ -91,9 +91,10 @@ INSTANTIATE_TEST_SUITE_P(
                        "Phase Angle \u00F8 = -(tan", ")"},
                       {"Resultant =", "10\u00B2 + 5\u00B2", "= 11.18 = 11.18V", "Phase Angle \u00F8 = -(tan", "-1", "10", "5", ") = -63.43\u00B0"}},
                      true, 148},
+        // The picture's phase is the page's, to the hundredth (not 58°).
         DefaultsCase{{1, "RL Series Circuit.", {"VR", "VL"}, {"5V", "8V"},
                       {"R", "L", "VR", "VL", "VR = 5V", "VL = 8V", "I = 500\u00B5A", "Resultant Voltage = 9.43V",
-                       "Resultant Phase =  58\u00B0", "Resultant.", "VL\u00B2 + VR\u00B2"},
+                       "Resultant Phase = 57.99\u00B0", "Resultant.", "VL\u00B2 + VR\u00B2"},
                       {"Resultant =", "8\u00B2 + 5\u00B2", "= 9.43 = 9.43V", "Phase Angle \u00F8 = tan", "-1", "8", "5", "= 57.99\u00B0"}},
                      true, 148},
         DefaultsCase{{2, "RCL Series Circuit.", {"VR", "VC", "VL"}, {"5V", "10V", "25V"},
@@ -196,7 +197,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {Green, Magenta, LightBlue, DarkBlue},
                   {5, 0, 5, 1.25}},
         GraphCase{1,
-                  {"VR = 5V", "VL = 8V", "Resultant Voltage = 9.43V", "Resultant Phase =  58\u00B0"},
+                  {"VR = 5V", "VL = 8V", "Resultant Voltage = 9.43V", "Resultant Phase = 57.99\u00B0"},
                   {Green, LightRed, Brown, DarkBlue},
                   {5, 0, 5, 1.25}},
         GraphCase{2,
@@ -277,10 +278,10 @@ INSTANTIATE_TEST_SUITE_P(
         EntryCase{0, 1, "95", "95V", {"95\u00B2 + 5\u00B2", "= 95.13 = 95.13V"}, {"I = 1mA"}},
         EntryCase{0, 1, "94.99", "94.99V", {}, {"I = 500\u00B5A"}},
         EntryCase{0, 0, "0", "1V", {"10\u00B2 + 1\u00B2"}, {"VR = 1V"}, "Input changed."},
-        // The RL angle is a whole number on the picture: 67.38 degrees shows
-        // as 67; the page's arctangent prints the angle it works out.
+        // The RL angle on the picture is the one the page's arctangent
+        // works out: 67.38 degrees, not a whole 67.
         EntryCase{1, 1, "12", "12V", {"12\u00B2 + 5\u00B2", "= 13 = 13V", "= 67.38\u00B0"},
-                  {"Resultant Phase =  67\u00B0"}},
+                  {"Resultant Phase = 67.38\u00B0"}},
         EntryCase{2, 1, "25", "25V", {"(25 - 25)\u00B2 + 5\u00B2", "= 5 = 5V", "25 - 25", "=  0\u00B0"},
                   {"Resultant or Applied Voltage = 5V", "Resultant Phase =  0\u00B0", "(VC - VL)\u00B2 + VR\u00B2",
                    "VC - VL"}},

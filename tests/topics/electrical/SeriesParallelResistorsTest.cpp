@@ -335,15 +335,16 @@ TEST_F(SeriesParallelResistorsTest, TriangleMethodDefaults)
     EXPECT_EQ(window->readingR1(), 40);
     // 165 units above the baseline is 190.5 along the 120-degree scale.
     EXPECT_EQ(window->readingR2(), 191);
-    expectAll(picture(), {"R1 = 40R", "R2 = 191R", "Requ = 33R", "40R", "191R", "33R", "60\u00B0",
+    expectAll(picture(), {"R1 = 40R", "R2 = 191R", "Requ = 33.07R", "40R", "191R", "33.07R", "60\u00B0",
                           "Task. To graphically find the", "(R1 \u00D7 R2) = (R1 \u00D7 Requ) + (Requ \u00D7 R2)",
                           // The closing formula lies inside the drawing area.
                           "Requ ="});
     EXPECT_EQ(calculations(),
-              (QStringList{"40", "33", "=", "(.5 \u00D7 40) + 191", "191 - (.5 \u00D7 33)",
-                           "(40 \u00D7 191) - .5 \u00D7 (40 \u00D7 33)", "= .5 \u00D7 (40 \u00D7 33) + (33 \u00D7 191)",
-                           "(40 \u00D7 191 ) = (40 \u00D7 33) + (33 \u00D7 191)", "1", "33", "=", "1", "40", "+", "1",
-                           "191", "Requ =", "1", "40", "+", "1", "191", "1", "= 33R"}));
+              (QStringList{"40", "33.07", "=", "(.5 \u00D7 40) + 191", "191 - (.5 \u00D7 33.07)",
+                           "(40 \u00D7 191) - .5 \u00D7 (40 \u00D7 33.07)",
+                           "= .5 \u00D7 (40 \u00D7 33.07) + (33.07 \u00D7 191)",
+                           "(40 \u00D7 191 ) = (40 \u00D7 33.07) + (33.07 \u00D7 191)", "1", "33.07", "=", "1", "40", "+",
+                           "1", "191", "Requ =", "1", "40", "+", "1", "191", "1", "= 33.07R"}));
     EXPECT_EQ(window->Calcbox->height(), 200);
 
     // The pointers' tips stand on their scales.
@@ -411,20 +412,22 @@ INSTANTIATE_TEST_SUITE_P(
     Drops, SeriesParallelResistorsDropTest,
     ::testing::Values(
         DropCase{"R1AtTheZero", 3, {260, 200}, 0, 191, "Requ = 0R"},
-        DropCase{"R1BeyondTheScaleEnd", 3, {700, 300}, 440, 191, "Requ = 133R"},
+        DropCase{"R1BeyondTheScaleEnd", 3, {700, 300}, 440, 191, "Requ = 133.19R"},
         DropCase{"R1LeftOfTheZeroStaysOnIt", 3, {150, 280}, 0, 191, "Requ = 0R"},
         DropCase{"R2BelowTheBaselineReadsZero", 4, {200, 350}, 40, 0, "Requ = 0R"},
-        DropCase{"R2FarRight", 4, {600, 110}, 40, 191, "Requ = 33R"},
-        DropCase{"R2FarLeft", 4, {20, 110}, 40, 191, "Requ = 33R"},
-        DropCase{"R2HalfWay", 4, {0, 275 - 125 * 0.8660254}, 40, 125, "Requ = 30R"},
-        DropCase{"R2AboveTheScaleEnd", 4, {120, 20}, 40, 294, "Requ = 35R"}));
+        DropCase{"R2FarRight", 4, {600, 110}, 40, 191, "Requ = 33.07R"},
+        DropCase{"R2FarLeft", 4, {20, 110}, 40, 191, "Requ = 33.07R"},
+        DropCase{"R2HalfWay", 4, {0, 275 - 125 * 0.8660254}, 40, 125, "Requ = 30.30R"},
+        DropCase{"R2AboveTheScaleEnd", 4, {120, 20}, 40, 294, "Requ = 35.21R"}));
 
-TEST_F(SeriesParallelResistorsTest, TriangleMethodRoundsHalvesToEven)
+// The equivalent of the whole readings is shown as worked out, not cut to
+// whole ohms: two 17 ohm readings give 8.50R, not 8R.
+TEST_F(SeriesParallelResistorsTest, TriangleMethodShowsTheWorkedEquivalent)
 {
     ASSERT_NE(open(5), nullptr);
     const double sin60 = std::sqrt(3.0) / 2;
     struct Case { int r1, r2; QString requ; };
-    for (const Case& c : {Case{17, 17, "Requ = 8R"}, Case{15, 15, "Requ = 8R"}, Case{0, 0, "Requ = 0R"},
+    for (const Case& c : {Case{17, 17, "Requ = 8.50R"}, Case{15, 15, "Requ = 7.50R"}, Case{0, 0, "Requ = 0R"},
                           Case{100, 100, "Requ = 50R"}}) {
         SCOPED_TRACE(c.r1);
         window->dropOnPicture(window->Picture3, QPointF(260 + c.r1, 276));
