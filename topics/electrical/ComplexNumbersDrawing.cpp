@@ -779,7 +779,9 @@ void ComplexNumbers::DrawCircuitValuesFromComplex()
     DrawHorizontalDimension(184, 100, 99, DarkRed, voltageText(v) + QStringLiteral(" @ ") + frequencyText(f), -1, -1);
 
     drawCircuitPlane();
-    PrintPolarForm(-20, 130, resultText(z, [](double value) { return ShortText(value); }), angleWords, DarkCyan, true);
+    // The amplitude at the window's figures, as its other polar forms print it.
+    PrintPolarForm(-20, 130, resultText(z, [](double value) { return FormatComplexPart(value, Part::Real); }),
+                   angleWords, DarkCyan, true);
     if (z && angle) {
         if (const SingleStep scale = scaleFor(100, std::fabs(*z)))
             DrawPhasor(430, 220, *scale, *z, *angle, axisLabel(rText), axisLabel(xText), DarkGrey);

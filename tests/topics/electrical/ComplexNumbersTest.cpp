@@ -148,11 +148,12 @@ INSTANTIATE_TEST_SUITE_P(
                        ") = -32.28" + Degree, "I =", "100", "70.96", "= 1.41 = 1.41A",
                        "Vr = 1.4092" + Times + "60 = 84.55 = 84.55V", "Vc = 1.4092" + Times + "37.894 = 53.40 = 53.40V"}},
                      234},
-        // 2.6 + j5.4 at 100 V and 12 Hz is inductive: 71.62 mH, 5.9933 ohms.
+        // 2.6 + j5.4 at 100 V and 12 Hz is inductive: 71.62 mH, 5.9933 ohms;
+        // the polar form restates Z at the window's figures (5.99, not 5.99333).
         DefaultsCase{{7, "Circuit Values from Complex Numbers.", {"V", "Frequency F", "Z r", "Z j"},
                       {"100V", "12Hz", "2.60", "5.40"},
                       {"Rectangular form 2.6+j5.4", "R", "2.60R", "L", "71.62mH", "100V @ 12Hz",
-                       "Polar form = 5.99333", "64.29" + Degree, "(2.6)", "(+j5.4)", "Resistance R = 2.6",
+                       "Polar form = 5.99", "64.29" + Degree, "(2.6)", "(+j5.4)", "Resistance R = 2.6",
                        "Reactance XL = +j5.4", "L =", "XL", "2" + Times + "pi" + Times + "f", "= 71.62mH", "Z =",
                        "R" + Squared + " + XL" + Squared, "= 5.99R", "I =", "V", "Z", "= 16.69A"},
                       {"L =", "5.40", "2" + Times + "pi" + Times + "12", "= 0.07162 = 71.62mH", "Z =",
