@@ -873,8 +873,10 @@ void readNamedValues(const QStringList& lines,
             const QStringList segments = cell.split(u'=');
             if (segments.size() < 2)
                 continue;
+            // The first value after the name, a note after it or not ("5.95A
+            // (when Rload = 0)" gives 5.95A, not the note's 0).
             qsizetype at = 1;
-            while (at + 1 < segments.size() && !isBareNumber(segments.at(at)))
+            while (at + 1 < segments.size() && !isBareNumber(segments.at(at)) && !printedResult(segments.at(at)))
                 ++at;
             const auto printed = printedResult(segments.at(at));
             // A share of another quantity ("IB = 2% of IE") relates the two;

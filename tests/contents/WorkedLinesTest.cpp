@@ -507,6 +507,8 @@ TEST(WorkedLineReading, TextsNamingOneQuantityGiveItOneValue)
          {QStringLiteral("x = 1"), QStringLiteral("Term T = 2"), QStringLiteral("Term T = 4"), QStringLiteral("Term T = 8"),
           QStringLiteral("Term T = 16"), QStringLiteral("Term T = 32")},
          0},
+        {"a value followed by a note", {QStringLiteral("Imax = ((Vs)/(Rs)) = 5.95A (when Rload = 0)")},
+         {QStringLiteral("Imax = ((25)/(4.20)) = 5.95 = 5.95A")}, 0},
         {"different units measure different things", {QStringLiteral("Time T = 5mins")}, {QStringLiteral("Time T = 7V")}, 0},
         {"a condition in brackets after the value",
          {QStringLiteral("Imax = ((Vs)/(Rs)) = 5.95A (when Rload = 0)")},
