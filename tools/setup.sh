@@ -138,7 +138,8 @@ test)
     # platform layer, the drawing library, the shell, the contents and the
     # script engine) carry AddressSanitizer, UndefinedBehaviorSanitizer and
     # libFuzzer's coverage, with line tables for the stack traces of what
-    # they find; the windows are optimised and the tests' own code is not.
+    # they find; the windows and the tests' own code are neither
+    # instrumented nor optimised (CMakeLists.txt says why).
     # Its own folder, so that it leaves the program's build alone.
     export ASAN_OPTIONS="detect_leaks=0:abort_on_error=1"
     symbolizer=/usr/lib/llvm-14/bin/llvm-symbolizer
