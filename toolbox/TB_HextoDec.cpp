@@ -147,9 +147,8 @@ QString TB_HextoDec::takeValue(int index, double value)
         OctalText = typed;
         return isOctalNumber(TrimBlanks(typed)) ? octalText(TrimBlanks(typed)) : QString();
     case DecToHex:
-        // The hexadecimal digits are worked from a single: a number with more
-        // figures than it holds (123456789 as 123456792) is refused, and the
-        // number in use stays.
+        // A number with more figures than a double holds is refused, and
+        // the number in use stays.
         if (refusedForFigures(value))
             return calculator::valueLabelText(*this, index, DecimalValue, DecimalNumber.format);
         return NumberBaseForm::takeValue(index, value);
@@ -178,7 +177,8 @@ std::optional<double> TB_HextoDec::toDecimal(const QString& text, int base)
         return std::nullopt;
     if (point >= 0) {
         double place = 1.0 / base;
-        for (const QChar digit : QStringView(digits).mid(point + 1, 3)) {
+        // Every fraction digit typed counts (0.0008h is 0.0001220703125).
+        for (const QChar digit : QStringView(digits).mid(point + 1)) {
             value += digitValue(digit) * place;
             place /= base;
         }

@@ -306,6 +306,8 @@ TEST_F(TB_HextoDecTest, EachConversionOfItsEntries)
         {1, {"AA23.F1C"}, {"AA23.F1Ch"}, {"Decimal equivalent"}, {"43555.94"}},
         {1, {"FF"}, {"FFh"}, {"Decimal equivalent"}, {"255"}},
         {1, {"A.8"}, {"A.8h"}, {"Decimal equivalent"}, {"10.50"}},
+        // Every fraction digit typed counts, the fourth as well.
+        {1, {"0.0008"}, {"0.0008h"}, {"Decimal equivalent"}, {"0.0001221"}},
         {1, {"FFFFFFFF"}, {"FFFFFFFFh"}, {"Decimal equivalent"}, {"out of range"}},
         {2, {"459.12"}, {"459.12"}, {"Octal No."}, {" 713.075o"}},
         {2, {"8"}, {"8"}, {"Octal No."}, {" 10o"}},
@@ -315,6 +317,7 @@ TEST_F(TB_HextoDecTest, EachConversionOfItsEntries)
         {2, {"32767.123"}, {"32767.12"}, {"Octal No."}, {" 77777.0767o"}},
         {3, {"127.521"}, {" 127.521o"}, {"Decimal No."}, {"87.66"}},
         {3, {"17"}, {" 17o"}, {"Decimal No."}, {"15"}},
+        {3, {"0.0001"}, {" .0001o"}, {"Decimal No."}, {"0.0002441"}},
         {3, {"17."}, {" 17o"}, {"Decimal No."}, {"15"}},
     });
 }
@@ -354,7 +357,7 @@ TEST_F(TB_HextoDecTest, OctalTextsAndHexadecimalValues)
     EXPECT_EQ(TB_HextoDec::toDecimal(QStringLiteral("7FFFFFFF"), 16), 2147483647.0);
     EXPECT_FALSE(TB_HextoDec::toDecimal(QStringLiteral("80000000"), 16));
     EXPECT_EQ(TB_HextoDec::toDecimal(QStringLiteral(".8"), 16), 0.5);
-    EXPECT_EQ(TB_HextoDec::toDecimal(QStringLiteral("1.4444"), 8), 1.0 + 4.0 / 8 + 4.0 / 64 + 4.0 / 512);
+    EXPECT_EQ(TB_HextoDec::toDecimal(QStringLiteral("1.4444"), 8), 1.0 + 4.0 / 8 + 4.0 / 64 + 4.0 / 512 + 4.0 / 4096);
 }
 
 } // namespace
