@@ -1506,11 +1506,16 @@ bool workedInFull(const QVector<QVector<LineSteps>>& readPictures, const QString
 // line does not open so, or the line above is no link of a derivation (a
 // table's row of values above a total, a fraction's denominator drawn on a
 // line of its own) or ends in no arithmetic.  A root whose order stands on a
-// line of its own over the sign ("4" over "=√(7)") is that root.
+// line of its own over the sign ("4" over "=√(7)") is that root.  Two
+// derivations side by side are read line by line only.
 std::optional<QString> columnLink(const QString& order, const QString& above, const QString& line)
 {
     const QString opening = line.trimmed();
     if (!opening.startsWith(u'='))
+        return std::nullopt;
+    // Beside other texts on both lines, the column the opening "=" goes on
+    // from is not known (two derivations side by side): no link.
+    if (above.contains(u'\t') && line.contains(u'\t'))
         return std::nullopt;
     QString left = normalised(above.section(u'\t', -1).section(u'=', -1)).trimmed();
     const QString right = opening.mid(1).section(u'=', 0, 0).section(u'\t', 0, 0).trimmed();
