@@ -564,6 +564,43 @@ TEST_F(FibreFit, RefractedNameClearOfTheAirBandsEdge)
     });
 }
 
+// The plane mirror's rays' names and the angle between them stand inside
+// the picture, clear of the rays, the normals and each other, over the whole travel of the distance slider
+// at several angles between the rays and of the angle slider at several
+// distances: far off, the incident rays' names no longer run off the
+// right edge; near, "Reflected ray r" keeps off the second ray's normal.
+TEST_F(FibreFit, PlaneMirrorNamesClearAtEverySetting)
+{
+    constexpr int PlaneMirror = 3;
+    const FitRecording recording;
+    ASSERT_NE(open(PlaneMirror), nullptr);
+    Slider& distance = *window->Slider1;
+    Slider& spacing = *window->Slider2;
+    QStringList found;
+    // The names, not the angle marks' letters: where the rays are close
+    // the marks have no room clear of the normals.
+    static const QRegularExpression name(QStringLiteral("(outside the picture|crossed): \"[A-Za-z]{3}"));
+    const auto check = [&] {
+        for (const QString& finding : shown(PlaneMirror).filter(name))
+            found << QStringLiteral("distance %1, angle %2: %3").arg(distance.value()).arg(spacing.value()).arg(finding);
+    };
+    for (const int angle : {spacing.min(), 64, 125, 190, spacing.max()}) {
+        spacing.setValue(angle);
+        for (int value = distance.min(); value <= distance.max(); ++value) {
+            distance.setValue(value);
+            check();
+        }
+    }
+    for (const int value : {distance.min(), 150, 235, distance.max()}) {
+        distance.setValue(value);
+        for (int angle = spacing.min(); angle <= spacing.max(); ++angle) {
+            spacing.setValue(angle);
+            check();
+        }
+    }
+    EXPECT_TRUE(found.isEmpty()) << found.size() << " findings:\n" << found.mid(0, 16).join(u'\n').toStdString();
+}
+
 // A flat pyramid's back edge stays below the picture's top.
 class PyramidFit : public FiguresFit<Volume> {
 protected:
