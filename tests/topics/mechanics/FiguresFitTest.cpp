@@ -11,7 +11,6 @@
 #include <QRegularExpression>
 
 #include <cstdlib>
-#include <iostream>
 #include <optional>
 #include <utility>
 
