@@ -124,6 +124,15 @@ struct GridDimension {
         }
         return {centred ? x - width / 2 : x, fits() ? y - (half + 13) : y - span - 16};
     }
+    // The band its label reads in at its own place: the label's box, in the
+    // dimension's gap or past its end, with the dimension's whole length as
+    // wide as the label, and 10 units round them (past the arrowheads).
+    QRectF ownBand() const
+    {
+        const QRectF box(labelAt(), QSizeF(labelWidth(text) + 2, 13));
+        const QRectF along = horizontal ? QRectF(x, y - 8, span, 16) : QRectF(x - 4, y - span, box.width() + 8, span);
+        return box.united(along.normalized()).adjusted(-10, -10, 10, 10);
+    }
     void clear() const
     {
         const QPointF at = labelAt();
@@ -422,15 +431,28 @@ void MotionForce::DrawDisplacementTimeGraph()
 
     // The path's letters and name where they stand when the line, the rise,
     // the run and the dimensions leave them clear, else at the nearest place
-    // clear of those and of the path.
-    const auto placeLabel = [&figure, &moving](QPointF own, QSizeF size) {
+    // clear of those and of the path.  The bands the dimensions' labels read
+    // in are kept clear of too: a name in a dimension's gap, or beside it,
+    // would read as its value and push the value off its dimension.
+    const std::vector<QRectF> dimensionBands{runDimension.ownBand(), riseDimension.ownBand()};
+    const auto placeLabel = [&figure, &moving, &dimensionBands](QPointF own, QSizeF size) {
         clearplace::Figure others = moving;
         others.taken = figure.taken;
-        const QPointF where = clearplace::isClear(others, QRectF(own, size))
-                                  ? own
-                                  : clearplace::firstClearTopLeft(
-                                        figure, clearplace::topLeftsNear(own + QPointF(size.width(), size.height()) / 2, size, 40),
-                                        size, Grid);
+        others.taken.insert(others.taken.end(), dimensionBands.begin(), dimensionBands.end());
+        clearplace::Figure around = figure;
+        around.taken = others.taken;
+        // Else near its own place, further out where the line and the
+        // dimensions crowd that.
+        QPointF where = own;
+        if (!clearplace::isClear(others, QRectF(own, size))) {
+            for (const double reach : {40.0, 80.0, 160.0}) {
+                where = clearplace::firstClearTopLeft(
+                    around, clearplace::topLeftsNear(own + QPointF(size.width(), size.height()) / 2, size, reach), size,
+                    Grid);
+                if (clearplace::isClear(around, QRectF(where, size)) && Grid.contains(QRectF(where, size)))
+                    break;
+            }
+        }
         figure.taken.push_back(QRectF(where, size));
         return where;
     };

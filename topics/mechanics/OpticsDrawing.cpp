@@ -253,9 +253,21 @@ FibreNames fibreNames(const Optics::Fibre& f)
     const QPointF h = f.path.size() > 1 ? f.path[1] : FibreEntry;
 
     if (!f.reflected) {
+        // Past the ray's end, on the black above the air band or wholly in
+        // the band: letters across the band's top edge read half on black,
+        // half on white.  Whichever row is nearer where the ray ends.
+        const QString refracted = QStringLiteral("Refracted ray");
         const QPointF end = f.path.back();
         names.refracted = {whole(end.x() + 5), whole(end.y() - 10)};
-        figure.taken.push_back(clearplace::lettersAt(names.refracted, QStringLiteral("Refracted ray")));
+        const QRectF letters = clearplace::lettersAt(names.refracted, refracted);
+        const double edge = FibreArea.top();
+        if (letters.top() < edge + 1 && letters.bottom() > edge - 1) {
+            const double above = rowBeside(refracted, 8, edge, false);
+            const double below = rowBeside(refracted, 8, edge, true);
+            const double y = names.refracted.y();
+            names.refracted.setY(whole(std::fabs(above - y) <= std::fabs(below - y) ? above : below));
+        }
+        figure.taken.push_back(clearplace::lettersAt(names.refracted, refracted));
     }
     // Over the normal, moved along its row off the refracted ray.
     const QString normal = QStringLiteral("Normal");
@@ -723,56 +735,117 @@ void Optics::DrawPlaneMirrorImage()
         return fall * 1.4 * d > room ? whole(room / fall) : whole(1.4 * d);
     };
 
-    // A ray from the red ball to the mirror at (350, y), reflected at the
-    // same angle and traced back (dotted) to the image; its marks show the
-    // two angles about the normal at that point.
-    // The first ray's reflection runs down through the second ray's angle of
-    // incidence close to the mirror, so the second ray's "i'" stands beyond
-    // its arc, halfway between the two normals (`markBeyondArc`).
-    const auto ray = [&](double y, double angle, int32_t colour, const QString& mark, const QString& incidentText,
-                         const QString& reflectedText, double textY, bool markBeyondArc) {
-        DrawLine(0, 350, y, -1, 350 + d, 100, colour);
-        const QString t = angleText(angle);
-        if (!complex)
-            label(objectX, textY, incidentText + t, colour);
+    // The rays meet the mirror at 200 and 200 + s; what the rays' names keep
+    // clear of: the mirror, the rays, their traces back to the image, the
+    // normals and the angle marks, the balls and the distance's line.
+    constexpr int ArcRadius = 35;
+    struct RayPath {
+        double y, angle;
+        int16_t length;
+        QPoint end;
+    };
+    const auto rayPath = [&](double y, double angle) {
         const int16_t length = reflectedLength(y, angle);
-        DrawLineAtAngle(0, 350, whole(y), length, -angle, colour, -1);
-        const QPoint end = tipOf(350, whole(y), length, -angle);
-        if (!complex)
-            label(end.x() + 5, end.y() - 5, reflectedText + t, colour);
-        DrawLine(2, 350, y, -1, 350 - d, 100, colour);
-        if (complex)
-            return;
-        constexpr int ArcRadius = 35;
+        return RayPath{y, angle, length, tipOf(350, whole(y), length, -angle)};
+    };
+    const RayPath paths[] = {rayPath(200, m.angle1), rayPath(200 + s, m.angle2)};
+    clearplace::Figure figure;
+    figure.lines = {{{350, 50}, {350, 350}}, {{350 + d, 100}, {350 + d, 65}}, {{350, 65}, {350 + d, 65}}};
+    for (const RayPath& p : paths) {
+        figure.lines.push_back({{350, p.y}, {350 + d, 100}});
+        figure.lines.push_back({{350, p.y}, QPointF(p.end)});
+        figure.lines.push_back({{350, p.y}, {350 - d, 100}});
+        figure.lines.push_back({{350, p.y}, {500, p.y}});
+        figure.marks.push_back({{350, p.y}, ArcRadius});
+    }
+    figure.lines.push_back({{500, 180}, {500, 200}});
+    figure.lines.push_back({{500, 200 + s}, {500, 220 + s}});
+    figure.marks.push_back({{static_cast<double>(objectX), 100}, 22});
+    figure.marks.push_back({{static_cast<double>(imageX), 100}, 22});
+    // A name at its usual place where that is clear and inside the
+    // picture, else at the nearest place that is.
+    const auto placeName = [&figure](const QString& text, QPointF usual) {
+        const QSizeF size = clearplace::textSize(text);
+        std::vector<QPointF> corners{usual};
+        const std::vector<QPointF> near
+            = clearplace::topLeftsNear(usual + QPointF(size.width(), size.height()) / 2, size, 90, 6);
+        corners.insert(corners.end(), near.begin(), near.end());
+        const QPointF at = clearplace::firstClearTopLeft(figure, corners, size, clearplace::pictureArea());
+        figure.taken.push_back(QRectF(at, size));
+        return QPoint(whole(at.x()), whole(at.y()));
+    };
+    // The angle marks' letters where they stand (`ray`), the rays' names and
+    // the angle between the rays placed clear of them.
+    const auto incidenceMarkAt = [&](const RayPath& p, bool markBeyondArc) {
         if (markBeyondArc) {
             // Text rows are about 15 units high: a narrow band keeps the
             // mark wholly above the second normal.
-            const double centre = y - std::max(s / 2, 9.0);
-            label(350 + ArcRadius + 4, whole(centre - 8), QStringLiteral("i") + mark, colour);
-        } else {
-            const QPoint i = tipOf(350, y, 20, angle / 2);
-            label(i.x(), i.y() - 8, QStringLiteral("i") + mark, colour);
+            const double centre = p.y - std::max(s / 2, 9.0);
+            return QPoint(350 + ArcRadius + 4, whole(centre - 8));
         }
-        // A little right of and below the bisector: the other ray's
-        // reflection passes just left of it, and its arc just right.
-        const QPoint r = tipOf(350, y, 20, -angle / 2);
-        label(r.x() + 2, r.y() - 6, QStringLiteral("r") + mark, colour);
-        arc(350, y, ArcRadius, colour, 360 - angle, angle);
+        const QPoint i = tipOf(350, p.y, 20, p.angle / 2);
+        return QPoint(i.x(), i.y() - 8);
     };
-    ray(200, m.angle1, Cyan, QString(), QStringLiteral("Incident ray angle i = "), QStringLiteral("Reflected ray r "),
-        120, false);
+    // A little right of and below the bisector: the other ray's reflection
+    // passes just left of it, and its arc just right.
+    const auto reflectionMarkAt = [](const RayPath& p) {
+        const QPoint r = tipOf(350, p.y, 20, -p.angle / 2);
+        return QPoint(r.x() + 2, r.y() - 6);
+    };
+    const QString marks[] = {QStringLiteral("i"), QStringLiteral("r"), QStringLiteral("i'"), QStringLiteral("r'")};
+    const QPoint markAt[] = {incidenceMarkAt(paths[0], false), reflectionMarkAt(paths[0]),
+                             incidenceMarkAt(paths[1], true), reflectionMarkAt(paths[1])};
+    for (int k = 0; k < 4; ++k)
+        figure.taken.push_back(QRectF(markAt[k], clearplace::textSize(marks[k])));
+    const QString incident[] = {QStringLiteral("Incident ray angle i = ") + angleText(m.angle1),
+                                QStringLiteral("Incident ray angle i' = ") + angleText(m.angle2)};
+    const QString reflected[] = {QStringLiteral("Reflected ray r ") + angleText(m.angle1),
+                                 QStringLiteral("Reflected ray r' ") + angleText(m.angle2)};
+    const QString between = QStringLiteral("angle i to i' ") + angleText(m.angle2 - m.angle1);
+    QPoint incidentAt[2];
+    QPoint reflectedAt[2];
+    QPoint betweenAt;
+    if (!complex) {
+        incidentAt[0] = placeName(incident[0], QPointF(objectX, 120));
+        incidentAt[1] = placeName(incident[1], QPointF(objectX, 135));
+        for (int k = 0; k < 2; ++k)
+            reflectedAt[k] = placeName(reflected[k], QPointF(paths[k].end.x() + 5, paths[k].end.y() - 5));
+        betweenAt = placeName(between, QPointF(510, whole(s / 2 + 195)));
+    }
+
+    // A ray from the red ball to the mirror, reflected at the same angle and
+    // traced back (dotted) to the image; its marks show the two angles about
+    // the normal at that point.  The first ray's reflection runs down
+    // through the second ray's angle of incidence close to the mirror, so
+    // the second ray's "i'" stands beyond its arc, halfway between the two
+    // normals.
+    const auto ray = [&](int k, int32_t colour) {
+        const RayPath& p = paths[k];
+        DrawLine(0, 350, p.y, -1, 350 + d, 100, colour);
+        if (!complex)
+            label(incidentAt[k].x(), incidentAt[k].y(), incident[k], colour);
+        DrawLineAtAngle(0, 350, whole(p.y), p.length, -p.angle, colour, -1);
+        if (!complex)
+            label(reflectedAt[k].x(), reflectedAt[k].y(), reflected[k], colour);
+        DrawLine(2, 350, p.y, -1, 350 - d, 100, colour);
+        if (complex)
+            return;
+        label(markAt[2 * k].x(), markAt[2 * k].y(), marks[2 * k], colour);
+        label(markAt[2 * k + 1].x(), markAt[2 * k + 1].y(), marks[2 * k + 1], colour);
+        arc(350, p.y, ArcRadius, colour, 360 - p.angle, p.angle);
+    };
+    ray(0, Cyan);
     if (!complex) {
         DrawLine(3, 350, 200, -1, 500, 200, LightGrey);
         DrawLine(0, 500, 200, -1, 500, 180, LightGrey);
         DrawArrowDown(500, 200, LightGrey, 6);
     }
-    ray(200 + s, m.angle2, Yellow, QStringLiteral("'"), QStringLiteral("Incident ray angle i' = "),
-        QStringLiteral("Reflected ray r' "), 135, true);
+    ray(1, Yellow);
     if (!complex) {
         DrawLine(3, 350, 200 + s, -1, 500, 200 + s, LightGrey);
         DrawLine(0, 500, 200 + s, -1, 500, 220 + s, LightGrey);
         DrawArrowUp(500, whole(200 + s), LightGrey, 6);
-        label(510, whole(s / 2 + 195), QStringLiteral("angle i to i' ") + angleText(m.angle2 - m.angle1), DarkGrey);
+        label(betweenAt.x(), betweenAt.y(), between, DarkGrey);
     }
 
     if (complex) {

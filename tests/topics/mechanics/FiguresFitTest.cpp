@@ -8,7 +8,10 @@
 #include "topics/mechanics/SurfaceAreaSymmetry.h"
 #include "topics/mechanics/Volume.h"
 
+#include <QRegularExpression>
+
 #include <cstdlib>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -361,6 +364,71 @@ TEST_F(MotionFiguresFit, VelocityGraphLabelsClearOfTheLines)
     }
 }
 
+// The bands along the graph's blue dimensions, each line's ends and the
+// gap its value stands in, 6 units either side, with the texts that reach
+// into each.
+QList<QPair<QRectF, QStringList>> dimensionBands(const PictureBox& picture)
+{
+    std::vector<QRectF> bands;
+    for (const ShapeLogEntry& shape : picture.shapeLog()) {
+        if (shape.kind != ShapeLogEntry::Line || shape.colour != QColor(Qt::blue))
+            continue;
+        const QRectF piece = QRectF(shape.from, shape.to).normalized();
+        // The pieces of one line either side of its gap make one band.
+        const auto same = std::find_if(bands.begin(), bands.end(), [&](const QRectF& band) {
+            return (piece.width() == 0 && band.width() == 0 && piece.left() == band.left())
+                || (piece.height() == 0 && band.height() == 0 && piece.top() == band.top());
+        });
+        if (same != bands.end())
+            *same = same->united(piece);
+        else
+            bands.push_back(piece);
+    }
+    QList<QPair<QRectF, QStringList>> found;
+    for (const QRectF& band : bands) {
+        const QRectF around = band.adjusted(-6, -6, 6, 6);
+        QStringList inside;
+        for (const TextLogEntry& text : picture.textLog())
+            if (text.ink.intersects(around))
+                inside << text.text;
+        found.append({around, inside});
+    }
+    return found;
+}
+
+// The path's name and letters keep out of the rise's and the run's
+// dimensions, where only their values stand, and every text stays clear:
+// at any angle of the line, with the pivot where the line runs near the
+// path's name.
+TEST_F(MotionFiguresFit, OnlyValuesBesideTheDimensions)
+{
+    static const QRegularExpression value(QStringLiteral("^[0-9.]+$"));
+    for (const auto& [x, y] : {std::pair{"25", "19.5"}, std::pair{"10", "12.6"}, std::pair{"30", "21"}}) {
+        const FitRecording recording;
+        ASSERT_NE(open(1), nullptr);
+        ASSERT_TRUE(enterValue(window, 0, QString::fromLatin1(x)));
+        ASSERT_TRUE(enterValue(window, 1, QString::fromLatin1(y)));
+        QStringList found;
+        for (int angle = 0; angle < 360; angle += 2) {
+            window->GradientAngle = angle;
+            window->Picture1->setShapeRecording(true);
+            window->results();
+            for (const auto& [band, inside] : dimensionBands(*window->Picture1))
+                for (const QString& text : inside)
+                    if (!value.match(text).hasMatch())
+                        found << QStringLiteral("%1 degrees: \"%2\" beside the dimension at (%3, %4)")
+                                     .arg(angle)
+                                     .arg(text)
+                                     .arg(band.x())
+                                     .arg(band.y());
+            window->Picture1->setShapeRecording(false);
+            for (const QString& finding : shown(1))
+                found << QStringLiteral("%1 degrees: %2").arg(angle).arg(finding);
+        }
+        EXPECT_TRUE(found.isEmpty()) << x << ", " << y << ":\n" << found.mid(0, 8).join(u'\n').toStdString();
+    }
+}
+
 // A length change too short to hold its name between its arrowheads is
 // named beside it, clear of the bars' end lines.
 TEST_F(MotionFiguresFit, ShortChangeNamesClearOfTheBarsLines)
@@ -432,29 +500,104 @@ TEST_F(RaySourceFit, EmergingRayClearOfTheFormulas)
 class FibreFit : public FiguresFit<Optics> {
 protected:
     FibreFit() : FiguresFit(QStringLiteral("Optics")) {}
+
+    // What `check` finds on the sub-topic at each value of Slider1, at each
+    // size the tour looks at.
+    template <typename Check>
+    void checkEverySliderValue(int subTopic, Check check)
+    {
+        for (const TourSize size : AllTourSizes) {
+            const FitRecording recording;
+            setTourSize(mainWindow(), size);
+            ASSERT_NE(open(subTopic), nullptr);
+            showAtTourSize(window, size);
+            QStringList found;
+            for (int value = window->Slider1->min(); value <= window->Slider1->max(); ++value) {
+                window->Slider1->setValue(value);
+                for (const QString& finding : check())
+                    found << QStringLiteral("slider %1: %2").arg(value).arg(finding);
+            }
+            EXPECT_TRUE(found.isEmpty()) << tourSizeName(size).toStdString() << ", " << found.size()
+                                         << " findings:\n"
+                                         << found.mid(0, 12).join(u'\n').toStdString();
+            registry().unload(window);
+        }
+    }
 };
+
+constexpr int Fibre = 6;
 
 TEST_F(FibreFit, NamesClearAtEveryAngleAndSize)
 {
-    constexpr int Fibre = 6;
-    for (const TourSize size : AllTourSizes) {
-        const FitRecording recording;
-        setTourSize(mainWindow(), size);
-        ASSERT_NE(open(Fibre), nullptr);
-        showAtTourSize(window, size);
-        // From 10 to 51 degrees in fifths of a degree.
-        EXPECT_EQ(window->Slider1->min(), 50);
-        EXPECT_EQ(window->Slider1->max(), 255);
+    // From 10 to 51 degrees in fifths of a degree.
+    ASSERT_NE(open(Fibre), nullptr);
+    EXPECT_EQ(window->Slider1->min(), 50);
+    EXPECT_EQ(window->Slider1->max(), 255);
+    checkEverySliderValue(Fibre, [this] { return shownFitFindings(window, QStringLiteral("Optics"), Fibre); });
+}
+
+// The refracted ray's name stands on the black above the fibre or wholly
+// in the white air band, a unit or more off the band's top edge, at every
+// angle of incidence the slider sets below the critical angle.
+TEST_F(FibreFit, RefractedNameClearOfTheAirBandsEdge)
+{
+    checkEverySliderValue(Fibre, [this] {
+        window->Picture1->setShapeRecording(true);
+        window->results();
+        // The band's top edge: the upper white filled box's top.
+        std::optional<double> edge;
+        for (const ShapeLogEntry& shape : window->Picture1->shapeLog())
+            if (shape.kind == ShapeLogEntry::FilledBox && shape.colour == QColor(Qt::white))
+                edge = std::min(edge.value_or(shape.from.y()), std::min(shape.from.y(), shape.to.y()));
+        window->Picture1->setShapeRecording(false);
         QStringList found;
-        for (int value = window->Slider1->min(); value <= window->Slider1->max(); ++value) {
-            window->Slider1->setValue(value);
-            for (const QString& finding : shownFitFindings(window, QStringLiteral("Optics"), Fibre))
-                found << QStringLiteral("slider %1: %2").arg(value).arg(finding);
+        if (!edge)
+            return QStringList{QStringLiteral("no air band")};
+        for (const TextLogEntry& text : window->Picture1->textLog())
+            if (text.text == QStringLiteral("Refracted ray") && text.ink.top() < *edge + 1 && text.ink.bottom() > *edge - 1)
+                found << QStringLiteral("its letters from %1 to %2 across the edge at %3")
+                             .arg(text.ink.top())
+                             .arg(text.ink.bottom())
+                             .arg(*edge);
+        return found;
+    });
+}
+
+// The plane mirror's rays' names and the angle between them stand inside
+// the picture, clear of the rays, the normals and each other, over the whole travel of the distance slider
+// at several angles between the rays and of the angle slider at several
+// distances: far off, the incident rays' names no longer run off the
+// right edge; near, "Reflected ray r" keeps off the second ray's normal.
+TEST_F(FibreFit, PlaneMirrorNamesClearAtEverySetting)
+{
+    constexpr int PlaneMirror = 3;
+    const FitRecording recording;
+    ASSERT_NE(open(PlaneMirror), nullptr);
+    Slider& distance = *window->Slider1;
+    Slider& spacing = *window->Slider2;
+    QStringList found;
+    // The names, not the angle marks' letters: where the rays are close
+    // the marks have no room clear of the normals.
+    static const QRegularExpression name(QStringLiteral("(outside the picture|crossed): \"[A-Za-z]{3}"));
+    const auto check = [&] {
+        for (const QString& finding : shown(PlaneMirror).filter(name))
+            found << QStringLiteral("distance %1, angle %2: %3").arg(distance.value()).arg(spacing.value()).arg(finding);
+    };
+    for (const int angle : {spacing.min(), 64, 125, 190, spacing.max()}) {
+        spacing.setValue(angle);
+        for (int value = distance.min(); value <= distance.max(); ++value) {
+            distance.setValue(value);
+            check();
         }
-        EXPECT_TRUE(found.isEmpty()) << tourSizeName(size).toStdString() << ", " << found.size() << " findings:\n"
-                                     << found.mid(0, 12).join(u'\n').toStdString();
-        registry().unload(window);
     }
+    for (const int value : {distance.min(), 150, 235, distance.max()}) {
+        distance.setValue(value);
+        for (int angle = spacing.min(); angle <= spacing.max(); ++angle) {
+            spacing.setValue(angle);
+            check();
+        }
+    }
+    EXPECT_TRUE(found.isEmpty()) << found.size() << " findings:\n" << found.mid(0, 16).join(u'\n').toStdString();
 }
 
 // A flat pyramid's back edge stays below the picture's top.
