@@ -863,13 +863,9 @@ void readNamedValues(const QStringList& lines,
                      const std::function<void(const QString& name, const Printed& printed, const QString& text)>& each)
 {
     static const QRegularExpression name(QStringLiteral("(?:^|\\s)([A-Za-z][A-Za-z0-9]{0,6})\\s*$"));
-    // A note in brackets that states a condition ("5.95A (when Rload = 0)")
-    // belongs to the value before it; its "=" gives that value no other.
-    static const QRegularExpression note(QStringLiteral("\\s*\\((?=[A-Za-z])[^()=]*=[^()]*\\)"));
     for (const QString& line : lines) {
         const QStringList cells = statements(line).join(u'\t').split(u'\t');
-        for (const QString& statedCell : cells) {
-            const QString cell = QString(statedCell).remove(note);
+        for (const QString& cell : cells) {
             const QStringList segments = cell.split(u'=');
             if (segments.size() < 2)
                 continue;
