@@ -287,10 +287,15 @@ void DataAnalysis::DrawEvenDistribution()
     const double low = LowerValue;
     const double high = UpperValue;
     DrawDot(-30, rounded ? 297 : 282, Cyan);
-    label(-70, 60, QStringLiteral("Lower Value = ") + typedtext::decimal(low), Blue,
-          true);
-    label(-70, 40, QStringLiteral("Upper Value = ") + typedtext::decimal(high), Red,
-          true);
+    // The limits as typed end before the scale's numbers (right-aligned at
+    // 97): long ones move left, then print smaller.
+    const QStringList limits = {QStringLiteral("Lower Value = ") + typedtext::decimal(low),
+                                QStringLiteral("Upper Value = ") + typedtext::decimal(high)};
+    constexpr int16_t ScaleNumbers = 83;
+    const int16_t limitsX = FitBefore(-70, WidestText(limits, 8, true), ScaleNumbers);
+    const int16_t limitsSize = FitSizeBefore(limitsX, limits, ScaleNumbers, 8, true, 6);
+    label(limitsX, 60, limits[0], Blue, true, limitsSize);
+    label(limitsX, 40, limits[1], Red, true, limitsSize);
     label(-20, 275, QStringLiteral("(upper value - lower value) ") + Times + QStringLiteral(" RND + lower value = n"),
           LightRed, true);
     label(-20, 290,

@@ -253,20 +253,24 @@ void NumberSystems::DrawFurtherMultiplication()
     const std::optional<PointFree> pa = pointFree(a);
     const std::optional<PointFree> pb = pointFree(b);
     if (pa && pb) {
-        label(430, 220, QStringLiteral("Check."), Black, false, 8, 1);
-        label(430, 235, QStringLiteral("a = ") + plain(pa->digits) + QStringLiteral("    (") + plain(pa->places)
-                            + QStringLiteral(", decimal places) "), Black);
-        label(430, 250, QStringLiteral("b = ") + plain(pb->digits) + QStringLiteral("    (") + plain(pb->places)
-                            + QStringLiteral(", decimal places) "), Black);
         // The whole numbers multiply exactly, and the point goes back into
         // their product: the check shows every digit of it.
         const int64_t digitsProduct = pa->digits * pb->digits;
-        label(430, 265, QStringLiteral("Multiply ") + plain(pa->digits) + QStringLiteral(" ") + Times
-                            + QStringLiteral(" ") + QString::number(pb->digits) + QStringLiteral(" = ")
-                            + pointPutBack(digitsProduct, 0), Black);
-        label(430, 280,
-              QStringLiteral("Insert decimal point = ") + pointPutBack(digitsProduct, pa->places + pb->places),
-              Black);
+        const QStringList check = {
+            QStringLiteral("a = ") + plain(pa->digits) + QStringLiteral("    (") + plain(pa->places)
+                + QStringLiteral(", decimal places) "),
+            QStringLiteral("b = ") + plain(pb->digits) + QStringLiteral("    (") + plain(pb->places)
+                + QStringLiteral(", decimal places) "),
+            QStringLiteral("Multiply ") + plain(pa->digits) + QStringLiteral(" ") + Times + QStringLiteral(" ")
+                + QString::number(pb->digits) + QStringLiteral(" = ") + pointPutBack(digitsProduct, 0),
+            QStringLiteral("Insert decimal point = ") + pointPutBack(digitsProduct, pa->places + pb->places)};
+        // The column ends inside the picture: moved left as far as the rules
+        // beside it allow (they end by 200), then printed smaller.
+        const auto x = std::max<int16_t>(200, FitRightEdge(430, WidestText(check, 8, false)));
+        const int16_t size = FitSizeCode(x, check, 8, false, 5);
+        label(x, 220, QStringLiteral("Check."), Black, false, 8, 1);
+        for (int row = 0; row < 4; ++row)
+            label(x, static_cast<int16_t>(235 + 15 * row), check[row], Black, false, size);
     }
 
     label(20, 50, QStringLiteral("Value a. = ") + full(a), Red, true, 10);

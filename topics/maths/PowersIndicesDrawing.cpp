@@ -175,21 +175,31 @@ void PowersIndices::drawIndexLaw(const IndexLaw& law)
         x = label(x + 2, 18, indices[k], powerColours[k], true);
     }
     x = label(30, 80, law.indexLabel + b, law.cL, true, 10);
-    label(x + 2, 75, law.indexExpression, law.cL, true);
+    const int16_t indexEnd = label(x + 2, 75, law.indexExpression, law.cL, true);
 
-    // The original form moves left as far as a long base needs to stay on the page.
+    // The original form stands right of the sum of indices: at 350, or left
+    // as far as a long base needs to stay on the page, never over the sum;
+    // where the row is still too long its bases print a size or two smaller.
     const auto width = [](const QString& text, int16_t size, bool bold) {
         return static_cast<int>(MarkupWidth(text, size, bold).value_or(0));
     };
-    int formWidth = width(QStringLiteral("Original form."), 8, false) + 10 + width(b, 10, true);
-    for (int k = 0; k < 3; ++k)
-        formWidth += 1 + width(indices[k], 8, false) + (k < 2 ? 5 + width(law.sign + QStringLiteral(" ") + b, 10, true) : 0);
-    x = label(FitRightEdge(350, static_cast<int16_t>(std::min(formWidth, 600)), 20), 80, QStringLiteral("Original form."),
-              DarkGrey);
-    x = label(x + 10, 80, b, DarkGrey, true, 10);
+    const auto formWidth = [&](int16_t size) {
+        int total = width(QStringLiteral("Original form."), 8, false) + 10 + width(b, size, true);
+        for (int k = 0; k < 3; ++k)
+            total += 1 + width(indices[k], 8, false) + (k < 2 ? 5 + width(law.sign + QStringLiteral(" ") + b, size, true) : 0);
+        return total;
+    };
+    const int16_t right = PictureRightEdge(20);
+    int16_t formSize = 10;
+    while (formSize > 8 && indexEnd + 10 + formWidth(formSize) > right)
+        --formSize;
+    const auto formX = std::max<int16_t>(static_cast<int16_t>(indexEnd + 10),
+                                         FitRightEdge(350, static_cast<int16_t>(std::min(formWidth(formSize), 600)), 20));
+    x = label(formX, 80, QStringLiteral("Original form."), DarkGrey);
+    x = label(x + 10, 80, b, DarkGrey, true, formSize);
     x = label(x + 1, 78, indices[0], DarkGrey);
     for (int k = 1; k < 3; ++k) {
-        x = label(x + 5, 80, law.sign + QStringLiteral(" ") + b, DarkGrey, true, 10);
+        x = label(x + 5, 80, law.sign + QStringLiteral(" ") + b, DarkGrey, true, formSize);
         x = label(x + 1, 78, indices[k], DarkGrey);
     }
 

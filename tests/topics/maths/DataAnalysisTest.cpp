@@ -954,3 +954,19 @@ TEST_F(DataAnalysisTest, StandardDeviationIsWorkedFromTheTrueMean)
         EXPECT_FALSE(page.contains(QStringLiteral("20.98"))) << page.toStdString();
     }
 }
+
+namespace {
+
+// Long limits of the even distribution end before the scale's numbers.
+class DataAnalysisTypedClearTest : public TypedClearTest<DataAnalysisTest> {};
+
+TEST_P(DataAnalysisTypedClearTest, TextsStayClear)
+{
+    checkTextsStayClear();
+}
+
+INSTANTIATE_TEST_SUITE_P(Typed, DataAnalysisTypedClearTest,
+                         ::testing::Values(TypedClearCase{8, {{0, "-0.10001"}}}, TypedClearCase{8, {{0, "-10.005"}}},
+                                           TypedClearCase{8, {{0, "-12.345678"}, {1, "49.876543"}}}));
+
+} // namespace

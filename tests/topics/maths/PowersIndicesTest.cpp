@@ -1,3 +1,4 @@
+#include "support/FitFindings.h"
 #include "topics/maths/NumberWindowFixture.h"
 
 #include "contents/FormNumbers.h"
@@ -184,5 +185,17 @@ TEST_F(PowersIndicesTest, RedrawsQuickly)
 {
     checkRedrawTimes(5);
 }
+
+// A long base: the original form stands clear of the sum of indices.
+class PowersIndicesTypedClearTest : public TypedClearTest<PowersIndicesTest> {};
+
+TEST_P(PowersIndicesTypedClearTest, TextsStayClear)
+{
+    checkTextsStayClear();
+}
+
+INSTANTIATE_TEST_SUITE_P(Typed, PowersIndicesTypedClearTest,
+                         ::testing::Values(TypedClearCase{2, {{0, "0.010001"}}}, TypedClearCase{3, {{0, "0.010001"}}},
+                                           TypedClearCase{3, {{0, "-0.01000001"}}}));
 
 } // namespace
