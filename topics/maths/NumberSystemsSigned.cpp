@@ -360,8 +360,16 @@ void NumberSystems::DrawFurtherDivision()
     const int16_t answerEnd = label(20, 120, QStringLiteral("Answer c = ") + fullResult(quotient), DarkGreen, true);
     // The check ends inside the picture, moved left as far as the answer
     // beside it allows, then printed smaller.
-    const QString check = QStringLiteral("Check   ") + fullResult(quotient) + QStringLiteral(" ") + Times
-                          + QStringLiteral(" ") + full(b) + QStringLiteral(" = ") + full(a);
+    // The check multiplies the quotient, with the figures it needs, back to
+    // a as typed (0.0019333952 x 51.723 = 0.1000014; the answer's 0.0019334
+    // gives 0.1000012).
+    const Format fullText = [](double v) { return full(v); };
+    const StepTexts back =
+        quotient ? step({Operand(*quotient, fullText), typed(b, fullText)},
+                        [](const double* v) { return v[0] * v[1]; }, TypedDecimal(a), fullText)
+                 : StepTexts::failed({fullResult(quotient), full(b)}, full(a));
+    const QString check = QStringLiteral("Check   ") + back.operands[0] + QStringLiteral(" ") + Times
+                          + QStringLiteral(" ") + back.operands[1] + QStringLiteral(" = ") + back.result;
     const auto checkX = std::max<int16_t>(static_cast<int16_t>(answerEnd + 15), FitRightEdge(450, WidestText({check}, 8, false)));
     label(checkX, 120, check, DarkMagenta, false, FitSizeCode(checkX, {check}, 8, false, 5));
 

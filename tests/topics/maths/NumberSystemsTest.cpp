@@ -598,7 +598,10 @@ TEST_P(NumberSystemsTypedStepsTest, WorkedStepsHold)
 
 INSTANTIATE_TEST_SUITE_P(
     Typed, NumberSystemsTypedStepsTest,
-    ::testing::Values(WorkedTypedCase{10, {{1, "0.01"}, {0, "-0.03"}}, QStringLiteral("")},
+    ::testing::Values(// The division's check multiplies back a quotient with the figures it
+                      // needs: 0.0019334 x 51.723 is 0.1000012, not the 0.1000014 typed.
+                      WorkedTypedCase{8, {{0, "0.1000014"}}, QStringLiteral("")},
+                      WorkedTypedCase{10, {{1, "0.01"}, {0, "-0.03"}}, QStringLiteral("")},
                       WorkedTypedCase{10, {{1, "0.1"}, {0, "-0.3"}}, QStringLiteral("")}));
 
 // Values of eight figures: the multiplication's and the division's checks
