@@ -45,6 +45,13 @@ QString centimetreText(double value)
     return numberText(value) + QStringLiteral("cm");
 }
 
+// A typed amplitude with every figure, in the centimetres it was typed in
+// (744.5001cm, not 7.445001m).
+QString typedCentimetres(double value)
+{
+    return worked::typedText(value, centimetreText);
+}
+
 // The drawing scale that makes the amplitudes together `span` units high,
 // with the peak at most `most` units either side of the axis; none when
 // they are all 0 (no curve to draw).
@@ -247,7 +254,7 @@ void CurvesAngleConversion::drawWaveCurve(bool cosine)
     // values move it left up to there, then print smaller, so that it ends
     // inside the picture.
     const QStringList values{
-        QStringLiteral("Peak amplitude = ") + typedtext::length(PeakAmplitude),
+        QStringLiteral("Peak amplitude = ") + typedCentimetres(PeakAmplitude),
         QStringLiteral("angle ") + Phi + QStringLiteral(" = ") + typedtext::angle(PhaseAngle),
         QStringLiteral("Amplitude at ") + typedtext::angle(PhaseAngle) + QStringLiteral(" = ") + lengthText(y)};
     constexpr int16_t ClearOfTheGrid = 345;
@@ -301,8 +308,8 @@ void CurvesAngleConversion::DrawCombinedSineCurves()
     DrawLine(3, 185, 130, 0, 0, 75, DarkGrey);
     DrawLine(3, 230, 130, 0, 0, 75, DarkGrey);
 
-    label(350, 20, QStringLiteral("Sine Curve A. Amplitude = ") + typedtext::length(AmplitudeA), Red, true);
-    label(350, 40, QStringLiteral("Sine Curve B. Amplitude = ") + typedtext::length(AmplitudeB), DarkMagenta, true);
+    label(350, 20, QStringLiteral("Sine Curve A. Amplitude = ") + typedCentimetres(AmplitudeA), Red, true);
+    label(350, 40, QStringLiteral("Sine Curve B. Amplitude = ") + typedCentimetres(AmplitudeB), DarkMagenta, true);
     label(350, 60, QStringLiteral("Angle between A and B = ") + typedtext::angle(PhaseDifference), DarkCyan, true);
     const Combined sum = combine(AmplitudeA, AmplitudeB, PhaseDifference);
     // Each row is worked from the true values: the instantaneous amplitudes

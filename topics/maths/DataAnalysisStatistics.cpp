@@ -393,8 +393,10 @@ void DataAnalysis::DrawSampling()
     const double boundary = s.defined ? 50 - (50.0 / 30) * 10 * s.p : 0.0;
     DrawNormalCurve(150, LightBlue, boundary);
     label(10, 170, QStringLiteral("No shops sampled = ") + fmt(ValueCount), Red);
-    label(10, 185, QStringLiteral("tolerance = ") + fmt(Tolerance) + QStringLiteral(" item(s)"), Brown);
-    label(10, 200, QStringLiteral("average sales = ") + fmt(s.mean) + QStringLiteral(" \u00B1") + fmt(Tolerance), Green);
+    // The tolerance as typed (0.30001, not 0.30).
+    label(10, 185, QStringLiteral("tolerance = ") + typedtext::number(Tolerance) + QStringLiteral(" item(s)"), Brown);
+    label(10, 200, QStringLiteral("average sales = ") + fmt(s.mean) + QStringLiteral(" \u00B1") + typedtext::number(Tolerance),
+          Green);
     int16_t flag = 0;
     PrintSquareRootFraction(415, 285, 10, QString(), LightRed, 0, QStringLiteral("\u03A3 (X - \u00B5)") + Squared,
                             QStringLiteral("N"), flag);

@@ -532,8 +532,11 @@ void NumberSystems::DrawArithmeticSequence()
     for (int k = 1; k <= count; ++k)
         terms << typedtext::decimal(termAt(k));
     int16_t termSize = 12;
-    while (termSize > 7 && WidestText(terms, termSize, false) + 6 > pitch)
+    while (termSize > 5 && WidestText(terms, termSize, false) + 6 > pitch)
         --termSize;
+    // Each step stands under its term, or left as far as it needs to end
+    // inside the picture.
+    const int16_t right = PictureRightEdge(2);
     double sum = 0;
     int i = 1;
     for (; i <= count; ++i) {
@@ -542,9 +545,10 @@ void NumberSystems::DrawArithmeticSequence()
         if (i != count) {
             const StepTexts next = step({typed(termAt(i)), typed(difference)},
                                         [](const double* v) { return v[0] + v[1]; }, termAt(i + 1), typedDecimal);
-            label(pitch * i + 10, 11 * i + 120,
-                  next.operands[0] + QStringLiteral(" + ") + next.operands[1] + QStringLiteral(" = ") + next.result,
-                  DarkGrey, false, 7);
+            const QString stepText =
+                next.operands[0] + QStringLiteral(" + ") + next.operands[1] + QStringLiteral(" = ") + next.result;
+            const int stepX = std::min(pitch * i + 10, right - WidestText({stepText}, 7, false));
+            label(static_cast<int16_t>(std::max(stepX, 0)), 11 * i + 120, stepText, DarkGrey, false, 7);
         }
     }
     label(pitch * i + 10, 90, QStringLiteral("..."), Red, false, 12);

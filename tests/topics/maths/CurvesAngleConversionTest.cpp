@@ -118,6 +118,10 @@ INSTANTIATE_TEST_SUITE_P(
         EntryCase{.subTopic = 3, .button = 0, .typed = "641.99", .label = " 80" + D,
                   .worked = {"= Tan(80)" + X + "10", "= 5.671" + X + "10", "= 56.71cm"}, .drawn = {},
                   .message = Limited + "has been restricted to  80" + D},
+        // A typed amplitude reads in the centimetres it was typed in, every
+        // figure (7.445001m read as noise beside the 7.45m of its label).
+        EntryCase{.subTopic = 1, .button = 1, .typed = "744.5001", .label = "7.45m", .worked = {},
+                  .drawn = {"Sine Curve B. Amplitude = 744.5001cm"}},
         // The resultant is worked from the instantaneous amplitudes to the
         // figures its printed result needs, in centimetres.
         EntryCase{.subTopic = 1, .button = 0, .typed = "0.23", .label = "0.23cm", .worked = {"0.163", ") = 0.92" + D},

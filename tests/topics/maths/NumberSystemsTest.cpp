@@ -619,6 +619,10 @@ INSTANTIATE_TEST_SUITE_P(Typed, NumberSystemsTypedClearTest,
                                            TypedClearCase{7, {{0, "0.1933376"}}},
                                            TypedClearCase{8, {{0, "100"}, {1, "0.1000003"}}},
                                            TypedClearCase{9, {{0, "0.10001"}}},
-                                           TypedClearCase{9, {{0, "-0.1234567"}, {1, "99.876543"}}}));
+                                           TypedClearCase{9, {{0, "-0.1234567"}, {1, "99.876543"}}},
+                                           // Ten terms of eight decimals print smaller; the
+                                           // steps under them end inside the picture.
+                                           TypedClearCase{10, {{2, "10"}, {1, "0.02428572"}}},
+                                           TypedClearCase{10, {{2, "10"}, {1, "0.02428572"}}, TourSize::Screen1024x768}));
 
 } // namespace
