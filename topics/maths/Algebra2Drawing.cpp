@@ -3,6 +3,8 @@
 #include "library/WorkedStep.h"
 
 #include "library/DirectedLines.h"
+#include "library/Formulas.h"
+#include "library/TextPrinting.h"
 #include "library/TextFitting.h"
 #include "library/UnitText.h"
 #include "library/ValuePatterns.h"
@@ -101,18 +103,29 @@ int16_t Algebra2::printRow(int16_t x, int16_t y, int32_t colour, bool onPage, st
 {
     const bool bold = !onPage;
     // A page row of long typed values prints smaller where it would run
-    // past the page's edge: measured as its widest parts joined by the
-    // signs and gaps between them.
+    // past the page's edge: measured piece by piece as it prints, its
+    // fractions, signs and the gaps between them.
     int16_t size = onPage ? NoteSize : RowSize;
     if (onPage) {
-        QString line;
-        for (const RowItem& item : items) {
-            const bool numeratorWider =
-                WidestText({item.numerator}, size, bold) >= WidestText({item.denominator}, size, bold);
-            line += (item.join == Join::Divide ? QStringLiteral("  \u00F7  ") : QStringLiteral("  =  "))
-                    + (numeratorWider ? item.numerator : item.denominator);
-        }
-        size = FitSizeCode(x, {line}, size, bold, 6, 10);
+        const auto rowWidth = [&](int16_t at) {
+            const auto text = [&](const QString& t) { return static_cast<int>(MarkupWidth(t, at, bold).value_or(0)); };
+            int width = 0;
+            for (const RowItem& item : items) {
+                const int bar = FractionWidth(at, bold, item.numerator, item.denominator).value_or(0);
+                switch (item.join) {
+                case Join::First: width += bar; break;
+                case Join::FirstEquals: width += text(QStringLiteral(" = ")) + bar; break;
+                case Join::Times: width += 10 + text(QStringLiteral(" \u00D7 ")) + bar; break;
+                case Join::Equals: width += 10 + text(QStringLiteral(" = ")) + bar; break;
+                case Join::Divide: width += 10 + text(QStringLiteral("\u00F7")) + 1 + bar; break;
+                case Join::Answer: width += 10 + text(item.numerator); break;
+                }
+            }
+            return width;
+        };
+        const int16_t right = PictureRightEdge(10);
+        while (size > 5 && x + rowWidth(size) > right)
+            --size;
     }
     int16_t end = x;
     for (const RowItem& item : items) {

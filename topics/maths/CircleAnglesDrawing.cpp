@@ -378,9 +378,9 @@ void CircleAngles::DrawCircleArea()
                              [](const double* v) { return v[0] * v[1] * v[2]; }, std::numbers::pi * r * r,
                              areaStepText);
     CalculationsPage page(*this, 148);
-    const int16_t end = calcText(10, 25, QStringLiteral("Area = ") + s.operands[0] + Times + s.operands[1] + Times
-                                             + s.operands[2]);
-    calcTextInside(end + 10, 25, QStringLiteral(" = ") + s.result);
+    // Long values print the whole row smaller rather than run past the page.
+    calcTextAndValue(10, 25, QStringLiteral("Area = ") + s.operands[0] + Times + s.operands[1] + Times + s.operands[2],
+                     QStringLiteral(" = ") + s.result);
 }
 
 void CircleAngles::DrawChordOfCircle()
@@ -419,10 +419,10 @@ void CircleAngles::DrawChordOfCircle()
              [](const double* v) { return sinDegrees(v[0] / 2) * v[1] * 2; },
              {chordLength, sinDegrees(angle / 2) * radius * 2}, lengthStepText);
     CalculationsPage page(*this, 148);
-    const int16_t x = calcText(10, 25, QStringLiteral("Length of Chord = Sin("));
-    const int16_t end = fraction(x - 1, 25, QString(), CalcColour, false, chordStep.operands[0], QStringLiteral("2"));
-    calcText(end + 5, 25,
-             QStringLiteral(") \u00D7 ") + chordStep.operands[1] + QStringLiteral(" \u00D7 2") + chordStep.tail());
+    // The whole row a size or two smaller where long values would carry it
+    // past the page.
+    calcFraction(10, 25, QStringLiteral("Length of Chord = Sin("), false, chordStep.operands[0], QStringLiteral("2"),
+                 QStringLiteral(") \u00D7 ") + chordStep.operands[1] + QStringLiteral(" \u00D7 2") + chordStep.tail());
 }
 
 void CircleAngles::DrawTangentOfCircle()

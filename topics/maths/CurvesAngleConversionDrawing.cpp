@@ -39,6 +39,19 @@ QString angleText(double degrees)
     return angleDegreesText(degrees);
 }
 
+// A plain number in centimetres: the units the amplitudes are typed in.
+QString centimetreText(double value)
+{
+    return numberText(value) + QStringLiteral("cm");
+}
+
+// A typed amplitude with every figure, in the centimetres it was typed in
+// (744.5001cm, not 7.445001m).
+QString typedCentimetres(double value)
+{
+    return worked::typedText(value, centimetreText);
+}
+
 // The drawing scale that makes the amplitudes together `span` units high,
 // with the peak at most `most` units either side of the axis; none when
 // they are all 0 (no curve to draw).
@@ -241,7 +254,7 @@ void CurvesAngleConversion::drawWaveCurve(bool cosine)
     // values move it left up to there, then print smaller, so that it ends
     // inside the picture.
     const QStringList values{
-        QStringLiteral("Peak amplitude = ") + typedtext::length(PeakAmplitude),
+        QStringLiteral("Peak amplitude = ") + typedCentimetres(PeakAmplitude),
         QStringLiteral("angle ") + Phi + QStringLiteral(" = ") + typedtext::angle(PhaseAngle),
         QStringLiteral("Amplitude at ") + typedtext::angle(PhaseAngle) + QStringLiteral(" = ") + lengthText(y)};
     constexpr int16_t ClearOfTheGrid = 345;
@@ -274,18 +287,16 @@ void CurvesAngleConversion::drawWaveCurve(bool cosine)
         label(-20, 295, rule, DarkGreen, true);
     }
 
+    // The page steps the amplitude from the angle and the peak as typed: the
+    // ratio with the figures its product needs (0.7071 x 75 = 53.03), the
+    // result in the centimetres of the peak.
+    const StepTexts product = step({Operand(ratio), typed(PeakAmplitude)},
+                                   [](const double* v) { return v[0] * v[1]; }, y, centimetreText);
     CalculationsPage page(*this, 148);
-    calcText(10, 15, QStringLiteral(" = ") + name + QStringLiteral("(") + numberText(PhaseAngle) + QStringLiteral(")")
-                         + Times + numberText(PeakAmplitude));
-    if (cosine) {
-        calcText(10, 40, QStringLiteral(" = ") + TwoDecimalText(static_cast<double>(ratio)) + Times
-                             + TwoDecimalText(PeakAmplitude));
-        calcText(10, 65, QStringLiteral(" = ") + lengthText(y));
-    } else {
-        calcText(10, 40, QStringLiteral(" = ") + numberText(static_cast<double>(ratio)) + Times
-                             + numberText(PeakAmplitude));
-        calcText(10, 65, QStringLiteral(" = ") + numberText(y) + QStringLiteral("cm"));
-    }
+    calcText(10, 15, QStringLiteral(" = ") + name + QStringLiteral("(") + typedtext::number(PhaseAngle)
+                         + QStringLiteral(")") + Times + product.operands[1]);
+    calcText(10, 40, QStringLiteral(" = ") + product.operands[0] + Times + product.operands[1]);
+    calcText(10, 65, product.tail());
 }
 
 void CurvesAngleConversion::DrawCombinedSineCurves()
@@ -297,8 +308,8 @@ void CurvesAngleConversion::DrawCombinedSineCurves()
     DrawLine(3, 185, 130, 0, 0, 75, DarkGrey);
     DrawLine(3, 230, 130, 0, 0, 75, DarkGrey);
 
-    label(350, 20, QStringLiteral("Sine Curve A. Amplitude = ") + typedtext::length(AmplitudeA), Red, true);
-    label(350, 40, QStringLiteral("Sine Curve B. Amplitude = ") + typedtext::length(AmplitudeB), DarkMagenta, true);
+    label(350, 20, QStringLiteral("Sine Curve A. Amplitude = ") + typedCentimetres(AmplitudeA), Red, true);
+    label(350, 40, QStringLiteral("Sine Curve B. Amplitude = ") + typedCentimetres(AmplitudeB), DarkMagenta, true);
     label(350, 60, QStringLiteral("Angle between A and B = ") + typedtext::angle(PhaseDifference), DarkCyan, true);
     const Combined sum = combine(AmplitudeA, AmplitudeB, PhaseDifference);
     // Each row is worked from the true values: the instantaneous amplitudes
@@ -313,9 +324,8 @@ void CurvesAngleConversion::DrawCombinedSineCurves()
     const StepTexts bRow =
         step({typed(difference), typed(AmplitudeA), typed(AmplitudeB)},
              [](const double* v) { return cosDegrees(v[0]) * v[1] + v[2]; }, sum.b, twoDecimals);
-    const Format centimetres = [](double v) { return numberText(v) + QStringLiteral("cm"); };
     const StepTexts amplitudeRow =
-        step({sum.a, sum.b}, [](const double* v) { return std::hypot(v[0], v[1]); }, sum.amplitude, centimetres);
+        step({sum.a, sum.b}, [](const double* v) { return std::hypot(v[0], v[1]); }, sum.amplitude, centimetreText);
     // Two amplitudes of nothing leave no resultant and no angle: 0/0.
     const StepTexts angleRow =
         sum.a == 0 && sum.b == 0
@@ -407,9 +417,9 @@ void CurvesAngleConversion::DrawTangentCurve()
     angleMarks({{102, 140}, {135, 140}, {158, 128}, {225, 128}, {270, 128}});
 
     label(400, 30, QStringLiteral("Y Scale = 10"), Red, true);
-    label(400, 50, QStringLiteral("angle ") + Phi + QStringLiteral(" = ") + angleText(PhaseAngle), DarkMagenta, true);
+    label(400, 50, QStringLiteral("angle ") + Phi + QStringLiteral(" = ") + typedtext::angle(PhaseAngle), DarkMagenta, true);
     const double tangent = std::tan(PhaseAngle * RadiansPerDegree);
-    const double height = static_cast<double>(tangent * 0.01 * 1000);
+    const double height = tangent * 10;
     const QString amplitude = lengthText(height);
     label(400, 70, QStringLiteral("Amplitude at ") + typedtext::angle(PhaseAngle) + QStringLiteral(" = ") + amplitude,
           DarkGreen, true);
@@ -450,11 +460,14 @@ void CurvesAngleConversion::DrawTangentCurve()
           DarkMagenta, true, 7);
     label(300, 300, QStringLiteral("peaks at infinity. Y scale is only a relative value."), DarkMagenta, true, 7);
 
+    // The tangent with the figures its product with the scale needs.
+    const StepTexts product =
+        step({Operand(tangent), Operand(10)}, [](const double* v) { return v[0] * v[1]; }, height, lengthText);
     CalculationsPage page(*this, 148);
-    calcText(10, 15, QStringLiteral(" = Tan(") + numberText(PhaseAngle) + QStringLiteral(")") + Times
-                         + QStringLiteral("10"));
-    calcText(10, 40, QStringLiteral(" = ") + numberText(static_cast<double>(tangent)) + Times + QStringLiteral("10"));
-    calcText(10, 65, QStringLiteral(" = ") + amplitude);
+    calcText(10, 15, QStringLiteral(" = Tan(") + typedtext::number(PhaseAngle) + QStringLiteral(")") + Times
+                         + product.operands[1]);
+    calcText(10, 40, QStringLiteral(" = ") + product.operands[0] + Times + product.operands[1]);
+    calcText(10, 65, product.tail());
 }
 
 // The circle both conversions draw the angle on: hatched, with its axes,

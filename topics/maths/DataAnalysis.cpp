@@ -514,6 +514,43 @@ DataAnalysis::Correlation DataAnalysis::correlation() const
     return c;
 }
 
+DataAnalysis::Deviation DataAnalysis::deviation() const
+{
+    Deviation d;
+    for (int k = 1; k <= 12; ++k)
+        d.total += DeviationData[k];
+    d.mean = d.total / 12;
+    for (int k = 1; k <= 12; ++k) {
+        d.deviations[k] = DeviationData[k] - d.mean;
+        d.squares[k] = d.deviations[k] * d.deviations[k];
+        d.sumSquares += d.squares[k];
+    }
+    d.variance = d.sumSquares / 12;
+    d.sd = std::sqrt(d.variance);
+    // A mean of n/12 is never a half at any place, and at six places each
+    // deviation's square is within a few millionths of the true one.
+    const auto toPlaces = [](double value, int places) {
+        const double scale = std::pow(10.0, places);
+        return std::round(value * scale) / scale;
+    };
+    for (d.meanPlaces = 2; d.meanPlaces < 6; ++d.meanPlaces) {
+        const double shown = toPlaces(d.mean, d.meanPlaces);
+        bool holds = true;
+        for (int k = 1; k <= 12 && holds; ++k) {
+            const double printed = toPlaces(DeviationData[k] - shown, d.meanPlaces);
+            // In hundredths; a printed square on a half is taken as not
+            // holding, so that no rounding of a half is left to chance.
+            const double hundredths = printed * printed * 100;
+            const bool half = std::fabs(hundredths - std::floor(hundredths) - 0.5) < 1e-9;
+            holds = !half && std::round(hundredths) == std::round(d.squares[k] * 100);
+        }
+        if (holds)
+            break;
+    }
+    d.shownMean = toPlaces(d.mean, d.meanPlaces);
+    return d;
+}
+
 DataAnalysis::Sampling DataAnalysis::sampling() const
 {
     // Upper-tail areas of the standard normal curve at z = 0, 0.1 ... 3.

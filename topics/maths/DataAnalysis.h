@@ -113,6 +113,18 @@ public:
         std::array<double, 26> trend{}, deviation{};
     };
     Trend trend() const;
+    // The standard deviation of the twelve values, worked from the true
+    // mean.  The mean is printed with `meanPlaces` decimals (two, or more
+    // where needed): the fewest for which each deviation printed from it
+    // squares to its printed square (the true square to two decimals).
+    struct Deviation {
+        double total = 0, mean = 0;
+        int meanPlaces = 2;
+        double shownMean = 0; // the mean to meanPlaces decimals, as printed
+        std::array<double, 13> deviations{}, squares{}; // 1..12: X - mean and its square, true
+        double sumSquares = 0, variance = 0, sd = 0;
+    };
+    Deviation deviation() const;
     // Moving sums and averages by week; an average is set only at the week
     // its group is written against.
     struct Moving {

@@ -12,6 +12,7 @@
 #include "library/Rounding.h"
 #include "library/SingleSteps.h"
 #include "library/WorkedStep.h"
+#include "library/TextFitting.h"
 #include "library/TextPrinting.h"
 #include "library/WorkedText.h"
 #include "platform/PictureBox.h"
@@ -279,47 +280,68 @@ void DataAnalysis::DrawStandardDeviation()
         label(x + 10, line.y, QString::fromUtf8(line.words), Grey);
     }
 
-    // The seven steps worked on the twelve values.
-    double total = 0;
-    for (int k = 1; k <= 12; ++k)
-        total += static_cast<double>(roundHalfEven(DeviationData[k] * 100.0) / 100);
-    const double mean = static_cast<double>(roundHalfEven(total / 12.0 * 100) / 100);
+    // The seven steps worked on the twelve values from their true mean:
+    // each deviation printed from the mean as printed, each square and the
+    // totals the true ones to two decimals, the variance and the deviation
+    // with the figures their steps need.
+    const Deviation d = deviation();
+    const auto places = [&d](double value) {
+        const double scale = std::pow(10.0, d.meanPlaces);
+        return std::round(value * scale) / scale;
+    };
+    const worked::Format hundredths = [](double v) { return TrimBlanks(StandardText(std::round(v * 100) / 100)); };
     CalculationsPage page(*this, 334);
     using worked::CalcColour;
     label(20, 15, QStringLiteral("1. Total Values"), CalcColour, true);
     label(20, 220, QStringLiteral("2. Find mean"), CalcColour, true);
     label(170, 15, QStringLiteral("3. Deviations"), CalcColour, true);
     label(320, 15, QStringLiteral("4. Deviations") + Squared, CalcColour, true);
-    double sumSquares = 0;
+    const QString mean = plain(d.shownMean);
+    QStringList deviations;
+    QStringList squares;
+    for (int k = 1; k <= 12; ++k) {
+        const double deviation = places(DeviationData[k] - d.shownMean);
+        deviations << (deviation >= 0 ? QStringLiteral("+") + plain(deviation).trimmed() : plain(deviation));
+        squares << hundredths(d.squares[k]);
+    }
+    // A mean of more decimals moves the columns after it right.
+    const auto equalsX = static_cast<int16_t>(std::max(240, 205 + WidestText({mean}, 8, false) + 3));
+    const auto deviationRight = static_cast<int16_t>(std::max(291, equalsX + 12 + WidestText(deviations, 8, false)));
+    const auto squareRight = static_cast<int16_t>(std::max(370, deviationRight + 12 + WidestText(squares, 8, false)));
     for (int k = 1; k <= 12; ++k) {
         const int16_t y = 20 + 12 * k;
         const double value = DeviationData[k];
         worked::calcText(50, y, two(value));
-        const double deviation = static_cast<double>(roundHalfEven((value - mean) * 100.0) / 100);
         worked::calcText(150, y, two(value));
         worked::calcText(185, y, QStringLiteral(" - "));
-        worked::calcText(205, y, plain(mean));
-        worked::calcText(240, y, QStringLiteral(" = "));
-        right(291, y, deviation >= 0 ? QStringLiteral("+") + plain(deviation).trimmed() : plain(deviation),
-              CalcColour);
-        const double square = deviation * deviation;
-        right(370, y, two(square), CalcColour);
-        sumSquares += square;
+        worked::calcText(205, y, mean);
+        worked::calcText(equalsX, y, QStringLiteral(" = "));
+        right(deviationRight, y, deviations[k - 1], CalcColour);
+        right(squareRight, y, squares[k - 1], CalcColour);
     }
-    worked::calcText(10, 190, QStringLiteral("Total = ") + two(total));
-    end = fraction(10, 250, QStringLiteral("Mean"), CalcColour, true, two(total), QStringLiteral("12"));
-    worked::calcText(end + 10, 250, QStringLiteral(" = ") + plain(mean));
+    worked::calcText(10, 190, QStringLiteral("Total = ") + two(d.total));
+    end = fraction(10, 250, QStringLiteral("Mean"), CalcColour, true, two(d.total), QStringLiteral("12"));
+    worked::calcText(end + 10, 250, QStringLiteral(" = ") + mean);
+    const worked::StepTexts varianceRow =
+        worked::step({worked::Operand(d.sumSquares, hundredths), worked::Operand(12)},
+                     [](const double* v) { return v[0] / v[1]; }, d.variance, hundredths);
+    const worked::StepTexts sdRow =
+        worked::step({worked::Operand(d.sumSquares, hundredths), worked::Operand(12)},
+                     [](const double* v) { return std::sqrt(v[0] / v[1]); }, d.sd, hundredths);
+    // The total in one form on the page: with the figures the step that
+    // needs more of them takes (102.667, where the root of 102.67 / 12
+    // rounds the other way).
+    const QString sumText = sdRow.operands[0].size() > varianceRow.operands[0].size() ? sdRow.operands[0]
+                                                                                      : varianceRow.operands[0];
     label(320, 190, QStringLiteral("5. Totalled"), CalcColour, true);
-    worked::calcText(320, 210, QStringLiteral("Total = ") + two(sumSquares));
+    worked::calcText(320, 210, QStringLiteral("Total = ") + sumText);
     label(200, 213, QStringLiteral("6. Variance"), CalcColour, true);
-    const double variance = sumSquares / 12;
-    end = fraction(200, 240, QString(), CalcColour, false, two(sumSquares), QStringLiteral("12"));
-    worked::calcText(end + 10, 240, QStringLiteral(" = ") + two(variance));
+    end = fraction(200, 240, QString(), CalcColour, false, sumText, varianceRow.operands[1]);
+    worked::calcText(end + 10, 240, varianceRow.tail());
     label(200, 270, QStringLiteral("7. Standard Deviation"), CalcColour, true);
     int16_t flag = 0;
-    PrintSquareRootFraction(200, 300, 8, QString(), CalcColour, 0, two(sumSquares), QStringLiteral("12"), flag);
-    worked::calcText(worked::printEnd() + 10, 300,
-                     QStringLiteral(" = ") + two(static_cast<double>(std::sqrt(static_cast<double>(variance)))));
+    PrintSquareRootFraction(200, 300, 8, QString(), CalcColour, 0, sumText, sdRow.operands[1], flag);
+    worked::calcText(worked::printEnd() + 10, 300, sdRow.tail());
 }
 
 // The bell curve of the standard-deviation and sampling sub-topics, standing

@@ -287,10 +287,15 @@ void DataAnalysis::DrawEvenDistribution()
     const double low = LowerValue;
     const double high = UpperValue;
     DrawDot(-30, rounded ? 297 : 282, Cyan);
-    label(-70, 60, QStringLiteral("Lower Value = ") + typedtext::decimal(low), Blue,
-          true);
-    label(-70, 40, QStringLiteral("Upper Value = ") + typedtext::decimal(high), Red,
-          true);
+    // The limits as typed end before the scale's numbers (right-aligned at
+    // 97): long ones move left, then print smaller.
+    const QStringList limits = {QStringLiteral("Lower Value = ") + typedtext::decimal(low),
+                                QStringLiteral("Upper Value = ") + typedtext::decimal(high)};
+    constexpr int16_t ScaleNumbers = 83;
+    const int16_t limitsX = FitBefore(-70, WidestText(limits, 8, true), ScaleNumbers);
+    const int16_t limitsSize = FitSizeBefore(limitsX, limits, ScaleNumbers, 8, true, 6);
+    label(limitsX, 60, limits[0], Blue, true, limitsSize);
+    label(limitsX, 40, limits[1], Red, true, limitsSize);
     label(-20, 275, QStringLiteral("(upper value - lower value) ") + Times + QStringLiteral(" RND + lower value = n"),
           LightRed, true);
     label(-20, 290,
@@ -388,8 +393,10 @@ void DataAnalysis::DrawSampling()
     const double boundary = s.defined ? 50 - (50.0 / 30) * 10 * s.p : 0.0;
     DrawNormalCurve(150, LightBlue, boundary);
     label(10, 170, QStringLiteral("No shops sampled = ") + fmt(ValueCount), Red);
-    label(10, 185, QStringLiteral("tolerance = ") + fmt(Tolerance) + QStringLiteral(" item(s)"), Brown);
-    label(10, 200, QStringLiteral("average sales = ") + fmt(s.mean) + QStringLiteral(" \u00B1") + fmt(Tolerance), Green);
+    // The tolerance as typed (0.30001, not 0.30).
+    label(10, 185, QStringLiteral("tolerance = ") + typedtext::number(Tolerance) + QStringLiteral(" item(s)"), Brown);
+    label(10, 200, QStringLiteral("average sales = ") + fmt(s.mean) + QStringLiteral(" \u00B1") + typedtext::number(Tolerance),
+          Green);
     int16_t flag = 0;
     PrintSquareRootFraction(415, 285, 10, QString(), LightRed, 0, QStringLiteral("\u03A3 (X - \u00B5)") + Squared,
                             QStringLiteral("N"), flag);

@@ -253,20 +253,24 @@ void NumberSystems::DrawFurtherMultiplication()
     const std::optional<PointFree> pa = pointFree(a);
     const std::optional<PointFree> pb = pointFree(b);
     if (pa && pb) {
-        label(430, 220, QStringLiteral("Check."), Black, false, 8, 1);
-        label(430, 235, QStringLiteral("a = ") + plain(pa->digits) + QStringLiteral("    (") + plain(pa->places)
-                            + QStringLiteral(", decimal places) "), Black);
-        label(430, 250, QStringLiteral("b = ") + plain(pb->digits) + QStringLiteral("    (") + plain(pb->places)
-                            + QStringLiteral(", decimal places) "), Black);
         // The whole numbers multiply exactly, and the point goes back into
         // their product: the check shows every digit of it.
         const int64_t digitsProduct = pa->digits * pb->digits;
-        label(430, 265, QStringLiteral("Multiply ") + plain(pa->digits) + QStringLiteral(" ") + Times
-                            + QStringLiteral(" ") + QString::number(pb->digits) + QStringLiteral(" = ")
-                            + pointPutBack(digitsProduct, 0), Black);
-        label(430, 280,
-              QStringLiteral("Insert decimal point = ") + pointPutBack(digitsProduct, pa->places + pb->places),
-              Black);
+        const QStringList check = {
+            QStringLiteral("a = ") + plain(pa->digits) + QStringLiteral("    (") + plain(pa->places)
+                + QStringLiteral(", decimal places) "),
+            QStringLiteral("b = ") + plain(pb->digits) + QStringLiteral("    (") + plain(pb->places)
+                + QStringLiteral(", decimal places) "),
+            QStringLiteral("Multiply ") + plain(pa->digits) + QStringLiteral(" ") + Times + QStringLiteral(" ")
+                + QString::number(pb->digits) + QStringLiteral(" = ") + pointPutBack(digitsProduct, 0),
+            QStringLiteral("Insert decimal point = ") + pointPutBack(digitsProduct, pa->places + pb->places)};
+        // The column ends inside the picture: moved left as far as the rules
+        // beside it allow (they end by 200), then printed smaller.
+        const auto x = std::max<int16_t>(200, FitRightEdge(430, WidestText(check, 8, false)));
+        const int16_t size = FitSizeCode(x, check, 8, false, 5);
+        label(x, 220, QStringLiteral("Check."), Black, false, 8, 1);
+        for (int row = 0; row < 4; ++row)
+            label(x, static_cast<int16_t>(235 + 15 * row), check[row], Black, false, size);
     }
 
     label(20, 50, QStringLiteral("Value a. = ") + full(a), Red, true, 10);
@@ -356,8 +360,16 @@ void NumberSystems::DrawFurtherDivision()
     const int16_t answerEnd = label(20, 120, QStringLiteral("Answer c = ") + fullResult(quotient), DarkGreen, true);
     // The check ends inside the picture, moved left as far as the answer
     // beside it allows, then printed smaller.
-    const QString check = QStringLiteral("Check   ") + fullResult(quotient) + QStringLiteral(" ") + Times
-                          + QStringLiteral(" ") + full(b) + QStringLiteral(" = ") + full(a);
+    // The check multiplies the quotient, with the figures it needs, back to
+    // a as typed (0.0019333952 x 51.723 = 0.1000014; the answer's 0.0019334
+    // gives 0.1000012).
+    const Format fullText = [](double v) { return full(v); };
+    const StepTexts back =
+        quotient ? step({Operand(*quotient, fullText), typed(b, fullText)},
+                        [](const double* v) { return v[0] * v[1]; }, TypedDecimal(a), fullText)
+                 : StepTexts::failed({fullResult(quotient), full(b)}, full(a));
+    const QString check = QStringLiteral("Check   ") + back.operands[0] + QStringLiteral(" ") + Times
+                          + QStringLiteral(" ") + back.operands[1] + QStringLiteral(" = ") + back.result;
     const auto checkX = std::max<int16_t>(static_cast<int16_t>(answerEnd + 15), FitRightEdge(450, WidestText({check}, 8, false)));
     label(checkX, 120, check, DarkMagenta, false, FitSizeCode(checkX, {check}, 8, false, 5));
 
@@ -520,8 +532,11 @@ void NumberSystems::DrawArithmeticSequence()
     for (int k = 1; k <= count; ++k)
         terms << typedtext::decimal(termAt(k));
     int16_t termSize = 12;
-    while (termSize > 7 && WidestText(terms, termSize, false) + 6 > pitch)
+    while (termSize > 5 && WidestText(terms, termSize, false) + 6 > pitch)
         --termSize;
+    // Each step stands under its term, or left as far as it needs to end
+    // inside the picture.
+    const int16_t right = PictureRightEdge(2);
     double sum = 0;
     int i = 1;
     for (; i <= count; ++i) {
@@ -530,9 +545,10 @@ void NumberSystems::DrawArithmeticSequence()
         if (i != count) {
             const StepTexts next = step({typed(termAt(i)), typed(difference)},
                                         [](const double* v) { return v[0] + v[1]; }, termAt(i + 1), typedDecimal);
-            label(pitch * i + 10, 11 * i + 120,
-                  next.operands[0] + QStringLiteral(" + ") + next.operands[1] + QStringLiteral(" = ") + next.result,
-                  DarkGrey, false, 7);
+            const QString stepText =
+                next.operands[0] + QStringLiteral(" + ") + next.operands[1] + QStringLiteral(" = ") + next.result;
+            const int stepX = std::min(pitch * i + 10, right - WidestText({stepText}, 7, false));
+            label(static_cast<int16_t>(std::max(stepX, 0)), 11 * i + 120, stepText, DarkGrey, false, 7);
         }
     }
     label(pitch * i + 10, 90, QStringLiteral("..."), Red, false, 12);

@@ -168,29 +168,50 @@ void PowersIndices::drawIndexLaw(const IndexLaw& law)
     const int32_t powerColours[] = {law.c1, law.c2, law.c3};
     DrawRule(60, law.rule);
     DrawRule(230, law.rule);
-    int16_t x = 75;
-    for (int k = 0; k < 3; ++k) {
-        const QString name = QStringLiteral("n") + QString::number(k + 1) + QStringLiteral(" = ") + b;
-        x = label(k == 0 ? x : static_cast<int16_t>(x + 100), 20, name, powerColours[k], true, 10);
-        x = label(x + 2, 18, indices[k], powerColours[k], true);
-    }
-    x = label(30, 80, law.indexLabel + b, law.cL, true, 10);
-    label(x + 2, 75, law.indexExpression, law.cL, true);
-
-    // The original form moves left as far as a long base needs to stay on the page.
+    // The three powers 100 units apart, closer where long bases would carry
+    // the last past the picture's edge.
     const auto width = [](const QString& text, int16_t size, bool bold) {
         return static_cast<int>(MarkupWidth(text, size, bold).value_or(0));
     };
-    int formWidth = width(QStringLiteral("Original form."), 8, false) + 10 + width(b, 10, true);
-    for (int k = 0; k < 3; ++k)
-        formWidth += 1 + width(indices[k], 8, false) + (k < 2 ? 5 + width(law.sign + QStringLiteral(" ") + b, 10, true) : 0);
-    x = label(FitRightEdge(350, static_cast<int16_t>(std::min(formWidth, 600)), 20), 80, QStringLiteral("Original form."),
-              DarkGrey);
-    x = label(x + 10, 80, b, DarkGrey, true, 10);
-    x = label(x + 1, 78, indices[0], DarkGrey);
+    QStringList names;
+    int namesWidth = 0;
+    for (int k = 0; k < 3; ++k) {
+        names << QStringLiteral("n") + QString::number(k + 1) + QStringLiteral(" = ") + b;
+        namesWidth += width(names[k], 10, true) + 2 + width(indices[k], 8, true);
+    }
+    const int16_t right = PictureRightEdge(20);
+    const int gap = std::clamp((right - 75 - namesWidth) / 2, 15, 100);
+    int16_t x = 75;
+    for (int k = 0; k < 3; ++k) {
+        x = label(k == 0 ? x : static_cast<int16_t>(x + gap), 20, names[k], powerColours[k], true, 10);
+        x = label(x + 2, 18, indices[k], powerColours[k], true);
+    }
+    x = label(30, 80, law.indexLabel + b, law.cL, true, 10);
+    const int16_t indexEnd = label(x + 2, 75, law.indexExpression, law.cL, true);
+
+    // The original form stands right of the sum of indices: at 350, or left
+    // as far as a long base needs to stay on the page, never over the sum;
+    // where the row is still too long its bases print a size or two smaller.
+    // The indices print at 8, or as small as the bases where these are smaller.
+    const auto indexSize = [](int16_t size) { return std::min<int16_t>(8, size); };
+    const auto formWidth = [&](int16_t size) {
+        int total = width(QStringLiteral("Original form."), indexSize(size), false) + 10 + width(b, size, true);
+        for (int k = 0; k < 3; ++k)
+            total += 1 + width(indices[k], indexSize(size), false)
+                     + (k < 2 ? 5 + width(law.sign + QStringLiteral(" ") + b, size, true) : 0);
+        return total;
+    };
+    int16_t formSize = 10;
+    while (formSize > 6 && indexEnd + 10 + formWidth(formSize) > right)
+        --formSize;
+    const auto formX = std::max<int16_t>(static_cast<int16_t>(indexEnd + 10),
+                                         FitRightEdge(350, static_cast<int16_t>(std::min(formWidth(formSize), 600)), 20));
+    x = label(formX, 80, QStringLiteral("Original form."), DarkGrey, false, indexSize(formSize));
+    x = label(x + 10, 80, b, DarkGrey, true, formSize);
+    x = label(x + 1, 78, indices[0], DarkGrey, false, indexSize(formSize));
     for (int k = 1; k < 3; ++k) {
-        x = label(x + 5, 80, law.sign + QStringLiteral(" ") + b, DarkGrey, true, 10);
-        x = label(x + 1, 78, indices[k], DarkGrey);
+        x = label(x + 5, 80, law.sign + QStringLiteral(" ") + b, DarkGrey, true, formSize);
+        x = label(x + 1, 78, indices[k], DarkGrey, false, indexSize(formSize));
     }
 
     x = label(150, 120, QStringLiteral(" = ") + b, law.cT, true, 10);
@@ -276,10 +297,20 @@ void PowersIndices::DrawStandardForm()
         powers[2] && powers[3] ? quotientResult(*powers[2], *powers[3]) : failed(powers[2], powers[3]);
     // The product and the quotient carried into the last division with all
     // their figures (3.375, not 3.38), so that it gives the result printed.
-    worked::fraction(180, 145, QString(), DarkBlue, true, factor(numerator), factor(denominator), true, 10);
+    // Where seven figures of either are not enough for the quotient printed
+    // (19683 / 0.003251537 is 6053444.88, not 6053445.14), they carry the
+    // figures it needs.
     const WorkedResult result =
         numerator && denominator ? quotientResult(*numerator, *denominator) : failed(numerator, denominator);
-    label(180, 190, QStringLiteral(" = ") + text(result), DarkGrey, true, 10);
+    const worked::Format factorText = [](double v) { return FormatNumber(v, 1); };
+    const worked::Format resultText = [](double v) { return resultNumber(singleResult(v)); };
+    const worked::StepTexts last =
+        numerator && denominator && result
+            ? worked::step({worked::Operand(*numerator, factorText), worked::Operand(*denominator, factorText)},
+                           [](const double* v) { return v[0] / v[1]; }, *result, resultText)
+            : worked::StepTexts::failed({factor(numerator), factor(denominator)}, text(result));
+    worked::fraction(180, 145, QString(), DarkBlue, true, last.operands[0], last.operands[1], true, 10);
+    label(180, 190, QStringLiteral(" = ") + last.result, DarkGrey, true, 10);
     label(20, 245, QStringLiteral("First calculate the value of each base to the power of the index."), DarkCyan,
           true);
 

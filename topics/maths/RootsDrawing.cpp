@@ -141,13 +141,14 @@ void Roots::DrawRootOfProduct()
 void Roots::DrawCubeRoot()
 {
     const SingleStep side = rootOf(N, 1.0 / 3.0);
-    const QString volume = unitText<FormatVolume>(N);
+    // The cube number with every figure typed, in its volume unit.
+    const QString volume = worked::typedText(N, [](double v) { return unitText<FormatVolume>(v); });
     const QString sideText = rootText(side, lengthText);
     const QString fs = rootText(side, numberText);
 
     label(280, 15, QStringLiteral("Cube number = ") + volume, Blue, true, 10);
     label(280, 35, QStringLiteral("Side = ") + sideText, Red, true, 10);
-    root(300, 110, 10, QString(), DarkGreen, true, numberText(N));
+    root(300, 110, 10, QString(), DarkGreen, true, typedtext::number(N));
     label(311, 102, QStringLiteral("3"), DarkGreen, true);
     root(300, 160, 10, QString(), DarkYellow, true, fs + Times + fs + Times + fs);
     label(311, 152, QStringLiteral("3"), DarkYellow, true);

@@ -631,9 +631,10 @@ void TriangleRatios::DrawTangentProperties()
     const WorkedResult d = tangentDistance();
 
     DrawCircle(0, 150, 150, Radius, DarkCyan);
-    label(420, 20, Phi + QStringLiteral(" = ") + numberText(phi) + Degree, DarkRed, true);
-    label(420, 40, QStringLiteral("a = ") + numberText(a) + Degree, DarkBlue, true);
-    label(420, 230, QStringLiteral("Radius = ") + lengthText(TangentRadius), DarkGreen, true);
+    // The angle and radius as typed, a = 90 - angle to the angle's last place.
+    label(420, 20, Phi + QStringLiteral(" = ") + typedtext::number(phi) + Degree, DarkRed, true);
+    label(420, 40, QStringLiteral("a = ") + typedtext::number(a) + Degree, DarkBlue, true);
+    label(420, 230, QStringLiteral("Radius = ") + typedtext::length(TangentRadius), DarkGreen, true);
     label(420, 255, QStringLiteral("d = ") + lengthOf(d), Red, true);
 
     DrawLine(0, 150, 150, 0, L, 0, DarkGrey);

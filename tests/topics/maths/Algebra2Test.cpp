@@ -1,3 +1,4 @@
+#include "support/FitFindings.h"
 #include "topics/maths/AlgebraWindowFixture.h"
 #include "topics/mechanics/WorkedSteps.h"
 
@@ -214,5 +215,17 @@ INSTANTIATE_TEST_SUITE_P(
                       // The variables printed as typed where the answer's
                       // formula names them (b = 0.1001, not 0.10).
                       WorkedTypedCase{3, {{0, "1000000000000000000000000000000"}, {1, "0.1001"}}, QStringLiteral("0.1001")}));
+
+// Values of eight figures: each page row, its fractions and gaps measured
+// as they print, ends inside the page.
+class Algebra2TypedClearTest : public TypedClearTest<Algebra2Test> {};
+
+TEST_P(Algebra2TypedClearTest, PageRowsStayInside)
+{
+    checkTextsStayClear(QStringLiteral("Calcbox"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Typed, Algebra2TypedClearTest,
+                         ::testing::Values(TypedClearCase{3, {{1, "0.01"}, {0, "0.01000001"}}}));
 
 } // namespace

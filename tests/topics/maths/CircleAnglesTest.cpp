@@ -356,7 +356,11 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(TypedClearCase{9, {{0, "73.2"}}}, TypedClearCase{9, {{0, "74"}}},
                       // Two direction marks moved off their places by the
                       // figure keep clear of each other.
-                      TypedClearCase{11, {{0, "270"}}}));
+                      TypedClearCase{11, {{0, "270"}}},
+                      // Long values print a page row smaller, not past the page.
+                      TypedClearCase{1, {{0, "502.08768"}}},
+                      TypedClearCase{2, {{1, "15.285"}, {0, "3761.5157"}}},
+                      TypedClearCase{2, {{1, "10.0001"}, {0, "5739.7"}}}));
 
 // Half the angle is rounded from the true half: (285 - 0.1015) / 2 is
 // 142.44925, printed in full.

@@ -46,7 +46,7 @@ INSTANTIATE_TEST_SUITE_P(
         SubTopicDefaults{0, "Sine Curve.", {"Peak Amplitude", "Phase angle"}, {"75cm", " 45" + D},
                          {"Peak amplitude = 75cm", "angle \u00F8 =  45" + D, "Amplitude at  45" + D + " = 53.03cm",
                           "Instantaneous values of y = Sin(\u00F8)" + X + "peak amplitude."},
-                         {"= Sin(45)" + X + "75", "= 0.71" + X + "75", "= 53.03cm"}},
+                         {"= Sin(45)" + X + "75", "= 0.707" + X + "75", "= 53.03cm"}},
         SubTopicDefaults{1, "Combining Sine Curves.", {"Sine Curve A", "Sine Curve B", "angle A, B"},
                          {"5cm", "10cm", " 45" + D},
                          {"Sine Curve A. Amplitude = 5cm", "Sine Curve B. Amplitude = 10cm",
@@ -57,7 +57,7 @@ INSTANTIATE_TEST_SUITE_P(
                           ") = 14.64" + D, "3.536", "13.54"}},
         SubTopicDefaults{2, "Cosine Curve.", {"Peak Amplitude", "Phase angle"}, {"75cm", " 45" + D},
                          {"Peak amplitude = 75cm", "Amplitude at  45" + D + " = 53.03cm"},
-                         {"= Cos(45)" + X + "75", "= 0.71" + X + "75.00", "= 53.03cm"}},
+                         {"= Cos(45)" + X + "75", "= 0.707" + X + "75", "= 53.03cm"}},
         SubTopicDefaults{3, "Tangent Curve.", {"Phase angle"}, {" 45" + D},
                          {"Y Scale = 10", "angle \u00F8 =  45" + D, "Amplitude at  45" + D + " = 10cm"},
                          {"= Tan(45)" + X + "10", "= 1" + X + "10", "= 10cm"}},
@@ -105,6 +105,23 @@ INSTANTIATE_TEST_SUITE_P(
                   .drawn = {"Radians = 0.04634"}},
         EntryCase{.subTopic = 5, .button = 0, .typed = "1.2735", .label = "1.2735",
                   .worked = {"Degrees = 1.2735" + X + "57.3", "= 72.97" + D}, .drawn = {"Degrees = 72.97" + D}},
+        // The amplitude at the angle is the ratio with the figures its
+        // product needs times the peak as typed (0.71 x 46.84 is 33.26, not
+        // the 33.12 the page gives); an angle is named as typed.
+        EntryCase{.subTopic = 0, .button = 0, .typed = "46.8385", .label = "46.84cm",
+                  .worked = {"= Sin(45)" + X + "46.8385", "= 0.7071" + X + "46.8385", "= 33.12cm"}, .drawn = {}},
+        EntryCase{.subTopic = 2, .button = 1, .typed = "1.82467", .label = "1.82" + D,
+                  .worked = {"= Cos(1.82467)" + X + "75", "= 0.9995" + X + "75", "= 74.96cm"}, .drawn = {}},
+        EntryCase{.subTopic = 3, .button = 0, .typed = "2.655", .label = "2.66" + D,
+                  .worked = {"= Tan(2.655)" + X + "10", "= 0.04637" + X + "10", "= 0.46cm"},
+                  .drawn = {"angle \u00F8 = 2.655" + D}},
+        EntryCase{.subTopic = 3, .button = 0, .typed = "641.99", .label = " 80" + D,
+                  .worked = {"= Tan(80)" + X + "10", "= 5.671" + X + "10", "= 56.71cm"}, .drawn = {},
+                  .message = Limited + "has been restricted to  80" + D},
+        // A typed amplitude reads in the centimetres it was typed in, every
+        // figure (7.445001m read as noise beside the 7.45m of its label).
+        EntryCase{.subTopic = 1, .button = 1, .typed = "744.5001", .label = "7.45m", .worked = {},
+                  .drawn = {"Sine Curve B. Amplitude = 744.5001cm"}},
         // The resultant is worked from the instantaneous amplitudes to the
         // figures its printed result needs, in centimetres.
         EntryCase{.subTopic = 1, .button = 0, .typed = "0.23", .label = "0.23cm", .worked = {"0.163", ") = 0.92" + D},

@@ -915,3 +915,58 @@ TEST_F(DataAnalysisTest, RedrawsAreQuick)
 }
 
 } // namespace
+
+// The standard deviation is worked from the true mean.  The mean prints with
+// the decimals its deviations need for each printed deviation to square to
+// the printed square (the true one to two decimals): a mean of 67/12 read
+// as 5.58 printed "1 - 5.58 = -4.58" beside 20.98, where 1 lies 4.5833 from
+// the mean and its square is 21.01.
+TEST_F(DataAnalysisTest, StandardDeviationIsWorkedFromTheTrueMean)
+{
+    struct Case {
+        std::array<double, 12> data;
+        int meanPlaces;
+        QStringList printed; // among the calculations page's texts
+    };
+    const Case cases[] = {
+        {{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 6, 6}, 4, {"5.5833", "-4.5833", "21.01", "82.92", "= 6.91", "= 2.63"}},
+        // A mean of two decimals is printed so; its deviations are exact.
+        {{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 5, 6}, 2, {"5.5", "-4.5", "20.25", "= 2.6"}},
+        {{3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3}, 2, {"+0", "= 0"}},
+    };
+    ASSERT_NE(open(1), nullptr);
+    for (const Case& c : cases) {
+        for (int k = 1; k <= 12; ++k)
+            window->DeviationData[k] = c.data[static_cast<std::size_t>(k - 1)];
+        const DataAnalysis::Deviation d = window->deviation();
+        EXPECT_EQ(d.meanPlaces, c.meanPlaces) << d.mean;
+        double sum = 0;
+        for (double value : c.data)
+            sum += (value - d.mean) * (value - d.mean);
+        EXPECT_DOUBLE_EQ(d.sd, std::sqrt(sum / 12));
+        {
+            LayoutRedrawScope layout; // the values set, not new ones
+            window->results();
+        }
+        const QString page = calculations().join(u'|');
+        for (const QString& text : c.printed)
+            EXPECT_TRUE(page.contains(text)) << text.toStdString() << " in " << page.toStdString();
+        EXPECT_FALSE(page.contains(QStringLiteral("20.98"))) << page.toStdString();
+    }
+}
+
+namespace {
+
+// Long limits of the even distribution end before the scale's numbers.
+class DataAnalysisTypedClearTest : public TypedClearTest<DataAnalysisTest> {};
+
+TEST_P(DataAnalysisTypedClearTest, TextsStayClear)
+{
+    checkTextsStayClear();
+}
+
+INSTANTIATE_TEST_SUITE_P(Typed, DataAnalysisTypedClearTest,
+                         ::testing::Values(TypedClearCase{8, {{0, "-0.10001"}}}, TypedClearCase{8, {{0, "-10.005"}}},
+                                           TypedClearCase{8, {{0, "-12.345678"}, {1, "49.876543"}}}));
+
+} // namespace

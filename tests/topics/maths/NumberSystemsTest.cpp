@@ -598,10 +598,14 @@ TEST_P(NumberSystemsTypedStepsTest, WorkedStepsHold)
 
 INSTANTIATE_TEST_SUITE_P(
     Typed, NumberSystemsTypedStepsTest,
-    ::testing::Values(WorkedTypedCase{10, {{1, "0.01"}, {0, "-0.03"}}, QStringLiteral("")},
+    ::testing::Values(// The division's check multiplies back a quotient with the figures it
+                      // needs: 0.0019334 x 51.723 is 0.1000012, not the 0.1000014 typed.
+                      WorkedTypedCase{8, {{0, "0.1000014"}}, QStringLiteral("")},
+                      WorkedTypedCase{10, {{1, "0.01"}, {0, "-0.03"}}, QStringLiteral("")},
                       WorkedTypedCase{10, {{1, "0.1"}, {0, "-0.3"}}, QStringLiteral("")}));
 
-// Values of eight figures: the division's check ends inside the picture,
+// Values of eight figures: the multiplication's and the division's checks
+// end inside the picture,
 // and the directed numbers' key stands clear of the worked answer.
 class NumberSystemsTypedClearTest : public TypedClearTest<NumberSystemsTest> {};
 
@@ -611,8 +615,14 @@ TEST_P(NumberSystemsTypedClearTest, TextsStayClear)
 }
 
 INSTANTIATE_TEST_SUITE_P(Typed, NumberSystemsTypedClearTest,
-                         ::testing::Values(TypedClearCase{8, {{0, "100"}, {1, "0.1000003"}}},
+                         ::testing::Values(TypedClearCase{7, {{1, "0.1260002"}, {0, "79.365"}}},
+                                           TypedClearCase{7, {{0, "0.1933376"}}},
+                                           TypedClearCase{8, {{0, "100"}, {1, "0.1000003"}}},
                                            TypedClearCase{9, {{0, "0.10001"}}},
-                                           TypedClearCase{9, {{0, "-0.1234567"}, {1, "99.876543"}}}));
+                                           TypedClearCase{9, {{0, "-0.1234567"}, {1, "99.876543"}}},
+                                           // Ten terms of eight decimals print smaller; the
+                                           // steps under them end inside the picture.
+                                           TypedClearCase{10, {{2, "10"}, {1, "0.02428572"}}},
+                                           TypedClearCase{10, {{2, "10"}, {1, "0.02428572"}}, TourSize::Screen1024x768}));
 
 } // namespace

@@ -1,3 +1,5 @@
+#include "support/FitFindings.h"
+#include "topics/mechanics/WorkedSteps.h"
 #include "topics/maths/NumberWindowFixture.h"
 
 #include "contents/FormNumbers.h"
@@ -184,5 +186,36 @@ TEST_F(PowersIndicesTest, RedrawsQuickly)
 {
     checkRedrawTimes(5);
 }
+
+// A long base: the original form stands clear of the sum of indices.
+class PowersIndicesTypedClearTest : public TypedClearTest<PowersIndicesTest> {};
+
+TEST_P(PowersIndicesTypedClearTest, TextsStayClear)
+{
+    checkTextsStayClear();
+}
+
+INSTANTIATE_TEST_SUITE_P(Typed, PowersIndicesTypedClearTest,
+                         ::testing::Values(TypedClearCase{2, {{0, "0.010001"}}}, TypedClearCase{3, {{0, "0.010001"}}},
+                                           TypedClearCase{3, {{0, "-0.01000001"}}},
+                                           TypedClearCase{2, {{0, "0.0100001"}}, TourSize::Screen1024x768},
+                                           TypedClearCase{3, {{0, "-0.01000001"}}, TourSize::Screen1024x768}));
+
+// Standard form: the last division's operands carry the figures its
+// quotient needs (19683 / 0.003251537 gave 6053444.88, printed 6053445.14).
+class PowersIndicesTypedStepsTest : public WorkedTypedTest<PowersIndicesTest> {};
+
+TEST_P(PowersIndicesTypedStepsTest, WorkedStepsHold)
+{
+    checkWorkedSteps();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Typed, PowersIndicesTypedStepsTest,
+    ::testing::Values(WorkedTypedCase{4,
+                                      {{1, "0"},
+                                       {3, "1000000000000000000000000000000"},
+                                       {0, "1000000000000000000000000000000"}},
+                                      QStringLiteral("")}));
 
 } // namespace
