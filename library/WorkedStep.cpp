@@ -682,11 +682,17 @@ StepTexts step(std::initializer_list<Operand> operands, const Work& work, const 
     StepTexts texts;
     if (!result.failure.isEmpty()) {
         // A result the window could not work out: each operand its display
-        // text, the result the rule's word.
+        // text (a typed one with every figure typed), the result the rule's
+        // word.
         QVector<QString> shown;
-        for (const Operand& operand : operands)
-            shown << (operand.failure.isEmpty() ? operand.format(static_cast<double>(operand.value))
-                                                : operand.failure);
+        for (const Operand& operand : operands) {
+            if (!operand.failure.isEmpty())
+                shown << operand.failure;
+            else if (operand.typed)
+                shown << typedText(static_cast<double>(operand.value), operand.format);
+            else
+                shown << operand.format(static_cast<double>(operand.value));
+        }
         texts = StepTexts::failed(std::move(shown), result.failure);
     } else if (operands.size() == 0) {
         // No operands: the result restated on its own, " = 0.0034247 = 3.42mA".

@@ -211,11 +211,11 @@ void ElectricalMachines::DrawAcGenerator()
     labelOnClearing(476, 171, QStringLiteral("180") + Degree, DarkGrey, White);
     labelOnClearing(537, 171, QStringLiteral("360") + Degree, DarkGrey, White);
 
-    label(350, 233, QStringLiteral("Conductor length = ") + lengthText(ConductorLength), DarkCyan);
+    label(350, 233, QStringLiteral("Conductor length = ") + worked::typedText(ConductorLength, lengthText), DarkCyan);
     QString flux;
     FormatDecimal(FluxLines, flux, -1);
     label(350, 248, QStringLiteral("No Flux Lines = ") + flux, DarkGrey);
-    label(350, 263, QStringLiteral("Velocity of conductor V = ") + unitText<FormatMetresPerSecond>(ConductorVelocity),
+    label(350, 263, QStringLiteral("Velocity of conductor V = ") + worked::typedText(ConductorVelocity, unitText<FormatMetresPerSecond>),
           DarkBlue);
 
     const QString name = QStringLiteral("E (EMF) = 2 ") + Times;
@@ -251,7 +251,7 @@ void ElectricalMachines::DrawAcGenerator()
                      [](const double* v) { return 2 * (v[0] * v[1] * v[2] / 1000000); }, trueEmf,
                      {voltageText, ResultForm::Restated})
               : StepTexts::failed({numberText(FluxLines), resultNumber(singleResult(lengthInMetres)),
-                                   numberText(ConductorVelocity)},
+                                   worked::typedText(ConductorVelocity, numberText)},
                                   emf.failure);
     const QString emfTail = emf ? emfStep.tail() : QStringLiteral(" = ") + emf.failure;
     calcFraction(10, 25, name, false,
@@ -531,7 +531,7 @@ void ElectricalMachines::DrawDcMotor()
     DrawResistor(320, 200, QStringLiteral("series"), Red, 0.0);
     lineBy(322, 214, 73, -24, Red);
     DrawWedge(395, 190, 180, Red, 8);
-    printValueClearOf(320, 200, resistanceText(MotorSeriesResistance), Red, {{322, 214}, {395, 190}});
+    printValueClearOf(320, 200, worked::typedText(MotorSeriesResistance, resistanceText), Red, {{322, 214}, {395, 190}});
     for (int k = 1; k <= 65; k += 16)
         arcDegrees(0, static_cast<double>(385 + k), 275, 8, DarkMagenta, 1, 185);
     DrawCommands(300, 305, QStringLiteral("c0 u30 nr78 u75 r30 br50 r40 br60 r60 d75 nd30 l83"));

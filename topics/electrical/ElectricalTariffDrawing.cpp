@@ -26,6 +26,14 @@ using namespace worked;
 
 namespace {
 
+// A typed time with every figure typed where its unit is a decimal part of
+// the second; minutes and hours are sixtieths, whose figures never end, and
+// keep the display's rounding.
+QString typedTimeText(double seconds)
+{
+    return std::abs(seconds) < 60 ? worked::typedText(seconds, timeText) : timeText(seconds);
+}
+
 constexpr double Pi = std::numbers::pi;
 constexpr double Degree = RadiansPerDegree;
 
@@ -151,14 +159,14 @@ void ElectricalTariff::DrawElectricalCharge()
         DrawBattery(x, 145, 6, -1);
     DrawCommands(200, 90,
                  QStringLiteral("c0 r250 d40  nd20 l50 nd20 r100 d20 bd60 d20 l50 nu20 l50 u20 d20 r50 d40 l250"));
-    DrawHorizontalDimension(220, 75, 100, DarkBlue, currentText(CircuitCurrent), 0, -1);
+    DrawHorizontalDimension(220, 75, 100, DarkBlue, worked::typedText(CircuitCurrent, currentText), 0, -1);
 
     // Charge rising with time.
     DrawCommands(410, 300, QStringLiteral("c1 d80 c2 r120 bl120 c5 m+120,-80"));
     label(345, 320, QStringLiteral("Current I"), DarkBlue);
-    PrintTextCentred(470, 385, QStringLiteral("Charging time t = ") + timeText(TimePeriod), DarkGreen, 8, 0);
+    PrintTextCentred(470, 385, QStringLiteral("Charging time t = ") + typedTimeText(TimePeriod), DarkGreen, 8, 0);
     label(510, 285, QStringLiteral("Charge Q"), DarkMagenta);
-    DrawBatteryBlock(15, 350, ampHoursText(BatteryCapacity));
+    DrawBatteryBlock(15, 350, worked::typedText(BatteryCapacity, ampHoursText));
 
     label(-20, 20, QStringLiteral("Battery storage capacity in Ah = Charge period (hours) @ charge current (Amps)"),
           Black);
@@ -197,14 +205,14 @@ void ElectricalTariff::DrawEnergyAndTariff()
     for (int i = 1; i <= 5; ++i)
         DrawCircle(13, 265 + 30 * i, 95, 10, Red, Pi, 2 * Pi);
     label(300, 130, QStringLiteral("Heating Element"), Black, true, 10);
-    PrintTextCentred(360, 155, QStringLiteral("User time = ") + timeText(TimePeriod), Black, 8, 0);
+    PrintTextCentred(360, 155, QStringLiteral("User time = ") + typedTimeText(TimePeriod), Black, 8, 0);
 
     // Supply leads and the supply voltage.
     DrawLine(0, 233, 80, 0, 0, 100, Black);
     DrawLine(0, 475, 80, 0, 0, 100, Black);
     DrawDot(233, 78, Black);
     DrawDot(475, 78, Black);
-    DrawHorizontalDimension(233, 180, 120, DarkRed, voltageText(SupplyVoltage), -1, -1);
+    DrawHorizontalDimension(233, 180, 120, DarkRed, worked::typedText(SupplyVoltage, voltageText), -1, -1);
 
     // The current is stored for the window; a failed division keeps the
     // stored value but shows no result.
@@ -220,7 +228,7 @@ void ElectricalTariff::DrawEnergyAndTariff()
     const WorkedResult pence = then(r.units, [&](double units) { return productResult(units, PencePerUnit); });
     r.pounds = then(pence, [](double p) { return quotientResult(p, 100); });
 
-    PrintTextCentred(360, 112, QStringLiteral("Coil resistance = ") + resistanceText(ElementResistance), Blue, 8, 0);
+    PrintTextCentred(360, 112, QStringLiteral("Coil resistance = ") + worked::typedText(ElementResistance, resistanceText), Blue, 8, 0);
     // The dimension grows to the right for a long current, so that its
     // arrowhead stays clear of the text.
     const QString currentLabel = QStringLiteral("Circuit current I = ") + resultText(r.current, currentText);
@@ -326,7 +334,7 @@ void ElectricalTariff::DrawEnergyMeasurement()
         --readingSize;
     PrintTextRightAligned(343, 338, reading, Black, readingSize, -1);
 
-    label(50, 300, QStringLiteral("Period of use = ") + timeText(TimePeriod), DarkGreen, true);
+    label(50, 300, QStringLiteral("Period of use = ") + typedTimeText(TimePeriod), DarkGreen, true);
     // Ending short of the meter's case (from 250).
     const QString energyUsed = QStringLiteral("Energy used = ") + resultText(energy, kwhText);
     label(FitBefore(50, WidestText({energyUsed}, TextSize, true), 246), 330, energyUsed, DarkYellow, true);
@@ -350,7 +358,7 @@ void ElectricalTariff::sub3()
     PrintTextRightAligned(80, 100, QStringLiteral("Capacity = "), Black, 8, 0);
     PrintTextRightAligned(80, 120, QStringLiteral("200 litres"), Black, 8, 0);
     PrintTextRightAligned(80, 160, QStringLiteral("Amount = "), Blue, 8, 0);
-    PrintTextRightAligned(80, 180, numberText(WaterMass) + QStringLiteral(" litres"), Blue, 8, 0);
+    PrintTextRightAligned(80, 180, worked::typedText(WaterMass, numberText) + QStringLiteral(" litres"), Blue, 8, 0);
 
     // The water, filled up to its level row; the surface one row above.
     DrawCircle(-2, 150, Bottom, Radius, Cyan, 0, 0, halfHeight);

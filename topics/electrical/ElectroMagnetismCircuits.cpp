@@ -228,11 +228,11 @@ void ElectroMagnetism::DrawClosedMagneticCircuit()
     drawCoil();
     label(360, 105, QStringLiteral("closed iron core, no poles."), Black);
 
-    const QString fieldText = decimalText(FieldStrength);
+    const QString fieldText = worked::typedText(FieldStrength, decimalText);
     label(300, 15, QStringLiteral("No flux lines  = ") + decimalText(FluxLines), Black);
-    label(300, 30, QStringLiteral("Length of path L = ") + lengthText(PathLength), Black);
+    label(300, 30, QStringLiteral("Length of path L = ") + worked::typedText(PathLength, lengthText), Black);
     label(300, 45, QStringLiteral("Strength of magnetic field H = ") + fieldText, Black);
-    label(300, 60, QStringLiteral("Core size = ") + areaText(CoreArea), Black);
+    label(300, 60, QStringLiteral("Core size = ") + worked::typedText(CoreArea, areaText), Black);
 
     const MagneticCircuit c = workCircuit(FluxLines, PathLength, FieldStrength, CoreArea, Turns, false);
     assignResult(Current, c.current);
@@ -301,9 +301,9 @@ void ElectroMagnetism::DrawAirGapCircuit()
     label(355, 105, QStringLiteral("magnetic circuit with air gap"), Black);
 
     label(360, 15, QStringLiteral("No flux lines  = ") + decimalText(FluxLines), Black);
-    label(360, 30, QStringLiteral("Length of path l = ") + lengthText(PathLength), Black);
-    label(360, 45, QStringLiteral("Strength of magnetic field H = ") + decimalText(FieldStrength), Black);
-    label(360, 60, QStringLiteral("Core size = ") + areaText(CoreArea), Black);
+    label(360, 30, QStringLiteral("Length of path l = ") + worked::typedText(PathLength, lengthText), Black);
+    label(360, 45, QStringLiteral("Strength of magnetic field H = ") + worked::typedText(FieldStrength, decimalText), Black);
+    label(360, 60, QStringLiteral("Core size = ") + worked::typedText(CoreArea, areaText), Black);
     label(360, 75, QStringLiteral("permeability of air = 1.0"), Black);
 
     const MagneticCircuit c = workCircuit(FluxLines, PathLength, FieldStrength, CoreArea, Turns, true);
@@ -442,7 +442,7 @@ void ElectroMagnetism::DrawConductorForce()
     // The length in metres from the centimetres as typed, so that 8.9cm
     // reads 0.089m and not the single's 0.08899999m.
     const double trueMetres = 0.01 * worked::typedValue(PathLength);
-    label(-30, 5, QStringLiteral("B = flux density in tesla = ") + decimalText(FluxDensity) + QStringLiteral("T"),
+    label(-30, 5, QStringLiteral("B = flux density in tesla = ") + worked::typedText(FluxDensity, decimalText) + QStringLiteral("T"),
           DarkRed);
     // The rows beside the right-hand notes end before them: a long value
     // prints a size smaller.

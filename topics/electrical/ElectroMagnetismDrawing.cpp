@@ -11,6 +11,7 @@
 #include "library/SourceSymbols.h"
 #include "library/TextFitting.h"
 #include "library/UnitFormat.h"
+#include "library/WorkedValues.h"
 #include "library/UnitText.h"
 #include "library/WorkedText.h"
 #include "platform/PictureBox.h"
@@ -129,8 +130,8 @@ void ElectroMagnetism::DrawAttractionRepulsion()
     }
 
     // Values and formula.
-    label(20, 10, QStringLiteral("Flux = ") + fluxText(Flux), DarkYellow, true);
-    label(20, 25, QStringLiteral("Area of pole = ") + areaText(PoleArea), DarkYellow, true);
+    label(20, 10, QStringLiteral("Flux = ") + worked::typedText(Flux, fluxText), DarkYellow, true);
+    label(20, 25, QStringLiteral("Area of pole = ") + worked::typedText(PoleArea, areaText), DarkYellow, true);
     const double squareMetres = PoleArea / 10000;
     DrawFluxSymbol(static_cast<int16_t>(roundHalfEven(50 - 0.5 * TextSizeIncrease)), 233, DarkMagenta);
     fraction(20, 235, QStringLiteral("B"), DarkMagenta, true, QString(), QStringLiteral("A"), true);

@@ -22,6 +22,14 @@ using namespace worked;
 
 namespace {
 
+// A typed time with every figure typed where its unit is a decimal part of
+// the second; minutes and hours are sixtieths, whose figures never end, and
+// keep the display's rounding.
+QString typedTimeText(double seconds)
+{
+    return std::abs(seconds) < 60 ? worked::typedText(seconds, timeText) : timeText(seconds);
+}
+
 constexpr int16_t Dotted = 2;
 constexpr int16_t Width2 = 12;
 constexpr int16_t Width3 = 13;
@@ -176,10 +184,10 @@ void ElectroMagnetism::DrawMagnetInduction()
     drawInducedMarks(movingIn);
     DrawGalvanometer(movingIn ? NeedleA : NeedleB);
 
-    label(20, 20, QStringLiteral("flux = ") + fluxText(Flux), DarkGrey);
-    label(20, 35, QStringLiteral("time = ") + timeText(ChangeTime), DarkMagenta);
+    label(20, 20, QStringLiteral("flux = ") + worked::typedText(Flux, fluxText), DarkGrey);
+    label(20, 35, QStringLiteral("time = ") + typedTimeText(ChangeTime), DarkMagenta);
     label(20, 50, QStringLiteral("turns = ") + decimalText(Turns), DarkGreen);
-    label(20, 65, QStringLiteral("Coil resistance = ") + resistanceText(CoilResistance), DarkRed);
+    label(20, 65, QStringLiteral("Coil resistance = ") + worked::typedText(CoilResistance, resistanceText), DarkRed);
 
     // No time for the change gives no rate that can be worked out.
     const WorkedResult rate = quotientResult(Flux, ChangeTime);
@@ -361,10 +369,10 @@ void ElectroMagnetism::DrawSelfInduction()
     }
 
     const QString turnsText = decimalText(Turns);
-    label(320, 20, QStringLiteral("flux = ") + fluxText(Flux), DarkGrey);
-    label(320, 35, QStringLiteral("time = ") + timeText(ChangeTime), DarkMagenta);
+    label(320, 20, QStringLiteral("flux = ") + worked::typedText(Flux, fluxText), DarkGrey);
+    label(320, 35, QStringLiteral("time = ") + typedTimeText(ChangeTime), DarkMagenta);
     label(320, 50, QStringLiteral("turns = ") + turnsText, DarkGreen);
-    label(320, 65, QStringLiteral("Coil resistance = ") + resistanceText(CoilResistance), DarkYellow);
+    label(320, 65, QStringLiteral("Coil resistance = ") + worked::typedText(CoilResistance, resistanceText), DarkYellow);
 
     // The back EMF opposes the change: -N x dflux/dt.
     const WorkedResult rate = quotientResult(Flux, ChangeTime);

@@ -340,13 +340,13 @@ void Impedance::DrawRcSeriesImpedance()
     const double f = SupplyFrequency;
     const double c = CapacitorC;
 
-    const int16_t shift = bracketShift(195, 236, {resistanceText(ResistorR), capacitanceText(c)});
+    const int16_t shift = bracketShift(195, 236, {worked::typedText(ResistorR, resistanceText), capacitanceText(c)});
     DrawCommands(80, 60, QStringLiteral("u30 r100 bd102 l100 u30"));
     DrawCommands(182, 30, bracketCommands("C6 R# BD50 L# C12 BD5 R# BD47 L#", 55 + shift));
     DrawSineWave(65, 80, 12, DarkGreen, 0);
     DrawResistorVertical(180, 30, QString(), DarkYellow, ResistorR);
-    DrawVerticalDimension(236 + shift, 80, 17, DarkYellow, 0, resistanceText(ResistorR), 0, -1);
-    title(450, 20, QStringLiteral("R = ") + resistanceText(ResistorR), DarkYellow);
+    DrawVerticalDimension(236 + shift, 80, 17, DarkYellow, 0, worked::typedText(ResistorR, resistanceText), 0, -1);
+    title(450, 20, QStringLiteral("R = ") + worked::typedText(ResistorR, resistanceText), DarkYellow);
     DrawCapacitorVertical(180, 76, QString(), Red, c);
     title(450, 35, QStringLiteral("C = ") + capacitanceText(c), DarkRed);
     title(450, 50, QStringLiteral("Frequency = ") + frequencyText(f), DarkGreen);
@@ -406,13 +406,13 @@ void Impedance::DrawRlSeriesImpedance()
     const double f = SupplyFrequency;
     const double l = InductorL;
 
-    const int16_t shift = bracketShift(192, 246, {resistanceText(ResistorR), inductanceText(l)});
+    const int16_t shift = bracketShift(192, 246, {worked::typedText(ResistorR, resistanceText), inductanceText(l)});
     DrawCommands(80, 60, QStringLiteral("c0 u30 r100 bd104 l100 u30"));
     DrawCommands(182, 30, bracketCommands("C4 R# BD50 L# C12 BD5 R# BD49 L#", 65 + shift));
     DrawSineWave(65, 80, 12, DarkGreen, 0);
     DrawResistorVertical(180, 30, QString(), DarkRed, ResistorR);
-    DrawVerticalDimension(246 + shift, 80, 17, DarkRed, 0, resistanceText(ResistorR), 0, -1);
-    title(450, 40, QStringLiteral("R = ") + resistanceText(ResistorR), DarkRed);
+    DrawVerticalDimension(246 + shift, 80, 17, DarkRed, 0, worked::typedText(ResistorR, resistanceText), 0, -1);
+    title(450, 40, QStringLiteral("R = ") + worked::typedText(ResistorR, resistanceText), DarkRed);
     DrawInductorVertical(180, 79, 0, QString(), 3, Red, l);
     title(450, 55, QStringLiteral("L = ") + inductanceText(l), Red);
     title(450, 70, QStringLiteral("Frequency = ") + frequencyText(f), DarkGreen);
@@ -467,12 +467,12 @@ void Impedance::DrawRclSeriesImpedance()
 
     DrawCommands(230, 60, QStringLiteral("c0 u50 r100 bd157 l100 u50"));
     const int16_t shift =
-        bracketShift(345, 389, {resistanceText(ResistorR), capacitanceText(c), inductanceText(l)});
+        bracketShift(345, 389, {worked::typedText(ResistorR, resistanceText), capacitanceText(c), inductanceText(l)});
     DrawCommands(334, 10, bracketCommands("C6 R# BD50 L# C5 BD5 R# BD45 L# C12 BD5 R# BD50 L#", 55 + shift));
     DrawSineWave(215, 90, 12, DarkGreen, 0);
     DrawResistorVertical(330, 10, QString(), DarkYellow, ResistorR);
-    DrawVerticalDimension(389 + shift, 60, 18, DarkYellow, 0, resistanceText(ResistorR), 0, -1);
-    title(450, 190, QStringLiteral("R = ") + resistanceText(ResistorR), DarkYellow);
+    DrawVerticalDimension(389 + shift, 60, 18, DarkYellow, 0, worked::typedText(ResistorR, resistanceText), 0, -1);
+    title(450, 190, QStringLiteral("R = ") + worked::typedText(ResistorR, resistanceText), DarkYellow);
     DrawCapacitorVertical(330, 60, QString(), DarkMagenta, c);
     title(450, 205, QStringLiteral("C = ") + capacitanceText(c), DarkMagenta);
     DrawInductorVertical(330, 112, 0, QString(), 3, Red, l);
@@ -620,30 +620,30 @@ void Impedance::drawTwoBranchParallel(const ParallelBranch& branch)
     DrawArrowDown(190, 68, DarkBlue, 7);
     // The reactive branch's current, left of the capacitor or the coil; a
     // wide resistor value beside it pushes it down below that value.
-    const int16_t ixDrop = bracketShift(171, 212, {resistanceText(ResistorR)}) > 0 ? 12 : 0;
+    const int16_t ixDrop = bracketShift(171, 212, {worked::typedText(ResistorR, resistanceText)}) > 0 ? 12 : 0;
     DrawVerticalDimension(220, 120 + ixDrop, 15, DarkMagenta, -1, ixName, -1, 0);
     DrawVerticalDimension(140, 120, 15, branch.resistorColour, -1, QStringLiteral("IR"), -1, 0);
     label(175, 55, QStringLiteral("I"), DarkBlue);
     // The supply's voltage marker and its name stand right of the reactive
     // component's value, further out when that value is wide.
     const int16_t supplyShift = bracketShift(branch.inductive ? 252 : 255, 298,
-                                             {branch.inductive ? inductanceText(InductorL) : capacitanceText(CapacitorC)});
+                                             {branch.inductive ? worked::typedText(InductorL, inductanceText) : worked::typedText(CapacitorC, capacitanceText)});
     DrawCommands(203, 60,
                  QStringLiteral("C0 R%1 nr5 c").arg(100 + supplyShift) + NumberText(branch.supplyColour)
                      + QStringLiteral(" D30 BD20 D30 c0 nr5 L%1").arg(100 + supplyShift));
     DrawArrowUp(branch.voltageArrowX + supplyShift, 60, branch.supplyColour, 7);
     label(300 + supplyShift, 95, supply, branch.supplyColour);
     title(500, 50, supply, branch.supplyColour);
-    title(500, 65, QStringLiteral("R = ") + resistanceText(ResistorR), branch.resistorColour);
+    title(500, 65, QStringLiteral("R = ") + worked::typedText(ResistorR, resistanceText), branch.resistorColour);
     DrawResistorVertical(160, branch.resistorY, QString(), branch.resistorColour, ResistorR);
     if (branch.inductive) {
-        title(500, 80, QStringLiteral("L = ") + inductanceText(InductorL), DarkMagenta);
+        title(500, 80, QStringLiteral("L = ") + worked::typedText(InductorL, inductanceText), DarkMagenta);
         DrawInductorVertical(240, 71, 0, QString(), 3, DarkMagenta, InductorL);
     } else {
-        title(500, 80, QStringLiteral("C = ") + capacitanceText(CapacitorC), DarkMagenta);
+        title(500, 80, QStringLiteral("C = ") + worked::typedText(CapacitorC, capacitanceText), DarkMagenta);
         DrawCapacitorVertical(240, 71, QString(), DarkMagenta, CapacitorC);
     }
-    title(500, 95, QStringLiteral("F = ") + frequencyText(SupplyFrequency), DarkRed);
+    title(500, 95, QStringLiteral("F = ") + worked::typedText(SupplyFrequency, frequencyText), DarkRed);
     title(500, 110, xName + QStringLiteral(" = ") + resistance(x), DarkMagenta);
     title(500, 125, QStringLiteral("IR = ") + current(ir), branch.resistorColour);
     title(500, 140, ixName + QStringLiteral(" = ") + current(ix), DarkMagenta);
@@ -756,7 +756,7 @@ void Impedance::DrawRclParallelImpedance()
     DrawCommands(60, 40, QStringLiteral("C0 U25 R120 D20 BL60 R120 BD57 L120 BR60 D20 L120 U25"));
     // The supply's voltage marker and its name stand right of the capacitor's
     // value, further out when that value is wide.
-    const int16_t supplyShift = bracketShift(255, 296, {capacitanceText(CapacitorC)});
+    const int16_t supplyShift = bracketShift(255, 296, {worked::typedText(CapacitorC, capacitanceText)});
     DrawCommands(183, 25, QStringLiteral("C0 R%1 nr5 c6 D30 BD20 D30 c0 nr5 L%1").arg(120 + supplyShift));
     DrawArrowUp(303 + supplyShift, 25, DarkYellow, 7);
     DrawCommands(85, 18, QStringLiteral("C1 R85 D15"));
@@ -768,14 +768,14 @@ void Impedance::DrawRclParallelImpedance()
     // The resistor's value ends before the inductor's turns, which bulge
     // left of x 180 to x 173.
     DrawResistorVertical(120, 36, QString(), Red, ResistorR, 171);
-    title(500, 65, QStringLiteral("R = ") + resistanceText(ResistorR), Red);
+    title(500, 65, QStringLiteral("R = ") + worked::typedText(ResistorR, resistanceText), Red);
     DrawCapacitorVertical(240, 36, QString(), DarkMagenta, CapacitorC);
-    title(500, 80, QStringLiteral("C = ") + capacitanceText(CapacitorC), DarkMagenta);
+    title(500, 80, QStringLiteral("C = ") + worked::typedText(CapacitorC, capacitanceText), DarkMagenta);
     // The inductor's value ends before the capacitor's plates, which reach
     // left of x 240 to x 230.
     DrawInductorVertical(180, 35, 0, QString(), 3, DarkRed, InductorL, 228);
-    title(500, 95, QStringLiteral("L = ") + inductanceText(InductorL), DarkRed);
-    title(500, 110, QStringLiteral("F = ") + frequencyText(SupplyFrequency), DarkGreen);
+    title(500, 95, QStringLiteral("L = ") + worked::typedText(InductorL, inductanceText), DarkRed);
+    title(500, 110, QStringLiteral("F = ") + worked::typedText(SupplyFrequency, frequencyText), DarkGreen);
     title(500, 125, QStringLiteral("Xc = ") + resistance(xc), DarkMagenta);
     title(500, 140, QStringLiteral("XL = ") + resistance(xl), DarkRed);
     title(500, 155, QStringLiteral("IR = ") + current(ir), Red);
@@ -952,11 +952,11 @@ void Impedance::DrawAdmittance()
     const QString zText = shown(drawn[3]);
 
     drawParallelLoop(DarkYellow);
-    title(350, 25, QStringLiteral("R = ") + resistanceText(ResistorR), Red);
-    title(350, 45, QStringLiteral("C = ") + capacitanceText(CapacitorC), DarkMagenta);
+    title(350, 25, QStringLiteral("R = ") + worked::typedText(ResistorR, resistanceText), Red);
+    title(350, 45, QStringLiteral("C = ") + worked::typedText(CapacitorC, capacitanceText), DarkMagenta);
     DrawResistorVertical(160, 71, QString(), Red, ResistorR);
     DrawCapacitorVertical(240, 71, QString(), DarkMagenta, CapacitorC);
-    title(350, 65, QStringLiteral("F = ") + frequencyText(SupplyFrequency), DarkYellow);
+    title(350, 65, QStringLiteral("F = ") + worked::typedText(SupplyFrequency, frequencyText), DarkYellow);
     // Xc and Y print with the figures the picture's 1/Xc and 1/Y need, so
     // that each gives the value printed after it, to that value's last
     // figure (Bc prints restated, "7.238229E-05µS").

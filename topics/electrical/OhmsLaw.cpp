@@ -78,6 +78,12 @@ QString formatted(double value, Formatter format)
     return text;
 }
 
+// A typed value with every figure typed, through the formatter.
+QString typedFormatted(double value, Formatter format)
+{
+    return worked::typedText(value, [format](double v) { return formatted(v, format); });
+}
+
 QString formatted(const Computed& computed, Formatter format)
 {
     return computed.value ? formatted(*computed.value, format) : computed.failure;
@@ -103,11 +109,12 @@ QString transposedCurrent(const Computed& current, double volts, double ohms)
         return current.failure;
     const worked::Operand amps(volts / ohms);
     // The product gives the voltage as the page prints it, with every figure
-    // typed (0.0117206 × 100 = 1.17206, where 0.011721 gives 1.1721).
-    const QString typedVolts = worked::typedText(volts, worked::plainNumber);
+    // typed (0.0117206 × 100 = 1.17206, where 0.011721 gives 1.1721): each
+    // product of printed operands is read with all its figures, so that one
+    // short of the typed voltage (0.01 × 100 = 1 for 1.00001) is not taken.
     const worked::StepTexts product = worked::step(
         {amps, worked::typed(ohms)}, [](const double* x) { return x[0] * x[1]; }, volts,
-        [typedVolts](double) { return typedVolts; });
+        [](double value) { return worked::typedText(value, worked::plainNumber); });
     const worked::StepTexts quotient = worked::step(
         {worked::typed(volts), amps}, [](const double* x) { return x[0] / x[1]; }, ohms, worked::plainNumber);
     // Each is the current rounded to its figures: the longer gives both.
@@ -207,9 +214,13 @@ void printValueLines(std::initializer_list<ValueLine> lines)
 
 // The resistor of the circuit, labelled "R"; no value beside it when the
 // resistance could not be found.
-void drawResistor(const Computed& resistance)
+// The resistor's value as the picture prints it beside "R = " (every typed
+// figure); none for 0 or a resistance that cannot be worked out.
+void drawResistor(const Computed& resistance, const QString& text)
 {
-    DrawResistorVertical(250, 55, QString(), DarkGreen, resistance.value.value_or(0.0));
+    const bool shown = resistance.value && *resistance.value != 0 && std::isfinite(*resistance.value);
+    // A long value prints smaller, ending before the values' column.
+    DrawResistorVertical(250, 55, QString(), DarkGreen, shown ? text : QString(), int16_t(356));
 }
 
 void printCurrentLabel(const ValueTexts& texts)
@@ -313,8 +324,12 @@ void fillGraphWindow(const GraphContents& contents)
     int16_t end = label(100, 2, QStringLiteral("V = ") + contents.texts.voltage, DarkRed, false, 8);
     end = label(static_cast<int16_t>(std::max(250, end + 10)), 2, QStringLiteral("I = ") + contents.texts.current,
                 DarkBlue, false, 8);
-    label(static_cast<int16_t>(std::max(400, end + 10)), 2, QStringLiteral("R = ") + contents.texts.resistance,
-          DarkGreen, false, 8);
+    // The last prints smaller where long, ending inside the window, which
+    // shows less than the whole strip (one drawing unit a pixel here).
+    const QString resistance = QStringLiteral("R = ") + contents.texts.resistance;
+    const auto resistanceX = static_cast<int16_t>(std::max(400, end + 10));
+    const auto shownEnd = static_cast<int16_t>(std::min(graph->width(), graph->Picture1->width()) - 4);
+    label(resistanceX, 2, resistance, DarkGreen, false, FitSizeBefore(resistanceX, {resistance}, shownEnd, 8, false, 5));
     TextSizeIncrease = zoom;
 
     // A voltage that could not be found leaves the values empty.
@@ -405,12 +420,12 @@ void OhmsLaw::DrawOhmsLawCurrent()
         = worked::step({worked::typed(Voltage), worked::typed(Resistance)}, [](const double* v) { return v[0] / v[1]; },
                        {current, worked::typedValue(Voltage) / worked::typedValue(Resistance)},
                        {currentText, worked::ResultForm::Restated});
-    const ValueTexts texts{formatted(Voltage, FormatVoltage), workedText(row, current, FormatCurrent),
-                           formatted(Resistance, FormatResistance)};
+    const ValueTexts texts{typedFormatted(Voltage, FormatVoltage), workedText(row, current, FormatCurrent),
+                           typedFormatted(Resistance, FormatResistance)};
     printValueLines({{QStringLiteral("V = ") + texts.voltage, DarkRed},
                      {QStringLiteral("R = ") + texts.resistance, DarkGreen},
                      {QStringLiteral("I = ") + texts.current, DarkBlue}});
-    drawResistor(resistance);
+    drawResistor(resistance, texts.resistance);
     printCurrentLabel(texts);
     printVoltageLabel(texts);
 
@@ -449,13 +464,13 @@ void OhmsLaw::DrawOhmsLawVoltage()
         = worked::step({worked::typed(Current), worked::typed(Resistance)}, [](const double* v) { return v[0] * v[1]; },
                        {voltage, worked::typedValue(Current) * worked::typedValue(Resistance)},
                        {voltageText, worked::ResultForm::Restated});
-    const ValueTexts texts{workedText(row, voltage, FormatVoltage), formatted(Current, FormatCurrent),
-                           formatted(Resistance, FormatResistance)};
+    const ValueTexts texts{workedText(row, voltage, FormatVoltage), typedFormatted(Current, FormatCurrent),
+                           typedFormatted(Resistance, FormatResistance)};
     printValueLines({{QStringLiteral("I = ") + texts.current, DarkBlue},
                      {QStringLiteral("R = ") + texts.resistance, DarkGreen},
                      {QStringLiteral("V = ") + texts.voltage, DarkRed}});
     printVoltageLabel(texts);
-    drawResistor(resistance);
+    drawResistor(resistance, texts.resistance);
     printCurrentLabel(texts);
 
     CalculationsPage page(*this, 148);
@@ -501,14 +516,14 @@ void OhmsLaw::DrawOhmsLawResistance()
         = worked::step({worked::typed(Voltage), worked::typed(Current)}, [](const double* v) { return v[0] / v[1]; },
                        {resistance, worked::typedValue(Voltage) / worked::typedValue(Current)},
                        {resistanceText, worked::ResultForm::Restated});
-    const ValueTexts texts{formatted(Voltage, FormatVoltage), formatted(Current, FormatCurrent),
+    const ValueTexts texts{typedFormatted(Voltage, FormatVoltage), typedFormatted(Current, FormatCurrent),
                            workedText(row, resistance, FormatResistance)};
     printValueLines({{QStringLiteral("V = ") + texts.voltage, DarkRed},
                      {QStringLiteral("I = ") + texts.current, DarkBlue},
                      {QStringLiteral("R = ") + texts.resistance, DarkGreen}});
     printCurrentLabel(texts);
     printVoltageLabel(texts);
-    drawResistor(resistance);
+    drawResistor(resistance, texts.resistance);
 
     CalculationsPage page(*this, 148);
     const int16_t end = calcFraction(10, 30, QStringLiteral("R"), true, row.operands[0], row.operands[1]);
@@ -544,10 +559,20 @@ void OhmsLaw::DrawFormulaTransformation()
         formula(after + 10, y, QStringLiteral("\u00D7 R"), colour);
     };
     // The values on the last line of an example, 20 units apart.
+    // The three values in a row from x 220, all a size or two smaller where
+    // long typed values would run them past the picture's right edge.
     const auto values = [](Int16 y, std::initializer_list<ValueLine> lines) {
+        int16_t size = 8;
+        for (; size > 5; --size) {
+            int width = 0;
+            for (const ValueLine& line : lines)
+                width += WidestText({line.text}, size, false) + 20;
+            if (220 + width - 20 <= PictureRightEdge())
+                break;
+        }
         int16_t x = 220;
         for (const ValueLine& line : lines)
-            x = label(x, y, line.text, line.colour, false, 8) + 20;
+            x = label(x, y, line.text, line.colour, false, size) + 20;
     };
 
     // Example 1: make V the subject.

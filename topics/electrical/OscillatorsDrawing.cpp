@@ -283,8 +283,8 @@ void Oscillators::DrawRfOscillator()
     // The coils' symbols name them; L1's value stands under its name.
     DrawInductorVertical(239, 60, 0, QStringLiteral("1"), 4, Black, 0);
     // A long value ends before the tuning arrow: a size or two smaller.
-    label(245, 100, inductanceText(InductanceL1), DarkBlue, false,
-          FitSizeBefore(245, {inductanceText(InductanceL1)}, 287, worked::TextSize, false, 5));
+    label(245, 100, worked::typedText(InductanceL1, inductanceText), DarkBlue, false,
+          FitSizeBefore(245, {worked::typedText(InductanceL1, inductanceText)}, 287, worked::TextSize, false, 5));
     DrawInductorVertical(205, 80, -1, QStringLiteral("2"), 2, Black, 0);
     DrawResistorVertical(100, 61, QStringLiteral("1"), Black, 0.0);
     DrawResistorVertical(100, 210, QStringLiteral("2"), Black, 0.0);
@@ -606,8 +606,8 @@ void Oscillators::DrawAstableMultivibrator()
     // A long value stands clear of the transistor beside its capacitor:
     // C1's right of T1, C2's left of T2, both clear of the cross-coupling
     // lines between them.
-    const clearlabels::ValuePlace c1Place = clearlabels::valueBetween(capacitanceText(AstableC1), 252, 247, 325);
-    const clearlabels::ValuePlace c2Place = clearlabels::valueBetween(capacitanceText(AstableC2), 442, 366, 443);
+    const clearlabels::ValuePlace c1Place = clearlabels::valueBetween(worked::typedText(AstableC1, capacitanceText), 252, 247, 325);
+    const clearlabels::ValuePlace c2Place = clearlabels::valueBetween(worked::typedText(AstableC2, capacitanceText), 442, 366, 443);
     DrawCapacitor(225, 93, QStringLiteral("1"), DarkMagenta, AstableC1, -1, c1Place.shift, c1Place.sizeCode);
     DrawCapacitor(415, 93, QStringLiteral("2"), DarkMagenta, AstableC2, 0, c2Place.shift, c2Place.sizeCode);
     DrawResistorVertical(201, 37, QString(), Black, 1000.0);

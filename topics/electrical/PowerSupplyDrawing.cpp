@@ -75,8 +75,11 @@ void zenerWithVoltage(int x, int y, int32_t colour, const QString& voltage, int 
         PrintText(x + 15, y + 28, voltage, colour, SymbolTextSize, int16_t(0));
     else if (rightAligned)
         PrintTextRightAligned(otherwise.x(), otherwise.y(), voltage, colour, SymbolTextSize, int16_t(0));
-    else
-        PrintText(otherwise.x(), otherwise.y(), voltage, colour, SymbolTextSize, int16_t(0));
+    else // smaller where long, ending before the load's lead
+        PrintText(otherwise.x(), otherwise.y(), voltage, colour,
+                  FitSizeBefore(static_cast<int16_t>(otherwise.x()), {voltage}, static_cast<int16_t>(endBefore + 20),
+                                SymbolTextSize, false, 5),
+                  int16_t(0));
 }
 
 // The step's value of a unit sine wave drawn upwards (positive y is down).
@@ -139,11 +142,11 @@ void PowerSupply::DrawHalfWaveRectifier()
     label(220, 35, QStringLiteral("D1 reverse biased."), Red);
     label(230, 82, QStringLiteral("D1"), DarkMagenta);
 
-    label(450, 115, QStringLiteral("Input V. peak. = ") + voltageText(InputVoltage), DarkRed);
+    label(450, 115, QStringLiteral("Input V. peak. = ") + worked::typedText(InputVoltage, voltageText), DarkRed);
     DrawResistor(141, 70, QStringLiteral("s"), DarkGreen, SeriesResistance);
-    label(450, 130, QStringLiteral("Series Resistor = ") + resistanceText(SeriesResistance), DarkGreen);
+    label(450, 130, QStringLiteral("Series Resistor = ") + worked::typedText(SeriesResistance, resistanceText), DarkGreen);
     DrawResistorVertical(HalfWaveLoadX, 80, QStringLiteral("L"), DarkGrey, LoadResistance);
-    label(450, 145, QStringLiteral("Load Resistor = ") + resistanceText(LoadResistance), Red);
+    label(450, 145, QStringLiteral("Load Resistor = ") + worked::typedText(LoadResistance, resistanceText), Red);
 
     // The peak load current; Rs and RL of no resistance in all leave it
     // undefined, and the window keeps its last good value.
@@ -186,7 +189,7 @@ void PowerSupply::DrawHalfWaveRectifier()
           Blue);
     label(450, 205, QStringLiteral("Peak Current Load = ") + peakCurrent.shown, DarkGrey);
     DrawCapacitorVertical(270, 82, QStringLiteral("1"), DarkBlue, SmoothingCapacitance, valueEndBefore(HalfWaveLoadX));
-    label(450, 220, QStringLiteral("C1 = ") + capacitanceText(SmoothingCapacitance), DarkBlue);
+    label(450, 220, QStringLiteral("C1 = ") + worked::typedText(SmoothingCapacitance, capacitanceText), DarkBlue);
     label(450, 235, QStringLiteral("Voltage Ripple p-p = ") + rippleStep.shown, DarkYellow);
 
     DrawSmallDot(270, 70, Black);
@@ -287,9 +290,9 @@ void PowerSupply::DrawFullWaveBridgeRectifier()
     label(240, 100, QStringLiteral("D3"), DarkMagenta);
     label(240, 175, QStringLiteral("D4"), DarkMagenta);
 
-    label(450, 150, QStringLiteral("Input V peak = ") + voltageText(InputVoltage), DarkGreen);
+    label(450, 150, QStringLiteral("Input V peak = ") + worked::typedText(InputVoltage, voltageText), DarkGreen);
     DrawResistorVertical(BridgeLoadX, 110, QStringLiteral("L"), Red, LoadResistance);
-    label(450, 170, QStringLiteral("R load = ") + resistanceText(LoadResistance), Red);
+    label(450, 170, QStringLiteral("R load = ") + worked::typedText(LoadResistance, resistanceText), Red);
 
     // Two diodes conduct in series on each half cycle.
     const WorkedResult load = singleResult(static_cast<double>(InputVoltage) - 2 * DiodeDrop);
@@ -317,7 +320,7 @@ void PowerSupply::DrawFullWaveBridgeRectifier()
     label(450, 190, QStringLiteral("V load peak = ") + loadStep.shown, Blue);
     label(450, 210, QStringLiteral("I load peak = ") + currentStep.shown, DarkGrey);
     DrawCapacitorVertical(300, 110, QStringLiteral("1"), DarkBlue, SmoothingCapacitance, valueEndBefore(BridgeLoadX));
-    label(450, 230, QStringLiteral("C1 = ") + capacitanceText(SmoothingCapacitance), DarkBlue);
+    label(450, 230, QStringLiteral("C1 = ") + worked::typedText(SmoothingCapacitance, capacitanceText), DarkBlue);
     label(450, 250, QStringLiteral("V Ripple p-p = ") + rippleStep.shown, DarkYellow);
 
     for (const auto& [x, y] : {std::pair{143, 145}, {200, 98}, {259, 145}, {200, 193}, {300, 91}, {300, 189}})
@@ -527,11 +530,11 @@ void PowerSupply::DrawZenerRegulator()
     DrawCircle(0, 333, 143, 4, DarkRed);
     DrawCircle(0, 333, 201, 4, DarkRed);
 
-    const QString input = voltageText(InputVoltage);
+    const QString input = worked::typedText(InputVoltage, voltageText);
     label(400, 50, QStringLiteral("Input Voltage = ") + input, Blue, true);
     DrawVerticalDimension(166, 197, 43, Blue, -1, input, -1, 0);
     DrawResistorVertical(250, 93, QStringLiteral("1"), DarkGreen, RegulatorSeriesResistance);
-    label(400, 70, QStringLiteral("R1 = ") + resistanceText(RegulatorSeriesResistance), DarkGreen, true);
+    label(400, 70, QStringLiteral("R1 = ") + worked::typedText(RegulatorSeriesResistance, resistanceText), DarkGreen, true);
 
     const QString zener = voltageText(ZenerVoltage);
     label(400, 90, QStringLiteral("Zener Voltage = ") + zener, DarkRed, true);
@@ -575,21 +578,21 @@ void PowerSupply::DrawZenerSeriesResistor()
     DrawLine(0, 310, 165, 0, 40, 12, Black, QStringLiteral("B"));
     label(317, 166, QStringLiteral("Load"), Black);
 
-    const QString input = voltageText(InputVoltage);
+    const QString input = worked::typedText(InputVoltage, voltageText);
     label(115, 65, QStringLiteral("Vin = ") + input, DarkMagenta);
     label(400, 20, QStringLiteral("Vin = ") + input, DarkMagenta, true);
-    const QString zener = voltageText(ZenerVoltage);
+    const QString zener = worked::typedText(ZenerVoltage, voltageText);
     // Right of the zener before the load's box, else in the row under it,
     // between the zener's lead and the load's.
     constexpr int LoadLeft = 310;
     constexpr int LoadBottom = 177;
     zenerWithVoltage(250, 147, DarkGreen, zener, LoadLeft - 3, QPoint(265, LoadBottom + 3), false);
     label(400, 40, QStringLiteral("Zener Voltage = ") + zener, DarkGreen, true);
-    const QString loadCurrent = currentText(LoadOrTotalCurrent);
+    const QString loadCurrent = worked::typedText(LoadOrTotalCurrent, currentText);
     label(400, 60, QStringLiteral("Load Current = ") + loadCurrent, DarkRed, true);
     label(335, 150, QStringLiteral("IL = ") + loadCurrent, DarkRed);
-    const QString zenerCurrent = currentText(ZenerCurrent);
-    label(260, 150, zenerCurrent, Blue);
+    const QString zenerCurrent = worked::typedText(ZenerCurrent, currentText);
+    label(260, 150, currentText(ZenerCurrent), Blue);
     label(400, 80, QStringLiteral("Zener Current = ") + zenerCurrent, Blue, true);
 
     // With no current at all the series resistor cannot be worked out.
@@ -648,20 +651,21 @@ void PowerSupply::DrawZenerCurrent()
     DrawLine(0, 330, 165, 0, 40, 12, Black, QStringLiteral("B"));
     label(337, 166, QStringLiteral("Load"), Black);
 
-    const QString input = voltageText(InputVoltage);
+    const QString input = worked::typedText(InputVoltage, voltageText);
     label(400, 20, QStringLiteral("Input Voltage. = ") + input, DarkYellow, true);
     label(100, 70, QStringLiteral("Vin = +") + input, DarkYellow);
-    const QString zener = voltageText(ZenerVoltage);
+    const QString zener = worked::typedText(ZenerVoltage, voltageText);
     label(400, 40, QStringLiteral("Zener Voltage = ") + zener, DarkGreen, true);
-    DrawZenerDiode(250, 147, QStringLiteral("1"), DarkGrey, zener);
+    // Right of the zener before the load's box, else in the row under it.
+    zenerWithVoltage(250, 147, DarkGrey, zener, 330 - 3, QPoint(265, 177 + 3), false);
 
     // No total current leaves the series resistor undefined.
     const WorkedResult drop = singleResult(static_cast<double>(InputVoltage) - ZenerVoltage);
     const WorkedResult resistor = drop ? quotientResult(*drop, LoadOrTotalCurrent) : failedWith(drop);
-    const QString total = currentText(LoadOrTotalCurrent);
+    const QString total = worked::typedText(LoadOrTotalCurrent, currentText);
     label(400, 60, QStringLiteral("Total Current = ") + total, DarkBlue, true);
     label(177, 80, QStringLiteral("Iin = ") + total, DarkBlue);
-    const QString load = currentText(LoadCurrent);
+    const QString load = worked::typedText(LoadCurrent, currentText);
     label(400, 80, QStringLiteral("Load Current = ") + load, Blue, true);
     label(355, 150, QStringLiteral("IL = ") + load, Blue);
     if (resistor)
@@ -781,12 +785,12 @@ void PowerSupply::DrawZenerPowerRating()
 
     // The value column moves left together as far as its widest row needs
     // to end inside the picture.
-    const QString output = voltageText(OutputVoltage);
-    const QString column[10] = {QStringLiteral("Vin. = ") + voltageText(InputVoltage),
+    const QString output = worked::typedText(OutputVoltage, voltageText);
+    const QString column[10] = {QStringLiteral("Vin. = ") + worked::typedText(InputVoltage, voltageText),
                                 QStringLiteral("Vout. = ") + output,
                                 QStringLiteral("R1 = ") + resistanceText(R1),
-                                QStringLiteral("Rload(min) = ") + resistanceText(MinimumLoadResistance),
-                                QStringLiteral("Rload(max) = ") + resistanceText(MaximumLoadResistance),
+                                QStringLiteral("Rload(min) = ") + worked::typedText(MinimumLoadResistance, resistanceText),
+                                QStringLiteral("Rload(max) = ") + worked::typedText(MaximumLoadResistance, resistanceText),
                                 QStringLiteral("Iz(min) = ") + zenerMinStep.result,
                                 QStringLiteral("Iz(max) = ") + zenerMaxStep.result,
                                 QStringLiteral("Iload(min) = ") + loadMinStep.result,
@@ -917,20 +921,20 @@ void PowerSupply::DrawTurnsRatio()
     const QString primaryText = primaryStep.result;
     const QString secondaryText = secondaryStep.result;
 
-    label(120, 40, voltageText(PrimaryVoltage) + QStringLiteral(" R.M.S."), DarkRed);
+    label(120, 40, worked::typedText(PrimaryVoltage, voltageText) + QStringLiteral(" R.M.S."), DarkRed);
     label(100, 180, QStringLiteral("Primary Turns = ") + primaryText, DarkGreen, true);
     label(400, 180, QStringLiteral("Secondary Turns = ") + secondaryText, DarkBlue, true);
 
     if (SecondaryVoltage > PrimaryVoltage) {
         DrawCircle(0, 400, 31, 4, DarkYellow);
         DrawCircle(0, 400, 169, 4, DarkYellow);
-        DrawVerticalDimension(400, 165, 57, Blue, 0, voltageText(SecondaryVoltage), -1, 0);
+        DrawVerticalDimension(400, 165, 57, Blue, 0, worked::typedText(SecondaryVoltage, voltageText), -1, 0);
         DrawCommands(396, 31, QStringLiteral("c0 l86 bd138 r86"));
         drawCoil(310, 64, 90, 270, DarkYellow);
     } else {
         DrawCircle(0, 400, 72, 4, DarkBlue);
         DrawCircle(0, 400, 128, 4, DarkBlue);
-        DrawVerticalDimension(400, 124, 17, DarkMagenta, 0, voltageText(SecondaryVoltage), -1, 0);
+        DrawVerticalDimension(400, 124, 17, DarkMagenta, 0, worked::typedText(SecondaryVoltage, voltageText), -1, 0);
         DrawCommands(396, 72, QStringLiteral("c0 l86 bd56 r86"));
         drawCoil(310, 24, 90, 270, DarkBlue);
     }

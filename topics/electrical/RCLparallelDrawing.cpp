@@ -280,11 +280,11 @@ void RCLparallel::drawTwoBranchCircuit(const ReactiveBranch& branch)
 
     // The values, the resultant and its phase: capacitive currents lead,
     // inductive ones lag.
-    label(350, 25, QStringLiteral("Current ") + name + QStringLiteral(" = ") + currentText(ix),
+    label(350, 25, QStringLiteral("Current ") + name + QStringLiteral(" = ") + worked::typedText(ix, currentText),
           branch.reactiveColour, true);
-    label(350, 45, QStringLiteral("Current IR = ") + currentText(ir), branch.resistorColour, true);
+    label(350, 45, QStringLiteral("Current IR = ") + worked::typedText(ir, currentText), branch.resistorColour, true);
     setAppliedVoltage(static_cast<double>(ir) + ix);
-    label(350, 65, QStringLiteral("Applied V = ") + voltageText(SupplyVoltage), DarkRed, true);
+    label(350, 65, QStringLiteral("Applied V = ") + worked::typedText(SupplyVoltage, voltageText), DarkRed, true);
     // The resultant and its phase from the currents as typed.
     const double typedR = typedValue(ir);
     const double typedX = typedValue(ix);
@@ -334,8 +334,8 @@ void RCLparallel::drawTwoBranchCircuit(const ReactiveBranch& branch)
                                + phaseRows.ratio + QStringLiteral(")") + closing + QStringLiteral(" = ") + phase);
     }
 
-    writeGraphStrip(caption, {{30, 2, QStringLiteral("IR = ") + currentText(ir), branch.resistorColour},
-                              {30, 20, name + QStringLiteral(" = ") + currentText(ix), branch.reactiveColour},
+    writeGraphStrip(caption, {{30, 2, QStringLiteral("IR = ") + worked::typedText(ir, currentText), branch.resistorColour},
+                              {30, 20, name + QStringLiteral(" = ") + worked::typedText(ix, currentText), branch.reactiveColour},
                               {200, 2, QStringLiteral("Resultant Current = ") + current, branch.resultColour},
                               {200, 20, QStringLiteral("Resultant Phase = ") + phase, DarkBlue}});
 
@@ -402,11 +402,11 @@ void RCLparallel::DrawRclParallelCircuit()
     DrawCommands(425, 45, QStringLiteral("C6 R30 BD52 L30"));
     DrawVerticalDimension(455, 96, 18, DarkYellow, -1, QStringLiteral("V"), 0, -1);
 
-    label(485, 110, QStringLiteral("IR = ") + currentText(ir), Blue, true);
-    label(485, 130, QStringLiteral("IC = ") + currentText(ic), Red, true);
-    label(485, 150, QStringLiteral("IL = ") + currentText(il), DarkMagenta, true);
+    label(485, 110, QStringLiteral("IR = ") + worked::typedText(ir, currentText), Blue, true);
+    label(485, 130, QStringLiteral("IC = ") + worked::typedText(ic, currentText), Red, true);
+    label(485, 150, QStringLiteral("IL = ") + worked::typedText(il, currentText), DarkMagenta, true);
     setAppliedVoltage(static_cast<double>(ir) + il + ic);
-    label(485, 170, QStringLiteral("Applied V = ") + voltageText(SupplyVoltage), DarkYellow, true);
+    label(485, 170, QStringLiteral("Applied V = ") + worked::typedText(SupplyVoltage, voltageText), DarkYellow, true);
 
     // The capacitor's current leads and the inductor's lags: what is left of
     // them after they cancel sets the sign of the phase.
@@ -473,9 +473,9 @@ void RCLparallel::DrawRclParallelCircuit()
                      (inductive ? QStringLiteral(") = ") : QStringLiteral(" = ")) + phase);
     }
 
-    writeGraphStrip(caption, {{30, 2, QStringLiteral("IC = ") + currentText(ic), Red},
-                              {30, 20, QStringLiteral("IL = ") + currentText(il), DarkMagenta},
-                              {160, 2, QStringLiteral("IR = ") + currentText(ir), Blue},
+    writeGraphStrip(caption, {{30, 2, QStringLiteral("IC = ") + worked::typedText(ic, currentText), Red},
+                              {30, 20, QStringLiteral("IL = ") + worked::typedText(il, currentText), DarkMagenta},
+                              {160, 2, QStringLiteral("IR = ") + worked::typedText(ir, currentText), Blue},
                               {310, 2, QStringLiteral("Resultant Current = ") + current, DarkGreen},
                               {310, 20, QStringLiteral("Resultant Phase = ") + phase, DarkBlue}});
 

@@ -341,7 +341,7 @@ void RCLseries::DrawSinCosVoltages()
     DrawCommands(323, 35, QStringLiteral("c2 l70 bd105 r70"));
     label(480, 40, QStringLiteral("Applied Voltage = ") + voltageText(v), DarkGreen, true);
     DrawVerticalDimension(255, 140, 45, DarkGreen, 0, voltageText(v), 0, -1);
-    label(480, 60, QStringLiteral("Phase angle = ") + angleText(PhaseAngle), DarkBlue, true);
+    label(480, 60, QStringLiteral("Phase angle = ") + worked::typedText(PhaseAngle, angleText), DarkBlue, true);
 
     const SinCosFigure figure = sinCosFigure();
     VoltageVR = figure.vr;

@@ -223,7 +223,7 @@ void SwitchTypes::DrawPushSwitchCircuit()
     double current = 0;
     assignStep(current, singleStep(static_cast<double>(bulbVolts) / BulbResistance));
 
-    label(210, 135, voltageText(BatteryVoltage), DarkRed, true);
+    label(210, 135, worked::typedText(BatteryVoltage, voltageText), DarkRed, true);
     label(320, 50, QStringLiteral("I = ") + currentText(current), DarkBlue, true);
     label(350, 220, QStringLiteral("Bulb resistance = 42ohms"), Blue, true);
     int16_t bold = -1;
@@ -253,7 +253,7 @@ void SwitchTypes::DrawChangeoverCircuit()
     // The battery's voltage ends a clear gap before the lamp's "LP1" on the
     // same row, a size smaller where it must ('100000kV' read as
     // '100000kVLP1').
-    const QString battery = voltageText(BatteryVoltage);
+    const QString battery = worked::typedText(BatteryVoltage, voltageText);
     const auto lampNameX = static_cast<int16_t>(LampX - 42);
     label(210, 135, battery, DarkRed, true, FitSizeBefore(210, {battery}, lampNameX - 6, TextSize, true, 5));
     label(170, 80, QStringLiteral("I"), DarkBlue, true, 10);
@@ -271,8 +271,8 @@ void SwitchTypes::DrawChangeoverCircuit()
     assignStep(terminalVolts, singleStep(static_cast<double>(emf) - InternalResistance * static_cast<double>(current)));
 
     label(350, 230, QStringLiteral("Battery internal resistance = 2ohms."), DarkRed, true);
-    label(350, 250, QStringLiteral("Lamp resistance = ") + resistanceText(LampResistance), Blue, true);
-    label(350, 270, QStringLiteral("Buzzer resistance = ") + resistanceText(BuzzerResistance), Red, true);
+    label(350, 250, QStringLiteral("Lamp resistance = ") + worked::typedText(std::abs(LampResistance), resistanceText), Blue, true);
+    label(350, 270, QStringLiteral("Buzzer resistance = ") + worked::typedText(std::abs(BuzzerResistance), resistanceText), Red, true);
     label(20, 20, QStringLiteral("Circuit Current I = ") + displayText(current, currentText), DarkBlue, true);
     label(20, 35, QStringLiteral("Loaded battery voltage PD = ") + displayText(terminalVolts, voltageText), DarkYellow,
           true);
@@ -287,14 +287,15 @@ void SwitchTypes::DrawChangeoverCircuit()
     setTriggerCaption(0, thrown ? QStringLiteral("Lamp") : QStringLiteral("Buzzer"));
 
     // Each row prints its true result, the current carried on with the
-    // figures the row needs.
+    // figures the row needs, the typed values with every figure typed.
     const double r = InternalResistance;
-    const StepTexts currentStep = step({emf, load}, [r](const double* v) { return v[0] / (v[1] + r); }, current,
+    const StepTexts currentStep = step({worked::typed(emf), worked::typed(load)},
+                                       [r](const double* v) { return v[0] / (v[1] + r); }, current,
                                        {currentText, ResultForm::Restated});
-    const StepTexts emfStep = step({current, load}, [r](const double* v) { return v[0] * (v[1] + r); }, emf,
-                                   {voltageText, ResultForm::Restated});
-    const StepTexts pdStep
-        = step({emf, current}, [r](const double* v) { return v[0] - v[1] * r; }, terminalVolts, voltageText);
+    const StepTexts emfStep = step({current, worked::typed(load)}, [r](const double* v) { return v[0] * (v[1] + r); },
+                                   emf, {voltageText, ResultForm::Restated});
+    const StepTexts pdStep = step({worked::typed(emf), current}, [r](const double* v) { return v[0] - v[1] * r; },
+                                  terminalVolts, voltageText);
     const QString internal = numberText(InternalResistance);
 
     CalculationsPage page(*this, 148);
@@ -423,7 +424,7 @@ void SwitchTypes::DrawRelayChangeover(int16_t x, int16_t y, int16_t energised)
 void SwitchTypes::sub4()
 {
     setCaption(heading() + QStringLiteral(":   ") + QStringLiteral("Three-level Switch."));
-    const QString supplyText = voltageText(SupplyVoltage);
+    const QString supplyText = worked::typedText(SupplyVoltage, voltageText);
 
     // Enclosures of the thermostat and the selector, and the bimetal strip.
     DrawLine(2, 185, 185, 0, 95, 90, DarkCyan, QStringLiteral("B"));
@@ -601,7 +602,7 @@ void SwitchTypes::writeHeaterCalculations()
         label(10, setting.top, QString::fromLatin1(setting.heading), Blue, false, 8, 1);
         QString resistanceRow = QStringLiteral("Requiv = ") + resistanceStep.operands[0];
         if (setting.factor == 1.0)
-            resistanceRow += QStringLiteral(" = ") + resistanceText(ElementResistance);
+            resistanceRow += QStringLiteral(" = ") + worked::typedText(ElementResistance, resistanceText);
         else
             resistanceRow += QStringLiteral(" ") + Times + QStringLiteral(" ") + QString::fromLatin1(setting.factorText)
                              + resistanceStep.tail();

@@ -260,7 +260,7 @@ void ThreePhase::DrawPhasorOutput()
     constexpr double DegreesDivisor = std::numbers::pi / 180;
     constexpr double CosineRadians = std::numbers::pi / 180;
 
-    const QString lineText = voltageText(SupplyVoltage);
+    const QString lineText = worked::typedText(SupplyVoltage, voltageText);
     const QString fText = frequencyText(Frequency);
 
     // The network.
@@ -282,9 +282,9 @@ void ThreePhase::DrawPhasorOutput()
     // The component values between the branches either side of them: R2
     // between the Y and B branches, L under its coil between R2's body and
     // the blue line's turn, C between R1's body and the B branch.
-    dimensions::labelBetween(310, 198, QStringLiteral("R2 = ") + resistanceText(ResistanceR2), DarkCyan, 295, 425);
-    dimensions::labelBetween(370, 227, QStringLiteral("L = ") + inductanceText(InductanceL), Cyan, 350, 440);
-    dimensions::labelBetween(350, 180, QStringLiteral("C = ") + capacitanceText(CapacitanceC), Green, 317, 414);
+    dimensions::labelBetween(310, 198, QStringLiteral("R2 = ") + worked::typedText(ResistanceR2, resistanceText), DarkCyan, 295, 425);
+    dimensions::labelBetween(370, 227, QStringLiteral("L = ") + worked::typedText(InductanceL, inductanceText), Cyan, 350, 440);
+    dimensions::labelBetween(350, 180, QStringLiteral("C = ") + worked::typedText(CapacitanceC, capacitanceText), Green, 317, 414);
     label(347, 75, QStringLiteral("R"), Red);
     label(276, 230, QStringLiteral("Y"), Yellow);
     label(449, 230, QStringLiteral("B"), Blue);
@@ -309,9 +309,9 @@ void ThreePhase::DrawPhasorOutput()
     const WorkedResult xl = singleResult(TwoPi * Frequency * InductanceL);
     // The two rows a size or more smaller where the longer would reach the
     // blue supply's arrowhead or the Vrb arrow (x 172 on).
-    const QString xcRow = QStringLiteral("Xc of ") + capacitanceText(CapacitanceC) + QStringLiteral(" at ") + fText
+    const QString xcRow = QStringLiteral("Xc of ") + worked::typedText(CapacitanceC, capacitanceText) + QStringLiteral(" at ") + fText
                           + QStringLiteral(" = ") + resultText(xc, resistanceText);
-    const QString xlRow = QStringLiteral("XL of ") + inductanceText(InductanceL) + QStringLiteral(" at ") + fText
+    const QString xlRow = QStringLiteral("XL of ") + worked::typedText(InductanceL, inductanceText) + QStringLiteral(" at ") + fText
                           + QStringLiteral(" = ") + resultText(xl, resistanceText);
     const int16_t reactanceSize = FitSizeBefore(-30, {xcRow, xlRow}, 172, TextSize, false, 5);
     label(-30, 250, xcRow, Green, false, reactanceSize);

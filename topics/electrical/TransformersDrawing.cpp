@@ -79,7 +79,7 @@ WorkedResult squareTimes(const WorkedResult& x, const WorkedResult& y)
 Transformers::TurnsTexts Transformers::printTurns(QPoint primaryAt, QPoint secondaryAt,
                                                  std::optional<int> primaryEndsBefore) const
 {
-    const TurnsTexts turns{decimalText(PrimaryTurns), decimalText(SecondaryTurns)};
+    const TurnsTexts turns{worked::typedText(PrimaryTurns, decimalText), worked::typedText(SecondaryTurns, decimalText)};
     const QString primary = QStringLiteral("Primary = ") + turns.primary + QStringLiteral(" turns");
     const int16_t primaryX = primaryEndsBefore ? FitBefore(primaryAt.x(), WidestText({primary}, TextSize, false),
                                                            *primaryEndsBefore)
@@ -123,7 +123,7 @@ void Transformers::DrawTransformerVoltagesAndCurrents()
     DrawDot(60, 168, DarkRed);
     drawSourceMark(25, 150);
 
-    const QString v1Text = voltageText(PrimaryVoltage);
+    const QString v1Text = worked::typedText(PrimaryVoltage, voltageText);
     const WorkedResult emf = quotientResult(PrimaryVoltage, PrimaryTurns);
     const WorkedResult v2 = emf ? productResult(*emf, SecondaryTurns) : failedWith(emf);
     const WorkedResult ratio = quotientResult(SecondaryTurns, PrimaryTurns);
@@ -187,7 +187,8 @@ void Transformers::DrawTransformerVoltagesAndCurrents()
     label(column, 40, values[2], DarkMagenta);
     label(column, 55, values[3], DarkBlue);
 
-    upArrow(80, 201, 45, DarkRed, v1Text);
+    // V1 between the supply's lead and the core, smaller where long.
+    dimensions::verticalBetween(80, 201, 45, DarkRed, v1Text, 62, 137);
     rightArrow(20, 80, 55, DarkGreen, i1Text);
     // V2 between the secondary winding and the load's resistor.
     dimensions::verticalBetween(340, 193, 37, DarkMagenta, v2Text, 324, 391);
@@ -215,7 +216,7 @@ void Transformers::DrawTransformerVoltagesAndCurrents()
     const worked::StepTexts inputRow
         = i1 ? worked::step({worked::typed(PrimaryVoltage), trueI1}, [](const double* o) { return o[0] * o[1]; },
                             worked::typedValue(PrimaryVoltage) * trueI1, {powerText, worked::ResultForm::Restated})
-             : worked::StepTexts::failed({numberText(PrimaryVoltage), i1.failure}, inputPower.failure);
+             : worked::StepTexts::failed({worked::typedText(PrimaryVoltage, numberText), i1.failure}, inputPower.failure);
     // The check carries the numbers it multiplies, with the figures its
     // shown result needs: the shown I1 is rounded short of them.
     const worked::StepTexts checkRow
@@ -349,7 +350,7 @@ void Transformers::DrawInputImpedance()
         = zin ? step({trueLoad, typed(n1), typed(n2)},
                      [](const double* o) { return o[0] * (o[1] * o[1] / (o[2] * o[2])); },
                      trueLoad * (n1 * n1 / (n2 * n2)), {resistanceText, ResultForm::Restated})
-              : StepTexts::failed({resultNumber(load), numberText(PrimaryTurns), numberText(SecondaryTurns)},
+              : StepTexts::failed({resultNumber(load), worked::typedText(PrimaryTurns, numberText), worked::typedText(SecondaryTurns, numberText)},
                                   zin.failure);
     then(fraction(330, 225, QStringLiteral("Zin = Rload ") + Times, DarkYellow, false, QStringLiteral("N1") + Squared,
                   QStringLiteral("N2") + Squared),
@@ -637,7 +638,7 @@ void Transformers::DrawAutoTransformer()
     label(225, 260, QStringLiteral("I2 - I1"), Blue);
     DrawVerticalDimension(240, 190, 35, DarkGreen, 0, i1Text, -1, 0);
     // V2 between its arrow and the load's box at x 370.
-    dimensions::verticalBetween(320, 252, 19, DarkMagenta, voltageText(SecondaryVoltage), 318, 368);
+    dimensions::verticalBetween(320, 252, 19, DarkMagenta, worked::typedText(SecondaryVoltage, voltageText), 318, 368);
     rightArrow(250, 185, 55, DarkBlue, i2Text);
 
     // The two current rows move left together as far as the longer needs

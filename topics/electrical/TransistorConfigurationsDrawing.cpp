@@ -169,7 +169,7 @@ void TransistorConfigurations::DrawEmitterFollower()
         DrawSmallDot(x, y, Black);
     DrawEarth(224, 217);
     label(260, 140, QStringLiteral("0.6V"), DarkYellow);
-    DrawVerticalDimension(145, 213, 37, DarkRed, -1, voltageText(InputVoltage), 0, -1);
+    DrawVerticalDimension(145, 213, 37, DarkRed, -1, worked::typedText(InputVoltage, voltageText), 0, -1);
     DrawVerticalDimension(403, 213, 17, DarkBlue, -1, outputText, 0, -1);
     label(20, 290, QStringLiteral("Vout = Vin - 0.6"), DarkBlue, true, 10);
 
@@ -215,9 +215,9 @@ void TransistorConfigurations::DrawInputImpedance()
     QString gainText;
     FormatDecimal(Gain, gainText, -1);
     label(350, 260, QStringLiteral("Current gain = ") + gainText, Black, true);
-    label(350, 275, QStringLiteral("Emitter Resistor = ") + resistanceText(EmitterResistance), DarkMagenta, true);
+    label(350, 275, QStringLiteral("Emitter Resistor = ") + worked::typedText(EmitterResistance, resistanceText), DarkMagenta, true);
     label(350, 290, QStringLiteral("Input Impedance = ") + impedanceText, DarkYellow, true);
-    label(20, 280, QStringLiteral("Zin = (") + numberText(Gain) + QStringLiteral(" + 1) ") + Times + QStringLiteral(" Re"),
+    label(20, 280, QStringLiteral("Zin = (") + worked::typedText(Gain, numberText) + QStringLiteral(" + 1) ") + Times + QStringLiteral(" Re"),
           DarkYellow, true);
 
     CalculationsPage page(*this, EmitterFollowerPage);
@@ -236,7 +236,7 @@ void TransistorConfigurations::DrawBiasAndStabilisation()
     label(5, 240, QStringLiteral("Voltage biasing with emitter feedback."), DarkBlue, false, CircuitCaptionSize);
     label(220, 240, QStringLiteral("Current biasing with collector feedback."), DarkRed, false, CircuitCaptionSize);
     label(445, 240, QStringLiteral("Simple current biasing."), DarkGreen, false, CircuitCaptionSize);
-    const QString supply = QStringLiteral("Vs = ") + voltageText(SupplyVoltage);
+    const QString supply = QStringLiteral("Vs = ") + worked::typedText(SupplyVoltage, voltageText);
     for (int x : {120, 310, 460})
         label(x, 5, supply, Red);
 
@@ -333,9 +333,9 @@ void TransistorConfigurations::writeBiasCalculations(const BiasCurrents& current
     const worked::StepTexts simpleBiasing = row(currents.simpleBiasing, [](const double* v) {
         return (v[0] - v[1]) / SimpleBase * (1 + v[2]);
     });
-    const QString r1 = numberText(R1);
-    const QString r2 = numberText(R2);
-    const QString r4 = numberText(R4);
+    const QString r1 = worked::typedText(R1, numberText);
+    const QString r2 = worked::typedText(R2, numberText);
+    const QString r4 = worked::typedText(R4, numberText);
     const auto onePlusGain = [](const worked::StepTexts& texts) {
         return QStringLiteral("(1 + ") + texts.operands[2] + QStringLiteral(")");
     };
@@ -352,7 +352,7 @@ void TransistorConfigurations::writeBiasCalculations(const BiasCurrents& current
         calcFraction(35, 80, QString(), false, r1 + QStringLiteral(" ") + Times + QStringLiteral(" ") + r2,
                      QStringLiteral("(") + r1 + QStringLiteral(" + ") + r2 + QStringLiteral(") ") + Times
                          + QStringLiteral(" ") + onePlusGain(voltageBiasing));
-    calcText(lower + 10, 80, QStringLiteral("+ ") + numberText(R3));
+    calcText(lower + 10, 80, QStringLiteral("+ ") + worked::typedText(R3, numberText));
 
     calcText(20, 120, QStringLiteral("Current biasing with collector feedback."));
     calcFraction(10, 152, QStringLiteral("IE2"), true,
@@ -397,12 +397,12 @@ void TransistorConfigurations::writeBiasGraphHeader()
             label(starts[k++], y, text.text, text.colour);
     };
     row(2, {{20, QStringLiteral("Graph showing ") + QString::fromUtf8(BiasGraphs[selector].description), Black},
-            {350, QStringLiteral("Vs = ") + voltageText(SupplyVoltage), Red},
-            {420, QStringLiteral("VBE = ") + voltageText(BaseEmitterVoltage), Blue}});
+            {350, QStringLiteral("Vs = ") + worked::typedText(SupplyVoltage, voltageText), Red},
+            {420, QStringLiteral("VBE = ") + worked::typedText(BaseEmitterVoltage, voltageText), Blue}});
     row(20, {{20, QStringLiteral("Voltage biasing."), DarkBlue},
              {125, QStringLiteral("Current biasing."), DarkRed},
              {230, QStringLiteral("Simple current biasing."), DarkGreen},
-             {420, QStringLiteral("hFE = ") + numberText(Gain), Magenta}});
+             {420, QStringLiteral("hFE = ") + worked::typedText(Gain, numberText), Magenta}});
     TextSizeIncrease = static_cast<double>(roundHalfEven(zoom));
 }
 

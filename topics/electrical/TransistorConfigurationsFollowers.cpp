@@ -131,7 +131,7 @@ void TransistorConfigurations::DrawBiasingVoltage()
     label(10, raised(130), QStringLiteral("Bias Voltage."), DarkGreen);
     // The bias value ends left of the axis's "0V" where a low bias brings
     // it to that row.
-    const QString biasText = QStringLiteral("= ") + voltageText(BiasVoltage);
+    const QString biasText = QStringLiteral("= ") + worked::typedText(BiasVoltage, voltageText);
     const int16_t biasY = raised(145);
     const int biasWidth = WidestText({biasText}, TextSize, false);
     const bool besideZero = std::abs(biasY - 145) < 14;
@@ -291,14 +291,14 @@ void TransistorConfigurations::DrawCommonEmitter()
                          + emitterStep.operands[1] + emitterStep.tail());
     const StepTexts currentStep = emitter ? step({*emitter, typed(R4)}, [](const double* v) { return v[0] / v[1]; },
                                                  current, {currentText, ResultForm::Restated})
-                                          : StepTexts::failed({emitter.failure, numberText(R4)}, current.failure);
+                                          : StepTexts::failed({emitter.failure, worked::typedText(R4, numberText)}, current.failure);
     calcFraction(10, 75, QStringLiteral("Emitter I"), true, currentStep.operands[0], currentStep.operands[1],
                  currentStep.tail());
     const StepTexts outputStep
         = current
               ? step({typed(AmplifierSupply), *current, typed(R3)}, [](const double* v) { return v[0] - v[1] * v[2]; },
                      output, {voltageText, ResultForm::Restated})
-              : StepTexts::failed({numberText(AmplifierSupply), current.failure, numberText(R3)}, output.failure);
+              : StepTexts::failed({numberText(AmplifierSupply), current.failure, worked::typedText(R3, numberText)}, output.failure);
     calcTextInside(10, 100,
                    QStringLiteral("Collector V = ") + outputStep.operands[0] + QStringLiteral(" - (")
                        + outputStep.operands[1] + QStringLiteral(" ") + Times + QStringLiteral(" ")

@@ -244,7 +244,7 @@ void TransistorTheory::DrawDcOperatingConditions()
     // drop; IC is 100 times IB; the two batteries in series give 10.5V.
     // Each resistor once, with its value.
     DrawResistor(140, 125, QStringLiteral("b"), Blue, BaseResistance);
-    label(400, 30, QStringLiteral("Rb = ") + signedResistanceText(BaseResistance), Blue);
+    label(400, 30, QStringLiteral("Rb = ") + worked::typedText(BaseResistance, signedResistanceText), Blue);
     const WorkedResult ib = quotientResult(1.5 - 0.6, BaseResistance);
     const WorkedResult ic = ib ? productResult(*ib, OperatingGain) : failedWith(ib);
     assignResult(BaseCurrent, ib);
@@ -252,7 +252,7 @@ void TransistorTheory::DrawDcOperatingConditions()
     label(400, 50, QStringLiteral("Base current = ") + resultText(ib, currentText), DarkGreen);
     label(400, 70, QStringLiteral("Collector current = ") + resultText(ic, currentText), Red);
     DrawResistorVertical(269, 40, QStringLiteral("c"), DarkYellow, CollectorResistance);
-    label(400, 90, QStringLiteral("RC = ") + signedResistanceText(CollectorResistance), DarkYellow);
+    label(400, 90, QStringLiteral("RC = ") + worked::typedText(CollectorResistance, signedResistanceText), DarkYellow);
     WorkedResult vc = ic ? singleResult(10.5 - static_cast<double>(CollectorResistance) * *ic) : failedWith(ic);
     const WorkedResult workedVc = vc;
 
@@ -294,7 +294,7 @@ void TransistorTheory::DrawDcOperatingConditions()
     const StepTexts vcStep
         = ic ? step({typed(10.5), typed(CollectorResistance), *ic}, [](const double* v) { return v[0] - v[1] * v[2]; },
                     workedVc, {voltageText, ResultForm::Restated})
-             : StepTexts::failed({QStringLiteral("10.5"), numberText(CollectorResistance), ic.failure}, vc.failure);
+             : StepTexts::failed({QStringLiteral("10.5"), worked::typedText(CollectorResistance, numberText), ic.failure}, vc.failure);
     const bool clamped = workedVc && vc && *vc != *workedVc;
     const QString vcRow = QStringLiteral("Collector voltage = ") + vcStep.operands[0] + QStringLiteral(" - (")
                           + vcStep.operands[1] + QStringLiteral(" ") + Times + QStringLiteral(" ")
@@ -423,7 +423,7 @@ void TransistorTheory::DrawSignalAmplifier()
     fraction(370, 285, QStringLiteral("hsub(fe)"), Black, true, QStringLiteral("Ic"), QStringLiteral("Ib"));
     label(50, 300, QStringLiteral("Note: use of lower case fe to denote AC current gain."), Black);
 
-    label(400, 40, QStringLiteral("Input = ") + voltageText(InputVoltage) + QStringLiteral("p-p"), Blue);
+    label(400, 40, QStringLiteral("Input = ") + worked::typedText(InputVoltage, voltageText) + QStringLiteral("p-p"), Blue);
     // The input's sketch stays within its axes, clear of the note below.
     DrawSineSketch(50, 250, std::min(static_cast<double>(InputVoltage) * 100, 25.0), Blue);
 
@@ -484,8 +484,8 @@ void TransistorTheory::DrawTransistorConfigurations()
     const WorkedResult hfe = quotientResult(CollectorCurrent, BaseCurrent);
     const WorkedResult hfb = ie ? quotientResult(CollectorCurrent, *ie) : failedWith(ie);
     const WorkedResult hfc = ie ? quotientResult(*ie, BaseCurrent) : failedWith(ie);
-    const QString ic = currentText(CollectorCurrent);
-    const QString ib = currentText(BaseCurrent);
+    const QString ic = worked::typedText(CollectorCurrent, currentText);
+    const QString ib = worked::typedText(BaseCurrent, currentText);
     // The emitter current as the sum of the currents as typed, rounded as it
     // stands: the page's IE row prints the same.
     const QString emitter
@@ -587,11 +587,11 @@ void TransistorTheory::DrawTransistorConfigurations()
     }
     calcText(10, 100, QStringLiteral("Common base."));
     if (!ie) {
-        calcFraction(10, 125, QStringLiteral("hsub(FB)"), true, numberText(CollectorCurrent), ie.failure,
+        calcFraction(10, 125, QStringLiteral("hsub(FB)"), true, worked::typedText(CollectorCurrent, numberText), ie.failure,
                      QStringLiteral("= ") + hfb.failure);
         calcText(10, 150, QStringLiteral("IB = ") + ie.failure);
         calcText(10, 175, QStringLiteral("Common collector."));
-        calcFraction(10, 200, QStringLiteral("hsub(FC)"), true, ie.failure, numberText(BaseCurrent),
+        calcFraction(10, 200, QStringLiteral("hsub(FC)"), true, ie.failure, worked::typedText(BaseCurrent, numberText),
                      QStringLiteral("= ") + hfc.failure);
         calcText(10, 225, QStringLiteral("IC = ") + ie.failure);
         return;

@@ -297,7 +297,7 @@ void TransistorTheory::DrawAcAmplifier()
     // Cin's value stands between the input's terminal and the bias
     // divider's lead (x 74 to 123): a long one a size or two smaller.
     const clearlabels::ValuePlace inPlace
-        = clearlabels::valueBetween(capacitanceText(InputCouplingCapacitance), 97, 74, 123);
+        = clearlabels::valueBetween(worked::typedText(InputCouplingCapacitance, capacitanceText), 97, 74, 123);
     DrawCapacitor(70, 118, QStringLiteral("in"), Red, InputCouplingCapacitance, 0, inPlace.shift, inPlace.sizeCode);
     DrawCapacitor(225, 94, QStringLiteral("out"), DarkGreen, OutputCouplingCapacitance, -1);
     DrawCapacitorVertical(289, 148, QStringLiteral("e"), DarkYellow, EmitterBypassCapacitance);
@@ -320,12 +320,12 @@ void TransistorTheory::DrawAcAmplifier()
         {"IB = ", currentText(d.ib), DarkBlue},
         {"R1 = ", resistanceText(d.r1), Red},
         {"R2 = ", resistanceText(d.r2), DarkMagenta},
-        {"Frequency = ", frequencyText(SignalFrequency), Blue},
-        {"Cin = ", capacitanceText(InputCouplingCapacitance), Red},
+        {"Frequency = ", worked::typedText(SignalFrequency, frequencyText), Blue},
+        {"Cin = ", worked::typedText(InputCouplingCapacitance, capacitanceText), Red},
         {"Xc in = ", xcInRow.shown, Red},
-        {"Cout = ", capacitanceText(OutputCouplingCapacitance), DarkGreen},
+        {"Cout = ", worked::typedText(OutputCouplingCapacitance, capacitanceText), DarkGreen},
         {"Xc out = ", xcOutRow.shown, DarkGreen},
-        {"CE = ", capacitanceText(EmitterBypassCapacitance), DarkYellow},
+        {"CE = ", worked::typedText(EmitterBypassCapacitance, capacitanceText), DarkYellow},
         {"Xce = ", xceRow.shown, DarkYellow},
     };
     int16_t y = 30;
@@ -414,10 +414,10 @@ void TransistorTheory::DrawTwoPortModel()
     }
     DrawVerticalDimension(450, 171, 14, Blue, -1, voltageText(TwoPortOutputVoltage), -1, 0);
 
-    label(20, 20, QStringLiteral("Vin = ") + voltageText(TwoPortInputVoltage), Red);
-    label(20, 35, QStringLiteral("Vout = ") + voltageText(TwoPortOutputVoltage), Blue);
-    label(20, 50, QStringLiteral("Iin = ") + currentText(TwoPortInputCurrent), DarkBlue);
-    label(20, 65, QStringLiteral("Iout = ") + currentText(TwoPortOutputCurrent), DarkMagenta);
+    label(20, 20, QStringLiteral("Vin = ") + worked::typedText(TwoPortInputVoltage, voltageText), Red);
+    label(20, 35, QStringLiteral("Vout = ") + worked::typedText(TwoPortOutputVoltage, voltageText), Blue);
+    label(20, 50, QStringLiteral("Iin = ") + worked::typedText(TwoPortInputCurrent, currentText), DarkBlue);
+    label(20, 65, QStringLiteral("Iout = ") + worked::typedText(TwoPortOutputCurrent, currentText), DarkMagenta);
     label(210, 205, QStringLiteral("Equivalent transistor circuit."), Black, true, TextSize, 1);
 
     markup(270, 20, QStringLiteral("Input resistance hsub(i) = ") + hi, DarkRed);
@@ -641,9 +641,9 @@ void TransistorTheory::DrawEquivalentNpnCircuit()
     markup(420, 25, QStringLiteral("hsub(fe) = ") + resultText(h.forward, decimalText), DarkYellow);
     markup(420, 40, QStringLiteral("hsub(oe) = ") + resultText(h.output, signedConductanceText), DarkRed);
     markup(420, 55, QStringLiteral("hsub(re) = ") + resultText(h.reverse, decimalText), DarkBlue);
-    label(420, 70, QStringLiteral("R1 = ") + signedResistanceText(ResistanceR1), DarkGrey);
-    label(420, 85, QStringLiteral("R2 = ") + signedResistanceText(ResistanceR2), DarkMagenta);
-    label(420, 100, QStringLiteral("RL = ") + signedResistanceText(LoadResistance), Red);
+    label(420, 70, QStringLiteral("R1 = ") + worked::typedText(ResistanceR1, signedResistanceText), DarkGrey);
+    label(420, 85, QStringLiteral("R2 = ") + worked::typedText(ResistanceR2, signedResistanceText), DarkMagenta);
+    label(420, 100, QStringLiteral("RL = ") + worked::typedText(LoadResistance, signedResistanceText), Red);
     markup(420, 115, QStringLiteral("Rsub(out) = ") + routText, Black);
 
     const QString rinText = QStringLiteral("= ") + resultText(rin, signedResistanceText);
@@ -651,7 +651,7 @@ void TransistorTheory::DrawEquivalentNpnCircuit()
     // The current gain worked from the typed values' true values (hfe, and
     // R'L from the Rout shown), a half rounding away from zero.
     QString gainNumerator = resultNumber(h.forward) + QStringLiteral(" ") + Times + QStringLiteral(" ") + resultNumber(loadR);
-    QString gainDenominator = numberText(LoadResistance);
+    QString gainDenominator = worked::typedText(LoadResistance, numberText);
     QString gainText = QStringLiteral("= ") + resultText(currentGain, decimalText);
     if (currentGain && h.forward && loadR && rout) {
         const double routTrue = typedValue(*rout);
@@ -678,11 +678,11 @@ void TransistorTheory::DrawEquivalentNpnCircuit()
 
     CalculationsPage page(*this, 167);
     end = 0;
-    if (PrintReciprocalSum(10, 35, TextSize, QStringLiteral("Rsub(in)"), CalcColour, numberText(ResistanceR1),
-                           numberText(ResistanceR2), resultNumber(h.input), end))
+    if (PrintReciprocalSum(10, 35, TextSize, QStringLiteral("Rsub(in)"), CalcColour, worked::typedText(ResistanceR1, numberText),
+                           worked::typedText(ResistanceR2, numberText), resultNumber(h.input), end))
         calcText(end + 10, 35, rinText);
     const QString nRout = resultNumber(rout);
-    const QString nRl = numberText(LoadResistance);
+    const QString nRl = worked::typedText(LoadResistance, numberText);
     calcFraction(10, 70, QStringLiteral("Load R'L"), true, nRout + QStringLiteral(" ") + Times + QStringLiteral(" ") + nRl,
                  nRout + QStringLiteral(" + ") + nRl, loadText);
     calcFraction(10, 105, QStringLiteral("Current gain"), true, gainNumerator, gainDenominator, gainText);

@@ -11,6 +11,7 @@
 #include "library/SourceSymbols.h"
 #include "library/TextPrinting.h"
 #include "library/UnitFormat.h"
+#include "library/WorkedValues.h"
 #include "library/UnitText.h"
 #include "library/TextFitting.h"
 #include "library/WorkedText.h"
@@ -232,7 +233,7 @@ void VariableVoltages::drawOutputDimension(int16_t x, int32_t lineColour)
 // The battery voltage and the track resistance under the circuit.
 void VariableVoltages::drawVoltageTitleRows()
 {
-    label(-20, 240, QStringLiteral("Battery Voltage = ") + voltageText(BatteryVoltage), DarkRed, true, TextSize);
+    label(-20, 240, QStringLiteral("Battery Voltage = ") + worked::typedText(BatteryVoltage, voltageText), DarkRed, true, TextSize);
     label(-20, 260, QStringLiteral("Variable Resistance = ") + resistanceText(TrackResistance), DarkGreen, true, TextSize);
 }
 
@@ -255,7 +256,7 @@ void VariableVoltages::DrawConstantVoltage()
     label(500, 215, QStringLiteral("TIME"), DarkMagenta, false, TextSize);
     // The battery's voltage ends short of its wire at x 70: a size smaller
     // for each step its measured width needs.
-    const QString batteryText = voltageText(BatteryVoltage);
+    const QString batteryText = worked::typedText(BatteryVoltage, voltageText);
     Int16 batterySize = TextSize;
     while (batterySize > 5 && WidestText({batteryText}, batterySize, true) > 70 - 3 - 15)
         batterySize = static_cast<Int16>(batterySize - 1);
@@ -388,7 +389,7 @@ void VariableVoltages::DrawAlternatingVoltage()
     DrawDot(132, 141, DarkBlue);
     label(103, 146, QStringLiteral("Output"), DarkBlue, false, TextSize);
 
-    const QString volts = voltageText(BatteryVoltage);
+    const QString volts = worked::typedText(BatteryVoltage, voltageText);
     // The battery's voltages end short of its wires at x 70, however long.
     const QString plusVolts = QStringLiteral("+") + volts;
     const QString minusVolts = QStringLiteral("-") + volts;

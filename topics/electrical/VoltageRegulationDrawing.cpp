@@ -79,9 +79,9 @@ void VoltageRegulation::DrawFixedRegulator()
     DrawCommands(350, OutputAxisY - 50, QStringLiteral("c0 d50 r140 "));
 
     // The regulator shows its rating as entered, before the clamp below.
-    label(260, 128, voltageText(RegulatedVoltage), White, true);
+    label(260, 128, worked::typedText(RegulatedVoltage, voltageText), White, true);
     label(240, 142, QStringLiteral("Regulator."), White, true);
-    const QString input = voltageText(UnregulatedVoltage);
+    const QString input = worked::typedText(UnregulatedVoltage, voltageText);
     // The input's value ends before its level line (from x 50), a size or
     // two smaller where it is long, or stands above the ripple.
     const int16_t inputSize = FitSizeBefore(20, {input}, 47, 8, false, 6);
@@ -97,7 +97,7 @@ void VoltageRegulation::DrawFixedRegulator()
         RegulatedVoltage = UnregulatedVoltage;
         showRegulatedVoltage();
     }
-    const QString output = voltageText(RegulatedVoltage);
+    const QString output = worked::typedText(RegulatedVoltage, voltageText);
     const double overhead = UnregulatedVoltage - RegulatedVoltage;
     const bool stabilised = overhead >= MinimumOverhead;
     voltageArrow(146, 216, DarkRed, input);
@@ -272,7 +272,7 @@ void VoltageRegulation::DrawRegulatedPowerSupply()
 
     label(490, 105, QStringLiteral("Rload"), DarkGreen);
     // The load's value ends short of the load's thick right line at x 540.
-    const QString loadText = resistanceText(LoadResistance);
+    const QString loadText = worked::typedText(LoadResistance, resistanceText);
     label(static_cast<Int16>(std::min(498, 540 - 8 - WidestText({loadText}, TextSize, false))), 115, loadText, DarkGreen);
     if (!overloaded) {
         label(230, 35, voltageText(volts), DarkRed);
@@ -307,7 +307,7 @@ void VoltageRegulation::DrawRegulatedPowerSupply()
                      + sense.tail());
     } else {
         calcText(10, 25, QStringLiteral("IL = 600mV ") + Divide + QStringLiteral(" .5 = 1.2A"));
-        const int16_t end = calcText(10, 50, QStringLiteral("VL = ") + numberText(LoadResistance) + QStringLiteral(" ")
+        const int16_t end = calcText(10, 50, QStringLiteral("VL = ") + worked::typedText(LoadResistance, numberText) + QStringLiteral(" ")
                                                  + Times + QStringLiteral(" 1.2A"));
         calcText(end + 10, 50, QStringLiteral(" = ") + voltageText(output));
     }

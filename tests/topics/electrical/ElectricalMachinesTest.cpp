@@ -1,3 +1,4 @@
+#include "TypedTexts.h"
 #include "support/FitFindings.h"
 #include "support/TopicWindowFixture.h"
 
@@ -333,3 +334,14 @@ INSTANTIATE_TEST_SUITE_P(
                        TourSize::Screen1024x768}));
 
 } // namespace
+
+// The generator's typed values with every figure typed (not 0.10Mtrs/sec).
+class ElectricalMachinesTypedTexts : public TypedTextsTest<ElectricalMachinesTest> {};
+
+TEST_F(ElectricalMachinesTypedTexts, TypedValuesPrintEveryFigureTyped)
+{
+    expectTypedTexts({
+        TypedTextCase{0, 2, "0.10005", "Velocity of conductor V = 0.10005Mtrs/sec"},
+        TypedTextCase{0, 0, "1.005", "Conductor length = 1.005cm"},
+    });
+}

@@ -212,6 +212,35 @@ TEST_F(ElectricalTariffTest, SetUpGivesOnlyItsOwnDefaults)
     EXPECT_FLOAT_EQ(window->WaterMass, 120);
 }
 
+// A typed value is printed with every figure typed, on the picture and on
+// a page whose result cannot be worked out; a time of a minute or more is
+// shown in minutes or hours, whose sixtieths keep the display's rounding.
+TEST_F(ElectricalTariffTest, TypedValuesPrintEveryFigureTyped)
+{
+    struct Case {
+        int subTopic;
+        QList<std::pair<int, const char*>> typed;
+        const char* text;
+        bool onPage;
+    };
+    const Case cases[] = {
+        {0, {{1, "10.005"}}, "Charging time t = 10.005s", false},
+        {0, {{1, "100"}}, "Charging time t = 1.67mins", false},
+        {0, {{0, "3.755"}}, "3.755A", false},
+        {1, {{0, "10.005"}}, "Coil resistance = 10.005R", false},
+        {1, {{2, "2.125"}}, "User time = 2.125s", false},
+        {3, {{2, "0"}, {1, "1.005"}}, "1.005", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        ASSERT_NE(open(c.subTopic), nullptr);
+        for (const auto& [button, typed] : c.typed)
+            ASSERT_TRUE(enterValue(window, button, QString::fromLatin1(typed)));
+        const QString texts = (c.onPage ? calculations() : picture()).join(QStringLiteral(" | "));
+        EXPECT_TRUE(texts.contains(QString::fromUtf8(c.text))) << texts.toStdString();
+    }
+}
+
 // Every sub-topic has its notes; the metering one three paragraphs.
 TEST_F(ElectricalTariffTest, NotesFollowTheSubTopic)
 {

@@ -1,3 +1,4 @@
+#include "TypedTexts.h"
 #include "support/FitFindings.h"
 #include "support/TopicWindowFixture.h"
 
@@ -406,3 +407,15 @@ TEST_F(ElectroMagnetismTest, NotesFollowTheSubTopic)
 }
 
 } // namespace
+
+// The typed values with every figure typed (not 1.01cm for 1.005).
+class ElectroMagnetismTypedTexts : public TypedTextsTest<ElectroMagnetismTest> {};
+
+TEST_F(ElectroMagnetismTypedTexts, TypedValuesPrintEveryFigureTyped)
+{
+    expectTypedTexts({
+        TypedTextCase{4, 1, "1.005", "Length of path L = 1.005cm"},
+        TypedTextCase{7, 3, "10.005", "Coil resistance = 10.005R"},
+        TypedTextCase{7, 1, "0.125", "time = 125ms"},
+    });
+}

@@ -1,3 +1,4 @@
+#include "TypedTexts.h"
 #include "support/TopicWindowFixture.h"
 #include "support/Timing.h"
 
@@ -254,7 +255,10 @@ TEST_F(OhmsLawTest, FormulaTransformationWithEnteredValues)
     for (const Case& c : {Case{"127", "6", "1).  21.167 \u00D7 6 = 127", {"3).   6 =", "127", "21.167"}, "127V"},
                           Case{"125", "220", "1).  0.56818 \u00D7 220 = 125", {"3).   220 =", "125", "0.56818"}, "125V"},
                           Case{"1.17206", "100", "1).  0.0117206 \u00D7 100 = 1.17206",
-                               {"3).   100 =", "1.17206", "0.0117206"}, "1.17206V"}}) {
+                               {"3).   100 =", "1.17206", "0.0117206"}, "1.17206V"},
+                          // 0.01 x 100 is 1, not the typed 1.00001.
+                          Case{"1.00001", "100", "1).  0.0100001 \u00D7 100 = 1.00001",
+                               {"3).   100 =", "1.00001", "0.0100001"}, "1.00001V"}}) {
         ASSERT_TRUE(enterValue(window, 0, QString::fromLatin1(c.volts)));
         ASSERT_TRUE(enterValue(window, 1, QString::fromLatin1(c.ohms)));
         const QStringList rows = calculations();
@@ -688,3 +692,15 @@ TEST_F(OhmsLawTest, CopyInAChartSubTopicCopiesTheDrawing)
     EXPECT_NE(copied.size(), graphWindow()->MSChart1->size());
 }
 
+// The typed values with every figure typed, the resistor's own value too
+// (not 1.01R for 1.005).
+class OhmsLawTypedTexts : public TypedTextsTest<OhmsLawTest> {};
+
+TEST_F(OhmsLawTypedTexts, TypedValuesPrintEveryFigureTyped)
+{
+    expectTypedTexts({
+        TypedTextCase{0, 0, "1.005", "V = 1.005V"},
+        TypedTextCase{0, 1, "1.005", "1.005R"},
+        TypedTextCase{1, 1, "10.005", "R = 10.005R"},
+    });
+}

@@ -1,3 +1,4 @@
+#include "TypedTexts.h"
 #include "support/FitFindings.h"
 #include "support/TopicWindowFixture.h"
 #include "support/Timing.h"
@@ -500,3 +501,15 @@ INSTANTIATE_TEST_SUITE_P(
         TypedClearCase{1, {{1, "13.84"}, {0, "0.001001"}}}));
 
 } // namespace
+
+// The branch currents as typed, every figure shown (not 1.01A for 1.005).
+class RCLparallelTypedTexts : public TypedTextsTest<RCLparallelTest> {};
+
+TEST_F(RCLparallelTypedTexts, TypedValuesPrintEveryFigureTyped)
+{
+    expectTypedTexts({
+        TypedTextCase{0, 0, "1.005", "Current IC = 1.005A"},
+        TypedTextCase{1, 0, "2.655", "Current IL = 2.655A"},
+        TypedTextCase{2, 2, "0.125505", "IR = 125.505mA"},
+    });
+}

@@ -308,7 +308,8 @@ TEST_F(SwitchTypesTest, ChangeoverBatteryVoltageEndsClearOfTheLampsName)
         const char* typed;
         const char* shown;
     };
-    const Case cases[] = {{"99999992", "99999.99kV"}, {"88888888", "88888.89kV"}, {"1234567", "1234.57kV"}};
+    // Every figure typed is shown, the longest as long as it gets.
+    const Case cases[] = {{"99999992", "99999.992kV"}, {"88888888", "88888.888kV"}, {"1234567", "1234.567kV"}};
     for (const TourSize size : {TourSize::Default, TourSize::Maximised1280x1024}) {
         setTourSize(mainWindow(), size);
         SwitchTypes* window = open(1);
@@ -530,6 +531,30 @@ TEST_F(SwitchTypesTest, RelaySwapsAtEveryPress)
 }
 
 // ---- Three-level switch --------------------------------------------------------------------------
+
+// The changeover's page and picture print the typed load and battery with
+// every figure typed (not 1000.05 for 1000.051).
+TEST_F(SwitchTypesTest, ChangeoverPrintsTypedValuesWithEveryFigure)
+{
+    struct Case {
+        int button;
+        const char* typed;
+        const char* onPage;
+        const char* drawnText;
+    };
+    const Case cases[] = {{1, "1000.051", "1000.051 + 2", "Lamp resistance = 1.000051k"},
+                          {0, "9.0005", "9.0005", "9.0005V"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        SwitchTypes* window = open(1);
+        ASSERT_NE(window, nullptr);
+        ASSERT_TRUE(enterValue(window, c.button, QString::fromLatin1(c.typed)));
+        const QString page = calculations(window).join(QStringLiteral(" | "));
+        EXPECT_TRUE(page.contains(QString::fromLatin1(c.onPage))) << page.toStdString();
+        EXPECT_TRUE(drawn(window).contains(QString::fromLatin1(c.drawnText)))
+            << drawn(window).join(QStringLiteral(" | ")).toStdString();
+    }
+}
 
 TEST_F(SwitchTypesTest, HeaterCalculationsShowAllThreeSettings)
 {
