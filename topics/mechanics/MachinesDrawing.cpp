@@ -1094,7 +1094,7 @@ void Machines::DrawSinglePulleyBlock()
     const int16_t ropeY = whole(155 - m);
     const int16_t pulleyY = whole(UnmovedPulleyY - m / 2);
     const int16_t effortY = whole((ropeY * TextScaleY - 2) / TextScaleY);
-    const QString effortMovement = lengthText(d);
+    const QString effortMovement = typedText(d, lengthText);
     const QString loadMovement = lengthText(d / 2);
 
     DrawLine(14, 200, 150, 0, -100, 60, DarkGrey);
