@@ -1048,9 +1048,9 @@ void Machines::DrawDualPulley()
                               static_cast<double>(Load) * rb / ra, {forceText, worked::ResultForm::Restated})
                : StepTexts::failed({num(Load), num(rb), num(ra)}, effort.failure);
     const QString effortText = effort ? effortStep.shown : effortStep.result;
-    const QString loadLine = QStringLiteral("Load = ") + forceText(Load);
-    const QString raText = QStringLiteral("Pulley radius Ra = ") + lengthText(ra);
-    const QString rbText = QStringLiteral("Pulley radius Rb = ") + lengthText(rb);
+    const QString loadLine = QStringLiteral("Load = ") + typedText(Load, forceText);
+    const QString raText = QStringLiteral("Pulley radius Ra = ") + typedText(ra, lengthText);
+    const QString rbText = QStringLiteral("Pulley radius Rb = ") + typedText(rb, lengthText);
 
     label(20, 20, loadLine, DarkRed, true);
     label(20, 40, raText, DarkYellow, true);

@@ -886,7 +886,9 @@ TEST_F(MachinesTest, EverySubTopicRedrawsQuickly)
 TEST_F(MachinesTest, TypedValuesShowEveryFigure)
 {
     for (const TypedCase& c : {
-        TypedCase{7, {{0, "0.10001"}}, {"Movement of Effort = 0.10001cm"}, {}}})
+        TypedCase{7, {{0, "0.10001"}}, {"Movement of Effort = 0.10001cm"}, {}},
+        TypedCase{6, {{1, "3.4187"}}, {"Pulley radius Ra = 3.4187cm"}, {}},
+        TypedCase{14, {{0, "2.445"}, {1, "30.125"}}, {"Force A = 2.445N @ 30.125\u00B0"}, {}}})
         checkTyped(c);
 }
 
