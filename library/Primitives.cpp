@@ -173,6 +173,19 @@ void DrawFilledCircle(double mode, double x, double y, double radius, int32_t co
     pic->setFillStyle(PictureBox::FillTransparent);
 }
 
+void DrawFilledPolygon(std::span<const QPointF> corners, int32_t colour)
+{
+    PictureBox* pic = CurrentPicture;
+    if (!pic)
+        return;
+    SetDrawColour(colour);
+    QPolygonF shape;
+    shape.reserve(static_cast<qsizetype>(corners.size()));
+    for (const QPointF& corner : corners)
+        shape << QPointF(corner.x() + TextOffsetX, corner.y() * TextScaleY);
+    pic->filledPolygon(shape);
+}
+
 void DrawDot(Int16 x, Int16 y, int32_t colour)
 {
     if (x.ok() && y.ok())

@@ -3,9 +3,11 @@
 #include "library/ByRef.h"
 #include "library/Rounding.h"
 
+#include <QPointF>
 #include <QString>
 #include <cstdint>
 #include <numbers>
+#include <span>
 
 // Lines, boxes, circles, dots, wedges and arrowheads on CurrentPicture.
 // Absolute x positions get TextOffsetX added; y positions and vertical
@@ -29,6 +31,10 @@ void DrawCircle(double mode, double x, double y, double radius, int32_t colour, 
 // transparent afterwards.
 void DrawFilledCircle(double mode, double x, double y, double radius, int32_t colour, int32_t fill, int fillStyle = 0,
                       double start = 0, double end = 0);
+
+// A polygon filled in a colour code, without an outline: a figure many
+// wide strokes would draw, in one shape (corners in drawing units).
+void DrawFilledPolygon(std::span<const QPointF> corners, int32_t colour);
 
 void DrawDot(Int16 x, Int16 y, int32_t colour);
 void DrawSmallDot(Int16 x, Int16 y, int32_t colour);

@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QtMath>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -405,7 +406,7 @@ void PictureBox::line(QPointF from, QPointF to, std::optional<QColor> colour)
         stroke.pen = pen;
         logStroke(std::move(stroke));
     }
-    record({ShapeLogEntry::Line, from, to, 0, {}, {}, 1, colour.value_or(m_foreColour)});
+    record({ShapeLogEntry::Line, from, to, 0, {}, {}, 1, colour.value_or(m_foreColour), 1, 0, false, {}});
     m_current = to;
     update();
 }
@@ -489,7 +490,7 @@ void PictureBox::box(QPointF corner1, QPointF corner2, std::optional<QColor> col
         stroke.pen = pen;
         logStroke(std::move(stroke));
     }
-    record({ShapeLogEntry::Box, corner1, corner2, 0, {}, {}, 1, colour.value_or(m_foreColour)});
+    record({ShapeLogEntry::Box, corner1, corner2, 0, {}, {}, 1, colour.value_or(m_foreColour), 1, 0, false, {}});
     m_current = corner2;
     update();
 }
@@ -515,8 +516,36 @@ void PictureBox::filledBox(QPointF corner1, QPointF corner2, std::optional<QColo
     }
     if (m_drawMode == CopyPen)
         coverTexts(QRectF(corner1, corner2).normalized());
-    record({ShapeLogEntry::FilledBox, corner1, corner2, 0, {}, {}, 1, colour.value_or(m_foreColour)});
+    record({ShapeLogEntry::FilledBox, corner1, corner2, 0, {}, {}, 1, colour.value_or(m_foreColour), 1, 0, false, {}});
     m_current = corner2;
+    update();
+}
+
+void PictureBox::filledPolygon(const QPolygonF& corners, std::optional<QColor> colour)
+{
+    if (corners.size() < 3 || !std::all_of(corners.begin(), corners.end(), [](QPointF c) { return finite(c); }))
+        return;
+    QPolygonF shape;
+    shape.reserve(corners.size());
+    for (const QPointF& corner : corners)
+        shape << clampPixel(toPixel(corner));
+    QPainter& p = painter(false);
+    const QColor fill = colour.value_or(m_foreColour);
+    p.setPen(Qt::NoPen);
+    p.setBrush(fill);
+    p.drawPolygon(shape, Qt::WindingFill);
+    p.setBrush(Qt::NoBrush);
+    if (FitRecording) {
+        StrokeLogEntry stroke;
+        stroke.kind = StrokeLogEntry::Path;
+        stroke.path.addPolygon(shape);
+        stroke.path.closeSubpath();
+        stroke.path.setFillRule(Qt::WindingFill);
+        stroke.pen = QPen(Qt::NoPen);
+        stroke.brush = QBrush(fill);
+        logStroke(std::move(stroke));
+    }
+    record({ShapeLogEntry::Polygon, corners.front(), corners.back(), 0, {}, {}, 1, fill, 1, 0, false, corners});
     update();
 }
 
@@ -544,7 +573,7 @@ void PictureBox::circle(QPointF centre, double radius, std::optional<QColor> col
     const QPen pen = currentPen(colour.value_or(m_foreColour));
     {
         ShapeLogEntry entry{ShapeLogEntry::Circle, centre, centre, radius, start, end, aspect,
-                            colour.value_or(m_foreColour)};
+                            colour.value_or(m_foreColour), 1, 0, false, {}};
         entry.filled = m_fillStyle == FillSolid;
         record(entry);
     }
@@ -645,7 +674,7 @@ void PictureBox::pset(QPointF pt, std::optional<QColor> colour)
     p.setBrush(Qt::NoBrush);
     if (FitRecording)
         logStroke(std::move(stroke));
-    record({ShapeLogEntry::Point, pt, pt, 0, {}, {}, 1, col});
+    record({ShapeLogEntry::Point, pt, pt, 0, {}, {}, 1, col, 1, 0, false, {}});
     m_current = pt;
     update();
 }

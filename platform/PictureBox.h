@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QLineF>
 #include <QPainterPath>
+#include <QPolygonF>
 #include <QPen>
 #include <QPointF>
 #include <QRectF>
@@ -84,7 +85,7 @@ struct StrokeLogEntry {
 // One figure drawn on a picture, recorded only while shape recording is on
 // (tests check what a routine drew through it).
 struct ShapeLogEntry {
-    enum Kind { Line, Box, FilledBox, Circle, Point };
+    enum Kind { Line, Box, FilledBox, Circle, Point, Polygon };
     Kind kind = Line;
     QPointF from;          // line start, box corner, circle centre, point
     QPointF to;            // line end, other box corner
@@ -95,6 +96,7 @@ struct ShapeLogEntry {
     int lineWidth = 1;
     int lineStyle = 0;
     bool filled = false;   // circle drawn with a solid fill
+    QPolygonF corners;     // polygon
 };
 
 // The drawing surface.  It keeps a persistent image (what is drawn stays
@@ -198,6 +200,9 @@ public:
     void circle(QPointF centre, double radius, std::optional<QColor> colour = std::nullopt,
                 std::optional<double> start = std::nullopt, std::optional<double> end = std::nullopt,
                 double aspect = 1.0);
+    // A polygon filled in one colour without an outline (its overlapping
+    // parts filled too): one shape where many wide strokes would draw it.
+    void filledPolygon(const QPolygonF& corners, std::optional<QColor> colour = std::nullopt);
     void pset(QPointF p, std::optional<QColor> colour = std::nullopt);
     QColor point(QPointF p) const;
     // Prints one line of text with its cell's top left at the current point;

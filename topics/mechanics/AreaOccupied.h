@@ -105,12 +105,14 @@ private:
     using Corners = std::array<QPointF, 4>;
     static Corners cornersOf(QPointF bottomLeft, double dx, double dy, double top, double base);
     // The angle at a corner: its value, colour and mark (radius, arc from
-    // and to, degrees).
+    // and to, degrees), and whether it is the typed angle or 180 less it,
+    // shown with every figure (the four then add to 360 as printed).
     struct CornerAngle {
         double value;
         int32_t colour;
         double radius;
         double from, to;
+        bool everyFigure = false;
     };
     // The outline from the base round, the angles a to d in a column from
     // firstRow with their marks, and afterwards the outline again (over the

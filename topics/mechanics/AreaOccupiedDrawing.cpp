@@ -254,8 +254,9 @@ void AreaOccupied::DrawCornerAngles(const Corners& corners, const std::array<Cor
     DrawQuadrilateralOutline(corners, Black);
     for (std::size_t i = 0; i < 4; ++i) {
         const CornerAngle& angle = angles[i];
-        // Angle a is the one typed: every figure of it shown.
-        const QString value = i == 0 ? worked::typedText(angle.value, angleText) : angleText(angle.value);
+        // Angle a is the one typed: it and 180 less it (exact) show every
+        // figure, the angles worked from the sides round to the display's.
+        const QString value = angle.everyFigure ? worked::typedText(angle.value, angleText) : angleText(angle.value);
         boldText(20, firstRow + 20 * static_cast<int>(i),
                  QStringLiteral("angle ") + QChar(static_cast<char16_t>(u'a' + i)) + QStringLiteral(" = ") + value,
                  angle.colour);
@@ -321,16 +322,16 @@ void AreaOccupied::DrawParallelogramArea()
     const auto& [p0, p1, p2, p3] = corners;
     const HeightAndArea worked = heightAndArea(a, SideLength, BaseLength, 1, r.height, r.area);
 
-    boldText(20, 110, QStringLiteral("base = ") + lengthText(BaseLength), DarkYellow);
+    boldText(20, 110, QStringLiteral("base = ") + worked::typedText(BaseLength, lengthText), DarkYellow);
     boldText(20, 130, QStringLiteral("Area = ") + shownResult(worked.area, r.area, areaText), DarkGrey);
 
     // The angle marks; the arc for a starts at 1 degree, as a start of 0
     // draws a whole circle.
     const double theta = 90 + std::atan(B) / RadiansPerDegree;
-    const std::array<CornerAngle, 4> angles = {{{a, DarkCyan, 30, 1, a},
-                                                {180 - a, DarkGreen, 30, a + 185, 359},
-                                                {a, Red, 30, theta, theta + r.angleA + 5},
-                                                {180 - a, DarkMagenta, 30, 180 - r.angleB, 180}}};
+    const std::array<CornerAngle, 4> angles = {{{a, DarkCyan, 30, 1, a, true},
+                                                {180 - a, DarkGreen, 30, a + 185, 359, true},
+                                                {a, Red, 30, theta, theta + r.angleA + 5, true},
+                                                {180 - a, DarkMagenta, 30, 180 - r.angleB, 180, true}}};
     DrawCornerAngles(corners, angles, 30);
 
     // The vertical height, and the rectangle the parallelogram becomes.
@@ -428,8 +429,8 @@ void AreaOccupied::DrawTrapeziumArea()
         return std::max(4.0, std::min({wanted, 0.8 * r.drawnHeight, 0.45 * shortest}));
     };
     // Angle c opens from the top (leftwards) down to the right side.
-    const std::array<CornerAngle, 4> angles = {{{a, DarkBlue, radius(30), 1, a},
-                                                {180 - a, DarkGreen, radius(25), a + 180, 359},
+    const std::array<CornerAngle, 4> angles = {{{a, DarkBlue, radius(30), 1, a, true},
+                                                {180 - a, DarkGreen, radius(25), a + 180, 359, true},
                                                 {r.angleC, Red, radius(25), 180, 180 + r.angleC},
                                                 {r.angleD, DarkMagenta, radius(25), 180 - r.angleD, 180}}};
     DrawCornerAngles(corners, angles, 40);
@@ -517,9 +518,9 @@ void AreaOccupied::DrawTriangleArea()
     const double B = r.drawnBase;
     const QString phi = QStringLiteral("\u00F8");
 
-    boldText(30, 40, QStringLiteral("base = ") + lengthText(BaseLength), DarkGreen);
-    boldText(30, 60, QStringLiteral("side 1. = ") + lengthText(SideLength), DarkBlue);
-    boldText(30, 80, QStringLiteral("angle ") + phi + QStringLiteral(" = ") + angleText(a), DarkRed);
+    boldText(30, 40, QStringLiteral("base = ") + worked::typedText(BaseLength, lengthText), DarkGreen);
+    boldText(30, 60, QStringLiteral("side 1. = ") + worked::typedText(SideLength, lengthText), DarkBlue);
+    boldText(30, 80, QStringLiteral("angle ") + phi + QStringLiteral(" = ") + worked::typedText(a, angleText), DarkRed);
     const HeightAndArea worked = heightAndArea(a, SideLength, BaseLength, 2, r.height, r.area);
     boldText(30, 100, QStringLiteral("height = ") + shownResult(worked.height, r.height, lengthText), DarkMagenta);
     boldText(30, 120, QStringLiteral("Area = ") + shownResult(worked.area, r.area, areaText), Red);
@@ -629,8 +630,8 @@ void AreaOccupied::DrawAnnulusArea()
     const Annulus r = annulus(*this);
     const QPointF centre(400, 125);
 
-    boldText(20, 40, QStringLiteral("Outer radius Ra = ") + lengthText(OuterRadius), Blue);
-    boldText(20, 60, QStringLiteral("Inner radius Rb = ") + lengthText(InnerRadius), Red);
+    boldText(20, 40, QStringLiteral("Outer radius Ra = ") + worked::typedText(OuterRadius, lengthText), Blue);
+    boldText(20, 60, QStringLiteral("Inner radius Rb = ") + worked::typedText(InnerRadius, lengthText), Red);
     // Every area in cm² on the page; the two circles' areas carried into
     // the ring's step with the figures it needs.
     const StepTexts withinA = piSquared(OuterRadius, r.withinA);
@@ -705,8 +706,8 @@ void AreaOccupied::DrawCylinderSurfaceArea()
     const double top = 250 - L;
     double aspect = 0.5;
 
-    boldText(20, 40, QStringLiteral("radius = ") + lengthText(CylinderRadius), Red);
-    boldText(20, 60, QStringLiteral("length = ") + lengthText(CylinderLength), Blue);
+    boldText(20, 40, QStringLiteral("radius = ") + worked::typedText(CylinderRadius, lengthText), Red);
+    boldText(20, 60, QStringLiteral("length = ") + worked::typedText(CylinderLength, lengthText), Blue);
     const StepTexts end = piSquared(CylinderRadius, r.end);
     const double radius = typedValue(CylinderRadius);
     const double length = typedValue(CylinderLength);
@@ -780,10 +781,10 @@ void AreaOccupied::DrawPyramidNet()
 {
     const PyramidNet r = pyramidNet(*this);
 
-    boldText(20, 30, QStringLiteral("base side. = ") + lengthText(BaseLength), DarkBlue);
+    boldText(20, 30, QStringLiteral("base side. = ") + worked::typedText(BaseLength, lengthText), DarkBlue);
     // The height entered is the side triangles' own height: the pyramid's
     // slant height, not its vertical height.
-    boldText(20, 50, QStringLiteral("slant height = ") + lengthText(FigureHeight), DarkRed);
+    boldText(20, 50, QStringLiteral("slant height = ") + worked::typedText(FigureHeight, lengthText), DarkRed);
     const double side = typedValue(BaseLength);
     const double height = typedValue(FigureHeight);
     const StepTexts base =

@@ -138,16 +138,16 @@ std::optional<CompoundMeasures::Sheet> CompoundMeasures::sheet(int subTopic) con
 {
     switch (subTopic) {
     case 0: {
-        Sheet s = styledSheet(0, QStringLiteral("Mass = ") + massText(DensityMass),
-                              QStringLiteral("Volume = ") + volumeText(DensityVolume));
+        Sheet s = styledSheet(0, QStringLiteral("Mass = ") + worked::typedText(DensityMass, massText),
+                              QStringLiteral("Volume = ") + worked::typedText(DensityVolume, volumeText));
         typedQuotient(s, QStringLiteral("D"), QStringLiteral("M"), QStringLiteral("V"), DensityMass, DensityVolume,
                       densityText);
         return s;
     }
     case 1: {
         const WorkedResult mass = productResult(MassDensity, MassVolume);
-        Sheet s = styledSheet(1, QStringLiteral("Density = ") + densityText(MassDensity),
-                              QStringLiteral("Volume = ") + volumeText(MassVolume));
+        Sheet s = styledSheet(1, QStringLiteral("Density = ") + worked::typedText(MassDensity, densityText),
+                              QStringLiteral("Volume = ") + worked::typedText(MassVolume, volumeText));
         s.resultName = QStringLiteral("M = D \u00D7 V");
         // The density and volume as typed, the mass from them in full; a
         // mass shown in kilograms is worked into them, so that the number
@@ -164,8 +164,8 @@ std::optional<CompoundMeasures::Sheet> CompoundMeasures::sheet(int subTopic) con
         return s;
     }
     case 2: {
-        Sheet s = styledSheet(2, QStringLiteral("Mass = ") + massText(VolumeMass),
-                              QStringLiteral("Density = ") + densityText(VolumeDensity));
+        Sheet s = styledSheet(2, QStringLiteral("Mass = ") + worked::typedText(VolumeMass, massText),
+                              QStringLiteral("Density = ") + worked::typedText(VolumeDensity, densityText));
         typedQuotient(s, QStringLiteral("V"), QStringLiteral("M"), QStringLiteral("D"), VolumeMass, VolumeDensity,
                       volumeText);
         return s;
@@ -175,7 +175,7 @@ std::optional<CompoundMeasures::Sheet> CompoundMeasures::sheet(int subTopic) con
         // a large speed's last figures.
         const double hours = SpeedTime / SecondsPerHour;
         const WorkedResult speed = quotientResult(SpeedDistance, hours);
-        Sheet s = styledSheet(3, QStringLiteral("Distance = ") + milesText(SpeedDistance),
+        Sheet s = styledSheet(3, QStringLiteral("Distance = ") + worked::typedText(SpeedDistance, milesText),
                               QStringLiteral("Time = ") + timeText(SpeedTime));
         const StepTexts step =
             speed ? worked::step({worked::typed(SpeedDistance), hours},
@@ -191,7 +191,7 @@ std::optional<CompoundMeasures::Sheet> CompoundMeasures::sheet(int subTopic) con
     case 4: {
         const double hours = InSingleRange(DistanceTime / SecondsPerHour);
         const WorkedResult distance = productResult(hours, DistanceSpeed);
-        Sheet s = styledSheet(4, QStringLiteral("S = ") + mphText(DistanceSpeed),
+        Sheet s = styledSheet(4, QStringLiteral("S = ") + worked::typedText(DistanceSpeed, mphText),
                               QStringLiteral("T = ") + timeText(DistanceTime));
         s.resultName = QStringLiteral("D = S \u00D7 T");
         s.resultValue = Equals + resultText(distance, milesText);
@@ -216,8 +216,8 @@ std::optional<CompoundMeasures::Sheet> CompoundMeasures::sheet(int subTopic) con
         // figures than a single holds.
         const WorkedResult inHours = quotientResult(TimeDistance, TimeSpeed);
         const WorkedResult seconds = inHours ? productResult(*inHours, SecondsPerHour) : failedWith(inHours);
-        Sheet s = styledSheet(5, QStringLiteral("Distance = ") + milesText(TimeDistance),
-                              QStringLiteral("Speed = ") + mphText(TimeSpeed));
+        Sheet s = styledSheet(5, QStringLiteral("Distance = ") + worked::typedText(TimeDistance, milesText),
+                              QStringLiteral("Speed = ") + worked::typedText(TimeSpeed, mphText));
         const double trueHours = static_cast<double>(TimeDistance) / TimeSpeed;
         StepTexts step = StepTexts::failed({numberText(TimeDistance), numberText(TimeSpeed)}, seconds.failure);
         QString worked = QStringLiteral("= ") + step.result;

@@ -1048,9 +1048,9 @@ void Machines::DrawDualPulley()
                               static_cast<double>(Load) * rb / ra, {forceText, worked::ResultForm::Restated})
                : StepTexts::failed({num(Load), num(rb), num(ra)}, effort.failure);
     const QString effortText = effort ? effortStep.shown : effortStep.result;
-    const QString loadLine = QStringLiteral("Load = ") + forceText(Load);
-    const QString raText = QStringLiteral("Pulley radius Ra = ") + lengthText(ra);
-    const QString rbText = QStringLiteral("Pulley radius Rb = ") + lengthText(rb);
+    const QString loadLine = QStringLiteral("Load = ") + typedText(Load, forceText);
+    const QString raText = QStringLiteral("Pulley radius Ra = ") + typedText(ra, lengthText);
+    const QString rbText = QStringLiteral("Pulley radius Rb = ") + typedText(rb, lengthText);
 
     label(20, 20, loadLine, DarkRed, true);
     label(20, 40, raText, DarkYellow, true);
@@ -1094,7 +1094,7 @@ void Machines::DrawSinglePulleyBlock()
     const int16_t ropeY = whole(155 - m);
     const int16_t pulleyY = whole(UnmovedPulleyY - m / 2);
     const int16_t effortY = whole((ropeY * TextScaleY - 2) / TextScaleY);
-    const QString effortMovement = lengthText(d);
+    const QString effortMovement = typedText(d, lengthText);
     const QString loadMovement = lengthText(d / 2);
 
     DrawLine(14, 200, 150, 0, -100, 60, DarkGrey);

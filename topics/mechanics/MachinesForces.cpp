@@ -726,8 +726,8 @@ void Machines::DrawParallelogramOfForces()
 
     // The triangle's scale shares 300 units between the forces, or fewer
     // where a force or the resultant would reach past the picture.
-    const QString aName = QStringLiteral("Force A = ") + forceText(a) + At + angleDegreesText(ForceAAngle);
-    const QString bName = QStringLiteral("Force B = ") + forceText(b) + At + angleDegreesText(ForceBAngle);
+    const QString aName = QStringLiteral("Force A = ") + typedText(a, forceText) + At + typedText(ForceAAngle, angleDegreesText);
+    const QString bName = QStringLiteral("Force B = ") + typedText(b, forceText) + At + typedText(ForceBAngle, angleDegreesText);
     const QString resultantName = QStringLiteral("Resultant = ") + resultantText + At + angleText;
     const std::array<Reach, 3> reaches = {forceReach(a, ForceAAngle, aName), forceReach(b, ForceBAngle, bName),
                                           forceReach(resultant, theta, resultantName)};

@@ -309,36 +309,95 @@ double gearBody(int teeth, double unit)
     return unit * (2.5 / FullToothUnit) * teeth;
 }
 
-// The teeth of a wheel centred on (x, y).  Each tooth is a fan of strokes
-// from the centre, 4 to 24 wide, the wider the shorter, which tapers it to
-// its tip.  Every fourth width gives the same outline within a pixel or two
-// at a fraction of the strokes (a redraw stays quick with 120 teeth).  The
-// body disc drawn over them covers their inner parts, so each stroke starts
-// just inside the body.
+// One tooth's fan of strokes along its axis, distances from the wheel's
+// centre: 4 to 24 pixels wide, the wider the shorter, which tapers the tooth
+// to its tip.  Every fourth width gives the same outline within a pixel or
+// two at a fraction of the strokes.  The body disc drawn over them covers
+// their inner parts, so each stroke starts just inside the body.
+struct FanStroke {
+    double from;
+    double to;
+    int width;
+};
+
+std::vector<FanStroke> toothFan(int teeth, double unit)
+{
+    std::vector<FanStroke> fan;
+    const double reach = gearReach(teeth, unit);
+    const double body = gearBody(teeth, unit);
+    const double hidden = body - 2;
+    for (int i = 4; i <= 24; i += 4) {
+        const double length = reach - 2.0 * i;
+        if (length + i / 2.0 <= body)
+            continue; // wholly under the body
+        fan.push_back({std::min(hidden, length), length, i});
+    }
+    return fan;
+}
+
+// The direction of a tooth from the wheel's centre, radians.
+double toothAngle(int tooth, int teeth, bool meshOffset)
+{
+    const double pitch = 360.0 / teeth;
+    const double offset = meshOffset ? 180 - pitch / 2 : 0;
+    return (tooth * pitch + offset) * RadiansPerDegree;
+}
+
+// The teeth of a wheel centred on (x, y) as strokes, which the texts keep
+// clear of.  Tooth `teeth` would stand on tooth 0 again: each is drawn once.
 std::vector<ToothStroke> toothStrokes(double x, double y, int teeth, double unit, bool meshOffset)
 {
     std::vector<ToothStroke> strokes;
     if (teeth <= 0)
         return strokes;
-    const double reach = gearReach(teeth, unit);
-    const double pitch = 360.0 / teeth;
-    const double offset = meshOffset ? 180 - pitch / 2 : 0;
-    const double body = gearBody(teeth, unit);
-    const double hidden = body - 2;
-    // Tooth `teeth` would stand on tooth 0 again: each is drawn once.
+    const std::vector<FanStroke> fan = toothFan(teeth, unit);
     for (int tooth = 0; tooth < teeth; ++tooth) {
-        const double a = (tooth * pitch + offset) * RadiansPerDegree;
+        const double a = toothAngle(tooth, teeth, meshOffset);
         const double c = std::cos(a);
         const double s = -std::sin(a) / TextScaleY;
-        for (int i = 4; i <= 24; i += 4) {
-            const double length = reach - 2.0 * i;
-            if (length + i / 2.0 <= body)
-                continue; // wholly under the body
-            const double from = std::min(hidden, length);
-            strokes.push_back({{x + c * from, y + s * from}, {x + c * length, y + s * length}, i});
-        }
+        for (const FanStroke& f : fan)
+            strokes.push_back({{x + c * f.from, y + s * f.from}, {x + c * f.to, y + s * f.to}, f.width});
     }
     return strokes;
+}
+
+// A tooth's outline as its strokes with their round ends draw it: the half
+// width of the widest stroke at each distance along the axis, a pixel
+// apart (`pixel` units), from the fan's start to its tip, the corners of
+// straight runs only at their ends.
+std::vector<QPointF> toothProfile(const std::vector<FanStroke>& fan, double pixel)
+{
+    std::vector<QPointF> profile;
+    if (fan.empty() || !(pixel > 0))
+        return profile;
+    double start = fan.front().from;
+    double end = start;
+    for (const FanStroke& f : fan) {
+        start = std::min(start, f.from);
+        end = std::max(end, f.to + f.width / 2.0 * pixel);
+    }
+    const auto halfWidth = [&fan, pixel](double t) {
+        double h = 0;
+        for (const FanStroke& f : fan) {
+            const double r = f.width / 2.0 * pixel;
+            const double d = t < f.from ? f.from - t : t > f.to ? t - f.to : 0.0;
+            if (d < r)
+                h = std::max(h, std::sqrt(r * r - d * d));
+        }
+        return h;
+    };
+    const int steps = static_cast<int>(std::ceil((end - start) / pixel));
+    std::vector<QPointF> sampled;
+    for (int k = 0; k < steps; ++k)
+        sampled.emplace_back(start + k * pixel, halfWidth(start + k * pixel));
+    sampled.emplace_back(end, 0.0);
+    for (std::size_t k = 0; k < sampled.size(); ++k) {
+        const bool straight = k > 0 && k + 1 < sampled.size() && sampled[k - 1].y() == sampled[k].y()
+                              && sampled[k + 1].y() == sampled[k].y();
+        if (!straight)
+            profile.push_back(sampled[k]);
+    }
+    return profile;
 }
 
 // A drawing position in picture units, where circles are round.
@@ -441,11 +500,27 @@ std::vector<QRectF> wheelTextBoxes(const std::vector<WheelText>& lines, QPointF 
 void Machines::DrawGearWheel(Int16 x, Int16 y, Int16 teeth, double unit, int32_t colour, bool meshOffset,
                              bool clockwise)
 {
-    if (teeth <= 0)
+    if (teeth <= 0 || !CurrentPicture)
         return;
-    for (const ToothStroke& s : toothStrokes(x, y, teeth, unit, meshOffset))
-        DrawLine(s.width + 10, static_cast<double>(s.from.x()), static_cast<double>(s.from.y()), 0,
-                 static_cast<double>(s.to.x() - s.from.x()), static_cast<double>(s.to.y() - s.from.y()), colour);
+    // Each tooth one filled outline, the shape its fan of strokes draws: a
+    // wheel of many teeth redraws quickly.
+    const std::vector<QPointF> profile =
+        toothProfile(toothFan(teeth, unit), 1 / std::abs(CurrentPicture->pixelsPerUnitX()));
+    std::vector<QPointF> corners(2 * profile.size());
+    for (int tooth = 0; tooth < teeth; ++tooth) {
+        const double a = toothAngle(tooth, teeth, meshOffset);
+        const double c = std::cos(a);
+        const double s = std::sin(a);
+        // Along the axis and across it, a picture unit being TextScaleY
+        // drawing units down.
+        for (std::size_t k = 0; k < profile.size(); ++k) {
+            const double t = profile[k].x();
+            const double h = profile[k].y();
+            corners[k] = QPointF(x + t * c + h * s, y + (h * c - t * s) / TextScaleY);
+            corners[corners.size() - 1 - k] = QPointF(x + t * c - h * s, y - (h * c + t * s) / TextScaleY);
+        }
+        DrawFilledPolygon(corners, colour);
+    }
     const double reach = static_cast<double>(gearReach(teeth, unit));
     DrawCircle(-2, x, y, static_cast<double>(gearBody(teeth, unit)), colour);
     DrawCircle(12, x, y, reach / 2, White, 0.34906584, 2.7925267);

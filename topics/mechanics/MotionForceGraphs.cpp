@@ -168,13 +168,26 @@ struct GridDimension {
         if (!clearplace::isClear(around, QRectF(own, size)))
             around.lines.push_back({from, to});
         // Where none of those is clear, the nearest clear place round the
-        // dimension's middle.
+        // dimension's middle (the thousands of places near it are listed
+        // only then: a redraw stays quick); else the first place.
+        const QRectF area = clearplace::pictureArea();
+        const QPointF half(size.width() / 2, size.height() / 2);
+        const auto clearAt = [&](const std::vector<QPointF>& places) -> std::optional<QPointF> {
+            for (const QPointF& topLeft : places) {
+                const QRectF box = clearplace::boxAbout(topLeft + half, size);
+                if ((area.isNull() || area.contains(box)) && clearplace::isClear(around, box))
+                    return topLeft + half - half;
+            }
+            return std::nullopt;
+        };
         const QPointF middle = horizontal ? QPointF(x + span / 2, y) : QPointF(x, y - span / 2);
-        const std::vector<QPointF> near = clearplace::topLeftsNear(middle, size, 70);
-        corners.insert(corners.end(), near.begin(), near.end());
-        const QPointF at = clearplace::isClear(around, QRectF(own, size))
-                               ? own
-                               : clearplace::firstClearTopLeft(around, corners, size, clearplace::pictureArea());
+        QPointF at = own;
+        if (!clearplace::isClear(around, QRectF(own, size))) {
+            if (const std::optional<QPointF> besideIt = clearAt(corners))
+                at = *besideIt;
+            else
+                at = clearAt(clearplace::topLeftsNear(middle, size, 70)).value_or(corners.front());
+        }
         if (at != own)
             placed = at;
         figure.taken.push_back(QRectF(at, size));
@@ -532,10 +545,11 @@ void MotionForce::DrawVelocityTimeGraph()
     const QString unitLabel = QStringLiteral("v cm/s");
     DrawMotionGraphAxes(unitLabel);
 
-    const QString x1Text = decimalText(GraphX1);
-    const QString y1Text = decimalText(GraphY1);
-    const QString x2Text = decimalText(GraphX2);
-    const QString y2Text = decimalText(GraphY2);
+    // The points as typed, every figure shown (5.625, not 5.63).
+    const QString x1Text = typedText(GraphX1, decimalText);
+    const QString y1Text = typedText(GraphY1, decimalText);
+    const QString x2Text = typedText(GraphX2, decimalText);
+    const QString y2Text = typedText(GraphY2, decimalText);
     const QPointF p1 = gridPoint(GraphX1, GraphY1);
     const QPointF p2 = gridPoint(GraphX2, GraphY2);
     const QPointF d = p1 - p2;
@@ -652,8 +666,8 @@ void MotionForce::DrawVelocityTimeGraph()
     // point 2, so that a line rising from the first to the second is +90°.
     const bool x1First = GraphX1 > GraphX2;
     const bool y1First = x1First;
-    // Worked from the coordinates as the points print them (5.63, not
-    // 5.625), so that the printed differences give the printed angle.
+    // Worked from the coordinates as the points print them, every figure
+    // typed, so that the printed differences give the printed angle.
     const double y1Shown = LeadingNumber(y1Text);
     const double y2Shown = LeadingNumber(y2Text);
     const double x1Shown = LeadingNumber(x1Text);

@@ -905,14 +905,14 @@ void Optics::DrawRefraction()
     // In at the top face, bent towards the normal, out at the bottom face
     // parallel to the incident ray.
     const int16_t a = whole(i + 90);
-    label(400, 50, QStringLiteral("Incident ray ") + Angle + QStringLiteral("i ") + angleText(i), Yellow);
+    label(400, 50, QStringLiteral("Incident ray ") + Angle + QStringLiteral("i ") + worked::typedText(i, angleText), Yellow);
     drawIncidentRay(300, 200, a, Yellow, 7);
     label(400, 70, QStringLiteral("Refracted ray ") + Angle + QStringLiteral("r ") + rows.refracted.result, DarkGrey);
     const int16_t slabRay = whole(ray.slabRay);
     DrawLineAtAngle(0, 300, 200, slabRay, 270 + r, LightGrey, 0);
     const QPoint exit = tipOf(300, 200, slabRay, 270 + r);
     DrawLineAtAngle(0, 300, 200, whole(ray.slabRay / 2), 270 + r, LightGrey, -1);
-    label(400, 90, QStringLiteral("Emerging ray ") + Angle + QStringLiteral("e ") + angleText(i), Red);
+    label(400, 90, QStringLiteral("Emerging ray ") + Angle + QStringLiteral("e ") + worked::typedText(i, angleText), Red);
     // 100 long, or shorter where a steep ray would run down into the
     // formulas under the slab (their first row stands at 330).
     const double drop = std::cos(i * RadiansPerDegree) / TextScaleY;
@@ -941,7 +941,7 @@ void Optics::DrawRefraction()
                QStringLiteral("Emerging ") + Angle + QStringLiteral("e = Sinsup(-1) (n ") + Times + QStringLiteral(" Sin ")
                    + Angle + QStringLiteral("r)"),
                Red);
-    label(x + 10, 330, Equals + angleText(i), Red);
+    label(x + 10, 330, Equals + worked::typedText(i, angleText), Red);
     x = fraction(320, 365, QStringLiteral("Speed B"), Cyan, true, unitText<FormatScientific>(speed) + QStringLiteral("m/s"),
                  QStringLiteral("n"));
     label(x + 10, 365, Equals + unitText<FormatScientific>(speedInB) + QStringLiteral("m/s"), Cyan);
@@ -994,7 +994,7 @@ void Optics::DrawApparentDistance()
     // source, the object's lines and the texts at the right: near the
     // normal the rays run close to it at a small angle.
     const QString incidentName = QStringLiteral("Incident ray");
-    const QString incidentLine = QStringLiteral("Incident ray = i ") + angleText(i);
+    const QString incidentLine = QStringLiteral("Incident ray = i ") + worked::typedText(i, angleText);
     const QString refractedLine = QStringLiteral("Refracted ray = ") + angleText(r);
     const auto width = [](const QString& text) { return MarkupWidth(text, 8, false).value_or(0); };
     clearplace::Figure figure{{{QPointF(300, 250), QPointF(incident)},
@@ -1067,7 +1067,7 @@ void Optics::DrawApparentDistance()
     // distance and n as typed.
     const double trueApparent = typedValue(ActualDistance) / typedValue(n);
     label(400, 90, QStringLiteral("Refractive Index n = ") + worked::typedText(n, worked::plainNumber), Red);
-    label(400, 110, QStringLiteral("Actual distance = ") + lengthText(ActualDistance), Cyan);
+    label(400, 110, QStringLiteral("Actual distance = ") + worked::typedText(ActualDistance, lengthText), Cyan);
     const int16_t x = fraction(-20, 350, QStringLiteral("Apparent distance"), Green, true,
                                QStringLiteral("Actual distance"), QStringLiteral("n"));
     label(x + 10, 350, Equals + exactText(trueApparent, lengthText), Green);

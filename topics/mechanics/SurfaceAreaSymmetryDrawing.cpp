@@ -93,9 +93,9 @@ void SurfaceAreaSymmetry::DrawConeSurfaceArea()
 
     text(-50, 130, QStringLiteral("Shape of cone"), Blue, Style::Plain, 7);
     text(-50, 140, QStringLiteral("when folded flat."), Blue, Style::Plain, 7);
-    text(300, 20, QStringLiteral("Diameter = ") + lengthText(Diameter), DarkMagenta);
+    text(300, 20, QStringLiteral("Diameter = ") + worked::typedText(Diameter, lengthText), DarkMagenta);
     text(300, 35, QStringLiteral("Radius = ") + lengthText(r.radius), DarkRed);
-    text(300, 50, QStringLiteral("Slant height = ") + lengthText(SlantHeight), DarkGreen);
+    text(300, 50, QStringLiteral("Slant height = ") + worked::typedText(SlantHeight, lengthText), DarkGreen);
 
     // The cone, apex down, its base above.
     const double baseY = 230 - s;
@@ -127,7 +127,7 @@ void SurfaceAreaSymmetry::DrawConeSurfaceArea()
     // mark however far round it turns; the value beside a dimension too
     // short for it.
     mensuration::fittedHorizontalDimension(120, r.sectorBottom + 10, roundHalfEven(laid / 2), DarkGreen,
-                                           lengthText(SlantHeight), 1, 1);
+                                           worked::typedText(SlantHeight, lengthText), 1, 1);
 
     const ConeSteps steps = coneSteps(r, SlantHeight);
     text(-25, 160, QStringLiteral("Sector angle = ") + steps.sector.result, Red);
@@ -172,7 +172,7 @@ void SurfaceAreaSymmetry::DrawSphereSurfaceArea()
     const Sphere r = sphere(*this);
     const double z = TextSizeIncrease;
 
-    text(20, 40, QStringLiteral("Sphere diameter = ") + lengthText(Diameter), DarkMagenta);
+    text(20, 40, QStringLiteral("Sphere diameter = ") + worked::typedText(Diameter, lengthText), DarkMagenta);
     text(20, 70, QStringLiteral("Sphere radius = ") + lengthText(r.radius), DarkGreen);
     const auto sphereArea = [&r] {
         return step({static_cast<double>(r.radius)},

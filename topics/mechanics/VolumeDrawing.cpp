@@ -142,7 +142,7 @@ void Volume::DrawCylinderVolume()
     const StepTexts column = columnVolumeStep(piArea(r), l, 1);
 
     valueColumn(50, {
-                    {40, QStringLiteral("radius = ") + lengthText(r), DarkBlue},
+                    {40, QStringLiteral("radius = ") + worked::typedText(r, lengthText), DarkBlue},
                     {60, QStringLiteral("length = ") + column.operands[1], DarkRed},
                     {80, QStringLiteral("End area = ") + column.operands[0], Blue},
                     {100, QStringLiteral("Volume = ") + column.result, Red}});
@@ -266,7 +266,7 @@ void Volume::DrawPyramidVolume()
     const StepTexts column = columnVolumeStep(baseArea, h, 3);
 
     valueColumn(30, {
-                    {40, QStringLiteral("base = ") + lengthText(b), DarkBlue},
+                    {40, QStringLiteral("base = ") + worked::typedText(b, lengthText), DarkBlue},
                     {60, QStringLiteral("vertical height = ") + column.operands[1], Red},
                     {80, QStringLiteral("Volume ") + column.result, DarkMagenta}});
 
@@ -335,7 +335,7 @@ void Volume::DrawConeVolume()
     const StepTexts column = columnVolumeStep(piArea(r), h, 3);
 
     valueColumn(30, {
-                    {40, QStringLiteral("base radius = ") + lengthText(r), DarkBlue},
+                    {40, QStringLiteral("base radius = ") + worked::typedText(r, lengthText), DarkBlue},
                     {60, QStringLiteral("vertical height = ") + column.operands[1], Red},
                     {80, QStringLiteral("base area = ") + column.operands[0], DarkYellow},
                     {100, QStringLiteral("Volume = ") + column.result, Blue}});
@@ -400,7 +400,7 @@ void Volume::DrawSphereVolume()
     const StepTexts volumeStep = volumeStepHere();
 
     valueColumn(20, {
-                    {40, QStringLiteral("sphere diameter = ") + lengthText(d), DarkMagenta},
+                    {40, QStringLiteral("sphere diameter = ") + worked::typedText(d, lengthText), DarkMagenta},
                     {70, QStringLiteral("sphere radius = ") + lengthText(radius), DarkRed},
                     {100, QStringLiteral("Volume = ") + volumeStep.result, DarkBlue}});
 
@@ -414,7 +414,7 @@ void Volume::DrawSphereVolume()
         const double y = CurrentPicture->currentY() - 10;
         label(roundHalfEven(x), roundHalfEven(y), QStringLiteral("radius."), DarkGreen);
     }
-    DrawHorizontalDimension(425, 165 - 75 * 1.25, 74, DarkRed, lengthText(d), -1, -1);
+    DrawHorizontalDimension(425, 165 - 75 * 1.25, 74, DarkRed, worked::typedText(d, lengthText), -1, -1);
     DrawLine(0, 425, 165, 0, 0, -93.75, DarkMagenta);
     DrawLine(0, 575, 165, 0, 0, -93.75, DarkMagenta);
 

@@ -455,4 +455,18 @@ TEST_F(AreaOccupiedTest, RedrawsQuickly)
     checkRedrawTimes(6, 3);
 }
 
+// A typed value of more decimals than the display's two prints with every
+// figure typed wherever the window prints it.
+TEST_F(AreaOccupiedTest, TypedValuesShowEveryFigure)
+{
+    for (const TypedCase& c : {
+        // Each length and angle as typed; angle b, 180 less the typed a,
+        // exact, so that the four angles add to 360 as printed.
+        TypedCase{1, {{3, "45.123456"}}, {"angle a = 45.123456\u00B0", "angle b = 134.876544\u00B0"}, {}},
+        TypedCase{0, {{2, "44.125"}}, {"angle c = 44.125\u00B0", "angle d = 135.875\u00B0"}, {}},
+        TypedCase{2, {{2, "44.125"}}, {"44.125\u00B0"}, {}},
+        TypedCase{3, {{0, "33.125"}}, {"Outer radius Ra = 33.125cm"}, {}}})
+        checkTyped(c);
+}
+
 } // namespace

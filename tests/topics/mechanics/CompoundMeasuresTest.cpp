@@ -243,4 +243,14 @@ TEST_F(CompoundMeasuresTest, TheActionButtonOpensTheEquationEditor)
     EXPECT_EQ(picture(), before);
 }
 
+// A typed value of more decimals than the display's two prints with every
+// figure typed wherever the window prints it.
+TEST_F(CompoundMeasuresTest, TypedValuesShowEveryFigure)
+{
+    for (const TypedCase& c : {
+        TypedCase{3, {{0, "0.105"}}, {"Distance = 0.105miles"}, {}},
+        TypedCase{0, {{0, "70.125"}}, {"Mass = 70.125g"}, {}}})
+        checkTyped(c);
+}
+
 } // namespace

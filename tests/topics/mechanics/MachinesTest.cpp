@@ -830,19 +830,22 @@ TEST_F(MachinesTest, GearTeethAreDrawnOnce)
     picture.setShapeRecording(true);
     window->results();
     picture.setShapeRecording(false);
-    QList<QLineF> lines;
+    // Each tooth is one filled outline, symmetric about its axis.
+    QList<QPolygonF> teeth;
     int repeated = 0;
     for (const ShapeLogEntry& shape : picture.shapeLog()) {
-        if (shape.kind != ShapeLogEntry::Line)
+        if (shape.kind != ShapeLogEntry::Polygon)
             continue;
-        const QLineF line(shape.from, shape.to);
-        const bool again = std::any_of(lines.begin(), lines.end(), [&](const QLineF& earlier) {
-            return (earlier.p1() - line.p1()).manhattanLength() + (earlier.p2() - line.p2()).manhattanLength() < 0.01;
+        const QPolygonF& tooth = shape.corners;
+        const bool again = std::any_of(teeth.begin(), teeth.end(), [&](const QPolygonF& earlier) {
+            return (earlier.boundingRect().center() - tooth.boundingRect().center()).manhattanLength() < 0.01;
         });
         repeated += again ? 1 : 0;
-        lines << line;
+        teeth << tooth;
     }
     EXPECT_EQ(repeated, 0);
+    // The default driver's 20 teeth and the driven wheel's 40.
+    EXPECT_EQ(teeth.size(), 60);
 }
 
 // Every text of a sub-topic that names a quantity gives it one value, at
@@ -876,6 +879,17 @@ TEST_F(MachinesTest, EachNamedQuantityHasOneValue)
 TEST_F(MachinesTest, EverySubTopicRedrawsQuickly)
 {
     checkRedrawTimes(18);
+}
+
+// A typed value of more decimals than the display's two prints with every
+// figure typed wherever the window prints it.
+TEST_F(MachinesTest, TypedValuesShowEveryFigure)
+{
+    for (const TypedCase& c : {
+        TypedCase{7, {{0, "0.10001"}}, {"Movement of Effort = 0.10001cm"}, {}},
+        TypedCase{6, {{1, "3.4187"}}, {"Pulley radius Ra = 3.4187cm"}, {}},
+        TypedCase{14, {{0, "2.445"}, {1, "30.125"}}, {"Force A = 2.445N @ 30.125\u00B0"}, {}}})
+        checkTyped(c);
 }
 
 } // namespace

@@ -195,7 +195,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(WorkedTypedCase{0, {{0, "440"}}, "= 88 = 88cm/s"},
                       WorkedTypedCase{0, {{1, "5.179"}}, "5.179"},
                       WorkedTypedCase{0, {{3, "77"}}, "= -2.85m/s"},
-                      WorkedTypedCase{2, {{3, "5.625"}}, "5.63"},
+                      WorkedTypedCase{2, {{3, "5.625"}}, "5.625"},
                       // The line's angle worked from the differences with the
                       // figures its step needs (0.975 / 3, not 0.98 / 3).
                       WorkedTypedCase{2, {{3, "1"}, {1, "0.025"}}, "0.975"},
@@ -436,6 +436,16 @@ TEST_F(MotionForceTest, NotesFollowTheSubTopic)
 TEST_F(MotionForceTest, EverySubTopicRedrawsQuickly)
 {
     checkRedrawTimes(10);
+}
+
+// A typed value of more decimals than the display's two prints with every
+// figure typed wherever the window prints it.
+TEST_F(MotionForceTest, TypedValuesShowEveryFigure)
+{
+    for (const TypedCase& c : {
+        // The gradient's angle worked from the points as typed and printed.
+        TypedCase{2, {{0, "0.10005"}}, {"(0.10005, "}, {"15 - 0.10005"}}})
+        checkTyped(c);
 }
 
 } // namespace

@@ -614,4 +614,14 @@ TEST_F(OpticsTest, EverySubTopicRedrawsQuickly)
     checkRedrawTimes(10);
 }
 
+// A typed value of more decimals than the display's two prints with every
+// figure typed wherever the window prints it.
+TEST_F(OpticsTest, TypedValuesShowEveryFigure)
+{
+    for (const TypedCase& c : {
+        TypedCase{4, {{0, "0.10001"}}, {"Incident ray \u00F8i 0.10001\u00B0"}, {}},
+        TypedCase{5, {{0, "20.125"}, {2, "25.125"}}, {"Incident ray = i 20.125\u00B0", "Actual distance = 25.125cm"}, {}}})
+        checkTyped(c);
+}
+
 } // namespace

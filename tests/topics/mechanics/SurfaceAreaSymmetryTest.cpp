@@ -265,4 +265,14 @@ INSTANTIATE_TEST_SUITE_P(
     // under it, clear of the angle's mark.
     ::testing::Values(TypedClearCase{0, {{0, QStringLiteral("100.5")}, {1, QStringLiteral("200")}}}));
 
+// A typed value of more decimals than the display's two prints with every
+// figure typed wherever the window prints it.
+TEST_F(SurfaceAreaSymmetryTest, TypedValuesShowEveryFigure)
+{
+    for (const TypedCase& c : {
+        TypedCase{1, {{0, "0.1005"}}, {"Sphere diameter = 0.1005cm"}, {}},
+        TypedCase{0, {{0, "100.125"}, {1, "75.125"}}, {"Diameter = 75.125cm", "Slant height = 1.00125m"}, {}}})
+        checkTyped(c);
+}
+
 } // namespace

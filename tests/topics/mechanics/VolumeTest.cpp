@@ -186,4 +186,14 @@ TEST_F(VolumeTest, NotesFollowTheSubTopic)
     }
 }
 
+// A typed value of more decimals than the display's two prints with every
+// figure typed wherever the window prints it.
+TEST_F(VolumeTest, TypedValuesShowEveryFigure)
+{
+    for (const TypedCase& c : {
+        TypedCase{0, {{0, "0.10001"}}, {"radius = 0.10001cm"}, {}},
+        TypedCase{4, {{0, "75.125"}}, {"sphere diameter = 75.125cm"}, {}}})
+        checkTyped(c);
+}
+
 } // namespace
