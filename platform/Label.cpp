@@ -75,12 +75,11 @@ QFont Label::captionFont() const
     return fitted;
 }
 
-// Measured as the text is laid out, as the fit check measures it.
+// Measured on one line as the text is laid out: a caption wrapped at a
+// "/" or "-" would need a second line the label has no room for.
 int Label::captionWidth(const QFont& font) const
 {
-    return QFontMetrics(font, this)
-        .boundingRect(QRect(0, 0, captionRoom().width(), 100000), Qt::TextWordWrap, text())
-        .width();
+    return QFontMetrics(font, this).boundingRect(QRect(0, 0, 100000, 100000), 0, text()).width();
 }
 
 void Label::mouseReleaseEvent(QMouseEvent* event)

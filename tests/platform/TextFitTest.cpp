@@ -246,6 +246,10 @@ TEST(CaptionFit, AValueLabelTakesASmallerSizeForAValueOfManyFigures)
         label->setShrinksToFit(true);
         EXPECT_LT(label->captionFont().pointSizeF(), 9.0);
         EXPECT_TRUE(captionFits(*label));
+        // One that would wrap at its "/" onto a second line the label has no
+        // room for prints smaller on one line.
+        label->setCaption(QStringLiteral("0.0100010001\u00B0C/W"));
+        EXPECT_TRUE(captionFits(*label)) << label->captionFont().pointSizeF();
         // A short caption keeps the label's own size.
         label->setCaption(QStringLiteral("1.005V"));
         EXPECT_EQ(label->captionFont(), label->font());
