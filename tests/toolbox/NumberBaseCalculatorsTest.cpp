@@ -202,9 +202,9 @@ TEST_F(TB_DecimaltoBCDTest, EachConversionOfItsEntries)
     checkCases({
         {0, {"98678"}, {"98678"}, {"Binary Coded Decimal No."}, {" 1001 1000 0110 0111 1000"}},
         {0, {"0"}, {"0"}, {"Binary Coded Decimal No."}, {" 0000"}},
-        {1, {"125.479"}, {"125.48"}, {"Binary equivalent"}, {"1111101.01111"}},
+        {1, {"125.479"}, {"125.479"}, {"Binary equivalent"}, {"1111101.01111"}},
         {1, {"10"}, {"10"}, {"Binary equivalent"}, {"1010"}},
-        {1, {"0.479"}, {"0.48"}, {"Binary equivalent"}, {"0.01111010100"}},
+        {1, {"0.479"}, {"0.479"}, {"Binary equivalent"}, {"0.01111010100"}},
         {1, {"4096.5"}, {"4096.50"}, {"Binary equivalent"}, {"1000000000000.1"}},
         // Every integer digit, beyond fourteen too.
         {1, {"16384"}, {"16384"}, {"Binary equivalent"}, {"100000000000000"}},
