@@ -622,6 +622,8 @@ void StatsEditor::FillEqualClasses()
     const auto x2 = strictNumber(Values1(0));
     if (!x1 || !x2)
         return;
+    // Class limits are whole numbers (their entry takes digits only): the
+    // width is whole, and each class starts one after the last one's end.
     const double width = roundHalfEven(*x2 - *x1);
     for (int row = 1; row <= LastRow && row < RowCount; ++row) {
         const auto previousEnd = strictNumber(Values1(row - 1));

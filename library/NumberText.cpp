@@ -423,6 +423,21 @@ QString ScientificText(double value)
     return out.toString();
 }
 
+QString TypedScientificText(double value)
+{
+    const Digits d = std::isfinite(value) ? decimalDigits(value) : Digits{};
+    if (d.count <= 3)
+        return ScientificText(value);
+    TextBuffer out;
+    if (d.negative)
+        out.add('-');
+    out.add(d.digit[0]);
+    out.add('.');
+    out.add(d.digit + 1, d.count - 1);
+    writeExponent(out, d.exponent);
+    return out.toString();
+}
+
 QString MoneyText(double value)
 {
     TextBuffer out;

@@ -101,6 +101,9 @@ QString OneToEightDecimalsText(double value);
 // two exponent digits, rounded like the two-decimal text: 1.23E+03,
 // 4.70E-06, -1.50E+00.
 QString ScientificText(double value);
+// The same pattern with every figure of the value's decimal, two decimals
+// at the least: a typed 2.555E3 is 2.555E+03, 2E3 2.00E+03.
+QString TypedScientificText(double value);
 
 // Money text: the value at currency precision (four decimals, halves to
 // even), trailing zeros and a trailing point dropped: 0.0001, 2.5, 12.

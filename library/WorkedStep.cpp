@@ -443,7 +443,16 @@ QString agreeingNumber(const QString& candidate, double value, const QString& sh
 
 QString typedText(double value, const Format& format)
 {
-    return candidatesFor(Operand(value, format, true)).texts.last();
+    const QString typed = candidatesFor(Operand(value, format, true)).texts.last();
+    // A unit the typed decimal does not go into evenly (100 s in minutes is
+    // 1.6666...) would take fifteen figures to read back: the format's own
+    // figures then, never more figures than were typed.
+    const QString own = format(value);
+    const auto all = displayParts(typed);
+    const auto shown = displayParts(own);
+    if (all && shown && all->figures > std::max(shown->figures, significantFigures(typedNumber(value))))
+        return own;
+    return typed;
 }
 
 int typedLastPlace(double value)

@@ -31,6 +31,57 @@ void Label::setWrapAnywhere(bool wrap)
     update();
 }
 
+void Label::setShrinksToFit(bool shrink)
+{
+    m_shrinkToFit = shrink;
+    update();
+}
+
+namespace {
+
+constexpr double SmallestPoints = 6.0;
+constexpr double PointStep = 0.5;
+
+bool unbreakable(const QString& caption)
+{
+    return !caption.isEmpty() && std::none_of(caption.begin(), caption.end(), [](QChar c) { return c.isSpace(); });
+}
+
+} // namespace
+
+// The room a caption prints in: inside the frame and margins, less QLabel's
+// own indent (half an "x" inside a frame unless one is set) at a left
+// alignment.
+QRect Label::captionRoom() const
+{
+    QRect room = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
+    if (alignment() & Qt::AlignLeft) {
+        const int leftIndent = indent() >= 0 ? indent()
+                                             : (frameWidth() > 0 ? fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2 : 0);
+        room.adjust(leftIndent, 0, 0, 0);
+    }
+    return room;
+}
+
+QFont Label::captionFont() const
+{
+    QFont fitted = font();
+    const QString caption = text();
+    if (!m_shrinkToFit || !unbreakable(caption) || fitted.pointSizeF() <= 0)
+        return fitted;
+    const int room = captionRoom().width();
+    while (captionWidth(fitted) > room && fitted.pointSizeF() - PointStep >= SmallestPoints)
+        fitted.setPointSizeF(fitted.pointSizeF() - PointStep);
+    return fitted;
+}
+
+// Measured on one line as the text is laid out: a caption wrapped at a
+// "/" or "-" would need a second line the label has no room for.
+int Label::captionWidth(const QFont& font) const
+{
+    return QFontMetrics(font, this).boundingRect(QRect(0, 0, 100000, 100000), 0, text()).width();
+}
+
 void Label::mouseReleaseEvent(QMouseEvent* event)
 {
     QLabel::mouseReleaseEvent(event);
@@ -42,10 +93,18 @@ void Label::paintEvent(QPaintEvent* event)
 {
     const QString caption = text();
     const QRect room = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
-    const bool unbreakable =
-        !caption.isEmpty() && std::none_of(caption.begin(), caption.end(), [](QChar c) { return c.isSpace(); });
-    if (!unbreakable || fontMetrics().horizontalAdvance(caption) <= room.width()) {
+    if (!unbreakable(caption) || fontMetrics().horizontalAdvance(caption) <= room.width()) {
         QLabel::paintEvent(event);
+        return;
+    }
+    const QFont fitted = captionFont();
+    if (fitted != font() && captionWidth(fitted) <= captionRoom().width()) {
+        // A smaller size of the font, placed as the label places its text.
+        QFrame::paintEvent(event);
+        QPainter painter(this);
+        painter.setFont(fitted);
+        style()->drawItemText(&painter, captionRoom(), static_cast<int>(alignment()), palette(), isEnabled(),
+                              caption, foregroundRole());
         return;
     }
     if (m_wrapAnywhere) {

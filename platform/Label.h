@@ -24,6 +24,16 @@ public:
     // character instead of running out of the label.
     void setWrapAnywhere(bool wrap);
     bool wrapsAnywhere() const { return m_wrapAnywhere; }
+    // A caption without blanks wider than the label (a value of many
+    // figures) prints in a smaller size of the label's font, down to 6
+    // points, rather than cut.
+    void setShrinksToFit(bool shrink);
+    bool shrinksToFit() const { return m_shrinkToFit; }
+    // The font the caption prints in: the label's own, or the smaller size
+    // of it that setShrinksToFit gives.
+    QFont captionFont() const;
+    // The room the caption prints in.
+    QRect captionRoom() const;
 
 signals:
     void changed();
@@ -34,6 +44,9 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    int captionWidth(const QFont& font) const;
+
     NotificationDepth m_depth;
     bool m_wrapAnywhere = false;
+    bool m_shrinkToFit = false;
 };

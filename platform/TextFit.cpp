@@ -393,11 +393,15 @@ QString controlName(const QWidget& control)
 
 // The size a caption takes at the control's font, wrapped at `room`'s width
 // when `wrap`, each line otherwise.
-QSize captionSize(const QWidget& control, const QString& caption, const QRect& room, bool wrap)
+QSize captionSize(const QFontMetrics& metrics, const QString& caption, const QRect& room, bool wrap)
 {
-    const QFontMetrics metrics = control.fontMetrics();
     const int flags = Qt::TextShowMnemonic | (wrap ? Qt::TextWordWrap : 0);
     return metrics.boundingRect(QRect(0, 0, room.width(), 100000), flags, caption).size();
+}
+
+QSize captionSize(const QWidget& control, const QString& caption, const QRect& room, bool wrap)
+{
+    return captionSize(control.fontMetrics(), caption, room, wrap);
 }
 
 QString misfit(const QSize& needed, const QRect& room)
@@ -439,7 +443,10 @@ QString labelMisfit(const QLabel& label)
     }
     if (label.alignment() & Qt::AlignLeft)
         room.adjust(indent, 0, 0, 0);
-    return misfit(captionSize(label, label.text(), room, label.wordWrap()), room);
+    // A label that shrinks its caption prints it in the smaller size that fits.
+    const QFontMetrics metrics =
+        wrapping && wrapping->shrinksToFit() ? QFontMetrics(wrapping->captionFont(), &label) : label.fontMetrics();
+    return misfit(captionSize(metrics, label.text(), room, label.wordWrap()), room);
 }
 
 // Whether some of the control lies inside every control that holds it, up to

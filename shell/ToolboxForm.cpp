@@ -38,6 +38,8 @@ Label* valueLabel(QWidget* parent)
     QPalette white = label->palette();
     white.setColor(QPalette::Window, Qt::white);
     label->setPalette(white);
+    // A value of many figures prints smaller rather than cut.
+    label->setShrinksToFit(true);
     return label;
 }
 

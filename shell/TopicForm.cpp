@@ -126,6 +126,8 @@ void TopicForm::createValuePairs(int count)
         QPalette pale = label->palette();
         pale.setColor(QPalette::Window, ValueLabelBackground);
         label->setPalette(pale);
+        // A value of many figures prints smaller rather than cut.
+        label->setShrinksToFit(true);
         label->hide();
         InputLabel.add(index, label);
         connect(label, &Label::changed, this, [this, index] { inputLabelChanged(index); });

@@ -102,7 +102,7 @@ protected:
         // limited as before.
         const double stored = button->entry == Entry::Magnitude ? std::fabs(value) : value;
         if (button->entry != Entry::Count && !beyondRules(*button, stored) && refusedForFigures(value)) {
-            showValueInUse(index, target);
+            showValueInUse(index, target, LabelValue::Kept);
             return nullptr;
         }
         switch (button->entry) {
@@ -168,12 +168,12 @@ protected:
         return false;
     }
 
-    void showValueInUse(int index, double value)
+    void showValueInUse(int index, double value, LabelValue shown = LabelValue::Entered)
     {
         Label* label = this->InputLabel(index);
         if (!label)
             return;
-        const QString text = buttons(this->subTopic()).enteredLabel(index, value);
+        const QString text = buttons(this->subTopic()).enteredLabel(index, value, shown);
         if (!text.isEmpty() && label->caption() != text)
             label->setCaption(text);
     }

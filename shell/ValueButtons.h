@@ -98,7 +98,7 @@ struct ValueKind {
     // Calculators take an entered value of this kind as its magnitude.
     bool magnitude = false;
     // The figures the label shows of a value in use after an entry.
-    TypedFigures figures = TypedFigures::AsEntered;
+    TypedFigures figures = TypedFigures::All;
 };
 
 namespace valueKinds {
@@ -276,15 +276,15 @@ public:
         return text;
     }
 
-    // The label text of button `index` for the value in use after an entry:
-    // its format, with the figures its kind says (enteredLabelText).
-    QString enteredLabel(int index, double value) const
+    // The label text of button `index` for the value in use after an entry
+    // (or kept, the entry refused): its format, with the figures its kind
+    // says (enteredLabelText).
+    QString enteredLabel(int index, double value, LabelValue shown = LabelValue::Entered) const
     {
         const Button* button = at(index);
         if (!button || !button->kind || !button->kind->format)
             return QString();
-        return enteredLabelText(QString::fromUtf8(button->kind->heading), value, button->kind->format,
-                                button->kind->figures);
+        return enteredLabelText(value, button->kind->format, button->kind->figures, shown);
     }
 
     // Writes each bound, captioned button's value into its label.

@@ -33,30 +33,40 @@ QString InputValueText()
     return form ? form->InputValue->text() : QString();
 }
 
-QString enteredLabelText(const QString& kind, double value, void (*format)(double, QString&), TypedFigures figures)
+namespace {
+
+// Whether the value in use is the number typed in the value-entry window:
+// the number itself, its size, or its figures in another power of ten.  No
+// entry text leaves the value as it stands.
+bool heldAsTyped(double value)
+{
+    const QString entered = InputValueText();
+    if (entered.trimmed().isEmpty())
+        return true;
+    const double typed = std::fabs(LeadingNumber(entered));
+    const double held = std::fabs(value);
+    if (typed == 0 || held == 0 || !std::isfinite(typed))
+        return typed == held;
+    const double power = std::pow(10.0, std::round(std::log10(held / typed)));
+    return std::fabs(held - typed * power) <= 1e-12 * held;
+}
+
+} // namespace
+
+QString enteredLabelText(double value, void (*format)(double, QString&), TypedFigures figures, LabelValue shown)
 {
     QString own;
     format(value, own);
-    if (figures == TypedFigures::Shown || !std::isfinite(value))
+    if (figures == TypedFigures::Shown || !std::isfinite(value)
+        || (shown == LabelValue::Entered && !heldAsTyped(value)))
         return own;
-    // The format with the figures the value was typed with (2.655 in a
+    // The format with every figure the value was typed with (2.655 in a
     // two-decimal format; brackets, units and prefixes kept).
-    const QString typed = worked::typedText(value, [format](double v) {
+    return worked::typedText(value, [format](double v) {
         QString text;
         format(v, text);
         return text;
     });
-    if (typed == own || figures == TypedFigures::All)
-        return typed;
-    // The value-entry window showed every figure when its text of the value
-    // reads back as the value: then the label keeps them.
-    const std::optional<QString> entered = enteredNumberText(kind, TypedDecimal(value));
-    if (!entered || entered->isEmpty())
-        return own;
-    const QString enteredTyped = worked::typedText(value, [&kind](double v) {
-        return enteredNumberText(kind, TypedDecimal(v)).value_or(QString());
-    });
-    return enteredTyped == *entered ? typed : own;
 }
 
 namespace {

@@ -69,20 +69,33 @@ std::optional<int16_t> enteredWholeNumber(double value);
 
 // How many figures a value label shows of a value in use after an entry,
 // beside its own format's (the value kind of the label says which):
-//   AsEntered  as many as the value-entry window's text of the value showed,
-//              so that no figure typed and shown there is lost (a typed
-//              2.655 in a label of two decimals reads "2.655", a typed 1.2
-//              "1.20", a length of 5.652 whose entry text is 5.65cm "5.65cm");
-//   All        every figure typed: the window works with them all, whatever
-//              the value-entry window showed (a pay rate of £2.655 an hour);
-//   Shown      the format's own: the window works with the value as its label
-//              shows it (money in whole pennies).
-enum class TypedFigures : int8_t { AsEntered, All, Shown };
+//   All    every figure typed, as the window works with them all, in the
+//          label's own format (a typed 2.655 in a label of two decimals
+//          reads "2.655", a typed 1.2 "1.20", 1234567.89 ohms "1.23456789M",
+//          a pay rate of £2.655 an hour "£2.655");
+//   Shown  the format's own: the window works with the value as its label
+//          shows it (money in whole pennies).
+enum class TypedFigures : int8_t { All, Shown };
 
-// The text of a value label for the value in use after an entry of the
-// value kind `kind` (the value-entry window's heading): the label's own
-// format (`format`, as at the defaults), with the figures `figures` says.
-QString enteredLabelText(const QString& kind, double value, void (*format)(double, QString&), TypedFigures figures);
+// Whether a value label's value is the number the student typed or one the
+// window kept:
+//   Entered  the value in use after an entry: every figure typed where it is
+//            the number typed in the value-entry window (its size, or the
+//            same figures in another power of ten, as microfarads held in
+//            farads); a value the window put in its place (a range limit, a
+//            count rounded, a value worked from the one typed) shows its
+//            format's own figures;
+//   Kept     a value the window kept, the entry refused: every figure it
+//            holds.
+enum class LabelValue : int8_t { Entered, Kept };
+
+// The text of a value label for the value in use after an entry: the
+// label's own format (`format`, as at the defaults), with the figures
+// `figures` says.  A format whose unit the typed decimal does not go into
+// evenly (seconds shown as minutes) keeps its own figures
+// (worked::typedText).
+QString enteredLabelText(double value, void (*format)(double, QString&), TypedFigures figures,
+                         LabelValue shown = LabelValue::Entered);
 
 // The text of the value-entry window's text box; empty when it is not loaded.
 QString InputValueText();

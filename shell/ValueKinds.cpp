@@ -618,8 +618,11 @@ std::optional<QString> formatEnteredValue(const QString& kind, RunningValue& cur
     if (kind == QLatin1String("HEX."))
         return formatText(FormatHexPadded, enteredText, previous);
     if (kind == QLatin1String("Exponent No.")) {
+        // Every figure typed, in the scientific pattern.
         const auto number = wholeTextNumber(enteredText);
-        return number ? formatNumber(FormatScientific, *number, previous) : std::nullopt;
+        return number ? formatNumber([](double value, QString& out) { out = TypedScientificText(value); }, *number,
+                                     previous)
+                      : std::nullopt;
     }
     if (kind == QLatin1String("Alpha Numeric."))
         return enteredText;

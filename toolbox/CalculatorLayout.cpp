@@ -1,6 +1,7 @@
 #include "toolbox/CalculatorLayout.h"
 
 #include "library/DrawingState.h"
+#include "library/NumberText.h"
 #include "library/SingleSteps.h"
 #include "library/TextFitting.h"
 #include "library/TextPrinting.h"
@@ -9,6 +10,7 @@
 #include "platform/Label.h"
 #include "platform/PictureBox.h"
 #include "platform/Twips.h"
+#include "topics/electrical/TimeConstants.h"
 
 #include <QFont>
 #include <QMdiSubWindow>
@@ -52,6 +54,8 @@ Label* whiteLabel(QWidget* parent)
     QPalette white = label->palette();
     white.setColor(QPalette::Window, Qt::white);
     label->setPalette(white);
+    // A value of many figures prints smaller rather than cut.
+    label->setShrinksToFit(true);
     return label;
 }
 
@@ -180,12 +184,17 @@ QString formattedOrEmpty(double value, UnitFormatter formatter)
     return formatted(value, formatter).value_or(QString());
 }
 
-QString valueLabelText(const ToolboxForm& form, int index, double value, UnitFormatter formatter)
+QString valueLabelText(const ToolboxForm& form, int index, double value, UnitFormatter formatter, LabelValue shown)
 {
-    if (auto text = formatted(value, formatter))
-        return *text;
+    if (formatted(value, formatter))
+        return enteredLabelText(value, formatter, TypedFigures::All, shown);
     const Label* label = form.InputLabel(index);
     return label ? label->caption() : QString();
+}
+
+QString risenAtOneTimePercent()
+{
+    return TwoDecimalText(100 * timeconstant::RisenAtOneT) + QLatin1Char('%');
 }
 
 void fitClientHeight(Form& window, int twips)

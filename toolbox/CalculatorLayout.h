@@ -96,10 +96,13 @@ std::optional<QString> formatted(double value, UnitFormatter formatter);
 // The same, with the empty text when the hand-over fails.
 QString formattedOrEmpty(double value, UnitFormatter formatter);
 
-// The text a value label shows for an entered value: the value formatted, or
-// the label's text as it stands when the value does not fit a single (the
-// label then keeps what the value-entry window wrote).
-QString valueLabelText(const ToolboxForm& form, int index, double value, UnitFormatter formatter);
+// The text a value label shows for an entered value: the value formatted
+// with every figure typed (enteredLabelText, shell/ValueEntry.h: `shown`
+// says whether it is the value entered or one kept, the entry refused), or
+// the label's text as it stands when the value lies beyond the single range
+// (the label then keeps what the value-entry window wrote).
+QString valueLabelText(const ToolboxForm& form, int index, double value, UnitFormatter formatter,
+                       LabelValue shown = LabelValue::Entered);
 
 // Stores an entered value in the field that value button `index` of a row
 // of bound buttons (shell/ValueButtons.h) feeds, and returns the label's
@@ -125,6 +128,11 @@ ToolboxOption boundOption(const QString& title, const QString& example, const Va
         kinds << buttons.kind(index);
     return {title, example, buttons.captions(), kinds};
 }
+
+// The share of its end value a rising charge or current reaches in one time
+// constant, 1 - e^-1, as a percentage at the figures the time-constant rows
+// of the topic windows print it (0.6321): "63.21%".
+QString risenAtOneTimePercent();
 
 // Window heights, the two ways a calculator needs them:
 //  - fitClientHeight: the client area (below the title bar) exactly the

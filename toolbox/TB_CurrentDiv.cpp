@@ -116,15 +116,15 @@ QString TB_CurrentDiv::takeValue(int index, double value)
     }
     if (index < 1 || index > resistorcount::MaxResistors)
         return {};
-    // Resistances are kept in single precision; one beyond its range, or
-    // with more figures than a single holds (123456789 would be 123456792),
-    // is not taken, and the label shows the value that stays.
+    // A resistance beyond the program's range, or with more figures than a
+    // double holds as typed, is not taken, and the label shows the value
+    // that stays.
     double& slot = ResistorValues[static_cast<size_t>(index)];
-    if (std::isfinite(value) && value <= std::numeric_limits<float>::max() && !refusedForFigures(value))
-        slot = static_cast<double>(value);
-    QString text;
-    FormatResistance(slot, text);
-    return text;
+    if (std::isfinite(value) && value <= std::numeric_limits<float>::max() && !refusedForFigures(value)) {
+        slot = value;
+        return calculator::valueLabelText(*this, index, slot, FormatResistance);
+    }
+    return calculator::valueLabelText(*this, index, slot, FormatResistance, LabelValue::Kept);
 }
 
 ToolboxResult TB_CurrentDiv::computeResult()

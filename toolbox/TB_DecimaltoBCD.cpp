@@ -115,10 +115,12 @@ QString TB_DecimaltoBCD::takeValue(int index, double value)
         break;
     case ToBinary:
         // Up to 1E+30, whose binary digits fill the result panel; the label
-        // shows the number converted, its whole part digit for digit.
+        // shows the number converted, its whole part digit for digit and
+        // every figure typed.
         CheckInputValue(value, LargestBinaryNumber, -1);
         DecimalValue = value;
-        return numberbase::decimalResultText(value);
+        return enteredLabelText(
+            value, [](double number, QString& out) { out = numberbase::decimalResultText(number); }, TypedFigures::All);
     case ToDecimal: {
         // The digits are kept as entered, so that every one of them counts;
         // a text that is not binary digits leaves them as they were.

@@ -150,7 +150,7 @@ QString TB_HextoDec::takeValue(int index, double value)
         // A number with more figures than a double holds is refused, and
         // the number in use stays.
         if (refusedForFigures(value))
-            return calculator::valueLabelText(*this, index, DecimalValue, DecimalNumber.format);
+            return calculator::valueLabelText(*this, index, DecimalValue, DecimalNumber.format, LabelValue::Kept);
         return NumberBaseForm::takeValue(index, value);
     default:
         return NumberBaseForm::takeValue(index, value);

@@ -244,7 +244,9 @@ void TB_PrefRvalues::Inputlabel_Change()
 QString TB_PrefRvalues::takeValue(int /*index*/, double value)
 {
     EnteredResistance = value;
-    return calculator::formatted(EnteredResistance, FormatResistance).value_or(Inputlabel->caption());
+    if (!calculator::formatted(EnteredResistance, FormatResistance))
+        return Inputlabel->caption();
+    return enteredLabelText(EnteredResistance, FormatResistance, TypedFigures::All);
 }
 
 void TB_PrefRvalues::Proc_1()

@@ -67,7 +67,7 @@ void TB_RCcalc::drawFormula(int option)
 {
     if (option == TimeConstant) {
         PrintText(87, 47, QStringLiteral("Time Constant = R \u00D7 C"), 0, 8, Bold, 0);
-        PrintText(67, 93, QStringLiteral("Calculated @ 63% of full charge."), 0, 8, NotBold, 0);
+        PrintText(67, 93, QStringLiteral("Calculated @ ") + calculator::risenAtOneTimePercent() + QStringLiteral(" of full charge."), 0, 8, NotBold, 0);
         return;
     }
     // Vc = V [1 - e to the power -t/(R x C)], the fraction raised as the

@@ -68,7 +68,8 @@ void drawCurrentGrowth()
 void drawTimeConstant()
 {
     PrintFraction(87, 47, 8, QStringLiteral("Time Constant"), 0, -1, QStringLiteral("L"), QStringLiteral("R"), Bold);
-    calculator::printNotes({{67, 93, QStringLiteral("Calculated @ 63% of steady state current.")}}, 8);
+    calculator::printNotes({{67, 93, QStringLiteral("Calculated @ ") + calculator::risenAtOneTimePercent()
+                                              + QStringLiteral(" of steady state current.")}}, 8);
 }
 
 void drawResonantFrequency()

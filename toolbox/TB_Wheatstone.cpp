@@ -183,7 +183,10 @@ QString TB_Wheatstone::takeValue(int index, double value)
     case 2: R5 = value; break;
     default: Vcc = value; break;
     }
-    return calculator::formattedOrEmpty(value, index == 3 ? FormatVoltage : FormatResistance);
+    const calculator::UnitFormatter format = index == 3 ? FormatVoltage : FormatResistance;
+    if (!calculator::formatted(value, format))
+        return QString();
+    return enteredLabelText(value, format, TypedFigures::All);
 }
 
 ToolboxResult TB_Wheatstone::computeResult()

@@ -519,6 +519,27 @@ TEST_F(StatsEditorTest, ClassEntryFillsEqualClasses)
     EXPECT_TRUE(printed(QStringLiteral("37-39")));
 }
 
+// Equal classes are whole numbers: a class limit is typed as a whole number
+// (the entry takes digits only and says so where the point is typed), so the
+// first class's width x2 - x1 is whole and every class after it has that
+// width, one after the end of the class before.
+TEST_F(StatsEditorTest, EqualClassesAreWholeNumbersAsTyped)
+{
+    chooseWithSample(EqualHistogram);
+    editor->Values1_Click(0);
+    InputForm* entry = valueEntryWindow();
+    ASSERT_NE(entry, nullptr);
+    ASSERT_TRUE(valueEntry().type(QStringLiteral("10.5")));
+    EXPECT_EQ(entry->InputValue->text(), QStringLiteral("10"));
+    EXPECT_EQ(entry->refusedKeys(), QStringLiteral(".5"));
+    EXPECT_TRUE(entry->KeysNote->isVisibleTo(entry));
+    EXPECT_TRUE(entry->KeysNote->caption().contains(QStringLiteral("Keys: 0-9"))) << entry->KeysNote->caption().toStdString();
+    ASSERT_TRUE(valueEntry().pressCancel());
+    ASSERT_TRUE(enter(&StatsEditor::Values1_Click, 0, QStringLiteral("10")));
+    EXPECT_EQ(captions(editor->Values, 0, 2), (QStringList{"1", "11", "21"}));
+    EXPECT_EQ(captions(editor->Values1, 0, 2), (QStringList{"10", "20", "30"}));
+}
+
 // A class value typed with more figures than the chart holds (fifteen)
 // would be drawn as another, so it is refused with "Too many figures.", as a
 // value button refuses it, naming the number it would be held as; the cell

@@ -228,4 +228,35 @@ TEST(CaptionFit, ACommandButtonTakesASmallerSizeForAWideCaption)
     EXPECT_EQ(captionFitFaults(window).size(), 1);
 }
 
+// A value label that shrinks its caption shows a value of many figures in a
+// smaller size rather than cut, at either alignment; a label that does not,
+// or a caption no readable size fits, is still cut.
+TEST(CaptionFit, AValueLabelTakesASmallerSizeForAValueOfManyFigures)
+{
+    QWidget window;
+    window.setFont(QFont(QStringLiteral("Arial"), 9, QFont::Bold));
+    window.resize(300, 200);
+    for (const Qt::Alignment alignment : {Qt::Alignment(Qt::AlignCenter), Qt::AlignLeft | Qt::AlignVCenter}) {
+        auto* label = new Label(QStringLiteral("99.999999999999T"), &window);
+        label->setFrameStyle(QFrame::Box | QFrame::Plain);
+        label->setAlignment(alignment);
+        label->setGeometry(0, 0, 97, 25);
+        label->show();
+        EXPECT_FALSE(captionFits(*label));
+        label->setShrinksToFit(true);
+        EXPECT_LT(label->captionFont().pointSizeF(), 9.0);
+        EXPECT_TRUE(captionFits(*label));
+        // One that would wrap at its "/" onto a second line the label has no
+        // room for prints smaller on one line.
+        label->setCaption(QStringLiteral("0.0100010001\u00B0C/W"));
+        EXPECT_TRUE(captionFits(*label)) << label->captionFont().pointSizeF();
+        // A short caption keeps the label's own size.
+        label->setCaption(QStringLiteral("1.005V"));
+        EXPECT_EQ(label->captionFont(), label->font());
+        label->setCaption(QStringLiteral("123456789012345678901234567890123456789"));
+        EXPECT_FALSE(captionFits(*label));
+        delete label;
+    }
+}
+
 } // namespace

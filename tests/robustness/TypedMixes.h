@@ -300,8 +300,10 @@ protected:
             else if (listEveryFault())
                 std::printf("still to mend, two values: %s\n", qPrintable(workedcheck::describe(disagreement)));
         }
-        // The value labels are written by the value-entry window for every
-        // window alike: they are listed as one, "value labels".
+        // The value labels are written by one rule for every window alike:
+        // they are listed as one, "value labels", except on a window still
+        // to mend, whose own labels (a principal worked in whole pennies, a
+        // label the window writes itself) are counted with its texts.
         QStringList labelFaults;
         const QStringList pictureFaults = roundedTypedFaults(stop, typed, labelFaults);
         const auto counted = [&](const QStringList& found, const QString& listed) {
@@ -316,7 +318,7 @@ protected:
             }
         };
         counted(pictureFaults, stop.windowName);
-        counted(labelFaults, QStringLiteral("value labels"));
+        counted(labelFaults, typedFiguresToMend(stop.windowName) ? stop.windowName : QStringLiteral("value labels"));
         faults << furtherFaults(stop);
         if (ordinary) {
             for (const QString& finding : shownFitFindings(stop))

@@ -272,8 +272,12 @@ TEST_F(WindowManagementTest, LongValueShowsItsLeadingDigitsInTheValueLabel)
     FrameTestTopic* topic = openTopic();
     Label* label = topic->InputLabel(0);
     ASSERT_NE(label, nullptr);
-    label->setCaption(QStringLiteral("1000000000000000000T"));
-    ASSERT_GT(label->fontMetrics().horizontalAdvance(label->caption()), label->contentsRect().width());
+    // A value a smaller size fits prints whole in it; one no readable size
+    // fits shows its leading digits at the label's own size.
+    label->setCaption(QStringLiteral("99.999999999999T"));
+    EXPECT_LT(label->captionFont().pointSizeF(), label->font().pointSizeF());
+    label->setCaption(QStringLiteral("1000000000000000000000000000000000000000T"));
+    ASSERT_GT(QFontMetrics(label->captionFont()).horizontalAdvance(label->caption()), label->contentsRect().width());
 
     // The same caption in a label wide enough to show it whole, from the left.
     Label whole;

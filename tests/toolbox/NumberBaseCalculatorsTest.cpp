@@ -202,9 +202,9 @@ TEST_F(TB_DecimaltoBCDTest, EachConversionOfItsEntries)
     checkCases({
         {0, {"98678"}, {"98678"}, {"Binary Coded Decimal No."}, {" 1001 1000 0110 0111 1000"}},
         {0, {"0"}, {"0"}, {"Binary Coded Decimal No."}, {" 0000"}},
-        {1, {"125.479"}, {"125.48"}, {"Binary equivalent"}, {"1111101.01111"}},
+        {1, {"125.479"}, {"125.479"}, {"Binary equivalent"}, {"1111101.01111"}},
         {1, {"10"}, {"10"}, {"Binary equivalent"}, {"1010"}},
-        {1, {"0.479"}, {"0.48"}, {"Binary equivalent"}, {"0.01111010100"}},
+        {1, {"0.479"}, {"0.479"}, {"Binary equivalent"}, {"0.01111010100"}},
         {1, {"4096.5"}, {"4096.50"}, {"Binary equivalent"}, {"1000000000000.1"}},
         // Every integer digit, beyond fourteen too.
         {1, {"16384"}, {"16384"}, {"Binary equivalent"}, {"100000000000000"}},
@@ -297,8 +297,10 @@ TEST_F(TB_DecimaltoBCDTest, EachOptionDrawsItsReference)
 
 TEST_F(TB_HextoDecTest, EachConversionOfItsEntries)
 {
+    // A decimal's label shows every figure typed (156.7589, not the
+    // format's 156.76).
     checkCases({
-        {0, {"156.7589"}, {"156.76"}, {"Hexadecimal No."}, {"9C.C246h"}},
+        {0, {"156.7589"}, {"156.7589"}, {"Hexadecimal No."}, {"9C.C246h"}},
         {0, {"255"}, {"255"}, {"Hexadecimal No."}, {"FFh"}},
         {0, {"10.5"}, {"10.50"}, {"Hexadecimal No."}, {"A.8h"}},
         {0, {"0.1"}, {"0.10"}, {"Hexadecimal No."}, {"0.18h"}},
@@ -312,9 +314,9 @@ TEST_F(TB_HextoDecTest, EachConversionOfItsEntries)
         {2, {"459.12"}, {"459.12"}, {"Octal No."}, {" 713.075o"}},
         {2, {"8"}, {"8"}, {"Octal No."}, {" 10o"}},
         {2, {"0.5"}, {"0.50"}, {"Octal No."}, {" .4o"}},
-        {2, {"0.123456789"}, {"0.12"}, {"Octal No."}, {"out of range"}},
+        {2, {"0.123456789"}, {"0.123456789"}, {"Octal No."}, {"out of range"}},
         // Every octal digit as it comes, none rounded into an 8 or a 9.
-        {2, {"32767.123"}, {"32767.12"}, {"Octal No."}, {" 77777.0767o"}},
+        {2, {"32767.123"}, {"32767.123"}, {"Octal No."}, {" 77777.0767o"}},
         {3, {"127.521"}, {" 127.521o"}, {"Decimal No."}, {"87.66"}},
         {3, {"17"}, {" 17o"}, {"Decimal No."}, {"15"}},
         {3, {"0.0001"}, {" .0001o"}, {"Decimal No."}, {"0.0002441"}},

@@ -29,7 +29,7 @@ const CalculatorOptionCase capacitorCases[] = {
      {"500kHz", "100nF"}, "Capacitive Reactance", "3.18R", "3.183099ohms"},
     {3, "To Determine Capacitor Value.", {"Frequency F", "Reactance Xc"}, {"Frequency.", "Resistance."},
      {"C =", "1", "2 \u00D7 pi \u00D7 f \u00D7 Xc"}, "F= 1kHz : Xc = 1.5915Ohms", {"1000", "1.5915"},
-     {"1kHz", "1.59R"}, "Capacitance", "100\u00B5F", "100\u00B5F"},
+     {"1kHz", "1.5915R"}, "Capacitance", "100\u00B5F", "100\u00B5F"},
 };
 
 TEST_F(TB_CapscalcTest, EachQuantityWorksItsExample)

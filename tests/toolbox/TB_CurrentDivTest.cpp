@@ -128,6 +128,9 @@ TEST_F(TB_CurrentDivTest, SignsOfEntries)
     EXPECT_EQ(inputLabel(1), QStringLiteral("100R"));
     enter(2, QStringLiteral("200"));
     EXPECT_EQ(result(1), QStringLiteral("I1 = -200mA\nI2 = -100mA\n"));
+    // A resistance's label shows every figure typed, its size taken.
+    ASSERT_TRUE(pressButton(2) && acceptRawEntry(registry(), QStringLiteral("-200.125")));
+    EXPECT_EQ(inputLabel(2), QStringLiteral("200.125R"));
 }
 
 TEST_F(TB_CurrentDivTest, ValueButtonsOpenTheirKinds)

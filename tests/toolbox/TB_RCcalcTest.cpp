@@ -54,7 +54,7 @@ TEST_F(TB_RCcalcTest, TheExponentSitsAboveTheLine)
 // Each quantity with its worked example entered.
 const CalculatorOptionCase rcCases[] = {
     {1, "Time Constant of RC Combination.", {"Resistance R", "Capacitance C"}, {"Resistance.", "Capacitance."},
-     {"Time Constant = R \u00D7 C", "Calculated @ 63% of full charge."}, "R = 5kOhms : C = 0.1\u00B5F",
+     {"Time Constant = R \u00D7 C", "Calculated @ 63.21% of full charge."}, "R = 5kOhms : C = 0.1\u00B5F",
      {"5000", "0.1"}, {"5k", "100nF"}, "RC time constant", "500\u00B5s", "0.0005s"},
     {0, "Voltage Charge Across C at Any Instant.", {"Voltage V", "Capacitance C", "Resistance R", "Time t"},
      {"Positive Voltage.", "Capacitance.", "Resistance.", "Time."},

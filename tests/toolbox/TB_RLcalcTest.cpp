@@ -49,7 +49,7 @@ const CalculatorOptionCase quantityCases[] = {
      "I = 100mA : L = 250mH : R = 100ohms : t = 2.5mS", {"0.1", "0.25", "100", "0.0025"},
      {"100mA", "250mH", "100R", "2.50ms"}, "Current after 2.50ms", "63.21mA", "0.06321206A"},
     {1, "Time Constant of RL Circuit.", {"Inductance L.", "Resistance R."}, {"Inductance.", "Resistance."},
-     {"Time Constant =", "L", "R", "Calculated @ 63% of steady state current."}, "L = 500mH : R = 1kOhms",
+     {"Time Constant =", "L", "R", "Calculated @ 63.21% of steady state current."}, "L = 500mH : R = 1kOhms",
      {"0.5", "1000"}, {"500mH", "1k"}, "RL time constant ", "500\u00B5s", "0.0005s"},
     {2, "Resonant Frequency of L,C Circuit.", {"Inductance L", "Capacitance C"}, {"Inductance.", "Capacitance."},
      {"Resonant Frequency =", "1", "2 \u00D7 pi", "L \u00D7 C"}, "L = 500mH : C = 470nF", {"0.5", "0.47"},

@@ -149,11 +149,11 @@ INSTANTIATE_TEST_SUITE_P(
                   .worked = {"= 0.25 = 250mV", "RMS = 0.50 \u00D7 0.5 \u00D7 .707 = 0.17675 = 176.75mV"},
                   .drawn = {"Peak-to-Peak = 500mV", "Peak = 250mV", "RMS = 176.75mV"}},
         // Typed values are worked with every figure typed.
-        EntryCase{.subTopic = 2, .button = 0, .typed = "1.001", .label = "1V",
+        EntryCase{.subTopic = 2, .button = 0, .typed = "1.001", .label = "1.001V",
                   .worked = {"1.001", "= 0.5005 = 500.50mV"}, .drawn = {"Peak = 500.50mV"}},
-        EntryCase{.subTopic = 4, .button = 2, .typed = "0.101", .label = "0.10\u00B0",
+        EntryCase{.subTopic = 4, .button = 2, .typed = "0.101", .label = "0.101\u00B0",
                   .worked = {"V(\u00F8) = 100 \u00D7 Sin(0.101) = 0.17628 = 176.28mV"}},
-        EntryCase{.subTopic = 6, .button = 1, .typed = "0.101", .label = "0.10Hz",
+        EntryCase{.subTopic = 6, .button = 1, .typed = "0.101", .label = "0.101Hz",
                   .worked = {"0.101 \u00D7 2", "= 4.95 = 4.95s", "= 9.90 = 9.90s"}},
         // The phase difference is limited to 90 degrees ...
         EntryCase{.subTopic = 3, .button = 2, .typed = "120", .label = " 90\u00B0",

@@ -146,7 +146,7 @@ INSTANTIATE_TEST_SUITE_P(
         EntryCase{0, 1, "1", "1W", {"= 30dB"}, {"Power Gain/Loss. = 30dB"}},
         // A current a hair below a half rounds down as it stands (250 /
         // 500.1251 is 499.874931...mA).
-        EntryCase{6, 2, "500.1251", "500.13R", {}, {"IR = 499.87mA"}},
+        EntryCase{6, 2, "500.1251", "500.1251R", {}, {"IR = 499.87mA"}},
         // No output power is no finite loss, and no input power no ratio.
         EntryCase{0, 1, "0", "0W", {"= out of range"}, {"Power Gain/Loss. = out of range"}},
         EntryCase{0, 0, "0", "0W", {"= undefined"}, {"Power Gain/Loss. = undefined"}},

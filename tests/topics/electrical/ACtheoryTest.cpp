@@ -222,9 +222,9 @@ INSTANTIATE_TEST_SUITE_P(
         EntryCase{.subTopic = 3, .button = 2, .typed = "-90", .label = "-90\u00B0",
                   .worked = {"V @ -90\u00B0 = 50 \u00D7 -Cos((-90)) = 0 = 0V"},
                   .drawn = {"V @ -90\u00B0 = 0V", "I @ -90\u00B0 = -20mA"}},
-        // A typed angle shows every figure typed on the picture and the page
-        // (the value label shows the value-entry window's text of it).
-        EntryCase{.subTopic = 4, .button = 2, .typed = "10.001", .label = "10.00\u00B0",
+        // A typed angle shows every figure typed on the picture, the page and
+        // its value label.
+        EntryCase{.subTopic = 4, .button = 2, .typed = "10.001", .label = "10.001\u00B0",
                   .worked = {"I @ 10.001\u00B0 = 0.02 \u00D7 -Cos(10.001) = (-0.0197) = -19.70mA"},
                   .drawn = {"Phase Angle \u00F8 = 10.001\u00B0", "I @ 10.001\u00B0 = -19.70mA"}},
         EntryCase{.subTopic = 4, .button = 1, .typed = "0.1", .label = "100mA",

@@ -131,9 +131,9 @@ INSTANTIATE_TEST_SUITE_P(
         EntryCase{3, 2, "1000000000000000000", "1000000T", {"Effective meter resistance = 99990 " + Times + " 1E+18 = 9.999E+22 = 9.999E+10T"}, {}, {}, -1, {{0, "99990"}}},
         // A range of exactly FSD x Ra needs no multiplier: no single's remainder.
         EntryCase{2, 2, "0.1", "100mV", {"- 1000 = 0 = 0R"}, {"= 0R"}},
-        EntryCase{4, 0, "7.559", "7.56V", {"Volts across meter = 7.559 \u00D7", "= 0.69349 = 693.49mV"}, {}, {}, -1, {{1, "9900"}}},
+        EntryCase{4, 0, "7.559", "7.559V", {"Volts across meter = 7.559 \u00D7", "= 0.69349 = 693.49mV"}, {}, {}, -1, {{1, "9900"}}},
         // A small error prints its own figures, not the two decimals' 0.
-        EntryCase{3, 0, "99999", "100kV", {Times + " 100 = 0.002068"}, {"Percentage error = 0.002068"}, {}, 0,
+        EntryCase{3, 0, "99999", "99.999kV", {Times + " 100 = 0.002068"}, {"Percentage error = 0.002068"}, {}, 0,
                   {{1, "3300"}, {2, "1200"}}}));
 
 TEST_F(AnalogueMeterTest, ConnectButtonTogglesTheMeter)

@@ -205,7 +205,7 @@ INSTANTIATE_TEST_SUITE_P(
         // The voltage after one time constant is 1 - e^-1 of the supply
         // as typed, as the charging waveforms work it, in the picture as on
         // the page.
-        EntryCase{.subTopic = 0, .button = 0, .typed = "10.45238", .label = "10.45V",
+        EntryCase{.subTopic = 0, .button = 0, .typed = "10.45238", .label = "10.45238V",
                   .worked = {"Voltage at y = 10.45238 \u00D7 0.632 = 6.61 = 6.61V"}, .drawn = {"V @ y = 6.61V"}},
         // ... a lower one as typed (the value-entry window holds a typed sign back).
         EntryCase{.subTopic = 0, .button = 0, .typed = "9", .label = "9V", .drawn = {"V = 9V"}},

@@ -266,7 +266,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {"= 7.1429 = 7.14V", ") = 7.1286 = 7.13V", "= 712.86k"}},
         // The load current as typed, the figures Vload is worked from (1.23mA
         // gave 7.14 - 0.00123 x 1428.57 = 5.39V, not 5.38V).
-        EntryCase{4, 3, "0.001234", "1.23mA", {"Vload = 7.14  - (0.001234 \u00D7 1428.57) = 5.38 = 5.38V"},
+        EntryCase{4, 3, "0.001234", "1.234mA", {"Vload = 7.14  - (0.001234 \u00D7 1428.57) = 5.38 = 5.38V"},
                   {"Iload = 1.234mA", ") = 5.38V"}},
         EntryCase{5, 1, "5000", "5k", {"+ 2000 = 4500 = 4.50k"}, {"= 12.50V"}},
         EntryCase{6, 4, "10000", "10k", {"= 4.95 = 4.95V"}, {"4.95V", "= 495.05\u00B5A"}},

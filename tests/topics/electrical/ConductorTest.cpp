@@ -442,7 +442,7 @@ INSTANTIATE_TEST_SUITE_P(
         EntryCase{3, 1, "50", "50cm", {}, {"Cable Drum Length (L) = 50cm", "Effective Length = 1m"}, NoMessage},
         // A cable resistance a hair below a half rounds down as it stands
         // (0.9992499 x 10 x 2 is 19.984998).
-        EntryCase{3, 0, "0.9992499", "1R", {}, {"Total Cable Resistance =  (Rm \u00D7 L) \u00D7 2 = 19.98R"}, NoMessage, -1,
+        EntryCase{3, 0, "0.9992499", "0.9992499R", {}, {"Total Cable Resistance =  (Rm \u00D7 L) \u00D7 2 = 19.98R"}, NoMessage, -1,
                   {{1, "1000"}}},
         EntryCase{3, 2, "0", "1V", {}, {"Supply 1V", "1V"}, ChangedMessage},
         EntryCase{3, 2, "120", "120V", {}, {"Supply 120V", "120V", "= 4A", "Vout = I × R Load = 3.9993 × 30 = 119.98V"}, NoMessage},

@@ -167,7 +167,7 @@ INSTANTIATE_TEST_SUITE_P(
                   .worked = {"0.0209921", "= 3968.26 = 3.97k"},
                   .drawn = {"3.97k"},
                   .typedFirst = {{0, "9.127"}},
-                  .shownLabels = {"9.13V", "2.30mA"}},
+                  .shownLabels = {"9.127V", "2.30mA"}},
         EntryCase{.subTopic = 3, .button = 0, .typed = "0.0004385", .label = "438.50\u00B5A",
                   .worked = {"0.0004385\u00B2 \u00D7 60 = 1.1536935E-05 = 11.54\u00B5W"},
                   .drawn = {"Total Circuit Power = 11.54\u00B5W"},

@@ -78,7 +78,7 @@ INSTANTIATE_TEST_SUITE_P(
         EntryCase{LedLogicDriver, 0, "100", "100R", {"5 - 1.7", "= 33mA"}, {"If = 33mA", "Vf = 1.7V"}, {}, 0},
         EntryCase{LedLogicDriver, 0, "1000000", "1M", {"0V is below LD1's 1.7V: Iforward = 0A"}, {"R1 = 1M"}},
         // R1 divides as typed: 3.3 / 1.125 is 2.93A (1.13 would give 2.92).
-        EntryCase{LedLogicDriver, 0, "1.125", "1.13R", {"5 - 1.7", "1.125", "= 2.93A"}, {"If = 2.93A"}, {}, 0},
+        EntryCase{LedLogicDriver, 0, "1.125", "1.125R", {"5 - 1.7", "1.125", "= 2.93A"}, {"If = 2.93A"}, {}, 0},
         EntryCase{LedSeriesResistor, 0, "15", "12V", {"VR = 12 - 1.9 = 10.10 = 10.10V"}, {"Battery V = 12V"},
                   RangeLimited + "12V"},
         EntryCase{LedSeriesResistor, 1, "1000000", "1M", {}, {"R1 = 1M", "If = 4.10" + Micro + "A"}},

@@ -95,7 +95,7 @@ INSTANTIATE_TEST_SUITE_P(
         EntryCase{4, 0, "0.6628", "662.80mV", {"0.6628", "= 220.93 = 220.93R"}, {}},
         // The picture prints V and I with every figure typed, the figures its
         // resistance is worked from: 0.64 / 0.003107.
-        EntryCase{4, 1, "0.003107", "3.11mA", {"0.003107", "= 205.99 = 205.99R"}, {"I = 3.107mA", "= 205.99R"}}));
+        EntryCase{4, 1, "0.003107", "3.107mA", {"0.003107", "= 205.99 = 205.99R"}, {"I = 3.107mA", "= 205.99R"}}));
 
 // A bias that reads as zero drives no current through the model's
 // resistance; no current through the point leaves its resistance undefined.

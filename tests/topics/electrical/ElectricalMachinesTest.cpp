@@ -157,10 +157,9 @@ INSTANTIATE_TEST_SUITE_P(
         EntryCase{0, 1, "4000000", "4000000", {"= 8 = 8V"}, {"No Flux Lines = 4000000", "= 8V"}},
         // Any value typed negative is labelled as the magnitude the drawing uses.
         EntryCase{3, 1, "-2", "2A", {}, {"Armature Current Ia2 = 2A"}},
-        // A typed supply shows every figure typed in the running conditions
-        // and on the circuit's dimension (the value label shows the
-        // value-entry window's text of it).
-        EntryCase{3, 0, "123.45678", "123.46V", {}, {"Voltage V2 = 123.45678V", "123.45678V"}},
+        // A typed supply shows every figure typed in the running conditions,
+        // on the circuit's dimension and on its value label.
+        EntryCase{3, 0, "123.45678", "123.45678V", {}, {"Voltage V2 = 123.45678V", "123.45678V"}},
         EntryCase{1, 2, "-6000", "6000", {"4 " + Times + " 6000"}, {"Revolutions = 6000/min", "= 1.60kV"}},
         // Turns are limited to 32000; the limit itself passes.
         EntryCase{1, 0, "40000", "32000", {"= 256000 = 256kV"}, {"Turns = 32000"}, Limited + "32000"},

@@ -134,7 +134,7 @@ INSTANTIATE_TEST_SUITE_P(
         EntryCase{0, 0, "470", "470R", {"= 471.08 = 471.08R", ") = -3.87" + Degree},
                   {"R = 470R", "Impedance Z = 471.08R", "Phase Angle -3.87" + Degree}},
         // Equal reactances cancel: Z is R and the angle 0.
-        EntryCase{2, 1, "20.2642", "20.26" + Micro + "F", {}, {"Impedance Z = 100R"}},
+        EntryCase{2, 1, "20.2642", "20.2642" + Micro + "F", {}, {"Impedance Z = 100R"}},
         // An inductive RCL parallel circuit has a negative angle.
         EntryCase{5, 2, "10", "10" + Micro + "F", {},
                   {"IC = 157.08mA", "Phase " + Phi + " = -17.87" + Degree, "Z = 95.17R"}},

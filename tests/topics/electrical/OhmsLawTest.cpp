@@ -307,12 +307,12 @@ INSTANTIATE_TEST_SUITE_P(
                       EntryCase{2, 1, "0.5", "500mA", "= 250 = 250R", "R = 250R"},
                       // Typed mixes: each row worked from the values as typed,
                       // with every figure they have.
-                      EntryCase{0, 1, "3.886", "3.89R", "3.886", "I = 32.17A"},
-                      EntryCase{1, 0, "5.565", "5.57A", "V = 5.565 \u00D7 5 = 27.83 = 27.83V", "V = 27.83V", {}, -1, {{1, "5"}}},
+                      EntryCase{0, 1, "3.886", "3.886R", "3.886", "I = 32.17A"},
+                      EntryCase{1, 0, "5.565", "5.565A", "V = 5.565 \u00D7 5 = 27.83 = 27.83V", "V = 27.83V", {}, -1, {{1, "5"}}},
                       EntryCase{2, 1, "0.004", "4mA", "= 197500 = 197.50k", "R = 197.50k", {}, -1, {{0, "790"}}},
                       // A huge product shows the page's value worked from the
                       // typed figures, not the single's 4729999500000kV.
-                      EntryCase{1, 1, "99999999999999", "100T",
+                      EntryCase{1, 1, "99999999999999", "99.999999999999T",
                                 "V = 47.30 \u00D7 99999999999999 = 4.72999999999995E+15 = 4729999999999.95kV",
                                 "V = 4729999999999.95kV", {}, -1,
                                 {{0, "47.3"}}}));

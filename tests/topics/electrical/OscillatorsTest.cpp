@@ -132,7 +132,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Typed values carried with the figures their steps need.
         EntryCase{0, 2, "46.61", "46.61%", {"Feedback = 0.20 \u00D7 5 \u00D7 0.4661 = 0.4661 = 466.10mV"}, {}},
         EntryCase{4, 2, "10.25", "10.25R", {"0.007 +  7.175E-05", "= 141.41Hz"}, {}},
-        EntryCase{6, 1, "1125", "1.13k", {"t = 0.00011494 = 114.94\u00B5s"}, {}}));
+        EntryCase{6, 1, "1125", "1.125k", {"t = 0.00011494 = 114.94\u00B5s"}, {}}));
 
 // ---- The values the sub-topics share ---------------------------------------------
 

@@ -289,7 +289,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {"Resultant Phase = -71.57\u00B0", "(VC - VL)\u00B2 + VR\u00B2"}},
         // A lagging angle's formula on the picture carries the page's minus:
         // tan-1 ((3.3 - 2.655) / 47) alone is +0.79 degrees.
-        EntryCase{.subTopic = 2, .button = 2, .typed = "2.655", .label = "2.66V",
+        EntryCase{.subTopic = 2, .button = 2, .typed = "2.655", .label = "2.655V",
                   .worked = {"Phase Angle \u00F8 = -(tan", ") = -0.79\u00B0"},
                   .drawn = {"Resultant Phase = -0.79\u00B0", "Phase Angle \u00F8 = -(tan", ")"},
                   .typedFirst = {{0, "47"}, {1, "3.3"}}},
@@ -303,7 +303,7 @@ INSTANTIATE_TEST_SUITE_P(
         EntryCase{6, 0, "50", "50V", {"VR = Cos(45) \u00D7 50", "= 35.36 = 35.36V", "VL = Sin(45) \u00D7 50"},
                   {"Applied Voltage = 50V", "VR = 35.36V", "VL = 35.36V"}},
         // Sides a hair below a half (70.8549986...) round down as they stand.
-        EntryCase{6, 0, "100.2041", "100.20V", {"= 70.85 = 70.85V"}, {"VR = 70.85V", "VL = 70.85V"}},
+        EntryCase{6, 0, "100.2041", "100.2041V", {"= 70.85 = 70.85V"}, {"VR = 70.85V", "VL = 70.85V"}},
         EntryCase{6, 1, "30", " 30\u00B0", {"VR = Cos(30) \u00D7 100", "= 86.60 = 86.60V", "= 50 = 50V"},
                   {"Phase angle =  30\u00B0", "VR = 86.60V", "VL = 50V"}},
         // A positive angle above 360 is held at 360 without a message.

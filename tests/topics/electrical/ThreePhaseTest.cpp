@@ -149,7 +149,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {QStringLiteral("Vry line = 240V"), QStringLiteral("= 138.56V")}, {}, 0},
         // A line voltage a hair below a half rounds down as it stands
         // (1.7320508 x 230.025 is 398.414987...).
-        EntryCase{1, 0, QStringLiteral("230.025"), QStringLiteral("230.03V"), {},
+        EntryCase{1, 0, QStringLiteral("230.025"), QStringLiteral("230.025V"), {},
                   {QStringLiteral("Vry line = 398.41V")}},
         // A negative entry is stored as its magnitude.
         EntryCase{5, 0, QStringLiteral("-40"), QStringLiteral("40R"), {QStringLiteral("= 130 = 130R")},

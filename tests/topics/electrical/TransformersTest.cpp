@@ -166,7 +166,7 @@ INSTANTIATE_TEST_SUITE_P(
         EntryCase{3, 2, "1000", "1kVA", {"= 4 = 4A", "= 10 = 10A"}, {"Current in lower winding = I2 - I1 = 6A", "6A"}},
         // The difference rounds from its true value, not from its single
         // just past the half (1.1823444E+29).
-        EntryCase{3, 1, "8.181", "8.18V", {}, {"Current in lower winding = I2 - I1 = 1.182344E+29A"}, {}, -1,
+        EntryCase{3, 1, "8.181", "8.181V", {}, {"Current in lower winding = I2 - I1 = 1.182344E+29A"}, {}, -1,
                   {{2, "1000000000000000000000000000000"}}}));
 
 // ---- Results that cannot be worked out ------------------------------------------------

@@ -166,13 +166,13 @@ INSTANTIATE_TEST_SUITE_P(
         // the design's base current and a typed VBE.
         // The sum of the typed currents a hair below a half rounds down as
         // it stands, on the page and in the picture alike.
-        EntryCase{2, 0, "0.0000149999", "15" + Micro + "A",
+        EntryCase{2, 0, "0.0000149999", "14.9999" + Micro + "A",
                   {"IE = 0.001 + 0.0000149999 = 0.0010149999 = 1.01mA"}, {"Emitter current = 1.01mA"}},
         EntryCase{2, 0, "0.0000045", "4.50" + Micro + "A",
                   {"IB = 0.0010045 - 0.001 = 0.0000045 = 4.50" + Micro + "A"}, {}},
         EntryCase{5, 0, "0.1554", "155.40mV",
                   {"Output amplitude = 0.1554 " + Times + " 100 = 15.54", "(clipped at the 12V supply) = 12V"}, {}},
-        EntryCase{6, 1, "0.005179", "5.18mA", {"IB = 0.005179 " + Times + " .02 = 0.00010358 = 103.58" + Micro + "A"},
+        EntryCase{6, 1, "0.005179", "5.179mA", {"IB = 0.005179 " + Times + " .02 = 0.00010358 = 103.58" + Micro + "A"},
                   {}},
         EntryCase{9, 0, "0.675", "675mV", {"0.675", "= 17.78"}, {}},
         // The design's rows and the reactances are worked from the typed
@@ -188,7 +188,7 @@ INSTANTIATE_TEST_SUITE_P(
         EntryCase{9, 3, "0.00345", "3.45mA", {"Current Gain =", "0.00345", "= 1.73"}, {"= 1.73"}},
         // The picture prints the typed Vbe with every figure, the one its
         // voltage gain is worked from: 12 / 1.554.
-        EntryCase{9, 0, "1.554", "1.55V", {"1.554", "= 7.72"}, {" = 1.554V", "= 7.72"}}));
+        EntryCase{9, 0, "1.554", "1.554V", {"1.554", "= 7.72"}, {" = 1.554V", "= 7.72"}}));
 
 // Results that cannot be worked out show the house rule's word, never a
 // stale number or a zero presented as a result.

@@ -101,7 +101,7 @@ INSTANTIATE_TEST_SUITE_P(
         EntryCase{.subTopic = 4, .button = 0, .typed = "360", .label = " 360" + D, .worked = {"= 6.28"}, .drawn = {}},
         EntryCase{.subTopic = 5, .button = 0, .typed = "1", .label = "1", .worked = {"= 57.30" + D}, .drawn = {}},
         // An angle typed past two decimals is converted as typed.
-        EntryCase{.subTopic = 4, .button = 0, .typed = "2.655", .label = "2.66" + D, .worked = {"2.655", "= 0.04634"},
+        EntryCase{.subTopic = 4, .button = 0, .typed = "2.655", .label = "2.655" + D, .worked = {"2.655", "= 0.04634"},
                   .drawn = {"Radians = 0.04634"}},
         EntryCase{.subTopic = 5, .button = 0, .typed = "1.2735", .label = "1.2735",
                   .worked = {"Degrees = 1.2735" + X + "57.3", "= 72.97" + D}, .drawn = {"Degrees = 72.97" + D}},

@@ -124,11 +124,11 @@ INSTANTIATE_TEST_SUITE_P(
                   .typedFirst = {{1, "55"}}},
         // The measurements carry the figures the percentage needs, and the
         // difference is the one their printed figures give.
-        EntryCase{.subTopic = 2, .button = 0, .typed = "5.652", .label = "5.65cm",
+        EntryCase{.subTopic = 2, .button = 0, .typed = "5.652", .label = "5.652cm",
                   .drawn = {"Difference = 13 - 5.652 = 7.348", "\u00D7 100 = 130.01%"}},
         // A percentage a hair below a half rounds down as it stands (104.82
         // x 100 / 105.82 is 99.054999...).
-        EntryCase{.subTopic = 2, .button = 0, .typed = "105.82", .label = "1.06m",
+        EntryCase{.subTopic = 2, .button = 0, .typed = "105.82", .label = "1.0582m",
                   .drawn = {"Difference = 105.82 - 1 = 104.82", "\u00D7 100 = 99.05%"}, .typedFirst = {{1, "1"}}},
         EntryCase{.subTopic = 2, .button = 0, .typed = "13.01", .label = "13.01cm",
                   .drawn = {"Difference = 13.01 - 13 = 0.01", "\u00D7 100 = 0.07686%"}},
@@ -164,7 +164,7 @@ INSTANTIATE_TEST_SUITE_P(
                   .typedFirst = {{1, "15"}}},
         // The measurements print every figure typed, so that the fraction
         // beside the error gives it: (2.655 - 2.5) / 2.5 x 100 = 6.2.
-        EntryCase{.subTopic = 4, .button = 0, .typed = "2.655", .label = "2.66cm",
+        EntryCase{.subTopic = 4, .button = 0, .typed = "2.655", .label = "2.655cm",
                   .drawn = {"2.655cm - 2.50cm", "Error. = 6.2%"}, .typedFirst = {{1, "2.5"}}},
         // A reliability factor prints as typed beside the product worked
         // from it (0.85 x 0.925 x 0.68 x 0.99 = 0.5293).

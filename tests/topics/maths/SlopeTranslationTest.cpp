@@ -128,7 +128,7 @@ INSTANTIATE_TEST_SUITE_P(
         EntryCase{3, 2, "5", "5", {"Horizontal distance = 5 to 5 = 0", "= undefined"}, {"Slope of line = undefined"}},
         EntryCase{3, 3, "-6", "(-6)", {"= +0"}, {"Slope of line = +0"}},
         // The sides print as typed, and the gradient from them.
-        EntryCase{0, 1, "0.478", "0.48cm", {"0.478", "20", "= 0.0239"}, {}},
+        EntryCase{0, 1, "0.478", "0.478cm", {"0.478", "20", "= 0.0239"}, {}},
         EntryCase{1, 0, "0.0713", "0.0713cm", {"15", "0.0713", ") = (-210.38)", "(-210.38) = -89.73\u00B0"}, {}},
         // The distances from the points as typed, the slope from the
         // distances' true values.
@@ -136,7 +136,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {"Slope of line = -923.08"}},
         // The gradient from the height as typed: 8.565 / 20 is 0.42825,
         // not the 0.4282 of the single 8.56499958.
-        EntryCase{0, 1, "8.565", "8.57cm", {"= 0.42825", "(0.42825) = 23.18\u00B0"}, {}}));
+        EntryCase{0, 1, "8.565", "8.565cm", {"= 0.42825", "(0.42825) = 23.18\u00B0"}, {}}));
 
 TEST_F(SlopeTranslationTest, SlopeSignFollowsTheLine)
 {

@@ -186,8 +186,8 @@ INSTANTIATE_TEST_SUITE_P(
         // A typed side is carried with its own figures, so that its squares
         // and ratios give the results printed; a distance shown in metres
         // is first worked in centimetres.
-        EntryCase{0, 0, "3.107", "3.11cm", {"c\u00B2 = 3.107\u00B2 + 4\u00B2 = 25.65"}, {"opposite = 3.107cm"}},
-        EntryCase{2, 1, "5.179", "5.18cm", {"4", "5.179"}, {"hypotenuse = 5.179cm"}},
+        EntryCase{0, 0, "3.107", "3.107cm", {"c\u00B2 = 3.107\u00B2 + 4\u00B2 = 25.65"}, {"opposite = 3.107cm"}},
+        EntryCase{2, 1, "5.179", "5.179cm", {"4", "5.179"}, {"hypotenuse = 5.179cm"}},
         EntryCase{7, 0, "176", "1.76m", {"= 352cm = 3.52m"}, {"d = 3.52m"}},
         // A side found in metres or more is first written in the
         // centimetres the step works in.
@@ -195,7 +195,7 @@ INSTANTIATE_TEST_SUITE_P(
         // A right angle's cosine is 0, not the conversion's last bit.
         EntryCase{5, 1, "90", " 90" + D, {"Cos (90) = 0", "Cos (90) \u00D7 5 = 0cm"}, {}},
         // The angle prints as typed where the product needs its figures.
-        EntryCase{4, 1, "0.734", "0.73" + D, {"Sin (0.734) = 0.01281037", "Sin (0.734) \u00D7 5 = 0.06405cm"}, {}},
+        EntryCase{4, 1, "0.734", "0.734" + D, {"Sin (0.734) = 0.01281037", "Sin (0.734) \u00D7 5 = 0.06405cm"}, {}},
         // The third angle is worked from the true angle, its printed
         // figures giving the printed difference exactly.
         EntryCase{3, 0, "50", "50cm", {"Third angle = 180 - (89.95416 + 90) = 0.04584"}, {}, {}, -1, {{1, "0.04"}}},

@@ -128,10 +128,10 @@ INSTANTIATE_TEST_SUITE_P(
                   .worked = {"Area = (28 + 41) \u00D7 0.5 \u00D7 19 = 655.50cm\u00B2"}},
         // An area a hair below a half rounds down as it stands, on the
         // page and in the picture alike.
-        EntryCase{.subTopic = 1, .button = 2, .typed = "0.704999", .label = "0.70cm",
+        EntryCase{.subTopic = 1, .button = 2, .typed = "0.704999", .label = "0.704999cm",
                   .worked = {"Area = (28 + 0.704999) \u00D7 0.5 \u00D7 2 = 28.70cm\u00B2"},
                   .drawn = {"Area = 28.70cm\u00B2"}, .typedFirst = {{1, "2"}}},
-        EntryCase{.subTopic = 5, .button = 1, .typed = "13.714", .label = "13.71cm",
+        EntryCase{.subTopic = 5, .button = 1, .typed = "13.714", .label = "13.714cm",
                   .worked = {"Area triangle a, b, c or d = (1.007 \u00F7 2) \u00D7 13.714 = 6.90cm\u00B2"},
                   .drawn = {"Area of triangle a, b, c or d = 6.90cm\u00B2"}, .typedFirst = {{0, "1.007"}}},
         // The triangle's angle has only an upper limit.

@@ -395,7 +395,7 @@ INSTANTIATE_TEST_SUITE_P(
                   .worked = {"F3 = 48 - 60 = (-12) = -12N"}, .drawn = {"-12N", "= -12N"}},
         // F3 a hair below a half rounds down as it stands (48 - 1.295001 is
         // 46.704999).
-        EntryCase{.subTopic = 1, .button = 3, .typed = "1.295001", .label = "1.30N",
+        EntryCase{.subTopic = 1, .button = 3, .typed = "1.295001", .label = "1.295001N",
                   .worked = {"F3 = 48 - 1.295001 = 46.70 = 46.70N"}, .drawn = {"= 46.704999 = 46.70N"}},
         EntryCase{.subTopic = 1, .button = 3, .typed = "20", .label = "20N",
                   .worked = {"Clockwise Moment about pivot = 20 \u00D7 2.40 + 48 \u00D7 1.40 = 115.2N m"},
@@ -407,7 +407,7 @@ INSTANTIATE_TEST_SUITE_P(
         EntryCase{.subTopic = 3, .button = 0, .typed = "2000", .label = "2kg", .worked = {"= 19.62N"},
                   .drawn = {"2kg", "= 19.62N"}},
         // d2 / d1 from the distances as typed: 200 / 1.04 would be 192.31.
-        EntryCase{.subTopic = 3, .button = 1, .typed = "1.036", .label = "1.04cm", .worked = {"1.036", "= 193.05"}},
+        EntryCase{.subTopic = 3, .button = 1, .typed = "1.036", .label = "1.036cm", .worked = {"1.036", "= 193.05"}},
         EntryCase{.subTopic = 3, .button = 1, .typed = "0", .label = "1cm", .worked = {},
                   .drawn = {"d1 = 1cm"}, .message = Limited + "must be greater than 1cm"},
         // The incline's angle: 1 to 30 degrees.

@@ -151,7 +151,7 @@ INSTANTIATE_TEST_SUITE_P(
                   .drawn = {"Sphere radius = 5cm", "Surface Area = 314.16cm\u00B2"}},
         // An area a hair below a half rounds down as it stands, in the
         // picture as on the page.
-        EntryCase{.subTopic = 1, .button = 0, .typed = "10.00391", .label = "10cm",
+        EntryCase{.subTopic = 1, .button = 0, .typed = "10.00391", .label = "10.00391cm",
                   .worked = {"Surface Area =  4 \u00D7 pi \u00D7 5.001955\u00B2 = 314.40cm\u00B2"},
                   .drawn = {"Surface Area = 314.40cm\u00B2"}},
         EntryCase{.subTopic = 1, .button = 0, .typed = "0", .label = "0cm",

@@ -91,7 +91,7 @@ INSTANTIATE_TEST_SUITE_P(
                   .worked = {"End Area = pi \u00D7 99\u00B2 = 30790.75cm\u00B2"},
                   .drawn = {"radius = 99cm", "End area = 30790.75cm\u00B2", "Volume = 123163cm\u00B3"}, .message = Limited},
         // A short length is worked as typed, not as its rounded text.
-        EntryCase{.subTopic = 0, .button = 1, .typed = "0.2818", .label = "0.28cm",
+        EntryCase{.subTopic = 0, .button = 1, .typed = "0.2818", .label = "0.2818cm",
                   .worked = {"Volume = 0.001619 \u00D7 0.2818 = 0.0004562cm\u00B3"}, .typedFirst = {{0, "0.0227"}}},
         EntryCase{.subTopic = 1, .button = 1, .typed = "10", .label = "10cm",
                   .worked = {"Volume = 12.50 \u00D7 10 = 125cm\u00B3"}, .drawn = {"Volume = 125cm\u00B3"}},
@@ -110,7 +110,7 @@ INSTANTIATE_TEST_SUITE_P(
                   .drawn = {"sphere radius = 5cm", "Volume = 523.60cm\u00B3", "10cm"}},
         // A small sphere's radius carries the figures the volume's last
         // printed digit needs.
-        EntryCase{.subTopic = 4, .button = 0, .typed = "0.407", .label = "0.41cm",
+        EntryCase{.subTopic = 4, .button = 0, .typed = "0.407", .label = "0.407cm",
                   .worked = {"\u00D7 pi \u00D7 0.2035\u00B3 = 0.0353cm\u00B3"}},
         // The volume is worked from the radius as printed, in double: the
         // single's radius alone would print 193808.14.
