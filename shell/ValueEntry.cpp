@@ -48,8 +48,8 @@ QString enteredLabelText(const QString& kind, double value, void (*format)(doubl
     });
     if (typed == own || figures == TypedFigures::All)
         return typed;
-    // The value-entry window showed every figure when its text of the value
-    // reads back as the value: then the label keeps them.
+    // The entry kind's own format shows every figure when its text of the
+    // value reads back as the value: then the label keeps them.
     const std::optional<QString> entered = enteredNumberText(kind, TypedDecimal(value));
     if (!entered || entered->isEmpty())
         return own;

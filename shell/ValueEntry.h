@@ -69,10 +69,11 @@ std::optional<int16_t> enteredWholeNumber(double value);
 
 // How many figures a value label shows of a value in use after an entry,
 // beside its own format's (the value kind of the label says which):
-//   AsEntered  as many as the value-entry window's text of the value showed,
-//              so that no figure typed and shown there is lost (a typed
-//              2.655 in a label of two decimals reads "2.655", a typed 1.2
-//              "1.20", a length of 5.652 whose entry text is 5.65cm "5.65cm");
+//   AsEntered  as many as the entry kind's own format of the value shows
+//              (enteredNumberText), so that no figure typed and shown there
+//              is lost (a typed 2.655 in a label of two decimals reads
+//              "2.655", a typed 1.2 "1.20", a length of 5.652, whose own
+//              format is 5.65cm, "5.65cm");
 //   All        every figure typed: the window works with them all, whatever
 //              the value-entry window showed (a pay rate of £2.655 an hour);
 //   Shown      the format's own: the window works with the value as its label
