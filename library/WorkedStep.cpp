@@ -677,16 +677,27 @@ StepTexts restatedTexts(std::initializer_list<Operand> operands, const Work& wor
 } // namespace
 
 StepTexts step(std::initializer_list<Operand> operands, const Work& work, const StepResult& result,
-               const StepOptions& options)
+               const StepOptions& given)
 {
+    const bool typedResult = given.typedResult && given.form == ResultForm::Restated && given.carriedNumber.isEmpty()
+                             && result.failure.isEmpty() && std::isfinite(InSingleRange(result.trueValue));
+    StepOptions options = given;
+    if (typedResult)
+        options.carriedNumber = typedText(result.trueValue, plainNumber);
     StepTexts texts;
     if (!result.failure.isEmpty()) {
         // A result the window could not work out: each operand its display
-        // text, the result the rule's word.
+        // text (a typed one with every figure typed), the result the rule's
+        // word.
         QVector<QString> shown;
-        for (const Operand& operand : operands)
-            shown << (operand.failure.isEmpty() ? operand.format(static_cast<double>(operand.value))
-                                                : operand.failure);
+        for (const Operand& operand : operands) {
+            if (!operand.failure.isEmpty())
+                shown << operand.failure;
+            else if (operand.typed)
+                shown << typedText(operand.value, operand.format);
+            else
+                shown << operand.format(static_cast<double>(operand.value));
+        }
         texts = StepTexts::failed(std::move(shown), result.failure);
     } else if (operands.size() == 0) {
         // No operands: the result restated on its own, " = 0.0034247 = 3.42mA".
@@ -729,6 +740,8 @@ StepTexts step(std::initializer_list<Operand> operands, const Work& work, const 
             ++k;
         }
     }
+    if (typedResult)
+        texts.shown = typedText(result.trueValue, options.format);
     texts.form = options.form;
     texts.lead = options.lead;
     return texts;

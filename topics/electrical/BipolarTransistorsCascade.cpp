@@ -360,10 +360,10 @@ void BipolarTransistors::DrawCascadedAmplifier()
     }
     case 1:
         pageHeading(350, 5, QStringLiteral("TR1. Common Emitter Analysis."));
-        plainRow(440, 215, DarkGrey, QStringLiteral("Hie = ") + resistanceText(hie));
-        plainRow(440, 230, DarkGrey, QStringLiteral("Hfe = ") + decimalText(hfe));
-        plainRow(440, 245, DarkGrey, QStringLiteral("Hre = ") + decimalText(hre));
-        plainRow(440, 260, DarkGrey, QStringLiteral("Hoe = ") + transconductanceText(hoe));
+        plainRow(440, 215, DarkGrey, QStringLiteral("Hie = ") + typedText(hie, resistanceText));
+        plainRow(440, 230, DarkGrey, QStringLiteral("Hfe = ") + typedText(hfe, decimalText));
+        plainRow(440, 245, DarkGrey, QStringLiteral("Hre = ") + typedText(hre, decimalText));
+        plainRow(440, 260, DarkGrey, QStringLiteral("Hoe = ") + typedText(hoe, transconductanceText));
         fractionRow(20, 20, DarkBlue, QStringLiteral("Equivalent TR1 load resistance RL"), true,
                     QStringLiteral("Rc") + SpacedTimes + QStringLiteral("Ri2"), QStringLiteral("Rc + Ri2"),
                     equalsImpedance(rl));
@@ -401,10 +401,10 @@ void BipolarTransistors::DrawCascadedAmplifier()
         break;
     case 2:
         pageHeading(20, 5, QStringLiteral("TR2. Emitter Follower Analysis."));
-        plainRow(440, 215, DarkGrey, QStringLiteral("Hic = ") + resistanceText(hic));
-        plainRow(440, 230, DarkGrey, QStringLiteral("Hfc = ") + decimalText(hfc));
-        plainRow(440, 245, DarkGrey, QStringLiteral("Hrc = ") + decimalText(hrc));
-        plainRow(440, 260, DarkGrey, QStringLiteral("Hoc = ") + transconductanceText(hoc));
+        plainRow(440, 215, DarkGrey, QStringLiteral("Hic = ") + typedText(hic, resistanceText));
+        plainRow(440, 230, DarkGrey, QStringLiteral("Hfc = ") + typedText(hfc, decimalText));
+        plainRow(440, 245, DarkGrey, QStringLiteral("Hrc = ") + typedText(hrc, decimalText));
+        plainRow(440, 260, DarkGrey, QStringLiteral("Hoc = ") + typedText(hoc, transconductanceText));
         fractionRow(100, 40, DarkRed, QStringLiteral("Current gain Ai2"), true, QStringLiteral("-hfc"),
                     QStringLiteral("1 + hoc") + SpacedTimes + QStringLiteral("Re"), equalsGain(ai2));
         plainRow(100, 240, DarkBlue,
@@ -482,8 +482,8 @@ void BipolarTransistors::DrawCascadedAmplifier()
         calcFraction(10, 20, QStringLiteral("Equ. TR1 load RL"), true,
                      rlRow.operands[0] + SpacedTimes + rlRow.operands[1],
                      rlRow.operands[2] + QStringLiteral(" + ") + rlRow.operands[3], rlRow.tail());
-        calcFraction(10, 55, QStringLiteral("TR1 current gain Ai1"), true, numberText(-hfe),
-                     QStringLiteral("1 + ") + numberText(hoe) + SpacedTimes + resultNumber(rl), equalsGain(ai1));
+        calcFraction(10, 55, QStringLiteral("TR1 current gain Ai1"), true, typedText(-hfe, plainNumber),
+                     QStringLiteral("1 + ") + typedText(hoe, plainNumber) + SpacedTimes + resultNumber(rl), equalsGain(ai1));
         const StepTexts ri1Row = step({hie, hre, Operand(ai1), Operand(rl)}, inputImpedance, ri1,
                                       BipolarTransistors::signedResistance);
         // Long h-parameters make long rows: each prints whole at one size,
@@ -509,8 +509,8 @@ void BipolarTransistors::DrawCascadedAmplifier()
         break;
     }
     case 2: {
-        calcFraction(10, 20, QStringLiteral("Current gain Ai2"), true, numberText(-hfc),
-                     QStringLiteral("1 + ") + numberText(hoc) + SpacedTimes + numberText(re), equalsGain(ai2));
+        calcFraction(10, 20, QStringLiteral("Current gain Ai2"), true, typedText(-hfc, plainNumber),
+                     QStringLiteral("1 + ") + typedText(hoc, plainNumber) + SpacedTimes + typedText(re, plainNumber), equalsGain(ai2));
         const StepTexts ri2Row = step({hic, hrc, Operand(ai2), re}, inputImpedance, ri2,
                                       BipolarTransistors::signedResistance);
         calcTextAndValue(10, 55,
@@ -543,9 +543,9 @@ void BipolarTransistors::DrawCascadedAmplifier()
         calcFraction(10, 125,
                      QStringLiteral("Current gain Ai = ") + resultNumber(ai2) + SpacedTimes + resultNumber(ai1)
                          + SpacedTimes,
-                     false, numberText(rc), resultNumber(ri2) + QStringLiteral(" + ") + numberText(rc), equalsGain(ai));
+                     false, typedText(rc, plainNumber), resultNumber(ri2) + QStringLiteral(" + ") + typedText(rc, plainNumber), equalsGain(ai));
         calcFraction(10, 170, QStringLiteral("Voltage gain Av = ") + resultNumber(ai) + SpacedTimes, false,
-                     numberText(re), resultNumber(ri1), equalsGain(av));
+                     typedText(re, plainNumber), resultNumber(ri1), equalsGain(av));
         break;
     }
     }
