@@ -767,7 +767,8 @@ void ACpower::DrawPowerFactorCorrection()
     DrawLine(0, 282, 62, 0, 145, 100, Black, QStringLiteral("BF"));
     DrawLine(0, 280, 60, 0, 145, 100, LightGrey, QStringLiteral("BF"));
     label(360, 145, QStringLiteral("Load"), Black);
-    DrawResistorVertical(300, 83, QStringLiteral("load"), DarkGreen, typedText(r, resistanceText));
+    // The load's value ends before the inductor's turns (from x 363).
+    DrawResistorVertical(300, 83, QStringLiteral("load"), DarkGreen, typedText(r, resistanceText), 361);
     DrawInductorVertical(370, 83, 0, QStringLiteral("load"), 3, Red, l);
 
     DrawCommands(42, 90, QStringLiteral("c0 u44 r294 d37 l34 r68 bd55 l68 r34 d37 l119 nu129 l175 u44"));

@@ -264,7 +264,9 @@ void BasicElectronics::DrawVariableResistor()
     DrawCommands(150, 110, QStringLiteral("c0 u20 r150 d24 bd42 d25 nr66 l150 u28"));
 
     DrawVerticalDimension(210, 180, 37, DarkBlue, -1, typedText(v, voltageText), 0, -1);
-    label(500, 20, QStringLiteral("Battery Voltage = ") + typedText(v, voltageText), DarkBlue, true);
+    // A many-figure supply moves left rather than run past the picture.
+    const QString battery = QStringLiteral("Battery Voltage = ") + typedText(v, voltageText);
+    label(FitRightEdge(500, WidestText({battery}, TextSize, true)), 20, battery, DarkBlue, true);
 
     DrawCommands(308, 138, QStringLiteral("c0 r60"));
     DrawArrowLeft(308, 138, Black, 6);
@@ -277,7 +279,7 @@ void BasicElectronics::DrawVariableResistor()
     label(305, 150, QStringLiteral("c"), DarkGrey, false);
 
     setSliderRange(track);
-    label(500, 40, QStringLiteral("VR1 = ") + resistanceText(track), DarkGreen, true);
+    label(500, 40, QStringLiteral("VR1 = ") + typedText(track, resistanceText), DarkGreen, true);
 
     const double p = static_cast<double>(Slider1->value());
     Label2->setCaption(resistanceText(p));

@@ -81,6 +81,9 @@ QString signalText(const WorkedResult& result) { return resultText(result, volta
 QString equalsImpedance(const WorkedResult& result) { return QStringLiteral(" = ") + impedanceText(result); }
 QString equalsGain(const WorkedResult& result) { return QStringLiteral(" = ") + gainText(result); }
 
+// Re2's value ends before the output's dimension text (from x 440).
+constexpr int16_t ReValueEnd = 436;
+
 // The gains as the circuit page prints them once, each serving two rows:
 // V2 = V1 x Av1 and V3 = V1 x Av1 x Av2 (V3 = V2 x Av2 prints its own
 // figures).  Each row starts from the gains' forms the rows before it
@@ -244,7 +247,7 @@ void BipolarTransistors::DrawCascadedAmplifier()
         label(400, 207, QStringLiteral("-V"), DarkBlue);
         DrawCommands(220, 65, QStringLiteral("c0 r149 nr40 d20 bd63 r70 bd57 bl20 l199 u25 bu60 r100"));
         DrawLine(0, 70, 152, 0, 30, 0, Black);
-        DrawResistor(90, 152, QStringLiteral("s"), Blue, rs);
+        DrawResistor(90, 152, QStringLiteral("s"), Blue, typedText(rs, resistanceText));
         // The input ends before the first transistor's collector resistor
         // (from x 211), a size smaller where a many-figure value needs it.
         const QString inputText
@@ -265,8 +268,8 @@ void BipolarTransistors::DrawCascadedAmplifier()
                               QStringLiteral("V2 = ") + (signalsWorked ? first.result : signalText(v2)), -1, -1);
         DrawVerticalDimension(440, 202, 17, DarkYellow, 0,
                               QStringLiteral("V3 = ") + (signalsWorked ? overall.result : signalText(v3)), -1, -1);
-        DrawResistorVertical(220, 65, QStringLiteral("c"), DarkMagenta, rc);
-        DrawResistorVertical(369, 150, QStringLiteral("e"), DarkYellow, re);
+        DrawResistorVertical(220, 65, QStringLiteral("c"), DarkMagenta, typedText(rc, resistanceText));
+        DrawResistorVertical(369, 150, QStringLiteral("e"), DarkYellow, typedText(re, resistanceText), ReValueEnd);
         DrawNpnTransistor(151, 152, QStringLiteral("TR1"));
         DrawNpnTransistor(300, 120, QStringLiteral("TR2"));
         const int16_t junctions[][2] = {{220, 120}, {369, 205}, {369, 148}, {369, 65}};
@@ -276,16 +279,16 @@ void BipolarTransistors::DrawCascadedAmplifier()
         DrawCommands(20, 152,
                      QStringLiteral("c0 d14 bd20 d14 r130 nu10 r70 nu25 r210 nr50 u124 l52 bd67 nr100 bu29 bl55 l103 "
                                     "nd25 l70"));
-        DrawResistor(20, 152, QStringLiteral("s"), Blue, rs);
+        DrawResistor(20, 152, QStringLiteral("s"), Blue, typedText(rs, resistanceText));
         DrawCircle(0, 20, 175, 12, Blue);
         markup(14, 168, QStringLiteral("Vsub(s)"), Blue);
         label(8, 155, QStringLiteral("+"), Blue);
         label(8, 180, QStringLiteral("-"), Blue);
         DrawNpnTransistor(81, 152, QStringLiteral("TR1"));
-        DrawResistorVertical(220, 128, QStringLiteral("c"), DarkBlue, rc);
+        DrawResistorVertical(220, 128, QStringLiteral("c"), DarkBlue, typedText(rc, resistanceText));
         DrawEarth(185, 200);
         DrawNpnTransistor(310, 114, QStringLiteral("TR2"));
-        DrawResistorVertical(379, 145, QStringLiteral("e"), DarkYellow, re);
+        DrawResistorVertical(379, 145, QStringLiteral("e"), DarkYellow, typedText(re, resistanceText), ReValueEnd);
         DrawDot(480, 200, DarkYellow);
         DrawDot(480, 142, DarkYellow);
         const int16_t junctions[][2]

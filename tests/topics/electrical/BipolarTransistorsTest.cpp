@@ -602,7 +602,10 @@ INSTANTIATE_TEST_SUITE_P(
         TypedClearCase{6, {{1, QStringLiteral("0.0101")}}},
         // A many-figure input amplitude ends before the first stage's
         // collector resistor.
-        TypedClearCase{8, {{1, QStringLiteral("10")}, {0, QStringLiteral("0.0000100001")}}}));
+        TypedClearCase{8, {{1, QStringLiteral("10")}, {0, QStringLiteral("0.0000100001")}}},
+        // A many-figure Re2 ends before the output's dimension text.
+        TypedClearCase{8, {{1, QStringLiteral("10")}, {2, QStringLiteral("10")}, {0, QStringLiteral("0.00001")},
+                           {3, QStringLiteral("10.000001")}}}));
 
 // Long h-parameters typed on the cascade's stage pages: every row of the
 // calculations prints inside the page.
