@@ -153,9 +153,13 @@ void transformerWinding(int x, int y, int turns, double start, double end)
 
 void DrawResistor(Int16 x, Int16 y, const QString& name, int32_t colour, double value)
 {
+    DrawResistor(x, y, name, colour, resistanceText(value));
+}
+
+void DrawResistor(Int16 x, Int16 y, const QString& name, int32_t colour, const QString& valueText)
+{
     if (!x.ok() || !y.ok())
         return;
-    const QString valueText = resistanceText(value);
     const auto fill = resistorFill(colour);
     if (!fill)
         return;

@@ -21,6 +21,9 @@
 // is filled in the colour (button face for 0 and 8) with a grey outline; the
 // designation is centred above it (markup allowed), the value below.
 void DrawResistor(Int16 x, Int16 y, const QString& name, int32_t colour, double value);
+// The same with its value already written (a typed value with every figure
+// typed).
+void DrawResistor(Int16 x, Int16 y, const QString& name, int32_t colour, const QString& valueText);
 
 // Vertical resistor from the top of its upper lead, 56 long, labels right of it.
 // `valueEnd`, when given, is the drawing x a long value must end before (the

@@ -787,13 +787,15 @@ void DrawPhasorSum(Int16 x, Int16 y, double size, double magnitude1, double magn
 
     // The two phasors together are size long where the axes hold all three;
     // else the longest reach sets the scale: the axes' length right, up and
-    // down, and left as far as the picture allows.
+    // down short of the axes' end marks (a phasor turned back by a negative
+    // magnitude may point at them), and left as far as the picture allows.
     const double leftRoom = std::clamp(x.value() + TextOffsetX - pic->scaleLeft() - 10, 0.0, 100.0);
+    constexpr double UpDownRoom = 90;
     const Phasor phasors[] = {{magnitude1, angle1, {}, {}, colour1},
                               {magnitude2, angle2, {}, {}, colour2},
                               {sum, sumAngle, {}, {}, sumColour}};
-    const std::optional<double> fitted =
-        PhasorScaleWithin(size / total, phasors, {leftRoom, 150, 100.0 * TextScaleY, 100.0 * TextScaleY});
+    const std::optional<double> fitted = PhasorScaleWithin(
+        size / total, phasors, {leftRoom, 150, UpDownRoom * TextScaleY, UpDownRoom * TextScaleY});
     if (!fitted)
         return;
     const double g = *fitted;

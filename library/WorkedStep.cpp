@@ -686,8 +686,13 @@ StepTexts restatedTexts(std::initializer_list<Operand> operands, const Work& wor
 } // namespace
 
 StepTexts step(std::initializer_list<Operand> operands, const Work& work, const StepResult& result,
-               const StepOptions& options)
+               const StepOptions& given)
 {
+    const bool typedResult = given.typedResult && given.form == ResultForm::Restated && given.carriedNumber.isEmpty()
+                             && result.failure.isEmpty() && std::isfinite(InSingleRange(result.trueValue));
+    StepOptions options = given;
+    if (typedResult)
+        options.carriedNumber = typedText(result.trueValue, plainNumber);
     StepTexts texts;
     if (!result.failure.isEmpty()) {
         // A result the window could not work out: each operand its display
@@ -744,6 +749,8 @@ StepTexts step(std::initializer_list<Operand> operands, const Work& work, const 
             ++k;
         }
     }
+    if (typedResult)
+        texts.shown = typedText(result.trueValue, options.format);
     texts.form = options.form;
     texts.lead = options.lead;
     return texts;

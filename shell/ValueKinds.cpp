@@ -5,6 +5,7 @@
 #include "library/NumberText.h"
 #include "library/Rounding.h"
 #include "library/UnitFormat.h"
+#include "library/WorkedValues.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -23,19 +24,12 @@ bool isOneOf(const QString& kind, std::initializer_list<const char*> kinds)
     return false;
 }
 
-// Kinds whose typed keys are digits and the point only.
-bool typesUnsignedDecimal(const QString& kind)
+// Kinds that take no sign: their typed keys are digits and the point only,
+// and their keypad loses its sign key, so that the keyboard and the keypad
+// give the same numbers.
+bool takesNoSign(const QString& kind)
 {
-    return isOneOf(kind, {"Positive Decimal No.", "Positive Angle.", "Positive Voltage.", "Newton.", "Current.",
-                          "Money.", "Velocity.", "Weight.", "Distance.", "Speed.", "Resistance.", "Voltampere.",
-                          "Capacitance.", "Inductance.", "Frequency.", "Power.", "Time.", "Flux.", "Joules.",
-                          "Length.", "Cubed.", "Area.", "Volume."});
-}
-
-// Kinds whose keypad loses its sign key.
-bool keypadUnsignedDecimal(const QString& kind)
-{
-    return isOneOf(kind, {"Positive Decimal No.", "Positive Angle.", "Newton.", "Positive Voltage.", "Money.",
+    return isOneOf(kind, {"Positive Decimal No.", "Positive Angle.", "Positive Voltage.", "Newton.", "Money.",
                           "Velocity.", "Weight.", "Distance.", "Speed.", "Density.", "Resistance.", "Voltampere.",
                           "Capacitance.", "Inductance.", "Frequency.", "Power.", "Time.", "Flux.", "Joules.",
                           "Length.", "Cubed.", "Area.", "Volume."});
@@ -168,6 +162,22 @@ std::optional<QString> formatNumber(Formatter format, double value, const QStrin
     return out;
 }
 
+// The same text with every figure the value was typed with, as the window
+// holds it (1234567.89 ohms reads 1.23456789M, not 1.23M); a value typed
+// with fewer figures keeps the format's own (4.70R).
+std::optional<QString> formatTypedFigures(Formatter format, double value, const QString& previous,
+                                          EntryFigures figures)
+{
+    std::optional<QString> own = formatNumber(format, value, previous);
+    if (!own || NumberFormatMode != 0 || figures == EntryFigures::Own)
+        return own;
+    return worked::typedText(*singleOf(value), [format](double v) {
+        QString text;
+        format(v, text);
+        return text;
+    });
+}
+
 std::optional<QString> formatBinary(double value, const QString& previous)
 {
     const auto whole = toInt32(value);
@@ -188,7 +198,8 @@ std::optional<QString> formatText(void (*format)(const QString&, QString&), cons
 
 // "Angle." and "Positive Angle.": the value clamped to the bounds, then its
 // angle text.
-std::optional<QString> formatEnteredAngle(const QString& kind, RunningValue& current, const QString& previous)
+std::optional<QString> formatEnteredAngle(const QString& kind, RunningValue& current, const QString& previous,
+                                          EntryFigures figures)
 {
     const auto number = numberOf(current);
     if (!number)
@@ -200,7 +211,7 @@ std::optional<QString> formatEnteredAngle(const QString& kind, RunningValue& cur
         value = -360;
     if (value != *number)
         current = value;
-    return formatNumber(FormatAngle, value, previous);
+    return formatTypedFigures(FormatAngle, value, previous, figures);
 }
 
 // A whole number of a decimal or whole-number kind beyond 16777216 in full
@@ -351,7 +362,7 @@ std::optional<QChar> filterTypedKey(const QString& kind, QChar typed)
         const bool pointAllowed = kind == QLatin1String("Hexadecimal.");
         return digit || (point && pointAllowed) ? std::optional<QChar>(typed) : std::nullopt;
     }
-    if (typesUnsignedDecimal(kind))
+    if (takesNoSign(kind))
         return digit || point ? std::optional<QChar>(typed) : std::nullopt;
     return digit || point || minus ? std::optional<QChar>(typed) : std::nullopt;
 }
@@ -432,7 +443,7 @@ KeypadChange keypadChangeFor(const QString& kind)
         return {keyRange(10, 15), {Sign}};
     if (kind == QLatin1String("HEX."))
         return {keyRange(10, 15), {Point, Sign}};
-    if (keypadUnsignedDecimal(kind))
+    if (takesNoSign(kind))
         return {{}, {Sign}};
     if (kind == QLatin1String("Alpha Numeric."))
         return {keyRange(0, 38), {}};
@@ -589,7 +600,7 @@ std::optional<QString> clampedAngleText(const QString& kind, double leadingNumbe
 }
 
 std::optional<QString> formatEnteredValue(const QString& kind, RunningValue& current, const QString& enteredText,
-                                          const QString& previous)
+                                          const QString& previous, EntryFigures figures)
 {
     if (Formatter format = findFormatter(EntryFormatters, kind)) {
         const auto number = numberOf(current);
@@ -597,16 +608,18 @@ std::optional<QString> formatEnteredValue(const QString& kind, RunningValue& cur
             return std::nullopt;
         if (const std::optional<QString> exact = exactWholeText(kind, *number))
             return exact;
-        return formatNumber(format, *number, previous);
+        return formatTypedFigures(format, *number, previous, figures);
     }
     if (kind == QLatin1String("Capacitance.")) {
         // The entry is in microfarads, the formatter takes farads.
         const auto number = numberOf(current);
         const auto single = number ? singleOf(*number) : std::nullopt;
-        return single ? formatNumber(FormatCapacitance, scaleByPowerOfTen(*single, -6), previous) : std::nullopt;
+        if (!single)
+            return std::nullopt;
+        return formatTypedFigures(FormatCapacitance, scaleByPowerOfTen(*single, -6), previous, figures);
     }
     if (isOneOf(kind, {"Angle.", "Positive Angle."}))
-        return formatEnteredAngle(kind, current, previous);
+        return formatEnteredAngle(kind, current, previous, figures);
     if (kind == QLatin1String("Binary No.")) {
         const auto number = numberOf(current);
         return number ? formatBinary(*number, previous) : std::nullopt;
@@ -635,7 +648,7 @@ std::optional<QString> enteredNumberText(const QString& kind, double number)
     if (!format)
         return std::nullopt;
     RunningValue current = number;
-    return formatEnteredValue(kind, current, ShortText(number), QString());
+    return formatEnteredValue(kind, current, ShortText(number), QString(), EntryFigures::Own);
 }
 
 std::optional<QString> formatLimitedValue(const QString& kind, double value, const QString& textForm)

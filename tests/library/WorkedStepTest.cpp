@@ -145,9 +145,21 @@ TEST(WorkedStep, OptionsPrintTheTailAndTheRestatedForm)
     EXPECT_EQ(failed.tail(), QStringLiteral(" = ") + undefinedText());
     EXPECT_EQ(failed.operands, (QVector<QString>{QStringLiteral("25"), QStringLiteral("0")}));
 
+    // A typed operand of a step that fails keeps every figure typed.
+    const worked::StepTexts failedTyped
+        = worked::step({worked::typed(10.005), 0}, quotient, undefined, {currentText, worked::ResultForm::Restated});
+    EXPECT_EQ(failedTyped.operands, (QVector<QString>{QStringLiteral("10.005"), QStringLiteral("0")}));
+
     const worked::StepTexts carried
         = worked::step({worked::Operand(undefined), 2.0}, [](const double* v) { return v[0] * v[1]; }, 3.0);
     EXPECT_EQ(carried.operands.front(), undefinedText());
+
+    // A typed value worked back (R = V / I where R was typed) is restated
+    // and shown with every figure typed.
+    worked::StepOptions typedBack{resistanceText, worked::ResultForm::Restated};
+    typedBack.typedResult = true;
+    const worked::StepTexts typedResult = worked::step({worked::typed(2.001), 0.2}, quotient, 10.005, typedBack);
+    EXPECT_EQ(typedResult.tail().toStdString(), " = 10.005 = 10.005R");
 
     EXPECT_EQ(worked::step({}, {}, 25.0 / 7300, {currentText, worked::ResultForm::Restated}).tail().toStdString(),
               " = 0.0034247 = 3.42mA");

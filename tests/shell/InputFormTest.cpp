@@ -319,7 +319,7 @@ TEST_F(InputFormTest, ARefusedKeyHoldsBackTheKeysAfterItUntilTakenBack)
         {"Decimal No.", "5-3", "5", "-3", "", "5"},
         {"Positive Decimal No.", "-5x", "", "-5x", "6", "6"},
         {"Resistance.", "4E7", "4", "E7", "7", "47R"},
-        {"Current.", "-2", "", "-2", "2", "2A"},
+        {"Density.", "-2", "", "-2", "2", "2g/cm\u00B3"},
         {"Voltage.", "12k", "12", "k", "", "12V"},
         {"Binary No.", "1021", "10", "21", "1", "00000101"},
         {"Exponent No.", "2E3E4", "2E3", "E4", "", "2.00E+03"},
@@ -562,11 +562,10 @@ TEST_F(InputFormTest, TheMainWindowMayCloseTheWindowFromAMessageBox)
 }
 
 
-// A whole number beyond the singles' whole numbers previews as typed, in all
-// its digits: a window that keeps it in a single refuses it ("Too many
-// figures."), one that keeps a double takes it as typed, and neither holds
-// the single's 123456792.
-TEST(InputFormPreviewTest, ACoarseWholeNumberPreviewsAsTyped)
+// A typed number previews as the window holds it, with every figure typed: a
+// whole number beyond the singles' whole numbers in all its digits (never the
+// single's 123456792), a decimal with all its places.
+TEST(InputFormPreviewTest, ATypedNumberPreviewsWithEveryFigure)
 {
     struct Case {
         const char* kind;
@@ -577,13 +576,27 @@ TEST(InputFormPreviewTest, ACoarseWholeNumberPreviewsAsTyped)
                           {"Positive Decimal No.", "123456789", "123456789"},
                           {"Positive Decimal No.", "33554433", "33554433"},
                           {"Integer No.", "-987654321", "(-987654321)"},
-                          {"Decimal No.", "16777215", "16777215"}};
+                          {"Decimal No.", "16777215", "16777215"},
+                          // Every figure typed, in the kind's own format
+                          // (units and prefixes kept; fewer figures keep the
+                          // format's own).
+                          {"Decimal No.", "1234567.89", "1234567.89"},
+                          {"Positive Decimal No.", "1234567.89", "1234567.89"},
+                          {"Decimal No.", "-0.123456789", "(-0.123456789)"},
+                          {"Resistance.", "1234567.89", "1.23456789M"},
+                          {"Voltage.", "1234.5678", "1.2345678kV"},
+                          {"Current.", "0.0123456", "12.3456mA"},
+                          {"Length.", "1234567.89", "12.3456789km"},
+                          {"Resistance.", "4.7", "4.70R"},
+                          {"Resistance.", "470", "470R"},
+                          {"Angle.", "22.125", "22.125\u00B0"},
+                          {"Capacitance.", "4.7125", "4.7125\u00B5F"}};
     for (const Case& c : cases) {
         RunningValue value = LeadingNumber(QString::fromLatin1(c.typed));
         NumberFormatMode = 0;
         const auto preview = formatEnteredValue(QString::fromLatin1(c.kind), value, QString::fromLatin1(c.typed), {});
         ASSERT_TRUE(preview.has_value()) << c.kind;
-        EXPECT_EQ(*preview, QString::fromLatin1(c.preview)) << c.kind << " " << c.typed;
+        EXPECT_EQ(*preview, QString::fromUtf8(c.preview)) << c.kind << " " << c.typed;
     }
 }
 
@@ -711,4 +724,61 @@ TEST_F(InputFormTest, UndoTakesBackTheLastEdit)
     QTest::keyClick(form->InputValue, Qt::Key_Return);
     deliverDeferredDeletes();
     EXPECT_EQ(label(), QStringLiteral("47R"));
+}
+
+// The keyboard and the keypad take the same numbers: a kind that refuses a
+// typed minus has no sign key, and a kind that takes one negates with it
+// (a current may be negative: a loop current against the loop's direction).
+// Real key events on the text box, real clicks on the keypad.
+TEST_F(InputFormTest, TheKeyboardAndTheKeypadTakeTheSameSigns)
+{
+    for (const QString& kind : allValueKinds()) {
+        SCOPED_TRACE(kind.toStdString());
+        InputForm* form = open(kind);
+        ASSERT_NE(form, nullptr);
+        EXPECT_EQ(form->Digits(17)->isEnabled(), filterTypedKey(kind, u'-').has_value());
+        form->pressCancel();
+        deliverDeferredDeletes();
+    }
+    const struct {
+        const char* kind;
+        const char* label; // after "-5" typed, and after "5" and the sign key
+        const char* keysNote;
+    } cases[] = {
+        {"Current.", "-5A", ""},
+        {"Density.", "5g/cm\u00B3", "Keys: 0-9, point"},
+        {"Resistance.", "5R", "Keys: 0-9, point"},
+        {"Voltage.", "-5V", ""},
+        {"Integer No.", "(-5)", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        const QString kind = QString::fromLatin1(c.kind);
+        const QString note = QString::fromUtf8(c.keysNote);
+        InputForm* form = open(kind);
+        ASSERT_NE(form, nullptr);
+        QTest::keyClicks(form->InputValue, QStringLiteral("-5"));
+        EXPECT_EQ(form->KeysNote->isVisible(), !note.isEmpty());
+        if (!note.isEmpty()) {
+            EXPECT_TRUE(form->KeysNote->caption().contains(note)) << form->KeysNote->caption().toStdString();
+            for (int n = 0; n < 2; ++n)
+                QTest::keyClick(form->InputValue, Qt::Key_Backspace);
+            QTest::keyClicks(form->InputValue, QStringLiteral("5"));
+        }
+        QTest::keyClick(form->InputValue, Qt::Key_Return);
+        deliverDeferredDeletes();
+        EXPECT_TRUE(messages().isEmpty());
+        EXPECT_EQ(label(), QString::fromUtf8(c.label)) << "typed";
+
+        owner->InputLabel(0)->setCaption(QStringLiteral("label 0"));
+        form = open(kind);
+        ASSERT_NE(form, nullptr);
+        QTest::keyClicks(form->InputValue, QStringLiteral("5"));
+        QTest::mouseClick(form->Digits(17), Qt::LeftButton);
+        QTest::keyClick(form->InputValue, Qt::Key_Return);
+        deliverDeferredDeletes();
+        EXPECT_TRUE(messages().isEmpty());
+        EXPECT_EQ(label(), QString::fromUtf8(c.label)) << "keypad";
+        owner->InputLabel(0)->setCaption(QStringLiteral("label 0"));
+    }
 }

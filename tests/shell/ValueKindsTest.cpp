@@ -48,7 +48,7 @@ TEST_F(ValueKindsTest, EachKindFormatsWithItsFormatter)
         {"Power.", "1500", QStringLiteral("1.50kW")},
         {"Time.", "90", QStringLiteral("1.50mins")},
         {"Weight.", "1500", QStringLiteral("1.50kg")},
-        {"Density.", "-2.5", QStringLiteral("(-2.50)g/cm\u00B3")},
+        {"Density.", "2.5", QStringLiteral("2.50g/cm\u00B3")},
         {"Length.", "150000", QStringLiteral("1.50km")},
         {"Area.", "25000", QStringLiteral("2.50m\u00B2")},
         {"Money.", "12.5", QStringLiteral("\u00A312.50")},
@@ -164,11 +164,11 @@ TEST_F(ValueKindsTest, TheKeyFilterPassesEachKindsCharacters)
         {"Hexadecimal.", "19.EEAF"},
         {"HEX.", "19EEAF"},
         {"Resistance.", "19."},
-        {"Current.", "19."},
+        {"Current.", "19.-"},
         {"Positive Angle.", "19."},
         {"Volume.", "19."},
         {"Voltage.", "19.-"},
-        {"Density.", "19.-"},
+        {"Density.", "19."},
         {"Temperature F.", "19.-"},
         {"Alpha Numeric.", "19.-"},
         {"Currency.", "19.-"},
@@ -309,24 +309,26 @@ TEST_F(ValueKindsTest, TheSignKeyNegatesTheLeadingNumber)
     form->pressCancel();
     deliverDeferredDeletes();
 
-    // "Current." rejects a typed minus but keeps the sign key.
+    // "Current." takes a sign both ways: typed, and from the sign key.
     form = open(QStringLiteral("Current."));
+    form->typeText(QStringLiteral("-5"));
+    EXPECT_EQ(form->InputValue->text(), QStringLiteral("-5"));
+    EXPECT_TRUE(form->refusedKeys().isEmpty());
+    form->typeText(QStringLiteral("\b\b5"));
+    form->pressKeypad(17);
+    EXPECT_EQ(form->InputValue->text(), QStringLiteral("-5"));
+    form->pressCancel();
+    deliverDeferredDeletes();
+
+    // "Density." takes none, typed or from the keypad.
+    form = open(QStringLiteral("Density."));
     form->typeText(QStringLiteral("-5"));
     EXPECT_EQ(form->InputValue->text(), QString());
     EXPECT_EQ(form->refusedKeys(), QStringLiteral("-5"));
     form->typeText(QStringLiteral("\b\b5"));
     EXPECT_EQ(form->InputValue->text(), QStringLiteral("5"));
     form->pressKeypad(17);
-    EXPECT_EQ(form->InputValue->text(), QStringLiteral("-5"));
-    form->pressCancel();
-    deliverDeferredDeletes();
-
-    // "Density." takes a typed minus but has no sign key.
-    form = open(QStringLiteral("Density."));
-    form->typeText(QStringLiteral("-5"));
-    EXPECT_EQ(form->InputValue->text(), QStringLiteral("-5"));
-    form->pressKeypad(17);
-    EXPECT_EQ(form->InputValue->text(), QStringLiteral("-5"));
+    EXPECT_EQ(form->InputValue->text(), QStringLiteral("5"));
     form->pressCancel();
     deliverDeferredDeletes();
 
@@ -474,7 +476,7 @@ TEST_F(ValueKindsTest, TheKeyboardRecordFollowsTheBoxAfterMixedEntry)
     form->pressKeypad(0);
     form->typeKey(u'1');
     EXPECT_EQ(form->InputValue->text(), QStringLiteral("4701"));
-    EXPECT_EQ(form->OutputValue->caption(), QStringLiteral("4.70k"));
+    EXPECT_EQ(form->OutputValue->caption(), QStringLiteral("4.701k"));
     // After a unit button the next key continues the box's text.
     form->pressUnitButton(2);
     EXPECT_EQ(form->InputValue->text(), QStringLiteral("4701000"));

@@ -110,7 +110,7 @@ void ACmeasurement::DrawRmsVoltage()
     fraction(0, 260, QStringLiteral("Peak"), Red, true, QStringLiteral("RMS"), QStringLiteral("0.707"), true);
     label(0, 290, QStringLiteral("Peak-to-Peak = Peak") + Times + QStringLiteral("2"), DarkYellow, true);
 
-    label(400, 50, QStringLiteral("RMS = ") + voltageText(rms), DarkMagenta, true);
+    label(400, 50, QStringLiteral("RMS = ") + typedText(rms, voltageText), DarkMagenta, true);
     label(400, 70, QStringLiteral("Peak = ") + resultText(peak, voltageText), Red, true);
     label(400, 90, QStringLiteral("Peak-to-Peak = ") + resultText(peakToPeak, voltageText), DarkYellow, true);
 
@@ -143,7 +143,7 @@ void ACmeasurement::DrawPeakVoltage()
     label(0, 260, QStringLiteral("Peak-to-Peak = Peak") + Times + QStringLiteral("2"), Blue, true);
     label(0, 290, QStringLiteral("RMS = Peak") + Times + QStringLiteral("0.707"), DarkMagenta, true);
 
-    label(400, 50, QStringLiteral("Peak = ") + voltageText(peak), Red, true);
+    label(400, 50, QStringLiteral("Peak = ") + typedText(peak, voltageText), Red, true);
     label(400, 70, QStringLiteral("Peak-to-Peak = ") + resultText(peakToPeak, voltageText), Blue, true);
     label(400, 90, QStringLiteral("RMS = ") + resultText(rms, voltageText), DarkMagenta, true);
 
@@ -170,7 +170,7 @@ void ACmeasurement::DrawPeakToPeakVoltage()
     label(0, 290, QStringLiteral("RMS = Peak-to-Peak") + Times + QStringLiteral("0.5") + Times + QStringLiteral("0.707"),
           DarkMagenta, true);
 
-    label(400, 50, QStringLiteral("Peak-to-Peak = ") + voltageText(peakToPeak), DarkYellow, true);
+    label(400, 50, QStringLiteral("Peak-to-Peak = ") + typedText(peakToPeak, voltageText), DarkYellow, true);
     label(400, 70, QStringLiteral("Peak = ") + resultText(peak, voltageText), Blue, true);
     label(400, 90, QStringLiteral("RMS = ") + resultText(rms, voltageText), DarkMagenta, true);
 
@@ -221,9 +221,9 @@ void ACmeasurement::DrawCombinedVoltages()
     label(225, lowerMarks, QStringLiteral("270\u00B0"), DarkGrey);
     label(275, lowerMarks, QStringLiteral("360\u00B0"), DarkGrey);
 
-    label(400, 60, QStringLiteral("Voltage V1 = ") + voltageText(v1), Red, true);
-    label(400, 80, QStringLiteral("Voltage V2 = ") + voltageText(v2), DarkMagenta, true);
-    label(400, 100, QStringLiteral("Phase diff. \u00F8 = ") + angleText(phase), Black, true);
+    label(400, 60, QStringLiteral("Voltage V1 = ") + typedText(v1, voltageText), Red, true);
+    label(400, 80, QStringLiteral("Voltage V2 = ") + typedText(v2, voltageText), DarkMagenta, true);
+    label(400, 100, QStringLiteral("Phase diff. \u00F8 = ") + typedText(phase, angleText), Black, true);
 
     // The resultant phase from V2's quadrature part Va and the in-phase sum Vb.
     const double va = quarterTurnSine(phase).value_or(std::sin(phaseRadians)) * v2;
@@ -308,15 +308,15 @@ void ACmeasurement::DrawAngularValues()
     DrawLine(2, 280, 120, 0, 0, 60, Black);
     DrawHorizontalDimension(100, 183, 88, DarkBlue, QStringLiteral("t"), -1, -1);
 
-    label(400, 60, QStringLiteral("V Peak = ") + voltageText(peak), DarkGreen, true);
-    label(400, 80, QStringLiteral("Frequency = ") + frequencyText(frequency), Red, true);
+    label(400, 60, QStringLiteral("V Peak = ") + typedText(peak, voltageText), DarkGreen, true);
+    label(400, 80, QStringLiteral("Frequency = ") + typedText(frequency, frequencyText), Red, true);
 
     const WorkedResult period = quotientResult(1, frequency);
     assignResult(WavePeriod, period);
     // t1 from the true period, not the single's.
     const double truePeriod = 1.0 / static_cast<double>(frequency);
     const WorkedResult t1 = period ? singleResult(phase / 360.0 * truePeriod) : failedWith(period);
-    label(400, 100, QStringLiteral("Phase Angle \u00F8 = ") + angleText(phase), DarkRed, true);
+    label(400, 100, QStringLiteral("Phase Angle \u00F8 = ") + typedText(phase, angleText), DarkRed, true);
 
     const double sine = quarterTurnSine(phase).value_or(std::sin(phase * RadiansPerDegree));
     const WorkedResult atPhase = productResult(peak, sine);
@@ -357,7 +357,7 @@ void ACmeasurement::DrawAngularValues()
         calcFraction(10, 50, QStringLiteral("t1 = ") + t1Step.operands[0] + Times, false, t1Step.operands[1],
                      QStringLiteral("360"), t1Step.tail());
     } else {
-        calcFraction(10, 50, QStringLiteral("t1 = ") + resultNumber(period) + Times, false, numberText(phase),
+        calcFraction(10, 50, QStringLiteral("t1 = ") + resultNumber(period) + Times, false, typedText(phase, plainNumber),
                      QStringLiteral("360"), step({}, {}, t1, {timeText, ResultForm::Restated}).tail());
     }
     const StepTexts atPhaseStep = step({typed(peak), typed(phase)},
@@ -398,7 +398,7 @@ void ACmeasurement::DrawFrequencyMeasurement()
     // the frequency left from before.
     const WorkedResult frequency = quotientResult(1, period);
     assignResult(WaveFrequency, frequency);
-    label(400, 50, QStringLiteral("Period t = ") + timeText(period), DarkGreen, true);
+    label(400, 50, QStringLiteral("Period t = ") + typedText(period, timeText), DarkGreen, true);
     label(400, 70, QStringLiteral("Frequency = ") + resultText(frequency, frequencyText), DarkRed, true);
     fraction(0, 270, QStringLiteral("f"), DarkRed, true, QStringLiteral("1"), QStringLiteral("t"), true);
 
@@ -422,8 +422,8 @@ void ACmeasurement::DrawSinePeriod()
     label(130, 35, QStringLiteral("Volts."), Red);
     label(130, 140, QStringLiteral("0V"), Black);
 
-    label(400, 235, QStringLiteral("Peak Amplitude = ") + voltageText(peak), Blue, true);
-    label(400, 250, QStringLiteral("Frequency = ") + frequencyText(frequency), DarkBlue, true);
+    label(400, 235, QStringLiteral("Peak Amplitude = ") + typedText(peak, voltageText), Blue, true);
+    label(400, 250, QStringLiteral("Frequency = ") + typedText(frequency, frequencyText), DarkBlue, true);
 
     const WorkedResult period = quotientResult(1, frequency);
     const WorkedResult halfPeriod = period ? singleResult(*period / 2.0) : failedWith(period);
@@ -440,8 +440,8 @@ void ACmeasurement::DrawSinePeriod()
     DrawHorizontalDimension(150, 83, 59, DarkMagenta, QStringLiteral("Period ") + resultText(halfPeriod, timeText),
                             -1, -1);
     // The peak texts end clear of the vertical axis at x 150.
-    const QString upper = QStringLiteral("+") + voltageText(peak);
-    const QString lower = QStringLiteral("-") + voltageText(peak);
+    const QString upper = QStringLiteral("+") + typedText(peak, voltageText);
+    const QString lower = QStringLiteral("-") + typedText(peak, voltageText);
     label(std::min(105, 147 - WidestText({upper}, TextSize, false)), 85, upper, Blue);
     label(std::min(110, 147 - WidestText({lower}, TextSize, false)), 205, lower, Blue);
 

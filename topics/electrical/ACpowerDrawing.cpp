@@ -122,8 +122,8 @@ void ACpower::DrawAmplifierGainLoss()
     label(137, 75, QStringLiteral("Power Amplifier"), DarkBlue, true, 10); // centred in its box
     label(60, 80, QStringLiteral("Power in"), Blue, true);
     label(300, 80, QStringLiteral("Power out"), Red, true);
-    label(270, 150, QStringLiteral("Power in = ") + powerText(PowerIn), Blue, true);
-    label(270, 170, QStringLiteral("Power out = ") + powerText(PowerOut), Red, true);
+    label(270, 150, QStringLiteral("Power in = ") + typedText(PowerIn, powerText), Blue, true);
+    label(270, 170, QStringLiteral("Power out = ") + typedText(PowerOut, powerText), Red, true);
 
     // Ten times the logarithm of the typed powers' ratio, rounded as the
     // display rounds, halves away from zero, so a gain and the matching loss
@@ -139,7 +139,7 @@ void ACpower::DrawAmplifierGainLoss()
                                   {typed(PowerOut), typed(PowerIn)},
                                   [](const double* x) { return 10 * std::log10(x[0] / x[1]); },
                                   10 * std::log10(typedValue(PowerOut) / typedValue(PowerIn)), decibels)
-                                   : StepTexts::failed({numberText(PowerOut), numberText(PowerIn)}, gain.failure);
+                                   : StepTexts::failed({typedText(PowerOut, plainNumber), typedText(PowerIn, plainNumber)}, gain.failure);
     const QString& gainText = gainRow.result;
     label(270, 190, QStringLiteral("Power Gain/Loss. = ") + gainText, DarkGreen, true);
     label(300, 300, QStringLiteral("Note: Input and Output impedances are equal."), Black);
@@ -173,7 +173,7 @@ void ACpower::DrawPowerLevelsInDecibels()
     const QString inNumber = ratioRow.operands[1];
     int16_t end = fraction(-20, 50, QStringLiteral("Power Gain"), DarkBlue, true, QStringLiteral("Power out"),
                            QStringLiteral("Power in"), true, Big);
-    end = fraction(end + 10, 50, QString(), DarkBlue, true, powerText(PowerOut), powerText(PowerIn), true, Big);
+    end = fraction(end + 10, 50, QString(), DarkBlue, true, typedText(PowerOut, powerText), typedText(PowerIn, powerText), true, Big);
     end = fraction(end + 10, 50, QString(), DarkBlue, true, outNumber, inNumber, true, Big);
     label(end + 10, 50, QStringLiteral(" = ") + ratioShown, DarkBlue, false, Big);
     label(300, 75,
@@ -278,7 +278,7 @@ void ACpower::drawSeriesPower(const SeriesCircuit& circuit)
     DrawCommands(85, 70, circuit.paths);
     label(55, 80, QStringLiteral("V"), circuit.sourceColour);
     DrawSineWave(70, 87, 12, circuit.sourceColour, 0);
-    const QString currentValue = currentText(i);
+    const QString currentValue = typedText(i, currentText);
     // The current's name stands inside the current path, whose right side
     // runs at x 165: a long value prints smaller rather than cross it.
     const QString currentName = QStringLiteral("I = ") + currentValue;
@@ -288,27 +288,27 @@ void ACpower::drawSeriesPower(const SeriesCircuit& circuit)
     // The voltage dimensions stand right of the component's value (the
     // capacitor's starts 15 units right of it, the inductor's is centred 40
     // right of it), both at one x.
-    const QString valueText = circuit.inductive ? inductanceText(Inductance) : capacitanceText(Capacitance);
+    const QString valueText = circuit.inductive ? typedText(Inductance, inductanceText) : typedText(Capacitance, capacitanceText);
     const int valueWidth = WidestText({valueText}, 7, false);
     const int valueEnd = circuit.inductive ? 180 + 40 + (valueWidth + 1) / 2 : 180 + 15 + valueWidth;
     const double dimensionX = static_cast<double>(std::max(240, valueEnd + 5));
 
-    DrawResistorVertical(180, 30, QString(), DarkYellow, r);
+    DrawResistorVertical(180, 30, QString(), DarkYellow, typedText(r, resistanceText));
     const WorkedResult vr = productResult(r, i);
     DrawVerticalDimension(dimensionX, circuit.resistorArrowY, 18, DarkYellow, 0, resultText(vr, voltageText), 0, -1);
-    label(400, 70, QStringLiteral("R = ") + resistanceText(r), DarkYellow, true);
+    label(400, 70, QStringLiteral("R = ") + typedText(r, resistanceText), DarkYellow, true);
 
     QString componentText;
     if (circuit.inductive) {
         DrawInductorVertical(180, 85, 0, QString(), 3, DarkMagenta, Inductance);
-        componentText = inductanceText(Inductance);
+        componentText = typedText(Inductance, inductanceText);
         label(400, 85, QStringLiteral("L = ") + componentText, DarkMagenta, true);
     } else {
         DrawCapacitorVertical(180, 86, QString(), Red, Capacitance);
-        componentText = capacitanceText(Capacitance);
+        componentText = typedText(Capacitance, capacitanceText);
         label(400, 85, QStringLiteral("C = ") + componentText, Red, true);
     }
-    const QString frequency = frequencyText(f);
+    const QString frequency = typedText(f, frequencyText);
     label(400, 100, QStringLiteral("Freq = ") + frequency, DarkRed, true);
 
     const WorkedResult x = circuit.inductive
@@ -364,13 +364,13 @@ void ACpower::drawSeriesPower(const SeriesCircuit& circuit)
     const double trueAngle = typedR == 0 ? 90.0 : std::atan(trueX / typedR) * (180 / std::numbers::pi);
     const StepTexts truePower = step(
         {typed(i), typed(r)}, [](const double* a) { return a[0] * a[0] * a[1]; }, p, powerText);
-    StepTexts apparent = StepTexts::failed({numberText(i), resultNumber(vx), resultNumber(vr)}, apparentText);
+    StepTexts apparent = StepTexts::failed({typedText(i, plainNumber), resultNumber(vx), resultNumber(vr)}, apparentText);
     if (known(vx, vr, v, s))
         apparent = step({typed(i), trueVx, trueVr},
                         [](const double* a) { return a[0] * std::sqrt(a[1] * a[1] + a[2] * a[2]); }, trueV * typedI,
                         apparentPowerText);
     StepTexts reactive = StepTexts::failed(
-        {angle ? numberText(std::abs(*angle)) : angle.failure, resultNumber(v), numberText(i)}, reactiveText);
+        {angle ? numberText(std::abs(*angle)) : angle.failure, resultNumber(v), typedText(i, plainNumber)}, reactiveText);
     if (known(angle, v, q))
         reactive = step({trueAngle, trueV, typed(i)},
                         [](const double* a) { return sinDegrees(a[0]) * a[1] * a[2]; },
@@ -503,10 +503,10 @@ void ACpower::drawReactivePower(const ReactiveLoad& load)
     double trueI = 0;
     if (load.inductive) {
         i = limitResult(Current);
-        label(ValueColumn, 50, QStringLiteral("Irms = ") + currentText(Current), DarkBlue, true);
+        label(ValueColumn, 50, QStringLiteral("Irms = ") + typedText(Current, currentText), DarkBlue, true);
         DrawInductorVertical(280, 30, 0, QString(), 3, Red, Inductance);
-        label(ValueColumn, 70, QStringLiteral("L = ") + inductanceText(Inductance), Red, true);
-        label(ValueColumn, 90, QStringLiteral("Freq = ") + frequencyText(f), load.frequencyColour, true);
+        label(ValueColumn, 70, QStringLiteral("L = ") + typedText(Inductance, inductanceText), Red, true);
+        label(ValueColumn, 90, QStringLiteral("Freq = ") + typedText(f, frequencyText), load.frequencyColour, true);
         x = productResult(static_cast<double>(f) * TwoPi, Inductance);
         label(ValueColumn, 110, QStringLiteral("Reactance L = ") + resultText(x, resistanceText), Red, true);
         v = x ? productResult(Current, *x) : failedWith(x);
@@ -517,10 +517,10 @@ void ACpower::drawReactivePower(const ReactiveLoad& load)
         trueV = trueI * trueX;
     } else {
         v = limitResult(Voltage);
-        label(ValueColumn, 50, QStringLiteral("Vrms = ") + voltageText(Voltage), DarkGreen, true);
+        label(ValueColumn, 50, QStringLiteral("Vrms = ") + typedText(Voltage, voltageText), DarkGreen, true);
         DrawCapacitorVertical(280, 30, QString(), Red, Capacitance);
-        label(ValueColumn, 70, QStringLiteral("C = ") + capacitanceText(Capacitance), Red, true);
-        label(ValueColumn, 90, QStringLiteral("Freq = ") + frequencyText(f), load.frequencyColour, true);
+        label(ValueColumn, 70, QStringLiteral("C = ") + typedText(Capacitance, capacitanceText), Red, true);
+        label(ValueColumn, 90, QStringLiteral("Freq = ") + typedText(f, frequencyText), load.frequencyColour, true);
         x = quotientResult(1, static_cast<double>(f) * TwoPi * Capacitance);
         label(ValueColumn, 110, QStringLiteral("Reactance C = ") + resultText(x, resistanceText), Red, true);
         i = x ? quotientResult(Voltage, *x) : failedWith(x);
@@ -705,7 +705,7 @@ void ACpower::DrawPowerFactorCorrection()
     label(210, 10, irLabel, DarkGreen, true, FitSizeBefore(210, {irLabel}, IlX - 8, TextSize, true, 5));
     label(IlX, 10, QStringLiteral("IL = ") + ilText, Red, true);
     label(450, 10, QStringLiteral("IC = ") + icText, Blue, true);
-    label(50, 135, QStringLiteral("V = ") + voltageText(v), DarkYellow, true);
+    label(50, 135, QStringLiteral("V = ") + typedText(v, voltageText), DarkYellow, true);
     label(300, 240, QStringLiteral("Resultant IT = ") + itText, DarkBlue, true);
     DrawHorizontalDimension(10, 30, 60, DarkBlue, QStringLiteral("IT = ") + itText, 0, -1);
 
@@ -767,7 +767,8 @@ void ACpower::DrawPowerFactorCorrection()
     DrawLine(0, 282, 62, 0, 145, 100, Black, QStringLiteral("BF"));
     DrawLine(0, 280, 60, 0, 145, 100, LightGrey, QStringLiteral("BF"));
     label(360, 145, QStringLiteral("Load"), Black);
-    DrawResistorVertical(300, 83, QStringLiteral("load"), DarkGreen, r);
+    // The load's value ends before the inductor's turns (from x 363).
+    DrawResistorVertical(300, 83, QStringLiteral("load"), DarkGreen, typedText(r, resistanceText), 361);
     DrawInductorVertical(370, 83, 0, QStringLiteral("load"), 3, Red, l);
 
     DrawCommands(42, 90, QStringLiteral("c0 u44 r294 d37 l34 r68 bd55 l68 r34 d37 l119 nu129 l175 u44"));

@@ -20,11 +20,15 @@ using Button = ValueButton<ACtheory>;
 
 const Button OhmsLaw[] = {{"AC Voltage V", &ACtheory::SupplyVoltage, &PositiveVoltage},
                           {"Resistance R", &ACtheory::CircuitResistance, &Resistance}};
+// The two currents keep their signs: a negative one is the same wave a half
+// turn on, and the sum and the phasors turn with it.
 const Button Combined[] = {{"Current 1.", &ACtheory::CurrentA, &Current},
                            {"Current 2.", &ACtheory::CurrentB, &Current},
                            {"Phase \u00F8 A to B", &ACtheory::PhaseAngle, &Angle, {atMost(PhaseLimit)}}};
+// A peak has no sign (the waves show the phase): a typed minus is dropped,
+// and the label shows the peak in use.
 const Button Waves[] = {{"Peak Voltage V", &ACtheory::SupplyVoltage, &PositiveVoltage},
-                        {"Peak Current I", &ACtheory::PeakCurrent, &Current},
+                        {"Peak Current I", &ACtheory::PeakCurrent, &Current, {}, Entry::Magnitude},
                         {"Phase angle", &ACtheory::PhaseAngle, &Angle}};
 const Button Phasors[] = {{"Current Ia", &ACtheory::CurrentA, &Current},
                           {"Ia Phase.\u00F8", &ACtheory::PhaseA, &Angle, {atMost(PhaseLimit)}},

@@ -235,8 +235,8 @@ void ACtheory::DrawAcOhmsLaw()
 
     const double v = SupplyVoltage;
     const double r = CircuitResistance;
-    const QString vText = voltageText(v);
-    const QString rText = resistanceText(r);
+    const QString vText = typedText(v, voltageText);
+    const QString rText = typedText(r, resistanceText);
     // The voltage arrow's value centred in its gap, moved right where a long
     // one would run into the resistor's value beside it.
     constexpr int16_t ArrowX = 400;
@@ -250,7 +250,7 @@ void ACtheory::DrawAcOhmsLaw()
     label(vX, 96 - (19 + 13), vText, Red);
     label(450, 50, QStringLiteral("V = ") + vText, Red, true);
 
-    DrawResistorVertical(ResistorX, 41, QString(), DarkGreen, r);
+    DrawResistorVertical(ResistorX, 41, QString(), DarkGreen, rText);
     label(450, 70, QStringLiteral("R = ") + rText, DarkGreen, true);
 
     const WorkedResult current = quotientResult(v, r);
@@ -328,9 +328,9 @@ void ACtheory::DrawCombinedCurrents()
     const double current1 = CurrentA;
     const double current2 = CurrentB;
     const double phase = PhaseAngle;
-    label(380, 60, QStringLiteral("Current 1 = ") + currentText(current1), Blue, true);
-    label(380, 80, QStringLiteral("Current 2 = ") + currentText(current2), DarkMagenta, true);
-    label(380, 100, QStringLiteral("Phase diff.") + Phi + Equals + angleText(phase), DarkYellow, true);
+    label(380, 60, QStringLiteral("Current 1 = ") + typedText(current1, currentText), Blue, true);
+    label(380, 80, QStringLiteral("Current 2 = ") + typedText(current2, currentText), DarkMagenta, true);
+    label(380, 100, QStringLiteral("Phase diff.") + Phi + Equals + typedText(phase, angleText), DarkYellow, true);
 
     // Ia: the part of current 2 at 90 degrees to current 1; Ib: current 1
     // and the part of current 2 in phase with it.  The parts and their sum
@@ -598,19 +598,22 @@ void ACtheory::DrawCurrentPhasors()
 {
     setCaption(subTopicCaption());
 
-    label(20, 30, QStringLiteral("Capacitive"), DarkGrey, false, TextSize, 1);
-    label(20, 45, QStringLiteral("Currents."), DarkGrey, false, TextSize, 1);
-    label(20, 180, QStringLiteral("Inductive"), DarkGrey, false, TextSize, 1);
-    label(20, 195, QStringLiteral("Currents."), DarkGrey, false, TextSize, 1);
+    // The groups' names stand at the picture's left edge: a negative
+    // current's phasor points back into the left half, as far as 10 units
+    // short of the edge, and passes right of them.
+    label(-60, 30, QStringLiteral("Capacitive"), DarkGrey, false, TextSize, 1);
+    label(-60, 45, QStringLiteral("Currents."), DarkGrey, false, TextSize, 1);
+    label(-60, 180, QStringLiteral("Inductive"), DarkGrey, false, TextSize, 1);
+    label(-60, 195, QStringLiteral("Currents."), DarkGrey, false, TextSize, 1);
 
     const double currentA = CurrentA;
     const double currentB = CurrentB;
     const double phaseA = PhaseA;
     const double phaseB = PhaseB;
-    label(380, 60, QStringLiteral("Ia = ") + currentText(currentA), Blue, true);
-    label(380, 80, QStringLiteral("Ia angle = ") + angleText(phaseA), Blue, true);
-    label(380, 100, QStringLiteral("Ib = ") + currentText(currentB), DarkGreen, true);
-    label(380, 120, QStringLiteral("Ib angle = ") + angleText(phaseB), DarkGreen, true);
+    label(380, 60, QStringLiteral("Ia = ") + typedText(currentA, currentText), Blue, true);
+    label(380, 80, QStringLiteral("Ia angle = ") + typedText(phaseA, angleText), Blue, true);
+    label(380, 100, QStringLiteral("Ib = ") + typedText(currentB, currentText), DarkGreen, true);
+    label(380, 120, QStringLiteral("Ib angle = ") + typedText(phaseB, angleText), DarkGreen, true);
 
     // The rectangular parts of each current and their sums, worked from the
     // typed values in full, printed through the worked steps.

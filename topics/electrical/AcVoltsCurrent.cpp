@@ -14,12 +14,12 @@ using Button = ValueButton<AcVoltsCurrent>;
 
 using valueKinds::Angle;
 
-// The current limit is the single nearest 0.1, the value an entry of 0.1 is
-// stored as, so that entering the limit itself is no range error.
+// The current is a peak, which has no sign (the waves show its phase): a
+// typed minus is dropped, and the label shows the peak in use.
 const Button VoltageAndCurrent[] = {
     {"Voltage", &AcVoltsCurrent::AcVoltage, &PositiveVoltage, {atMost(100)}},
-    {"Current", &AcVoltsCurrent::AcCurrent, &Current, {atMost(0.1)}}};
-const Button SeriesRcl[] = {{"I", &AcVoltsCurrent::AcCurrent, &Current},
+    {"Current", &AcVoltsCurrent::AcCurrent, &Current, {atMost(0.1)}, Entry::Magnitude}};
+const Button SeriesRcl[] = {{"I", &AcVoltsCurrent::AcCurrent, &Current, {}, Entry::Magnitude},
                             {"R", &AcVoltsCurrent::ResistanceR, &Resistance},
                             {"XL", &AcVoltsCurrent::ReactanceXL, &Resistance},
                             {"Xc", &AcVoltsCurrent::ReactanceXc, &Resistance}};

@@ -123,8 +123,8 @@ void AcVoltsCurrent::drawComponentRelationship(Component component)
     label(80, 75, QStringLiteral("+"), Black, true, 10);
     label(80, 215, QStringLiteral("-"), Black, true, 10);
 
-    label(style.valueX, 50, QStringLiteral("Voltage = ") + voltageText(v), style.voltageColour, true);
-    label(style.valueX, 70, QStringLiteral("Current = ") + currentText(i), style.currentColour, true);
+    label(style.valueX, 50, QStringLiteral("Voltage = ") + typedText(v, voltageText), style.voltageColour, true);
+    label(style.valueX, 70, QStringLiteral("Current = ") + typedText(i, currentText), style.currentColour, true);
 
     label(340, 140, QStringLiteral("Alternating Current I"), style.currentColour);
     DrawLine(0, 340, 157, 0, 110, 0, style.currentColour);
@@ -203,10 +203,10 @@ void AcVoltsCurrent::DrawSeriesRclVoltages()
     DrawHorizontalDimension(247, 40, 26, DarkMagenta, QStringLiteral("VC"), -1, -1);
     DrawHorizontalDimension(115, 90, 80, DarkBlue, QStringLiteral("I"), 0, -1);
 
-    label(430, 40, QStringLiteral("I = ") + currentText(i), DarkBlue, true);
-    label(430, 60, QStringLiteral("R = ") + resistanceText(r), Blue, true);
-    label(430, 80, QStringLiteral("XL = ") + resistanceText(xl), Red, true);
-    label(430, 100, QStringLiteral("Xc = ") + resistanceText(xc), DarkMagenta, true);
+    label(430, 40, QStringLiteral("I = ") + typedText(i, currentText), DarkBlue, true);
+    label(430, 60, QStringLiteral("R = ") + typedText(r, resistanceText), Blue, true);
+    label(430, 80, QStringLiteral("XL = ") + typedText(xl, resistanceText), Red, true);
+    label(430, 100, QStringLiteral("Xc = ") + typedText(xc, resistanceText), DarkMagenta, true);
 
     const WorkedResult vr = productResult(i, r);
     const WorkedResult vl = productResult(i, xl);
@@ -300,7 +300,7 @@ void AcVoltsCurrent::DrawAngleOfRotation()
     DrawLineAtAngle(0, CentreX, CentreY, Radius, theta, Red, -1);
     drawAxisNames(CentreX, CentreY, Radius, theta);
 
-    label(350, 50, QStringLiteral("Phase Angle = ") + angleText(theta), Red, true);
+    label(350, 50, QStringLiteral("Phase Angle = ") + typedText(theta, angleText), Red, true);
 
     // One cycle, peak 50, rising first.
     double previous = 0;
@@ -365,10 +365,10 @@ void AcVoltsCurrent::DrawVoltageParallelogram()
     const double phaseA = PhaseVa;
     const double phaseB = PhaseVb;
 
-    label(360, 200, QStringLiteral("Voltage Va = ") + voltageText(va), Red, true);
-    label(360, 215, QStringLiteral("Voltage Va angle = ") + angleText(phaseA), Red, true);
-    label(360, 230, QStringLiteral("Voltage Vb = ") + voltageText(vb), DarkMagenta, true);
-    label(360, 245, QStringLiteral("Voltage Vb angle = ") + angleText(phaseB), DarkMagenta, true);
+    label(360, 200, QStringLiteral("Voltage Va = ") + typedText(va, voltageText), Red, true);
+    label(360, 215, QStringLiteral("Voltage Va angle = ") + typedText(phaseA, angleText), Red, true);
+    label(360, 230, QStringLiteral("Voltage Vb = ") + typedText(vb, voltageText), DarkMagenta, true);
+    label(360, 245, QStringLiteral("Voltage Vb angle = ") + typedText(phaseB, angleText), DarkMagenta, true);
 
     // The in-phase and the quadrature sums of the two voltages.  A part
     // smaller than the voltages' own single-precision rounding is what is

@@ -132,8 +132,8 @@ void AnalogueMeter::drawMovement(const MovementLayout& m)
         const ValueInCircle at = valueInCircle(text, centre, y, m.cx, m.cy, MovementRadius);
         label(at.x, y, text, colour, false, at.sizeCode);
     };
-    centred(m.fsdX, m.fsdY, currentText(FsdCurrent), m.fsdColour);
-    centred(m.raX, m.raY, resistanceText(MeterResistance), Blue);
+    centred(m.fsdX, m.fsdY, typedText(FsdCurrent, currentText), m.fsdColour);
+    centred(m.raX, m.raY, typedText(MeterResistance, resistanceText), Blue);
 }
 
 void AnalogueMeter::drawDial(int16_t dx, int16_t dy, int32_t colour, const QString& quantity, int16_t nameOffset,
@@ -189,7 +189,7 @@ void AnalogueMeter::DrawVoltmeter()
     DrawDot(468, 75, DarkRed);
     // Rm's value between the voltage range's left line and the movement.
     drawResistorResult(220, 75, QStringLiteral("m"), DarkYellow, rm, 190, 360);
-    DrawHorizontalDimension(190, 140, 138, DarkRed, QStringLiteral("Voltage range.") + voltageText(Voltage), -1, -1);
+    DrawHorizontalDimension(190, 140, 138, DarkRed, QStringLiteral("Voltage range.") + typedText(Voltage, voltageText), -1, -1);
 
     // A four-range voltmeter for a 100 µA, 1 kOhm movement.
     label(30, 200, QStringLiteral("Meter"), Black, true);
@@ -302,7 +302,7 @@ void AnalogueMeter::DrawAmmeter()
     label(20, 260, QStringLiteral("FSD = Full scale meter deflection current."), DarkGreen);
     label(20, 280, QStringLiteral("I = Meter current range."), DarkBlue);
     label(30, 83, QStringLiteral("Current range."), DarkBlue);
-    label(50, 95, currentText(CurrentRange), DarkBlue);
+    label(50, 95, typedText(CurrentRange, currentText), DarkBlue);
 
     CalculationsPage page(*this, PageHeight);
     const Format shuntShown = wholeFiguresHeld(resistanceText);
@@ -349,7 +349,7 @@ void AnalogueMeter::DrawOhmmeter()
     DrawCommands(355, 86, QStringLiteral("c12 r40 d8 bd45 d8 l40"));
     DrawArrowLeft(354, 86, Red, 7);
     DrawArrowLeft(354, 147, Red, 7);
-    DrawVerticalDimension(155, 146, 22, DarkRed, 0, voltageText(Voltage), 0, -1);
+    DrawVerticalDimension(155, 146, 22, DarkRed, 0, typedText(Voltage, voltageText), 0, -1);
 
     // The equivalent series circuit.
     DrawDot(115, 240, DarkRed);
@@ -363,7 +363,7 @@ void AnalogueMeter::DrawOhmmeter()
     DrawResistorVertical(425, 250, QStringLiteral("?"), Red, QString());
     label(400, 205, QStringLiteral("Measured"), Red, true);
     label(400, 215, QStringLiteral("Resistance."), Red, true);
-    DrawVerticalDimension(114, 305, 22, DarkRed, -1, voltageText(Voltage), 0, -1);
+    DrawVerticalDimension(114, 305, 22, DarkRed, -1, typedText(Voltage, voltageText), 0, -1);
 
     const int16_t end = fraction(50, 170, QStringLiteral("Resistance multiplier Rm"), DarkRed, true,
                                  QStringLiteral("Supply V"), QStringLiteral("FSD"), true);
@@ -374,8 +374,8 @@ void AnalogueMeter::DrawOhmmeter()
     label(420, 40, QStringLiteral("Ra = Meter resistance."), Blue);
     label(420, 60, QStringLiteral("FSD = Full scale deflection"), DarkBlue);
     label(455, 75, QStringLiteral("current."), DarkBlue);
-    label(270, 280, currentText(FsdCurrent) + QStringLiteral(" FSD."), DarkBlue);
-    label(240, 293, resistanceText(MeterResistance) + QStringLiteral(" coil resistance."), Blue);
+    label(270, 280, typedText(FsdCurrent, currentText) + QStringLiteral(" FSD."), DarkBlue);
+    label(240, 293, typedText(MeterResistance, resistanceText) + QStringLiteral(" coil resistance."), Blue);
 
     CalculationsPage page(*this, PageHeight);
     const MultiplierRow row = multiplierRow(rm, Voltage, FsdCurrent, MeterResistance);
@@ -428,14 +428,14 @@ void AnalogueMeter::DrawMeterLoading()
     DrawCommands(100, 30, QStringLiteral("c0 R180 D20 bd100 D20 L180"));
     DrawDot(100, 30, DarkRed);
     DrawDot(100, 170, DarkRed);
-    DrawVerticalDimension(100, 170, 60, DarkRed, 0, voltageText(InputVoltage), 0, -1);
+    DrawVerticalDimension(100, 170, 60, DarkRed, 0, typedText(InputVoltage, voltageText), 0, -1);
     fraction(20, 205, QStringLiteral("Vout = Vin ") + Times + QStringLiteral(" "), DarkRed, false,
              QStringLiteral("R2"), QStringLiteral("R1 + R2"), true);
     DrawResistorVertical(280, 50, QStringLiteral("1"), DarkGreen, R1);
-    DrawResistorVertical(280, 100, QStringLiteral("2"), DarkGreen, R2);
+    DrawResistorVertical(280, 100, QStringLiteral("2"), DarkGreen, typedText(R2, resistanceText));
     DrawLine(0, 195, 105, 0, 85, 0, Black);
-    label(250, 274, QStringLiteral("Meter Voltage range = ") + voltageText(InputVoltage), DarkGrey);
-    label(250, 287, QStringLiteral("Meter sensitivity = ") + resistanceText(Sensitivity) + QStringLiteral(" per volt."),
+    label(250, 274, QStringLiteral("Meter Voltage range = ") + typedText(InputVoltage, voltageText), DarkGrey);
+    label(250, 287, QStringLiteral("Meter sensitivity = ") + typedText(Sensitivity, resistanceText) + QStringLiteral(" per volt."),
           DarkGrey);
     label(150, 305, QStringLiteral("Typical analogue meter sensitivities are 10kOhms and 20kOhms per volt."),
           DarkGrey);
@@ -558,14 +558,14 @@ void AnalogueMeter::DrawOverloadProtection()
     // start.  Below 14 units of amplitude the arrowheads reach into the
     // value's 15-unit gap: the value is printed left of a bare dimension,
     // ending 8 units clear of it.
-    const QString peakToPeak = voltageText(InputVoltage);
+    const QString peakToPeak = typedText(InputVoltage, voltageText);
     if (amplitude >= 14) {
         DrawVerticalDimension(20, amplitude + 100, amplitude - 8, Black, -1, peakToPeak, -1, -1);
     } else {
         DrawVerticalDimension(20, amplitude + 100, amplitude - 7.5, Black, -1, QString(), -1, -1);
         label(static_cast<int16_t>(12 - WidestText({peakToPeak}, TextSize, false)), 95, peakToPeak, Black);
     }
-    label(20, 240, QStringLiteral("Peak-to-Peak measured AC voltage = ") + voltageText(InputVoltage), DarkRed, true);
+    label(20, 240, QStringLiteral("Peak-to-Peak measured AC voltage = ") + typedText(InputVoltage, voltageText), DarkRed, true);
     label(320, 3, QStringLiteral("FSD = 100") + Micro + QStringLiteral("A"), DarkYellow);
     label(290, 15, QStringLiteral("Coil resistance = 1kOhms"), DarkYellow);
     label(20, 260, QStringLiteral("Voltage developed across the meter movement"), DarkYellow, true);

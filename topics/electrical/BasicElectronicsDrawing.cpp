@@ -147,7 +147,7 @@ void BasicElectronics::DrawCircuitVoltages()
 
     DrawBattery(190, 140, 4, -1);
     DrawCommands(190, 140, QStringLiteral("c0 U50 R60 br60 r60 D58 bd25 d59 L180 U50"));
-    DrawResistor(240, 90, QStringLiteral("1"), DarkGreen, r1);
+    DrawResistor(240, 90, QStringLiteral("1"), DarkGreen, typedText(r1, resistanceText));
     label(240, 70, QStringLiteral("+"), Red, true);
     label(300, 70, QStringLiteral("-"), Red, true);
 
@@ -163,10 +163,10 @@ void BasicElectronics::DrawCircuitVoltages()
     label(385, 175, QStringLiteral("-"), DarkMagenta, true, 10);
 
     label(320, 250, QStringLiteral("Lamp resistance = ") + resistanceText(LampResistance), Blue, true);
-    label(500, 10, QStringLiteral("V = ") + voltageText(v), DarkRed, true);
-    label(210, 155, voltageText(v), DarkRed, false);
+    label(500, 10, QStringLiteral("V = ") + typedText(v, voltageText), DarkRed, true);
+    label(210, 155, typedText(v, voltageText), DarkRed, false);
 
-    label(500, 30, QStringLiteral("R1 = ") + resistanceText(r1), DarkGreen, true);
+    label(500, 30, QStringLiteral("R1 = ") + typedText(r1, resistanceText), DarkGreen, true);
     label(500, 50, QStringLiteral("VR1 = ") + voltageText(vr1), Red, true);
     label(500, 70, QStringLiteral("V Lamp = ") + voltageText(vLamp), DarkMagenta, true);
     label(500, 90, QStringLiteral("I = ") + currentText(i), DarkBlue, true);
@@ -213,11 +213,11 @@ void BasicElectronics::DrawMeasuringCircuit()
     label(125, 52, QStringLiteral("A"), DarkBlue, true, 10);
 
     label(120, 220, QStringLiteral("Lamp resistance = ") + resistanceText(LampResistance), Red, true);
-    label(450, 80, QStringLiteral("V = ") + voltageText(v), DarkRed, true);
-    label(125, 125, QStringLiteral("V = ") + voltageText(v), DarkRed, true);
-    DrawResistor(170, 60, QStringLiteral("1"), DarkGreen, r1);
+    label(450, 80, QStringLiteral("V = ") + typedText(v, voltageText), DarkRed, true);
+    label(125, 125, QStringLiteral("V = ") + typedText(v, voltageText), DarkRed, true);
+    DrawResistor(170, 60, QStringLiteral("1"), DarkGreen, typedText(r1, resistanceText));
     DrawLampVoltmeter(275, 95, DarkRed, voltageText(vLamp));
-    label(450, 100, QStringLiteral("R1 = ") + resistanceText(r1), DarkGreen, true);
+    label(450, 100, QStringLiteral("R1 = ") + typedText(r1, resistanceText), DarkGreen, true);
     label(450, 120, QStringLiteral("I = ") + currentText(i), DarkBlue, true);
 
     int16_t end = -1;
@@ -263,8 +263,10 @@ void BasicElectronics::DrawVariableResistor()
                  QStringLiteral("c0 d10 m-6,+6 m+12,+6 m-12,+6 m+12,+6 m-12,+6 m+6,+6 d10"));
     DrawCommands(150, 110, QStringLiteral("c0 u20 r150 d24 bd42 d25 nr66 l150 u28"));
 
-    DrawVerticalDimension(210, 180, 37, DarkBlue, -1, voltageText(v), 0, -1);
-    label(500, 20, QStringLiteral("Battery Voltage = ") + voltageText(v), DarkBlue, true);
+    DrawVerticalDimension(210, 180, 37, DarkBlue, -1, typedText(v, voltageText), 0, -1);
+    // A many-figure supply moves left rather than run past the picture.
+    const QString battery = QStringLiteral("Battery Voltage = ") + typedText(v, voltageText);
+    label(FitRightEdge(500, WidestText({battery}, TextSize, true)), 20, battery, DarkBlue, true);
 
     DrawCommands(308, 138, QStringLiteral("c0 r60"));
     DrawArrowLeft(308, 138, Black, 6);
@@ -277,7 +279,7 @@ void BasicElectronics::DrawVariableResistor()
     label(305, 150, QStringLiteral("c"), DarkGrey, false);
 
     setSliderRange(track);
-    label(500, 40, QStringLiteral("VR1 = ") + resistanceText(track), DarkGreen, true);
+    label(500, 40, QStringLiteral("VR1 = ") + typedText(track, resistanceText), DarkGreen, true);
 
     const double p = static_cast<double>(Slider1->value());
     Label2->setCaption(resistanceText(p));
@@ -308,13 +310,13 @@ void BasicElectronics::DrawAddingPositive()
     double total = 0;
     assignStep(total, singleStep(r1 + r2 + r3));
 
-    DrawResistor(100, 100, QStringLiteral("1"), DarkGreen, r1);
-    label(400, 60, QStringLiteral("R1 = ") + resistanceText(r1), DarkGreen, true);
-    DrawResistor(170, 100, QStringLiteral("2"), Blue, r2);
-    label(400, 80, QStringLiteral("R2 = ") + resistanceText(r2), Blue, true);
-    DrawResistor(240, 100, QStringLiteral("3"), Red, r3);
+    DrawResistor(100, 100, QStringLiteral("1"), DarkGreen, typedText(r1, resistanceText));
+    label(400, 60, QStringLiteral("R1 = ") + typedText(r1, resistanceText), DarkGreen, true);
+    DrawResistor(170, 100, QStringLiteral("2"), Blue, typedText(r2, resistanceText));
+    label(400, 80, QStringLiteral("R2 = ") + typedText(r2, resistanceText), Blue, true);
+    DrawResistor(240, 100, QStringLiteral("3"), Red, typedText(r3, resistanceText));
     DrawCommands(99, 100, QStringLiteral("D55 bR210 U55"));
-    label(400, 100, QStringLiteral("R3 = ") + resistanceText(r3), Red, true);
+    label(400, 100, QStringLiteral("R3 = ") + typedText(r3, resistanceText), Red, true);
 
     DrawHorizontalDimension(99, 155, 103, DarkRed, QStringLiteral("Rtotal"), -1, -1);
     label(400, 140, QStringLiteral("Rtotal = ") + resistanceText(total), DarkRed, true);
@@ -368,12 +370,12 @@ void BasicElectronics::DrawAddingNegative()
     label(280, 130, QStringLiteral("I3"), DarkBlue, false);
     label(40, 95, QStringLiteral("Itotal"), DarkGreen, false);
 
-    label(400, 60, QStringLiteral("I1 = ") + currentText(i1), DarkBlue, true);
-    label(320, 90, currentText(i1), DarkBlue, false);
-    label(400, 80, QStringLiteral("I2 = ") + currentText(i2), DarkBlue, true);
-    label(320, 110, currentText(i2), DarkBlue, false);
-    label(400, 100, QStringLiteral("I3 = ") + currentText(i3), DarkBlue, true);
-    label(320, 130, currentText(i3), DarkBlue, false);
+    label(400, 60, QStringLiteral("I1 = ") + typedText(i1, currentText), DarkBlue, true);
+    label(320, 90, typedText(i1, currentText), DarkBlue, false);
+    label(400, 80, QStringLiteral("I2 = ") + typedText(i2, currentText), DarkBlue, true);
+    label(320, 110, typedText(i2, currentText), DarkBlue, false);
+    label(400, 100, QStringLiteral("I3 = ") + typedText(i3, currentText), DarkBlue, true);
+    label(320, 130, typedText(i3, currentText), DarkBlue, false);
 
     // A long total ends short of the summing point.
     const QString totalText = currentText(itotal);
@@ -413,12 +415,12 @@ void BasicElectronics::DrawAddingSigned()
     label(68, 160, QStringLiteral("-V"), DarkGrey, true, 10);
 
     PrintText(400, 55, QStringLiteral("First Half Cycle."), Black, 8, -1, 1);
-    label(400, 75, QStringLiteral("v1 = ") + voltageText(v1), Red, true);
-    label(400, 90, QStringLiteral("v2 = ") + voltageText(v2), DarkMagenta, true);
+    label(400, 75, QStringLiteral("v1 = ") + typedText(v1, voltageText), Red, true);
+    label(400, 90, QStringLiteral("v2 = ") + typedText(v2, voltageText), DarkMagenta, true);
     label(400, 105, QStringLiteral("vt = ") + voltageText(vt), DarkYellow, true);
     PrintText(400, 120, QStringLiteral("Second Half Cycle."), Black, 8, -1, 1);
-    label(400, 140, QStringLiteral("v1 = ") + voltageText(-v1), Red, true);
-    label(400, 155, QStringLiteral("v2 = ") + voltageText(-v2), DarkMagenta, true);
+    label(400, 140, QStringLiteral("v1 = ") + typedText(-v1, voltageText), Red, true);
+    label(400, 155, QStringLiteral("v2 = ") + typedText(-v2, voltageText), DarkMagenta, true);
     label(400, 170, QStringLiteral("vt = ") + voltageText(-vt), DarkYellow, true);
 
     // The amplitudes of v1 and v2 together span 50 units.
@@ -471,16 +473,16 @@ void BasicElectronics::DrawAlgebraicCurrents()
     DrawLine(0, 250, 100, 0, 50, 0, Black);
     label(195, 92, QStringLiteral("R"), White, true, 10);
 
-    label(300, 170, QStringLiteral("I1 = ") + currentText(i1), Red, true);
-    label(300, 190, QStringLiteral("I2 = ") + currentText(i2), Blue, true);
+    label(300, 170, QStringLiteral("I1 = ") + typedText(i1, currentText), Red, true);
+    label(300, 190, QStringLiteral("I2 = ") + typedText(i2, currentText), Blue, true);
 
     // A negative current points left, zero or a positive one right.
     auto direction = [](double y, double current, int32_t colour, const QString& label) {
         const bool negative = current < 0;
         DrawHorizontalDimension(90, y, 110, colour, label, negative ? -1 : 0, negative ? 0 : -1);
     };
-    direction(55, i1, Red, QStringLiteral("I1 = ") + currentText(i1));
-    direction(145, i2, Blue, QStringLiteral("I2 = ") + currentText(i2));
+    direction(55, i1, Red, QStringLiteral("I1 = ") + typedText(i1, currentText));
+    direction(145, i2, Blue, QStringLiteral("I2 = ") + typedText(i2, currentText));
 
     label(300, 210, QStringLiteral("Current through R = ") + currentText(size), DarkBlue, true);
     label(-20, 250, QStringLiteral("Total = I1 + I2"), DarkRed, true);
@@ -510,8 +512,8 @@ void BasicElectronics::DrawSubtractingVoltages()
 
     label(60, 145, QStringLiteral("0V"), Black, false);
     DrawLine(0, 100, 150, 0, 250, 0, Black);
-    label(370, 50, QStringLiteral("V1 = ") + voltageText(v1), Blue, true);
-    label(370, 70, QStringLiteral("V2 = ") + voltageText(v2), Red, true);
+    label(370, 50, QStringLiteral("V1 = ") + typedText(v1, voltageText), Blue, true);
+    label(370, 70, QStringLiteral("V2 = ") + typedText(v2, voltageText), Red, true);
 
     DrawLine(0, 100, y1, 0, 250, 0, Blue);
     DrawLine(0, 100, y2, 0, 250, 0, Red);
@@ -540,8 +542,8 @@ void BasicElectronics::DrawSubtractingVoltages()
             name2 += shift;
         }
     }
-    label(30, name1, voltageText(v1), Blue, false);
-    label(30, name2, voltageText(v2), Red, false);
+    label(30, name1, typedText(v1, voltageText), Blue, false);
+    label(30, name2, typedText(v2, voltageText), Red, false);
 
     label(370, 90, QStringLiteral("Potential Difference = ") + voltageText(pd), DarkRed, true);
 
@@ -556,11 +558,11 @@ void BasicElectronics::DrawSubtractingVoltages()
     DrawLine(0, 455, 305, 0, 80, 0, DarkGrey);
     DrawVerticalDimension(520, 305, 70, DarkRed, 0, voltageText(pd), -1, -1);
 
-    label(460, 135, voltageText(v1), Blue, false);
+    label(460, 135, typedText(v1, voltageText), Blue, false);
     label(490, 220, QStringLiteral("0V"), Black, false);
     // V2's value ends before the dimension's foot at x 520, a size
     // smaller where it is long.
-    const QString v2Text = voltageText(v2);
+    const QString v2Text = typedText(v2, voltageText);
     label(460, 293, v2Text, Red, false, FitSizeBefore(460, {v2Text}, 515, 8, false, 6));
 
     label(30, 285, QStringLiteral("Total = n1 - (-n2)"), DarkRed, true);
@@ -595,8 +597,8 @@ void BasicElectronics::DrawSubtractingCurrents()
     label(40, 155, QStringLiteral("-I"), Black, true);
     label(350, 155, QStringLiteral("+I"), Black, true);
 
-    label(400, 40, QStringLiteral("I1 = ") + currentText(i1), DarkRed, true);
-    label(400, 60, QStringLiteral("I2 = ") + currentText(i2), Red, true);
+    label(400, 40, QStringLiteral("I1 = ") + typedText(i1, currentText), DarkRed, true);
+    label(400, 60, QStringLiteral("I2 = ") + typedText(i2, currentText), Red, true);
     label(400, 80, QStringLiteral("Result = ") + currentText(result), Blue, true);
 
     drawBar(195, 110, b1, DarkRed);

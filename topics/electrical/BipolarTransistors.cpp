@@ -50,15 +50,28 @@ using T = BipolarTransistors;
 // Then the range rules, and two that depend on another value.
 constexpr Entry Magnitude = Entry::Magnitude;
 constexpr Entry Strict = Entry::Strict;
-constexpr auto AmplifierAboveCollector = keepAtLeast<T, &T::AmplifierCurrent, &T::CollectorCurrentIC>;
 constexpr auto VceWithinSupply = keepAtMost<T, &T::CollectorEmitterVoltageVCE, &T::SupplyVoltageVcc>;
-constexpr auto CollectorWithinAmplifier = keepAtMost<T, &T::CollectorCurrentIC, &T::AmplifierCurrent>;
+
+// The output stage's currents flow one way only: a current taken strictly
+// drops its sign (the label shows the current in use) before the rule
+// against the other current.
+template <auto Value, void (*Rule)(T&)>
+void magnitudeWithin(T& window)
+{
+    window.*Value = std::fabs(window.*Value);
+    Rule(window);
+}
+constexpr auto AmplifierAboveCollector
+    = magnitudeWithin<&T::AmplifierCurrent, keepAtLeast<T, &T::AmplifierCurrent, &T::CollectorCurrentIC>>;
+constexpr auto CollectorWithinAmplifier
+    = magnitudeWithin<&T::CollectorCurrentIC, keepAtMost<T, &T::CollectorCurrentIC, &T::AmplifierCurrent>>;
 
 const Button Clipping[] = {{"Resistor R1", &T::BiasResistorR1, &Resistance},
                            {"Resistor R2", &T::BiasResistorR2, &Resistance}};
 const Button LoadLine[] = {{"Voltage Vcc", &T::SupplyVoltageVcc, &PositiveVoltage, {atMost(15), atLeast(6)}, Magnitude},
                            {"Current IE", &T::EmitterCurrentIE, &Current, {atMost(0.1)}, Magnitude}};
-const Button Gain[] = {{"Input current Ib", &T::BaseCurrentIb, &Current, {atMost(0.00025)}},
+// The input current is the peak of its swing, which has no sign.
+const Button Gain[] = {{"Input current Ib", &T::BaseCurrentIb, &Current, {atMost(0.00025)}, Magnitude},
                        {"Resistor RL", &T::LoadResistanceRL, &Resistance}};
 const Button PushPull[] = {{"Voltage Vcc", &T::SupplyVoltageVcc, &PositiveVoltage, {atMost(15)}, Magnitude},
                            {"Speaker Zload", &T::SpeakerImpedanceZ, &Resistance, {}, Strict}};

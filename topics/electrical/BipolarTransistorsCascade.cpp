@@ -81,6 +81,9 @@ QString signalText(const WorkedResult& result) { return resultText(result, volta
 QString equalsImpedance(const WorkedResult& result) { return QStringLiteral(" = ") + impedanceText(result); }
 QString equalsGain(const WorkedResult& result) { return QStringLiteral(" = ") + gainText(result); }
 
+// Re2's value ends before the output's dimension text (from x 440).
+constexpr int16_t ReValueEnd = 436;
+
 // The gains as the circuit page prints them once, each serving two rows:
 // V2 = V1 x Av1 and V3 = V1 x Av1 x Av2 (V3 = V2 x Av2 prints its own
 // figures).  Each row starts from the gains' forms the rows before it
@@ -244,7 +247,7 @@ void BipolarTransistors::DrawCascadedAmplifier()
         label(400, 207, QStringLiteral("-V"), DarkBlue);
         DrawCommands(220, 65, QStringLiteral("c0 r149 nr40 d20 bd63 r70 bd57 bl20 l199 u25 bu60 r100"));
         DrawLine(0, 70, 152, 0, 30, 0, Black);
-        DrawResistor(90, 152, QStringLiteral("s"), Blue, rs);
+        DrawResistor(90, 152, QStringLiteral("s"), Blue, typedText(rs, resistanceText));
         // The input ends before the first transistor's collector resistor
         // (from x 211), a size smaller where a many-figure value needs it.
         const QString inputText
@@ -265,8 +268,8 @@ void BipolarTransistors::DrawCascadedAmplifier()
                               QStringLiteral("V2 = ") + (signalsWorked ? first.result : signalText(v2)), -1, -1);
         DrawVerticalDimension(440, 202, 17, DarkYellow, 0,
                               QStringLiteral("V3 = ") + (signalsWorked ? overall.result : signalText(v3)), -1, -1);
-        DrawResistorVertical(220, 65, QStringLiteral("c"), DarkMagenta, rc);
-        DrawResistorVertical(369, 150, QStringLiteral("e"), DarkYellow, re);
+        DrawResistorVertical(220, 65, QStringLiteral("c"), DarkMagenta, typedText(rc, resistanceText));
+        DrawResistorVertical(369, 150, QStringLiteral("e"), DarkYellow, typedText(re, resistanceText), ReValueEnd);
         DrawNpnTransistor(151, 152, QStringLiteral("TR1"));
         DrawNpnTransistor(300, 120, QStringLiteral("TR2"));
         const int16_t junctions[][2] = {{220, 120}, {369, 205}, {369, 148}, {369, 65}};
@@ -276,16 +279,16 @@ void BipolarTransistors::DrawCascadedAmplifier()
         DrawCommands(20, 152,
                      QStringLiteral("c0 d14 bd20 d14 r130 nu10 r70 nu25 r210 nr50 u124 l52 bd67 nr100 bu29 bl55 l103 "
                                     "nd25 l70"));
-        DrawResistor(20, 152, QStringLiteral("s"), Blue, rs);
+        DrawResistor(20, 152, QStringLiteral("s"), Blue, typedText(rs, resistanceText));
         DrawCircle(0, 20, 175, 12, Blue);
         markup(14, 168, QStringLiteral("Vsub(s)"), Blue);
         label(8, 155, QStringLiteral("+"), Blue);
         label(8, 180, QStringLiteral("-"), Blue);
         DrawNpnTransistor(81, 152, QStringLiteral("TR1"));
-        DrawResistorVertical(220, 128, QStringLiteral("c"), DarkBlue, rc);
+        DrawResistorVertical(220, 128, QStringLiteral("c"), DarkBlue, typedText(rc, resistanceText));
         DrawEarth(185, 200);
         DrawNpnTransistor(310, 114, QStringLiteral("TR2"));
-        DrawResistorVertical(379, 145, QStringLiteral("e"), DarkYellow, re);
+        DrawResistorVertical(379, 145, QStringLiteral("e"), DarkYellow, typedText(re, resistanceText), ReValueEnd);
         DrawDot(480, 200, DarkYellow);
         DrawDot(480, 142, DarkYellow);
         const int16_t junctions[][2]
@@ -360,10 +363,10 @@ void BipolarTransistors::DrawCascadedAmplifier()
     }
     case 1:
         pageHeading(350, 5, QStringLiteral("TR1. Common Emitter Analysis."));
-        plainRow(440, 215, DarkGrey, QStringLiteral("Hie = ") + resistanceText(hie));
-        plainRow(440, 230, DarkGrey, QStringLiteral("Hfe = ") + decimalText(hfe));
-        plainRow(440, 245, DarkGrey, QStringLiteral("Hre = ") + decimalText(hre));
-        plainRow(440, 260, DarkGrey, QStringLiteral("Hoe = ") + transconductanceText(hoe));
+        plainRow(440, 215, DarkGrey, QStringLiteral("Hie = ") + typedText(hie, resistanceText));
+        plainRow(440, 230, DarkGrey, QStringLiteral("Hfe = ") + typedText(hfe, decimalText));
+        plainRow(440, 245, DarkGrey, QStringLiteral("Hre = ") + typedText(hre, decimalText));
+        plainRow(440, 260, DarkGrey, QStringLiteral("Hoe = ") + typedText(hoe, transconductanceText));
         fractionRow(20, 20, DarkBlue, QStringLiteral("Equivalent TR1 load resistance RL"), true,
                     QStringLiteral("Rc") + SpacedTimes + QStringLiteral("Ri2"), QStringLiteral("Rc + Ri2"),
                     equalsImpedance(rl));
@@ -401,10 +404,10 @@ void BipolarTransistors::DrawCascadedAmplifier()
         break;
     case 2:
         pageHeading(20, 5, QStringLiteral("TR2. Emitter Follower Analysis."));
-        plainRow(440, 215, DarkGrey, QStringLiteral("Hic = ") + resistanceText(hic));
-        plainRow(440, 230, DarkGrey, QStringLiteral("Hfc = ") + decimalText(hfc));
-        plainRow(440, 245, DarkGrey, QStringLiteral("Hrc = ") + decimalText(hrc));
-        plainRow(440, 260, DarkGrey, QStringLiteral("Hoc = ") + transconductanceText(hoc));
+        plainRow(440, 215, DarkGrey, QStringLiteral("Hic = ") + typedText(hic, resistanceText));
+        plainRow(440, 230, DarkGrey, QStringLiteral("Hfc = ") + typedText(hfc, decimalText));
+        plainRow(440, 245, DarkGrey, QStringLiteral("Hrc = ") + typedText(hrc, decimalText));
+        plainRow(440, 260, DarkGrey, QStringLiteral("Hoc = ") + typedText(hoc, transconductanceText));
         fractionRow(100, 40, DarkRed, QStringLiteral("Current gain Ai2"), true, QStringLiteral("-hfc"),
                     QStringLiteral("1 + hoc") + SpacedTimes + QStringLiteral("Re"), equalsGain(ai2));
         plainRow(100, 240, DarkBlue,
@@ -482,8 +485,8 @@ void BipolarTransistors::DrawCascadedAmplifier()
         calcFraction(10, 20, QStringLiteral("Equ. TR1 load RL"), true,
                      rlRow.operands[0] + SpacedTimes + rlRow.operands[1],
                      rlRow.operands[2] + QStringLiteral(" + ") + rlRow.operands[3], rlRow.tail());
-        calcFraction(10, 55, QStringLiteral("TR1 current gain Ai1"), true, numberText(-hfe),
-                     QStringLiteral("1 + ") + numberText(hoe) + SpacedTimes + resultNumber(rl), equalsGain(ai1));
+        calcFraction(10, 55, QStringLiteral("TR1 current gain Ai1"), true, typedText(-hfe, plainNumber),
+                     QStringLiteral("1 + ") + typedText(hoe, plainNumber) + SpacedTimes + resultNumber(rl), equalsGain(ai1));
         const StepTexts ri1Row = step({hie, hre, Operand(ai1), Operand(rl)}, inputImpedance, ri1,
                                       BipolarTransistors::signedResistance);
         // Long h-parameters make long rows: each prints whole at one size,
@@ -509,8 +512,8 @@ void BipolarTransistors::DrawCascadedAmplifier()
         break;
     }
     case 2: {
-        calcFraction(10, 20, QStringLiteral("Current gain Ai2"), true, numberText(-hfc),
-                     QStringLiteral("1 + ") + numberText(hoc) + SpacedTimes + numberText(re), equalsGain(ai2));
+        calcFraction(10, 20, QStringLiteral("Current gain Ai2"), true, typedText(-hfc, plainNumber),
+                     QStringLiteral("1 + ") + typedText(hoc, plainNumber) + SpacedTimes + typedText(re, plainNumber), equalsGain(ai2));
         const StepTexts ri2Row = step({hic, hrc, Operand(ai2), re}, inputImpedance, ri2,
                                       BipolarTransistors::signedResistance);
         calcTextAndValue(10, 55,
@@ -543,9 +546,9 @@ void BipolarTransistors::DrawCascadedAmplifier()
         calcFraction(10, 125,
                      QStringLiteral("Current gain Ai = ") + resultNumber(ai2) + SpacedTimes + resultNumber(ai1)
                          + SpacedTimes,
-                     false, numberText(rc), resultNumber(ri2) + QStringLiteral(" + ") + numberText(rc), equalsGain(ai));
+                     false, typedText(rc, plainNumber), resultNumber(ri2) + QStringLiteral(" + ") + typedText(rc, plainNumber), equalsGain(ai));
         calcFraction(10, 170, QStringLiteral("Voltage gain Av = ") + resultNumber(ai) + SpacedTimes, false,
-                     numberText(re), resultNumber(ri1), equalsGain(av));
+                     typedText(re, plainNumber), resultNumber(ri1), equalsGain(av));
         break;
     }
     }

@@ -221,10 +221,10 @@ void BipolarTransistors::DrawDcLoadLine()
     DrawCommands(80, 80, QStringLiteral("C0 D140 R250"));
     label(350, 220, QStringLiteral("VCE(V)"), DarkRed);
     drawLoadLineLabels(false, bias.ie, bias.vce);
-    label(420, 30, QStringLiteral("Vcc = ") + voltageText(bias.vcc), DarkYellow, true);
+    label(420, 30, QStringLiteral("Vcc = ") + typedText(bias.vcc, voltageText), DarkYellow, true);
     label(420, 45, QStringLiteral("VC = ") + voltageText(bias.vc), DarkGrey, true);
     label(420, 60, QStringLiteral("VE = ") + voltageText(bias.ve), DarkGrey, true);
-    label(420, 90, QStringLiteral("IE = ") + currentText(bias.ie), DarkBlue, true);
+    label(420, 90, QStringLiteral("IE = ") + typedText(bias.ie, currentText), DarkBlue, true);
     label(420, 105, QStringLiteral("RC = ") + resultText(bias.rc, resistanceText), Red, true);
     label(420, 120, QStringLiteral("RE = ") + resultText(bias.re, resistanceText), Blue, true);
 
@@ -272,10 +272,10 @@ void BipolarTransistors::DrawAcLoadLine()
     };
     DrawDot(202, 149, Red);
     drawQ();
-    label(420, 30, QStringLiteral("Vcc = ") + voltageText(bias.vcc), DarkYellow, true);
+    label(420, 30, QStringLiteral("Vcc = ") + typedText(bias.vcc, voltageText), DarkYellow, true);
     label(420, 45, QStringLiteral("VC = ") + voltageText(bias.vc), DarkGrey, true);
     label(420, 60, QStringLiteral("VE = ") + voltageText(bias.ve), DarkGrey, true);
-    label(420, 90, QStringLiteral("IE = ") + currentText(bias.ie), DarkBlue, true);
+    label(420, 90, QStringLiteral("IE = ") + typedText(bias.ie, currentText), DarkBlue, true);
     label(420, 105, QStringLiteral("RC = ") + resultText(bias.rc, resistanceText), DarkGreen, true);
     drawLoadLineLabels(true, bias.ie, bias.vce);
 
@@ -331,7 +331,7 @@ void BipolarTransistors::DrawAcCurrentGain()
     const double a = InSingleRange(std::min(static_cast<double>(ib), 0.0002) * 100000.0 * 2.5);
     const double h = InSingleRange(a / 1.414);
 
-    DrawResistorVertical(488, 137, QStringLiteral("L"), DarkCyan, LoadResistanceRL);
+    DrawResistorVertical(488, 137, QStringLiteral("L"), DarkCyan, typedText(LoadResistanceRL, resistanceText));
     DrawNpnTransistor(419, 230, QString());
     DrawCommands(340, 247, QStringLiteral("c0 u17 r80 br68 bu90 u20 bd140 d30 l30 nd10 l118 u19"));
     DrawCircle(0, 340, 260, 15, Blue);
@@ -366,9 +366,9 @@ void BipolarTransistors::DrawAcCurrentGain()
     label(320, 155, QStringLiteral("VCE(V)"), DarkMagenta);
     markup(450, 80, QStringLiteral("Gain hsub(fe) = 170"), DarkRed, true);
     // The base current ends clear of the transistor's "b".
-    const QString baseCurrent = QStringLiteral("Ib = ") + currentText(ib);
+    const QString baseCurrent = QStringLiteral("Ib = ") + typedText(ib, currentText);
     label(static_cast<Int16>(std::min(350, 430 - WidestText({baseCurrent}, TextSize, false))), 215, baseCurrent, Blue);
-    label(450, 20, QStringLiteral("Ib = ") + currentText(ib), Blue, true);
+    label(450, 20, QStringLiteral("Ib = ") + typedText(ib, currentText), Blue, true);
     // The collector current ends short of the load's lead.
     const QString collectorCurrent = QStringLiteral("Ic = ") + resultText(ic, currentText);
     label(static_cast<Int16>(std::min(420, 484 - WidestText({collectorCurrent}, TextSize, false))), 135,
@@ -458,10 +458,10 @@ void BipolarTransistors::DrawAcCurrentGain()
     CalculationsPage page(*this, 148);
     const WorkedResult gain = ic ? quotientResult(*ic, ib) : failedWith(ic);
     if (!ic) {
-        calcFraction(10, 25, QStringLiteral("Stage Gain"), true, ic.failure, numberText(ib),
+        calcFraction(10, 25, QStringLiteral("Stage Gain"), true, ic.failure, typedText(ib, plainNumber),
                      QStringLiteral(" = ") + gain.failure);
         calcText(10, 50, QStringLiteral("Voltage Output = ") + ic.failure + QStringLiteral(" ") + Times
-                             + QStringLiteral(" ") + numberText(LoadResistanceRL) + QStringLiteral(" = ") + vout.failure);
+                             + QStringLiteral(" ") + typedText(LoadResistanceRL, plainNumber) + QStringLiteral(" = ") + vout.failure);
         return;
     }
     // Ic goes into each row with the figures that row's result needs.
@@ -478,8 +478,8 @@ void BipolarTransistors::DrawAcCurrentGain()
 
 void BipolarTransistors::DrawPushPullStage()
 {
-    label(350, 15, QStringLiteral("Vcc = \u00B1") + voltageText(SupplyVoltageVcc), DarkRed, true);
-    label(350, 30, QStringLiteral("Speaker impedance = ") + resistanceText(SpeakerImpedanceZ), DarkGrey, true);
+    label(350, 15, QStringLiteral("Vcc = \u00B1") + typedText(SupplyVoltageVcc, voltageText), DarkRed, true);
+    label(350, 30, QStringLiteral("Speaker impedance = ") + typedText(SpeakerImpedanceZ, resistanceText), DarkGrey, true);
     label(250, 35, QStringLiteral("+Vcc"), DarkRed);
     DrawCommands(149, 50,
                  QStringLiteral("c0 r270 l100 d20 bd150 d20 r80 nr20 l250 bu97 r100 u43 d80 u38 br72 r60 d30 l7 d20 "

@@ -257,7 +257,7 @@ void BipolarTransistors::fillCollectorPowerCurve()
             const BaseTextSizeScope baseSize;
             label(20, 2, QStringLiteral("Transistor Collector Power Curve."), Red);
             label(300, 2, QStringLiteral("Collector Power = VCE ") + Times + QStringLiteral(" IC"), DarkGrey);
-            markup(20, 20, QStringLiteral("Maximum permitted collector Power (Psub(tot)) = ") + powerText(ptot),
+            markup(20, 20, QStringLiteral("Maximum permitted collector Power (Psub(tot)) = ") + worked::typedText(ptot, powerText),
                    DarkBlue);
         }
         CurrentPicture = picture;
@@ -334,7 +334,7 @@ void BipolarTransistors::DrawTwoStageAmplifier()
     const double vin = InputVoltageVin;
     const double va = static_cast<double>(Stage1Gain) * vin;
     const double vb = va * static_cast<double>(Stage2Gain);
-    DrawVerticalDimension(60, 221, 31, DarkMagenta, -1, voltageText(vin), -1, -1);
+    DrawVerticalDimension(60, 221, 31, DarkMagenta, -1, worked::typedText(vin, voltageText), -1, -1);
     DrawVerticalDimension(290, 223, 33, DarkYellow, -1, voltageText(va), -1, -1);
     DrawVerticalDimension(500, 221, 51, DarkRed, -1, voltageText(vb), -1, -1);
 
@@ -384,7 +384,7 @@ void BipolarTransistors::DrawCouplingCapacitors()
     const double fc = CutOffFrequency;
     // A resistor whose value ends before the figure beside it.
     const auto lowerResistor = [](Int16 x, Int16 y, const QString& name, int32_t colour, double value, int16_t end) {
-        clearlabels::resistorVerticalBefore(x, y, name, colour, resistanceText(value), end);
+        clearlabels::resistorVerticalBefore(x, y, name, colour, worked::typedText(value, resistanceText), end);
     };
     const double r1 = BiasResistorR1;
     const double r2 = BiasResistorR2;
@@ -407,11 +407,11 @@ void BipolarTransistors::DrawCouplingCapacitors()
     // The stage is worked out for a 12 V supply.
     SupplyVoltageVcc = 12;
     label(385, 5, QStringLiteral("Vcc = ") + voltageText(SupplyVoltageVcc), DarkGrey);
-    DrawResistorVertical(350, 20, QStringLiteral("c"), Blue, rc);
+    DrawResistorVertical(350, 20, QStringLiteral("c"), Blue, worked::typedText(rc, resistanceText));
     // Re's value ends before the bypass capacitor's plates.
     lowerResistor(350, 133, QStringLiteral("e"), DarkYellow, re, 397);
-    DrawResistorVertical(265, 20, QStringLiteral("1"), Red, r1);
-    DrawResistorVertical(265, 133, QStringLiteral("2"), Red, r2);
+    DrawResistorVertical(265, 20, QStringLiteral("1"), Red, worked::typedText(r1, resistanceText));
+    DrawResistorVertical(265, 133, QStringLiteral("2"), Red, worked::typedText(r2, resistanceText));
     DrawCapacitorVertical(410, 133, QStringLiteral("e"), DarkGrey, 0.0001);
 
     // The input capacitor feeds R1, R2 and Re in parallel.
@@ -492,7 +492,8 @@ void BipolarTransistors::DrawCouplingCapacitors()
     CalculationsPage page(*this, 234);
     int16_t end = 0;
     const qsizetype firstOfSum = printedCount();
-    if (PrintReciprocalSum(10, 40, 8, parallelName, CalcColour, numberText(r1), numberText(r2), numberText(re), end))
+    if (PrintReciprocalSum(10, 40, 8, parallelName, CalcColour, worked::typedText(r1, worked::plainNumber),
+                           worked::typedText(r2, worked::plainNumber), worked::typedText(re, worked::plainNumber), end))
         calcText(end + 10, 40, QStringLiteral(" = ") + resultText(rin, resistanceText));
     // The rows of fractions below stand a clear gap under the sum's
     // denominators as printed, together lower where they must.
@@ -512,7 +513,7 @@ void BipolarTransistors::DrawCouplingCapacitors()
             = last ? worked::step(
                   {worked::typed(fcTrue), lastTrue},
                   [](const double* v) { return 1 / (2 * std::numbers::pi * v[0] * v[1]); }, result, format)
-                   : worked::StepTexts::failed({numberText(static_cast<double>(fcTrue)), last.failure}, result.failure);
+                   : worked::StepTexts::failed({worked::typedText(fcTrue, worked::plainNumber), last.failure}, result.failure);
         calcFraction(10, y, name, true, QStringLiteral("1"),
                      QStringLiteral("2 ") + Times + QStringLiteral(" pi ") + Times + QStringLiteral(" ") + row.operands[0]
                          + QStringLiteral(" ") + Times + QStringLiteral(" ") + row.operands[1],

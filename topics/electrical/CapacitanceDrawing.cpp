@@ -101,7 +101,7 @@ void Capacitance::DrawCapacitorCharging()
 
     DrawBattery(120, 80, 4, -1);
     DrawCommands(120, 80, QStringLiteral("c0 u40 r130 d10 bd55 d30 bd25 d20 l130 u60"));
-    DrawResistorVertical(250, 50, QStringLiteral("1"), DarkGreen, ResistorR);
+    DrawResistorVertical(250, 50, QStringLiteral("1"), DarkGreen, typedText(ResistorR, resistanceText));
     DrawCapacitorVertical(250, 112, QStringLiteral("1"), DarkYellow, CapacitorC);
     // The capacitor's voltage stands right of its value (printed 15 units
     // right of it), its extension lines reaching 7 past it.
@@ -113,7 +113,7 @@ void Capacitance::DrawCapacitorCharging()
     DrawLine(0, 230, 60, 0, 0, 80, DarkBlue);
     DrawArrowDown(230, 140, DarkBlue, 7);
     label(200, 100, QStringLiteral("IC"), DarkBlue);
-    label(70, 95, voltageText(SupplyVoltage), Red);
+    label(70, 95, typedText(SupplyVoltage, voltageText), Red);
 
     const WorkedResult time = productResult(ResistorR, CapacitorC);
     assignResult(ChargeTime, time);
@@ -121,9 +121,9 @@ void Capacitance::DrawCapacitorCharging()
     // stands, as the page works it.
     const double v63 = worked::typedValue(SupplyVoltage) * ChargedAtOneT;
 
-    label(380, 25, QStringLiteral("V = ") + voltageText(SupplyVoltage), DarkRed, true);
-    label(380, 40, QStringLiteral("R = ") + resistanceText(ResistorR), DarkGreen, true);
-    label(380, 55, QStringLiteral("C = ") + capacitanceText(CapacitorC), DarkYellow, true);
+    label(380, 25, QStringLiteral("V = ") + typedText(SupplyVoltage, voltageText), DarkRed, true);
+    label(380, 40, QStringLiteral("R = ") + typedText(ResistorR, resistanceText), DarkGreen, true);
+    label(380, 55, QStringLiteral("C = ") + typedText(CapacitorC, capacitanceText), DarkYellow, true);
     label(380, 70, QStringLiteral("T = ") + resultText(time, timeText), Blue, true);
     label(380, 85, QStringLiteral("V @ y = ") + exactText(v63, voltageText), DarkMagenta, true);
 
@@ -168,10 +168,10 @@ void Capacitance::DrawCapacitorDischarging()
     DrawLine(0, 400, 80, 0, 0, 105, Black);
     label(390, 80, QStringLiteral("V"), DarkGrey);
 
-    DrawResistorVertical(260, 80, QStringLiteral("1"), DarkGreen, ResistorR);
-    label(350, 240, QStringLiteral("R1 = ") + resistanceText(ResistorR), DarkGreen, true);
+    DrawResistorVertical(260, 80, QStringLiteral("1"), DarkGreen, typedText(ResistorR, resistanceText));
+    label(350, 240, QStringLiteral("R1 = ") + typedText(ResistorR, resistanceText), DarkGreen, true);
     DrawCapacitorVertical(200, 100, QStringLiteral("1"), Blue, CapacitorC);
-    label(350, 260, QStringLiteral("C1 = ") + capacitanceText(CapacitorC), Blue, true);
+    label(350, 260, QStringLiteral("C1 = ") + typedText(CapacitorC, capacitanceText), Blue, true);
     DrawSmallDot(200, 170, Black);
 
     const WorkedResult time = productResult(ResistorR, CapacitorC);
@@ -224,7 +224,7 @@ void Capacitance::DrawChargeDischargeCycle()
 
     DrawCommands(50, 95, QStringLiteral("C0 U38 R50 BR50 R85 BR30 R47 D42 BD39 D55 L177 BL30 L55 U48"));
     DrawResistor(93, 57, QStringLiteral("1"), DarkYellow, ResistorR1);
-    DrawResistorVertical(312, 90, QStringLiteral("2"), DarkGreen, ResistorR2);
+    DrawResistorVertical(312, 90, QStringLiteral("2"), DarkGreen, typedText(ResistorR2, resistanceText));
 
     DrawLine(0, 400, 185, 0, 180, 0, Black);
     DrawLine(0, 400, 135, 0, 0, 100, Black);
@@ -296,9 +296,9 @@ void Capacitance::DrawChargeDischargeCycle()
 
     const WorkedResult chargeCurrent = quotientResult(SupplyVoltage, ResistorR1);
     const WorkedResult dischargeCurrent = quotientResult(SupplyVoltage, ResistorR2);
-    label(360, 25, QStringLiteral("Battery Voltage = ") + voltageText(SupplyVoltage), DarkRed, true);
-    label(360, 40, QStringLiteral("R1 = ") + resistanceText(ResistorR1), DarkYellow, true);
-    label(360, 55, QStringLiteral("R2 = ") + resistanceText(ResistorR2), DarkGreen, true);
+    label(360, 25, QStringLiteral("Battery Voltage = ") + typedText(SupplyVoltage, voltageText), DarkRed, true);
+    label(360, 40, QStringLiteral("R1 = ") + typedText(ResistorR1, resistanceText), DarkYellow, true);
+    label(360, 55, QStringLiteral("R2 = ") + typedText(ResistorR2, resistanceText), DarkGreen, true);
     label(360, 70, QStringLiteral("Initial Charge I1 = ") + resultText(chargeCurrent, currentText), Blue, true);
     label(360, 85, QStringLiteral("Initial Discharge I2 = ") + resultText(dischargeCurrent, currentText), Red, true);
 
@@ -360,9 +360,9 @@ void Capacitance::DrawCapacitorValue()
     label(10, 114, QStringLiteral("graphics are not drawn to scale."), Black);
     label(10, 128, QStringLiteral("For multi-plate capacitors see Toolbox."), Black);
 
-    label(20, 20, QStringLiteral("A = ") + areaText(PlateArea), DarkYellow, true);
-    label(20, 40, QStringLiteral("d = ") + decimalText(PlateSpacing) + QStringLiteral("mm"), Red, true);
-    label(20, 60, QStringLiteral("Dielectric Constant = ") + decimalText(DielectricConstant), Blue, true);
+    label(20, 20, QStringLiteral("A = ") + typedText(PlateArea, areaText), DarkYellow, true);
+    label(20, 40, QStringLiteral("d = ") + typedText(PlateSpacing, decimalText) + QStringLiteral("mm"), Red, true);
+    label(20, 60, QStringLiteral("Dielectric Constant = ") + typedText(DielectricConstant, decimalText), Blue, true);
 
     // Square centimetres over millimetres give picofarads, worked from the
     // typed decimals with the 1.13 the formula prints.
@@ -442,7 +442,7 @@ void Capacitance::DrawCapacitorCharge()
     const Operand typedC = typedTrue(CapacitorC);
     const QString capacitance = exactText(typedC.value, capacitanceText);
     label(20, 20, QStringLiteral("Capacitor C = ") + capacitance, DarkRed, true);
-    label(20, 40, QStringLiteral("Voltage across C = ") + voltageText(SupplyVoltage), Red, true);
+    label(20, 40, QStringLiteral("Voltage across C = ") + typedText(SupplyVoltage, voltageText), Red, true);
     label(280, 20, QStringLiteral("Q (coulombs) = C ") + Times + QStringLiteral(" V"), DarkYellow, true);
 
     // Every value is worked from the typed decimals; the window's singles
@@ -559,8 +559,8 @@ void Capacitance::DrawChargingWaveforms()
     DrawCapacitorVertical(180, 90, QString(), DarkMagenta, CapacitorC);
     // R1's value ends before S2's name (from x 235), a size or two smaller
     // where it is long.
-    clearlabels::resistorVerticalBefore(180, 40, QStringLiteral("1"), DarkRed, resistanceText(ResistorR), 233);
-    DrawResistorVertical(258, 90, QStringLiteral("2"), DarkRed, ResistorR);
+    clearlabels::resistorVerticalBefore(180, 40, QStringLiteral("1"), DarkRed, typedText(ResistorR, resistanceText), 233);
+    DrawResistorVertical(258, 90, QStringLiteral("2"), DarkRed, typedText(ResistorR, resistanceText));
     DrawSmallDot(180, 90, Black);
     DrawSmallDot(180, 145, Black);
 
@@ -569,9 +569,9 @@ void Capacitance::DrawChargingWaveforms()
     assignResult(ChargeTime, time);
     const WorkedResult fullCharge = time ? productResult(5, *time) : time;
     const WorkedResult currentLeft = current ? singleResult(*current * CurrentLeftAtOneT) : current;
-    label(380, 20, QStringLiteral("Applied V = ") + voltageText(SupplyVoltage), DarkYellow, true);
-    label(380, 35, QStringLiteral("C = ") + capacitanceText(CapacitorC), DarkMagenta, true);
-    label(380, 50, QStringLiteral("R1 and R2 = ") + resistanceText(ResistorR), DarkRed, true);
+    label(380, 20, QStringLiteral("Applied V = ") + typedText(SupplyVoltage, voltageText), DarkYellow, true);
+    label(380, 35, QStringLiteral("C = ") + typedText(CapacitorC, capacitanceText), DarkMagenta, true);
+    label(380, 50, QStringLiteral("R1 and R2 = ") + typedText(ResistorR, resistanceText), DarkRed, true);
     label(380, 65, QStringLiteral("IC = ") + resultText(current, currentText), Red, true);
     label(380, 80, QStringLiteral("C,R Time constant ") + resultText(time, timeText), DarkRed, true);
     label(380, 95, QStringLiteral("Full Charge ") + resultText(fullCharge, timeText), Black, true);
@@ -681,12 +681,12 @@ void Capacitance::DrawRcTimeConstant()
     DrawCommands(180, 75, QStringLiteral("u35 r38 br30 r32 bd102 l100 u38"));
     DrawBattery(180, 73, 3, -1);
     DrawPushSwitch(220, 25, -1, QStringLiteral("S1"));
-    label(460, 10, QStringLiteral("Applied V = ") + voltageText(volts), Black, true);
+    label(460, 10, QStringLiteral("Applied V = ") + typedText(volts, voltageText), Black, true);
 
-    const QString resistance = resistanceText(ohms);
-    DrawResistorVertical(280, 40, QString(), DarkRed, ohms);
+    const QString resistance = typedText(ohms, resistanceText);
+    DrawResistorVertical(280, 40, QString(), DarkRed, resistance);
     label(460, 25, QStringLiteral("R = ") + resistance, DarkRed, true);
-    label(460, 40, QStringLiteral("C = ") + capacitanceText(farads), DarkMagenta, true);
+    label(460, 40, QStringLiteral("C = ") + typedText(farads, capacitanceText), DarkMagenta, true);
     // The value ends before the leakage resistor's body (from x 342).
     DrawCapacitorVertical(280, 86, QString(), DarkMagenta, farads, 339);
 
@@ -743,7 +743,7 @@ void Capacitance::DrawRcTimeConstant()
 
     label(360, 260, QStringLiteral("Time Constant T = R ") + Times + QStringLiteral(" C"), DarkYellow, true);
     const int16_t askEnd = label(20, 260, QStringLiteral("To find voltage across C when t1 = "), DarkBlue, true);
-    label(askEnd + 10, 260, timeText(t1), DarkBlue, true);
+    label(askEnd + 10, 260, typedText(t1, timeText), DarkBlue, true);
     const int16_t formulaEnd =
         markup(20, 280, QStringLiteral("VC = V ") + Times + QStringLiteral(" (1 - e sup(-t1/T)"), DarkRed, true);
     label(formulaEnd + 1, 280, QStringLiteral(")"), DarkRed, true);
@@ -751,8 +751,8 @@ void Capacitance::DrawRcTimeConstant()
     fraction(currentEnd + 10, 297, QStringLiteral("I"), DarkGreen, true, QStringLiteral("V"), QStringLiteral("R"), true);
 
     CalculationsPage page(*this, 167);
-    QString timeRow = QStringLiteral("Time Constant T = ") + numberText(ohms) + QStringLiteral(" ") + Times
-                      + QStringLiteral(" ") + numberText(farads) + QStringLiteral(" = ") + time.failure;
+    QString timeRow = QStringLiteral("Time Constant T = ") + typedText(ohms, plainNumber) + QStringLiteral(" ") + Times
+                      + QStringLiteral(" ") + typedText(farads, plainNumber) + QStringLiteral(" = ") + time.failure;
     if (time) {
         const StepTexts timeStep = worked::step({worked::typedTrue(ohms), worked::typedTrue(farads)},
                                                 [](const double* v) { return v[0] * v[1]; }, trueT,

@@ -41,9 +41,9 @@ void Capacitors::DrawCapacitorReactance()
     // A capacitor at 0 Hz (or of 0 F) has no reactance that can be worked out.
     const WorkedResult xc = capacitiveReactance(TwoPi, f, c);
     const QString reactance = resultText(xc, resistanceText);
-    label(300, 40, QStringLiteral("C = ") + capacitanceText(c), Red, true, 10);
-    label(300, 60, QStringLiteral("Frequency = ") + frequencyText(f), DarkGreen, true, 10);
-    label(300, 80, QStringLiteral("Reactance of ") + capacitanceText(c) + QStringLiteral(" at ") + frequencyText(f),
+    label(300, 40, QStringLiteral("C = ") + typedText(c, capacitanceText), Red, true, 10);
+    label(300, 60, QStringLiteral("Frequency = ") + typedText(f, frequencyText), DarkGreen, true, 10);
+    label(300, 80, QStringLiteral("Reactance of ") + typedText(c, capacitanceText) + QStringLiteral(" at ") + typedText(f, frequencyText),
           DarkBlue, true, 10);
     label(300, 100, QStringLiteral("Xc = ") + reactance, Blue, true, 10);
     fraction(0, 250, QStringLiteral("Xc"), Blue, true, QStringLiteral("1"),
@@ -59,7 +59,7 @@ void Capacitors::DrawCapacitorReactance()
                      QStringLiteral("= ") + row.result);
     }
 
-    drawReactanceGraph(f, {QStringLiteral("Capacitance = ") + capacitanceText(c), false, 140,
+    drawReactanceGraph(f, {QStringLiteral("Capacitance = ") + typedText(c, capacitanceText), false, 140,
                            [c](double hertz) { return capacitiveReactance(TwoPi, hertz, c); }});
 }
 
@@ -103,10 +103,10 @@ void Capacitors::DrawCapacitorsInSeries()
     for (int n = 0; n < 3; ++n)
         drop[n] = from(current, [&](double i) { return from(xc[n], [i](double x) { return productResult(i, x); }); });
 
-    label(420, 10, QStringLiteral("V = ") + voltageText(v), DarkYellow, true);
-    label(420, 25, QStringLiteral("freq = ") + frequencyText(f), Blue, true);
+    label(420, 10, QStringLiteral("V = ") + typedText(v, voltageText), DarkYellow, true);
+    label(420, 25, QStringLiteral("freq = ") + typedText(f, frequencyText), Blue, true);
     for (int n = 0; n < 3; ++n)
-        label(420, 40 + 15 * n, QStringLiteral("C%1 = ").arg(n + 1) + capacitanceText(c[n]), DarkGrey, true);
+        label(420, 40 + 15 * n, QStringLiteral("C%1 = ").arg(n + 1) + typedText(c[n], capacitanceText), DarkGrey, true);
     label(420, 85, QStringLiteral("Total C = ") + resultText(total, capacitanceText), DarkGrey, true);
     label(420, 100, QStringLiteral("Total Xc = ") + resultText(totalReactance, resistanceText), DarkRed, true);
     label(420, 115, QStringLiteral("I = ") + resultText(current, currentText), DarkBlue, true);
@@ -168,10 +168,10 @@ void Capacitors::DrawCapacitorsInParallel()
     }
     const WorkedResult current = from(reciprocalSum(xc[0], xc[1], xc[2]), [v](double x) { return quotientResult(v, x); });
 
-    label(420, 10, QStringLiteral("V = ") + voltageText(v), DarkMagenta, true);
-    label(420, 25, QStringLiteral("freq = ") + frequencyText(f), Blue, true);
+    label(420, 10, QStringLiteral("V = ") + typedText(v, voltageText), DarkMagenta, true);
+    label(420, 25, QStringLiteral("freq = ") + typedText(f, frequencyText), Blue, true);
     for (int n = 0; n < 3; ++n)
-        label(420, 40 + 15 * n, QStringLiteral("C%1 = ").arg(n + 1) + capacitanceText(c[n]), colours[n], true);
+        label(420, 40 + 15 * n, QStringLiteral("C%1 = ").arg(n + 1) + typedText(c[n], capacitanceText), colours[n], true);
     label(420, 85, QStringLiteral("Total C = ") + resultText(total, capacitanceText), DarkGrey, true);
     label(420, 100, QStringLiteral("Total Xc = ") + resultText(totalReactance, resistanceText), DarkRed, true);
     label(420, 115, QStringLiteral("I = ") + resultText(current, currentText), DarkBlue, true);

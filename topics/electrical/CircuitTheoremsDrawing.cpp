@@ -142,16 +142,16 @@ void CircuitTheorems::DrawSuperposition1()
     // The full circuit.
     label(320, 10, QStringLiteral("|| means in parallel."), Black);
     label(320, 22, QStringLiteral("AC and DC supplies are interchangeable."), Black);
-    const QString p = voltageText(v1);
-    const QString q = voltageText(v2);
+    const QString p = typedText(v1, voltageText);
+    const QString q = typedText(v2, voltageText);
     DrawLine(2, 138, 10, 0, 0, 40, LightGrey);
     DrawLine(2, 138, 150, 0, 0, 30, LightGrey);
     // V1 between its source's wire and the line down from R1's end.
     dimensions::labelBetween(58, 110, QStringLiteral("V1 = ") + p, DarkCyan, 50, 125);
     label(235, 110, QStringLiteral("V2 = ") + q, DarkYellow);
-    DrawResistor(55, 40, QStringLiteral("1"), Blue, r1);
-    DrawResistor(150, 40, QStringLiteral("2"), Red, r2);
-    DrawResistorVertical(138, 65, QStringLiteral("3"), DarkGreen, r3);
+    DrawResistor(55, 40, QStringLiteral("1"), Blue, typedText(r1, resistanceText));
+    DrawResistor(150, 40, QStringLiteral("2"), Red, typedText(r2, resistanceText));
+    DrawResistorVertical(138, 65, QStringLiteral("3"), DarkGreen, typedText(r3, resistanceText));
     DrawCommands(50, 90, QStringLiteral("c0 u50 r10 br60 r18 nd30 r22 br55 r10 d50 bd9 d50 l87 nu35 l88 u52"));
     DrawLine(0, 125, 50, 0, 0, 85, DarkMagenta);
     DrawArrowDown(125, 135, DarkMagenta, 6);
@@ -227,9 +227,9 @@ void CircuitTheorems::DrawSuperposition1()
         setCaseButton(QStringLiteral("Short V1"));
         // V1 between its source's wire and R3's lead.
         dimensions::labelBetween(240, 265, QStringLiteral("V1 = ") + p, DarkCyan, 230, 317);
-        DrawResistor(235, 190, QStringLiteral("1"), Blue, r1);
-        DrawResistorVertical(400, 215, QStringLiteral("2"), Red, r2);
-        DrawResistorVertical(318, 215, QStringLiteral("3"), DarkGreen, r3);
+        DrawResistor(235, 190, QStringLiteral("1"), Blue, typedText(r1, resistanceText));
+        DrawResistorVertical(400, 215, QStringLiteral("2"), Red, typedText(r2, resistanceText));
+        DrawResistorVertical(318, 215, QStringLiteral("3"), DarkGreen, typedText(r3, resistanceText));
         DrawCommands(230, 240, QStringLiteral("c0 u50 r10 br60 r18 nd30 r82 d35 bd40 d35 l82 nu35 l88 u50"));
         DrawBattery(230, 240, 1, -1);
         label(fraction(300, 80, QStringLiteral("R2 || R3"), Black, true, QStringLiteral("R2 ") + Times + QStringLiteral(" R3"), QStringLiteral("R2 + R3")) + 10, 80, Equals + b, Black);
@@ -244,9 +244,9 @@ void CircuitTheorems::DrawSuperposition1()
         // V1 shorted: V2 alone, R1 in parallel with R3.
         setCaseButton(QStringLiteral("Short V2"));
         label(445, 265, QStringLiteral("V2 = ") + q, DarkYellow);
-        DrawResistorVertical(330, 215, QStringLiteral("1"), Blue, r1);
-        DrawResistorVertical(418, 215, QStringLiteral("3"), DarkGreen, r3);
-        DrawResistor(430, 190, QStringLiteral("2"), Red, r2);
+        DrawResistorVertical(330, 215, QStringLiteral("1"), Blue, typedText(r1, resistanceText));
+        DrawResistorVertical(418, 215, QStringLiteral("3"), DarkGreen, typedText(r3, resistanceText));
+        DrawResistor(430, 190, QStringLiteral("2"), Red, typedText(r2, resistanceText));
         DrawCommands(330, 220, QStringLiteral("c0 u30 r88 nd30 r22 br55 r10 d51 bd9 br1 d50 l88 nu35 l88 u32"));
         DrawBattery(505, 240, 1, -1);
         label(fraction(300, 80, QStringLiteral("R1 || R3"), Black, true, QStringLiteral("R1 ") + Times + QStringLiteral(" R3"), QStringLiteral("R1 + R3")) + 10, 80, Equals + a, Black);
@@ -325,22 +325,22 @@ void CircuitTheorems::DrawSuperposition2()
 
     // The full circuit.
     DrawCommands(50, 65, QStringLiteral("c0 u25 r30 br60 r240 nd25 r50 br60 r30 d26 bd30 d25 l140 nu25 l330 u26"));
-    const QString p = voltageText(v1);
-    const QString q = voltageText(v2);
+    const QString p = typedText(v1, voltageText);
+    const QString q = typedText(v2, voltageText);
     label(255, 20, QStringLiteral("R = 5ohms"), DarkRed);
     DrawLine(12, 320, 40, 0, 40, 0, DarkRed);
     DrawLine(0, 230, 32, 0, 100, 16, LightGrey, QStringLiteral("BF"));
     DrawCircle(-3, 230, 40, 10, Yellow, 0, 0, 1.5);
     DrawCircle(-2, 330, 40, 10, LightGrey, 0, 0, 1.5);
     DrawLine(12, 210, 40, 0, 20, 0, DarkRed);
-    DrawResistor(75, 40, QStringLiteral("a"), Blue, ra);
-    DrawResistor(425, 40, QStringLiteral("b"), Red, rb);
+    DrawResistor(75, 40, QStringLiteral("a"), Blue, typedText(ra, resistanceText));
+    DrawResistor(425, 40, QStringLiteral("b"), Red, typedText(rb, resistanceText));
     DrawLine(2, 20, 10, 0, 135, 140, DarkGrey, QStringLiteral("B"));
     DrawLine(2, 415, 10, 0, 135, 140, DarkGrey, QStringLiteral("B"));
     // R1's value right of its body where it ends before V2's outline, else
     // left of the body's top, above the VR arrow and before its end mark.
     DrawResistorVertical(380, 53, QStringLiteral("1"), DarkGreen, QString());
-    const QString r1Text = resistanceText(r1);
+    const QString r1Text = typedText(r1, resistanceText);
     const int r1Width = WidestText({r1Text}, 7, false);
     const bool r1Right = 380 + 11 + r1Width <= 415 - 2;
     label(r1Right ? 380 + 11 : 360 - 3 - r1Width, r1Right ? 53 + 26 : 53 + 12, r1Text, DarkGreen, false, 7);
@@ -377,10 +377,10 @@ void CircuitTheorems::DrawSuperposition2()
     // Equivalent circuit with V2 shorted.
     label(40, 265, QStringLiteral("Equivalent circuit with V2 shorted."), Black);
     DrawCommands(50, 205, QStringLiteral("c0 u25 r30 br60 r20 br61 d24 nl72 bd56 l170 u26"));
-    DrawResistor(75, 180, QStringLiteral("a"), Blue, ra);
+    DrawResistor(75, 180, QStringLiteral("a"), Blue, typedText(ra, resistanceText));
     DrawResistor(150, 180, QString(), DarkRed, Cable);
-    DrawResistorVertical(150, 205, QStringLiteral("1"), DarkGreen, r1);
-    DrawResistorVertical(220, 205, QStringLiteral("b"), Red, rb);
+    DrawResistorVertical(150, 205, QStringLiteral("1"), DarkGreen, typedText(r1, resistanceText));
+    DrawResistorVertical(220, 205, QStringLiteral("b"), Red, typedText(rb, resistanceText));
     sourceLabel(v1Place, 245, v1Label, DarkCyan);
     drawGenerator(50, 220, 18, 8, DarkCyan);
     mark(30, 195, QStringLiteral("+"));
@@ -389,10 +389,10 @@ void CircuitTheorems::DrawSuperposition2()
     // Equivalent circuit with V1 shorted.
     label(340, 265, QStringLiteral("Equivalent circuit with V1 shorted."), Black);
     DrawCommands(520, 205, QStringLiteral("c0 u25 l37 bl50 l13 nd25 l15 bl65 d26 bd54 r180 u26"));
-    DrawResistor(425, 180, QStringLiteral("b"), Red, rb);
+    DrawResistor(425, 180, QStringLiteral("b"), Red, typedText(rb, resistanceText));
     DrawResistor(340, 180, QString(), DarkRed, Cable);
-    DrawResistorVertical(420, 205, QStringLiteral("1"), DarkGreen, r1);
-    DrawResistorVertical(340, 205, QStringLiteral("a"), Blue, ra);
+    DrawResistorVertical(420, 205, QStringLiteral("1"), DarkGreen, typedText(r1, resistanceText));
+    DrawResistorVertical(340, 205, QStringLiteral("a"), Blue, typedText(ra, resistanceText));
     sourceLabel(v2Place, 245, v2Label, DarkYellow);
     drawGenerator(520, 220, 18, 8, DarkCyan);
 
@@ -482,9 +482,9 @@ void CircuitTheorems::DrawConstantVoltageSource()
     DrawLine(0, 100, 10, 0, 140, 180, Green, QStringLiteral("BF"));
     DrawLine(0, 100, 10, 0, 140, 180, Black, QStringLiteral("B"));
     DrawCommands(150, 120, QStringLiteral("c0 u20 bu50 u25 r200 d50 bd50 d50 l200 u25"));
-    DrawResistorVertical(150, 50, QStringLiteral("s"), Red, rs);
+    DrawResistorVertical(150, 50, QStringLiteral("s"), Red, typedText(rs, resistanceText));
     drawGenerator(150, 136, 18, 8, DarkRed);
-    DrawResistorVertical(350, 70, QStringLiteral("load"), Blue, rl);
+    DrawResistorVertical(350, 70, QStringLiteral("load"), Blue, typedText(rl, resistanceText));
     DrawDot(240, 25, DarkGreen);
     DrawDot(240, 175, DarkGreen);
     DrawLine(0, 355, 65, 0, 80, 0, DarkGrey);
@@ -498,11 +498,11 @@ void CircuitTheorems::DrawConstantVoltageSource()
     const StepTexts vloadRow = il ? step(
                                    {typed(rl), trueLoadCurrent}, [](const double* v) { return v[0] * v[1]; },
                                    typedValue(rl) * trueLoadCurrent, voltageText)
-                                  : StepTexts::failed({numberText(rl), il.failure}, vload.failure);
+                                  : StepTexts::failed({typedText(rl, plainNumber), il.failure}, vload.failure);
     const QString b = vloadRow.result;
     DrawVerticalDimension(440, 130, 25, Red, 0, b, 0, -1);
     // Vs between the generator and the edge of the source's box.
-    dimensions::verticalBetween(180, 160, 20, DarkRed, QStringLiteral("Vs = ") + voltageText(vs), 168, 240);
+    dimensions::verticalBetween(180, 160, 20, DarkRed, QStringLiteral("Vs = ") + typedText(vs, voltageText), 168, 240);
     DrawHorizontalDimension(255, 15, 60, DarkBlue, resultText(il, currentText), 0, -1);
 
     // A source without internal resistance has no finite short-circuit
@@ -595,11 +595,11 @@ void CircuitTheorems::DrawConstantCurrentGenerator()
     DrawLine(0, 90, 10, 0, 255, 140, Black, QStringLiteral("B"));
     DrawCommands(200, 57, QStringLiteral("c0 u25 r60 nd25 r120 bd90 l120 nu25 l60 u25"));
     drawCurrentSource(200, 70);
-    DrawResistorVertical(260, 50, QStringLiteral("p"), DarkGreen, rp);
+    DrawResistorVertical(260, 50, QStringLiteral("p"), DarkGreen, typedText(rp, resistanceText));
     DrawCommands(380, 32, QStringLiteral("c0 r100 d20 bd50 d20 l100"));
-    DrawResistorVertical(480, 50, QStringLiteral("load"), Red, rl);
+    DrawResistorVertical(480, 50, QStringLiteral("load"), Red, typedText(rl, resistanceText));
     // Is between the edge of the generator's box and its current source.
-    dimensions::verticalBetween(110, 120, 33, DarkBlue, QStringLiteral("Is = ") + currentText(is), 90, 185);
+    dimensions::verticalBetween(110, 120, 33, DarkBlue, QStringLiteral("Is = ") + typedText(is, currentText), 90, 185);
     DrawDot(345, 32, Magenta);
     DrawDot(345, 122, Magenta);
     SingleStep vStep;
@@ -656,7 +656,7 @@ void CircuitTheorems::DrawConstantCurrentGenerator()
     const auto [shuntFewest, shuntValue] = branchRow(rpValue, rlValue);
     StepTexts loadRow = loadFewest;
     StepTexts shuntRow = shuntFewest;
-    label(270, 220, QStringLiteral("Open circuit current = ") + currentText(is), DarkCyan);
+    label(270, 220, QStringLiteral("Open circuit current = ") + typedText(is, currentText), DarkCyan);
     // A branch that failed carries its word into the sum.
     // A good branch starts from the number its own row restates, gaining
     // only the figures the sum needs.

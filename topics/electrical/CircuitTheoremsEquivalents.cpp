@@ -146,16 +146,16 @@ void CircuitTheorems::DrawThevenin1()
     // The divider without a load.
     DrawCommands(50, 10, QStringLiteral("R80 D20 bd100 D20 L80 "));
     DrawCommands(135, 85, QStringLiteral("c4 r60 bd65 l60"));
-    DrawResistorVertical(130, 30, QStringLiteral("1"), DarkGreen, r1);
-    DrawResistorVertical(130, 80, QStringLiteral("2"), DarkYellow, r2);
-    DrawVerticalDimension(48, 150, 62, DarkMagenta, 0, voltageText(vin), 0, -1);
+    DrawResistorVertical(130, 30, QStringLiteral("1"), DarkGreen, typedText(r1, resistanceText));
+    DrawResistorVertical(130, 80, QStringLiteral("2"), DarkYellow, typedText(r2, resistanceText));
+    DrawVerticalDimension(48, 150, 62, DarkMagenta, 0, typedText(vin, voltageText), 0, -1);
     DrawVerticalDimension(199, 150, 24, DarkRed, 0, b, 0, -1);
     label(50, 160, QStringLiteral("Voltage divider without load."), Black);
 
     // The same network with its input shorted.
     DrawCommands(335, 20, QStringLiteral("c0 d25 l35 d10 bd56 d10 r35 nd25 r35 u11 bu55 u10 l35"));
-    DrawResistorVertical(300, 55, QStringLiteral("1"), DarkGreen, r1);
-    DrawResistorVertical(370, 55, QStringLiteral("2"), DarkYellow, r2);
+    DrawResistorVertical(300, 55, QStringLiteral("1"), DarkGreen, typedText(r1, resistanceText));
+    DrawResistorVertical(370, 55, QStringLiteral("2"), DarkYellow, typedText(r2, resistanceText));
     label(300, 152, QStringLiteral("Equivalent circuit with input shorted "), Black);
     markup(300, 164, QStringLiteral("Rsub(TH) ") + Th + QStringLiteral(" equivalent impedance."), Red);
     markup(300, 176, QStringLiteral("Vsub(TH) ") + Th + QStringLiteral(" equivalent voltage."), DarkCyan);
@@ -259,17 +259,17 @@ void CircuitTheorems::DrawThevenin2()
     // disconnected load.
     DrawCommands(260, 35, QStringLiteral("c0 l45 bl55 l30 d16 bd29 d16 r190 nu10 r110 bu61 l20 bl55 l35 nd10 l70"));
     drawGenerator(130, 65, 18, 8, DarkRed);
-    DrawResistor(150, 35, QStringLiteral("s"), Red, rs);
+    DrawResistor(150, 35, QStringLiteral("s"), Red, typedText(rs, resistanceText));
     terminal(434, 35);
     terminal(434, 96);
     DrawLine(0, 70, 15, 0, 190, 100, DarkGrey, QStringLiteral("B"));
     DrawDot(260, 35, DarkGrey);
     DrawDot(260, 96, DarkGrey);
-    DrawResistorVertical(320, 38, QStringLiteral("1"), Blue, r1);
-    DrawResistor(345, 35, QStringLiteral("2"), Red, r2);
+    DrawResistorVertical(320, 38, QStringLiteral("1"), Blue, typedText(r1, resistanceText));
+    DrawResistor(345, 35, QStringLiteral("2"), Red, typedText(r2, resistanceText));
     DrawResistorVertical(510, 38, QStringLiteral("load"), Blue, 0);
     // V centred on its arrow between the edge of the generator's box and the generator.
-    dimensions::verticalBetween(90, 90, 20, DarkRed, voltageText(v), 70, 112, 0, -1, true);
+    dimensions::verticalBetween(90, 90, 20, DarkRed, typedText(v, voltageText), 70, 112, 0, -1, true);
     DrawCommands(438, 35, QStringLiteral("y2 c7 r72 d10 bd40 d10 l72"));
     // Numbers first: VTH and RTH worked from the typed decimals, each row
     // through the one step that prints its figures; the figure shows the
@@ -295,11 +295,11 @@ void CircuitTheorems::DrawThevenin2()
 
     // The generator replaced by its internal resistance.
     DrawCommands(230, 138, QStringLiteral("c0 u3 r90 nd10 r30 br60 r20 bd61 l110 nu10 l90 u3"));
-    DrawResistorVertical(230, 138, QStringLiteral("int"), Red, rs);
+    DrawResistorVertical(230, 138, QStringLiteral("int"), Red, typedText(rs, resistanceText));
     terminal(434, 135);
     terminal(434, 196);
-    DrawResistorVertical(320, 138, QStringLiteral("1"), Blue, r1);
-    DrawResistor(345, 135, QStringLiteral("2"), Red, r2);
+    DrawResistorVertical(320, 138, QStringLiteral("1"), Blue, typedText(r1, resistanceText));
+    DrawResistor(345, 135, QStringLiteral("2"), Red, typedText(r2, resistanceText));
     SingleStep rthStep;
     if (const SingleStep shunt = parallelStep(r1, rs))
         rthStep = singleStep(static_cast<double>(*shunt) + r2);
@@ -355,13 +355,13 @@ void CircuitTheorems::DrawNorton()
     double vef = 0;
 
     // The T network with its output shorted.
-    DrawResistor(85, 40, QStringLiteral("1"), DarkMagenta, r1);
-    DrawResistor(325, 40, QStringLiteral("3"), Blue, r3);
-    DrawResistorVertical(188, 55, QStringLiteral("2"), DarkGreen, r2);
+    DrawResistor(85, 40, QStringLiteral("1"), DarkMagenta, typedText(r1, resistanceText));
+    DrawResistor(325, 40, QStringLiteral("3"), Blue, typedText(r3, resistanceText));
+    DrawResistorVertical(188, 55, QStringLiteral("2"), DarkGreen, typedText(r2, resistanceText));
     drawGenerator(50, 85, 18, 8, DarkRed);
     DrawCommands(50, 70, QStringLiteral("c0 u30 r40 br51 r47 nd20 r145 br50 r35 bd90 l230 nu20 l137 u30"));
     markup(200, 190, QStringLiteral("Note: Rn is Rsub(TH)"), Black);
-    DrawVerticalDimension(80, 130, 37, DarkRed, 0, QStringLiteral("Vin = ") + voltageText(vin), 0, -1);
+    DrawVerticalDimension(80, 130, 37, DarkRed, 0, QStringLiteral("Vin = ") + typedText(vin, voltageText), 0, -1);
 
     SingleStep rnStep;
     if (const SingleStep shunt = parallelStep(r1, r2))
@@ -481,7 +481,7 @@ void CircuitTheorems::DrawNorton()
     else
         DrawResistorVertical(360, 230, QStringLiteral("n"), Black, rnResult.failure);
     DrawCommands(480, 212, QStringLiteral("c0 r40 d20 bd50 d20 l40"));
-    DrawResistorVertical(520, 230, QStringLiteral("load"), DarkGrey, rl);
+    DrawResistorVertical(520, 230, QStringLiteral("load"), DarkGrey, typedText(rl, resistanceText));
     // In's arrow, its value between the V(ef) row below the worked lines
     // and the current source's circles (x 285) however long it prints.
     constexpr int16_t VefX = -20;

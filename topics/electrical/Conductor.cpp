@@ -525,13 +525,13 @@ void Conductor::DrawCableResistance()
 
     const QString times = timesSign();
     label(-60, 5,
-              QStringLiteral("Cable Resistance (Rm) = ") + resistanceText(CableResistancePerMetre) +
+              QStringLiteral("Cable Resistance (Rm) = ") + worked::typedText(CableResistancePerMetre, resistanceText) +
                   QStringLiteral("-per-metre length"),
               colour::Magenta, true, 8);
 
     // The load and the supply.
     drawShadowedBox(410, 145, 75, 70, colour::LightCyan, colour::Blue);
-    DrawResistorVertical(425, 153, QStringLiteral(" Load"), colour::Green, LoadResistance);
+    DrawResistorVertical(425, 153, QStringLiteral(" Load"), colour::Green, worked::typedText(LoadResistance, resistanceText));
     drawShadowedBox(-58, 115, 75, 70, colour::Yellow, colour::Red);
     label(-52, 140, QStringLiteral("Supply"), colour::Red, true, 10);
     label(-5, 120, QStringLiteral("+"), colour::Red, true, 10);
@@ -553,7 +553,7 @@ void Conductor::DrawCableResistance()
     DrawCircle(OutlinedDisc, 210, 140, 70, colour::Grey, 0, 0, DrumAspect);
     DrawCircle(Disc, 210, 140, 10, colour::Black, 0, 0, DrumAspect);
 
-    PrintTextCentred(200, 200, QStringLiteral("Cable Drum Length (L) = ") + lengthText(CableLength), colour::Brown,
+    PrintTextCentred(200, 200, QStringLiteral("Cable Drum Length (L) = ") + worked::typedText(CableLength, lengthText), colour::Brown,
                      10, 1);
     // Twice a drum length beyond half the single range overflows: no text.
     if (const auto effectiveLength = inRange(2.0 * CableLength))
@@ -566,15 +566,15 @@ void Conductor::DrawCableResistance()
                                 "c9 l25 m-20,-20 l25"));
     DrawCommands(73, 80, QStringLiteral("w2 c0 d25 g65 bu40 c12 e15 r87 e15 u25"));
     DrawCommands(410, 160, QStringLiteral("w2 c12 g35 d85 l50 c0 u45 e15 r50 e20"));
-    DrawDigitalMeter(50, 50, voltageText(SupplyVoltage));
+    DrawDigitalMeter(50, 50, worked::typedText(SupplyVoltage, voltageText));
     DrawDigitalMeter(300, 250, shown(values.loadVoltage, voltageText));
 
     // The equivalent circuit.
     DrawResistor(330, 40, QStringLiteral(" red conductor"), colour::LightRed, static_cast<double>(values.cable / 2));
-    DrawResistorVertical(450, 40, QStringLiteral(" Load"), colour::Green, LoadResistance);
+    DrawResistorVertical(450, 40, QStringLiteral(" Load"), colour::Green, worked::typedText(LoadResistance, resistanceText));
     DrawResistor(330, 95, QStringLiteral(" blue conductor"), colour::LightBlue, static_cast<double>(values.cable / 2));
     DrawCommands(280, 95, QStringLiteral("c0 r60 br50 r60 bu55 l60 bl50 l60"));
-    DrawVerticalDimension(280, 95, 20, colour::Red, -1, QStringLiteral("Supply ") + voltageText(SupplyVoltage), -1,
+    DrawVerticalDimension(280, 95, 20, colour::Red, -1, QStringLiteral("Supply ") + worked::typedText(SupplyVoltage, voltageText), -1,
                           -1);
     label(310, 115, QStringLiteral("Equivalent circuit."), colour::Black, false, 8);
 

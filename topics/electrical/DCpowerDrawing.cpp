@@ -141,12 +141,15 @@ void DCpower::drawOneResistor(int subTopic, KnownSet known, const Unworkable& wo
 {
     setCaption(subTopicCaption());
 
-    // The value column: the two given quantities and the power.
+    // The value column: the two given quantities, with every figure typed,
+    // and the power.
     const auto valueRow = [&](Int16 y, unsigned quantity) {
         const bool shown = known & quantity;
         const auto text = [&](QString (*format)(double), double value) {
             const auto word = words.find(quantity);
-            return shown || word == words.end() ? format(value) : word->second;
+            if (!shown && word != words.end())
+                return word->second;
+            return quantity == KnownP ? format(value) : typedText(value, format);
         };
         switch (quantity) {
         case KnownV: label(400, y, QStringLiteral("V = ") + text(voltageText, Voltage), DarkRed, true); break;
@@ -164,15 +167,23 @@ void DCpower::drawOneResistor(int subTopic, KnownSet known, const Unworkable& wo
     int16_t batteryY = 70;
     DrawBattery(130, batteryY, 4, -1);
     DrawCommands(130, 70, QStringLiteral("c0 U30 R120 D30"));
-    DrawResistorVertical(250, 65, QString(), DarkGreen, (known & KnownR) ? Resistance : 0.0);
+    // The resistor's value as typed where it is given, as worked where not.
+    if (!(known & KnownR))
+        DrawResistorVertical(250, 65, QString(), DarkGreen, 0.0);
+    else if (subTopic == 0)
+        DrawResistorVertical(250, 65, QString(), DarkGreen, Resistance);
+    else
+        DrawResistorVertical(250, 65, QString(), DarkGreen, typedText(Resistance, resistanceText));
     DrawCommands(250, 110, QStringLiteral("C0 D35 L120 U35"));
     DrawCommands(137, 60, QStringLiteral("C1 U15 R100 D95 L100 U15"));
     const auto word = words.find(KnownI);
     // Inside the current loop (137 to 237), ending clear of its right side;
     // a long one prints a size or two smaller and moves left, never onto
     // the loop's left side.
+    // The current as typed where it is given, as worked where it is not.
+    const QString currentShown = subTopic == 2 ? currentText(Current) : typedText(Current, currentText);
     const QString currentLabel =
-        QStringLiteral("I = ") + ((known & KnownI) || word == words.end() ? currentText(Current) : word->second);
+        QStringLiteral("I = ") + ((known & KnownI) || word == words.end() ? currentShown : word->second);
     const int16_t currentSize = FitSizeBefore(160, {currentLabel}, 234, TextSize, false, 5);
     const int16_t currentX =
         std::max<int16_t>(141, FitBefore(160, WidestText({currentLabel}, currentSize, false), 234));
@@ -227,26 +238,29 @@ void DCpower::WritePowerFormulaCalculations(int subTopic, KnownSet known)
         QString b;
         QString tail;
     };
-    const auto equation
-        = [](const Operand& a, const Operand& b, const Work& work, double result, const Format& format) {
-              const StepTexts s = step({a, b}, work, result, {format, ResultForm::Restated, QStringLiteral("= ")});
-              return Equation{s.operands[0], s.operands[1], s.tail()};
-          };
+    // A typed quantity worked back from the others reads as typed.
+    const auto equation = [typedSet](const Operand& a, const Operand& b, const Work& work, double result,
+                                     const Format& format, unsigned quantity) {
+        StepOptions options{format, ResultForm::Restated, QStringLiteral("= ")};
+        options.typedResult = (typedSet & quantity) != 0;
+        const StepTexts s = step({a, b}, work, result, options);
+        return Equation{s.operands[0], s.operands[1], s.tail()};
+    };
     const auto product = [](const double* x) { return x[0] * x[1]; };
     const auto quotient = [](const double* x) { return x[0] / x[1]; };
     const auto squareOver = [](const double* x) { return x[0] * x[0] / x[1]; };
-    const Equation pVI = equation(v, i, product, trueP, powerText);
-    const Equation pVR = equation(v, r, squareOver, trueP, powerText);
-    const Equation pRI = equation(r, i, [](const double* x) { return x[0] * x[1] * x[1]; }, trueP, powerText);
-    const Equation rVI = equation(v, i, quotient, trueR, resistanceText);
-    const Equation rPI = equation(p, i, [](const double* x) { return x[0] / (x[1] * x[1]); }, trueR, resistanceText);
-    const Equation rVP = equation(v, p, squareOver, trueR, resistanceText);
-    const Equation vRI = equation(r, i, product, trueV, voltageText);
-    const Equation vPI = equation(p, i, quotient, trueV, voltageText);
-    const Equation vRP = equation(r, p, [](const double* x) { return std::sqrt(x[0] * x[1]); }, trueV, voltageText);
-    const Equation iVR = equation(v, r, quotient, trueI, currentText);
-    const Equation iPV = equation(p, v, quotient, trueI, currentText);
-    const Equation iPR = equation(p, r, [](const double* x) { return std::sqrt(x[0] / x[1]); }, trueI, currentText);
+    const Equation pVI = equation(v, i, product, trueP, powerText, KnownP);
+    const Equation pVR = equation(v, r, squareOver, trueP, powerText, KnownP);
+    const Equation pRI = equation(r, i, [](const double* x) { return x[0] * x[1] * x[1]; }, trueP, powerText, KnownP);
+    const Equation rVI = equation(v, i, quotient, trueR, resistanceText, KnownR);
+    const Equation rPI = equation(p, i, [](const double* x) { return x[0] / (x[1] * x[1]); }, trueR, resistanceText, KnownR);
+    const Equation rVP = equation(v, p, squareOver, trueR, resistanceText, KnownR);
+    const Equation vRI = equation(r, i, product, trueV, voltageText, KnownV);
+    const Equation vPI = equation(p, i, quotient, trueV, voltageText, KnownV);
+    const Equation vRP = equation(r, p, [](const double* x) { return std::sqrt(x[0] * x[1]); }, trueV, voltageText, KnownV);
+    const Equation iVR = equation(v, r, quotient, trueI, currentText, KnownI);
+    const Equation iPV = equation(p, v, quotient, trueI, currentText, KnownI);
+    const Equation iPR = equation(p, r, [](const double* x) { return std::sqrt(x[0] / x[1]); }, trueI, currentText, KnownI);
     const auto uses = [&](unsigned quantities) { return (known & quantities) == quantities; };
     // An equation that divides by a quantity of 0 has no result to show.
     const auto over = [](double divisor) { return divisor != 0; };
@@ -349,8 +363,8 @@ void DCpower::DrawSeriesResistorPower()
     DrawCommands(130, 95, QStringLiteral("c0 U55 R120 D10"));
     DrawCommands(250, 190, QStringLiteral("c0 D10 L120 U63"));
     DrawCommands(137, 85, QStringLiteral("C1 U40 R100 D150 L100 U40"));
-    label(150, 50, QStringLiteral("I = ") + currentText(i), DarkBlue, false);
-    label(450, 30, QStringLiteral("I = ") + currentText(i), DarkBlue, true);
+    label(150, 50, QStringLiteral("I = ") + typedText(i, currentText), DarkBlue, false);
+    label(450, 30, QStringLiteral("I = ") + typedText(i, currentText), DarkBlue, true);
 
     struct Resistor {
         QString name;
@@ -364,8 +378,8 @@ void DCpower::DrawSeriesResistorPower()
                                           {QStringLiteral("2"), R2, DarkMagenta, 90, 90, {}},
                                           {QStringLiteral("3"), R3, Red, 140, 130, {}}}};
     for (Resistor& r : resistors) {
-        DrawResistorVertical(250, r.top, r.name, r.colour, r.value);
-        label(450, r.valueY, QStringLiteral("R") + r.name + QStringLiteral(" = ") + resistanceText(r.value), r.colour, true);
+        DrawResistorVertical(250, r.top, r.name, r.colour, typedText(r.value, resistanceText));
+        label(450, r.valueY, QStringLiteral("R") + r.name + QStringLiteral(" = ") + typedText(r.value, resistanceText), r.colour, true);
         r.power = product(iSquared, r.value);
         label(450, r.valueY + 20,
               QStringLiteral("P") + r.name + QStringLiteral(" = ") + (r.power ? powerText(*r.power) : outOfRangeText()), r.colour,
@@ -418,7 +432,7 @@ void DCpower::DrawParallelResistorPower()
     // (printed at size 7 from 11 units right of it) needs the room before
     // the next resistor's box (8 units left of its lead).
     const auto nextBranch = [](int16_t x, double value) {
-        return static_cast<int16_t>(std::max(x + 50, x + 11 + WidestText({resistanceText(value)}, 7, false) + 12));
+        return static_cast<int16_t>(std::max(x + 50, x + 11 + WidestText({typedText(value, resistanceText)}, 7, false) + 12));
     };
     const std::array<int16_t, 3> xs = {200, nextBranch(200, R1), nextBranch(nextBranch(200, R1), R2)};
     const QString middle = QString::number(xs[1] - 130);
@@ -437,7 +451,7 @@ void DCpower::DrawParallelResistorPower()
     // The supply's dimension stands right of R3's value (printed at size 7
     // from 11 units right of R3), as far as the value column allows; the
     // wires to it reach it.
-    const int16_t r3End = static_cast<int16_t>(xs[2] + 11 + WidestText({resistanceText(R3)}, 7, false));
+    const int16_t r3End = static_cast<int16_t>(xs[2] + 11 + WidestText({typedText(R3, resistanceText)}, 7, false));
     const int16_t dimensionX = std::clamp<int16_t>(static_cast<int16_t>(r3End + 8), 350, 440);
     const QString reach = QString::number(dimensionX - xs[1]);
     DrawCommands(xs[1] + 4, 47,
@@ -445,7 +459,7 @@ void DCpower::DrawParallelResistorPower()
     DrawVerticalDimension(dimensionX, 167, 52, DarkRed, -1, QStringLiteral("V"), -1, -1);
     DrawSmallDot(xs[1], 60, Black);
     DrawSmallDot(xs[1], 156, Black);
-    label(450, 30, QStringLiteral("V = ") + voltageText(v), DarkRed, true);
+    label(450, 30, QStringLiteral("V = ") + typedText(v, voltageText), DarkRed, true);
 
     struct Branch {
         QString name;
@@ -459,8 +473,8 @@ void DCpower::DrawParallelResistorPower()
                                        {QStringLiteral("2"), R2, Blue, xs[1], 90, {}},
                                        {QStringLiteral("3"), R3, DarkGreen, xs[2], 135, {}}}};
     for (Branch& b : branches) {
-        DrawResistorVertical(b.x, 78, b.name, b.colour, b.value);
-        label(450, b.valueY, QStringLiteral("R") + b.name + QStringLiteral(" = ") + resistanceText(b.value), b.colour, true);
+        DrawResistorVertical(b.x, 78, b.name, b.colour, typedText(b.value, resistanceText));
+        label(450, b.valueY, QStringLiteral("R") + b.name + QStringLiteral(" = ") + typedText(b.value, resistanceText), b.colour, true);
         const WorkedResult current = quotientResult(v, b.value);
         label(450, b.valueY + 15, QStringLiteral("I") + b.name + QStringLiteral(" = ") + resultText(current, currentText),
               b.colour, true);

@@ -112,7 +112,8 @@ struct DividerColumns {
 DividerColumns dividerColumns(int left, const std::array<double, 3>& values)
 {
     const auto labelsWidth = [&values](int k) {
-        return WidestText({QStringLiteral("R%1").arg(k + 1), resistanceText(values[static_cast<size_t>(k)])},
+        return WidestText({QStringLiteral("R%1").arg(k + 1),
+                           worked::typedText(values[static_cast<size_t>(k)], resistanceText)},
                           ResistorLabelSize, false);
     };
     constexpr std::array<int, 2> Spacing = {50, 54};
@@ -146,9 +147,9 @@ DividerColumns drawDividerNetwork(const DividerLayout& at, double r1, double r2,
                             .arg(first + second)
                             .arg(first));
     DrawCommands(r3x, 135, QStringLiteral("c0 D20 L%1 nu20 l%2 U20 BR%2 BD20 D20 L%3 u50").arg(second).arg(first).arg(r2x - x));
-    DrawResistorVertical(r1x, 80, QStringLiteral("1"), at.colours[0], r1);
-    DrawResistorVertical(r2x, 80, QStringLiteral("2"), at.colours[1], r2);
-    DrawResistorVertical(r3x, 80, QStringLiteral("3"), at.colours[2], r3);
+    DrawResistorVertical(r1x, 80, QStringLiteral("1"), at.colours[0], worked::typedText(r1, resistanceText));
+    DrawResistorVertical(r2x, 80, QStringLiteral("2"), at.colours[1], worked::typedText(r2, resistanceText));
+    DrawResistorVertical(r3x, 80, QStringLiteral("3"), at.colours[2], worked::typedText(r3, resistanceText));
 
     // The total current round the outer loop, passing 5 units left of R2;
     // R1's current just right of R1, R3's just left of R3.
@@ -278,14 +279,14 @@ void DcCurrent::DrawCurrentDivider()
     drawDividerNetwork({100, {Red, DarkGreen, DarkMagenta}, {-13, -21, -29}, 60}, r1, r2, r3);
     label(120, 50, QStringLiteral("I = ") + currentText(i), DarkBlue);
     // Left of the battery, ending clear of its cells.
-    const QString supply = voltageText(v);
+    const QString supply = typedText(v, voltageText);
     label(FitBefore(60, WidestText({supply}, TextSize, false), 86), 95, supply, DarkRed);
 
     valueColumn(430, 30,
-                {{QStringLiteral("V = ") + voltageText(v), DarkRed},
-                 {QStringLiteral("R1 = ") + resistanceText(r1), Red},
-                 {QStringLiteral("R2 = ") + resistanceText(r2), DarkGreen},
-                 {QStringLiteral("R3 = ") + resistanceText(r3), DarkMagenta},
+                {{QStringLiteral("V = ") + typedText(v, voltageText), DarkRed},
+                 {QStringLiteral("R1 = ") + typedText(r1, resistanceText), Red},
+                 {QStringLiteral("R2 = ") + typedText(r2, resistanceText), DarkGreen},
+                 {QStringLiteral("R3 = ") + typedText(r3, resistanceText), DarkMagenta},
                  {QStringLiteral("Equiv R = ") + resistanceText(req), DarkYellow},
                  {QStringLiteral("I1 = ") + currentText(i1), Red},
                  {QStringLiteral("I2 = ") + currentText(i2), DarkGreen},
@@ -298,9 +299,9 @@ void DcCurrent::DrawCurrentDivider()
     // operands with the figures that give them.
     const auto quotient = [](const double* v) { return v[0] / v[1]; };
     const StepOptions restatedCurrent{currentText, ResultForm::Restated, QStringLiteral("= ")};
-    const StepTexts s1 = step({v, r1}, quotient, i1, restatedCurrent);
-    const StepTexts s2 = step({v, r2}, quotient, i2, restatedCurrent);
-    const StepTexts s3 = step({v, r3}, quotient, i3, restatedCurrent);
+    const StepTexts s1 = step({typed(v), typed(r1)}, quotient, i1, restatedCurrent);
+    const StepTexts s2 = step({typed(v), typed(r2)}, quotient, i2, restatedCurrent);
+    const StepTexts s3 = step({typed(v), typed(r3)}, quotient, i3, restatedCurrent);
     const StepTexts total = step({{i1, currentText}, {i2, currentText}, {i3, currentText}}, sumOfThree, i, currentText);
 
     CalculationsPage page(*this, 167);
@@ -341,7 +342,7 @@ void DcCurrent::DrawFurtherCurrentDividing()
     DrawCommands(wireX, 50, QStringLiteral("C0 R%1 D30 BD55 D30 L%1").arg(equivX - wireX));
     DrawArrowLeft(wireX, 50, Black, 6);
     DrawArrowLeft(wireX, 165, Black, 6);
-    label(100, 50, QStringLiteral("I = ") + currentText(i), DarkBlue);
+    label(100, 50, QStringLiteral("I = ") + typedText(i, currentText), DarkBlue);
     // The voltage ends clear of R1's labels and body; a long one prints a
     // size or two smaller.
     const QString volts = QStringLiteral("V = ") + voltageText(v);
@@ -349,10 +350,10 @@ void DcCurrent::DrawFurtherCurrentDividing()
           FitSizeBefore(100, {volts}, static_cast<int16_t>(network.x[0] - ResistorHalfBody - 3), TextSize, false, 5));
 
     valueColumn(430, 180,
-                {{QStringLiteral("I = ") + currentText(i), DarkBlue},
-                 {QStringLiteral("R1 = ") + resistanceText(r1), Blue},
-                 {QStringLiteral("R2 = ") + resistanceText(r2), DarkMagenta},
-                 {QStringLiteral("R3 = ") + resistanceText(r3), Red},
+                {{QStringLiteral("I = ") + typedText(i, currentText), DarkBlue},
+                 {QStringLiteral("R1 = ") + typedText(r1, resistanceText), Blue},
+                 {QStringLiteral("R2 = ") + typedText(r2, resistanceText), DarkMagenta},
+                 {QStringLiteral("R3 = ") + typedText(r3, resistanceText), Red},
                  {QStringLiteral("Equiv R = ") + resistanceText(req), DarkGreen},
                  {QStringLiteral("I1 = ") + currentText(i1), Blue},
                  {QStringLiteral("I2 = ") + currentText(i2), DarkMagenta},
@@ -365,9 +366,9 @@ void DcCurrent::DrawFurtherCurrentDividing()
     // operands with the figures that give them.
     const auto share = [](const double* v) { return v[0] * v[1] / v[2]; };
     const StepOptions restatedCurrent{currentText, ResultForm::Restated, QStringLiteral("= ")};
-    const StepTexts s1 = step({i, req, r1}, share, i1, restatedCurrent);
-    const StepTexts s2 = step({i, req, r2}, share, i2, restatedCurrent);
-    const StepTexts s3 = step({i, req, r3}, share, i3, restatedCurrent);
+    const StepTexts s1 = step({typed(i), req, typed(r1)}, share, i1, restatedCurrent);
+    const StepTexts s2 = step({typed(i), req, typed(r2)}, share, i2, restatedCurrent);
+    const StepTexts s3 = step({typed(i), req, typed(r3)}, share, i3, restatedCurrent);
     const StepTexts total = step({{i1, currentText}, {i2, currentText}, {i3, currentText}}, sumOfThree, i, currentText);
 
     CalculationsPage page(*this, 167);
@@ -425,7 +426,7 @@ void DcCurrent::DrawKirchhoffCurrentLaw()
         wire(312, 110, end[0], end[1]);
     wire(385, 110, 410, 110);
     DrawCommands(40, 112, QStringLiteral("c0 d70 br370 u70"));
-    DrawHorizontalDimension(40, 182, 184, DarkRed, voltageText(v), 0, -1);
+    DrawHorizontalDimension(40, 182, 184, DarkRed, typedText(v, voltageText), 0, -1);
     for (int x : {40, 60, 192, 312, 410})
         DrawDot(x, 110, Magenta);
 
@@ -435,13 +436,13 @@ void DcCurrent::DrawKirchhoffCurrentLaw()
     const int16_t afterI = label(50, 95, QStringLiteral("I"), DarkBlue);
 
     valueColumn(480, 30,
-                {{QStringLiteral("V = ") + voltageText(v), DarkRed},
-                 {QStringLiteral("R1 = ") + resistanceText(r[0]), colours[0]},
-                 {QStringLiteral("R2 = ") + resistanceText(r[1]), colours[1]},
-                 {QStringLiteral("R3 = ") + resistanceText(r[2]), colours[2]},
-                 {QStringLiteral("R4 = ") + resistanceText(r[3]), colours[3]},
-                 {QStringLiteral("R5 = ") + resistanceText(r[4]), colours[4]},
-                 {QStringLiteral("R6 = ") + resistanceText(r[5]), colours[5]},
+                {{QStringLiteral("V = ") + typedText(v, voltageText), DarkRed},
+                 {QStringLiteral("R1 = ") + typedText(r[0], resistanceText), colours[0]},
+                 {QStringLiteral("R2 = ") + typedText(r[1], resistanceText), colours[1]},
+                 {QStringLiteral("R3 = ") + typedText(r[2], resistanceText), colours[2]},
+                 {QStringLiteral("R4 = ") + typedText(r[3], resistanceText), colours[3]},
+                 {QStringLiteral("R5 = ") + typedText(r[4], resistanceText), colours[4]},
+                 {QStringLiteral("R6 = ") + typedText(r[5], resistanceText), colours[5]},
                  {QStringLiteral("Total R = ") + resistanceText(rt), DarkRed},
                  {QStringLiteral("Total I = ") + currentText(i), DarkBlue},
                  {QStringLiteral("IR1 = ") + currentText(ir[0]), colours[0]},
@@ -516,12 +517,12 @@ void DcCurrent::DrawFurtherCurrentLaw()
     // Each current inside its loop: from 176 clear of the loop's right side
     // at 253, from 300 clear of its right side at 365; a long value prints a
     // size or two smaller.
-    const QString aText = QStringLiteral("Ia = ") + currentText(ia);
-    const QString bText = QStringLiteral("Ib = ") + currentText(ib);
+    const QString aText = QStringLiteral("Ia = ") + typedText(ia, currentText);
+    const QString bText = QStringLiteral("Ib = ") + typedText(ib, currentText);
     label(176, 105, aText, DarkBlue, false, FitSizeBefore(176, {aText}, 250, TextSize, false, 6));
     label(300, 105, bText, Red, false, FitSizeBefore(300, {bText}, 362, TextSize, false, 6));
-    label(450, 50, QStringLiteral("Ia = ") + currentText(ia), DarkBlue, true, 10);
-    label(450, 70, QStringLiteral("Ib = ") + currentText(ib), Red, true, 10);
+    label(450, 50, QStringLiteral("Ia = ") + typedText(ia, currentText), DarkBlue, true, 10);
+    label(450, 70, QStringLiteral("Ib = ") + typedText(ib, currentText), Red, true, 10);
     label(0, 230, QStringLiteral("IR1 = IR3 - IR2"), DarkGreen, true);
     label(0, 250, QStringLiteral("IR2 = IR3 - IR1"), DarkMagenta, true);
     label(0, 270, QStringLiteral("IR3 = Ia + Ib"), Blue, true);

@@ -120,8 +120,8 @@ void DcVoltage::drawDividerCircuit()
     // inside it.
     DrawCommands(100, 80, QStringLiteral("c0 U50 R180 D20 bd100 D20 L180 U50"));
     DrawCommands(107, 70, QStringLiteral("C1 U35 R157 D130 L157 U35"));
-    DrawResistorVertical(280, 50, QStringLiteral("1"), DarkGreen, ResistorR1);
-    DrawResistorVertical(280, 100, QStringLiteral("2"), DarkGreen, ResistorR2);
+    DrawResistorVertical(280, 50, QStringLiteral("1"), DarkGreen, typedText(ResistorR1, resistanceText));
+    DrawResistorVertical(280, 100, QStringLiteral("2"), DarkGreen, typedText(ResistorR2, resistanceText));
 }
 
 // ---- Voltage divider -------------------------------------------------------
@@ -168,8 +168,12 @@ void DcVoltage::DrawUnloadedDivider()
     const double trueI = current ? static_cast<double>(vin) / (static_cast<double>(r1) + r2) : 0;
     StepTexts rows[4];
     if (current) {
+        // The supply worked back from the current is the typed supply: it
+        // is restated and shown with every figure typed.
+        StepOptions supplyOptions{voltageText, ResultForm::Restated};
+        supplyOptions.typedResult = true;
         rows[0] = step({trueI, typed(r1), typed(r2)}, [](const double* a) { return a[0] * (a[1] + a[2]); }, vin,
-                       {voltageText, ResultForm::Restated});
+                       supplyOptions);
         rows[1] = step({typed(vin), typed(r1), typed(r2)}, [](const double* a) { return a[0] / (a[1] + a[2]); }, trueI,
                        {currentText, ResultForm::Restated, QStringLiteral("= ")});
         rows[2] = step({typed(vin), trueI}, [](const double* a) { return a[0] / a[1]; }, static_cast<double>(r1) + r2,
@@ -177,10 +181,11 @@ void DcVoltage::DrawUnloadedDivider()
         rows[3] = step({trueI, typed(r2)}, [](const double* a) { return a[0] * a[1]; }, trueI * r2,
                        {voltageText, ResultForm::Restated});
     } else {
-        rows[0] = StepTexts::failed({current.failure, numberText(r1), numberText(r2)}, numberText(vin));
-        rows[1] = StepTexts::failed({numberText(vin), numberText(r1), numberText(r2)}, current.failure);
-        rows[2] = StepTexts::failed({numberText(vin), current.failure}, resultNumber(limitResult(rt)));
-        rows[3] = StepTexts::failed({current.failure, numberText(r2)}, current.failure);
+        const auto asTyped = [](double value) { return typedText(value, plainNumber); };
+        rows[0] = StepTexts::failed({current.failure, asTyped(r1), asTyped(r2)}, asTyped(vin));
+        rows[1] = StepTexts::failed({asTyped(vin), asTyped(r1), asTyped(r2)}, current.failure);
+        rows[2] = StepTexts::failed({asTyped(vin), current.failure}, resultNumber(limitResult(rt)));
+        rows[3] = StepTexts::failed({current.failure, asTyped(r2)}, current.failure);
     }
     const auto tailOf = [](const StepTexts& row, const QString& lead) {
         return std::isfinite(row.trueResult) ? row.tail() : lead + row.result;
@@ -274,11 +279,11 @@ void DcVoltage::DrawLoadedDivider()
         fraction(0, 270, byVin, Red, false, inParallel, QStringLiteral("R1 + (") + inParallel + QStringLiteral(")"),
                  true);
         label(20, 295, QStringLiteral("'") + Parallel + QStringLiteral("' means in parallel."), DarkYellow, false);
-        label(400, 60, QStringLiteral("Load = ") + resistanceText(LoadResistance), DarkGreen, true);
+        label(400, 60, QStringLiteral("Load = ") + typedText(LoadResistance, resistanceText), DarkGreen, true);
 
         // The load leads leave a gap for the load resistor from y 110 to 165.
         DrawCommands(280, 105, QStringLiteral("c0 r150 d5 bd55 d5 l150"));
-        DrawResistorVertical(430, 110, QStringLiteral("Load"), DarkGreen, LoadResistance);
+        DrawResistorVertical(430, 110, QStringLiteral("Load"), DarkGreen, typedText(LoadResistance, resistanceText));
 
         // The second block continues the page as it is.
         CalculationsPage page(*this);
@@ -292,7 +297,7 @@ void DcVoltage::DrawLoadedDivider()
         const bool worked = parallel && std::isfinite(trueParallel) && std::isfinite(loaded.trueResult)
                             && r1 + trueParallel != 0;
         const QString rpText = worked ? loaded.operands[1] : numberText(LoadParallelResistance);
-        calcFraction(80, 90, timesVin, false, rpText, numberText(ResistorR1) + QStringLiteral(" + ") + rpText,
+        calcFraction(80, 90, timesVin, false, rpText, (worked ? loaded.operands[2] : typedText(ResistorR1, plainNumber)) + QStringLiteral(" + ") + rpText,
                      worked ? loaded.tail() : QStringLiteral("= ") + (parallel ? undefinedText() : outOfRangeText()));
     }
 

@@ -130,9 +130,9 @@ void DiodeApplications::DrawLedLogicDriver()
     DrawNotGate(120, 177);
     DrawDot(120, 177, DarkRed);
     label(100, 135, QStringLiteral("Logic inverter."), DarkMagenta, true);
-    DrawResistorVertical(250, 50, QStringLiteral("1"), DarkYellow, ResistanceR1);
+    DrawResistorVertical(250, 50, QStringLiteral("1"), DarkYellow, typedText(ResistanceR1, resistanceText));
     label(450, 60, QStringLiteral("Vcc = 5V"), DarkRed, true);
-    label(450, 100, QStringLiteral("R1 = ") + resistanceText(ResistanceR1), DarkYellow, true);
+    label(450, 100, QStringLiteral("R1 = ") + typedText(ResistanceR1, resistanceText), DarkYellow, true);
     DrawSmallDot(250, 37, Black);
 
     // A high input pulls the inverter's output, the LED's cathode, low.  The
@@ -222,16 +222,16 @@ void DiodeApplications::DrawLedSeriesResistor()
     if (lit)
         drawCurrentArrow(80);
 
-    const QString battery = voltageText(BatteryVoltage);
+    const QString battery = typedText(BatteryVoltage, voltageText);
     label(70, 105, battery, DarkRed);
     label(400, 30, QStringLiteral("Battery V = ") + battery, DarkRed, true);
     label(400, 45, QStringLiteral("Vf = 1.9V"), Blue, true);
-    DrawResistorVertical(250, 50, QStringLiteral("1"), DarkGreen, ResistanceR1);
-    label(400, 75, QStringLiteral("R1 = ") + resistanceText(ResistanceR1), DarkGreen, true);
+    DrawResistorVertical(250, 50, QStringLiteral("1"), DarkGreen, typedText(ResistanceR1, resistanceText));
+    label(400, 75, QStringLiteral("R1 = ") + typedText(ResistanceR1, resistanceText), DarkGreen, true);
     label(400, 60, QStringLiteral("VR = ") + voltsShown, DarkYellow, true);
     label(400, 90, QStringLiteral("If = ") + currentShown, DarkBlue, true);
     DrawVerticalDimension(320, 105, 25, DarkYellow, 0, voltsShown, -1, 0);
-    DrawVerticalDimension(320, 170, 25, Blue, 0, conducting ? QStringLiteral("1.9V") : voltageText(ledVolts), -1, 0);
+    DrawVerticalDimension(320, 170, 25, Blue, 0, conducting ? QStringLiteral("1.9V") : typedText(ledVolts, voltageText), -1, 0);
     label(-20, 250, QStringLiteral("VR = Battery V - Vf"), DarkYellow, true);
     fraction(-20, 280, QStringLiteral("If"), DarkBlue, true, QStringLiteral("VR"), QStringLiteral("R"));
 

@@ -36,14 +36,15 @@ using namespace valueKinds;
 using Button = ValueButton<DiodeTheory>;
 using T = DiodeTheory;
 
-// The bias voltages are magnitudes; the point keeps its signs.  A number
-// beyond the single range leaves the value as it was.
+// The bias voltages are magnitudes, and so is the point's current: the
+// point lies on the forward characteristic, whose voltage is positive too.
+// A number beyond the single range leaves the value as it was.
 const Button Forward[] = {
     {"Forward Bias", &T::DiodeVoltage, &PositiveVoltage, {atMost(ForwardBiasLimit)}, Entry::Magnitude}};
 const Button Reverse[] = {
     {"Reverse Bias", &T::DiodeVoltage, &PositiveVoltage, {atMost(ReverseBiasLimit)}, Entry::Magnitude}};
 const Button Point[] = {{"V", &T::DiodeVoltage, &PositiveVoltage, {atMost(PointVoltageLimit)}},
-                        {"I", &T::DiodeCurrent, &Current, {atMost(PointCurrentLimit)}}};
+                        {"I", &T::DiodeCurrent, &Current, {atMost(PointCurrentLimit)}, Entry::Magnitude}};
 
 // Print, copy and notes; the biased junctions and the forward resistance
 // add the calculations.

@@ -305,6 +305,8 @@ INSTANTIATE_TEST_SUITE_P(
         // A large resistance draws a flat triangle: its reactive side's name
         // ends before the value column.
         TypedClearCase{2, {{1, "831300"}}},
+        // The load's many-figure value ends before the inductor's turns.
+        TypedClearCase{6, {{2, "1.000001"}}},
         TypedClearCase{2, {{3, "28000"}}},
         // A current of many figures prints smaller inside the current path.
         TypedClearCase{2, {{1, "10"}, {0, "0.0001001"}}},

@@ -206,6 +206,12 @@ INSTANTIATE_TEST_SUITE_P(
         EntryCase{.subTopic = 0, .button = 1, .typed = "100", .label = "100R",
                   .worked = {"= 0.50 = 500mA", "= 100 = 100R"},
                   .drawn = {"R = 100R", "I = 500mA"}},
+        // A peak current has no sign (the waves show its phase): a typed
+        // minus is dropped, and the label shows the peak in use.
+        EntryCase{.subTopic = 2, .button = 1, .typed = "-0.02", .label = "20mA",
+                  .drawn = {"Peak Current = 20mA"}},
+        EntryCase{.subTopic = 4, .button = 1, .typed = "-0.05", .label = "50mA",
+                  .drawn = {"Peak Current = 50mA"}},
         // The phase of current 2 is held to a quarter cycle either way.
         EntryCase{.subTopic = 1, .button = 2, .typed = "120", .label = " 90\u00B0",
                   .worked = {"Ia = 0.0125 \u00D7 Sin 90 = 0.0125"},
@@ -431,7 +437,13 @@ INSTANTIATE_TEST_SUITE_P(
         // A resultant ending by the 0° axis's end keeps its name clear of "0°".
         TypedClearCase{5, {{1, QStringLiteral("10")}, {3, QStringLiteral("-6.945")}}},
         // A current and an angle of many figures keep the page's rows inside it.
-        TypedClearCase{4, {{1, QStringLiteral("0.000100001")}, {2, QStringLiteral("10.001")}}}));
+        TypedClearCase{4, {{1, QStringLiteral("0.000100001")}, {2, QStringLiteral("10.001")}}},
+        // A negative current's phasor points back across the left half.
+        TypedClearCase{5, {{0, QStringLiteral("-0.0082")}}},
+        TypedClearCase{5, {{2, QStringLiteral("-0.0125")}}},
+        TypedClearCase{5, {{0, QStringLiteral("-0.05")}, {2, QStringLiteral("-0.0125")}}},
+        TypedClearCase{1, {{0, QStringLiteral("-0.02")}}},
+        TypedClearCase{1, {{1, QStringLiteral("-0.05")}}}));
 
 // ---- The oscilloscope exercise -----------------------------------------------------------
 

@@ -203,6 +203,13 @@ INSTANTIATE_TEST_SUITE_P(
         // The limit itself is in range: no message for 100 mA.
         EntryCase{.subTopic = 2, .button = 1, .typed = "0.1", .label = "100mA",
                   .drawn = {"Current = 100mA", "XL = 500R"}},
+        // A peak current has no sign: a typed minus is dropped, here and in
+        // the series circuit, and the label shows the peak in use.
+        EntryCase{.subTopic = 0, .button = 1, .typed = "-0.05", .label = "50mA",
+                  .worked = {"= 1000 = 1k"},
+                  .drawn = {"Current = 50mA", "1k"}},
+        EntryCase{.subTopic = 3, .button = 0, .typed = "-0.5", .label = "500mA",
+                  .drawn = {"I = 500mA", "VR = 100V"}},
         // No limits in the series circuit.
         EntryCase{.subTopic = 3, .button = 0, .typed = "0.5", .label = "500mA",
                   .worked = {"VR = 0.50" + Times + "200 = 100 = 100V", "VC = 0.50" + Times + "2000 = 1000 = 1kV"},

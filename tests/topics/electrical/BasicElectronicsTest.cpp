@@ -611,7 +611,9 @@ TEST_P(BasicElectronicsTypedClearTest, TextsStayClear)
 INSTANTIATE_TEST_SUITE_P(
     LongRows, BasicElectronicsTypedClearTest,
     ::testing::Values(TypedClearCase{4, {{1, QStringLiteral("-0.00038")}, {0, QStringLiteral("-0.00026")},
-                                         {2, QStringLiteral("-0.000365")}}}));
+                                         {2, QStringLiteral("-0.000365")}}},
+                      // A many-figure supply stays inside the picture.
+                      TypedClearCase{2, {{1, QStringLiteral("100")}, {0, QStringLiteral("0.0100001")}}}));
 
 } // namespace
 

@@ -240,6 +240,11 @@ INSTANTIATE_TEST_SUITE_P(
         // voltage takes 8.5 once the user agrees.
         EntryCase{4, 0, "8.5.1", "8.50V", {}, {QStringLiteral("Vcc = \u00B18.50V")}, "Keys not taken.: Not taken: \".1\""},
         EntryCase{6, 1, "2", "3.85A", {}, {"I = 3.85A"}, AtLeast + QStringLiteral("3.85A")},
+        // The currents of the gain and of the output stage flow one way: a
+        // typed minus is dropped, and the label shows the current in use.
+        EntryCase{3, 0, "-0.0002", QStringLiteral("200") + Micro + QStringLiteral("A"), {}, {"Ic = 34mA"}},
+        EntryCase{6, 1, "-6", "6A", {}, {"I = 6A"}},
+        EntryCase{6, 3, "-3", "3A", {}, {}},
         EntryCase{6, 3, "6", "5A", {}, {"5A"}, Restricted + QStringLiteral("5A")},
         EntryCase{6, 2, "30", "12V", {}, {"VCE = 12V"}, Restricted + QStringLiteral("12V")},
         EntryCase{7,
@@ -597,7 +602,10 @@ INSTANTIATE_TEST_SUITE_P(
         TypedClearCase{6, {{1, QStringLiteral("0.0101")}}},
         // A many-figure input amplitude ends before the first stage's
         // collector resistor.
-        TypedClearCase{8, {{1, QStringLiteral("10")}, {0, QStringLiteral("0.0000100001")}}}));
+        TypedClearCase{8, {{1, QStringLiteral("10")}, {0, QStringLiteral("0.0000100001")}}},
+        // A many-figure Re2 ends before the output's dimension text.
+        TypedClearCase{8, {{1, QStringLiteral("10")}, {2, QStringLiteral("10")}, {0, QStringLiteral("0.00001")},
+                           {3, QStringLiteral("10.000001")}}}));
 
 // Long h-parameters typed on the cascade's stage pages: every row of the
 // calculations prints inside the page.

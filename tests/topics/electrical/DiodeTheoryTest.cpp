@@ -86,7 +86,10 @@ INSTANTIATE_TEST_SUITE_P(
         EntryCase{3, 0, "45", "45V", {"= -0.10 = -100mA"}, {"-I = -100mA", "Resistance = 450R"}},
         EntryCase{3, 0, "60", "50V", {}, {"Reverse Bias = -50V"}, RangeLimited + "50V"},
         EntryCase{4, 0, "0.95", "900mV", {}, {"V = 900mV"}, RangeLimited + "900mV"},
-        EntryCase{4, 1, "-0.02", "-15mA", {"= (-42.67) = (-42.67)R"}, {"I = -15mA"}, RangeLimited + "-15mA"},
+        // The point lies on the forward characteristic: its current is a
+        // magnitude, a typed minus dropped (the point stays on the grid).
+        EntryCase{4, 1, "-0.02", "15mA", {"= 42.67 = 42.67R"}, {"I = 15mA"}, RangeLimited + "15mA"},
+        EntryCase{4, 1, "-0.005", "5mA", {"= 128 = 128R"}, {"I = 5mA", "= 128R"}},
         EntryCase{4, 1, "0.02", "15mA", {"= 42.67 = 42.67R"}, {"I = 15mA"}, RangeLimited + "15mA"},
         EntryCase{4, 1, "0.015", "15mA", {}, {}, {}, -1, {{0, "0.9"}}, {"900mV", "15mA"}},
         // No current through the point: its resistance cannot be worked out.

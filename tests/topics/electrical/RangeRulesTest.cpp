@@ -62,7 +62,7 @@ INSTANTIATE_TEST_SUITE_P(
         RangeRuleCase{"DiodeApplications", {1, 0, "15", "12V", {}, {}, Restricted + "12V"}},
         RangeRuleCase{"DiodeTheory", {2, 0, "3", "2V", {}, {}, Restricted + "2V"}},
         RangeRuleCase{"DiodeTheory", {3, 0, "60", "50V", {}, {}, Restricted + "50V"}},
-        RangeRuleCase{"DiodeTheory", {4, 1, "-0.02", "-15mA", {}, {}, Restricted + "-15mA"}},
+        RangeRuleCase{"DiodeTheory", {4, 1, "-0.02", "15mA", {}, {}, Restricted + "15mA"}}, // the point's current is a magnitude
         RangeRuleCase{"ElectricalMachines", {1, 0, "40000", "32000", {}, {}, Restricted + "32000"}},
         RangeRuleCase{"ElectricalMachines", {3, 3, "500", "200R", {}, {}, Restricted + "200R"}},
         RangeRuleCase{"ElectricalTariff", {3, 2, "120", "100", {}, {}, Restricted + "100"}},

@@ -1,67 +1,14 @@
-#include "support/TopicWindowFixture.h"
+#include "support/TypedFiguresCheck.h"
 
-#include "app/AllWindows.h"
-
-#include <QRegularExpression>
-#include <ostream>
-
-// A typed value with more figures than the display keeps (2.655, 15.125)
-// reads with every figure typed wherever its window prints it, on the
-// picture and on the page: never as its two-decimal rounding.
+// The mathematics windows print a typed value with every figure typed.
 
 namespace {
 
-struct TypedFiguresCase {
-    const char* window;
-    int subTopic;
-    int button;
-    const char* typed;
-    QList<QPair<int, QString>> typedFirst = {}; // values typed before it: button, text
-};
-
-void PrintTo(const TypedFiguresCase& c, std::ostream* out)
-{
-    *out << c.window << " sub-topic " << c.subTopic << " button " << c.button << " " << c.typed;
-}
-
-// The two-decimal texts of a typed value (2.66 for 2.655, 15.13 for
-// 15.125, and the other side of the half) standing as a number of their
-// own in a text.
-QRegularExpression roundedForms(const QString& typed)
-{
-    const double value = typed.toDouble();
-    const QString up = QString::number(std::round(value * 100) / 100, 'f', 2);
-    const QString down = QString::number(std::trunc(value * 100) / 100, 'f', 2);
-    const auto number = [](const QString& text) {
-        return QStringLiteral("(?<![0-9.])") + QRegularExpression::escape(text) + QStringLiteral("(?![0-9])");
-    };
-    return QRegularExpression(number(up) + u'|' + number(down));
-}
-
-class MathsTypedFiguresTest : public TopicWindowFixture<TopicForm>,
-                              public ::testing::WithParamInterface<TypedFiguresCase> {
-protected:
-    MathsTypedFiguresTest() : TopicWindowFixture(QString::fromUtf8(GetParam().window)) {}
-
-    void registerWindows(FormRegistry& registry) override { registerAllWindows(registry); }
-};
+class MathsTypedFiguresTest : public TypedFiguresTest {};
 
 TEST_P(MathsTypedFiguresTest, PrintsEveryFigureTyped)
 {
-    const TypedFiguresCase& c = GetParam();
-    ASSERT_NE(open(c.subTopic), nullptr);
-    for (const auto& [button, typed] : c.typedFirst)
-        ASSERT_TRUE(enterValue(window, button, typed)) << button;
-    const QString typed = QString::fromUtf8(c.typed);
-    ASSERT_TRUE(enterValue(window, c.button, typed));
-    const QStringList texts = picture() + calculations();
-    const QRegularExpression rounded = roundedForms(typed);
-    bool shown = false;
-    for (const QString& text : texts) {
-        EXPECT_FALSE(rounded.match(text).hasMatch()) << text.toStdString();
-        shown = shown || text.contains(typed);
-    }
-    EXPECT_TRUE(shown) << texts.join(u'|').toStdString();
+    checkEveryFigureTyped();
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, MathsTypedFiguresTest,

@@ -1,0 +1,53 @@
+#include "support/TypedFiguresCheck.h"
+
+// The electrical windows print a typed value with every figure typed, on
+// their pictures (value rows, symbols, dimensions) and pages (worked rows,
+// and rows whose result could not be worked out).
+
+namespace {
+
+class ElectricalTypedFiguresTest : public TypedFiguresTest {};
+
+TEST_P(ElectricalTypedFiguresTest, PrintsEveryFigureTyped)
+{
+    checkEveryFigureTyped();
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, ElectricalTypedFiguresTest,
+                         ::testing::Values(TypedFiguresCase{"ACmeasurement", 1, 0, "1.005"},
+                                           TypedFiguresCase{"ACmeasurement", 3, 0, "1.005"},
+                                           TypedFiguresCase{"ACmeasurement", 4, 2, "10.005"},
+                                           TypedFiguresCase{"ACmeasurement", 6, 0, "1.005"},
+                                           TypedFiguresCase{"ACpower", 0, 0, "1.005"},
+                                           TypedFiguresCase{"ACpower", 2, 3, "1.005"},
+                                           TypedFiguresCase{"ACpower", 4, 0, "1.005"},
+                                           TypedFiguresCase{"ACtheory", 0, 0, "1.005"},
+                                           TypedFiguresCase{"ACtheory", 1, 2, "10.005"},
+                                           TypedFiguresCase{"ACtheory", 5, 1, "10.005"},
+                                           TypedFiguresCase{"AcVoltsCurrent", 0, 0, "1.005"},
+                                           TypedFiguresCase{"AcVoltsCurrent", 3, 1, "10.005"},
+                                           TypedFiguresCase{"AcVoltsCurrent", 4, 0, "10.005"},
+                                           TypedFiguresCase{"AcVoltsCurrent", 5, 0, "1.005"},
+                                           TypedFiguresCase{"AnalogueMeter", 1, 0, "10.005"},
+                                           TypedFiguresCase{"AnalogueMeter", 3, 1, "10.005"},
+                                           TypedFiguresCase{"BasicElectronics", 0, 0, "1.005"},
+                                           TypedFiguresCase{"BasicElectronics", 3, 1, "10.005"},
+                                           TypedFiguresCase{"BipolarTransistors", 9, 1, "10000.005"},
+                                           TypedFiguresCase{"BipolarTransistors", 3, 1, "10.005"},
+                                           TypedFiguresCase{"BipolarTransistors", 8, 1, "10.005"},
+                                           TypedFiguresCase{"Capacitance", 0, 1, "10.005"},
+                                           TypedFiguresCase{"Capacitance", 2, 0, "1.005"},
+                                           TypedFiguresCase{"Capacitors", 1, 2, "1.005"},
+                                           TypedFiguresCase{"Capacitors", 0, 1, "10.005"},
+                                           TypedFiguresCase{"CircuitTheorems", 0, 2, "10.005"},
+                                           TypedFiguresCase{"CircuitTheorems", 7, 1, "10.005"},
+                                           TypedFiguresCase{"Conductor", 3, 1, "1.005"},
+                                           TypedFiguresCase{"DCpower", 1, 1, "10.005"},
+                                           TypedFiguresCase{"DCpower", 3, 1, "0.10005"},
+                                           TypedFiguresCase{"DcCurrent", 0, 1, "100.005"},
+                                           TypedFiguresCase{"DcCurrent", 2, 0, "10.005"},
+                                           TypedFiguresCase{"DcVoltage", 0, 0, "10.005"},
+                                           TypedFiguresCase{"DiodeApplications", 0, 0, "1.005"},
+                                           TypedFiguresCase{"DiodeApplications", 1, 0, "3.005"}));
+
+} // namespace
