@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr int LabelSize = 8;
+constexpr int AmplifierLabelSize = 8;
 
 // A filled pie without outline, angles in degrees.
 void filledPie(int x, int y, int radius, double fromDegrees, double toDegrees)
@@ -15,9 +15,9 @@ void filledPie(int x, int y, int radius, double fromDegrees, double toDegrees)
     DrawCircle(-4, x, y, radius, LightGrey, fromDegrees * RadiansPerDegree, toDegrees * RadiansPerDegree);
 }
 
-void label(int x, int y, const QString& text, int32_t colour, bool bold)
+void amplifierLabel(int x, int y, const QString& text, int32_t colour, bool bold)
 {
-    PrintText(x, y, text, colour, LabelSize, int16_t(bold ? -1 : 0));
+    PrintText(x, y, text, colour, AmplifierLabelSize, int16_t(bold ? -1 : 0));
 }
 
 } // namespace
@@ -35,9 +35,9 @@ void DrawOpAmp(Int16 x16, Int16 y16)
     DrawCommands(x, y, QStringLiteral("c0 m+65,35 m-65,35 u70 d15 l30 bd40 r30 u20 br65 r30"));
     // The input signs stand clear of the body's curved left edge, centred
     // one over the other.
-    label(x + 13, y + 10, QStringLiteral("-"), Black, true);
-    label(x + 10, y + 48, QStringLiteral("+"), Black, true);
+    amplifierLabel(x + 13, y + 10, QStringLiteral("-"), Black, true);
+    amplifierLabel(x + 10, y + 48, QStringLiteral("+"), Black, true);
     DrawCommands(x + 45, y - 5, QStringLiteral("c8 d30 bd21 d30"));
-    label(x + 50, y - 3, QStringLiteral("+V"), DarkGrey, false);
-    label(x + 50, y + 63, QStringLiteral("-V"), DarkGrey, false);
+    amplifierLabel(x + 50, y - 3, QStringLiteral("+V"), DarkGrey, false);
+    amplifierLabel(x + 50, y + 63, QStringLiteral("-V"), DarkGrey, false);
 }

@@ -7,11 +7,11 @@
 
 namespace {
 
-constexpr int LabelSize = 8;
+constexpr int DiodeLabelSize = 8;
 
-void label(int x, int y, const QString& text, int32_t colour, bool bold = false)
+void diodeLabel(int x, int y, const QString& text, int32_t colour, bool bold = false)
 {
-    PrintText(x, y, text, colour, LabelSize, int16_t(bold ? -1 : 0));
+    PrintText(x, y, text, colour, DiodeLabelSize, int16_t(bold ? -1 : 0));
 }
 
 void line(int x, int y, int dx, int dy, int32_t colour)
@@ -19,7 +19,7 @@ void line(int x, int y, int dx, int dy, int32_t colour)
     DrawLine(0, x, y, 0, dx, dy, colour);
 }
 
-void filledBox(int x, int y, int width, int height, int32_t colour)
+void diodeBox(int x, int y, int width, int height, int32_t colour)
 {
     DrawLine(0, x, y, 0, width, height, colour, QStringLiteral("BF"));
 }
@@ -40,8 +40,8 @@ QString bidirectionalFigure(const char* ending)
 
 void terminalLabels(int x, int y, int32_t colour)
 {
-    label(x + 5, y + 3, QStringLiteral("T2"), colour);
-    label(x + 5, y + 35, QStringLiteral("T1"), colour);
+    diodeLabel(x + 5, y + 3, QStringLiteral("T2"), colour);
+    diodeLabel(x + 5, y + 35, QStringLiteral("T1"), colour);
 }
 
 } // namespace
@@ -52,15 +52,15 @@ void DrawLed(Int16 x16, Int16 y16, int32_t colour, const QString& name)
         return;
     const int x = x16;
     const int y = y16;
-    PrintTextRightAligned(x - 10, y + 24, name, colour, LabelSize, int16_t(0));
+    PrintTextRightAligned(x - 10, y + 24, name, colour, DiodeLabelSize, int16_t(0));
     line(x, y, 0, 19, colour);
     line(x - 12, y + 18, 24, 0, colour);
     line(x - 12, y + 18, 12, 18, colour);
     line(x + 12, y + 18, -12, 18, colour);
-    filledBox(x - 12, y + 36, 24, 3, colour);
+    diodeBox(x - 12, y + 36, 24, 3, colour);
     line(x, y + 38, 0, 17, colour);
-    label(x + 5, y + 6, QStringLiteral("a"), colour, true);
-    label(x + 5, y + 40, QStringLiteral("k"), colour, true);
+    diodeLabel(x + 5, y + 6, QStringLiteral("a"), colour, true);
+    diodeLabel(x + 5, y + 40, QStringLiteral("k"), colour, true);
     lightArrow(x + 15, y + 22, colour);
     lightArrow(x + 15, y + 32, colour);
 }
@@ -72,12 +72,12 @@ void DrawZenerDiode(Int16 x16, Int16 y16, const QString& number, int32_t colour,
     const int x = x16;
     const int y = y16;
     DrawCommands(x, y, QStringLiteral("c0 d20 m-10,+10 r20 m-10,-10 bd11 d23"));
-    filledBox(x - 10, y + 17, 20, 2, Black);
-    filledBox(x - 10, y + 17, 2, 4, Black); // the bar's bent end
-    label(x - 15, y + 3, QStringLiteral("k"), colour);
-    label(x - 15, y + 32, QStringLiteral("a"), colour);
-    label(x + 15, y + 18, QStringLiteral("ZD") + number, colour);
-    label(x + 15, y + 28, voltage, colour);
+    diodeBox(x - 10, y + 17, 20, 2, Black);
+    diodeBox(x - 10, y + 17, 2, 4, Black); // the bar's bent end
+    diodeLabel(x - 15, y + 3, QStringLiteral("k"), colour);
+    diodeLabel(x - 15, y + 32, QStringLiteral("a"), colour);
+    diodeLabel(x + 15, y + 18, QStringLiteral("ZD") + number, colour);
+    diodeLabel(x + 15, y + 28, voltage, colour);
 }
 
 void DrawScr(Int16 x16, Int16 y16, const QString& name, int32_t colour)
@@ -86,12 +86,12 @@ void DrawScr(Int16 x16, Int16 y16, const QString& name, int32_t colour)
         return;
     const int x = x16;
     const int y = y16;
-    filledBox(x - 10, y + 32, 20, 2, Black);
+    diodeBox(x - 10, y + 32, 20, 2, Black);
     DrawCommands(x, y, QStringLiteral("c0 d20 l11 m+10,+11 r1 m+10,-11 l10 bd10 nd15 d3 m-15,15 l15"));
-    label(x + 15, y + 3, QStringLiteral("a"), colour);
-    label(x + 15, y + 32, QStringLiteral("k"), colour);
-    label(x - 25, y + 32, QStringLiteral("g"), colour);
-    label(x + 15, y + 18, QStringLiteral("SCR") + name, colour);
+    diodeLabel(x + 15, y + 3, QStringLiteral("a"), colour);
+    diodeLabel(x + 15, y + 32, QStringLiteral("k"), colour);
+    diodeLabel(x - 25, y + 32, QStringLiteral("g"), colour);
+    diodeLabel(x + 15, y + 18, QStringLiteral("SCR") + name, colour);
 }
 
 void DrawTriac(Int16 x16, Int16 y16, int32_t colour)
@@ -102,8 +102,8 @@ void DrawTriac(Int16 x16, Int16 y16, int32_t colour)
     const int y = y16;
     DrawCommands(x, y, bidirectionalFigure("l40  bu12 r40 l18 bd7 bl20 l5 m-15,15 l15 br55 bu10 d15"));
     terminalLabels(x, y, colour);
-    label(x - 50, y + 27, QStringLiteral("G"), colour);
-    label(x + 25, y + 18, QStringLiteral("Triac"), colour);
+    diodeLabel(x - 50, y + 27, QStringLiteral("G"), colour);
+    diodeLabel(x + 25, y + 18, QStringLiteral("Triac"), colour);
 }
 
 void DrawDiac(Int16 x16, Int16 y16, int32_t colour)
@@ -114,5 +114,5 @@ void DrawDiac(Int16 x16, Int16 y16, int32_t colour)
     const int y = y16;
     DrawCommands(x, y, bidirectionalFigure("l40 bu12 r40 l18 bd12 d15"));
     terminalLabels(x, y, colour);
-    label(x + 25, y + 18, QStringLiteral("Diac"), colour);
+    diodeLabel(x + 25, y + 18, QStringLiteral("Diac"), colour);
 }

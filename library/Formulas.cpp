@@ -43,7 +43,7 @@ std::optional<FractionLayout> layoutFraction(const PictureBox& pic, const QStrin
 }
 
 // The quantity name, with " = " when asked for.
-QString label(const QString& name, Int16 withEquals)
+QString formulaLabel(const QString& name, Int16 withEquals)
 {
     return withEquals != 0 ? name + QStringLiteral(" = ") : name;
 }
@@ -57,7 +57,7 @@ std::optional<int16_t> textHeight(const PictureBox& pic, const QString& text)
 
 // A formula's bar and root sign belong to its text: drawn as its strokes
 // (PictureBox::TextStrokes), they reach as far as the text does.
-void drawBar(double x, double y, double length, int32_t colour)
+void formulaBar(double x, double y, double length, int32_t colour)
 {
     const PictureBox::TextStrokes partOfText;
     DrawLine(0, x, y, 0, length, 0, colour);
@@ -108,7 +108,7 @@ QString fractionReading(const QString& numerator, const QString& denominator)
 bool drawStack(int x, double barY, Int16 numeratorY, Int16 denominatorY, const FractionLayout& layout,
                Int16 sizeCode, int32_t colour, int16_t flag, const QString& numerator, const QString& denominator)
 {
-    drawBar(static_cast<double>(x), barY, static_cast<double>(layout.barLength), colour);
+    formulaBar(static_cast<double>(x), barY, static_cast<double>(layout.barLength), colour);
     int16_t numeratorFlag = flag;
     if (!PrintText(x + layout.numeratorShift, numeratorY, numerator, colour, sizeCode, numeratorFlag, 0))
         return false;
@@ -140,7 +140,7 @@ std::optional<RootFigure> printRootLabel(Int16 x, Int16 y, Int16 sizeCode, const
     if (!centre)
         return std::nullopt;
     int16_t width = bold.get();
-    if (!PrintText(x, *centre - *height / 2.0, label(name, withEquals), colour, sizeCode, width, 0))
+    if (!PrintText(x, *centre - *height / 2.0, formulaLabel(name, withEquals), colour, sizeCode, width, 0))
         return std::nullopt;
     bold = width;
     return RootFigure{*layout, *height, *centre, width};
@@ -172,7 +172,7 @@ bool PrintFraction(Int16 x, Int16 y, Int16 sizeCode, const QString& name, int32_
     const int f = *gap;
 
     int16_t labelWidth = flag;
-    if (!PrintMarkup(x, y, label(name, withEquals), colour, sizeCode, labelWidth))
+    if (!PrintMarkup(x, y, formulaLabel(name, withEquals), colour, sizeCode, labelWidth))
         return false;
     const auto left = toInt16(x + labelWidth + f);
     if (!left)
@@ -262,7 +262,7 @@ bool PrintReciprocalSum(Int16 x, Int16 y, Int16 sizeCode, const QString& name, i
     int16_t oneFlag = flag;
     if (!PrintText(l + u / 2.0, y - 1.8 * c / TextScaleY, QStringLiteral("1"), colour, sizeCode, oneFlag, 0))
         return false;
-    drawBar(l + c / 2.0, y - c / 2.0, static_cast<double>(u), colour);
+    formulaBar(l + c / 2.0, y - c / 2.0, static_cast<double>(u), colour);
     QStringList items;
     for (const QString* item : {&item1, &item2, &item3})
         items << fractionReading(QStringLiteral("1"), *item);
@@ -304,7 +304,7 @@ std::optional<int16_t> ReciprocalSumWidth(Int16 sizeCode, bool bold, const QStri
 std::optional<int16_t> SquareRootWidth(Int16 sizeCode, bool bold, const QString& name, Int16 withEquals,
                                        const QString& text)
 {
-    const auto named = MarkupWidth(label(name, withEquals), sizeCode, bold);
+    const auto named = MarkupWidth(formulaLabel(name, withEquals), sizeCode, bold);
     const auto under = MarkupWidth(text, sizeCode, bold);
     if (!named || !under)
         return std::nullopt;
@@ -329,7 +329,7 @@ bool PrintSquareRoot(Int16 x, Int16 y, Int16 sizeCode, const QString& name, int3
     const Int16 textY = *middle - s / 2.0;
 
     int16_t labelWidth = bold;
-    if (!PrintMarkup(x, textY, label(name, withEquals), colour, sizeCode, labelWidth))
+    if (!PrintMarkup(x, textY, formulaLabel(name, withEquals), colour, sizeCode, labelWidth))
         return false;
     int16_t textFlag = bold;
     const qsizetype firstText = pic->textLog().size();

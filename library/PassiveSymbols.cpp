@@ -17,7 +17,7 @@
 
 namespace {
 
-constexpr int LabelSize = 7;
+constexpr int PassiveLabelSize = 7;
 
 // Angles in radians, counterclockwise from the right.
 constexpr double OneDegree = (std::numbers::pi / 180);
@@ -63,17 +63,17 @@ QString valueLabel(double value, Formatter format)
     return format(value);
 }
 
-QString resistanceText(double value)
+QString resistanceLabel(double value)
 {
     return valueLabel(value, [](double v) { QString t; FormatResistance(v, t); return t; });
 }
 
-QString capacitanceText(double value)
+QString capacitanceLabel(double value)
 {
     return valueLabel(value, [](double v) { QString t; FormatCapacitance(v, t); return t; });
 }
 
-QString inductanceText(double value)
+QString inductanceLabel(double value)
 {
     return valueLabel(value, [](double v) { QString t; FormatInductance(v, t); return t; });
 }
@@ -87,7 +87,7 @@ constexpr double InkClearance = 1.0;
 // printed.
 std::optional<QRectF> inkOf(const QString& text)
 {
-    const std::optional<MeasuredText> measured = MeasureText(text, LabelSize, false);
+    const std::optional<MeasuredText> measured = MeasureText(text, PassiveLabelSize, false);
     return measured ? measured->ink : std::nullopt;
 }
 
@@ -109,12 +109,12 @@ int labelYAbove(int y, const std::optional<QRectF>& ink, std::optional<int> top)
 // markup part), so the symbol stops there.
 bool printCentredDesignation(int centreX, int y, const QString& label, int32_t colour, std::optional<int> bodyTop)
 {
-    const std::optional<MeasuredText> measured = MeasureText(label, LabelSize, false);
+    const std::optional<MeasuredText> measured = MeasureText(label, PassiveLabelSize, false);
     if (!measured)
         return false;
     int16_t notBold = 0;
     return PrintMarkup(centreX - measured->width / 2.0, labelYAbove(y, measured->ink, bodyTop), label, colour,
-                       LabelSize, notBold);
+                       PassiveLabelSize, notBold);
 }
 
 // Moves the current point by (dx, dy) picture units.
@@ -153,7 +153,7 @@ void transformerWinding(int x, int y, int turns, double start, double end)
 
 void DrawResistor(Int16 x, Int16 y, const QString& name, int32_t colour, double value)
 {
-    DrawResistor(x, y, name, colour, resistanceText(value));
+    DrawResistor(x, y, name, colour, resistanceLabel(value));
 }
 
 void DrawResistor(Int16 x, Int16 y, const QString& name, int32_t colour, const QString& valueText)
@@ -169,13 +169,13 @@ void DrawResistor(Int16 x, Int16 y, const QString& name, int32_t colour, const Q
     lead(x + 57, y, 13, 0);
     if (!printCentredDesignation(x + 37, y - 18, QStringLiteral("R") + name, colour, y - 6))
         return;
-    PrintTextCentred(x + 37, y + 7, valueText, colour, LabelSize, 0);
+    PrintTextCentred(x + 37, y + 7, valueText, colour, PassiveLabelSize, 0);
 }
 
 void DrawResistorVertical(Int16 x, Int16 y, const QString& name, int32_t colour, double value,
                           std::optional<int16_t> valueEnd)
 {
-    DrawResistorVertical(x, y, name, colour, resistanceText(value), valueEnd);
+    DrawResistorVertical(x, y, name, colour, resistanceLabel(value), valueEnd);
 }
 
 void DrawResistorVertical(Int16 x, Int16 y, const QString& name, int32_t colour, const QString& valueText,
@@ -190,9 +190,9 @@ void DrawResistorVertical(Int16 x, Int16 y, const QString& name, int32_t colour,
     box(x - 8, y + 12, 16, 32, *fill, "BF");
     box(x - 8, y + 12, 16, 32, DarkGrey, "B");
     lead(x, y + 44, 0, 12);
-    PrintText(x + 11, y + 16, QStringLiteral("R") + name, colour, LabelSize, 0);
+    PrintText(x + 11, y + 16, QStringLiteral("R") + name, colour, PassiveLabelSize, 0);
     const int16_t valueX = static_cast<int16_t>(x + 11);
-    const int16_t valueSize = valueEnd ? FitSizeBefore(valueX, {valueText}, *valueEnd, LabelSize, false, 4) : LabelSize;
+    const int16_t valueSize = valueEnd ? FitSizeBefore(valueX, {valueText}, *valueEnd, PassiveLabelSize, false, 4) : PassiveLabelSize;
     PrintText(valueX, y + 26, valueText, colour, valueSize, 0);
 }
 
@@ -207,7 +207,7 @@ void DrawCapacitor(Int16 x, Int16 y, const QString& name, int32_t colour, double
         return;
     box(x + 22, y - 7, 10, 15, White, "BF"); // blank what lay between the leads
     const bool fitsSingle = std::fabs(value) <= FLT_MAX;
-    const QString valueText = fitsSingle ? capacitanceText(static_cast<double>(value)) : QString();
+    const QString valueText = fitsSingle ? capacitanceLabel(static_cast<double>(value)) : QString();
     lead(x, y, 19, 0);
     lead(x + 32, y, 19, 0);
     if (value < 0.000001) {
@@ -221,14 +221,14 @@ void DrawCapacitor(Int16 x, Int16 y, const QString& name, int32_t colour, double
         const std::optional<QRectF> ink = inkOf(QStringLiteral("+"));
         const double clearLeft = ink ? std::floor(x + 19 - InkClearance - ink->right()) : x + 10.0;
         PrintText(std::min(x + 10.0, clearLeft), labelYAbove(y - 10, ink, int(y)), QStringLiteral("+"), Black,
-                  LabelSize, 0);
+                  PassiveLabelSize, 0);
     } else {
         box(x + 19, y - 7, 4, 15, colour, "BF");
         hollowBox(x + 28, y - 7, 4, 15, colour);
         const std::optional<QRectF> ink = inkOf(QStringLiteral("+"));
         const double clearRight = ink ? std::ceil(x + 32 + InkClearance - ink->left()) : x + 37.0;
         PrintText(std::max(x + 37.0, clearRight), labelYAbove(y - 10, ink, int(y)), QStringLiteral("+"), Black,
-                  LabelSize, 0);
+                  PassiveLabelSize, 0);
     }
     if (!printCentredDesignation(x + 27, y - 20, QStringLiteral("C") + name, colour, y - 7))
         return;
@@ -244,8 +244,8 @@ std::array<int16_t, 3> CapacitorValueShifts(const std::array<double, 3>& values,
     QVector<int16_t> widths;
     for (std::size_t n = 0; n < values.size(); ++n) {
         const bool fitsSingle = std::fabs(values[n]) <= FLT_MAX;
-        const QString text = fitsSingle ? capacitanceText(static_cast<double>(values[n])) : QString();
-        widths << WidestText({text}, LabelSize, false);
+        const QString text = fitsSingle ? capacitanceLabel(static_cast<double>(values[n])) : QString();
+        widths << WidestText({text}, PassiveLabelSize, false);
         wanted << static_cast<int16_t>(lefts[n] + 27 - widths.back() / 2);
     }
     std::array<int16_t, 3> shifts{};
@@ -262,7 +262,7 @@ void DrawCapacitorVertical(Int16 x, Int16 y, const QString& name, int32_t colour
 {
     if (!x.ok() || !y.ok())
         return;
-    const QString valueText = capacitanceText(value);
+    const QString valueText = capacitanceLabel(value);
     lead(x, y, 0, 23);
     lead(x, y + 33, 0, 23);
     if (value < 0.000001) {
@@ -271,11 +271,11 @@ void DrawCapacitorVertical(Int16 x, Int16 y, const QString& name, int32_t colour
     } else {
         hollowBox(x - 10, y + 22, 20, 4, colour);
         box(x - 10, y + 30, 20, 4, colour, "BF");
-        PrintText(x + 5, y + 12, QStringLiteral("+"), colour, LabelSize, 0);
+        PrintText(x + 5, y + 12, QStringLiteral("+"), colour, PassiveLabelSize, 0);
     }
-    PrintText(x + 15, y + 20, QStringLiteral("C") + name, colour, LabelSize, 0);
+    PrintText(x + 15, y + 20, QStringLiteral("C") + name, colour, PassiveLabelSize, 0);
     const int16_t valueX = static_cast<int16_t>(x + 15);
-    const int16_t valueSize = valueEnd ? FitSizeBefore(valueX, {valueText}, *valueEnd, LabelSize, false, 4) : LabelSize;
+    const int16_t valueSize = valueEnd ? FitSizeBefore(valueX, {valueText}, *valueEnd, PassiveLabelSize, false, 4) : PassiveLabelSize;
     PrintText(valueX, y + 28, valueText, colour, valueSize, 0);
 }
 
@@ -283,7 +283,7 @@ void DrawInductorCoil(Int16 x, Int16 y, ByRef<QString> name, int32_t colour, dou
 {
     if (!x.ok() || !y.ok())
         return;
-    const QString valueText = inductanceText(value);
+    const QString valueText = inductanceLabel(value);
     if (LeadingNumber(name.get()) == 0)
         name = QString();
     lead(x, y, 15, 0);
@@ -295,7 +295,7 @@ void DrawInductorCoil(Int16 x, Int16 y, ByRef<QString> name, int32_t colour, dou
     DrawLine(-2, 0, 0, 0, 12, 0, Black);
     if (!printCentredDesignation(x + 40, y - 17, QStringLiteral("L") + name.get(), colour, std::nullopt))
         return;
-    PrintTextCentred(x + 40, y, valueText, colour, LabelSize, 0);
+    PrintTextCentred(x + 40, y, valueText, colour, PassiveLabelSize, 0);
 }
 
 void DrawInductorVertical(Int16 x, Int16 y, Int16 bulgeRight, const QString& name, Int16 turns, int32_t colour,
@@ -303,7 +303,7 @@ void DrawInductorVertical(Int16 x, Int16 y, Int16 bulgeRight, const QString& nam
 {
     if (!x.ok() || !y.ok() || !bulgeRight.ok() || !turns.ok())
         return;
-    const QString valueText = inductanceText(value);
+    const QString valueText = inductanceLabel(value);
     const bool left = bulgeRight == 0;
     lead(x, y, 0, 12);
     shiftCurrentPoint(0, -7);
@@ -314,9 +314,9 @@ void DrawInductorVertical(Int16 x, Int16 y, Int16 bulgeRight, const QString& nam
     shiftCurrentPoint(0, 8);
     DrawLine(-2, 0, 0, 0, 0, left ? 11 : 10, Black);
     const auto labelX = static_cast<int16_t>(left ? x + 12 : x - 30);
-    PrintText(labelX, y + 20, QStringLiteral("L") + name, colour, LabelSize, 0);
+    PrintText(labelX, y + 20, QStringLiteral("L") + name, colour, PassiveLabelSize, 0);
     const int16_t valueSize =
-        left && valueEnd ? FitSizeBefore(labelX, {valueText}, *valueEnd, LabelSize, false, 4) : LabelSize;
+        left && valueEnd ? FitSizeBefore(labelX, {valueText}, *valueEnd, PassiveLabelSize, false, 4) : PassiveLabelSize;
     PrintText(labelX, y + 28, valueText, colour, valueSize, 0);
 }
 

@@ -94,7 +94,7 @@ void finish(PictureBox& pic, double printX, bool underlineOff)
 
 // A filled bar with both corners included, in a palette colour; false for a
 // colour code outside the palette.
-bool drawBar(PictureBox& pic, int32_t colour, double left, double top, double right, double bottom)
+bool textBar(PictureBox& pic, int32_t colour, double left, double top, double right, double bottom)
 {
     const auto c = paletteColour(colour);
     if (!c)
@@ -114,9 +114,9 @@ bool decorate(PictureBox& pic, int decoration, int32_t colour, double left, doub
         setUnderline(pic, true);
         return true;
     case 2:
-        return drawBar(pic, colour, left, top, right, top + 1);
+        return textBar(pic, colour, left, top, right, top + 1);
     case 3:
-        return drawBar(pic, colour, left, top - 2, right, top - 1) && drawBar(pic, colour, left, top + 1, right, top + 2);
+        return textBar(pic, colour, left, top - 2, right, top - 1) && textBar(pic, colour, left, top + 1, right, top + 2);
     default:
         return true;
     }
@@ -131,7 +131,7 @@ bool decorateVariant(PictureBox& pic, int decoration, int32_t colour, double lef
         setUnderline(pic, true);
         return true;
     case 2:
-        return drawBar(pic, colour, left - 1, top - 1, left - 1 + width, top);
+        return textBar(pic, colour, left - 1, top - 1, left - 1 + width, top);
     default:
         return true;
     }

@@ -47,7 +47,7 @@ int px(int twips)
     return platform::pixelsFromTwips(twips).value_or(0);
 }
 
-QRect twipsRect(int left, int top, int width, int height)
+QRect inputTwipsRect(int left, int top, int width, int height)
 {
     return QRect(px(left), px(top), px(width), px(height));
 }
@@ -92,11 +92,11 @@ void InputForm::createControls()
     QWidget* box = Input_Value_Box;
 
     Message = new Label(box);
-    Message->setGeometry(twipsRect(KeypadLeft, 240, 2655, 375));
+    Message->setGeometry(inputTwipsRect(KeypadLeft, 240, 2655, 375));
     // Beside the text box, in the unit buttons' place, which it takes while
     // keys are held back; dark red and bold, so that it is seen.
     KeysNote = new Label(box);
-    KeysNote->setGeometry(twipsRect(3240, 1800, 2175, 1335));
+    KeysNote->setGeometry(inputTwipsRect(3240, 1800, 2175, 1335));
     KeysNote->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     KeysNote->setWordWrap(true);
     {
@@ -109,25 +109,25 @@ void InputForm::createControls()
     }
     KeysNote->hide();
     Heading = new Label(box);
-    Heading->setGeometry(twipsRect(2880, 360, 1935, 255));
+    Heading->setGeometry(inputTwipsRect(2880, 360, 1935, 255));
     Label1 = new Label(QStringLiteral("Actual Value"), box);
-    Label1->setGeometry(twipsRect(360, 1800, 735, 375));
+    Label1->setGeometry(inputTwipsRect(360, 1800, 735, 375));
     InputValue = new TextBox(box);
-    InputValue->setGeometry(twipsRect(1200, 1800, 1935, 375));
+    InputValue->setGeometry(inputTwipsRect(1200, 1800, 1935, 375));
     Label2 = new Label(QStringLiteral("Formatted Value"), box);
-    Label2->setGeometry(twipsRect(360, 2280, 735, 375));
+    Label2->setGeometry(inputTwipsRect(360, 2280, 735, 375));
     OutputValue = new Label(box);
-    OutputValue->setGeometry(twipsRect(1200, 2280, 1935, 375));
+    OutputValue->setGeometry(inputTwipsRect(1200, 2280, 1935, 375));
     placeKeypad();
     for (int n = 1; n <= 3; ++n) {
         auto* button = new CommandButton(QStringLiteral("Command1"), box);
-        button->setGeometry(twipsRect(3240, 1800 + (n - 1) * 480, 2175, 375));
+        button->setGeometry(inputTwipsRect(3240, 1800 + (n - 1) * 480, 2175, 375));
         MultOption.add(n, button);
     }
     Cancel = new CommandButton(QStringLiteral("Cancel"), box);
-    Cancel->setGeometry(twipsRect(240, 2760, 855, 375));
+    Cancel->setGeometry(inputTwipsRect(240, 2760, 855, 375));
     OK = new CommandButton(QStringLiteral("OK"), box);
-    OK->setGeometry(twipsRect(1200, 2760, 1935, 375));
+    OK->setGeometry(inputTwipsRect(1200, 2760, 1935, 375));
 
     connect(Heading, &Label::changed, this, &InputForm::setUnitButtonsForKind);
     connect(InputValue, &TextBox::keyPress, this, &InputForm::keyPressed);
@@ -145,7 +145,7 @@ void InputForm::placeKeypad()
 {
     auto place = [this](int key, int left, int top, int width) {
         auto* button = new CommandButton(Input_Value_Box);
-        button->setGeometry(twipsRect(left, top, width, KeySize));
+        button->setGeometry(inputTwipsRect(left, top, width, KeySize));
         Digits.add(key, button);
     };
     for (int key = 0; key <= 9; ++key)

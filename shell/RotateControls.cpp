@@ -11,7 +11,7 @@
 
 namespace {
 
-QRect twipsRect(int left, int top, int width, int height)
+QRect rotateTwipsRect(int left, int top, int width, int height)
 {
     const auto pixels = [](int twips) { return platform::pixelsFromTwips(twips).value_or(0); };
     return {pixels(left), pixels(top), pixels(width), pixels(height)};
@@ -49,7 +49,7 @@ RotateControls createRotateControls(TopicForm& window, Panel& panel, const Rotat
     for (size_t i = 0; i < controls.upDowns.size(); ++i) {
         auto* upDown = new UpDown(&panel);
         upDown->setObjectName(QStringLiteral("UpDown1_%1").arg(i));
-        upDown->setGeometry(twipsRect(lefts[i], 240, 240, 615));
+        upDown->setGeometry(rotateTwipsRect(lefts[i], 240, 240, 615));
         const double step = steps[i];
         QObject::connect(upDown, &UpDown::upClicked, &window, [&window, turn, step] {
             ActiveTopicForm = &window;
@@ -64,12 +64,12 @@ RotateControls createRotateControls(TopicForm& window, Panel& panel, const Rotat
     }
     controls.caption = new Label(QStringLiteral("Rotate"), &panel);
     controls.caption->setObjectName(QStringLiteral("Label1"));
-    controls.caption->setGeometry(twipsRect(places.labelsLeft, 240, 735, 255));
+    controls.caption->setGeometry(rotateTwipsRect(places.labelsLeft, 240, 735, 255));
     controls.caption->setAlignment(Qt::AlignCenter);
     controls.caption->hide();
     controls.angle = new Label(&panel);
     controls.angle->setObjectName(QStringLiteral("Label2"));
-    controls.angle->setGeometry(twipsRect(places.labelsLeft, places.angleTop, 735, 375));
+    controls.angle->setGeometry(rotateTwipsRect(places.labelsLeft, places.angleTop, 735, 375));
     controls.angle->setAlignment(Qt::AlignCenter);
     controls.angle->setFrameStyle(QFrame::Box | QFrame::Plain);
     controls.angle->hide();

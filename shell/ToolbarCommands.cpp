@@ -22,12 +22,9 @@
 
 namespace {
 
-constexpr int DefaultFormWidth = 10875; // twips
-constexpr int DefaultFormHeight = 8055;
 constexpr double WidthStep = 1.2;
 constexpr double HeightStep = 1.18;
 constexpr int ScaledDownPageHeight = 346;
-constexpr double CalcPageScaleWidth = 417;
 
 const QString CalcFormName = QStringLiteral("CalcForm");
 const QString TheoryName = QStringLiteral("Theory");

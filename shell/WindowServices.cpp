@@ -22,11 +22,9 @@
 
 namespace {
 
-constexpr int DefaultFormWidth = 10875;  // twips
 // Below this width a caption strip would cut its words or shrink them past
 // reading.
 constexpr int ReadableCaptionStripWidth = 120;
-constexpr int DefaultFormHeight = 8055;
 constexpr int ToolboxFormWidth = 8070;
 
 // Drawing area's logical width, its base logical height and its height while
@@ -40,7 +38,6 @@ constexpr int NoPanelExtraHeight = 80;
 // logical width.
 constexpr int CalcPageWidth = 449;
 constexpr int CalcPageZoomedWidth = 641;
-constexpr double CalcPageScaleWidth = 417;
 
 // The mark the toolbox windows show in their example strip until "Test" is
 // pressed.

@@ -7,6 +7,12 @@ class Form;
 class QSize;
 class QWidget;
 
+// A topic window's default size in twips, and the calculations page's
+// logical width, which the layout and the toolbar's zoom both use.
+constexpr int DefaultFormWidth = 10875;
+constexpr int DefaultFormHeight = 8055;
+constexpr double CalcPageScaleWidth = 417;
+
 // Services that topic and toolbox windows call for their layout and the
 // main window's toolbar.  All act on ActiveTopicForm.
 
