@@ -92,7 +92,7 @@ void AnalogueMeter::valueEntered(int index, double value)
         // The label shows the value as stored, without the sign it lost.
         const ValueButtons<AnalogueMeter> row = buttons(subTopic());
         if (row.at(index)->entry == Entry::Magnitude)
-            InputLabel.ifPresent(index, [&](Label* label) { label->setCaption(row.labelText(index, *target)); });
+            InputLabel.ifPresent(index, [&](Label* label) { label->setCaption(row.enteredLabel(index, *target)); });
     }
     results();
 }

@@ -240,7 +240,7 @@ void BipolarTransistors::valueEntered(int index, double value)
         // The label shows the value the window holds, also when a text that
         // is no number left it as it was.
         if (Label* label = InputLabel(index))
-            label->setCaption(buttons(sub).labelText(index, *target));
+            label->setCaption(buttons(sub).enteredLabel(index, *target));
     }
     results();
 }

@@ -154,7 +154,8 @@ void CircuitTheorems::DrawThevenin1()
 
     // The same network with its input shorted.
     DrawCommands(335, 20, QStringLiteral("c0 d25 l35 d10 bd56 d10 r35 nd25 r35 u11 bu55 u10 l35"));
-    DrawResistorVertical(300, 55, QStringLiteral("1"), DarkGreen, typedText(r1, resistanceText));
+    // R1's value ends before R2's body, smaller where long.
+    DrawResistorVertical(300, 55, QStringLiteral("1"), DarkGreen, typedText(r1, resistanceText), int16_t{359});
     DrawResistorVertical(370, 55, QStringLiteral("2"), DarkYellow, typedText(r2, resistanceText));
     label(300, 152, QStringLiteral("Equivalent circuit with input shorted "), Black);
     markup(300, 164, QStringLiteral("Rsub(TH) ") + Th + QStringLiteral(" equivalent impedance."), Red);

@@ -140,7 +140,7 @@ void ElectricalMachines::valueEntered(int index, double value)
             showRevolutionsLabel();
     } else if (const bool stored = singleStep(magnitude).has_value(); const double* target = storeEntry(index, value)) {
         if (!stored || value < 0 || (sub == AcGenerator && index == VelocityButton))
-            InputLabel.ifPresent(index, [&](Label* label) { label->setCaption(row.labelText(index, *target)); });
+            InputLabel.ifPresent(index, [&](Label* label) { label->setCaption(row.enteredLabel(index, *target)); });
     }
     results();
 }

@@ -166,7 +166,7 @@ void TransistorTheory::rewriteLabel(int index)
     if (sub == SignalAmplifier && index == 1)
         label->setCaption(decimalText(VoltageGain));
     else if (const double* value = buttons(sub).valueOf(*this, index))
-        label->setCaption(buttons(sub).labelText(index, *value));
+        label->setCaption(buttons(sub).enteredLabel(index, *value));
 }
 
 QString TransistorTheory::signedResistanceText(double ohms)

@@ -108,19 +108,19 @@ INSTANTIATE_TEST_SUITE_P(
         // The amplitude at the angle is the ratio with the figures its
         // product needs times the peak as typed (0.71 x 46.84 is 33.26, not
         // the 33.12 the page gives); an angle is named as typed.
-        EntryCase{.subTopic = 0, .button = 0, .typed = "46.8385", .label = "46.84cm",
+        EntryCase{.subTopic = 0, .button = 0, .typed = "46.8385", .label = "46.8385cm",
                   .worked = {"= Sin(45)" + X + "46.8385", "= 0.7071" + X + "46.8385", "= 33.12cm"}, .drawn = {}},
-        EntryCase{.subTopic = 2, .button = 1, .typed = "1.82467", .label = "1.82" + D,
+        EntryCase{.subTopic = 2, .button = 1, .typed = "1.82467", .label = "1.82467" + D,
                   .worked = {"= Cos(1.82467)" + X + "75", "= 0.9995" + X + "75", "= 74.96cm"}, .drawn = {}},
-        EntryCase{.subTopic = 3, .button = 0, .typed = "2.655", .label = "2.66" + D,
+        EntryCase{.subTopic = 3, .button = 0, .typed = "2.655", .label = "2.655" + D,
                   .worked = {"= Tan(2.655)" + X + "10", "= 0.04637" + X + "10", "= 0.46cm"},
                   .drawn = {"angle \u00F8 = 2.655" + D}},
         EntryCase{.subTopic = 3, .button = 0, .typed = "641.99", .label = " 80" + D,
                   .worked = {"= Tan(80)" + X + "10", "= 5.671" + X + "10", "= 56.71cm"}, .drawn = {},
                   .message = Limited + "has been restricted to  80" + D},
         // A typed amplitude reads in the centimetres it was typed in, every
-        // figure (7.445001m read as noise beside the 7.45m of its label).
-        EntryCase{.subTopic = 1, .button = 1, .typed = "744.5001", .label = "7.45m", .worked = {},
+        // figure (7.445001m read as noise on the picture).
+        EntryCase{.subTopic = 1, .button = 1, .typed = "744.5001", .label = "7.445001m", .worked = {},
                   .drawn = {"Sine Curve B. Amplitude = 744.5001cm"}},
         // The resultant is worked from the instantaneous amplitudes to the
         // figures its printed result needs, in centimetres.
