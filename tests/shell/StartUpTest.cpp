@@ -370,7 +370,7 @@ TEST_F(StartUpTest, WindowMenuListsTheOpenWindows)
 
 TEST_F(StartUpTest, StartUpIsQuick)
 {
-    std::printf("start-up to a shown main window: %.1 ms\n", startUpMilliseconds());
+    std::printf("start-up to a shown main window: %.1f ms\n", startUpMilliseconds());
     EXPECT_LT(startUpMilliseconds(), timeLimit(2000.0));
 }
 

@@ -190,7 +190,7 @@ for run in range(RUNS):
     result = work()
     elapsed = (time.perf_counter() - start) * 1000
     best = elapsed if best is None else min(best, elapsed)
-print("%.1 %s" % (best, result))
+print("%.1f %s" % (best, result))
 )";
 
 // os.clock is the process's processor time: the program is all computation.
@@ -204,7 +204,7 @@ for run = 1, RUNS do
         best = elapsed
     end
 end
-print(string.format("%.1 %s", best, result))
+print(string.format("%.1f %s", best, result))
 )";
 
 const char* const LuaVersionCheck = R"(
@@ -273,7 +273,7 @@ void compare(const char* label, const QStringList& interpreters, const char* pro
     }
     const qsizetype space = line.indexOf(' ');
     const double theirs = line.left(space).toDouble();
-    std::printf("%-14s %8.1 ms (%s); the engine takes %.2 times as long\n", label, theirs,
+    std::printf("%-14s %8.1f ms (%s); the engine takes %.2f times as long\n", label, theirs,
                 line.mid(space + 1).constData(), theirs > 0 ? ours / theirs : 0.0);
 }
 
@@ -300,7 +300,7 @@ bool bench(const BenchProgram& program)
         }
         ours = run == 0 ? elapsed : std::min(ours, elapsed);
     }
-    std::printf("%-14s %8.1 ms (%s)\n", "script engine:", ours, qPrintable(result->toText()));
+    std::printf("%-14s %8.1f ms (%s)\n", "script engine:", ours, qPrintable(result->toText()));
     const QByteArray python = QByteArray(program.python) + PythonTiming;
     const QByteArray lua = QByteArray(LuaVersionCheck) + program.lua + LuaTiming;
     compare("python3:", {QStringLiteral("python3")}, python.constData(), ".py", ours);

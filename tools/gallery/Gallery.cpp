@@ -356,10 +356,10 @@ void printSummary(const std::vector<Shot>& shots, int subTopicPositions, const Q
         const double median = opened.size() % 2 ? *opened[middle]->redrawMs
                                                 : (*opened[middle - 1]->redrawMs + *opened[middle]->redrawMs) / 2;
         const Shot& worst = *opened.back();
-        std::printf("redraw: median %.3 ms, worst %.3 ms (position %d, %s %d)\n", median, *worst.redrawMs,
+        std::printf("redraw: median %.3f ms, worst %.3f ms (position %d, %s %d)\n", median, *worst.redrawMs,
                     worst.position, qPrintable(worst.window), worst.subTopic);
     }
-    std::printf("start-up: %.1 ms\n", startUpMs);
+    std::printf("start-up: %.1f ms\n", startUpMs);
     for (const SizeFindings& found : bySize)
         std::printf("fit %s: %s\n", qPrintable(tourSizeName(found.size)), qPrintable(fitSummary(found.findings)));
     std::printf("%lld allow-listed findings over all sizes (fits.txt)\n", static_cast<long long>(allowed));
