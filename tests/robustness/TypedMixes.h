@@ -27,6 +27,7 @@
 #include "app/FitCheck.h"
 #include "app/WindowTour.h"
 #include "app/WorkedLineCheck.h"
+#include "library/NumberText.h"
 #include "platform/CommandButton.h"
 #include "platform/Form.h"
 #include "platform/FormRegistry.h"
@@ -236,8 +237,14 @@ protected:
         for (const TypedEntry& entry : typed) {
             workedcheck::TypedFigures typedValue{entry.text, {}, {}};
             for (const Label* shown : window->findChildren<Label*>(QStringLiteral("InputLabel"))) {
-                if (shown->property("controlIndex").toInt() == entry.button)
-                    typedValue.unit = shownUnit.match(shown->caption()).captured(1);
+                if (shown->property("controlIndex").toInt() != entry.button)
+                    continue;
+                typedValue.unit = shownUnit.match(shown->caption()).captured(1);
+                // Money is taken to the penny where it is typed (the entry's
+                // formatted value shows the pennies before OK): the window
+                // holds and prints that amount.
+                if (shown->caption().trimmed().startsWith(u'\u00A3'))
+                    typedValue.typed = TwoDecimalText(entry.text.toDouble());
             }
             for (const CommandButton* button : window->findChildren<CommandButton*>(QStringLiteral("SelectButton"))) {
                 if (button->property("controlIndex").toInt() == entry.button)
