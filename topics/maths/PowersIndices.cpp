@@ -2,6 +2,7 @@
 
 #include "contents/FormNumbers.h"
 #include "library/UnitText.h"
+#include "topics/maths/TypedTexts.h"
 
 #include <cmath>
 
@@ -113,12 +114,13 @@ void PowersIndices::setDefaults(int /*subTopic*/)
     Base4 = 6;
 }
 
-// The base's label shows the base as the drawing writes it (2.50).
+// The base's label shows the base as the drawing writes it: every figure
+// typed, two decimals at the least (2.50, 0.10001).
 void PowersIndices::valueEntered(int index, double value)
 {
     storeEntry(index, value);
     if (subTopic() != StandardForm && InputLabel(0))
-        InputLabel(0)->setCaption(decimalText(Base));
+        InputLabel(0)->setCaption(typedtext::decimal(Base));
     results();
 }
 

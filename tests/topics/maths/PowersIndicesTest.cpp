@@ -101,6 +101,8 @@ INSTANTIATE_TEST_SUITE_P(
                   .typedFirst = {{1, "-2"}}},
         EntryCase{.subTopic = 0, .button = 0, .typed = "2.5", .label = "2.50", .worked = {},
                   .drawn = {"2.50 \u00D7 2.50 \u00D7 2.50 \u00D7 2.50 =", "= 39.0625"}},
+        // The base's label shows every figure typed, as the drawing does.
+        EntryCase{.subTopic = 0, .button = 0, .typed = "0.10001", .label = "0.10001", .worked = {}, .drawn = {}},
         // The root of order 0 does not exist.
         EntryCase{.subTopic = 1, .button = 1, .typed = "0", .label = "0", .worked = {}, .drawn = {"= undefined"}},
         EntryCase{.subTopic = 1, .button = 1, .typed = "3", .label = "3", .worked = {}, .drawn = {"= 1.912931"}},
