@@ -214,7 +214,9 @@ void BasicElectronics::DrawMeasuringCircuit()
 
     label(120, 220, QStringLiteral("Lamp resistance = ") + resistanceText(LampResistance), Red, true);
     label(450, 80, QStringLiteral("V = ") + typedText(v, voltageText), DarkRed, true);
-    label(125, 125, QStringLiteral("V = ") + typedText(v, voltageText), DarkRed, true);
+    // The battery's voltage ends before the lamp's name, smaller where long.
+    const QString batteryText = QStringLiteral("V = ") + typedText(v, voltageText);
+    label(125, 125, batteryText, DarkRed, true, FitSizeBefore(125, {batteryText}, 224, TextSize, true, 6));
     DrawResistor(170, 60, QStringLiteral("1"), DarkGreen, typedText(r1, resistanceText));
     DrawLampVoltmeter(275, 95, DarkRed, voltageText(vLamp));
     label(450, 100, QStringLiteral("R1 = ") + typedText(r1, resistanceText), DarkGreen, true);

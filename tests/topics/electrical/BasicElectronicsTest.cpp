@@ -613,7 +613,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(TypedClearCase{4, {{1, QStringLiteral("-0.00038")}, {0, QStringLiteral("-0.00026")},
                                          {2, QStringLiteral("-0.000365")}}},
                       // A many-figure supply stays inside the picture.
-                      TypedClearCase{2, {{1, QStringLiteral("100")}, {0, QStringLiteral("0.0100001")}}}));
+                      TypedClearCase{2, {{1, QStringLiteral("100")}, {0, QStringLiteral("0.0100001")}}},
+                      // The battery's many-figure voltage ends before the lamp's name.
+                      TypedClearCase{1, {{1, QStringLiteral("0.1")}, {0, QStringLiteral("0.01000001")}}}));
 
 } // namespace
 
