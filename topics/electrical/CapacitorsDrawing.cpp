@@ -6,6 +6,7 @@
 #include "library/PassiveSymbols.h"
 #include "library/PenCommands.h"
 #include "library/Primitives.h"
+#include "library/TextFitting.h"
 #include "library/UnitText.h"
 #include "library/Waveforms.h"
 #include "library/WorkedText.h"
@@ -43,8 +44,10 @@ void Capacitors::DrawCapacitorReactance()
     const QString reactance = resultText(xc, resistanceText);
     label(300, 40, QStringLiteral("C = ") + typedText(c, capacitanceText), Red, true, 10);
     label(300, 60, QStringLiteral("Frequency = ") + typedText(f, frequencyText), DarkGreen, true, 10);
-    label(300, 80, QStringLiteral("Reactance of ") + typedText(c, capacitanceText) + QStringLiteral(" at ") + typedText(f, frequencyText),
-          DarkBlue, true, 10);
+    // Many-figure values print the row smaller rather than past the edge.
+    const QString reactanceOf
+        = QStringLiteral("Reactance of ") + typedText(c, capacitanceText) + QStringLiteral(" at ") + typedText(f, frequencyText);
+    label(300, 80, reactanceOf, DarkBlue, true, FitSizeBefore(300, {reactanceOf}, PictureRightEdge(), 10, true, 6));
     label(300, 100, QStringLiteral("Xc = ") + reactance, Blue, true, 10);
     fraction(0, 250, QStringLiteral("Xc"), Blue, true, QStringLiteral("1"),
              QStringLiteral("2 \u00D7 pi \u00D7 freq \u00D7 C"), true, 10);

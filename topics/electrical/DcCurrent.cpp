@@ -519,8 +519,8 @@ void DcCurrent::DrawFurtherCurrentLaw()
     // size or two smaller.
     const QString aText = QStringLiteral("Ia = ") + typedText(ia, currentText);
     const QString bText = QStringLiteral("Ib = ") + typedText(ib, currentText);
-    label(176, 105, aText, DarkBlue, false, FitSizeBefore(176, {aText}, 250, TextSize, false, 6));
-    label(300, 105, bText, Red, false, FitSizeBefore(300, {bText}, 362, TextSize, false, 6));
+    label(176, 105, aText, DarkBlue, false, FitSizeBefore(176, {aText}, 250, TextSize, false, 4));
+    label(300, 105, bText, Red, false, FitSizeBefore(300, {bText}, 362, TextSize, false, 4));
     label(450, 50, QStringLiteral("Ia = ") + typedText(ia, currentText), DarkBlue, true, 10);
     label(450, 70, QStringLiteral("Ib = ") + typedText(ib, currentText), Red, true, 10);
     label(0, 230, QStringLiteral("IR1 = IR3 - IR2"), DarkGreen, true);

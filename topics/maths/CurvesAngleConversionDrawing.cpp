@@ -421,8 +421,10 @@ void CurvesAngleConversion::DrawTangentCurve()
     const double tangent = std::tan(PhaseAngle * RadiansPerDegree);
     const double height = tangent * 10;
     const QString amplitude = lengthText(height);
-    label(400, 70, QStringLiteral("Amplitude at ") + typedtext::angle(PhaseAngle) + QStringLiteral(" = ") + amplitude,
-          DarkGreen, true);
+    // A many-figure angle prints the row smaller rather than past the edge.
+    const QString amplitudeRow = QStringLiteral("Amplitude at ") + typedtext::angle(PhaseAngle) + QStringLiteral(" = ") + amplitude;
+    label(400, 70, amplitudeRow, DarkGreen, true,
+          FitSizeBefore(400, {amplitudeRow}, PictureRightEdge(), TextSize, true, 6));
 
     // The curve at 10 units a unit of tangent, kept within the y axis
     // (25 to 250): the steep steps beside 90 and 270 degrees end at its

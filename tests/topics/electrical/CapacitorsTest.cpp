@@ -1,4 +1,5 @@
 #include "GraphWindowFixture.h"
+#include "support/FitFindings.h"
 
 #include "contents/FormNumbers.h"
 #include "library/DrawingState.h"
@@ -208,5 +209,16 @@ TEST_F(CapacitorsTest, SeriesCurrentStandsInOneFormInEveryRow)
         EXPECT_EQ(forms.size(), 1) << volts << ": " << calculations().join(u'|').toStdString();
     }
 }
+
+// Values of many figures print their rows smaller, clear of the loop's
+// side and inside the picture.
+class CapacitorsTypedClearTest : public TypedClearTest<CapacitorsTest> {};
+
+TEST_P(CapacitorsTypedClearTest, TextsStayClear)
+{
+    checkTextsStayClear();
+}
+
+INSTANTIATE_TEST_SUITE_P(LongValues, CapacitorsTypedClearTest, ::testing::Values(TypedClearCase{0, {{1, QStringLiteral("1000.1")}, {0, QStringLiteral("0.000000010000001")}}}));
 
 } // namespace

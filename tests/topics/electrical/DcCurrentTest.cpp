@@ -1,4 +1,5 @@
 #include "support/TopicWindowFixture.h"
+#include "support/FitFindings.h"
 #include "support/Timing.h"
 
 #include "contents/FormNumbers.h"
@@ -513,5 +514,16 @@ TEST_F(DcCurrentTest, RedrawsQuickly)
         EXPECT_LT(bestRedrawMs(), timeLimit(5)) << "sub-topic " << subTopic;
     }
 }
+
+// Values of many figures print their rows smaller, clear of the loop's
+// side and inside the picture.
+class DcCurrentTypedClearTest : public TypedClearTest<DcCurrentTest> {};
+
+TEST_P(DcCurrentTypedClearTest, TextsStayClear)
+{
+    checkTextsStayClear();
+}
+
+INSTANTIATE_TEST_SUITE_P(LongValues, DcCurrentTypedClearTest, ::testing::Values(TypedClearCase{3, {{0, QStringLiteral("0.001000001")}}}));
 
 } // namespace

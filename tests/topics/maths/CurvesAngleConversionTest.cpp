@@ -250,6 +250,9 @@ INSTANTIATE_TEST_SUITE_P(
                       TypedClearCase{2, {{1, "100.1"}, {0, "6000"}}},
                       // Amplitudes of many figures: the worked rows print
                       // smaller, inside the page.
-                      TypedClearCase{1, {{1, "286.2"}, {2, "0.101"}, {0, "0.07138"}}}));
+                      TypedClearCase{1, {{1, "286.2"}, {2, "0.101"}, {0, "0.07138"}}},
+                      // A many-figure angle: the tangent's amplitude row prints
+                      // smaller, inside the picture.
+                      TypedClearCase{3, {{0, "0.100001"}}}));
 
 } // namespace
