@@ -604,9 +604,12 @@ void TransistorTheory::DrawEquivalentNpnCircuit()
     DrawCapacitor(225, 94, QStringLiteral("out"), DarkGrey, 0, 0);
     DrawCapacitorVertical(289, 148, QStringLiteral("e"), DarkGrey, 0);
     DrawResistorVertical(210, 148, QStringLiteral("e"), DarkGrey, 0);
-    DrawResistorVertical(125, 35, QStringLiteral("1"), DarkGrey, signedResistanceText(ResistanceR1));
-    DrawResistorVertical(125, 148, QStringLiteral("2"), DarkMagenta, signedResistanceText(ResistanceR2));
-    DrawResistorVertical(210, 35, QStringLiteral("L"), Red, signedResistanceText(LoadResistance));
+    // The bias resistors' values end before the load's and emitter's bodies.
+    DrawResistorVertical(125, 35, QStringLiteral("1"), DarkGrey, worked::typedText(ResistanceR1, signedResistanceText),
+                         int16_t{200});
+    DrawResistorVertical(125, 148, QStringLiteral("2"), DarkMagenta, worked::typedText(ResistanceR2, signedResistanceText),
+                         int16_t{200});
+    DrawResistorVertical(210, 35, QStringLiteral("L"), Red, worked::typedText(LoadResistance, signedResistanceText));
     DrawDot(70, 140, Blue);
     DrawDot(70, 175, Blue);
     DrawDot(278, 94, Red);
@@ -621,8 +624,9 @@ void TransistorTheory::DrawEquivalentNpnCircuit()
                                {310, 303}, {385, 303}, {385, 247}})
         DrawSmallDot(x, y, Black);
     // R1's value ends before R2's body.
-    clearlabels::resistorVerticalBefore(95, 247, QStringLiteral("1"), DarkGrey, signedResistanceText(ResistanceR1), 145);
-    DrawResistorVertical(155, 247, QStringLiteral("2"), DarkMagenta, signedResistanceText(ResistanceR2));
+    clearlabels::resistorVerticalBefore(95, 247, QStringLiteral("1"), DarkGrey, worked::typedText(ResistanceR1, signedResistanceText), 145);
+    DrawResistorVertical(155, 247, QStringLiteral("2"), DarkMagenta, worked::typedText(ResistanceR2, signedResistanceText),
+                         int16_t{214}); // before hie
     DrawLine(0, 240, 259, 0, 16, 32, Black, QStringLiteral("B"));
     markup(218, 270, QStringLiteral("hsub(ie)"), DarkGreen);
     DrawCircle(0, 310, 270, 10, Black);
@@ -631,7 +635,7 @@ void TransistorTheory::DrawEquivalentNpnCircuit()
     markup(349, 270, QStringLiteral("Isub(b)"), DarkYellow);
     const QString routText = resultText(rout, signedResistanceText);
     DrawResistorVertical(385, 247, QStringLiteral("out"), Black, rout ? routText : QString());
-    DrawResistorVertical(498, 247, QStringLiteral("L"), Red, signedResistanceText(LoadResistance));
+    DrawResistorVertical(498, 247, QStringLiteral("L"), Red, worked::typedText(LoadResistance, signedResistanceText));
     DrawHorizontalDimension(60, 235, 75, Blue, QStringLiteral("Isub(b)"), 0, -1);
     DrawHorizontalDimension(315, 235, 55, Red, QStringLiteral("Isub(c)"), -1, 0);
     DrawVerticalDimension(60, 300, 17, DarkMagenta, 0, QStringLiteral("Vsub(be)"), -1, 0);
