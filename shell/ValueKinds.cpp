@@ -165,11 +165,10 @@ std::optional<QString> formatNumber(Formatter format, double value, const QStrin
 // The same text with every figure the value was typed with, as the window
 // holds it (1234567.89 ohms reads 1.23456789M, not 1.23M); a value typed
 // with fewer figures keeps the format's own (4.70R).
-std::optional<QString> formatTypedFigures(Formatter format, double value, const QString& previous,
-                                          EntryFigures figures)
+std::optional<QString> formatTypedFigures(Formatter format, double value, const QString& previous)
 {
     std::optional<QString> own = formatNumber(format, value, previous);
-    if (!own || NumberFormatMode != 0 || figures == EntryFigures::Own)
+    if (!own || NumberFormatMode != 0)
         return own;
     return worked::typedText(*singleOf(value), [format](double v) {
         QString text;
@@ -198,8 +197,7 @@ std::optional<QString> formatText(void (*format)(const QString&, QString&), cons
 
 // "Angle." and "Positive Angle.": the value clamped to the bounds, then its
 // angle text.
-std::optional<QString> formatEnteredAngle(const QString& kind, RunningValue& current, const QString& previous,
-                                          EntryFigures figures)
+std::optional<QString> formatEnteredAngle(const QString& kind, RunningValue& current, const QString& previous)
 {
     const auto number = numberOf(current);
     if (!number)
@@ -211,7 +209,7 @@ std::optional<QString> formatEnteredAngle(const QString& kind, RunningValue& cur
         value = -360;
     if (value != *number)
         current = value;
-    return formatTypedFigures(FormatAngle, value, previous, figures);
+    return formatTypedFigures(FormatAngle, value, previous);
 }
 
 // A whole number of a decimal or whole-number kind beyond 16777216 in full
@@ -600,7 +598,7 @@ std::optional<QString> clampedAngleText(const QString& kind, double leadingNumbe
 }
 
 std::optional<QString> formatEnteredValue(const QString& kind, RunningValue& current, const QString& enteredText,
-                                          const QString& previous, EntryFigures figures)
+                                          const QString& previous)
 {
     if (Formatter format = findFormatter(EntryFormatters, kind)) {
         const auto number = numberOf(current);
@@ -608,7 +606,7 @@ std::optional<QString> formatEnteredValue(const QString& kind, RunningValue& cur
             return std::nullopt;
         if (const std::optional<QString> exact = exactWholeText(kind, *number))
             return exact;
-        return formatTypedFigures(format, *number, previous, figures);
+        return formatTypedFigures(format, *number, previous);
     }
     if (kind == QLatin1String("Capacitance.")) {
         // The entry is in microfarads, the formatter takes farads.
@@ -616,10 +614,10 @@ std::optional<QString> formatEnteredValue(const QString& kind, RunningValue& cur
         const auto single = number ? singleOf(*number) : std::nullopt;
         if (!single)
             return std::nullopt;
-        return formatTypedFigures(FormatCapacitance, scaleByPowerOfTen(*single, -6), previous, figures);
+        return formatTypedFigures(FormatCapacitance, scaleByPowerOfTen(*single, -6), previous);
     }
     if (isOneOf(kind, {"Angle.", "Positive Angle."}))
-        return formatEnteredAngle(kind, current, previous, figures);
+        return formatEnteredAngle(kind, current, previous);
     if (kind == QLatin1String("Binary No.")) {
         const auto number = numberOf(current);
         return number ? formatBinary(*number, previous) : std::nullopt;
@@ -640,15 +638,6 @@ std::optional<QString> formatEnteredValue(const QString& kind, RunningValue& cur
     if (kind == QLatin1String("Alpha Numeric."))
         return enteredText;
     return std::nullopt;
-}
-
-std::optional<QString> enteredNumberText(const QString& kind, double number)
-{
-    Formatter format = findFormatter(EntryFormatters, kind);
-    if (!format)
-        return std::nullopt;
-    RunningValue current = number;
-    return formatEnteredValue(kind, current, ShortText(number), QString(), EntryFigures::Own);
 }
 
 std::optional<QString> formatLimitedValue(const QString& kind, double value, const QString& textForm)

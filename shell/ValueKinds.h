@@ -119,18 +119,10 @@ std::optional<QString> clampedAngleText(const QString& kind, double leadingNumbe
 // the text of the entry path (the keyboard's record or the text box);
 // previous is the formatted value so far.  For the angle kinds a value beyond
 // the bounds is clamped in `current` first.
-// A number of a formatted kind shows every figure typed (Typed: 1234567.89
-// ohms reads 1.23456789M, 4.7 ohms 4.70R), or the format's own figures
-// (Own: 1.23M).
-enum class EntryFigures : bool { Typed, Own };
+// A number of a formatted kind shows every figure typed (1234567.89 ohms
+// reads 1.23456789M, 4.7 ohms 4.70R).
 std::optional<QString> formatEnteredValue(const QString& kind, RunningValue& current, const QString& enteredText,
-                                          const QString& previous, EntryFigures figures = EntryFigures::Typed);
-
-// The kind's own format of a number, at the format's own figures, for a kind
-// whose numbers the value-entry window formats in their own unit (every kind
-// of a number but capacitance, the angles and the number bases), or nothing
-// for the others.
-std::optional<QString> enteredNumberText(const QString& kind, double number);
+                                          const QString& previous);
 
 // The text of a range-limited value for the kind, as the range check shows it
 // and writes it into the owner's label: the value is in the base unit (a
