@@ -515,10 +515,39 @@ void InputForm::textEdited(const QString& text)
             InputValue->setCursorPosition(static_cast<int>(prefix));
         }
         EnableUnitButtons(-1);
-        for (QChar key : inserted)
-            enterCharacter(key);
+        enterCharacters(inserted);
     }
     takeTypedEntry();
+}
+
+// Keys put in at once (a paste): each passes the rule a typed key passes,
+// against the text the keys before it left, and the box takes the keys
+// passed in one edit, so a long paste is not laid out again per key.
+void InputForm::enterCharacters(QStringView keys)
+{
+    QString text = InputValue->text();
+    const qsizetype cursor = InputValue->cursorPosition();
+    QString passedKeys;
+    for (QChar key : keys) {
+        std::optional<QChar> passed;
+        if (m_refusedKeys.isEmpty())
+            passed = filterTypedKey(kind(), key);
+        if (passed) {
+            text.insert(cursor + passedKeys.size(), *passed);
+            if (isEntryOfKind(kind(), text)) {
+                passedKeys += *passed;
+                continue;
+            }
+            text.remove(cursor + passedKeys.size(), 1);
+        }
+        m_refusedKeys += key;
+    }
+    if (!passedKeys.isEmpty()) {
+        FlagScope typing(m_typingKey);
+        InputValue->insert(passedKeys); // one step for Undo, as the typed keys
+    }
+    if (!m_refusedKeys.isEmpty())
+        showRefusedKeys();
 }
 
 void InputForm::takeTypedEntry()

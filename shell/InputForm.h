@@ -114,9 +114,11 @@ private:
     void applyKindActivation();
 
     void keyPressed(int& keyCode);
-    // One typed or pasted character: into the entry when the kind takes it
-    // where it stands, else held back with the keys not taken.
+    // One typed character: into the entry when the kind takes it where it
+    // stands, else held back with the keys not taken.
     void enterCharacter(QChar key);
+    // Pasted characters, each by the same rule, taken in one edit.
+    void enterCharacters(QStringView keys);
     // Enter, or OK, with keys not taken: the user says whether to take the
     // entry as it stands.  True when the OK step may go on.
     bool confirmRefusedKeys();

@@ -141,7 +141,11 @@ test)
     # they find; the windows and the tests' own code are neither
     # instrumented nor optimised (CMakeLists.txt says why).
     # Its own folder, so that it leaves the program's build alone.
-    export ASAN_OPTIONS="detect_leaks=0:abort_on_error=1"
+    # AddressSanitizer records the stack of every allocation and free for
+    # its reports; the whole stack took a third of the test run.  Two frames
+    # still name the allocating function and its caller; a fault it reports
+    # is found all the same (rerun with malloc_context_size=30 for the rest).
+    export ASAN_OPTIONS="detect_leaks=0:abort_on_error=1:malloc_context_size=2"
     symbolizer=/usr/lib/llvm-14/bin/llvm-symbolizer
     [[ -x "$symbolizer" ]] && export ASAN_SYMBOLIZER_PATH="$symbolizer"
     export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"

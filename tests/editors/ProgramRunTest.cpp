@@ -356,7 +356,9 @@ TEST_F(ProgramRunBoxes, CancelOnAnInputBoxOffersToStopTheRun)
 TEST_F(ProgramRunBoxes, TheRunningTimeAddsUpAcrossTheAnswersWithoutTheWaits)
 {
     ASSERT_TRUE(open());
-    const int interval = static_cast<int>(timeLimit(300));
+    // Each box waits longer than the interval, so a wider interval only
+    // lengthens the test: the steps are measured in this build below.
+    const int interval = static_cast<int>(std::min(timeLimit(300), 1000.0));
     window->scriptHost().setQuestionInterval(interval);
     // The steps of a tenth of the interval's running between two questions.
     window->setProgramText(QStringLiteral("START\r\nK = 0\r\nDO UNTIL K = 20000\r\nK = K + 1\r\nLOOP\r\nFINISH"));

@@ -212,12 +212,32 @@ protected:
         EXPECT_TRUE(bad.isEmpty()) << step.toStdString() << ": " << bad.join(QStringLiteral(" | ")).toStdString();
     }
 
+    // Enters a value through the value-entry window, typed key by key; a long
+    // entry is typed so once for each kind of value in the run, and pasted
+    // after that (a paste passes each key through the typed keys' rule, in
+    // one edit, so the window gets what typing it gives).
+    void enterTypedOrPasted(const QPointer<Form>& window, int button, const QString& entry)
+    {
+        constexpr qsizetype LongEntry = 40;
+        if (!pressValueButton(window, button))
+            return;
+        auto* input = qobject_cast<InputForm*>(registry().loadedForm(QString::fromLatin1(InputForm::FormName)));
+        if (input && entry.size() > LongEntry && m_longEntryTyped.contains(input->kind())) {
+            input->InputValue->insert(entry);
+        } else {
+            if (input && entry.size() > LongEntry)
+                m_longEntryTyped << input->kind();
+            valueEntry().type(entry);
+        }
+        valueEntry().pressOk();
+    }
+
     // Enters a value with the strokes of the redraw recorded, and notes it
     // when a figure of the window then leaves its picture.
     void enterWatchingFigures(const QPointer<Form>& window, int button, const QString& entry, const QString& where)
     {
         PictureBox::setFitRecording(true);
-        enterValue(window, button, entry);
+        enterTypedOrPasted(window, button, entry);
         closeValueEntry();
         PictureBox::setFitRecording(false);
         QStringList leaving;
@@ -470,6 +490,7 @@ private:
     QVector<FitFinding> m_rangeFindings; // every fit finding there
     QStringList m_rangeLeavingAt;
     QString m_rangeWindow;
+    QSet<QString> m_longEntryTyped; // the kinds of value a long entry was typed into
 };
 
 // One case per row of the contents dispatch table, so that the rows run in

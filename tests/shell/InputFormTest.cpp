@@ -434,6 +434,32 @@ TEST_F(InputFormTest, PastedTextPassesTheSameRuleAsTypedKeys)
     }
 }
 
+// A paste leaves the box, the keys not taken and the formatted value as
+// typing the same keys one by one leaves them, however long the paste.
+TEST_F(InputFormTest, APasteLeavesWhatTypingItsKeysLeaves)
+{
+    const QString keys[] = {QString(400, QLatin1Char('9')), QStringLiteral("-1e30"), QStringLiteral("1.2.3"),
+                            QStringLiteral("abc9"), QStringLiteral("0.000012345678")};
+    for (const char* kind : {"Positive Integer No.", "Decimal No.", "Exponent No.", "Voltage.", "Binary No."}) {
+        for (const QString& typed : keys) {
+            SCOPED_TRACE(std::string(kind) + " " + typed.left(12).toStdString());
+            QStringList seen[2];
+            for (const bool paste : {false, true}) {
+                InputForm* form = open(QString::fromLatin1(kind));
+                ASSERT_NE(form, nullptr);
+                if (paste)
+                    form->InputValue->insert(typed);
+                else
+                    QTest::keyClicks(form->InputValue, typed);
+                seen[paste] = {form->InputValue->text(), form->refusedKeys(), form->OutputValue->caption()};
+                form->pressCancel();
+                deliverDeferredDeletes();
+            }
+            EXPECT_EQ(seen[1], seen[0]);
+        }
+    }
+}
+
 // The note stands beside the box, clear of the frame and the buttons, in a
 // colour that is not the window's text colour, and holds its lines.
 TEST_F(InputFormTest, TheRefusedKeysNoteStandsBesideTheBoxAndIsSeen)
