@@ -185,10 +185,20 @@ void CircuitTheorems::DrawSuperposition1()
     const double trueSum = trueVa + trueVb;
     const WorkedResult sumResult
         = vaResult && vbResult ? singleResult(trueSum) : failedWith(vaResult ? vbResult : vaResult);
-    const StepTexts vr3Row = step({vaResult ? Operand(trueVa) : Operand(vaResult),
-                                   vbResult ? Operand(trueVb) : Operand(vbResult)},
-                                  [](const double* o) { return o[0] + o[1]; }, {sumResult, trueSum},
-                                  {voltageText, ResultForm::Restated});
+    const Work sumWork = [](const double* o) { return o[0] + o[1]; };
+    const auto sumOf = [&](const Operand& va, const Operand& vb, const StepOptions& options) {
+        return step({va, vb}, sumWork, {sumResult, trueSum}, options);
+    };
+    const Operand vaFewest = vaResult ? Operand(trueVa) : Operand(vaResult);
+    const Operand vbFewest = vbResult ? Operand(trueVb) : Operand(vbResult);
+    // The picture adds Va and Vb as it prints them to the sum's display text
+    // ("123.30mV", a figure more than the page's "0.1233"): the shares carry
+    // the figures whichever of the two needs more.
+    const StepTexts sumRestated = sumOf(vaFewest, vbFewest, {voltageText, ResultForm::Restated});
+    const StepTexts sumShown = sumOf(vaFewest, vbFewest, voltageText);
+    const auto longer = [](const QString& x, const QString& y) {
+        return significantDigits(x) >= significantDigits(y) ? x : y;
+    };
     // Va and Vb print with the figures the sum needs wherever they stand
     // (15.485 where 15.48 + 0.19355 would give 15.67, not 15.68), and each
     // parallel pair with the figures its share then needs: the chain
@@ -203,14 +213,24 @@ void CircuitTheorems::DrawSuperposition1()
         return figures > significantDigits(plain.result) ? row(carryingFigures(format, figures)) : plain;
     };
     // A parallel pair that could not be worked out prints its word in the share.
-    const StepTexts vaRow = carrying(voltageText, vr3Row.operands[0], [&](const Format& format) {
+    const StepTexts vaRow = carrying(voltageText, longer(sumRestated.operands[0], sumShown.operands[0]),
+                                     [&](const Format& format) {
         return step({typed(trueV2), rpar13Result ? Operand(trueRpar13) : Operand(rpar13Result), typed(trueR2)},
                     shareWork, vaResult, {format, ResultForm::Restated});
     });
-    const StepTexts vbRow = carrying(voltageText, vr3Row.operands[1], [&](const Format& format) {
+    const StepTexts vbRow = carrying(voltageText, longer(sumRestated.operands[1], sumShown.operands[1]),
+                                     [&](const Format& format) {
         return step({typed(trueV1), rpar23Result ? Operand(trueRpar23) : Operand(rpar23Result), typed(trueR1)},
                     shareWork, vbResult, {format, ResultForm::Restated});
     });
+    // The page's sum adds the numbers the shares' rows restate; a share
+    // that failed prints its word in the sum.
+    const auto share = [](const WorkedResult& result, double value, const StepTexts& row) {
+        const QString number = row.result;
+        return result ? Operand(value, [number](double) { return number; }) : Operand(result);
+    };
+    const StepTexts vr3Row
+        = sumOf(share(vaResult, trueVa, vaRow), share(vbResult, trueVb, vbRow), {voltageText, ResultForm::Restated});
     const StepTexts rpar13Row = carrying(resistanceText, vaRow.operands[1], [&](const Format& format) {
         return step({typed(trueR1), typed(trueR3)}, parallelWork, rpar13Result, {format, ResultForm::Restated});
     });
