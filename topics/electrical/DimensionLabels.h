@@ -49,9 +49,9 @@ inline std::pair<QString, QString> numberAndUnit(const QString& text)
 
 // A value text printed from (x, y) to end by the drawing x `end`, at most
 // at sizeCode and a size or two smaller where long; too long for the room
-// even at `smallest` (a value typed with many figures): the number, and its
-// unit `lineStep` units below.  Markup where `markup` (a subscripted name
-// before the value).
+// even at `smallest` (a value typed with many figures): the number, a size
+// smaller again where it must, and its unit `lineStep` units below.  Markup
+// where `markup` (a subscripted name before the value).
 inline void printBefore(int16_t x, int16_t y, const QString& text, int32_t colour, int16_t end, int16_t sizeCode,
                         int16_t smallest, int16_t lineStep, bool markup)
 {
@@ -68,7 +68,7 @@ inline void printBefore(int16_t x, int16_t y, const QString& text, int32_t colou
         return;
     }
     const auto [number, unit] = numberAndUnit(text);
-    const int16_t numberSize = FitSizeBefore(x, {number}, end, sizeCode, false, smallest);
+    const int16_t numberSize = FitSizeBefore(x, {number}, end, sizeCode, false, static_cast<int16_t>(smallest - 1));
     print(y, number, numberSize);
     print(static_cast<int16_t>(y + lineStep), unit, numberSize);
 }
