@@ -77,7 +77,14 @@ inline void printBefore(int16_t x, int16_t y, const QString& text, int32_t colou
 inline void labelBetween(int x, int y, const QString& text, int32_t colour, int left, int right)
 {
     const LabelPlace place = placeBetween(static_cast<double>(x), text, left, right);
-    worked::label(static_cast<int16_t>(place.x), static_cast<int16_t>(y), text, colour, false, place.sizeCode);
+    if (!place.moved) {
+        worked::label(static_cast<int16_t>(place.x), static_cast<int16_t>(y), text, colour, false, place.sizeCode);
+        return;
+    }
+    // Too wide for the room even small: the number, and its unit below it.
+    constexpr int Margin = 2;
+    printBefore(static_cast<int16_t>(place.x), static_cast<int16_t>(y), text, colour,
+                static_cast<int16_t>(right - Margin), 8, 4, 9, false);
 }
 
 // A vertical dimension line at x, as DrawVerticalDimension draws it with its

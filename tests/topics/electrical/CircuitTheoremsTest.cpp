@@ -794,7 +794,10 @@ INSTANTIATE_TEST_SUITE_P(
         TypedClearCase{4, {{0, "0.1002"}, {1, "7"}, {2, "15000"}, {3, "0.000123"}}},
         // Thévenin 2: a seven-figure generator voltage between the generator's
         // box and the generator, its unit on the line below.
-        TypedClearCase{5, {{1, "0.01"}, {0, "0.1000001"}}}));
+        TypedClearCase{5, {{1, "0.01"}, {0, "0.1000001"}}},
+        // Superposition: a seven-figure V1 between its source's wire and R3's
+        // lead, its unit on the line below.
+        TypedClearCase{0, {{1, "0.1"}, {0, "0.1000001"}}}));
 
 // ---- Worked lines that hold at typed values ----------------------------------------
 
