@@ -293,6 +293,47 @@ QString figuresText(double value, int figures)
     return value < 0 ? QStringLiteral("(-") + digits + u')' : digits;
 }
 
+// The significant figures a plain number prints ("0.19355" has 5,
+// "(-571.43)" 5); a word has none.
+int printedFigures(const QString& number)
+{
+    int count = 0;
+    int trailingZeros = 0; // of a whole number, which are no figures of its own
+    bool point = false;
+    for (const QChar c : number) {
+        if (c == u'E')
+            break;
+        point = point || c == u'.';
+        if (c.isDigit() && (count > 0 || c != u'0')) {
+            ++count;
+            trailingZeros = c == u'0' && !point ? trailingZeros + 1 : 0;
+        }
+    }
+    return point ? count : count - trailingZeros;
+}
+
+// A unit formatter that prints at least `figures` significant figures in the
+// unit and prefix it chooses ("15.485V" where it prints "15.48V").
+Format carryingFigures(Format format, int figures)
+{
+    return [format = std::move(format), figures](double value) {
+        const QString shown = format(value);
+        qsizetype end = 0;
+        while (end < shown.size() && (shown[end].isDigit() || shown[end] == u'.' || shown[end] == u'-'))
+            ++end;
+        bool read = false;
+        const double number = shown.left(end).toDouble(&read);
+        if (!read || value == 0 || number == 0 || printedFigures(shown.left(end)) >= figures)
+            return shown;
+        // The prefix's power of ten: the shown number over the value.
+        const double scale = std::pow(10.0, std::round(std::log10(std::abs(number / value))));
+        QString more = figuresText(static_cast<double>(value) * scale, figures);
+        if (more.startsWith(u'(') && more.endsWith(u')'))
+            more = more.mid(1, more.size() - 2);
+        return printedFigures(more) > printedFigures(shown.left(end)) ? more + shown.mid(end) : shown;
+    };
+}
+
 namespace {
 
 // A display text in exponent form, its mantissa rounded from the true value

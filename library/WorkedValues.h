@@ -55,6 +55,15 @@ QString exactText(double value, const Format& format = plainNumber);
 // value in brackets as the display texts print it.
 QString figuresText(double value, int figures);
 
+// The significant figures a plain number prints ("0.19355" has 5,
+// "(-571.43)" 5, "1200" 2); a word has none.
+int printedFigures(const QString& number);
+
+// A unit formatter that prints at least `figures` significant figures in the
+// unit and prefix it chooses ("15.485V" where it prints "15.48V"): a value
+// carried on with the figures a later step needs.
+Format carryingFigures(Format format, int figures);
+
 // The significant figures of the number at the start of a text ("(-", a
 // sign and blanks skipped): 5 for "208.25mV", 3 for "0.0456", 1 for "2k".
 inline int significantFigures(const QString& text)

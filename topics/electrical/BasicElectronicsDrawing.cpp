@@ -491,8 +491,17 @@ void BasicElectronics::DrawAlgebraicCurrents()
     label(-20, 270, QStringLiteral("I1 and I2 can have either positive or negative polarities."), Black, false);
 
     CalculationsPage page(*this, m_calcPageHeight);
-    calcText(10, 25, QStringLiteral("Resultant Current = ")
-                         + signedSumRow(i1, i2, Operation::Add, resultant, currentText, Shown::Magnitude));
+    // The sum follows its name where the two fit on the row, a size smaller
+    // at most; else it goes on the row below.
+    const QString name = QStringLiteral("Resultant Current =");
+    const QString sum = signedSumRow(i1, i2, Operation::Add, resultant, currentText, Shown::Magnitude);
+    const QString row = name + QStringLiteral(" ") + sum;
+    if (10 + WidestText({row}, TextSize - 1, false) <= PictureRightEdge(4)) {
+        calcTextInside(10, 25, row);
+    } else {
+        calcText(10, 25, name);
+        calcTextInside(30, 47, sum);
+    }
 }
 
 // ---- Sub-topic 7 ----------------------------------------------------------------

@@ -46,47 +46,6 @@ WorkedResult shortedR3Current(double v1, double r1, double v2, double r2)
     return singleResult(static_cast<double>(*first) + *second);
 }
 
-// The significant figures a plain number prints ("0.19355" has 5,
-// "(-571.43)" 5); a word has none.
-int significantDigits(const QString& number)
-{
-    int count = 0;
-    int trailingZeros = 0; // of a whole number, which are no figures of its own
-    bool point = false;
-    for (const QChar c : number) {
-        if (c == u'E')
-            break;
-        point = point || c == u'.';
-        if (c.isDigit() && (count > 0 || c != u'0')) {
-            ++count;
-            trailingZeros = c == u'0' && !point ? trailingZeros + 1 : 0;
-        }
-    }
-    return point ? count : count - trailingZeros;
-}
-
-// A unit formatter that prints at least `figures` significant figures in the
-// unit and prefix it chooses ("15.485V" where it prints "15.48V").
-Format carryingFigures(Format format, int figures)
-{
-    return [format = std::move(format), figures](double value) {
-        const QString shown = format(value);
-        qsizetype end = 0;
-        while (end < shown.size() && (shown[end].isDigit() || shown[end] == u'.' || shown[end] == u'-'))
-            ++end;
-        bool read = false;
-        const double number = shown.left(end).toDouble(&read);
-        if (!read || value == 0 || number == 0 || significantDigits(shown.left(end)) >= figures)
-            return shown;
-        // The prefix's power of ten: the shown number over the value.
-        const double scale = std::pow(10.0, std::round(std::log10(std::abs(number / value))));
-        QString more = figuresText(static_cast<double>(value) * scale, figures);
-        if (more.startsWith(u'(') && more.endsWith(u')'))
-            more = more.mid(1, more.size() - 2);
-        return significantDigits(more) > significantDigits(shown.left(end)) ? more + shown.mid(end) : shown;
-    };
-}
-
 // A polarity mark, bold black.
 void mark(int16_t x, int16_t y, const QString& sign)
 {
@@ -185,10 +144,20 @@ void CircuitTheorems::DrawSuperposition1()
     const double trueSum = trueVa + trueVb;
     const WorkedResult sumResult
         = vaResult && vbResult ? singleResult(trueSum) : failedWith(vaResult ? vbResult : vaResult);
-    const StepTexts vr3Row = step({vaResult ? Operand(trueVa) : Operand(vaResult),
-                                   vbResult ? Operand(trueVb) : Operand(vbResult)},
-                                  [](const double* o) { return o[0] + o[1]; }, {sumResult, trueSum},
-                                  {voltageText, ResultForm::Restated});
+    const Work sumWork = [](const double* o) { return o[0] + o[1]; };
+    const auto sumOf = [&](const Operand& va, const Operand& vb, const StepOptions& options) {
+        return step({va, vb}, sumWork, {sumResult, trueSum}, options);
+    };
+    const Operand vaFewest = vaResult ? Operand(trueVa) : Operand(vaResult);
+    const Operand vbFewest = vbResult ? Operand(trueVb) : Operand(vbResult);
+    // The picture adds Va and Vb as it prints them to the sum's display text
+    // ("123.30mV", a figure more than the page's "0.1233"): the shares carry
+    // the figures whichever of the two needs more.
+    const StepTexts sumRestated = sumOf(vaFewest, vbFewest, {voltageText, ResultForm::Restated});
+    const StepTexts sumShown = sumOf(vaFewest, vbFewest, voltageText);
+    const auto longer = [](const QString& x, const QString& y) {
+        return printedFigures(x) >= printedFigures(y) ? x : y;
+    };
     // Va and Vb print with the figures the sum needs wherever they stand
     // (15.485 where 15.48 + 0.19355 would give 15.67, not 15.68), and each
     // parallel pair with the figures its share then needs: the chain
@@ -199,18 +168,28 @@ void CircuitTheorems::DrawSuperposition1()
     // more of its value than its restated number has.
     const auto carrying = [](const Format& format, const QString& needed, const auto& row) {
         const StepTexts plain = row(format);
-        const int figures = significantDigits(needed);
-        return figures > significantDigits(plain.result) ? row(carryingFigures(format, figures)) : plain;
+        const int figures = printedFigures(needed);
+        return figures > printedFigures(plain.result) ? row(carryingFigures(format, figures)) : plain;
     };
     // A parallel pair that could not be worked out prints its word in the share.
-    const StepTexts vaRow = carrying(voltageText, vr3Row.operands[0], [&](const Format& format) {
+    const StepTexts vaRow = carrying(voltageText, longer(sumRestated.operands[0], sumShown.operands[0]),
+                                     [&](const Format& format) {
         return step({typed(trueV2), rpar13Result ? Operand(trueRpar13) : Operand(rpar13Result), typed(trueR2)},
                     shareWork, vaResult, {format, ResultForm::Restated});
     });
-    const StepTexts vbRow = carrying(voltageText, vr3Row.operands[1], [&](const Format& format) {
+    const StepTexts vbRow = carrying(voltageText, longer(sumRestated.operands[1], sumShown.operands[1]),
+                                     [&](const Format& format) {
         return step({typed(trueV1), rpar23Result ? Operand(trueRpar23) : Operand(rpar23Result), typed(trueR1)},
                     shareWork, vbResult, {format, ResultForm::Restated});
     });
+    // The page's sum adds the numbers the shares' rows restate; a share
+    // that failed prints its word in the sum.
+    const auto share = [](const WorkedResult& result, double value, const StepTexts& row) {
+        const QString number = row.result;
+        return result ? Operand(value, [number](double) { return number; }) : Operand(result);
+    };
+    const StepTexts vr3Row
+        = sumOf(share(vaResult, trueVa, vaRow), share(vbResult, trueVb, vbRow), {voltageText, ResultForm::Restated});
     const StepTexts rpar13Row = carrying(resistanceText, vaRow.operands[1], [&](const Format& format) {
         return step({typed(trueR1), typed(trueR3)}, parallelWork, rpar13Result, {format, ResultForm::Restated});
     });

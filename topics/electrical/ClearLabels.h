@@ -14,6 +14,7 @@
 #include "library/TextPrinting.h"
 #include "library/WorkedText.h"
 #include "platform/PictureBox.h"
+#include "topics/electrical/DimensionLabels.h"
 
 #include <QPointF>
 #include <QRectF>
@@ -113,22 +114,10 @@ inline void resistorVerticalBefore(Int16 x, Int16 y, const QString& name, int32_
                                    int16_t end)
 {
     DrawResistorVertical(x, y, name, colour, QString());
-    int16_t plain = 0;
-    const auto left = static_cast<int16_t>(x + 11);
-    const int16_t size = FitSizeBefore(left, {valueText}, end, 7, false, 4);
-    if (left + WidestText({valueText}, size, false) <= end) {
-        PrintText(left, y + 26, valueText, colour, size, plain);
-        return;
-    }
     // Too long for the room even small (a value typed with many figures):
     // the number, and its unit on the line below.
-    qsizetype digitsEnd = valueText.size();
-    while (digitsEnd > 0 && !valueText.at(digitsEnd - 1).isDigit())
-        --digitsEnd;
-    const QString number = valueText.left(digitsEnd);
-    const int16_t numberSize = FitSizeBefore(left, {number}, end, 7, false, 4);
-    PrintText(left, y + 26, number, colour, numberSize, plain);
-    PrintText(left, y + 35, valueText.mid(digitsEnd), colour, numberSize, plain);
+    dimensions::printBefore(static_cast<int16_t>(x + 11), static_cast<int16_t>(y + 26), valueText, colour, end, 7, 4, 9,
+                            false);
 }
 
 } // namespace clearlabels

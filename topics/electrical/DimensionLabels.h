@@ -12,6 +12,7 @@
 #include <QString>
 #include <algorithm>
 #include <cstdint>
+#include <utility>
 
 namespace dimensions {
 
@@ -37,11 +38,53 @@ inline LabelPlace placeBetween(double wanted, const QString& text, int left, int
             true};
 }
 
+// A value text split before its unit: "100.0001mV" is "100.0001" and "mV".
+inline std::pair<QString, QString> numberAndUnit(const QString& text)
+{
+    qsizetype digitsEnd = text.size();
+    while (digitsEnd > 0 && !text.at(digitsEnd - 1).isDigit())
+        --digitsEnd;
+    return {text.left(digitsEnd), text.mid(digitsEnd)};
+}
+
+// A value text printed from (x, y) to end by the drawing x `end`, at most
+// at sizeCode and a size or two smaller where long; too long for the room
+// even at `smallest` (a value typed with many figures): the number, a size
+// smaller again where it must, and its unit `lineStep` units below.  Markup
+// where `markup` (a subscripted name before the value).
+inline void printBefore(int16_t x, int16_t y, const QString& text, int32_t colour, int16_t end, int16_t sizeCode,
+                        int16_t smallest, int16_t lineStep, bool markup)
+{
+    const auto print = [&](int16_t atY, const QString& part, int16_t size) {
+        int16_t plain = 0;
+        if (markup)
+            PrintMarkup(x, atY, part, colour, size, plain);
+        else
+            PrintText(x, atY, part, colour, size, plain);
+    };
+    const int16_t size = FitSizeBefore(x, {text}, end, sizeCode, false, smallest);
+    if (x + WidestText({text}, size, false) <= end) {
+        print(y, text, size);
+        return;
+    }
+    const auto [number, unit] = numberAndUnit(text);
+    const int16_t numberSize = FitSizeBefore(x, {number}, end, sizeCode, false, static_cast<int16_t>(smallest - 1));
+    print(y, number, numberSize);
+    print(static_cast<int16_t>(y + lineStep), unit, numberSize);
+}
+
 // A label printed at (x, y), kept between `left` and `right` as above.
 inline void labelBetween(int x, int y, const QString& text, int32_t colour, int left, int right)
 {
     const LabelPlace place = placeBetween(static_cast<double>(x), text, left, right);
-    worked::label(static_cast<int16_t>(place.x), static_cast<int16_t>(y), text, colour, false, place.sizeCode);
+    if (!place.moved) {
+        worked::label(static_cast<int16_t>(place.x), static_cast<int16_t>(y), text, colour, false, place.sizeCode);
+        return;
+    }
+    // Too wide for the room even small: the number, and its unit below it.
+    constexpr int Margin = 2;
+    printBefore(static_cast<int16_t>(place.x), static_cast<int16_t>(y), text, colour,
+                static_cast<int16_t>(right - Margin), 8, 4, 9, false);
 }
 
 // A vertical dimension line at x, as DrawVerticalDimension draws it with its
@@ -57,9 +100,10 @@ inline void verticalBetween(double x, double y, double halfLength, int32_t colou
         return;
     }
     DrawVerticalDimension(x, y, halfLength, colour, 0, QString(), arrowDown, arrowUp);
-    int16_t bold = 0;
-    PrintMarkup(static_cast<int16_t>(place.x), static_cast<int16_t>(y - (halfLength + 13)), text, colour,
-                place.sizeCode, bold);
+    // Too wide for the room even small: the number, and its unit below it.
+    constexpr int Margin = 2;
+    printBefore(static_cast<int16_t>(place.x), static_cast<int16_t>(y - (halfLength + 13)), text, colour,
+                static_cast<int16_t>(right - Margin), 8, 4, 9, true);
 }
 
 } // namespace dimensions

@@ -636,9 +636,24 @@ void Oscillators::DrawAstableMultivibrator()
     const WorkedResult f =
         t1 && t2 ? quotientResult(1.0, static_cast<double>(*t1) + *t2) : failedWith(t1 ? t2 : t1);
     assignResult(OscillatorFrequency, f);
-    label(63, 110, QStringLiteral(" = ") + resultText(t1, timeText), DarkGreen);
-    label(63, 150, QStringLiteral(" = ") + resultText(t2, timeText), DarkCyan);
-    label(63, 198, QStringLiteral(" = ") + resultText(f, frequencyText), DarkYellow);
+    // Numbers first: the frequency worked from the true periods, and each
+    // period printed, picture and page, with the figures the frequency needs
+    // (7.1834s, where 7.18 and 6.99 would not give 0.07055Hz).
+    const auto period = [](const double* v) { return 0.7 * v[0] * v[1]; };
+    const worked::Work reciprocalSum = [](const double* v) { return 1 / (v[0] + v[1]); };
+    const worked::StepTexts fRow
+        = worked::step({worked::Operand(t1), worked::Operand(t2)}, reciprocalSum, f, frequencyText);
+    const QString periodLead = QStringLiteral("  = ");
+    const auto periodRow = [&](double c, double r, const WorkedResult& t, const QString& needed) {
+        return worked::step({c, r}, period, t,
+                            {worked::carryingFigures(timeText, worked::printedFigures(needed)),
+                             worked::ResultForm::Shown, periodLead});
+    };
+    const worked::StepTexts t1Row = periodRow(AstableC1, AstableR1, t1, fRow.operands[0]);
+    const worked::StepTexts t2Row = periodRow(AstableC2, AstableR2, t2, fRow.operands[1]);
+    label(63, 110, QStringLiteral(" = ") + t1Row.result, DarkGreen);
+    label(63, 150, QStringLiteral(" = ") + t2Row.result, DarkCyan);
+    label(63, 198, QStringLiteral(" = ") + fRow.result, DarkYellow);
     for (auto [x, y] : {std::pair{300, 27}, {390, 27}, {489, 27}, {201, 93}, {201, 100}, {300, 93}, {390, 93},
                         {489, 93}, {489, 100}, {201, 210}, {345, 210}, {489, 210}})
         DrawSmallDot(static_cast<Int16>(x), static_cast<Int16>(y), Black);
@@ -651,14 +666,6 @@ void Oscillators::DrawAstableMultivibrator()
     // The components and the periods are carried with the figures each
     // result needs.
     CalculationsPage page(*this, 148);
-    const auto period = [](const double* v) { return 0.7 * v[0] * v[1]; };
-    const QString periodLead = QStringLiteral("  = ");
-    const worked::StepTexts t1Row
-        = worked::step({AstableC1, AstableR1}, period, t1, {timeText, worked::ResultForm::Shown, periodLead});
-    const worked::StepTexts t2Row
-        = worked::step({AstableC2, AstableR2}, period, t2, {timeText, worked::ResultForm::Shown, periodLead});
-    const worked::StepTexts fRow = worked::step({worked::Operand(t1), worked::Operand(t2)},
-                                                [](const double* v) { return 1 / (v[0] + v[1]); }, f, frequencyText);
     calcText(10, 25,
              QStringLiteral("Period t1 = 0.7") + Times + t1Row.operands[0] + Times + t1Row.operands[1] + t1Row.tail());
     calcText(10, 50,

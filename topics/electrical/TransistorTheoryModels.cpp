@@ -137,17 +137,38 @@ void TransistorTheory::DrawDcAmplifierDesign()
     const double ib = ie * 0.02;
     const Operand vccOperand = typedTrue(d.vcc);
     const Operand ieOperand = typedTrue(d.ie);
-    const StepTexts vcRow = step({vccOperand}, [](const double* v) { return v[0] - v[0] / 3.33; }, vc,
-                                 {voltageText, ResultForm::Restated});
+    const Work vcWork = [](const double* v) { return v[0] - v[0] / 3.33; };
+    const auto vceOf = [&](const Operand& vcOperand) {
+        return step({vcOperand, ve}, [](const double* v) { return v[0] - v[1]; }, vc - ve,
+                    {voltageText, ResultForm::Restated});
+    };
+    const auto rcOf = [&](const Operand& vcOperand) {
+        return step({vccOperand, vcOperand, ieOperand},
+                    [](const double* v) { return (v[0] - v[1]) / (v[2] * 0.98); }, (vcc - vc) / (ie * 0.98),
+                    {resistanceText, ResultForm::Restated});
+    };
+    // The picture's RC = (Vcc - VC)/(IE x .98) is read with the VC its
+    // column prints: VC restates the figures RC needs (8.3964, where 8.40
+    // would give 734.69R beside 735.43R), and VCE's and RC's rows carry VC
+    // as its row restates it.
+    const StepTexts vcFewest = step({vccOperand}, vcWork, vc, {voltageText, ResultForm::Restated});
+    const QString vcNeeded = rcOf(vc).operands[1];
+    StepOptions vcOptions(voltageText, ResultForm::Restated);
+    if (significantFigures(vcNeeded) > significantFigures(vcFewest.result))
+        vcOptions.carriedNumber = vcNeeded;
+    StepTexts vcRow = vcOptions.carriedNumber.isEmpty() ? vcFewest : step({vccOperand}, vcWork, vc, vcOptions);
+    const QString vcNumber = vcRow.result;
+    const Operand vcCarried(vc, [vcNumber](double) { return vcNumber; });
+    // The column and the page print the carried number with every figure
+    // it carries.
+    if (!vcOptions.carriedNumber.isEmpty())
+        vcRow.shown = typedText(vcNumber.toDouble(), voltageText);
     const StepTexts veRow
         = step({vccOperand}, [](const double* v) { return v[0] / 6.66; }, ve, {voltageText, ResultForm::Restated});
-    const StepTexts vceRow
-        = step({vc, ve}, [](const double* v) { return v[0] - v[1]; }, vc - ve, {voltageText, ResultForm::Restated});
+    const StepTexts vceRow = vceOf(vcCarried);
     const StepTexts reRow = step({ve, ieOperand}, [](const double* v) { return v[0] / v[1]; }, ve / ie,
                                  {resistanceText, ResultForm::Restated});
-    const StepTexts rcRow
-        = step({vccOperand, vc, ieOperand}, [](const double* v) { return (v[0] - v[1]) / (v[2] * 0.98); },
-               (vcc - vc) / (ie * 0.98), {resistanceText, ResultForm::Restated});
+    const StepTexts rcRow = rcOf(vcCarried);
     const StepTexts vbRow
         = step({ve}, [](const double* v) { return v[0] + 0.6; }, vb, {voltageText, ResultForm::Restated});
     const StepTexts ibRow

@@ -615,7 +615,13 @@ INSTANTIATE_TEST_SUITE_P(
                       // A many-figure supply stays inside the picture.
                       TypedClearCase{2, {{1, QStringLiteral("100")}, {0, QStringLiteral("0.0100001")}}},
                       // The battery's many-figure voltage ends before the lamp's name.
-                      TypedClearCase{1, {{1, QStringLiteral("0.1")}, {0, QStringLiteral("0.01000001")}}}));
+                      TypedClearCase{1, {{1, QStringLiteral("0.1")}, {0, QStringLiteral("0.01000001")}}},
+                      // Sums and differences of two many-figure values, either sign.
+                      TypedClearCase{6, {{1, QStringLiteral("0.00010001")}, {0, QStringLiteral("0.000100001")}}},
+                      TypedClearCase{6, {{1, QStringLiteral("-0.00010001")}, {0, QStringLiteral("-0.000100001")}}},
+                      TypedClearCase{5, {{1, QStringLiteral("-0.00010001")}, {0, QStringLiteral("-0.000100001")}}},
+                      TypedClearCase{7, {{1, QStringLiteral("-0.00010001")}, {0, QStringLiteral("-0.000100001")}}},
+                      TypedClearCase{8, {{1, QStringLiteral("-0.00010001")}, {0, QStringLiteral("-0.000100001")}}}));
 
 } // namespace
 

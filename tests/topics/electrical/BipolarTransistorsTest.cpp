@@ -605,7 +605,11 @@ INSTANTIATE_TEST_SUITE_P(
         TypedClearCase{8, {{1, QStringLiteral("10")}, {0, QStringLiteral("0.0000100001")}}},
         // A many-figure Re2 ends before the output's dimension text.
         TypedClearCase{8, {{1, QStringLiteral("10")}, {2, QStringLiteral("10")}, {0, QStringLiteral("0.00001")},
-                           {3, QStringLiteral("10.000001")}}}));
+                           {3, QStringLiteral("10.000001")}}},
+        // A seven- or eight-figure R1 between the input network's resistors,
+        // 50 units apart, ends before R2's body.
+        TypedClearCase{9, {{1, QStringLiteral("1000.001")}}},
+        TypedClearCase{9, {{1, QStringLiteral("1000.0001")}}}));
 
 // Long h-parameters typed on the cascade's stage pages: every row of the
 // calculations prints inside the page.

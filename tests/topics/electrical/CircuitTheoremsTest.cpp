@@ -791,7 +791,13 @@ INSTANTIATE_TEST_SUITE_P(
         // (= 2.74999698E-05 = 27.50µV), the box (= 0.099293 = 99.29mV) or
         // the page's edge.
         TypedClearCase{4, {{2, "0.0055"}}},
-        TypedClearCase{4, {{0, "0.1002"}, {1, "7"}, {2, "15000"}, {3, "0.000123"}}}));
+        TypedClearCase{4, {{0, "0.1002"}, {1, "7"}, {2, "15000"}, {3, "0.000123"}}},
+        // Thévenin 2: a seven-figure generator voltage between the generator's
+        // box and the generator, its unit on the line below.
+        TypedClearCase{5, {{1, "0.01"}, {0, "0.1000001"}}},
+        // Superposition: a seven-figure V1 between its source's wire and R3's
+        // lead, its unit on the line below.
+        TypedClearCase{0, {{1, "0.1"}, {0, "0.1000001"}}}));
 
 // ---- Worked lines that hold at typed values ----------------------------------------
 
@@ -805,6 +811,10 @@ TEST_P(CircuitTheoremsTypedStepsTest, StepsHold)
 INSTANTIATE_TEST_SUITE_P(
     Typed, CircuitTheoremsTypedStepsTest,
     ::testing::Values(
+        // Superposition: Va and Vb carry the figures the picture's sum needs,
+        // whose 123.30mV holds a figure more than the page's 0.1233 (48.39 +
+        // 74.92 gave 123.31).
+        TypedClearCase{0, {{1, "0.1"}, {0, "0.387061"}}},
         // Maximum power transfer: Rs prints as typed beside Imax = Vs / Rs
         // (0.101, where 0.1 gave 250A, not 247.52A).
         TypedClearCase{7, {{1, "0.101"}}},

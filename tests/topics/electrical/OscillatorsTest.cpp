@@ -267,6 +267,22 @@ TEST_F(OscillatorsTest, AstableValuesKeepToWhatTheFigureShows)
     EXPECT_TRUE(captionFitFaults(*window).isEmpty());
 }
 
+// Typed values after which every worked step the check reads holds.
+class OscillatorsTypedSteps : public TypedClearTest<OscillatorsTest> {};
+
+TEST_P(OscillatorsTypedSteps, StepsHold)
+{
+    checkStepsHold();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, OscillatorsTypedSteps,
+    ::testing::Values(
+        // The astable's periods print with the figures its frequency needs,
+        // picture and page: Frequency = 1/(t1 + t2) read with 7.18 and 6.99
+        // would give 0.07057Hz, not 0.07055Hz.
+        TypedClearCase{4, {{0, "10262"}, {1, "1000"}, {2, "9986"}, {3, "1000"}}}));
+
 TEST_F(OscillatorsTest, RedrawsQuickly)
 {
     for (int subTopic = 0; subTopic < 7; ++subTopic) {

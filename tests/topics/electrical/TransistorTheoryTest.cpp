@@ -147,11 +147,13 @@ INSTANTIATE_TEST_SUITE_P(
         EntryCase{5, 0, "0.1", "100mV", {"Output amplitude = 0.10 " + Times + " 100 = 10 = 10V"}, {"Output = 10Vp-p"}},
         EntryCase{5, 0, "0.7", "500mV", {}, {"Input = 500mVp-p", "Output Distorted."}, Limited},
         EntryCase{5, 1, "0", "0", {"Output amplitude = 0.15 " + Times + " 0 = 0 = 0V"}, {"AC gain Av = 0"}},
-        EntryCase{6, 0, "25", "18V", {}, {"Vcc = 18V", "VC = 12.59V", "RC = 1.10k"}, Limited},
+        EntryCase{6, 0, "25", "18V", {}, {"Vcc = 18V", "VC = 12.5946V", "RC = 1.10k"}, Limited},
         // VCE's formula prints the VC and VE that give the VCE beside it
-        // (8.40 - 1.80 would give 6.60, not 6.59).
-        EntryCase{6, 0, "12", "12V", {"VCE = 8.396 - 1.802 = 6.59 = 6.59V"},
-                  {"VC = 8.40V", "VE = 1.80V", "VCE = VC - VE = 8.396 - 1.802 = 6.59V",
+        // (8.40 - 1.80 would give 6.60, not 6.59); the column's VC carries
+        // the figures RC = (Vcc - VC)/(IE x .98) needs (12 - 8.40 over
+        // 0.0049 would give 734.69R, not 735.43R), and both rows take it so.
+        EntryCase{6, 0, "12", "12V", {") = 8.3964 = 8.3964V", "VCE = 8.3964 - 1.802 = 6.59 = 6.59V"},
+                  {"VC = 8.3964V", "VE = 1.80V", "VCE = VC - VE = 8.3964 - 1.802 = 6.59V", "RC = 735.43R",
                    // and RE's the VE that gives it (1.80 / 0.005 would give 360R).
                    "= 1.8018 / 0.005 = 360.36R"}},
         // The design rule needs 6V and 1mA: a smaller entry is raised to
