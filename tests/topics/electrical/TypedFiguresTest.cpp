@@ -21,7 +21,7 @@ INSTANTIATE_TEST_SUITE_P(Windows, ElectricalTypedFiguresTest,
                                            TypedFiguresCase{"ACpower", 0, 0, "1.005"},
                                            TypedFiguresCase{"ACpower", 2, 3, "1.005"},
                                            TypedFiguresCase{"ACpower", 4, 0, "1.005"},
-                                           TypedFiguresCase{"ACtheory", 0, 0, "1.005"},
+                                           TypedFiguresCase{"ACtheory", 0, 0, "1.005", {}, {"Voltage = 0.00067 × 1500 = 1.01 = 1.01V"}},
                                            TypedFiguresCase{"ACtheory", 1, 2, "10.005"},
                                            TypedFiguresCase{"ACtheory", 5, 1, "10.005"},
                                            TypedFiguresCase{"AcVoltsCurrent", 0, 0, "1.005"},
@@ -36,7 +36,7 @@ INSTANTIATE_TEST_SUITE_P(Windows, ElectricalTypedFiguresTest,
                                            TypedFiguresCase{"BipolarTransistors", 3, 1, "10.005"},
                                            TypedFiguresCase{"BipolarTransistors", 8, 1, "10.005"},
                                            TypedFiguresCase{"Capacitance", 0, 1, "10.005"},
-                                           TypedFiguresCase{"Capacitance", 2, 0, "1.005"},
+                                           TypedFiguresCase{"Capacitance", 2, 0, "1.005", {}, {"Initial Charge I1 = 1.01mA", "= 0.001005 = 1.01mA"}},
                                            TypedFiguresCase{"Capacitors", 1, 2, "1.005"},
                                            TypedFiguresCase{"Capacitors", 0, 1, "10.005"},
                                            TypedFiguresCase{"CircuitTheorems", 0, 2, "10.005"},
@@ -48,6 +48,9 @@ INSTANTIATE_TEST_SUITE_P(Windows, ElectricalTypedFiguresTest,
                                            TypedFiguresCase{"DcCurrent", 2, 0, "10.005"},
                                            TypedFiguresCase{"DcVoltage", 0, 0, "10.005"},
                                            TypedFiguresCase{"DiodeApplications", 0, 0, "1.005"},
-                                           TypedFiguresCase{"DiodeApplications", 1, 0, "3.005"}));
+                                           TypedFiguresCase{"DiodeApplications", 1, 0, "3.005"},
+                                           // The symbols' value labels.
+                                           TypedFiguresCase{"Capacitors", 0, 0, "1.005"},
+                                           TypedFiguresCase{"Capacitors", 2, 4, "1.005"}));
 
 } // namespace
