@@ -51,6 +51,17 @@ INSTANTIATE_TEST_SUITE_P(Windows, ElectricalTypedFiguresTest,
                                            TypedFiguresCase{"DiodeApplications", 1, 0, "3.005"},
                                            // The symbols' value labels.
                                            TypedFiguresCase{"Capacitors", 0, 0, "1.005"},
-                                           TypedFiguresCase{"Capacitors", 2, 4, "1.005"}));
+                                           TypedFiguresCase{"Capacitors", 2, 4, "1.005"},
+                                           TypedFiguresCase{"Impedance", 0, 0, "10.005"},
+                                           TypedFiguresCase{"Impedance", 0, 1, "1.005"},
+                                           TypedFiguresCase{"Impedance", 0, 2, "10.005"},
+                                           TypedFiguresCase{"Impedance", 1, 1, "10.005"},
+                                           TypedFiguresCase{"Impedance", 2, 1, "1.005"},
+                                           TypedFiguresCase{"Impedance", 2, 2, "10.005"},
+                                           TypedFiguresCase{"Impedance", 3, 2, "1.005"},
+                                           TypedFiguresCase{"Impedance", 4, 2, "10.005"},
+                                           TypedFiguresCase{"Impedance", 5, 2, "1.005"},
+                                           TypedFiguresCase{"Impedance", 5, 3, "10.005"},
+                                           TypedFiguresCase{"Impedance", 6, 1, "1.005"}));
 
 } // namespace
