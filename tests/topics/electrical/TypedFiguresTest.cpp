@@ -62,6 +62,10 @@ INSTANTIATE_TEST_SUITE_P(Windows, ElectricalTypedFiguresTest,
                                            TypedFiguresCase{"Impedance", 4, 2, "10.005"},
                                            TypedFiguresCase{"Impedance", 5, 2, "1.005"},
                                            TypedFiguresCase{"Impedance", 5, 3, "10.005"},
-                                           TypedFiguresCase{"Impedance", 6, 1, "1.005"}));
+                                           TypedFiguresCase{"Impedance", 6, 1, "1.005"},
+                                           TypedFiguresCase{"SCR", 2, 0, "1.005"},
+                                           TypedFiguresCase{"SCR", 2, 1, "1.005"},
+                                           TypedFiguresCase{"SCR", 3, 0, "10.005"},
+                                           TypedFiguresCase{"SCR", 4, 0, "10.005"}));
 
 } // namespace
