@@ -66,6 +66,12 @@ INSTANTIATE_TEST_SUITE_P(Windows, ElectricalTypedFiguresTest,
                                            TypedFiguresCase{"SCR", 2, 0, "1.005"},
                                            TypedFiguresCase{"SCR", 2, 1, "1.005"},
                                            TypedFiguresCase{"SCR", 3, 0, "10.005"},
-                                           TypedFiguresCase{"SCR", 4, 0, "10.005"}));
+                                           TypedFiguresCase{"SCR", 4, 0, "10.005"},
+                                           TypedFiguresCase{"TransistorConfigurations", 0, 0, "1.005"},
+                                           TypedFiguresCase{"TransistorConfigurations", 1, 1, "10.005"},
+                                           TypedFiguresCase{"TransistorConfigurations", 2, 0, "1.005"},
+                                           TypedFiguresCase{"TransistorConfigurations", 4, 0, "10.005"},
+                                           TypedFiguresCase{"TransistorConfigurations", 4, 3, "10.005"},
+                                           TypedFiguresCase{"TransistorConfigurations", 5, 0, "10.005"}));
 
 } // namespace
