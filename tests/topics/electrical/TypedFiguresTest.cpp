@@ -72,6 +72,9 @@ INSTANTIATE_TEST_SUITE_P(Windows, ElectricalTypedFiguresTest,
                                            TypedFiguresCase{"TransistorConfigurations", 2, 0, "1.005"},
                                            TypedFiguresCase{"TransistorConfigurations", 4, 0, "10.005"},
                                            TypedFiguresCase{"TransistorConfigurations", 4, 3, "10.005"},
-                                           TypedFiguresCase{"TransistorConfigurations", 5, 0, "10.005"}));
+                                           TypedFiguresCase{"TransistorConfigurations", 5, 0, "10.005"},
+                                           TypedFiguresCase{"VoltageRegulation", 0, 1, "1.005"},
+                                           TypedFiguresCase{"VoltageRegulation", 1, 0, "10.005"},
+                                           TypedFiguresCase{"VoltageRegulation", 2, 0, "10.005"}));
 
 } // namespace
