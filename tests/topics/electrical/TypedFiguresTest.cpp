@@ -75,6 +75,11 @@ INSTANTIATE_TEST_SUITE_P(Windows, ElectricalTypedFiguresTest,
                                            TypedFiguresCase{"TransistorConfigurations", 5, 0, "10.005"},
                                            TypedFiguresCase{"VoltageRegulation", 0, 1, "1.005"},
                                            TypedFiguresCase{"VoltageRegulation", 1, 0, "10.005"},
-                                           TypedFiguresCase{"VoltageRegulation", 2, 0, "10.005"}));
+                                           TypedFiguresCase{"VoltageRegulation", 2, 0, "10.005"},
+                                           TypedFiguresCase{"Wheatstone", 0, 0, "1.005"},
+                                           TypedFiguresCase{"Wheatstone", 0, 1, "1000.005"},
+                                           TypedFiguresCase{"Wheatstone", 0, 2, "10.005"},
+                                           TypedFiguresCase{"Wheatstone", 0, 3, "1000.005"},
+                                           TypedFiguresCase{"Wheatstone", 0, 4, "10.005"}));
 
 } // namespace
