@@ -19,11 +19,6 @@ void line(int x, int y, int dx, int dy, int32_t colour)
     DrawLine(0, x, y, 0, dx, dy, colour);
 }
 
-void diodeBox(int x, int y, int width, int height, int32_t colour)
-{
-    DrawLine(0, x, y, 0, width, height, colour, QStringLiteral("BF"));
-}
-
 // A light arrow rising to the upper right from (x, y), its head at (x + 15, y - 15).
 void lightArrow(int x, int y, int32_t colour)
 {
@@ -57,7 +52,7 @@ void DrawLed(Int16 x16, Int16 y16, int32_t colour, const QString& name)
     line(x - 12, y + 18, 24, 0, colour);
     line(x - 12, y + 18, 12, 18, colour);
     line(x + 12, y + 18, -12, 18, colour);
-    diodeBox(x - 12, y + 36, 24, 3, colour);
+    DrawFilledBox(x - 12, y + 36, 24, 3, colour);
     line(x, y + 38, 0, 17, colour);
     diodeLabel(x + 5, y + 6, QStringLiteral("a"), colour, true);
     diodeLabel(x + 5, y + 40, QStringLiteral("k"), colour, true);
@@ -72,8 +67,8 @@ void DrawZenerDiode(Int16 x16, Int16 y16, const QString& number, int32_t colour,
     const int x = x16;
     const int y = y16;
     DrawCommands(x, y, QStringLiteral("c0 d20 m-10,+10 r20 m-10,-10 bd11 d23"));
-    diodeBox(x - 10, y + 17, 20, 2, Black);
-    diodeBox(x - 10, y + 17, 2, 4, Black); // the bar's bent end
+    DrawFilledBox(x - 10, y + 17, 20, 2, Black);
+    DrawFilledBox(x - 10, y + 17, 2, 4, Black); // the bar's bent end
     diodeLabel(x - 15, y + 3, QStringLiteral("k"), colour);
     diodeLabel(x - 15, y + 32, QStringLiteral("a"), colour);
     diodeLabel(x + 15, y + 18, QStringLiteral("ZD") + number, colour);
@@ -86,7 +81,7 @@ void DrawScr(Int16 x16, Int16 y16, const QString& name, int32_t colour)
         return;
     const int x = x16;
     const int y = y16;
-    diodeBox(x - 10, y + 32, 20, 2, Black);
+    DrawFilledBox(x - 10, y + 32, 20, 2, Black);
     DrawCommands(x, y, QStringLiteral("c0 d20 l11 m+10,+11 r1 m+10,-11 l10 bd10 nd15 d3 m-15,15 l15"));
     diodeLabel(x + 15, y + 3, QStringLiteral("a"), colour);
     diodeLabel(x + 15, y + 32, QStringLiteral("k"), colour);

@@ -19,11 +19,6 @@ constexpr double FilledPie = -4;
 constexpr double OutlinedPie = -7;
 constexpr double BlackArc = -9;
 
-void logicBox(int x, int y, int width, int height, int32_t colour)
-{
-    DrawLine(0, x, y, 0, width, height, colour, QStringLiteral("BF"));
-}
-
 void lineRight(int x, int y, int length)
 {
     DrawLine(0, x, y, 0, length, 0, Black);
@@ -63,7 +58,7 @@ constexpr int OutputLeadLength = 33;
 void andBody(int x, int y, int32_t colour, int backTop, int backLength)
 {
     halfFigure(OutlinedPie, x + 35, y, 30, colour);
-    logicBox(x, y - 24, 35, 48, colour);
+    DrawFilledBox(x, y - 24, 35, 48, colour);
     lineRight(x, y - 24, 36);
     lineRight(x, y + 24, 36);
     lineDown(x, y + backTop, backLength);
@@ -74,7 +69,7 @@ void andBody(int x, int y, int32_t colour, int backTop, int backLength)
 void orBody(int x, int y, int32_t colour)
 {
     halfFigure(OutlinedPie, x + 19, y, 60, colour, 0.5);
-    logicBox(x, y - 24, 20, 48, colour);
+    DrawFilledBox(x, y - 24, 20, 48, colour);
     lineRight(x, y - 24, 20);
     lineRight(x, y + 24, 20);
     halfFigure(FilledPie, x, y, 30, White, 2);
@@ -89,7 +84,7 @@ void logicDigit(Int16 x, Int16 y, int32_t colour, bool high, int boxDx, int boxW
 {
     if (!x.ok() || !y.ok())
         return;
-    logicBox(x + boxDx, y, boxWidth, boxHeight, White);
+    DrawFilledBox(x + boxDx, y, boxWidth, boxHeight, White);
     printText(x, y, high ? QStringLiteral("1") : QStringLiteral("0"), colour, true);
 }
 
@@ -118,7 +113,7 @@ void DrawNotGate(Int16 x16, Int16 y16)
     const int y = y16;
     // A wedge fills the triangle; the white box removes what lies behind its back.
     DrawCircle(FilledPie, x + 64, y, 30, DarkCyan, 145 * RadiansPerDegree, 218 * RadiansPerDegree);
-    logicBox(x + 23, y - 15, 17, 30, White);
+    DrawFilledBox(x + 23, y - 15, 17, 30, White);
     DrawCommands(x, y, QStringLiteral("c0 R40 U13 M+23,+13 M-23,+13 U13 BR33 R30"));
     inversionBubble(x + 68, y, 4, DarkCyan);
 }
@@ -182,7 +177,7 @@ void DrawRsFlipFlop(Int16 x16, Int16 y16)
     for (const int dx : {-30, 100})
         for (const int dy : {12, 59})
             DrawSmallDot(x + dx, y + dy, Blue);
-    logicBox(x, y - 5, 65, 80, Yellow);
+    DrawFilledBox(x, y - 5, 65, 80, Yellow);
     DrawLine(0, x, y - 5, 0, 65, 80, Black, QStringLiteral("B"));
     printText(x + 5, y + 8, QStringLiteral("R"), DarkMagenta, false);
     printText(x + 5, y + 53, QStringLiteral("S"), DarkMagenta, false);

@@ -199,6 +199,14 @@ void DrawResistorVertical(Int16 x, Int16 y, const QString& name, int32_t colour,
 void DrawCapacitor(Int16 x, Int16 y, const QString& name, int32_t colour, double value, Int16 positiveLeft,
                    Int16 valueShift, Int16 valueSize)
 {
+    const bool fitsSingle = std::fabs(value) <= FLT_MAX;
+    const QString valueText = fitsSingle ? capacitanceLabel(value) : QString();
+    DrawCapacitor(x, y, name, colour, valueText, value, positiveLeft, valueShift, valueSize);
+}
+
+void DrawCapacitor(Int16 x, Int16 y, const QString& name, int32_t colour, const QString& valueText, double value,
+                   Int16 positiveLeft, Int16 valueShift, Int16 valueSize)
+{
     if (!x.ok() || !y.ok() || !positiveLeft.ok() || !valueShift.ok() || !valueSize.ok())
         return;
     // The plate colour is held as a 16-bit code, like the resistor's fill.
@@ -206,8 +214,6 @@ void DrawCapacitor(Int16 x, Int16 y, const QString& name, int32_t colour, double
     if (!plate)
         return;
     box(x + 22, y - 7, 10, 15, White, "BF"); // blank what lay between the leads
-    const bool fitsSingle = std::fabs(value) <= FLT_MAX;
-    const QString valueText = fitsSingle ? capacitanceLabel(static_cast<double>(value)) : QString();
     lead(x, y, 19, 0);
     lead(x + 32, y, 19, 0);
     if (value < 0.000001) {
@@ -235,17 +241,15 @@ void DrawCapacitor(Int16 x, Int16 y, const QString& name, int32_t colour, double
     PrintTextCentred(x + 27 + valueShift, y + 10, valueText, colour, valueSize, 0);
 }
 
-std::array<int16_t, 3> CapacitorValueShifts(const std::array<double, 3>& values, const std::array<int16_t, 3>& lefts,
+std::array<int16_t, 3> CapacitorValueShifts(const std::array<QString, 3>& texts, const std::array<int16_t, 3>& lefts,
                                             int16_t left, int16_t right)
 {
     // The gap a value text keeps from its neighbour's.
     constexpr int16_t ValueGap = 4;
     QVector<int16_t> wanted;
     QVector<int16_t> widths;
-    for (std::size_t n = 0; n < values.size(); ++n) {
-        const bool fitsSingle = std::fabs(values[n]) <= FLT_MAX;
-        const QString text = fitsSingle ? capacitanceLabel(static_cast<double>(values[n])) : QString();
-        widths << WidestText({text}, PassiveLabelSize, false);
+    for (std::size_t n = 0; n < texts.size(); ++n) {
+        widths << WidestText({texts[n]}, PassiveLabelSize, false);
         wanted << static_cast<int16_t>(lefts[n] + 27 - widths.back() / 2);
     }
     std::array<int16_t, 3> shifts{};
@@ -260,9 +264,14 @@ std::array<int16_t, 3> CapacitorValueShifts(const std::array<double, 3>& values,
 void DrawCapacitorVertical(Int16 x, Int16 y, const QString& name, int32_t colour, double value,
                            std::optional<int16_t> valueEnd)
 {
+    DrawCapacitorVertical(x, y, name, colour, capacitanceLabel(value), value, valueEnd);
+}
+
+void DrawCapacitorVertical(Int16 x, Int16 y, const QString& name, int32_t colour, const QString& valueText,
+                           double value, std::optional<int16_t> valueEnd)
+{
     if (!x.ok() || !y.ok())
         return;
-    const QString valueText = capacitanceLabel(value);
     lead(x, y, 0, 23);
     lead(x, y + 33, 0, 23);
     if (value < 0.000001) {
@@ -281,9 +290,13 @@ void DrawCapacitorVertical(Int16 x, Int16 y, const QString& name, int32_t colour
 
 void DrawInductorCoil(Int16 x, Int16 y, ByRef<QString> name, int32_t colour, double value)
 {
+    DrawInductorCoil(x, y, name.get(), colour, inductanceLabel(value));
+}
+
+void DrawInductorCoil(Int16 x, Int16 y, ByRef<QString> name, int32_t colour, const QString& valueText)
+{
     if (!x.ok() || !y.ok())
         return;
-    const QString valueText = inductanceLabel(value);
     if (LeadingNumber(name.get()) == 0)
         name = QString();
     lead(x, y, 15, 0);
@@ -301,9 +314,14 @@ void DrawInductorCoil(Int16 x, Int16 y, ByRef<QString> name, int32_t colour, dou
 void DrawInductorVertical(Int16 x, Int16 y, Int16 bulgeRight, const QString& name, Int16 turns, int32_t colour,
                           double value, std::optional<int16_t> valueEnd)
 {
+    DrawInductorVertical(x, y, bulgeRight, name, turns, colour, inductanceLabel(value), valueEnd);
+}
+
+void DrawInductorVertical(Int16 x, Int16 y, Int16 bulgeRight, const QString& name, Int16 turns, int32_t colour,
+                          const QString& valueText, std::optional<int16_t> valueEnd)
+{
     if (!x.ok() || !y.ok() || !bulgeRight.ok() || !turns.ok())
         return;
-    const QString valueText = inductanceLabel(value);
     const bool left = bulgeRight == 0;
     lead(x, y, 0, 12);
     shiftCurrentPoint(0, -7);

@@ -45,23 +45,32 @@ void DrawResistorVertical(Int16 x, Int16 y, const QString& name, int32_t colour,
 // where the figure leaves it no more room.
 void DrawCapacitor(Int16 x, Int16 y, const QString& name, int32_t colour, double value, Int16 positiveLeft,
                    Int16 valueShift = 0, Int16 valueSize = 7);
+// The same with its value already written (a typed value with every figure
+// typed); the value still picks the plates.
+void DrawCapacitor(Int16 x, Int16 y, const QString& name, int32_t colour, const QString& valueText, double value,
+                   Int16 positiveLeft, Int16 valueShift = 0, Int16 valueSize = 7);
 
-// The sideways shifts of the value texts of three capacitors drawn in a row
-// from the left ends `lefts`: none while the texts stand clear of each
-// other, else spread apart just enough, between `left` and `right`.
-std::array<int16_t, 3> CapacitorValueShifts(const std::array<double, 3>& values, const std::array<int16_t, 3>& lefts,
+// The sideways shifts of the value texts `texts` of three capacitors drawn
+// in a row from the left ends `lefts`: none while the texts stand clear of
+// each other, else spread apart just enough, between `left` and `right`.
+std::array<int16_t, 3> CapacitorValueShifts(const std::array<QString, 3>& texts, const std::array<int16_t, 3>& lefts,
                                             int16_t left, int16_t right);
 
 // Vertical capacitor from the top of its upper lead, 56 long; electrolytic
-// from 1 µF in single precision, the upper plate hollow.  `valueEnd`, when
-// given, is the drawing x a long value must end before (the next symbol
-// beside it): it then prints a size or two smaller.
+// from 1 µF, the upper plate hollow.  `valueEnd`, when given, is the drawing
+// x a long value must end before (the next symbol beside it): it then
+// prints a size or two smaller.
 void DrawCapacitorVertical(Int16 x, Int16 y, const QString& name, int32_t colour, double value,
                            std::optional<int16_t> valueEnd = std::nullopt);
+// The same with its value already written; the value still picks the plates.
+void DrawCapacitorVertical(Int16 x, Int16 y, const QString& name, int32_t colour, const QString& valueText,
+                           double value, std::optional<int16_t> valueEnd = std::nullopt);
 
 // Horizontal inductor of three turns above the axis, 76 long.  A name whose
 // leading number is 0 is cleared in the caller's variable.
 void DrawInductorCoil(Int16 x, Int16 y, ByRef<QString> name, int32_t colour, double value);
+// The same with its value already written.
+void DrawInductorCoil(Int16 x, Int16 y, ByRef<QString> name, int32_t colour, const QString& valueText);
 
 // Vertical inductor of the given number of half turns, 11 apart; bulging left
 // when bulgeRight is 0 (labels right of it), right otherwise (labels left).
@@ -69,6 +78,9 @@ void DrawInductorCoil(Int16 x, Int16 y, ByRef<QString> name, int32_t colour, dou
 // before (the next symbol beside it): it then prints a size or two smaller.
 void DrawInductorVertical(Int16 x, Int16 y, Int16 bulgeRight, const QString& name, Int16 turns, int32_t colour,
                           double value, std::optional<int16_t> valueEnd = std::nullopt);
+// The same with its value already written.
+void DrawInductorVertical(Int16 x, Int16 y, Int16 bulgeRight, const QString& name, Int16 turns, int32_t colour,
+                          const QString& valueText, std::optional<int16_t> valueEnd = std::nullopt);
 
 // Two black coils of the given number of turns across a four-line iron core:
 // the primary at x, the secondary at x + 35; the colour is the label's only.

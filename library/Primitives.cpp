@@ -90,6 +90,11 @@ void DrawLine(Int16 style, double x1, double y1, Int16 form, double x2, double y
     resetLineAttributes(*pic);
 }
 
+void DrawFilledBox(double x, double y, double width, double height, int32_t colour)
+{
+    DrawLine(0, x, y, 0, width, height, colour, QStringLiteral("BF"));
+}
+
 void DrawCircle(double mode, double x, double y, double radius, int32_t colour, double start, double end,
                 ByRef<double> aspect)
 {

@@ -19,6 +19,10 @@
 void DrawLine(Int16 style, double x1, double y1, Int16 form, double x2, double y2, int32_t colour,
               const QString& boxMode = QString());
 
+// A box filled in a colour code, without an outline, by its top-left corner
+// and size (as DrawLine's "BF" box): the bars and bodies of the symbols.
+void DrawFilledBox(double x, double y, double width, double height, int32_t colour);
+
 // Circles, ellipses, arcs and pies by mode; an aspect of 0 becomes 1 in the
 // caller's variable.
 void DrawCircle(double mode, double x, double y, double radius, int32_t colour, double start = 0, double end = 0,

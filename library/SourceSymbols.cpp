@@ -30,12 +30,6 @@ void line(int x, int y, int dx, int dy, int32_t colour = Black)
     DrawLine(0, x, y, 0, dx, dy, colour);
 }
 
-// A filled box by its top-left corner and size.
-void sourceBox(int x, int y, int width, int height, int32_t colour)
-{
-    DrawLine(0, x, y, 0, width, height, colour, QStringLiteral("BF"));
-}
-
 // A bold sign ("+" or "-") at size code 10, as the battery and meter mark
 // their terminals.
 void terminalSign(int x, int y, const char* sign, int32_t colour)
@@ -47,12 +41,12 @@ void terminalSign(int x, int y, const char* sign, int32_t colour)
 // and the other 5 below it; the long plate is on top when positiveUp.
 void batteryCell(int x, int y, bool positiveUp)
 {
-    sourceBox(x - 8, y + 2, 16, positiveUp ? 3 : 2, White);
+    DrawFilledBox(x - 8, y + 2, 16, positiveUp ? 3 : 2, White);
     auto plate = [x](int plateY, bool isLong) {
         if (isLong)
-            sourceBox(x - 13, plateY, 26, 2, DarkMagenta);
+            DrawFilledBox(x - 13, plateY, 26, 2, DarkMagenta);
         else
-            sourceBox(x - 8, plateY, 16, 2, DarkGrey);
+            DrawFilledBox(x - 8, plateY, 16, 2, DarkGrey);
     };
     plate(y, positiveUp);
     plate(y + 5, !positiveUp);
@@ -74,12 +68,12 @@ void drawPushButton(int x, int y, bool raised, const QString& label, const PushB
     worked::labelOnce(x + look.labelDx, y + look.labelDy, label, DarkRed, false, 7);
     DrawDot(x + 2, y + 15, DarkRed);
     DrawDot(x + 25, y + 15, DarkRed);
-    sourceBox(x + 5, y + look.blankDy + e, 16, look.blankHeight, White);
-    sourceBox(x - 2, y + 18 + e, 30, 2, White);
+    DrawFilledBox(x + 5, y + look.blankDy + e, 16, look.blankHeight, White);
+    DrawFilledBox(x - 2, y + 18 + e, 30, 2, White);
     line(x + 13, y + 8 + e, 0, 12, White);
-    sourceBox(x + 12, y + 8 + d, 2, 12, LightGrey); // stem
-    sourceBox(x + 6, y + 5 + d, 14, 3, Red);        // cap
-    sourceBox(x - 2, y + 18 + d, 30, 2, look.barColour);
+    DrawFilledBox(x + 12, y + 8 + d, 2, 12, LightGrey); // stem
+    DrawFilledBox(x + 6, y + 5 + d, 14, 3, Red);        // cap
+    DrawFilledBox(x - 2, y + 18 + d, 30, 2, look.barColour);
 }
 
 // A relay blade rising from (x, y) by (lean, -30) with a half-disc contact
@@ -167,7 +161,7 @@ void DrawForceArrow(Int16 x, Int16 y, int32_t colour, const QString& caption, co
     else
         DrawCircle(0, x, y, 30, colour, -1.2217305, -1.9198622, 1.0);
     pic->setFillStyle(PictureBox::FillTransparent);
-    sourceBox(x - 3, up ? y + 15 : y - 40, 6, 25, colour);
+    DrawFilledBox(x - 3, up ? y + 15 : y - 40, 6, 25, colour);
 
     const int valueY = up ? y + 48 : y - 58;
     const int captionY = up ? y + 61 : y - 73;
@@ -186,7 +180,7 @@ void DrawBuzzer(Int16 x, Int16 y)
         return;
     DrawCommands(x, y, QStringLiteral("c4 d20 r30 bd20 l30 d22"));
     DrawCircle(0, x + 52, y + 30, 26, DarkRed, HalfPi, ThreeHalfPi, 1.0);
-    sourceBox(x + 50, y + 10, 5, 40, Black);
+    DrawFilledBox(x + 50, y + 10, 5, 40, Black);
     PrintText(x + 60, y + 25, QStringLiteral("WD1"), DarkRed, 8, 1);
     PrintText(x + 10, y + 5, QStringLiteral("+"), Black, 8, 1);
     PrintText(x + 10, y + 40, QStringLiteral("-"), Black, 8, 1);
@@ -222,12 +216,12 @@ void DrawPushSwitchSideways(ByRef<int16_t> x, Int16 y, Int16 closed, const QStri
         return;
     x = *moved;
     const int u = *moved;
-    sourceBox(u - 11, y - 5, 22, 30, White);
+    DrawFilledBox(u - 11, y - 5, 22, 30, White);
     // Open, the bar and rod sit 5 further left and the knob 6.
     const bool isClosed = closed != 0;
-    sourceBox(isClosed ? u + 9 : u + 4, y - 2, 2, 24, Black);   // contact bar
-    sourceBox(isClosed ? u - 5 : u - 10, y + 9, 13, 2, LightGrey); // rod
-    sourceBox(isClosed ? u - 5 : u - 11, y + 5, 4, 10, Red);     // knob
+    DrawFilledBox(isClosed ? u + 9 : u + 4, y - 2, 2, 24, Black);   // contact bar
+    DrawFilledBox(isClosed ? u - 5 : u - 10, y + 9, 13, 2, LightGrey); // rod
+    DrawFilledBox(isClosed ? u - 5 : u - 11, y + 5, 4, 10, Red);     // knob
 }
 
 void DrawRelayContacts(Int16 x, Int16 y, Int16 closed)
@@ -258,15 +252,15 @@ void DrawEarth(Int16 x, Int16 y)
     if (!x.ok() || !y.ok())
         return;
     line(x, y, 0, 10);
-    sourceBox(x - 12, y + 10, 24, 4, Black);
+    DrawFilledBox(x - 12, y + 10, 24, 4, Black);
 }
 
 void DrawDigitalMeter(Int16 x, Int16 y, const QString& reading)
 {
     if (!x.ok() || !y.ok())
         return;
-    sourceBox(x, y, 100, 45, DarkGrey);
-    sourceBox(x + 5, y + 5, 90, 20, LightGrey);
+    DrawFilledBox(x, y, 100, 45, DarkGrey);
+    DrawFilledBox(x + 5, y + 5, 90, 20, LightGrey);
     // A sunken window: dark top and left edges, light bottom and right ones.
     line(x + 5, y + 5, 90, 0);
     line(x + 5, y + 5, 0, 20);

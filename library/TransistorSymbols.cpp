@@ -71,14 +71,9 @@ void drawEnvelope(int x, int y, int radius, int32_t colour)
     DrawCircle(-3, x, y, radius, colour);
 }
 
-void drawFilledBlackBox(int x, int y, int width, int height)
-{
-    DrawLine(0, x, y, 0, width, height, Black, QStringLiteral("BF"));
-}
-
 void drawShape(int x, int y, const TransistorShape& s, const QString& name)
 {
-    const auto bar = [&] { drawFilledBlackBox(x + s.barDx, y + s.barDy, s.barWidth, s.barHeight); };
+    const auto bar = [&] { DrawFilledBox(x + s.barDx, y + s.barDy, s.barWidth, s.barHeight, Black); };
     const auto leads = [&] { DrawCommands(x + s.leadsDx, y + s.leadsDy, QString::fromLatin1(s.leads)); };
     const auto wedge = [&] { DrawWedge(x + s.wedgeDx, y + s.wedgeDy, s.wedgeAngle, Black, s.wedgeRadius); };
     const auto labels = [&] {
@@ -163,8 +158,8 @@ void DrawDarlingtonPair(Int16 x16, Int16 y16, int32_t colour)
     const int x = x16;
     const int y = y16;
     drawEnvelope(x + 40, y - 20, 62, colour);
-    drawFilledBlackBox(x - 5, y - 35, 4, 26);
-    drawFilledBlackBox(x + 35, y - 13, 4, 26);
+    DrawFilledBox(x - 5, y - 35, 4, 26, Black);
+    DrawFilledBox(x + 35, y - 13, 4, 26, Black);
     // The second transistor, then the first one with the joined collectors.
     DrawCommands(x, y, QStringLiteral("C0 br20 R20 U13 D26 U13 M+20,-20 U20 BD80 U20 M-20,-20"));
     DrawWedge(x + 61, y + 24, 102, Black, 10);

@@ -92,6 +92,18 @@ TEST_F(PassiveSymbolsTest, DesignationsAndValueLabels)
         {"vertical capacitor", [] { DrawCapacitorVertical(100, 50, "3", Green, 0.00001); }, {"+", "C3", "10µF"}},
         {"inductor", [] { DrawInductorCoil(100, 50, QString("1"), Green, 0.01); }, {"L1", "10mH"}},
         {"vertical inductor", [] { DrawInductorVertical(100, 50, 0, "2", 4, Green, 2); }, {"L2", "2H"}},
+        // Values already written print as given; the value still picks the plates.
+        {"written capacitor", [] { DrawCapacitor(100, 50, "1", Green, "2.205nF", 2.205e-9, 0); }, {"C1", "2.205nF"}},
+        {"written electrolytic", [] { DrawCapacitor(100, 50, "1", Green, "4.705µF", 4.705e-6, -1); },
+         {"+", "C1", "4.705µF"}},
+        {"written vertical capacitor", [] { DrawCapacitorVertical(100, 50, "3", Green, "1.005µF", 1.005e-6); },
+         {"+", "C3", "1.005µF"}},
+        {"written vertical plain capacitor", [] { DrawCapacitorVertical(100, 50, "3", Green, "100.5nF", 1.005e-7); },
+         {"C3", "100.5nF"}},
+        {"written inductor", [] { DrawInductorCoil(100, 50, QString("1"), Green, QString("10.005mH")); },
+         {"L1", "10.005mH"}},
+        {"written vertical inductor", [] { DrawInductorVertical(100, 50, 0, "2", 4, Green, QString("2.005H")); },
+         {"L2", "2.005H"}},
         {"transformer", [] { DrawTransformer(100, 50, "1", 5, Green); }, {"T1"}},
         {"lamp", [] { DrawLamp(100, 50, Yellow); }, {"LP1"}},
         {"lit LDR", [] { DrawLdr(100, 50, "1", Yellow); }, {"LDR1", "1kOhm"}},
@@ -396,6 +408,13 @@ TEST_F(PassiveSymbolsTest, InductorClearsANameWithoutALeadingNumber)
     DrawInductorCoil(100, 50, letter, Green, 0);
     EXPECT_EQ(letter, "");
     EXPECT_EQ(visibleTexts(), QStringList{"L"});
+
+    // The same with the value written: the caller's name is cleared too.
+    picture->cls();
+    QString written = "b";
+    DrawInductorCoil(100, 50, written, Green, QString("1.005mH"));
+    EXPECT_EQ(written, "");
+    EXPECT_EQ(visibleTexts(), (QStringList{"L", "1.005mH"}));
 }
 
 TEST_F(PassiveSymbolsTest, InductorCoilTurnsAndLeads)

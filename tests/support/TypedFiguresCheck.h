@@ -19,6 +19,10 @@ struct TypedFiguresCase {
     int button;
     const char* typed;
     QList<QPair<int, QString>> typedFirst = {}; // values typed before it: button, text
+    // Texts printing another quantity that comes out at the typed value's
+    // size (a current of 1.005 mA from 1.005 V across 1 kΩ), rounded as
+    // results are.
+    QStringList otherQuantities = {};
 };
 
 inline void PrintTo(const TypedFiguresCase& c, std::ostream* out)
@@ -28,12 +32,16 @@ inline void PrintTo(const TypedFiguresCase& c, std::ostream* out)
 
 // The two-decimal texts of a typed value (2.66 for 2.655, 15.13 for
 // 15.125, and the other side of the half) standing as a number of their
-// own in a text.
+// own in a text.  Both are read off the typed decimals: the double nearest
+// 1.005 lies below the half, and would round to 1.00 on both sides.
 inline QRegularExpression roundedForms(const QString& typed)
 {
-    const double value = typed.toDouble();
-    const QString up = QString::number(std::round(value * 100) / 100, 'f', 2);
-    const QString down = QString::number(std::trunc(value * 100) / 100, 'f', 2);
+    const qsizetype point = typed.indexOf(u'.');
+    const QString whole = point < 0 ? typed : typed.left(point);
+    const QString decimals = (point < 0 ? QString() : typed.mid(point + 1)).leftJustified(2, u'0', true);
+    const QString down = whole + u'.' + decimals;
+    const double step = typed.startsWith(u'-') ? -0.01 : 0.01;
+    const QString up = QString::number(down.toDouble() + step, 'f', 2);
     const auto number = [](const QString& text) {
         return QStringLiteral("(?<![0-9.])") + QRegularExpression::escape(text) + QStringLiteral("(?![0-9])");
     };
@@ -62,7 +70,8 @@ protected:
         const QString full = shownAs.isEmpty() ? typed : shownAs;
         bool shown = false;
         for (const QString& text : texts) {
-            EXPECT_FALSE(rounded.match(text).hasMatch()) << text.toStdString();
+            if (!c.otherQuantities.contains(text))
+                EXPECT_FALSE(rounded.match(text).hasMatch()) << text.toStdString();
             shown = shown || text.contains(full);
         }
         EXPECT_TRUE(shown) << texts.join(u'|').toStdString();

@@ -37,7 +37,7 @@ void Capacitors::DrawCapacitorReactance()
 
     DrawCommands(130, 68, QStringLiteral("C0 U10 R50 BD56 L50 U10"));
     DrawSineWave(117, 88, 12, DarkGreen, 0);
-    DrawCapacitorVertical(180, 58, QString(), Red, c);
+    DrawCapacitorVertical(180, 58, QString(), Red, typedText(c, capacitanceText), c);
 
     // A capacitor at 0 Hz (or of 0 F) has no reactance that can be worked out.
     const WorkedResult xc = capacitiveReactance(TwoPi, f, c);
@@ -87,9 +87,11 @@ void Capacitors::DrawCapacitorsInSeries()
     label(188, 155, QStringLiteral("V"), DarkYellow);
     // The values spread apart between the circuit's side wires when long.
     const std::array<int16_t, 3> lefts = {120, 170, 220};
-    const std::array<int16_t, 3> shifts = CapacitorValueShifts({c[0], c[1], c[2]}, lefts, 92, 298);
+    const std::array<QString, 3> texts = {typedText(c[0], capacitanceText), typedText(c[1], capacitanceText),
+                                          typedText(c[2], capacitanceText)};
+    const std::array<int16_t, 3> shifts = CapacitorValueShifts(texts, lefts, 92, 298);
     for (std::size_t n = 0; n < lefts.size(); ++n)
-        DrawCapacitor(lefts[n], 77, QString::number(n + 1), colours[n], c[n], -1, shifts[n]);
+        DrawCapacitor(lefts[n], 77, QString::number(n + 1), colours[n], texts[n], c[n], -1, shifts[n]);
 
     // One current through all three; each reactance drops its share of V.
     const WorkedResult total = reciprocalSum(limitResult(c[0]), limitResult(c[1]), limitResult(c[2]));
@@ -156,7 +158,7 @@ void Capacitors::DrawCapacitorsInParallel()
     DrawHorizontalDimension(125, 119, 20, colours[2], QStringLiteral("I3"), 0, -1);
     label(210, 155, QStringLiteral("V"), DarkMagenta);
     for (int n = 0; n < 3; ++n)
-        DrawCapacitor(170, 40 + 45 * n, QString::number(n + 1), colours[n], c[n], 0);
+        DrawCapacitor(170, 40 + 45 * n, QString::number(n + 1), colours[n], typedText(c[n], capacitanceText), c[n], 0);
     DrawSmallDot(120, 85, Black);
     DrawSmallDot(268, 85, Black);
 

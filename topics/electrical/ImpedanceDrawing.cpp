@@ -339,17 +339,19 @@ void Impedance::DrawRcSeriesImpedance()
     const WorkedResult r = limitResult(ResistorR);
     const double f = SupplyFrequency;
     const double c = CapacitorC;
+    const QString rText = worked::typedText(ResistorR, resistanceText);
+    const QString cText = worked::typedText(c, capacitanceText);
 
-    const int16_t shift = bracketShift(195, 236, {worked::typedText(ResistorR, resistanceText), capacitanceText(c)});
+    const int16_t shift = bracketShift(195, 236, {rText, cText});
     DrawCommands(80, 60, QStringLiteral("u30 r100 bd102 l100 u30"));
     DrawCommands(182, 30, bracketCommands("C6 R# BD50 L# C12 BD5 R# BD47 L#", 55 + shift));
     DrawSineWave(65, 80, 12, DarkGreen, 0);
-    DrawResistorVertical(180, 30, QString(), DarkYellow, ResistorR);
-    DrawVerticalDimension(236 + shift, 80, 17, DarkYellow, 0, worked::typedText(ResistorR, resistanceText), 0, -1);
-    title(450, 20, QStringLiteral("R = ") + worked::typedText(ResistorR, resistanceText), DarkYellow);
-    DrawCapacitorVertical(180, 76, QString(), Red, c);
-    title(450, 35, QStringLiteral("C = ") + capacitanceText(c), DarkRed);
-    title(450, 50, QStringLiteral("Frequency = ") + frequencyText(f), DarkGreen);
+    DrawResistorVertical(180, 30, QString(), DarkYellow, rText);
+    DrawVerticalDimension(236 + shift, 80, 17, DarkYellow, 0, rText, 0, -1);
+    title(450, 20, QStringLiteral("R = ") + rText, DarkYellow);
+    DrawCapacitorVertical(180, 76, QString(), Red, cText, c);
+    title(450, 35, QStringLiteral("C = ") + cText, DarkRed);
+    title(450, 50, QStringLiteral("Frequency = ") + worked::typedText(f, frequencyText), DarkGreen);
     // ω with the same 2π as the reactance, so that the worked page's own
     // numbers give the reactance it prints.
     const WorkedResult w = singleResult(TwoPi * f);
@@ -405,17 +407,19 @@ void Impedance::DrawRlSeriesImpedance()
     const WorkedResult r = limitResult(ResistorR);
     const double f = SupplyFrequency;
     const double l = InductorL;
+    const QString rText = worked::typedText(ResistorR, resistanceText);
+    const QString lText = worked::typedText(l, inductanceText);
 
-    const int16_t shift = bracketShift(192, 246, {worked::typedText(ResistorR, resistanceText), inductanceText(l)});
+    const int16_t shift = bracketShift(192, 246, {rText, lText});
     DrawCommands(80, 60, QStringLiteral("c0 u30 r100 bd104 l100 u30"));
     DrawCommands(182, 30, bracketCommands("C4 R# BD50 L# C12 BD5 R# BD49 L#", 65 + shift));
     DrawSineWave(65, 80, 12, DarkGreen, 0);
-    DrawResistorVertical(180, 30, QString(), DarkRed, ResistorR);
-    DrawVerticalDimension(246 + shift, 80, 17, DarkRed, 0, worked::typedText(ResistorR, resistanceText), 0, -1);
-    title(450, 40, QStringLiteral("R = ") + worked::typedText(ResistorR, resistanceText), DarkRed);
-    DrawInductorVertical(180, 79, 0, QString(), 3, Red, l);
-    title(450, 55, QStringLiteral("L = ") + inductanceText(l), Red);
-    title(450, 70, QStringLiteral("Frequency = ") + frequencyText(f), DarkGreen);
+    DrawResistorVertical(180, 30, QString(), DarkRed, rText);
+    DrawVerticalDimension(246 + shift, 80, 17, DarkRed, 0, rText, 0, -1);
+    title(450, 40, QStringLiteral("R = ") + rText, DarkRed);
+    DrawInductorVertical(180, 79, 0, QString(), 3, Red, lText);
+    title(450, 55, QStringLiteral("L = ") + lText, Red);
+    title(450, 70, QStringLiteral("Frequency = ") + worked::typedText(f, frequencyText), DarkGreen);
     // ω with the same 2π as the reactance (see the RC circuit).
     const WorkedResult w = singleResult(TwoPi * f);
     title(450, 85, QStringLiteral("w = ") + resultNumber(w), Blue);
@@ -464,20 +468,22 @@ void Impedance::DrawRclSeriesImpedance()
     const double f = SupplyFrequency;
     const double c = CapacitorC;
     const double l = InductorL;
+    const QString rText = worked::typedText(ResistorR, resistanceText);
+    const QString cText = worked::typedText(c, capacitanceText);
+    const QString lText = worked::typedText(l, inductanceText);
 
     DrawCommands(230, 60, QStringLiteral("c0 u50 r100 bd157 l100 u50"));
-    const int16_t shift =
-        bracketShift(345, 389, {worked::typedText(ResistorR, resistanceText), capacitanceText(c), inductanceText(l)});
+    const int16_t shift = bracketShift(345, 389, {rText, cText, lText});
     DrawCommands(334, 10, bracketCommands("C6 R# BD50 L# C5 BD5 R# BD45 L# C12 BD5 R# BD50 L#", 55 + shift));
     DrawSineWave(215, 90, 12, DarkGreen, 0);
-    DrawResistorVertical(330, 10, QString(), DarkYellow, ResistorR);
-    DrawVerticalDimension(389 + shift, 60, 18, DarkYellow, 0, worked::typedText(ResistorR, resistanceText), 0, -1);
-    title(450, 190, QStringLiteral("R = ") + worked::typedText(ResistorR, resistanceText), DarkYellow);
-    DrawCapacitorVertical(330, 60, QString(), DarkMagenta, c);
-    title(450, 205, QStringLiteral("C = ") + capacitanceText(c), DarkMagenta);
-    DrawInductorVertical(330, 112, 0, QString(), 3, Red, l);
-    title(450, 220, QStringLiteral("L = ") + inductanceText(l), Red);
-    title(450, 235, QStringLiteral("Frequency = ") + frequencyText(f), DarkGreen);
+    DrawResistorVertical(330, 10, QString(), DarkYellow, rText);
+    DrawVerticalDimension(389 + shift, 60, 18, DarkYellow, 0, rText, 0, -1);
+    title(450, 190, QStringLiteral("R = ") + rText, DarkYellow);
+    DrawCapacitorVertical(330, 60, QString(), DarkMagenta, cText, c);
+    title(450, 205, QStringLiteral("C = ") + cText, DarkMagenta);
+    DrawInductorVertical(330, 112, 0, QString(), 3, Red, lText);
+    title(450, 220, QStringLiteral("L = ") + lText, Red);
+    title(450, 235, QStringLiteral("Frequency = ") + worked::typedText(f, frequencyText), DarkGreen);
     const WorkedResult xc = capacitiveReactance(TwoPi, f, c);
     DrawVerticalDimension(389 + shift, 110, 15, DarkMagenta, 0, resistance(xc), 0, -1);
     title(450, 250, QStringLiteral("Xc = ") + resistance(xc), DarkMagenta);
@@ -635,13 +641,17 @@ void Impedance::drawTwoBranchParallel(const ParallelBranch& branch)
     label(300 + supplyShift, 95, supply, branch.supplyColour);
     title(500, 50, supply, branch.supplyColour);
     title(500, 65, QStringLiteral("R = ") + worked::typedText(ResistorR, resistanceText), branch.resistorColour);
-    DrawResistorVertical(160, branch.resistorY, QString(), branch.resistorColour, ResistorR);
+    // The resistor's value ends before the reactive branch's current arrow.
+    DrawResistorVertical(160, branch.resistorY, QString(), branch.resistorColour,
+                         worked::typedText(ResistorR, resistanceText), int16_t{218});
     if (branch.inductive) {
-        title(500, 80, QStringLiteral("L = ") + worked::typedText(InductorL, inductanceText), DarkMagenta);
-        DrawInductorVertical(240, 71, 0, QString(), 3, DarkMagenta, InductorL);
+        const QString lText = worked::typedText(InductorL, inductanceText);
+        title(500, 80, QStringLiteral("L = ") + lText, DarkMagenta);
+        DrawInductorVertical(240, 71, 0, QString(), 3, DarkMagenta, lText);
     } else {
-        title(500, 80, QStringLiteral("C = ") + worked::typedText(CapacitorC, capacitanceText), DarkMagenta);
-        DrawCapacitorVertical(240, 71, QString(), DarkMagenta, CapacitorC);
+        const QString cText = worked::typedText(CapacitorC, capacitanceText);
+        title(500, 80, QStringLiteral("C = ") + cText, DarkMagenta);
+        DrawCapacitorVertical(240, 71, QString(), DarkMagenta, cText, CapacitorC);
     }
     title(500, 95, QStringLiteral("F = ") + worked::typedText(SupplyFrequency, frequencyText), DarkRed);
     title(500, 110, xName + QStringLiteral(" = ") + resistance(x), DarkMagenta);
@@ -767,13 +777,13 @@ void Impedance::DrawRclParallelImpedance()
     title(500, 50, supply, DarkYellow);
     // The resistor's value ends before the inductor's turns, which bulge
     // left of x 180 to x 173.
-    DrawResistorVertical(120, 36, QString(), Red, ResistorR, 171);
+    DrawResistorVertical(120, 36, QString(), Red, worked::typedText(ResistorR, resistanceText), 171);
     title(500, 65, QStringLiteral("R = ") + worked::typedText(ResistorR, resistanceText), Red);
-    DrawCapacitorVertical(240, 36, QString(), DarkMagenta, CapacitorC);
+    DrawCapacitorVertical(240, 36, QString(), DarkMagenta, worked::typedText(CapacitorC, capacitanceText), CapacitorC);
     title(500, 80, QStringLiteral("C = ") + worked::typedText(CapacitorC, capacitanceText), DarkMagenta);
     // The inductor's value ends before the capacitor's plates, which reach
     // left of x 240 to x 230.
-    DrawInductorVertical(180, 35, 0, QString(), 3, DarkRed, InductorL, 228);
+    DrawInductorVertical(180, 35, 0, QString(), 3, DarkRed, worked::typedText(InductorL, inductanceText), 228);
     title(500, 95, QStringLiteral("L = ") + worked::typedText(InductorL, inductanceText), DarkRed);
     title(500, 110, QStringLiteral("F = ") + worked::typedText(SupplyFrequency, frequencyText), DarkGreen);
     title(500, 125, QStringLiteral("Xc = ") + resistance(xc), DarkMagenta);
@@ -954,8 +964,9 @@ void Impedance::DrawAdmittance()
     drawParallelLoop(DarkYellow);
     title(350, 25, QStringLiteral("R = ") + worked::typedText(ResistorR, resistanceText), Red);
     title(350, 45, QStringLiteral("C = ") + worked::typedText(CapacitorC, capacitanceText), DarkMagenta);
-    DrawResistorVertical(160, 71, QString(), Red, ResistorR);
-    DrawCapacitorVertical(240, 71, QString(), DarkMagenta, CapacitorC);
+    // The resistor's value ends before the capacitor's plates.
+    DrawResistorVertical(160, 71, QString(), Red, worked::typedText(ResistorR, resistanceText), int16_t{228});
+    DrawCapacitorVertical(240, 71, QString(), DarkMagenta, worked::typedText(CapacitorC, capacitanceText), CapacitorC);
     title(350, 65, QStringLiteral("F = ") + worked::typedText(SupplyFrequency, frequencyText), DarkYellow);
     // Xc and Y print with the figures the picture's 1/Xc and 1/Y need, so
     // that each gives the value printed after it, to that value's last

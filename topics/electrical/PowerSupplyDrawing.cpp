@@ -143,9 +143,9 @@ void PowerSupply::DrawHalfWaveRectifier()
     label(230, 82, QStringLiteral("D1"), DarkMagenta);
 
     label(450, 115, QStringLiteral("Input V. peak. = ") + worked::typedText(InputVoltage, voltageText), DarkRed);
-    DrawResistor(141, 70, QStringLiteral("s"), DarkGreen, SeriesResistance);
+    DrawResistor(141, 70, QStringLiteral("s"), DarkGreen, worked::typedText(SeriesResistance, resistanceText));
     label(450, 130, QStringLiteral("Series Resistor = ") + worked::typedText(SeriesResistance, resistanceText), DarkGreen);
-    DrawResistorVertical(HalfWaveLoadX, 80, QStringLiteral("L"), DarkGrey, LoadResistance);
+    DrawResistorVertical(HalfWaveLoadX, 80, QStringLiteral("L"), DarkGrey, worked::typedText(LoadResistance, resistanceText));
     label(450, 145, QStringLiteral("Load Resistor = ") + worked::typedText(LoadResistance, resistanceText), Red);
 
     // The peak load current; Rs and RL of no resistance in all leave it
@@ -188,7 +188,8 @@ void PowerSupply::DrawHalfWaveRectifier()
     label(450, 190, QStringLiteral("Peak voltage Load = ") + (dropsExceedPeak ? QStringLiteral("none") : load.shown),
           Blue);
     label(450, 205, QStringLiteral("Peak Current Load = ") + peakCurrent.shown, DarkGrey);
-    DrawCapacitorVertical(270, 82, QStringLiteral("1"), DarkBlue, SmoothingCapacitance, valueEndBefore(HalfWaveLoadX));
+    DrawCapacitorVertical(270, 82, QStringLiteral("1"), DarkBlue, worked::typedText(SmoothingCapacitance, capacitanceText),
+                          SmoothingCapacitance, valueEndBefore(HalfWaveLoadX));
     label(450, 220, QStringLiteral("C1 = ") + worked::typedText(SmoothingCapacitance, capacitanceText), DarkBlue);
     label(450, 235, QStringLiteral("Voltage Ripple p-p = ") + rippleStep.shown, DarkYellow);
 
@@ -291,7 +292,7 @@ void PowerSupply::DrawFullWaveBridgeRectifier()
     label(240, 175, QStringLiteral("D4"), DarkMagenta);
 
     label(450, 150, QStringLiteral("Input V peak = ") + worked::typedText(InputVoltage, voltageText), DarkGreen);
-    DrawResistorVertical(BridgeLoadX, 110, QStringLiteral("L"), Red, LoadResistance);
+    DrawResistorVertical(BridgeLoadX, 110, QStringLiteral("L"), Red, worked::typedText(LoadResistance, resistanceText));
     label(450, 170, QStringLiteral("R load = ") + worked::typedText(LoadResistance, resistanceText), Red);
 
     // Two diodes conduct in series on each half cycle.
@@ -319,7 +320,8 @@ void PowerSupply::DrawFullWaveBridgeRectifier()
 
     label(450, 190, QStringLiteral("V load peak = ") + loadStep.shown, Blue);
     label(450, 210, QStringLiteral("I load peak = ") + currentStep.shown, DarkGrey);
-    DrawCapacitorVertical(300, 110, QStringLiteral("1"), DarkBlue, SmoothingCapacitance, valueEndBefore(BridgeLoadX));
+    DrawCapacitorVertical(300, 110, QStringLiteral("1"), DarkBlue, worked::typedText(SmoothingCapacitance, capacitanceText),
+                          SmoothingCapacitance, valueEndBefore(BridgeLoadX));
     label(450, 230, QStringLiteral("C1 = ") + worked::typedText(SmoothingCapacitance, capacitanceText), DarkBlue);
     label(450, 250, QStringLiteral("V Ripple p-p = ") + rippleStep.shown, DarkYellow);
 
@@ -533,7 +535,7 @@ void PowerSupply::DrawZenerRegulator()
     const QString input = worked::typedText(InputVoltage, voltageText);
     label(400, 50, QStringLiteral("Input Voltage = ") + input, Blue, true);
     DrawVerticalDimension(166, 197, 43, Blue, -1, input, -1, 0);
-    DrawResistorVertical(250, 93, QStringLiteral("1"), DarkGreen, RegulatorSeriesResistance);
+    DrawResistorVertical(250, 93, QStringLiteral("1"), DarkGreen, worked::typedText(RegulatorSeriesResistance, resistanceText));
     label(400, 70, QStringLiteral("R1 = ") + worked::typedText(RegulatorSeriesResistance, resistanceText), DarkGreen, true);
 
     const QString zener = voltageText(ZenerVoltage);

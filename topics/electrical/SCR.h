@@ -46,8 +46,9 @@ private:
     void DrawTriacAndDiac();
 
     // The supply rail of the alarm latch and the time-delay switch, from the
-    // supply terminal at x: S1, R1 and R2, the SCR and the LED.
-    void drawLatchCircuit(int16_t x, double r1, int32_t ledColour);
+    // supply terminal at x: S1, R1 (its value as printed) and R2, the SCR
+    // and the LED.
+    void drawLatchCircuit(int16_t x, const QString& r1, int32_t ledColour);
     // One mains cycle from (30, axis), 40 high, in colour 4.
     void drawMainsWave(int16_t axis);
     // The half cycle across the load from the whole degree `from` to 180,

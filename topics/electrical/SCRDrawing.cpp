@@ -177,13 +177,14 @@ void SCR::DrawBasicScrOperation()
 
 // ---- Sub-topics 1 and 2: the latch with a loop or a timing network ---------------------
 
-void SCR::drawLatchCircuit(int16_t x, double r1, int32_t ledColour)
+void SCR::drawLatchCircuit(int16_t x, const QString& r1, int32_t ledColour)
 {
     DrawCommands(x, 55, QStringLiteral("c0 r40 br25 r105 nd20 r100 bd127 d50 l270"));
     label(x - 10, 40, QStringLiteral("+6V"), DarkRed);
     DrawResistorVertical(x + 270, 55, QStringLiteral("2"), DarkGrey, LedResistor);
     label(x + 35, 65, QStringLiteral("Reset."), DarkGrey);
-    DrawResistorVertical(x + 170, 100, QStringLiteral("1"), DarkGrey, r1);
+    // R1's value ends before the LED's name.
+    DrawResistorVertical(x + 170, 100, QStringLiteral("1"), DarkGrey, r1, static_cast<int16_t>(x + 241));
     DrawScr(x + 270, 140, QStringLiteral("1"), DarkGrey);
     terminal(x - 4, 55);
     terminal(x - 4, 233);
@@ -213,7 +214,7 @@ void SCR::DrawAlarmLatch()
     terminal(326, 188);
     terminal(326, 218);
     DrawSmallDot(325, 233, Black);
-    drawLatchCircuit(180, GateResistor, ledColour);
+    drawLatchCircuit(180, resistanceText(GateResistor), ledColour);
     setTriggerCaption(1, TriggerSwitchPressed != 0 ? QStringLiteral("Reset Loop") : QStringLiteral("Break Loop"));
 
     label(320, 170, QStringLiteral("a"), DarkMagenta);
@@ -237,9 +238,10 @@ void SCR::DrawTimeDelaySwitch()
 
     const bool reset = ResetSwitchPressed != 0;
     DrawCommands(450, 55, QStringLiteral("c0 d45 bd53 d35 r71"));
-    DrawCapacitorVertical(450, 178, QStringLiteral("1"), Red, DelayCapacitance);
+    DrawCapacitorVertical(450, 178, QStringLiteral("1"), Red, typedText(DelayCapacitance, capacitanceText),
+                          DelayCapacitance);
     DrawSmallDot(450, 232, Black);
-    drawLatchCircuit(280, DelayResistance, reset ? Black : Red);
+    drawLatchCircuit(280, typedText(DelayResistance, resistanceText), reset ? Black : Red);
 
     // A delay beyond the single range has no time to show.
     const WorkedResult delay = productResult(DelayResistance, DelayCapacitance);
@@ -304,7 +306,7 @@ void SCR::DrawPhaseControl()
     DrawScr(500, 60, QStringLiteral("1"), Red);
     terminal(226, 55);
     terminal(226, 233);
-    DrawResistorVertical(500, 137, QStringLiteral("load"), DarkMagenta, ScrLoadResistance);
+    DrawResistorVertical(500, 137, QStringLiteral("load"), DarkMagenta, typedText(ScrLoadResistance, resistanceText));
     DrawSmallDot(400, 55, Black);
     DrawSmallDot(500, 135, Black);
     DrawSmallDot(500, 195, Black);
@@ -355,8 +357,8 @@ void SCR::DrawTriacAndDiac()
     terminal(226, 35);
     terminal(226, 213);
 
-    DrawResistorVertical(500, 117, QStringLiteral("load"), Black, ScrLoadResistance);
-    DrawResistorVertical(350, 50, QStringLiteral("1"), DarkMagenta, DiacChargeResistance);
+    DrawResistorVertical(500, 117, QStringLiteral("load"), Black, typedText(ScrLoadResistance, resistanceText));
+    DrawResistorVertical(350, 50, QStringLiteral("1"), DarkMagenta, typedText(DiacChargeResistance, resistanceText));
     DrawCapacitorVertical(350, 156, QStringLiteral("1"), Black, DiacCapacitor);
     DrawSmallDot(350, 35, Black);
     DrawSmallDot(350, 212, Black);

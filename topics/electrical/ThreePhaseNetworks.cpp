@@ -277,7 +277,7 @@ void ThreePhase::DrawPhasorOutput()
     int16_t width = 0; // plain in, the printed width out
     // R1's value ends at the resistor, a size smaller where it would reach
     // back to the Vyr arrow.
-    const QString r1Text = QStringLiteral("R1 = ") + resistanceText(ResistanceR1);
+    const QString r1Text = QStringLiteral("R1 = ") + worked::typedText(ResistanceR1, resistanceText);
     PrintTextRightAligned(295, 160, r1Text, Magenta, FitSizeBefore(233, {r1Text}, 295, TextSize, false, 5), width);
     // The component values between the branches either side of them: R2
     // between the Y and B branches, L under its coil between R2's body and

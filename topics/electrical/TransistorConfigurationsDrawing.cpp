@@ -199,7 +199,7 @@ void TransistorConfigurations::DrawInputImpedance()
     DrawCommands(170, 120, QStringLiteral("d30 bd40 d26"));
     DrawResistorVertical(449, 160, QStringLiteral("Load"), Blue, 1000.0);
     DrawSineWave(430, 140, 12, Blue, 0);
-    DrawResistorVertical(319, 160, QStringLiteral("e"), DarkRed, EmitterResistance);
+    DrawResistorVertical(319, 160, QStringLiteral("e"), DarkRed, worked::typedText(EmitterResistance, resistanceText));
     DrawLine(2, 240, 35, 0, 0, 220, LightGrey);
     DrawLine(2, 400, 35, 0, 0, 220, LightGrey);
     label(100, 220, QStringLiteral("Signal Source."), Red);
@@ -262,9 +262,9 @@ void TransistorConfigurations::drawVoltageBiasingCircuit(double baseVolts, doubl
     DrawCommands(70, 20, QStringLiteral("c0 r109 d70 bd127 l150 bu97 r100"));
     DrawNpnTransistor(110, 120, QString());
     DrawCommands(70, 120, QStringLiteral("c0 d30 bd45 d22 bu95 u30 bu45 u27 "));
-    DrawResistorVertical(70, 37, QStringLiteral("1"), DarkYellow, R1);
-    DrawResistorVertical(70, 140, QStringLiteral("2"), DarkYellow, R2);
-    DrawResistorVertical(179, 161, QStringLiteral("3"), DarkMagenta, R3);
+    DrawResistorVertical(70, 37, QStringLiteral("1"), DarkYellow, worked::typedText(R1, resistanceText));
+    DrawResistorVertical(70, 140, QStringLiteral("2"), DarkYellow, worked::typedText(R2, resistanceText));
+    DrawResistorVertical(179, 161, QStringLiteral("3"), DarkMagenta, worked::typedText(R3, resistanceText));
     for (const auto& [x, y] : {std::pair{70, 120}, {70, 217}, {100, 217}, {179, 153}})
         DrawSmallDot(x, y, Black);
     DrawEarth(100, 217);
@@ -289,7 +289,7 @@ void TransistorConfigurations::drawCollectorFeedbackCircuit(double collectorVolt
     DrawSmallDot(329, 20, Black);
     DrawNpnTransistor(260, 160, QString());
     DrawResistorVertical(259, 87, QStringLiteral("5"), DarkYellow, CollectorToBase);
-    DrawResistorVertical(329, 21, QStringLiteral("4"), DarkMagenta, R4);
+    DrawResistorVertical(329, 21, QStringLiteral("4"), DarkMagenta, worked::typedText(R4, resistanceText));
     DrawSmallDot(329, 86, Black);
     DrawSmallDot(329, 217, Black);
     DrawEarth(329, 217);

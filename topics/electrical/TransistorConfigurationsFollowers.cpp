@@ -249,14 +249,14 @@ void TransistorConfigurations::DrawCommonEmitter()
     DrawCommands(269, 120, QStringLiteral("c0 r100"));
     DrawDot(373, 120, DarkRed);
     label(200, 35, QStringLiteral("+") + voltageText(AmplifierSupply), DarkRed);
-    DrawResistorVertical(130, 67, QStringLiteral("1"), DarkYellow, R1);
-    DrawResistorVertical(130, 170, QStringLiteral("2"), DarkYellow, R2);
+    DrawResistorVertical(130, 67, QStringLiteral("1"), DarkYellow, worked::typedText(R1, resistanceText));
+    DrawResistorVertical(130, 170, QStringLiteral("2"), DarkYellow, worked::typedText(R2, resistanceText));
     // The base voltage ends clear of the transistor's "b".
     const QString baseText = resultText(base, voltageText);
     label(static_cast<Int16>(std::min(155, 212 - WidestText({baseText}, TextSize, false))), 135, baseText, DarkYellow);
-    DrawResistorVertical(269, 191, QStringLiteral("4"), DarkMagenta, R4);
+    DrawResistorVertical(269, 191, QStringLiteral("4"), DarkMagenta, worked::typedText(R4, resistanceText));
     label(280, 180, QStringLiteral("Ie = ") + resultText(current, currentText), DarkBlue);
-    DrawResistorVertical(269, 67, QStringLiteral("3"), Red, R3);
+    DrawResistorVertical(269, 67, QStringLiteral("3"), Red, worked::typedText(R3, resistanceText));
     for (int y : {169, 248, 50, 120, 169})
         DrawLine(0, 390, y, 0, 20, 0, DarkGrey);
     DrawVerticalDimension(400, 247, 31, DarkGreen, -1, resultText(emitter, voltageText), 0, -1);

@@ -335,11 +335,8 @@ void VariableVoltages::DrawVariableVoltage()
     drawFourCellBattery(70, 110);
     // The battery's voltage stands between the battery and "VR1" (from x
     // 135): a size smaller for each step its measured width needs.
-    const QString batteryText = voltageText(BatteryVoltage);
-    Int16 batterySize = TextSize;
-    while (batterySize > 5 && WidestText({batteryText}, batterySize, false) > 135 - 4 - 90)
-        batterySize = static_cast<Int16>(batterySize - 1);
-    label(90, 135, batteryText, DarkRed, false, batterySize);
+    const QString batteryText = worked::typedText(BatteryVoltage, voltageText);
+    label(90, 135, batteryText, DarkRed, false, FitSizeBefore(90, {batteryText}, 135 - 4, TextSize, false, 4));
     DrawCommands(70, 120, QStringLiteral("c0 U50 R110 D50 bd40 d51 r30 l30 L110 U50"));
     label(135, 135, QStringLiteral("VR1"), DarkGreen, false, TextSize);
 

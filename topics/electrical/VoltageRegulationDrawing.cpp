@@ -79,7 +79,9 @@ void VoltageRegulation::DrawFixedRegulator()
     DrawCommands(350, OutputAxisY - 50, QStringLiteral("c0 d50 r140 "));
 
     // The regulator shows its rating as entered, before the clamp below.
-    label(260, 128, worked::typedText(RegulatedVoltage, voltageText), White, true);
+    // A long rating prints smaller rather than past the regulator's body.
+    const QString rating = worked::typedText(RegulatedVoltage, voltageText);
+    label(260, 128, rating, White, true, FitSizeBefore(260, {rating}, 338, TextSize, true, 5));
     label(240, 142, QStringLiteral("Regulator."), White, true);
     const QString input = worked::typedText(UnregulatedVoltage, voltageText);
     // The input's value ends before its level line (from x 50), a size or
@@ -174,7 +176,9 @@ void VoltageRegulation::DrawVariableRegulator()
     label(400, 50, QStringLiteral("Vref = 1.25V"), Blue);
 
     DrawResistorVertical(370, 110, QStringLiteral("1"), DarkGrey, R1);
-    DrawResistorVertical(370, 160, QStringLiteral("V1"), DarkRed, AdjustResistance);
+    // RV1's value ends before the output's arrow.
+    DrawResistorVertical(370, 160, QStringLiteral("V1"), DarkRed, worked::typedText(AdjustResistance, resistanceText),
+                         int16_t{434});
 
     const double output = static_cast<double>(ReferenceVoltage) * (1 + static_cast<double>(AdjustResistance) / R1);
     const QString outputText = displayText(output, voltageText);

@@ -71,17 +71,22 @@ void Wheatstone::drawBridge()
     const double r1 = R1andR2;
     const double r2 = R1andR2;
 
-    DrawResistorVertical(200, 50, QStringLiteral("1"), Blue, r1);
-    DrawResistorVertical(336, 50, QStringLiteral("2"), Blue, r2);
-    DrawResistorVertical(200, 103, QStringLiteral("4"), DarkGreen, R4);
-    DrawResistorVertical(336, 103, QStringLiteral("3"), DarkMagenta, R3);
-    DrawResistorVertical(268, 75, QStringLiteral("5"), DarkBlue, R5);
+    const QString r1Text = typedText(r1, resistanceText);
+    const QString r2Text = typedText(r2, resistanceText);
+    const QString r3Text = typedText(R3, resistanceText);
+    // The left arms' values end before Va's name and R5's body, R5's before
+    // the right arms' bodies.
+    DrawResistorVertical(200, 50, QStringLiteral("1"), Blue, r1Text, int16_t{256});
+    DrawResistorVertical(336, 50, QStringLiteral("2"), Blue, r2Text);
+    DrawResistorVertical(200, 103, QStringLiteral("4"), DarkGreen, typedText(R4, resistanceText), int16_t{258});
+    DrawResistorVertical(336, 103, QStringLiteral("3"), DarkMagenta, r3Text);
+    DrawResistorVertical(268, 75, QStringLiteral("5"), DarkBlue, typedText(R5, resistanceText), int16_t{326});
     DrawLine(0, 200, 50, 0, 136, 0, Black);
     DrawLine(0, 200, 158, 0, 136, 0, Black);
     // The right-hand wire stands at least 44 units from R2 and R3, further
     // where their values (printed at size 7 from 11 units right of them)
     // need the room.
-    const int16_t valuesEnd = static_cast<int16_t>(336 + 11 + WidestText({resistanceText(r2), resistanceText(R3)}, 7, false));
+    const int16_t valuesEnd = static_cast<int16_t>(336 + 11 + WidestText({r2Text, r3Text}, 7, false));
     const int16_t wireX = std::max<int16_t>(380, static_cast<int16_t>(valuesEnd + 4));
     DrawCommands(163, 184,
                  QStringLiteral("c0 u80 r34 br141 r%1 d80 BL%2 bu27 u30 bu42 u32").arg(wireX - 338).arg(wireX - 268));
@@ -99,7 +104,8 @@ void Wheatstone::drawBridge()
     DrawWedge(220, 105, 215, DarkGreen, 8);
     label(105, 120, QStringLiteral("(variable)."), DarkGreen);
     label(388, 92, QStringLiteral("R5 current balance sensor."), DarkBlue);
-    DrawHorizontalDimension(168, 185, static_cast<int16_t>((wireX - 174) / 2), Red, voltageText(SupplyVoltage), 0, -1);
+    const QString supplyText = typedText(SupplyVoltage, voltageText);
+    DrawHorizontalDimension(168, 185, static_cast<int16_t>((wireX - 174) / 2), Red, supplyText, 0, -1);
 
     // The junction voltages and the sense current; a sum of resistances of
     // zero (values entered with a sign) leaves them undefined.
@@ -112,7 +118,7 @@ void Wheatstone::drawBridge()
     assignResult(SenseCurrent, sense);
     const int sign = difference ? (*difference > 0) - (*difference < 0) : 0;
 
-    label(400, 10, QStringLiteral("Vcc = ") + voltageText(SupplyVoltage), Red, true);
+    label(400, 10, QStringLiteral("Vcc = ") + supplyText, Red, true);
     label(400, 30, QStringLiteral("Va = ") + resultText(va, voltageText), DarkRed, true);
     label(400, 50, QStringLiteral("Vb = ") + resultText(vb, voltageText), DarkYellow, true);
     label(40, 20, QStringLiteral("Sense Current = ") + resultText(sense, currentText), DarkBlue, true);
@@ -125,8 +131,9 @@ void Wheatstone::drawBridge()
     else
         DrawArrowDown(268, 115, White, 7);
 
-    fraction(400, 185, QStringLiteral("R3 = ") + numberText(R4) + QStringLiteral(" ") + Times + QStringLiteral(" "),
-             DarkGrey, false, numberText(r2), numberText(r1), true);
+    // The balance condition in numbers stands right of the wire's dot.
+    fraction(std::max<int16_t>(400, static_cast<int16_t>(wireX + 6)), 185, QStringLiteral("R3 = ") + typedText(R4, numberText) + QStringLiteral(" ") + Times + QStringLiteral(" "),
+             DarkGrey, false, typedText(r2, numberText), typedText(r1, numberText), true);
     int16_t end = fraction(20, 220, QStringLiteral("Va."), DarkRed, true, QStringLiteral("Vcc"),
                            QStringLiteral("R1 + R2"), true);
     label(end + 5, 220, Times + QStringLiteral(" R1"), DarkRed, true);
