@@ -105,27 +105,71 @@ QPointF firstClearTopLeft(const Figure& figure, const std::vector<QPointF>& topL
     return firstClear(figure, centres, size, within) - half;
 }
 
-std::vector<QPointF> topLeftsNear(QPointF point, QSizeF size, double reach, double step)
+namespace {
+
+// The top lefts round a point, as offsets from it, nearest first: they
+// depend on the size, the reach and the step alone, so each list is worked
+// once and kept.  The placements of a redraw ask for the same few lists at
+// every redraw, each of up to thousands of places.
+struct NearKey {
+    double width;
+    double height;
+    double reach;
+    double step;
+    bool operator==(const NearKey&) const = default;
+};
+
+std::vector<QPointF> offsetsNear(const NearKey& key)
 {
     std::vector<std::pair<double, QPointF>> near;
-    if (!(step > 0) || !(reach >= 0))
-        return {};
-    const int steps = static_cast<int>(std::ceil((reach + std::max(size.width(), size.height())) / step));
+    const int steps = static_cast<int>(std::ceil((key.reach + std::max(key.width, key.height)) / key.step));
     for (int row = -steps; row <= steps; ++row) {
         for (int column = -steps; column <= steps; ++column) {
-            const QRectF box(point + QPointF(column * step - size.width() / 2, row * step - size.height() / 2), size);
-            const double dx = std::max({box.left() - point.x(), point.x() - box.right(), 0.0});
-            const double dy = std::max({box.top() - point.y(), point.y() - box.bottom(), 0.0});
+            const QPointF offset(column * key.step - key.width / 2, row * key.step - key.height / 2);
+            const double dx = std::max({offset.x(), -(offset.x() + key.width), 0.0});
+            const double dy = std::max({offset.y(), -(offset.y() + key.height), 0.0});
             const double distance = std::hypot(dx, dy);
-            if (distance > 0 && distance <= reach)
-                near.emplace_back(distance, box.topLeft());
+            if (distance > 0 && distance <= key.reach)
+                near.emplace_back(distance, offset);
         }
     }
     std::stable_sort(near.begin(), near.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<QPointF> offsets;
+    offsets.reserve(near.size());
+    for (const auto& [distance, offset] : near)
+        offsets.push_back(offset);
+    return offsets;
+}
+
+// The lists asked for lately, the newest last; a few dozen cover every
+// placement of a picture.
+const std::vector<QPointF>& keptOffsetsNear(const NearKey& key)
+{
+    constexpr std::size_t Kept = 48;
+    thread_local std::vector<std::pair<NearKey, std::vector<QPointF>>> kept;
+    const auto found = std::find_if(kept.begin(), kept.end(), [&](const auto& entry) { return entry.first == key; });
+    if (found != kept.end()) {
+        std::rotate(found, found + 1, kept.end());
+        return kept.back().second;
+    }
+    if (kept.size() == Kept)
+        kept.erase(kept.begin());
+    kept.emplace_back(key, offsetsNear(key));
+    return kept.back().second;
+}
+
+} // namespace
+
+std::vector<QPointF> topLeftsNear(QPointF point, QSizeF size, double reach, double step)
+{
+    if (!(step > 0) || !(reach >= 0) || !std::isfinite(reach) || !std::isfinite(size.width())
+        || !std::isfinite(size.height()))
+        return {};
+    const std::vector<QPointF>& offsets = keptOffsetsNear({size.width(), size.height(), reach, step});
     std::vector<QPointF> topLefts;
-    topLefts.reserve(near.size());
-    for (const auto& [distance, topLeft] : near)
-        topLefts.push_back(topLeft);
+    topLefts.reserve(offsets.size());
+    for (const QPointF& offset : offsets)
+        topLefts.push_back(point + offset);
     return topLefts;
 }
 

@@ -3,6 +3,7 @@
 #include "library/WorkedRows.h"
 
 #include "library/NumberFormat.h"
+#include "library/NumberText.h"
 #include "library/SingleSteps.h"
 
 #include "library/DrawingState.h"
@@ -11,7 +12,6 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <string>
 #include <vector>
 
 namespace worked {
@@ -33,6 +33,25 @@ struct DisplayParts {
     int figures = 0;    // significant figures printed, trailing zeros included
     bool exponent = false;
 };
+
+// The value of a number's text ("12.5", "3.1E-05"), read without the
+// locale; a text the plain reading does not take whole is read as Qt reads
+// it.  Every worked step reads dozens of candidate texts: this is the
+// quick way.
+double numberValue(const QString& number)
+{
+    char text[64];
+    const qsizetype size = number.size();
+    if (size < static_cast<qsizetype>(sizeof text)) {
+        for (qsizetype k = 0; k < size; ++k)
+            text[k] = static_cast<char>(number.at(k).unicode() < 128 ? number.at(k).unicode() : '?');
+        double value = 0;
+        const auto [end, error] = std::from_chars(text, text + size, value);
+        if (error == std::errc() && end == text + size)
+            return value;
+    }
+    return number.toDouble();
+}
 
 std::optional<DisplayParts> displayParts(const QString& text)
 {
@@ -73,7 +92,7 @@ std::optional<DisplayParts> displayParts(const QString& text)
         leading = false;
         ++parts.figures;
     }
-    parts.value = parts.number.toDouble();
+    parts.value = numberValue(parts.number);
     if (parts.lead.contains(u'-'))
         parts.value = -parts.value;
     return parts;
@@ -101,11 +120,7 @@ double unitFactor(double value, const DisplayParts& parts)
 // (0.30000000000000004 is 0.3).
 double decimalValue(double value)
 {
-    if (!std::isfinite(value) || value == 0)
-        return value;
-    char digits[32];
-    const auto written = std::to_chars(digits, digits + sizeof digits, value, std::chars_format::scientific, 14);
-    return std::strtod(std::string(digits, written.ptr).c_str(), nullptr);
+    return TypedDecimal(value);
 }
 
 // The count of last-figure units a value rounds to, halves away from zero.

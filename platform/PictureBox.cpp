@@ -195,9 +195,8 @@ QPainter& PictureBox::painter(bool antialiased) const
 {
     if (!m_painter) {
         m_painter = std::make_unique<QPainter>(&m_image);
+        m_painter->setRenderHint(QPainter::TextAntialiasing, true);
     }
-    m_painter->setRenderHint(QPainter::Antialiasing, antialiased);
-    m_painter->setRenderHint(QPainter::TextAntialiasing, true);
     QPainter::CompositionMode mode = QPainter::CompositionMode_SourceOver;
     switch (m_drawMode) {
     case MergePen: mode = QPainter::RasterOp_SourceOrDestination; break;
@@ -209,9 +208,14 @@ QPainter& PictureBox::painter(bool antialiased) const
     case Invert: mode = QPainter::RasterOp_NotDestination; break;
     default: break;
     }
-    if (mode != QPainter::CompositionMode_SourceOver)
-        m_painter->setRenderHint(QPainter::Antialiasing, false);
-    m_painter->setCompositionMode(mode);
+    // Raster operations work on whole pixels.  The painter's hints are set
+    // only when they change: a curve plotted point by point asks for the
+    // painter at every point.
+    const bool smooth = antialiased && mode == QPainter::CompositionMode_SourceOver;
+    if (m_painter->testRenderHint(QPainter::Antialiasing) != smooth)
+        m_painter->setRenderHint(QPainter::Antialiasing, smooth);
+    if (m_painter->compositionMode() != mode)
+        m_painter->setCompositionMode(mode);
     return *m_painter;
 }
 
@@ -237,7 +241,7 @@ void PictureBox::cls()
     m_workedResultLog.clear();
     m_shapeLog.clear();
     m_strokeLog.clear();
-    update();
+    repaintLater();
 }
 
 void PictureBox::record(ShapeLogEntry entry)
@@ -258,7 +262,7 @@ void PictureBox::setBackColour(const QColor& colour)
     m_formulaLog.clear();
     m_workedResultLog.clear();
     m_strokeLog.clear();
-    update();
+    repaintLater();
 }
 
 bool PictureBox::setLineStyle(int style)
@@ -391,7 +395,6 @@ void PictureBox::line(QPointF from, QPointF to, std::optional<QColor> colour)
         return;
     QPainter& p = painter(false);
     const QPen pen = currentPen(colour.value_or(m_foreColour));
-    p.setPen(pen);
     QPointF a = clampPixel(toPixel(from));
     QPointF b = clampPixel(toPixel(to));
     if (m_lineWidth == 1) {
@@ -399,7 +402,18 @@ void PictureBox::line(QPointF from, QPointF to, std::optional<QColor> colour)
         a = gridPixel(a);
         b = gridPixel(b);
     }
-    p.drawLine(a, b);
+    // A solid one-pixel line across or down covers the pixels from one end
+    // to the other, both ends included: filled as that row or column of
+    // pixels it draws the same, many times quicker (a grid is dozens).
+    const bool solid = m_lineStyle == Solid || m_lineStyle == InsideSolid;
+    if (m_lineWidth == 1 && solid && pen.color().alpha() == 255 && (a.x() == b.x() || a.y() == b.y())) {
+        p.fillRect(QRectF(QPointF(std::min(a.x(), b.x()), std::min(a.y(), b.y())),
+                          QPointF(std::max(a.x(), b.x()) + 1, std::max(a.y(), b.y()) + 1)),
+                   pen.color());
+    } else {
+        p.setPen(pen);
+        p.drawLine(a, b);
+    }
     if (FitRecording) {
         StrokeLogEntry stroke;
         stroke.line = QLineF(a, b);
@@ -408,7 +422,7 @@ void PictureBox::line(QPointF from, QPointF to, std::optional<QColor> colour)
     }
     record({ShapeLogEntry::Line, from, to, 0, {}, {}, 1, colour.value_or(m_foreColour), 1, 0, false, {}});
     m_current = to;
-    update();
+    repaintLater();
 }
 
 // Texts whose glyphs an opaque box paints over are no longer seen, as when
@@ -492,7 +506,7 @@ void PictureBox::box(QPointF corner1, QPointF corner2, std::optional<QColor> col
     }
     record({ShapeLogEntry::Box, corner1, corner2, 0, {}, {}, 1, colour.value_or(m_foreColour), 1, 0, false, {}});
     m_current = corner2;
-    update();
+    repaintLater();
 }
 
 void PictureBox::filledBox(QPointF corner1, QPointF corner2, std::optional<QColor> colour)
@@ -518,7 +532,7 @@ void PictureBox::filledBox(QPointF corner1, QPointF corner2, std::optional<QColo
         coverTexts(QRectF(corner1, corner2).normalized());
     record({ShapeLogEntry::FilledBox, corner1, corner2, 0, {}, {}, 1, colour.value_or(m_foreColour), 1, 0, false, {}});
     m_current = corner2;
-    update();
+    repaintLater();
 }
 
 void PictureBox::filledPolygon(const QPolygonF& corners, std::optional<QColor> colour)
@@ -546,7 +560,7 @@ void PictureBox::filledPolygon(const QPolygonF& corners, std::optional<QColor> c
         logStroke(std::move(stroke));
     }
     record({ShapeLogEntry::Polygon, corners.front(), corners.back(), 0, {}, {}, 1, fill, 1, 0, false, corners});
-    update();
+    repaintLater();
 }
 
 void PictureBox::circle(QPointF centre, double radius, std::optional<QColor> colour, std::optional<double> start,
@@ -592,7 +606,7 @@ void PictureBox::circle(QPointF centre, double radius, std::optional<QColor> col
             stroke.opaque = m_fillStyle == FillSolid;
             logStroke(std::move(stroke));
         }
-        update();
+        repaintLater();
         return;
     }
     const double a0 = start.value_or(0.0);
@@ -645,7 +659,7 @@ void PictureBox::circle(QPointF centre, double radius, std::optional<QColor> col
     }
     if (FitRecording)
         logStroke(std::move(stroke));
-    update();
+    repaintLater();
 }
 
 void PictureBox::pset(QPointF pt, std::optional<QColor> colour)
@@ -655,28 +669,35 @@ void PictureBox::pset(QPointF pt, std::optional<QColor> colour)
     QPainter& p = painter(false);
     const QPointF c = clampPixel(toPixel(pt));
     const QColor col = colour.value_or(m_foreColour);
-    StrokeLogEntry stroke;
-    stroke.pen = QPen(Qt::NoPen);
-    stroke.brush = QBrush(col);
     if (m_lineWidth <= 1) {
-        p.setPen(Qt::NoPen);
-        p.setBrush(col);
-        stroke.kind = StrokeLogEntry::Rect;
-        stroke.rect = QRectF(gridPixel(c.x()), gridPixel(c.y()), 1, 1);
-        p.drawRect(stroke.rect);
+        // One pixel, filled as a box of its colour would fill it.
+        const QRectF pixel(gridPixel(c.x()), gridPixel(c.y()), 1, 1);
+        p.fillRect(pixel, col);
+        if (FitRecording) {
+            StrokeLogEntry stroke;
+            stroke.pen = QPen(Qt::NoPen);
+            stroke.brush = QBrush(col);
+            stroke.kind = StrokeLogEntry::Rect;
+            stroke.rect = pixel;
+            logStroke(std::move(stroke));
+        }
     } else {
         p.setPen(Qt::NoPen);
         p.setBrush(col);
         p.drawEllipse(c, m_lineWidth / 2.0, m_lineWidth / 2.0);
-        stroke.kind = StrokeLogEntry::Path;
-        stroke.path.addEllipse(c, m_lineWidth / 2.0, m_lineWidth / 2.0);
+        p.setBrush(Qt::NoBrush);
+        if (FitRecording) {
+            StrokeLogEntry stroke;
+            stroke.pen = QPen(Qt::NoPen);
+            stroke.brush = QBrush(col);
+            stroke.kind = StrokeLogEntry::Path;
+            stroke.path.addEllipse(c, m_lineWidth / 2.0, m_lineWidth / 2.0);
+            logStroke(std::move(stroke));
+        }
     }
-    p.setBrush(Qt::NoBrush);
-    if (FitRecording)
-        logStroke(std::move(stroke));
     record({ShapeLogEntry::Point, pt, pt, 0, {}, {}, 1, col, 1, 0, false, {}});
     m_current = pt;
-    update();
+    repaintLater();
 }
 
 QColor PictureBox::point(QPointF pt) const
@@ -738,7 +759,7 @@ void PictureBox::print(const QString& text)
             entry.ink = QRectF(toLogical(ink.topLeft()), toLogical(ink.bottomRight())).normalized();
         }
         m_textLog.append(entry);
-        update();
+        repaintLater();
     }
     m_current = QPointF(m_scaleLeft, m_current.y() + lineHeight);
 }
@@ -806,7 +827,7 @@ void PictureBox::paintImage(const QImage& picture, QPointF topLeft, std::optiona
         stroke.opaque = true;
         logStroke(std::move(stroke));
     }
-    update();
+    repaintLater();
 }
 
 double PictureBox::textWidth(const QString& text) const
@@ -837,8 +858,17 @@ QImage PictureBox::image() const
     return m_image;
 }
 
+void PictureBox::repaintLater()
+{
+    if (m_repaintAsked)
+        return;
+    m_repaintAsked = true;
+    update();
+}
+
 void PictureBox::paintEvent(QPaintEvent*)
 {
+    m_repaintAsked = false;
     endPainting();
     QPainter p(this);
     p.fillRect(rect(), m_backColour);

@@ -327,6 +327,11 @@ private:
 
     void logStroke(StrokeLogEntry entry);
 
+    // Asks Qt for a repaint once until the picture is painted: a curve
+    // plotted point by point would ask for one at every point.
+    void repaintLater();
+    bool m_repaintAsked = false;
+
     void record(ShapeLogEntry entry);
     void coverTexts(const QRectF& logicalBox);
 };

@@ -53,3 +53,22 @@ TEST(TopLeftsNear, ComeNearestFirstAndLeaveThePointUncovered)
     EXPECT_GE(at.y(), 120);
     EXPECT_TRUE(clearplace::topLeftsNear(point, size, 30, 0).empty());
 }
+
+// The places round a point move with it, and each size, reach and step
+// keeps its own: asked again after others, a size gets its own places.
+TEST(TopLeftsNear, FollowThePointAndTheSizeAsked)
+{
+    const QSizeF wide(30, 10);
+    const QSizeF tall(10, 30);
+    const std::vector<QPointF> first = clearplace::topLeftsNear(QPointF(0, 0), wide, 20);
+    const std::vector<QPointF> moved = clearplace::topLeftsNear(QPointF(57, -13), wide, 20);
+    ASSERT_EQ(first.size(), moved.size());
+    for (std::size_t k = 0; k < first.size(); ++k)
+        EXPECT_EQ(moved[k], first[k] + QPointF(57, -13)) << k;
+    const std::vector<QPointF> other = clearplace::topLeftsNear(QPointF(0, 0), tall, 20);
+    EXPECT_NE(other, first);
+    EXPECT_LT(clearplace::topLeftsNear(QPointF(0, 0), wide, 10).size(), first.size());
+    EXPECT_EQ(clearplace::topLeftsNear(QPointF(0, 0), wide, 20), first);
+    for (const QPointF& topLeft : other)
+        EXPECT_FALSE(QRectF(topLeft, tall).contains(QPointF(0, 0)));
+}
