@@ -366,30 +366,8 @@ void InputForm::enterCharacter(QChar key)
     if (!m_refusedKeys.isEmpty() && InputValue->hasSelectedText()
         && InputValue->selectionEnd() == InputValue->text().size())
         clearRefusedKeys();
-    std::optional<QChar> passed;
-    if (m_refusedKeys.isEmpty())
-        passed = filterTypedKey(kind(), key);
-    if (passed) {
-        QString after = InputValue->text();
-        int at = InputValue->cursorPosition();
-        if (InputValue->hasSelectedText()) {
-            at = InputValue->selectionStart();
-            after.remove(at, InputValue->selectedText().size());
-        }
-        after.insert(at, *passed);
-        if (!isEntryOfKind(kind(), after))
-            passed.reset();
-    }
-    if (!passed) {
-        m_refusedKeys += key;
-        showRefusedKeys();
-        return;
-    }
-    {
-        FlagScope typing(m_typingKey);
-        InputValue->insert(QString(*passed));
-    }
-    takeTypedEntry();
+    if (enterCharacters(QStringView(&key, 1)))
+        takeTypedEntry();
 }
 
 QString InputForm::refusedKeysNote(const QString& kind, const QString& keys)
@@ -523,10 +501,14 @@ void InputForm::textEdited(const QString& text)
 // Keys put in at once (a paste): each passes the rule a typed key passes,
 // against the text the keys before it left, and the box takes the keys
 // passed in one edit, so a long paste is not laid out again per key.
-void InputForm::enterCharacters(QStringView keys)
+bool InputForm::enterCharacters(QStringView keys)
 {
     QString text = InputValue->text();
-    const qsizetype cursor = InputValue->cursorPosition();
+    qsizetype cursor = InputValue->cursorPosition();
+    if (InputValue->hasSelectedText()) { // the keys replace it
+        cursor = InputValue->selectionStart();
+        text.remove(cursor, InputValue->selectedText().size());
+    }
     QString passedKeys;
     for (QChar key : keys) {
         std::optional<QChar> passed;
@@ -544,10 +526,11 @@ void InputForm::enterCharacters(QStringView keys)
     }
     if (!passedKeys.isEmpty()) {
         FlagScope typing(m_typingKey);
-        InputValue->insert(passedKeys); // one step for Undo, as the typed keys
+        InputValue->insert(passedKeys); // one step for Undo, as a typed key
     }
     if (!m_refusedKeys.isEmpty())
         showRefusedKeys();
+    return !passedKeys.isEmpty();
 }
 
 void InputForm::takeTypedEntry()

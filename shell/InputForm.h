@@ -117,8 +117,9 @@ private:
     // One typed character: into the entry when the kind takes it where it
     // stands, else held back with the keys not taken.
     void enterCharacter(QChar key);
-    // Pasted characters, each by the same rule, taken in one edit.
-    void enterCharacters(QStringView keys);
+    // Characters put in at once (a paste), each by the same rule against
+    // the text the ones before it left, taken in one edit; true when any is.
+    bool enterCharacters(QStringView keys);
     // Enter, or OK, with keys not taken: the user says whether to take the
     // entry as it stands.  True when the OK step may go on.
     bool confirmRefusedKeys();
