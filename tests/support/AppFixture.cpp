@@ -156,6 +156,11 @@ Form* AppFixture::openForm(const QString& name)
 
 bool AppFixture::pressValueButton(Form* window, int index)
 {
+    // The value-entry windows closed before are deleted here, as the event
+    // loop would have deleted them by now: a run of entries that never
+    // returns to the loop would otherwise keep every one of them alive, and
+    // each activation change then walks all of their widgets.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return clickArrayElement(window, "SelectButton", index);
 }
 
