@@ -247,9 +247,12 @@ void ComplexNumbers::DrawPolarToRectangular()
     const double angle = PolarAngle;
     const QString amplitudeText = typedPart(amplitude, Part::Real);
     const QString typedAngle = worked::typedText(angle, angleText);
-    label(400, 60, QStringLiteral("Polar Amplitude = ") + amplitudeText, DarkBlue, true);
-    label(400, 80, QStringLiteral("Phase Angle = ") + typedAngle, Blue, true);
-    PrintPolarForm(400, 100, amplitudeText, typedAngle, DarkYellow, true);
+    const QString amplitudeWords = QStringLiteral("Polar Amplitude = ") + amplitudeText;
+    const QString angleWords = QStringLiteral("Phase Angle = ") + typedAngle;
+    const ValueColumn column({amplitudeWords, angleWords, polarFormWords(amplitudeText, typedAngle)});
+    column.print(60, amplitudeWords, DarkBlue);
+    column.print(80, angleWords, Blue);
+    PrintPolarForm(column.x, 100, amplitudeText, typedAngle, DarkYellow, true, column.size);
 
     const auto realPart = [](double v) { return FormatComplexPart(v, Part::Real); };
     // Numbers first: r and j from the typed decimals, each row through the

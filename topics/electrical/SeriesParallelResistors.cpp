@@ -34,6 +34,26 @@ using namespace worked;
 
 namespace {
 
+// Whether a printed decimal of seven figures or more is one unit of its last
+// figure off its rounding to four figures: how a speck of noise reads.
+bool readsAsSpeck(const QString& number)
+{
+    if (printedFigures(number) < 7)
+        return false;
+    QString digits = number;
+    digits.remove(u'(').remove(u')');
+    const double value = digits.toDouble();
+    const qsizetype point = digits.indexOf(u'.');
+    const int decimals = point < 0 ? 0 : static_cast<int>(digits.size() - point - 1);
+    const double unit = std::pow(10.0, -decimals);
+    const double rounded = figuresText(value, 4).remove(u'(').remove(u')').toDouble();
+    return std::abs(std::abs(value - rounded) - unit) < unit / 100;
+}
+
+} // namespace
+
+namespace {
+
 constexpr int16_t Number = formNumberOf("SeriesParallelResistors");
 constexpr int TriangleSubTopic = 5;
 constexpr int PairCount = 5;
@@ -342,9 +362,11 @@ void SeriesParallelResistors::DrawSeriesResistors()
     const StepTexts totalFromI = step({typed(v), i}, quotient, total, {resistanceText, ResultForm::Restated});
 
     CalculationsPage page(*this, 267);
-    calcText(10, 25, QStringLiteral("Total R = ") + totalStep.operands[0] + QStringLiteral(" + ") + totalStep.operands[1]
-                         + QStringLiteral(" + ") + totalStep.operands[2] + totalStep.tail());
-    calcText(10, 50, QStringLiteral("V = ") + vStep.operands[0] + Times + vStep.operands[1] + vStep.tail());
+    // Long typed values make long rows: each prints whole, smaller where it
+    // would run past the page.
+    calcTextInside(10, 25, QStringLiteral("Total R = ") + totalStep.operands[0] + QStringLiteral(" + ")
+                               + totalStep.operands[1] + QStringLiteral(" + ") + totalStep.operands[2] + totalStep.tail());
+    calcTextInside(10, 50, QStringLiteral("V = ") + vStep.operands[0] + Times + vStep.operands[1] + vStep.tail());
     calcText(calcFraction(10, 75, QStringLiteral("I"), true, iStep.operands[0], iStep.operands[1]) + 10, 75,
              iStep.tail());
     // The second fraction a fraction's full height below the first, so that
@@ -353,8 +375,8 @@ void SeriesParallelResistors::DrawSeriesResistors()
              108, totalFromI.tail());
     const auto dropRow = [&](Int16 y, const QString& name, double r, const WorkedResult& drop) {
         const StepTexts dropStep = step({typed(r), i}, product, drop, {voltageText, ResultForm::Restated});
-        calcText(10, y, name + QStringLiteral(" = ") + dropStep.operands[0] + Times + dropStep.operands[1]
-                            + dropStep.tail());
+        calcTextInside(10, y, name + QStringLiteral(" = ") + dropStep.operands[0] + Times + dropStep.operands[1]
+                                  + dropStep.tail());
     };
     dropRow(133, QStringLiteral("V1"), r1, v1);
     dropRow(158, QStringLiteral("V2"), r2, v2);
@@ -541,8 +563,6 @@ void SeriesParallelResistors::DrawSeriesParallelResistors()
                                          {equivalent, trueEquivalent}, {resistanceText, ResultForm::Restated});
     // An equivalent that could not be worked out prints its word.
     const Operand equivalentOperand = equivalent ? Operand(trueEquivalent) : Operand(equivalent);
-    const StepTexts currentRow = step({typed(v), equivalentOperand}, [](const double* a) { return a[0] / a[1]; },
-                                      {i, trueI}, {currentText, ResultForm::Restated});
     // A shorted branch takes all of I, which no division by its 0 ohms
     // gives: that row prints the display texts.
     // The voltage across the branches, V less R1's drop, worked without
@@ -567,6 +587,19 @@ void SeriesParallelResistors::DrawSeriesParallelResistors()
     };
     const StepTexts i1Row = branchRow(r2, trueR2, i1);
     const StepTexts i2Row = branchRow(r3, trueR3, i2);
+    // A branch row that carries I to seven figures one unit of its last
+    // off a shorter number (0.02102001 beside 0.02102) would read as noise:
+    // I is then restated in that form, so that the page works it out.
+    StepOptions currentOptions{currentText, ResultForm::Restated};
+    if (i && i1Row.holds && i2Row.holds) {
+        const QString& first = i1Row.operands[2];
+        const QString& second = i2Row.operands[2];
+        const QString& longest = printedFigures(second) > printedFigures(first) ? second : first;
+        if (readsAsSpeck(longest))
+            currentOptions.carriedNumber = longest;
+    }
+    const StepTexts currentRow = step({typed(v), equivalentOperand}, [](const double* a) { return a[0] / a[1]; },
+                                      {i, trueI}, currentOptions);
 
     CalculationsPage page(*this, 167);
     // Each row prints whole at one size, smaller where its value would run
@@ -607,11 +640,14 @@ void SeriesParallelResistors::DrawFurtherSeriesParallel()
     DrawCommands(100, 92, QStringLiteral("C4 D50 br253 U50"));
     for (int16_t x : {120, 191, 261, 332})
         DrawSmallDot(x, 90, Black);
-    DrawResistor(121, 70, QStringLiteral("1"), DarkBlue, typedText(r1, resistanceText));
-    DrawResistor(121, 110, QStringLiteral("2"), DarkGreen, typedText(r2, resistanceText));
-    DrawResistor(191, 90, QStringLiteral("3"), Blue, typedText(r3, resistanceText));
-    DrawResistor(261, 70, QStringLiteral("4"), Red, typedText(r4, resistanceText));
-    DrawResistor(261, 110, QStringLiteral("5"), DarkMagenta, typedText(r5, resistanceText));
+    // Each value within the 70 units between the junctions either side of
+    // its resistor, smaller where long.
+    constexpr int16_t ValueRoom = 66;
+    DrawResistor(121, 70, QStringLiteral("1"), DarkBlue, typedText(r1, resistanceText), ValueRoom);
+    DrawResistor(121, 110, QStringLiteral("2"), DarkGreen, typedText(r2, resistanceText), ValueRoom);
+    DrawResistor(191, 90, QStringLiteral("3"), Blue, typedText(r3, resistanceText), ValueRoom);
+    DrawResistor(261, 70, QStringLiteral("4"), Red, typedText(r4, resistanceText), ValueRoom);
+    DrawResistor(261, 110, QStringLiteral("5"), DarkMagenta, typedText(r5, resistanceText), ValueRoom);
     DrawHorizontalDimension(100, 142, 125, DarkRed, resultText(equivalent, resistanceText), -1, -1);
 
     label(450, 45, QStringLiteral("R1 = ") + typedText(r1, resistanceText), DarkBlue, true);

@@ -237,9 +237,10 @@ void SimpleDC::ShowSeriesResistors()
     DrawVoltmeter(290, 134, Red, QStringLiteral("VR3"));
     const QString vText = typedText(v, voltageText);
     label(115, 115, QStringLiteral("V = ") + vText, DarkRed, true);
-    DrawResistorVertical(270, 40, QStringLiteral("1"), Blue, typedText(r1, resistanceText));
-    DrawResistorVertical(270, 90, QStringLiteral("2"), DarkGreen, typedText(r2, resistanceText));
-    DrawResistorVertical(270, 140, QStringLiteral("3"), Red, typedText(r3, resistanceText));
+    // The values end before the voltmeters' circles (from x 340).
+    DrawResistorVertical(270, 40, QStringLiteral("1"), Blue, typedText(r1, resistanceText), 338);
+    DrawResistorVertical(270, 90, QStringLiteral("2"), DarkGreen, typedText(r2, resistanceText), 338);
+    DrawResistorVertical(270, 140, QStringLiteral("3"), Red, typedText(r3, resistanceText), 338);
     label(220, 15, QStringLiteral("I = ") + currentText(i), DarkBlue, false);
 
     // The value column moves left as a whole where its widest row would end
@@ -268,15 +269,18 @@ void SimpleDC::ShowSeriesResistors()
         = step({typed(v), rt}, [](const double* x) { return x[0] / x[1]; }, i, {currentText, ResultForm::Restated});
 
     CalculationsPage page(*this, 167);
-    calcText(10, 25,
-             QStringLiteral("Total Resistance = ") + rtStep.operands[0] + QStringLiteral(" + ") + rtStep.operands[1]
-                 + QStringLiteral(" + ") + rtStep.operands[2] + rtStep.tail());
+    // Long typed values make long rows: each prints whole, smaller where it
+    // would run past the page.
+    calcTextInside(10, 25,
+                   QStringLiteral("Total Resistance = ") + rtStep.operands[0] + QStringLiteral(" + ")
+                       + rtStep.operands[1] + QStringLiteral(" + ") + rtStep.operands[2] + rtStep.tail());
     calcFraction(10, 50, QStringLiteral("I"), true, iStep.operands[0], iStep.operands[1], iStep.tail());
     const auto dropRow = [&](Int16 y, const QString& name, double r, double drop) {
         const StepTexts dropStep
             = step({i, typed(r)}, [](const double* x) { return x[0] * x[1]; }, drop, {voltageText, ResultForm::Restated});
-        calcText(10, y,
-                 name + QStringLiteral(" = ") + dropStep.operands[0] + Times + dropStep.operands[1] + dropStep.tail());
+        calcTextInside(10, y,
+                       name + QStringLiteral(" = ") + dropStep.operands[0] + Times + dropStep.operands[1]
+                           + dropStep.tail());
     };
     dropRow(75, QStringLiteral("VR1"), r1, vr1);
     dropRow(100, QStringLiteral("VR2"), r2, vr2);
@@ -317,7 +321,8 @@ void SimpleDC::ShowParallelResistors()
     const QString voltageLabel = QStringLiteral("V = ") + typedText(v, voltageText);
     const int16_t voltageWidth = WidestText({voltageLabel}, TextSize, false);
     label(204 + voltageWidth <= 266 ? int16_t(204) : FitBefore(204, voltageWidth, 174), 95, voltageLabel, DarkRed, false);
-    DrawResistorVertical(280, 90, QStringLiteral("1"), DarkGrey, typedText(r1, resistanceText));
+    // R1's value ends before the current path down to R2 at x 357.
+    DrawResistorVertical(280, 90, QStringLiteral("1"), DarkGrey, typedText(r1, resistanceText), 355);
     DrawResistorVertical(370, 90, QStringLiteral("2"), DarkGrey, typedText(r2, resistanceText));
 
     label(450, 265, QStringLiteral("Requiv (R1 || R2) = ") + resistanceText(req), DarkMagenta, true);

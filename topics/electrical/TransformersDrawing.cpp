@@ -310,7 +310,8 @@ void Transformers::DrawInputImpedance()
     // V1 between the supply's wire and the primary winding.
     dimensions::verticalBetween(75, 183, 25, DarkRed, v1Text, 61, 133);
     rightArrow(20, 95, 55, DarkGreen, i1Text);
-    upArrow(190, 183, 25, DarkMagenta, v2Text);
+    // V2 ends before the load's resistor at x 260.
+    dimensions::verticalBetween(190, 183, 25, DarkMagenta, v2Text, 188, 250);
     rightArrow(170, 95, 55, DarkBlue, i2Text);
 
     label(30, 220, QStringLiteral("Known relationships."), DarkCyan, false, TextSize, 1);

@@ -343,7 +343,8 @@ INSTANTIATE_TEST_SUITE_P(
         // Parts typed with many figures: the value column prints smaller
         // inside the picture, and the phasors' labels keep clear of it.
         TypedClearCase{1, {{1, "0.010001"}, {0, "-0.010000001"}}},
-        TypedClearCase{3, {{0, "100"}, {3, "0.01000001"}}}));
+        TypedClearCase{3, {{0, "100"}, {3, "0.01000001"}}},
+        TypedClearCase{0, {{1, "0.1000001"}, {0, "0.01000001"}}}));
 
 // ---- Set-up -----------------------------------------------------------------------------
 

@@ -605,6 +605,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // A branch current left from a difference of close values: printed
         // operands that give a decimal half carry one figure more.
-        TypedClearCase{3, {{3, QStringLiteral("0")}, {0, QStringLiteral("0.49")}}}));
+        TypedClearCase{3, {{3, QStringLiteral("0")}, {0, QStringLiteral("0.49")}}},
+        // The branch rows carry I to seven figures ending in 1: the current's
+        // own row works that number out, so that it reads as I, not noise.
+        TypedClearCase{3, {{3, QStringLiteral("58.719")}, {0, QStringLiteral("100")}}}));
 
 } // namespace

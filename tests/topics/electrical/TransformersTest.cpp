@@ -246,7 +246,10 @@ INSTANTIATE_TEST_SUITE_P(LongRows, TransformersTypedClearTest,
                                            // source's outline, the auto transformer's V1 before "N1".
                                            TypedClearCase{2, {{1, QStringLiteral("1.00001")}}},
                                            TypedClearCase{3, {{0, QStringLiteral("1000.1")}}},
-                                           TypedClearCase{3, {{0, QStringLiteral("1.2345678")}}}));
+                                           TypedClearCase{3, {{0, QStringLiteral("1.2345678")}}},
+                                           // Input impedance: V2 ends before the load's resistor.
+                                           TypedClearCase{1, {{0, QStringLiteral("1000.01")}}},
+                                           TypedClearCase{1, {{1, QStringLiteral("0.001")}, {0, QStringLiteral("1.000001")}}}));
 
 class TransformersTypedStepsTest : public TypedClearTest<TransformersTest> {};
 
