@@ -343,7 +343,8 @@ void RCLseries::DrawSinCosVoltages()
     DrawCommands(323, 35, QStringLiteral("c2 l70 bd105 r70"));
     const QString vText = typedText(v, voltageText);
     label(480, 40, QStringLiteral("Applied Voltage = ") + vText, DarkGreen, true);
-    DrawVerticalDimension(255, 140, 45, DarkGreen, 0, vText, 0, -1);
+    // The applied voltage ends before the circuit's resistor lead at x 330.
+    dimensions::verticalBetween(255, 140, 45, DarkGreen, vText, 253, 326);
     label(480, 60, QStringLiteral("Phase angle = ") + worked::typedText(PhaseAngle, angleText), DarkBlue, true);
 
     const SinCosFigure figure = sinCosFigure();

@@ -314,9 +314,11 @@ void SeriesParallelResistors::DrawSeriesResistors()
     label(188, 155, QStringLiteral("V"), DarkYellow);
     label(178, 120, QStringLiteral("+"), Black);
     label(200, 120, QStringLiteral("-"), Black);
-    DrawResistor(101, 77, QStringLiteral("1"), DarkGreen, typedText(r1, resistanceText));
-    DrawResistor(161, 77, QStringLiteral("2"), DarkMagenta, typedText(r2, resistanceText));
-    DrawResistor(221, 77, QStringLiteral("3"), Red, typedText(r3, resistanceText));
+    // The values of resistors 60 units apart each keep to 56 of them.
+    constexpr int16_t ValueRoom = 56;
+    DrawResistor(101, 77, QStringLiteral("1"), DarkGreen, typedText(r1, resistanceText), ValueRoom);
+    DrawResistor(161, 77, QStringLiteral("2"), DarkMagenta, typedText(r2, resistanceText), ValueRoom);
+    DrawResistor(221, 77, QStringLiteral("3"), Red, typedText(r3, resistanceText), ValueRoom);
 
     const double sum = static_cast<double>(r1) + r2 + r3;
     const WorkedResult total = singleResult(sum);
@@ -640,9 +642,9 @@ void SeriesParallelResistors::DrawFurtherSeriesParallel()
     DrawCommands(100, 92, QStringLiteral("C4 D50 br253 U50"));
     for (int16_t x : {120, 191, 261, 332})
         DrawSmallDot(x, 90, Black);
-    // Each value within the 70 units between the junctions either side of
-    // its resistor, smaller where long.
-    constexpr int16_t ValueRoom = 66;
+    // Each value, centred 33 units left of the junction right of its
+    // resistor, within that, smaller where long.
+    constexpr int16_t ValueRoom = 62;
     DrawResistor(121, 70, QStringLiteral("1"), DarkBlue, typedText(r1, resistanceText), ValueRoom);
     DrawResistor(121, 110, QStringLiteral("2"), DarkGreen, typedText(r2, resistanceText), ValueRoom);
     DrawResistor(191, 90, QStringLiteral("3"), Blue, typedText(r3, resistanceText), ValueRoom);

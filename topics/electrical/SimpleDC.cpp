@@ -68,6 +68,7 @@ struct DividerPlaces {
     double supplyX, supplyY, supplyHalf;
     int16_t resistorX, raY, rbY;
     int32_t raColour, rbColour;
+    std::optional<int16_t> rbEnd = std::nullopt; // what Rb's value ends before
 };
 void drawDividerValues(const DividerTexts& texts, const DividerPlaces& at)
 {
@@ -76,7 +77,7 @@ void drawDividerValues(const DividerTexts& texts, const DividerPlaces& at)
     label(450, at.rowY + at.rowStep, QStringLiteral("Ra = ") + texts.ra, at.raColour, true);
     DrawResistorVertical(at.resistorX, at.raY, QStringLiteral("a"), at.raColour, texts.ra);
     label(450, at.rowY + 2 * at.rowStep, QStringLiteral("Rb = ") + texts.rb, at.rbColour, true);
-    DrawResistorVertical(at.resistorX, at.rbY, QStringLiteral("b"), at.rbColour, texts.rb);
+    DrawResistorVertical(at.resistorX, at.rbY, QStringLiteral("b"), at.rbColour, texts.rb, at.rbEnd);
 }
 
 // ---- Figures -------------------------------------------------------------
@@ -375,7 +376,8 @@ void SimpleDC::ShowPotentialDivider()
     label(345, 103, QStringLiteral("Io"), DarkRed, false);
     DrawSmallDot(330, 116, Black);
     DrawSmallDot(330, 170, Black);
-    drawDividerValues(dividerTexts(v, ra, rb), {200, 20, 230, 169, 47, 330, 60, 116, Red, Blue});
+    // Rb's value ends before Vout's dimension at x 405.
+    drawDividerValues(dividerTexts(v, ra, rb), {200, 20, 230, 169, 47, 330, 60, 116, Red, Blue, 402});
     DrawHorizontalDimension(150, 50, 80, DarkBlue, currentText(i), 0, -1);
     label(450, 260, QStringLiteral("I = ") + currentText(i), DarkBlue, true);
     label(450, 280, QStringLiteral("Vout = ") + voltageText(vout), DarkYellow, true);
@@ -420,16 +422,18 @@ void SimpleDC::ShowLoadedDivider()
     DrawSmallDot(300, 115, Black);
     DrawSmallDot(300, 171, Black);
     drawDividerValues(texts, {190, 15, 115, 166, 43, 300, 60, 115, Blue, Red});
-    label(450, 235, QStringLiteral("RL = ") + rlText, DarkGreen, true);
-    DrawResistorVertical(rlX, 115, QStringLiteral("L"), DarkGreen, rlText);
-    label(450, 250, QStringLiteral("I = ") + currentText(i), DarkBlue, true);
-    DrawHorizontalDimension(125, 50, 80, DarkBlue, currentText(i), 0, -1);
-    label(450, 265, QStringLiteral("Vout = ") + voltageText(vout), DarkYellow, true);
     // The output's dimension stands clear of RL's value (printed at size 7
-    // from 11 units right of RL), its extension lines reaching it.
+    // from 11 units right of RL), its extension lines reaching it; a value
+    // too long for that room prints smaller, ending before the dimension.
     const int rlEnd = rlX + 11 + WidestText({rlText}, 7, false);
     const int halfVout = WidestText({voltageText(vout)}, 8, false) / 2;
     const auto dimensionX = static_cast<int16_t>(std::clamp(rlEnd + 6 + halfVout, 450, 480));
+    label(450, 235, QStringLiteral("RL = ") + rlText, DarkGreen, true);
+    DrawResistorVertical(rlX, 115, QStringLiteral("L"), DarkGreen, rlText,
+                         static_cast<int16_t>(dimensionX - halfVout - 3));
+    label(450, 250, QStringLiteral("I = ") + currentText(i), DarkBlue, true);
+    DrawHorizontalDimension(125, 50, 80, DarkBlue, currentText(i), 0, -1);
+    label(450, 265, QStringLiteral("Vout = ") + voltageText(vout), DarkYellow, true);
     DrawLine(0, rlX + 5, 115, 0, static_cast<int16_t>(dimensionX - rlX), 0, DarkYellow);
     DrawLine(0, rlX + 5, 170, 0, static_cast<int16_t>(dimensionX - rlX), 0, DarkYellow);
     DrawVerticalDimension(dimensionX, 169, 19, DarkYellow, -1, voltageText(vout), 0, -1);

@@ -586,7 +586,10 @@ INSTANTIATE_TEST_SUITE_P(
         TypedClearCase{3, {{3, QStringLiteral("5")}, {1, QStringLiteral("200000")}, {2, QStringLiteral("700000")}}},
         // A current of fourteen figures with an exponent ends before the
         // wire down to R1.
-        TypedClearCase{3, {{0, QStringLiteral("1") + QString(30, QLatin1Char('0'))}}}));
+        TypedClearCase{3, {{0, QStringLiteral("1") + QString(30, QLatin1Char('0'))}}},
+        // Long values of resistors side by side print smaller, each within
+        // its own room.
+        TypedClearCase{0, {{2, QStringLiteral("1000.005")}, {3, QStringLiteral("1.0000001")}}}));
 
 } // namespace
 

@@ -426,6 +426,11 @@ INSTANTIATE_TEST_SUITE_P(
         TypedClearCase{0, {{0, QStringLiteral("0.01")}, {1, QStringLiteral("1.0000001")}}},
         TypedClearCase{0, {{3, QStringLiteral("1.000001")}}},
         TypedClearCase{1, {{0, QStringLiteral("0.01")}, {1, QStringLiteral("1.0000001")}}},
+        // Rb's value ends before Vout's dimension; RL's before the loaded
+        // output's.
+        TypedClearCase{2, {{0, QStringLiteral("0.01")}, {2, QStringLiteral("10.000001")}}},
+        TypedClearCase{3, {{1, QStringLiteral("100")}, {0, QStringLiteral("0.011476")}, {2, QStringLiteral("10.00001")},
+                           {3, QStringLiteral("1000.001")}}},
         // The sum of three long resistances prints whole inside the page.
         TypedClearCase{0, {{0, QStringLiteral("0.01")}, {2, QStringLiteral("10000.001")}, {3, QStringLiteral("1.0001")},
                            {1, QStringLiteral("1004.1")}}}));
