@@ -507,7 +507,8 @@ void SeriesParallelResistors::DrawSeriesParallelResistors()
     DrawSmallDot(280, 107, Black);
     DrawSmallDot(280, 165, Black);
     DrawResistorVertical(280, 50, QStringLiteral("1"), Blue, typedText(r1, resistanceText));
-    DrawResistorVertical(240, 108, QStringLiteral("2"), DarkMagenta, typedText(r2, resistanceText));
+    // R2's value ends before R3's body at x 312.
+    DrawResistorVertical(240, 108, QStringLiteral("2"), DarkMagenta, typedText(r2, resistanceText), 310);
     DrawResistorVertical(320, 108, QStringLiteral("3"), DarkYellow, typedText(r3, resistanceText));
 
     const WorkedResult equivalent =

@@ -589,7 +589,9 @@ INSTANTIATE_TEST_SUITE_P(
         TypedClearCase{3, {{0, QStringLiteral("1") + QString(30, QLatin1Char('0'))}}},
         // Long values of resistors side by side print smaller, each within
         // its own room.
-        TypedClearCase{0, {{2, QStringLiteral("1000.005")}, {3, QStringLiteral("1.0000001")}}}));
+        TypedClearCase{0, {{2, QStringLiteral("1000.005")}, {3, QStringLiteral("1.0000001")}}},
+        // R2's long value ends before R3's body.
+        TypedClearCase{3, {{0, QStringLiteral("0.1")}, {2, QStringLiteral("10.000001")}}}));
 
 } // namespace
 
