@@ -156,7 +156,8 @@ void DrawResistor(Int16 x, Int16 y, const QString& name, int32_t colour, double 
     DrawResistor(x, y, name, colour, resistanceLabel(value));
 }
 
-void DrawResistor(Int16 x, Int16 y, const QString& name, int32_t colour, const QString& valueText)
+void DrawResistor(Int16 x, Int16 y, const QString& name, int32_t colour, const QString& valueText,
+                  std::optional<int16_t> valueRoom)
 {
     if (!x.ok() || !y.ok())
         return;
@@ -169,7 +170,9 @@ void DrawResistor(Int16 x, Int16 y, const QString& name, int32_t colour, const Q
     lead(x + 57, y, 13, 0);
     if (!printCentredDesignation(x + 37, y - 18, QStringLiteral("R") + name, colour, y - 6))
         return;
-    PrintTextCentred(x + 37, y + 7, valueText, colour, PassiveLabelSize, 0);
+    const int16_t valueSize
+        = valueRoom ? FitSizeBefore(0, {valueText}, *valueRoom, PassiveLabelSize, false, 4) : int16_t(PassiveLabelSize);
+    PrintTextCentred(x + 37, y + 7, valueText, colour, valueSize, 0);
 }
 
 void DrawResistorVertical(Int16 x, Int16 y, const QString& name, int32_t colour, double value,

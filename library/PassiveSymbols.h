@@ -22,8 +22,11 @@
 // designation is centred above it (markup allowed), the value below.
 void DrawResistor(Int16 x, Int16 y, const QString& name, int32_t colour, double value);
 // The same with its value already written (a typed value with every figure
-// typed).
-void DrawResistor(Int16 x, Int16 y, const QString& name, int32_t colour, const QString& valueText);
+// typed).  `valueRoom`, when given, is the widest the value may print centred
+// below the body (the figure beside it leaves no more): a long value then
+// prints a size or two smaller.
+void DrawResistor(Int16 x, Int16 y, const QString& name, int32_t colour, const QString& valueText,
+                  std::optional<int16_t> valueRoom = std::nullopt);
 
 // Vertical resistor from the top of its upper lead, 56 long, labels right of it.
 // `valueEnd`, when given, is the drawing x a long value must end before (the

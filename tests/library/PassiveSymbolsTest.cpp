@@ -279,6 +279,27 @@ TEST_F(PassiveSymbolsTest, VerticalValueEndsBeforeTheNextSymbol)
     }
 }
 
+// A horizontal resistor's long value, centred below the body, prints a size
+// or two smaller within the room the figure beside it leaves; without a room
+// it keeps its size.
+TEST_F(PassiveSymbolsTest, HorizontalValueKeepsWithinItsRoom)
+{
+    const QString value = QStringLiteral("1.0000001R");
+    DrawResistor(100, 50, "1", Green, value);
+    const auto* full = visibleText(value);
+    ASSERT_NE(full, nullptr);
+    const double fullWidth = full->ink.width();
+    const double fullSize = full->pointSize;
+    const auto room = static_cast<int16_t>(std::floor(fullWidth) - 6);
+    picture->cls();
+    DrawResistor(100, 50, "1", Green, value, room);
+    const auto* fitted = visibleText(value);
+    ASSERT_NE(fitted, nullptr);
+    EXPECT_LE(fitted->ink.width(), room);
+    EXPECT_LT(fitted->pointSize, fullSize);
+    EXPECT_NEAR(fitted->ink.center().x(), full->ink.center().x(), 1.5);
+}
+
 // ---- Capacitors -------------------------------------------------------------
 
 TEST_F(PassiveSymbolsTest, ElectrolyticCapacitorPutsThePlusByTheHollowPlate)

@@ -50,9 +50,14 @@ private:
     // zero before the point.
     enum class Part { Real, Imaginary };
     static QString FormatComplexPart(double value, Part part);
+    // A typed part in that form with every figure typed (".105", not ".11").
+    static QString typedPart(double value, Part part);
+    // The digits of a part's magnitude with the part's sign, no zero before
+    // the point.
+    static QString signedPart(double value, QString digits, Part part);
     // "Polar form = " and the amplitude, the angle sign and the angle.
     void PrintPolarForm(Int16 x, Int16 y, const QString& amplitudeText, const QString& angleText, int32_t colour,
-                        bool bold);
+                        bool bold, Int16 sizeCode = 8);
     // The complex plane of the number sub-topics, origin (200, 140).
     void DrawArgandAxes();
     // The smaller complex plane beside the circuits, origin (430, 220).

@@ -144,6 +144,29 @@ QString frequencyText(double hertz)
     return unitText<valueKinds::FormatFrequencyPrefixed>(hertz);
 }
 
+// The value column beside the Argand diagram: from x 400, moved left towards
+// the diagram's "+r" (no further than 345) as far as its widest text needs
+// to end inside the picture, and a size or two smaller where even that is
+// not enough (parts typed with many figures).
+struct ValueColumn {
+    int16_t x;
+    int16_t size;
+
+    explicit ValueColumn(const QStringList& texts)
+        : x(std::max<int16_t>(345, FitRightEdge(400, WidestText(texts, TextSize, true)))),
+          size(FitSizeCode(x, texts, TextSize, true, 5))
+    {
+    }
+
+    void print(Int16 y, const QString& text, int32_t colour) const { label(x, y, text, colour, true, size); }
+};
+
+// How a polar form reads in the picture, for measuring its width.
+QString polarFormWords(const QString& amplitudeText, const QString& angleText)
+{
+    return QStringLiteral("Polar form = ") + amplitudeText + QStringLiteral("   ") + angleText;
+}
+
 } // namespace
 
 // ---- Shared figures ------------------------------------------------------------
@@ -158,6 +181,19 @@ QString ComplexNumbers::FormatComplexPart(double value, Part part)
     QString digits = huge ? numberText(std::fabs(value)) : TwoDecimalText(std::fabs(value));
     if (!huge && digits.endsWith(QLatin1Char('0')) && digits.size() >= 2 && digits[digits.size() - 2] != QLatin1Char('.'))
         digits.chop(1);
+    return signedPart(value, digits, part);
+}
+
+QString ComplexNumbers::typedPart(double value, Part part)
+{
+    // The magnitude's figures as typed, signed as the form writes it.
+    return signedPart(value,
+                      worked::typedText(std::fabs(value), [](double v) { return FormatComplexPart(v, Part::Real); }),
+                      part);
+}
+
+QString ComplexNumbers::signedPart(double value, QString digits, Part part)
+{
     if (digits.startsWith(QLatin1String("0.")))
         digits.remove(0, 1);
     // The sign is that of the number shown: a part that rounds to .0, such
@@ -170,12 +206,12 @@ QString ComplexNumbers::FormatComplexPart(double value, Part part)
 }
 
 void ComplexNumbers::PrintPolarForm(Int16 x, Int16 y, const QString& amplitudeText, const QString& angleText,
-                                    int32_t colour, bool bold)
+                                    int32_t colour, bool bold, Int16 sizeCode)
 {
-    const int16_t end = label(x, y, QStringLiteral("Polar form = ") + amplitudeText, colour, bold);
+    const int16_t end = label(x, y, QStringLiteral("Polar form = ") + amplitudeText, colour, bold, sizeCode);
     // The angle sign: a stroke down to the left and a base line under the angle.
     DrawCommands(end + 6, y, QStringLiteral("c") + NumberText(colour) + QStringLiteral(" m-5,15 r20"));
-    label(end + 8, y, angleText, colour, bold);
+    label(end + 8, y, angleText, colour, bold, sizeCode);
 }
 
 void ComplexNumbers::DrawArgandAxes()
@@ -209,10 +245,14 @@ void ComplexNumbers::DrawPolarToRectangular()
 
     const double amplitude = PolarAmplitude;
     const double angle = PolarAngle;
-    const QString amplitudeText = FormatComplexPart(amplitude, Part::Real);
-    label(400, 60, QStringLiteral("Polar Amplitude = ") + amplitudeText, DarkBlue, true);
-    label(400, 80, QStringLiteral("Phase Angle = ") + angleText(angle), Blue, true);
-    PrintPolarForm(400, 100, amplitudeText, angleText(angle), DarkYellow, true);
+    const QString amplitudeText = typedPart(amplitude, Part::Real);
+    const QString typedAngle = worked::typedText(angle, angleText);
+    const QString amplitudeWords = QStringLiteral("Polar Amplitude = ") + amplitudeText;
+    const QString angleWords = QStringLiteral("Phase Angle = ") + typedAngle;
+    const ValueColumn column({amplitudeWords, angleWords, polarFormWords(amplitudeText, typedAngle)});
+    column.print(60, amplitudeWords, DarkBlue);
+    column.print(80, angleWords, Blue);
+    PrintPolarForm(column.x, 100, amplitudeText, typedAngle, DarkYellow, true, column.size);
 
     const auto realPart = [](double v) { return FormatComplexPart(v, Part::Real); };
     // Numbers first: r and j from the typed decimals, each row through the
@@ -253,8 +293,8 @@ void ComplexNumbers::DrawRectangularToPolar()
     // A real part of 0 is worked as it stands: 0 + j5 is 5 at 90 degrees.
     const double r = RealPart;
     const double j = ImaginaryPart;
-    const QString rText = FormatComplexPart(r, Part::Real);
-    const QString jText = FormatComplexPart(j, Part::Imaginary);
+    const QString rText = typedPart(r, Part::Real);
+    const QString jText = typedPart(j, Part::Imaginary);
     const WorkedResult plain = plainAngle(r, j);
     const WorkedResult angle = directionOf(r, j);
     const WorkedResult amplitude = magnitudeOf(r, j);
@@ -284,20 +324,21 @@ void ComplexNumbers::DrawRectangularToPolar()
                        Hypotenuse, std::hypot(worked::typedValue(r), worked::typedValue(j)), realPart);
     const QString amplitudeText = amplitude ? amplitudeRow.result : amplitude.failure;
 
-    // The value column moves left, towards the diagram's "+r", as far as its
-    // widest text needs to end inside the picture.
     const QString rectangularForm = QStringLiteral("Rectangular form. = ") + rText + QStringLiteral(" ") + jText;
-    const QString polarForm = QStringLiteral("Polar form = ") + amplitudeText + QStringLiteral("   ") + angleWords;
-    const int16_t x = std::max<int16_t>(
-        345, FitRightEdge(400, WidestText({rectangularForm, polarForm, QStringLiteral("Phase Angle = ") + angleWords}, 8,
-                                          true)));
-    label(x, 60, QStringLiteral("Real No. = ") + rText, Blue, true);
-    label(x, 80, QStringLiteral("Imaginary No. = ") + jText, Red, true);
-    label(x, 100, rectangularForm, DarkGrey, true);
+    const QString realNumber = QStringLiteral("Real No. = ") + rText;
+    const QString imaginaryNumber = QStringLiteral("Imaginary No. = ") + jText;
+    const QString amplitudeWords = QStringLiteral("Amplitude = ") + amplitudeText;
+    const QString phaseWords = QStringLiteral("Phase Angle = ") + angleWords;
+    const ValueColumn column({realNumber, imaginaryNumber, rectangularForm, amplitudeWords, phaseWords,
+                              polarFormWords(amplitudeText, angleWords)});
+    const int16_t x = column.x;
+    column.print(60, realNumber, Blue);
+    column.print(80, imaginaryNumber, Red);
+    column.print(100, rectangularForm, DarkGrey);
     DrawLine(2, x, 116, 0, 175, 0, DarkGrey);
-    label(x, 120, QStringLiteral("Amplitude = ") + amplitudeText, DarkBlue, true);
-    label(x, 140, QStringLiteral("Phase Angle = ") + angleWords, DarkYellow, true);
-    PrintPolarForm(x, 160, amplitudeText, angleWords, DarkRed, true);
+    column.print(120, amplitudeWords, DarkBlue);
+    column.print(140, phaseWords, DarkYellow);
+    PrintPolarForm(x, 160, amplitudeText, angleWords, DarkRed, true, column.size);
     if (amplitude && angle) {
         if (const SingleStep scale = scaleFor(100, std::fabs(*amplitude)))
             DrawPhasor(200, 140, *scale, *amplitude, *angle, axisLabel(rText), axisLabel(jText), DarkBlue);
@@ -365,10 +406,10 @@ void ComplexNumbers::drawRectangularOperation(const RectangularOperation& operat
     const double x1 = FirstImaginary;
     const double r2 = SecondReal;
     const double x2 = SecondImaginary;
-    const QString r1Text = FormatComplexPart(r1, Part::Real);
-    const QString x1Text = FormatComplexPart(x1, Part::Imaginary);
-    const QString r2Text = FormatComplexPart(r2, Part::Real);
-    const QString x2Text = FormatComplexPart(x2, Part::Imaginary);
+    const QString r1Text = typedPart(r1, Part::Real);
+    const QString x1Text = typedPart(x1, Part::Imaginary);
+    const QString r2Text = typedPart(r2, Part::Real);
+    const QString x2Text = typedPart(x2, Part::Imaginary);
     const QString blank = QStringLiteral(" ");
 
 
@@ -413,29 +454,29 @@ void ComplexNumbers::drawRectangularOperation(const RectangularOperation& operat
     const QString directionText = resultText(direction, angleText);
     addNumber(result, direction, rText, xText, operation.colourR);
 
-    // The value column moves left, towards the diagram's "+r", as far as its
-    // widest text needs to end inside the picture.
     const QString firstNumber = QStringLiteral("1st Rectangular No. = ") + r1Text + blank + x1Text;
     const QString secondNumber = QStringLiteral("2nd Rectangular No. = ") + r2Text + blank + x2Text;
     const QString resultNumberText = QStringLiteral("Result = ") + rText + blank + xText;
-    const int16_t x = std::max<int16_t>(
-        345, FitRightEdge(400, WidestText({firstNumber, secondNumber, resultNumberText,
-                                           QStringLiteral("1st Imaginary No. = ") + x1Text,
-                                           QStringLiteral("2nd Imaginary No. = ") + x2Text},
-                                          8, true)));
-    label(x, 40, QStringLiteral("1st Real No. = ") + r1Text, operation.colourA, true);
-    label(x, 60, QStringLiteral("1st Imaginary No. = ") + x1Text, operation.colourA, true);
-    label(x, 80, firstNumber, operation.colourA, true);
+    const QString firstReal = QStringLiteral("1st Real No. = ") + r1Text;
+    const QString firstImaginary = QStringLiteral("1st Imaginary No. = ") + x1Text;
+    const QString secondReal = QStringLiteral("2nd Real No. = ") + r2Text;
+    const QString secondImaginary = QStringLiteral("2nd Imaginary No. = ") + x2Text;
+    const ValueColumn column({firstReal, firstImaginary, firstNumber, secondReal, secondImaginary, secondNumber,
+                              resultNumberText, polarFormWords(magnitudeText, directionText)});
+    const int16_t x = column.x;
+    column.print(40, firstReal, operation.colourA);
+    column.print(60, firstImaginary, operation.colourA);
+    column.print(80, firstNumber, operation.colourA);
     DrawLine(2, x, 96, 0, 175, 0, DarkGrey);
-    label(x, 100, QStringLiteral("2nd Real No. = ") + r2Text, operation.colourB, true);
-    label(x, 120, QStringLiteral("2nd Imaginary No. = ") + x2Text, operation.colourB, true);
-    label(x, 140, secondNumber, operation.colourB, true);
+    column.print(100, secondReal, operation.colourB);
+    column.print(120, secondImaginary, operation.colourB);
+    column.print(140, secondNumber, operation.colourB);
     DrawLine(2, x, 156, 0, 175, 0, DarkGrey);
+    column.print(160, resultNumberText, operation.colourR);
+    PrintPolarForm(x, 180, magnitudeText, directionText, operation.colourP, true, column.size);
+    // The phasors after the whole column, so that their labels keep clear of it.
     if (scale)
         drawOnArgandAxes(*scale, phasors);
-
-    label(x, 160, resultNumberText, operation.colourR, true);
-    PrintPolarForm(x, 180, magnitudeText, directionText, operation.colourP, true);
     label(-20, 280, QString::fromUtf8(operation.realRule), operation.colourR, true);
     label(-20, 300, QString::fromUtf8(operation.imaginaryRule), operation.colourR, true);
 
@@ -503,8 +544,10 @@ void ComplexNumbers::drawPolarOperation(const PolarOperation& operation)
                                FormatComplexPart(amplitude * sine(angle), Part::Imaginary), colour});
     };
 
-    const QString aText = realText(a);
-    const QString bText = realText(b);
+    const QString aText = typedPart(a, Part::Real);
+    const QString bText = typedPart(b, Part::Real);
+    const QString angleAText = worked::typedText(angleA, angleText);
+    const QString angleBText = worked::typedText(angleB, angleText);
     const auto realPart = [](double v) { return FormatComplexPart(v, Part::Real); };
     // The amplitude through the one step that prints its figures, from the
     // typed decimals.
@@ -524,30 +567,34 @@ void ComplexNumbers::drawPolarOperation(const PolarOperation& operation)
     const QString rectangularA = rectangular(a, angleA);
     const QString rectangularB = rectangular(b, angleB);
     const QString rectangularM = m ? rectangular(*m, p) : QStringLiteral("Rectangular form ") + m.failure;
-    // The value column moves left, towards the diagram's "+r", as far as its
-    // widest text needs to end inside the picture.
-    const int16_t x = std::max<int16_t>(
-        345, FitRightEdge(400, WidestText({QStringLiteral("Resultant Amplitude = ") + mText, rectangularA,
-                                           rectangularB, rectangularM},
-                                          8, true)));
-    label(x, 20, QStringLiteral("Polar Amplitude A = ") + aText, operation.colourA1, true);
-    label(x, 40, QStringLiteral("Phase Angle A = ") + angleText(angleA), operation.colourA2, true);
-    PrintPolarForm(x, 60, aText, angleText(angleA), DarkYellow, true);
-    label(x, 80, rectangularA, operation.colourA1, true);
+    const QString amplitudeA = QStringLiteral("Polar Amplitude A = ") + aText;
+    const QString phaseA = QStringLiteral("Phase Angle A = ") + angleAText;
+    const QString amplitudeB = QStringLiteral("Polar Amplitude B = ") + bText;
+    const QString phaseB = QStringLiteral("Phase Angle B = ") + angleBText;
+    const QString amplitudeM = QStringLiteral("Resultant Amplitude = ") + mText;
+    const QString phaseM = QStringLiteral("Resultant Phase = ") + pText;
+    const ValueColumn column({amplitudeA, phaseA, polarFormWords(aText, angleAText), rectangularA, amplitudeB, phaseB,
+                              polarFormWords(bText, angleBText), rectangularB, amplitudeM, phaseM,
+                              polarFormWords(mText, pText), rectangularM});
+    const int16_t x = column.x;
+    column.print(20, amplitudeA, operation.colourA1);
+    column.print(40, phaseA, operation.colourA2);
+    PrintPolarForm(x, 60, aText, angleAText, DarkYellow, true, column.size);
+    column.print(80, rectangularA, operation.colourA1);
     addNumber(a, angleA, operation.colourA1);
     DrawLine(2, x, 96, 0, 175, 0, DarkGrey);
 
-    label(x, 100, QStringLiteral("Polar Amplitude B = ") + bText, operation.colourB1, true);
-    label(x, 120, QStringLiteral("Phase Angle B = ") + angleText(angleB), operation.colourB2, true);
-    PrintPolarForm(x, 140, bText, angleText(angleB), DarkYellow, true);
-    label(x, 160, rectangularB, operation.colourB1, true);
+    column.print(100, amplitudeB, operation.colourB1);
+    column.print(120, phaseB, operation.colourB2);
+    PrintPolarForm(x, 140, bText, angleBText, DarkYellow, true, column.size);
+    column.print(160, rectangularB, operation.colourB1);
     DrawLine(2, x, 176, 0, 175, 0, DarkGrey);
     addNumber(b, angleB, operation.colourB1);
 
-    label(x, 180, QStringLiteral("Resultant Amplitude = ") + mText, operation.colourR1, true);
-    label(x, 200, QStringLiteral("Resultant Phase = ") + pText, operation.colourR2, true);
-    PrintPolarForm(x, 220, mText, pText, DarkYellow, true);
-    label(x, 240, rectangularM, operation.colourR1, true);
+    column.print(180, amplitudeM, operation.colourR1);
+    column.print(200, phaseM, operation.colourR2);
+    PrintPolarForm(x, 220, mText, pText, DarkYellow, true, column.size);
+    column.print(240, rectangularM, operation.colourR1);
     if (m)
         addNumber(*m, p, operation.colourR1);
     if (scale)
@@ -628,7 +675,7 @@ void ComplexNumbers::DrawRcSeriesComplex()
     const worked::StepTexts vcRow = i ? worked::step({iValue, xcValue}, product, vc,
                                                      {voltageText, ResultForm::Restated})
                                       : failed({i.failure, resultNumber(xc)}, vc);
-    const QString vText = voltageText(v);
+    const QString vText = worked::typedText(v, voltageText);
     const QString vrText = vrRow.shown;
     const QString vcText = vcRow.shown;
     // The phase: -tan⁻¹(Xc / R).
@@ -646,10 +693,10 @@ void ComplexNumbers::DrawRcSeriesComplex()
     DrawCommands(182, 30, QStringLiteral("C6 R85 BD50 L85 C12 BD5 R85 BD47 L85"));
     // Each component's value prints smaller where it would reach its
     // voltage, centred on the dimension line at x 271 beside it.
-    DrawResistorVertical(180, 30, QString(), DarkYellow, r, voltageLeft(vrText));
-    DrawCapacitorVertical(180, 76, QString(), Red, c, voltageLeft(vcText));
+    DrawResistorVertical(180, 30, QString(), DarkYellow, worked::typedText(r, resistanceText), voltageLeft(vrText));
+    DrawCapacitorVertical(180, 76, QString(), Red, worked::typedText(c, capacitanceText), c, voltageLeft(vcText));
 
-    label(400, 30, QStringLiteral("Frequency = ") + frequencyText(f), DarkGreen, true);
+    label(400, 30, QStringLiteral("Frequency = ") + worked::typedText(f, frequencyText), DarkGreen, true);
     label(400, 45, QStringLiteral("Xc = ") + xcRow.shown, Red, true);
     label(400, 60, QStringLiteral("Impedance Z = ") + zRow.shown, DarkMagenta, true);
     // The current's line reaches past a long value on both sides, so that
@@ -757,8 +804,8 @@ void ComplexNumbers::DrawCircuitValuesFromComplex()
                                                     {currentText, ResultForm::Restated})
                                      : worked::StepTexts::failed({numberText(v), z.failure}, i.failure);
 
-    const QString rText = FormatComplexPart(r, Part::Real);
-    const QString xText = FormatComplexPart(x, Part::Imaginary);
+    const QString rText = typedPart(r, Part::Real);
+    const QString xText = typedPart(x, Part::Imaginary);
     const QString zText = zRow.shown;
     const QString iText = z ? iRow.shown : i.failure;
     const QString angleWords = resultText(angle, angleText);
@@ -766,7 +813,7 @@ void ComplexNumbers::DrawCircuitValuesFromComplex()
     // Smaller where it would reach the supply's terminal.
     const QString rectangularForm = QStringLiteral("Rectangular form ") + rText + xText;
     label(-20, 100, rectangularForm, DarkGrey, true, FitSizeBefore(-20, {rectangularForm}, 180 - 5, TextSize, true, 5));
-    DrawResistor(200, 50, QString(), Blue, r);
+    DrawResistor(200, 50, QString(), Blue, worked::typedText(r, resistanceText));
     if (capacitive) {
         DrawCapacitor(297, 50, QString(), DarkMagenta, capacitance.value.value_or(0.0), -1);
     } else {
@@ -776,7 +823,7 @@ void ComplexNumbers::DrawCircuitValuesFromComplex()
     DrawCommands(180, 100, QStringLiteral("c0 u50 r30 br48 r40 br50 r40 d50"));
     DrawDot(180, 100, DarkRed);
     DrawDot(388, 100, DarkRed);
-    DrawHorizontalDimension(184, 100, 99, DarkRed, voltageText(v) + QStringLiteral(" @ ") + frequencyText(f), -1, -1);
+    DrawHorizontalDimension(184, 100, 99, DarkRed, worked::typedText(v, voltageText) + QStringLiteral(" @ ") + worked::typedText(f, frequencyText), -1, -1);
 
     drawCircuitPlane();
     // The amplitude at the window's figures, as its other polar forms print it.

@@ -98,8 +98,10 @@ void RCLseries::DrawSeriesRcVoltages()
     DrawArrowRight(265, 50, Blue, 6);
     DrawDot(125, 75, DarkGrey);
     DrawDot(267, 75, DarkGrey);
-    label(350, 60, QStringLiteral("Voltage across R = ") + voltageText(vr), Red, true);
-    label(350, 80, QStringLiteral("Voltage across C = ") + voltageText(vc), Blue, true);
+    const QString vrText = typedText(vr, voltageText);
+    const QString vcText = typedText(vc, voltageText);
+    label(350, 60, QStringLiteral("Voltage across R = ") + vrText, Red, true);
+    label(350, 80, QStringLiteral("Voltage across C = ") + vcText, Blue, true);
 
     // The applied voltage lags the current: its angle is negative.  Both
     // are worked from the voltages as typed.
@@ -164,15 +166,17 @@ void RCLseries::DrawSeriesRcVoltages()
     // The check works each voltage back from V and the angle, both in
     // full, to the voltage as typed.  VC is the triangle's side, a
     // magnitude: its sine takes the angle's size (the sine of the lagging
-    // angle is negative).
+    // angle is negative).  Each voltage is restated as typed.
+    StepOptions backToTyped{voltageText, ResultForm::Restated};
+    backToTyped.typedResult = true;
     if (applied && phase && vr != 0) {
         const double trueV = std::hypot(trueVr, trueVc);
         const double trueAngle = std::atan(trueVc / trueVr) / RadiansPerDegree;
         const double signedAngle = lagging ? -trueAngle : trueAngle;
         const StepTexts cosRow = step({trueV, signedAngle}, [](const double* o) { return o[0] * cosDegrees(o[1]); },
-                                      trueVr, {voltageText, ResultForm::Restated});
+                                      trueVr, backToTyped);
         const StepTexts sinRow = step({trueV, trueAngle}, [](const double* o) { return o[0] * sinDegrees(o[1]); },
-                                      trueVc, {voltageText, ResultForm::Restated});
+                                      trueVc, backToTyped);
         // Where no figures of V and the angle that a calculator takes give
         // the voltage back (an angle a hair from 90 degrees), the row
         // states the rule and the voltage only.  A long row prints smaller
@@ -180,21 +184,18 @@ void RCLseries::DrawSeriesRcVoltages()
         calcTextInside(10, 105,
                        cosRow.holds ? QStringLiteral("VR = ") + cosRow.operands[0] + QStringLiteral(" \u00D7 Cos ")
                                           + cosRow.operands[1] + cosRow.tail()
-                                    : QStringLiteral("VR = V \u00D7 Cos \u00F8 = ") + voltageText(vr));
+                                    : QStringLiteral("VR = V \u00D7 Cos \u00F8 = ") + vrText);
         calcTextInside(10, 125,
                        sinRow.holds ? QStringLiteral("VC = ") + sinRow.operands[0] + QStringLiteral(" \u00D7 Sin (")
                                           + sinRow.operands[1] + QStringLiteral(")") + sinRow.tail()
-                                    : QStringLiteral("VC = V \u00D7 Sin \u00F8 = ") + voltageText(vc));
+                                    : QStringLiteral("VC = V \u00D7 Sin \u00F8 = ") + vcText);
         return;
     }
     const QString angle = resultNumber(phase);
     const QString size = phase ? numberText(std::abs(*phase)) : phase.failure;
-    calcText(10, 105,
-             QStringLiteral("VR = V \u00D7 Cos ") + angle
-                 + step({}, {}, vr, {voltageText, ResultForm::Restated}).tail());
+    calcText(10, 105, QStringLiteral("VR = V \u00D7 Cos ") + angle + step({}, {}, vr, backToTyped).tail());
     calcText(10, 125,
-             QStringLiteral("VC = V \u00D7 Sin (") + size + QStringLiteral(")")
-                 + step({}, {}, vc, {voltageText, ResultForm::Restated}).tail());
+             QStringLiteral("VC = V \u00D7 Sin (") + size + QStringLiteral(")") + step({}, {}, vc, backToTyped).tail());
 }
 
 // ---- Sub-topics 4 and 5: the impedance triangles -------------------------------
@@ -229,14 +230,16 @@ void RCLseries::drawPhaseAngleTriangles(bool inductive)
     DrawDot(30, 161, terminalColour);
     DrawCommands(105, 50, inductive ? QStringLiteral("c2 r55 bd53 l55 bd5 c5 r55 bd52 l55")
                                     : QStringLiteral("c12 r55 bd53 l55 bd5 c4 r55 bd52 l55"));
-    label(380, 20, QStringLiteral("Resistor R = ") + resistanceText(r), Red, true);
+    const QString rText = typedText(r, resistanceText);
+    const QString xText = typedText(x, resistanceText);
+    label(380, 20, QStringLiteral("Resistor R = ") + rText, Red, true);
     // The values' dimensions keep their labels off the circuit's symbols and
     // their letters (the capacitor's C, the furthest out, starts at x 115)
     // and short of the triangles; Z's inside the picture and left of the
     // capacitor's plates at x 90.
     const int symbolsRight = 115 + WidestText({QStringLiteral("R"), QStringLiteral("C"), QStringLiteral("L")}, 7, false) + 3;
     constexpr int TrianglesLeft = 314;
-    dimensions::verticalBetween(160, 102, 18, Red, resistanceText(r), symbolsRight, TrianglesLeft, -1, -1, true);
+    dimensions::verticalBetween(160, 102, 18, Red, rText, symbolsRight, TrianglesLeft, -1, -1, true);
 
     // Z and the angle from the resistance and reactance as typed;
     // negative for a capacitive circuit, positive for an inductive one.
@@ -250,9 +253,8 @@ void RCLseries::drawPhaseAngleTriangles(bool inductive)
     const StepTexts zRow = step({typed(trueR), typed(trueX)}, Hypotenuse, z, {resistanceText, ResultForm::Restated});
     const StepTexts angleRow = phaseRow(trueX, trueR, phase, !inductive);
 
-    label(380, 40, QStringLiteral("Reactance ") + xName + QStringLiteral(" = ") + resistanceText(x), reactanceColour,
-          true);
-    dimensions::verticalBetween(160, 159, 18, DarkRed, resistanceText(x), symbolsRight, TrianglesLeft, -1, -1, true);
+    label(380, 40, QStringLiteral("Reactance ") + xName + QStringLiteral(" = ") + xText, reactanceColour, true);
+    dimensions::verticalBetween(160, 159, 18, DarkRed, xText, symbolsRight, TrianglesLeft, -1, -1, true);
     const QString zText = zRow.shown;
     label(380, 60, QStringLiteral("Impedance Z = ") + zText, DarkYellow, true);
     dimensions::verticalBetween(30, 157, 44, DarkYellow, zText, 0, 88, -1, -1, true);
@@ -339,8 +341,10 @@ void RCLseries::DrawSinCosVoltages()
     DrawInductorVertical(330, 85, -1, QString(), 3, Red, 0);
     DrawCommands(336, 35, QStringLiteral("c9 r40 bd50 l40 bd5 c12 r40 bd50 l40"));
     DrawCommands(323, 35, QStringLiteral("c2 l70 bd105 r70"));
-    label(480, 40, QStringLiteral("Applied Voltage = ") + voltageText(v), DarkGreen, true);
-    DrawVerticalDimension(255, 140, 45, DarkGreen, 0, voltageText(v), 0, -1);
+    const QString vText = typedText(v, voltageText);
+    label(480, 40, QStringLiteral("Applied Voltage = ") + vText, DarkGreen, true);
+    // The applied voltage ends before the circuit's resistor lead at x 330.
+    dimensions::verticalBetween(255, 140, 45, DarkGreen, vText, 253, 326);
     label(480, 60, QStringLiteral("Phase angle = ") + worked::typedText(PhaseAngle, angleText), DarkBlue, true);
 
     const SinCosFigure figure = sinCosFigure();

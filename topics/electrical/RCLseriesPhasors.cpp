@@ -1,4 +1,5 @@
 #include "topics/electrical/RCLseries.h"
+#include "topics/electrical/DimensionLabels.h"
 
 #include "library/WorkedStep.h"
 
@@ -151,21 +152,26 @@ struct SeriesSum {
     StepTexts angle;              // the phase's worked row
 };
 
-// A component voltage with the name and colour it keeps everywhere.
+// A component voltage with the name and colour it keeps everywhere, and its
+// text: the voltage as typed, every figure typed.
 struct Voltage {
     QString name;
     double value;
     int32_t colour;
+    QString text;
 };
 
 // The component voltages the circuit has, VR first.
 QVector<Voltage> voltagesOf(const SeriesSum& sum)
 {
-    QVector<Voltage> voltages{{QStringLiteral("VR"), sum.vr, DarkGreen}};
+    const auto voltage = [](const char* name, double value, int32_t colour) {
+        return Voltage{QString::fromLatin1(name), value, colour, typedText(value, voltageText)};
+    };
+    QVector<Voltage> voltages{voltage("VR", sum.vr, DarkGreen)};
     if (sum.hasC)
-        voltages.append({QStringLiteral("VC"), sum.vc, DarkMagenta});
+        voltages.append(voltage("VC", sum.vc, DarkMagenta));
     if (sum.hasL)
-        voltages.append({QStringLiteral("VL"), sum.vl, Red});
+        voltages.append(voltage("VL", sum.vl, Red));
     return voltages;
 }
 
@@ -265,8 +271,12 @@ void drawCircuit(const SeriesLayout& at, const SeriesSum& sum)
     for (qsizetype k = 0; k < voltages.size(); ++k) {
         const VoltageArrow& arrow = at.arrows[k];
         const Voltage& v = voltages[k];
-        DrawVerticalDimension(arrow.x, arrow.y, arrow.half, v.colour, at.arrowValues ? 0 : -1,
-                              at.arrowValues ? voltageText(v.value) : v.name, 0, -1);
+        // A voltage of many figures ends before the value column, smaller
+        // where it must.
+        if (at.arrowValues)
+            dimensions::verticalBetween(arrow.x, arrow.y, arrow.half, v.colour, v.text, arrow.x - 2, at.valueX);
+        else
+            DrawVerticalDimension(arrow.x, arrow.y, arrow.half, v.colour, -1, v.name, 0, -1);
     }
     int16_t supplyX = 215;
     int16_t supplyY = at.supplyY;
@@ -278,7 +288,7 @@ void drawResultant(const SeriesLayout& at, const SeriesSum& sum, const ReactiveT
 {
     int16_t y = 60;
     for (const Voltage& v : voltagesOf(sum)) {
-        label(at.valueX, y, v.name + QStringLiteral(" = ") + voltageText(v.value), v.colour, true);
+        label(at.valueX, y, v.name + QStringLiteral(" = ") + v.text, v.colour, true);
         y = static_cast<int16_t>(y + 20);
     }
     label(at.valueX, y, QString::fromLatin1(at.currentName) + currentText(sum.current), DarkBlue, true);
@@ -334,7 +344,7 @@ void writeStrip(Form& graph, const SeriesLayout& at, const SeriesSum& sum)
     const int16_t columns[3] = {30, at.stripSecondX, at.stripThirdX};
     const QVector<Voltage> voltages = voltagesOf(sum);
     for (qsizetype k = 0; k < voltages.size(); ++k)
-        label(columns[k], 2, voltages[k].name + QStringLiteral(" = ") + voltageText(voltages[k].value), voltages[k].colour);
+        label(columns[k], 2, voltages[k].name + QStringLiteral(" = ") + voltages[k].text, voltages[k].colour);
     if (sum.hasC && !sum.hasL)
         label(330, 2, QStringLiteral("I = ") + currentText(sum.current), DarkBlue);
     label(30, 20, QStringLiteral("Resultant Voltage = ") + resultantText(sum), at.resultColour);

@@ -34,6 +34,26 @@ using namespace worked;
 
 namespace {
 
+// Whether a printed decimal of seven figures or more is one unit of its last
+// figure off its rounding to four figures: how a speck of noise reads.
+bool readsAsSpeck(const QString& number)
+{
+    if (printedFigures(number) < 7)
+        return false;
+    QString digits = number;
+    digits.remove(u'(').remove(u')');
+    const double value = digits.toDouble();
+    const qsizetype point = digits.indexOf(u'.');
+    const int decimals = point < 0 ? 0 : static_cast<int>(digits.size() - point - 1);
+    const double unit = std::pow(10.0, -decimals);
+    const double rounded = figuresText(value, 4).remove(u'(').remove(u')').toDouble();
+    return std::abs(std::abs(value - rounded) - unit) < unit / 100;
+}
+
+} // namespace
+
+namespace {
+
 constexpr int16_t Number = formNumberOf("SeriesParallelResistors");
 constexpr int TriangleSubTopic = 5;
 constexpr int PairCount = 5;
@@ -294,9 +314,11 @@ void SeriesParallelResistors::DrawSeriesResistors()
     label(188, 155, QStringLiteral("V"), DarkYellow);
     label(178, 120, QStringLiteral("+"), Black);
     label(200, 120, QStringLiteral("-"), Black);
-    DrawResistor(101, 77, QStringLiteral("1"), DarkGreen, r1);
-    DrawResistor(161, 77, QStringLiteral("2"), DarkMagenta, r2);
-    DrawResistor(221, 77, QStringLiteral("3"), Red, r3);
+    // The values of resistors 60 units apart each keep to 56 of them.
+    constexpr int16_t ValueRoom = 56;
+    DrawResistor(101, 77, QStringLiteral("1"), DarkGreen, typedText(r1, resistanceText), ValueRoom);
+    DrawResistor(161, 77, QStringLiteral("2"), DarkMagenta, typedText(r2, resistanceText), ValueRoom);
+    DrawResistor(221, 77, QStringLiteral("3"), Red, typedText(r3, resistanceText), ValueRoom);
 
     const double sum = static_cast<double>(r1) + r2 + r3;
     const WorkedResult total = singleResult(sum);
@@ -309,10 +331,10 @@ void SeriesParallelResistors::DrawSeriesResistors()
     const WorkedResult v2 = drop(r2);
     const WorkedResult v3 = drop(r3);
 
-    label(400, 25, QStringLiteral("V = ") + voltageText(v), DarkYellow, true);
-    label(400, 45, QStringLiteral("R1 = ") + resistanceText(r1), DarkGreen, true);
-    label(400, 65, QStringLiteral("R2 = ") + resistanceText(r2), DarkMagenta, true);
-    label(400, 85, QStringLiteral("R3 = ") + resistanceText(r3), Red, true);
+    label(400, 25, QStringLiteral("V = ") + typedText(v, voltageText), DarkYellow, true);
+    label(400, 45, QStringLiteral("R1 = ") + typedText(r1, resistanceText), DarkGreen, true);
+    label(400, 65, QStringLiteral("R2 = ") + typedText(r2, resistanceText), DarkMagenta, true);
+    label(400, 85, QStringLiteral("R3 = ") + typedText(r3, resistanceText), Red, true);
     label(400, 105, QStringLiteral("Total R = ") + resultText(total, resistanceText), DarkRed, true);
     label(400, 125, QStringLiteral("I = ") + resultText(i, currentText), DarkBlue, true);
     label(400, 145, QStringLiteral("V1 = ") + resultText(v1, voltageText), DarkGreen, true);
@@ -331,16 +353,22 @@ void SeriesParallelResistors::DrawSeriesResistors()
     // figures the row needs.
     const auto product = [](const double* x) { return x[0] * x[1]; };
     const auto quotient = [](const double* x) { return x[0] / x[1]; };
-    const StepTexts totalStep = step({r1, r2, r3}, [](const double* x) { return x[0] + x[1] + x[2]; }, total,
-                                     {resistanceText, ResultForm::Restated});
-    const StepTexts vStep = step({i, total}, product, limitResult(v), {voltageText, ResultForm::Restated});
-    const StepTexts iStep = step({limitResult(v), total}, quotient, i, {currentText, ResultForm::Restated});
-    const StepTexts totalFromI = step({limitResult(v), i}, quotient, total, {resistanceText, ResultForm::Restated});
+    const StepTexts totalStep = step({typed(r1), typed(r2), typed(r3)}, [](const double* x) { return x[0] + x[1] + x[2]; },
+                                     total, {resistanceText, ResultForm::Restated});
+    // The supply worked back from the current is the typed supply: restated
+    // with every figure typed.
+    StepOptions supplyOptions{voltageText, ResultForm::Restated};
+    supplyOptions.typedResult = true;
+    const StepTexts vStep = step({i, total}, product, limitResult(v), supplyOptions);
+    const StepTexts iStep = step({typed(v), total}, quotient, i, {currentText, ResultForm::Restated});
+    const StepTexts totalFromI = step({typed(v), i}, quotient, total, {resistanceText, ResultForm::Restated});
 
     CalculationsPage page(*this, 267);
-    calcText(10, 25, QStringLiteral("Total R = ") + totalStep.operands[0] + QStringLiteral(" + ") + totalStep.operands[1]
-                         + QStringLiteral(" + ") + totalStep.operands[2] + totalStep.tail());
-    calcText(10, 50, QStringLiteral("V = ") + vStep.operands[0] + Times + vStep.operands[1] + vStep.tail());
+    // Long typed values make long rows: each prints whole, smaller where it
+    // would run past the page.
+    calcTextInside(10, 25, QStringLiteral("Total R = ") + totalStep.operands[0] + QStringLiteral(" + ")
+                               + totalStep.operands[1] + QStringLiteral(" + ") + totalStep.operands[2] + totalStep.tail());
+    calcTextInside(10, 50, QStringLiteral("V = ") + vStep.operands[0] + Times + vStep.operands[1] + vStep.tail());
     calcText(calcFraction(10, 75, QStringLiteral("I"), true, iStep.operands[0], iStep.operands[1]) + 10, 75,
              iStep.tail());
     // The second fraction a fraction's full height below the first, so that
@@ -348,9 +376,9 @@ void SeriesParallelResistors::DrawSeriesResistors()
     calcText(calcFraction(10, 108, QStringLiteral("Total R"), true, totalFromI.operands[0], totalFromI.operands[1]) + 10,
              108, totalFromI.tail());
     const auto dropRow = [&](Int16 y, const QString& name, double r, const WorkedResult& drop) {
-        const StepTexts dropStep = step({limitResult(r), i}, product, drop, {voltageText, ResultForm::Restated});
-        calcText(10, y, name + QStringLiteral(" = ") + dropStep.operands[0] + Times + dropStep.operands[1]
-                            + dropStep.tail());
+        const StepTexts dropStep = step({typed(r), i}, product, drop, {voltageText, ResultForm::Restated});
+        calcTextInside(10, y, name + QStringLiteral(" = ") + dropStep.operands[0] + Times + dropStep.operands[1]
+                                  + dropStep.tail());
     };
     dropRow(133, QStringLiteral("V1"), r1, v1);
     dropRow(158, QStringLiteral("V2"), r2, v2);
@@ -373,8 +401,8 @@ void SeriesParallelResistors::DrawTwoParallelResistors()
     label(170, 154, QStringLiteral("Equiv R"), DarkGreen);
     DrawSmallDot(120, 105, Black);
     DrawSmallDot(268, 105, Black);
-    DrawResistor(162, 78, QStringLiteral("1"), DarkMagenta, r1);
-    DrawResistor(162, 132, QStringLiteral("2"), DarkRed, r2);
+    DrawResistor(162, 78, QStringLiteral("1"), DarkMagenta, typedText(r1, resistanceText));
+    DrawResistor(162, 132, QStringLiteral("2"), DarkRed, typedText(r2, resistanceText));
 
     fraction(0, 260, QStringLiteral("Equiv R"), DarkGreen, true, QStringLiteral("R1") + Times + QStringLiteral("R2"),
              QStringLiteral("R1 + R2"), true);
@@ -382,8 +410,8 @@ void SeriesParallelResistors::DrawTwoParallelResistors()
     const WorkedResult equivalent = parallelPair(r1, r2);
     assignResult(EquivalentResistance, equivalent);
 
-    label(400, 60, QStringLiteral("R1 = ") + resistanceText(r1), DarkMagenta, true);
-    label(400, 80, QStringLiteral("R2 = ") + resistanceText(r2), DarkRed, true);
+    label(400, 60, QStringLiteral("R1 = ") + typedText(r1, resistanceText), DarkMagenta, true);
+    label(400, 80, QStringLiteral("R2 = ") + typedText(r2, resistanceText), DarkRed, true);
     label(400, 100, QStringLiteral("Equiv R = ") + resultText(equivalent, resistanceText), DarkGreen, true);
 
     // Worked from the typed values in full precision, restated from the
@@ -409,9 +437,9 @@ void SeriesParallelResistors::DrawThreeParallelResistors()
     const double r2 = Resistance2;
     const double r3 = Resistance3;
 
-    DrawResistor(162, 38, QStringLiteral("1"), DarkBlue, r1);
-    DrawResistor(162, 75, QStringLiteral("2"), DarkGreen, r2);
-    DrawResistor(162, 112, QStringLiteral("3"), DarkRed, r3);
+    DrawResistor(162, 38, QStringLiteral("1"), DarkBlue, typedText(r1, resistanceText));
+    DrawResistor(162, 75, QStringLiteral("2"), DarkGreen, typedText(r2, resistanceText));
+    DrawResistor(162, 112, QStringLiteral("3"), DarkRed, typedText(r3, resistanceText));
     DrawCommands(170, 38, QStringLiteral("C0 L50 D37 R50 BL50 D37 R50 BR48 R50 U37 L50 BR50 U37 L50"));
     DrawCommands(90, 75, QStringLiteral("C0 R30 BR149 R30"));
     DrawCommands(95, 80, QStringLiteral("C12 D70 R70 BR60 R70 U70"));
@@ -428,9 +456,9 @@ void SeriesParallelResistors::DrawThreeParallelResistors()
     const WorkedResult equivalent = parallelThree(r1, r2, r3);
     assignResult(EquivalentResistance, equivalent);
 
-    label(400, 40, QStringLiteral("R1 = ") + resistanceText(r1), DarkBlue, true);
-    label(400, 60, QStringLiteral("R2 = ") + resistanceText(r2), DarkGreen, true);
-    label(400, 80, QStringLiteral("R3 = ") + resistanceText(r3), DarkRed, true);
+    label(400, 40, QStringLiteral("R1 = ") + typedText(r1, resistanceText), DarkBlue, true);
+    label(400, 60, QStringLiteral("R2 = ") + typedText(r2, resistanceText), DarkGreen, true);
+    label(400, 80, QStringLiteral("R3 = ") + typedText(r3, resistanceText), DarkRed, true);
     label(400, 100, QStringLiteral("Equiv R = ") + resultText(equivalent, resistanceText), Red, true);
 
     // Worked from the typed values in full precision, restated from the
@@ -465,7 +493,7 @@ void SeriesParallelResistors::DrawSeriesParallelResistors()
     // the network, further where R3's value (printed at size 7 from 11
     // units right of it) needs the room.
     const int16_t bracketX = static_cast<int16_t>(
-        std::max(373, 320 + 11 + WidestText({resistanceText(r3)}, 7, false) + 4));
+        std::max(373, 320 + 11 + WidestText({typedText(r3, resistanceText)}, 7, false) + 4));
     const QString reach = QString::number(bracketX - 283);
     DrawCommands(283, 45, QStringLiteral("C2 R%1 D50 BD20 D65 L%1").arg(reach));
     DrawArrowLeft(283, 45, DarkGreen, 6);
@@ -478,9 +506,10 @@ void SeriesParallelResistors::DrawSeriesParallelResistors()
     label(300, 93, QStringLiteral("I2"), DarkGrey);
     DrawSmallDot(280, 107, Black);
     DrawSmallDot(280, 165, Black);
-    DrawResistorVertical(280, 50, QStringLiteral("1"), Blue, r1);
-    DrawResistorVertical(240, 108, QStringLiteral("2"), DarkMagenta, r2);
-    DrawResistorVertical(320, 108, QStringLiteral("3"), DarkYellow, r3);
+    DrawResistorVertical(280, 50, QStringLiteral("1"), Blue, typedText(r1, resistanceText));
+    // R2's value ends before R3's body at x 312.
+    DrawResistorVertical(240, 108, QStringLiteral("2"), DarkMagenta, typedText(r2, resistanceText), 310);
+    DrawResistorVertical(320, 108, QStringLiteral("3"), DarkYellow, typedText(r3, resistanceText));
 
     const WorkedResult equivalent =
         from(parallelPair(r2, r3), [r1](double branches) { return singleResult(static_cast<double>(branches) + r1); });
@@ -496,10 +525,10 @@ void SeriesParallelResistors::DrawSeriesParallelResistors()
     const WorkedResult i1 = branch(r2, r3);
     const WorkedResult i2 = branch(r3, r2);
 
-    label(450, 25, QStringLiteral("V = ") + voltageText(v), DarkRed, true);
-    label(450, 45, QStringLiteral("R1 = ") + resistanceText(r1), Blue, true);
-    label(450, 65, QStringLiteral("R2 = ") + resistanceText(r2), DarkMagenta, true);
-    label(450, 85, QStringLiteral("R3 = ") + resistanceText(r3), DarkYellow, true);
+    label(450, 25, QStringLiteral("V = ") + typedText(v, voltageText), DarkRed, true);
+    label(450, 45, QStringLiteral("R1 = ") + typedText(r1, resistanceText), Blue, true);
+    label(450, 65, QStringLiteral("R2 = ") + typedText(r2, resistanceText), DarkMagenta, true);
+    label(450, 85, QStringLiteral("R3 = ") + typedText(r3, resistanceText), DarkYellow, true);
     label(450, 105, QStringLiteral("Equiv R = ") + resultText(equivalent, resistanceText), DarkGreen, true);
     label(450, 125, QStringLiteral("I = ") + resultText(i, currentText), DarkBlue, true);
     label(450, 145, QStringLiteral("I1 = ") + resultText(i1, currentText), Red, true);
@@ -537,8 +566,6 @@ void SeriesParallelResistors::DrawSeriesParallelResistors()
                                          {equivalent, trueEquivalent}, {resistanceText, ResultForm::Restated});
     // An equivalent that could not be worked out prints its word.
     const Operand equivalentOperand = equivalent ? Operand(trueEquivalent) : Operand(equivalent);
-    const StepTexts currentRow = step({typed(v), equivalentOperand}, [](const double* a) { return a[0] / a[1]; },
-                                      {i, trueI}, {currentText, ResultForm::Restated});
     // A shorted branch takes all of I, which no division by its 0 ohms
     // gives: that row prints the display texts.
     // The voltage across the branches, V less R1's drop, worked without
@@ -563,6 +590,19 @@ void SeriesParallelResistors::DrawSeriesParallelResistors()
     };
     const StepTexts i1Row = branchRow(r2, trueR2, i1);
     const StepTexts i2Row = branchRow(r3, trueR3, i2);
+    // A branch row that carries I to seven figures one unit of its last
+    // off a shorter number (0.02102001 beside 0.02102) would read as noise:
+    // I is then restated in that form, so that the page works it out.
+    StepOptions currentOptions{currentText, ResultForm::Restated};
+    if (i && i1Row.holds && i2Row.holds) {
+        const QString& first = i1Row.operands[2];
+        const QString& second = i2Row.operands[2];
+        const QString& longest = printedFigures(second) > printedFigures(first) ? second : first;
+        if (readsAsSpeck(longest))
+            currentOptions.carriedNumber = longest;
+    }
+    const StepTexts currentRow = step({typed(v), equivalentOperand}, [](const double* a) { return a[0] / a[1]; },
+                                      {i, trueI}, currentOptions);
 
     CalculationsPage page(*this, 167);
     // Each row prints whole at one size, smaller where its value would run
@@ -603,18 +643,21 @@ void SeriesParallelResistors::DrawFurtherSeriesParallel()
     DrawCommands(100, 92, QStringLiteral("C4 D50 br253 U50"));
     for (int16_t x : {120, 191, 261, 332})
         DrawSmallDot(x, 90, Black);
-    DrawResistor(121, 70, QStringLiteral("1"), DarkBlue, r1);
-    DrawResistor(121, 110, QStringLiteral("2"), DarkGreen, r2);
-    DrawResistor(191, 90, QStringLiteral("3"), Blue, r3);
-    DrawResistor(261, 70, QStringLiteral("4"), Red, r4);
-    DrawResistor(261, 110, QStringLiteral("5"), DarkMagenta, r5);
+    // Each value, centred 33 units left of the junction right of its
+    // resistor, within that, smaller where long.
+    constexpr int16_t ValueRoom = 62;
+    DrawResistor(121, 70, QStringLiteral("1"), DarkBlue, typedText(r1, resistanceText), ValueRoom);
+    DrawResistor(121, 110, QStringLiteral("2"), DarkGreen, typedText(r2, resistanceText), ValueRoom);
+    DrawResistor(191, 90, QStringLiteral("3"), Blue, typedText(r3, resistanceText), ValueRoom);
+    DrawResistor(261, 70, QStringLiteral("4"), Red, typedText(r4, resistanceText), ValueRoom);
+    DrawResistor(261, 110, QStringLiteral("5"), DarkMagenta, typedText(r5, resistanceText), ValueRoom);
     DrawHorizontalDimension(100, 142, 125, DarkRed, resultText(equivalent, resistanceText), -1, -1);
 
-    label(450, 45, QStringLiteral("R1 = ") + resistanceText(r1), DarkBlue, true);
-    label(450, 65, QStringLiteral("R2 = ") + resistanceText(r2), DarkGreen, true);
-    label(450, 85, QStringLiteral("R3 = ") + resistanceText(r3), Blue, true);
-    label(450, 105, QStringLiteral("R4 = ") + resistanceText(r4), Red, true);
-    label(450, 125, QStringLiteral("R5 = ") + resistanceText(r5), DarkMagenta, true);
+    label(450, 45, QStringLiteral("R1 = ") + typedText(r1, resistanceText), DarkBlue, true);
+    label(450, 65, QStringLiteral("R2 = ") + typedText(r2, resistanceText), DarkGreen, true);
+    label(450, 85, QStringLiteral("R3 = ") + typedText(r3, resistanceText), Blue, true);
+    label(450, 105, QStringLiteral("R4 = ") + typedText(r4, resistanceText), Red, true);
+    label(450, 125, QStringLiteral("R5 = ") + typedText(r5, resistanceText), DarkMagenta, true);
     label(450, 145, QStringLiteral("Equiv R = ") + resultText(equivalent, resistanceText), DarkRed, true);
 
     int x = fraction(0, 240, QStringLiteral("Equiv R "), DarkRed, true, QStringLiteral("R1") + Times + QStringLiteral("R2"),

@@ -35,9 +35,10 @@ constexpr int16_t Number = formNumberOf("SimpleDC");
 const QString Times = QStringLiteral(" \u00D7 ");
 
 // A divider's two rows, "I = Vin / (Ra + lower)" and "Vout = I x lower",
-// each from the values the window holds.
+// each from the values the window holds: the typed ones as typed.
 struct Divider {
-    double v, ra, lower, i, vout;
+    Operand v, ra, lower;
+    double i, vout;
 };
 void dividerRows(Int16 currentY, Int16 outputY, const Divider& d)
 {
@@ -49,6 +50,34 @@ void dividerRows(Int16 currentY, Int16 outputY, const Divider& d)
                                     {voltageText, ResultForm::Restated});
     calcText(10, outputY,
              QStringLiteral("Vout = ") + voutStep.operands[0] + Times + voutStep.operands[1] + voutStep.tail());
+}
+
+// The texts of a divider's typed values, every figure typed.
+struct DividerTexts {
+    QString v, ra, rb;
+};
+DividerTexts dividerTexts(double v, double ra, double rb)
+{
+    return {typedText(v, voltageText), typedText(ra, resistanceText), typedText(rb, resistanceText)};
+}
+
+// Where a divider's typed values stand: their value rows from (450,
+// rowY), rowStep apart; the supply's dimension; Ra and Rb at resistorX.
+struct DividerPlaces {
+    int16_t rowY, rowStep;
+    double supplyX, supplyY, supplyHalf;
+    int16_t resistorX, raY, rbY;
+    int32_t raColour, rbColour;
+    std::optional<int16_t> rbEnd = std::nullopt; // what Rb's value ends before
+};
+void drawDividerValues(const DividerTexts& texts, const DividerPlaces& at)
+{
+    label(450, at.rowY, QStringLiteral("Vin = ") + texts.v, DarkMagenta, true);
+    DrawVerticalDimension(at.supplyX, at.supplyY, at.supplyHalf, DarkMagenta, -1, texts.v, 0, -1);
+    label(450, at.rowY + at.rowStep, QStringLiteral("Ra = ") + texts.ra, at.raColour, true);
+    DrawResistorVertical(at.resistorX, at.raY, QStringLiteral("a"), at.raColour, texts.ra);
+    label(450, at.rowY + 2 * at.rowStep, QStringLiteral("Rb = ") + texts.rb, at.rbColour, true);
+    DrawResistorVertical(at.resistorX, at.rbY, QStringLiteral("b"), at.rbColour, texts.rb, at.rbEnd);
 }
 
 // ---- Figures -------------------------------------------------------------
@@ -207,15 +236,17 @@ void SimpleDC::ShowSeriesResistors()
     DrawVoltmeter(290, 29, Blue, QStringLiteral("VR1"));
     DrawVoltmeter(290, 82, DarkGreen, QStringLiteral("VR2"));
     DrawVoltmeter(290, 134, Red, QStringLiteral("VR3"));
-    label(115, 115, QStringLiteral("V = ") + voltageText(v), DarkRed, true);
-    DrawResistorVertical(270, 40, QStringLiteral("1"), Blue, r1);
-    DrawResistorVertical(270, 90, QStringLiteral("2"), DarkGreen, r2);
-    DrawResistorVertical(270, 140, QStringLiteral("3"), Red, r3);
+    const QString vText = typedText(v, voltageText);
+    label(115, 115, QStringLiteral("V = ") + vText, DarkRed, true);
+    // The values end before the voltmeters' circles (from x 340).
+    DrawResistorVertical(270, 40, QStringLiteral("1"), Blue, typedText(r1, resistanceText), 338);
+    DrawResistorVertical(270, 90, QStringLiteral("2"), DarkGreen, typedText(r2, resistanceText), 338);
+    DrawResistorVertical(270, 140, QStringLiteral("3"), Red, typedText(r3, resistanceText), 338);
     label(220, 15, QStringLiteral("I = ") + currentText(i), DarkBlue, false);
 
     // The value column moves left as a whole where its widest row would end
     // past the picture's right edge.
-    const QStringList column = {QStringLiteral("Battery Voltage = ") + voltageText(v),
+    const QStringList column = {QStringLiteral("Battery Voltage = ") + vText,
                                 QStringLiteral("Total R = ") + resistanceText(rt),
                                 QStringLiteral("VR1 = ") + voltageText(vr1),
                                 QStringLiteral("VR2 = ") + voltageText(vr2),
@@ -233,21 +264,24 @@ void SimpleDC::ShowSeriesResistors()
 
     // Each row prints its true result, the values carried on with the
     // figures the row needs.
-    const StepTexts rtStep = step({r1, r2, r3}, [](const double* x) { return x[0] + x[1] + x[2]; }, rt,
-                                  {resistanceText, ResultForm::Restated});
+    const StepTexts rtStep = step({typed(r1), typed(r2), typed(r3)}, [](const double* x) { return x[0] + x[1] + x[2]; },
+                                  rt, {resistanceText, ResultForm::Restated});
     const StepTexts iStep
-        = step({v, rt}, [](const double* x) { return x[0] / x[1]; }, i, {currentText, ResultForm::Restated});
+        = step({typed(v), rt}, [](const double* x) { return x[0] / x[1]; }, i, {currentText, ResultForm::Restated});
 
     CalculationsPage page(*this, 167);
-    calcText(10, 25,
-             QStringLiteral("Total Resistance = ") + rtStep.operands[0] + QStringLiteral(" + ") + rtStep.operands[1]
-                 + QStringLiteral(" + ") + rtStep.operands[2] + rtStep.tail());
+    // Long typed values make long rows: each prints whole, smaller where it
+    // would run past the page.
+    calcTextInside(10, 25,
+                   QStringLiteral("Total Resistance = ") + rtStep.operands[0] + QStringLiteral(" + ")
+                       + rtStep.operands[1] + QStringLiteral(" + ") + rtStep.operands[2] + rtStep.tail());
     calcFraction(10, 50, QStringLiteral("I"), true, iStep.operands[0], iStep.operands[1], iStep.tail());
     const auto dropRow = [&](Int16 y, const QString& name, double r, double drop) {
         const StepTexts dropStep
-            = step({i, r}, [](const double* x) { return x[0] * x[1]; }, drop, {voltageText, ResultForm::Restated});
-        calcText(10, y,
-                 name + QStringLiteral(" = ") + dropStep.operands[0] + Times + dropStep.operands[1] + dropStep.tail());
+            = step({i, typed(r)}, [](const double* x) { return x[0] * x[1]; }, drop, {voltageText, ResultForm::Restated});
+        calcTextInside(10, y,
+                       name + QStringLiteral(" = ") + dropStep.operands[0] + Times + dropStep.operands[1]
+                           + dropStep.tail());
     };
     dropRow(75, QStringLiteral("VR1"), r1, vr1);
     dropRow(100, QStringLiteral("VR2"), r2, vr2);
@@ -285,11 +319,12 @@ void SimpleDC::ShowParallelResistors()
     DrawSmallDot(280, 165, Black);
     // Between the battery's cells (to 203) and the current path at 267 where
     // it fits there, else ending left of the cells (from 177).
-    const QString voltageLabel = QStringLiteral("V = ") + voltageText(v);
+    const QString voltageLabel = QStringLiteral("V = ") + typedText(v, voltageText);
     const int16_t voltageWidth = WidestText({voltageLabel}, TextSize, false);
     label(204 + voltageWidth <= 266 ? int16_t(204) : FitBefore(204, voltageWidth, 174), 95, voltageLabel, DarkRed, false);
-    DrawResistorVertical(280, 90, QStringLiteral("1"), DarkGrey, r1);
-    DrawResistorVertical(370, 90, QStringLiteral("2"), DarkGrey, r2);
+    // R1's value ends before the current path down to R2 at x 357.
+    DrawResistorVertical(280, 90, QStringLiteral("1"), DarkGrey, typedText(r1, resistanceText), 355);
+    DrawResistorVertical(370, 90, QStringLiteral("2"), DarkGrey, typedText(r2, resistanceText));
 
     label(450, 265, QStringLiteral("Requiv (R1 || R2) = ") + resistanceText(req), DarkMagenta, true);
     label(450, 290, QStringLiteral("|| is shorthand for parallel."), DarkMagenta, false);
@@ -304,18 +339,18 @@ void SimpleDC::ShowParallelResistors()
     CalculationsPage page(*this, 167);
     // Each row prints its true result, the values carried on with the
     // figures the row needs.
-    const StepTexts reqStep = step({r1, r2}, [](const double* x) { return x[0] * x[1] / (x[0] + x[1]); }, req,
-                                   {resistanceText, ResultForm::Restated});
+    const StepTexts reqStep = step({typed(r1), typed(r2)}, [](const double* x) { return x[0] * x[1] / (x[0] + x[1]); },
+                                   req, {resistanceText, ResultForm::Restated});
     calcFraction(10, 30, QStringLiteral("Equiv R"), true, reqStep.operands[0] + Times + reqStep.operands[1],
                  reqStep.operands[0] + QStringLiteral(" + ") + reqStep.operands[1], reqStep.tail());
-    const auto currentRow = [&](Int16 y, const QString& name, double r, double current) {
-        const StepTexts currentStep
-            = step({v, r}, [](const double* x) { return x[0] / x[1]; }, current, {currentText, ResultForm::Restated});
+    const auto currentRow = [&](Int16 y, const QString& name, const Operand& r, double current) {
+        const StepTexts currentStep = step({typed(v), r}, [](const double* x) { return x[0] / x[1]; }, current,
+                                           {currentText, ResultForm::Restated});
         calcFraction(10, y, name, true, currentStep.operands[0], currentStep.operands[1], currentStep.tail());
     };
     currentRow(60, QStringLiteral("I"), req, i);
-    currentRow(90, QStringLiteral("I1"), r1, i1);
-    currentRow(120, QStringLiteral("I2"), r2, i2);
+    currentRow(90, QStringLiteral("I1"), typed(r1), i1);
+    currentRow(120, QStringLiteral("I2"), typed(r2), i2);
 }
 
 // ---- Potential divider --------------------------------------------------------
@@ -341,12 +376,8 @@ void SimpleDC::ShowPotentialDivider()
     label(345, 103, QStringLiteral("Io"), DarkRed, false);
     DrawSmallDot(330, 116, Black);
     DrawSmallDot(330, 170, Black);
-    label(450, 200, QStringLiteral("Vin = ") + voltageText(v), DarkMagenta, true);
-    DrawVerticalDimension(230, 169, 47, DarkMagenta, -1, voltageText(v), 0, -1);
-    label(450, 220, QStringLiteral("Ra = ") + resistanceText(ra), Red, true);
-    DrawResistorVertical(330, 60, QStringLiteral("a"), Red, ra);
-    label(450, 240, QStringLiteral("Rb = ") + resistanceText(rb), Blue, true);
-    DrawResistorVertical(330, 116, QStringLiteral("b"), Blue, rb);
+    // Rb's value ends before Vout's dimension at x 405.
+    drawDividerValues(dividerTexts(v, ra, rb), {200, 20, 230, 169, 47, 330, 60, 116, Red, Blue, 402});
     DrawHorizontalDimension(150, 50, 80, DarkBlue, currentText(i), 0, -1);
     label(450, 260, QStringLiteral("I = ") + currentText(i), DarkBlue, true);
     label(450, 280, QStringLiteral("Vout = ") + voltageText(vout), DarkYellow, true);
@@ -356,7 +387,7 @@ void SimpleDC::ShowPotentialDivider()
     label(-20, 290, QStringLiteral("Vout = I") + Times + QStringLiteral("Rb"), DarkYellow, true);
 
     CalculationsPage page(*this, 148);
-    dividerRows(25, 50, {v, ra, rb, i, vout});
+    dividerRows(25, 50, {typed(v), typed(ra), typed(rb), i, vout});
 }
 
 // ---- Loaded potential divider ---------------------------------------------
@@ -380,7 +411,9 @@ void SimpleDC::ShowLoadedDivider()
 
     // RL stands right of Rb's labels (printed at size 7 from 11 units right
     // of Rb), the output current's path between them 15 units left of RL.
-    const int rbEnd = 311 + WidestText({QStringLiteral("Rb"), resistanceText(rb)}, 7, false);
+    const DividerTexts texts = dividerTexts(v, ra, rb);
+    const QString rlText = typedText(rl, resistanceText);
+    const int rbEnd = 311 + WidestText({QStringLiteral("Rb"), texts.rb}, 7, false);
     const int rlX = std::max(370, rbEnd + 3 + 15);
     const int pathX = rlX - 15;
     DrawCommands(120, 60, QStringLiteral("c0 R180 bD55 nr%1 bd56 nr%1 L180").arg(rlX - 300));
@@ -388,22 +421,19 @@ void SimpleDC::ShowLoadedDivider()
     drawTerminal(116, 171);
     DrawSmallDot(300, 115, Black);
     DrawSmallDot(300, 171, Black);
-    label(450, 190, QStringLiteral("Vin = ") + voltageText(v), DarkMagenta, true);
-    DrawVerticalDimension(115, 166, 43, DarkMagenta, -1, voltageText(v), 0, -1);
-    label(450, 205, QStringLiteral("Ra = ") + resistanceText(ra), Blue, true);
-    DrawResistorVertical(300, 60, QStringLiteral("a"), Blue, ra);
-    label(450, 220, QStringLiteral("Rb = ") + resistanceText(rb), Red, true);
-    DrawResistorVertical(300, 115, QStringLiteral("b"), Red, rb);
-    label(450, 235, QStringLiteral("RL = ") + resistanceText(rl), DarkGreen, true);
-    DrawResistorVertical(rlX, 115, QStringLiteral("L"), DarkGreen, rl);
+    drawDividerValues(texts, {190, 15, 115, 166, 43, 300, 60, 115, Blue, Red});
+    // The output's dimension stands clear of RL's value (printed at size 7
+    // from 11 units right of RL), its extension lines reaching it; a value
+    // too long for that room prints smaller, ending before the dimension.
+    const int rlEnd = rlX + 11 + WidestText({rlText}, 7, false);
+    const int halfVout = WidestText({voltageText(vout)}, 8, false) / 2;
+    const auto dimensionX = static_cast<int16_t>(std::clamp(rlEnd + 6 + halfVout, 450, 480));
+    label(450, 235, QStringLiteral("RL = ") + rlText, DarkGreen, true);
+    DrawResistorVertical(rlX, 115, QStringLiteral("L"), DarkGreen, rlText,
+                         static_cast<int16_t>(dimensionX - halfVout - 3));
     label(450, 250, QStringLiteral("I = ") + currentText(i), DarkBlue, true);
     DrawHorizontalDimension(125, 50, 80, DarkBlue, currentText(i), 0, -1);
     label(450, 265, QStringLiteral("Vout = ") + voltageText(vout), DarkYellow, true);
-    // The output's dimension stands clear of RL's value (printed at size 7
-    // from 11 units right of RL), its extension lines reaching it.
-    const int rlEnd = rlX + 11 + WidestText({resistanceText(rl)}, 7, false);
-    const int halfVout = WidestText({voltageText(vout)}, 8, false) / 2;
-    const auto dimensionX = static_cast<int16_t>(std::clamp(rlEnd + 6 + halfVout, 450, 480));
     DrawLine(0, rlX + 5, 115, 0, static_cast<int16_t>(dimensionX - rlX), 0, DarkYellow);
     DrawLine(0, rlX + 5, 170, 0, static_cast<int16_t>(dimensionX - rlX), 0, DarkYellow);
     DrawVerticalDimension(dimensionX, 169, 19, DarkYellow, -1, voltageText(vout), 0, -1);
@@ -418,13 +448,13 @@ void SimpleDC::ShowLoadedDivider()
     fraction(-20, 285, QStringLiteral("Iout"), DarkMagenta, true, QStringLiteral("Vout"), QStringLiteral("RL"), true);
 
     CalculationsPage page(*this, 167);
-    const StepTexts rxStep = step({rb, rl}, [](const double* x) { return x[0] * x[1] / (x[0] + x[1]); }, rx,
-                                  {resistanceText, ResultForm::Restated});
+    const StepTexts rxStep = step({typed(rb), typed(rl)}, [](const double* x) { return x[0] * x[1] / (x[0] + x[1]); },
+                                  rx, {resistanceText, ResultForm::Restated});
     calcFraction(10, 30, QStringLiteral("Rx"), true, rxStep.operands[0] + Times + rxStep.operands[1],
                  rxStep.operands[0] + QStringLiteral(" + ") + rxStep.operands[1], rxStep.tail());
-    dividerRows(60, 90, {v, ra, rx, i, vout});
-    const StepTexts ioutStep
-        = step({vout, rl}, [](const double* x) { return x[0] / x[1]; }, iout, {currentText, ResultForm::Restated});
+    dividerRows(60, 90, {typed(v), typed(ra), rx, i, vout});
+    const StepTexts ioutStep = step({vout, typed(rl)}, [](const double* x) { return x[0] / x[1]; }, iout,
+                                    {currentText, ResultForm::Restated});
     calcFraction(10, 120, QStringLiteral("Iout"), true, ioutStep.operands[0], ioutStep.operands[1], ioutStep.tail());
 }
 

@@ -117,7 +117,7 @@ void Transformers::DrawTransformerVoltagesAndCurrents()
     for (int k = 0; k <= 8; ++k)
         DrawLine(12, 267, 103 + 12 * k, 0, 56, -5, Blue);
 
-    DrawResistorVertical(400, 120, QStringLiteral("load"), Red, LoadResistance);
+    DrawResistorVertical(400, 120, QStringLiteral("load"), Red, worked::typedText(LoadResistance, resistanceText));
     DrawCommands(60, 134, QStringLiteral("c0 u41 r80 br181 bd5 r79 d30 bd40 d32 l81 bl181 bd5 l78 u40"));
     DrawDot(60, 134, DarkRed);
     DrawDot(60, 168, DarkRed);
@@ -298,8 +298,8 @@ void Transformers::DrawInputImpedance()
     const StepTexts i1Row
         = step({typed(i2Value), typed(n2), typed(n1)}, timesRatio, i1, {currentText, ResultForm::Restated});
     const QString v1Text = v1Row.shown;
-    const QString v2Text = voltageText(SecondaryVoltage);
-    const QString i2Text = currentText(SecondaryCurrent);
+    const QString v2Text = worked::typedText(SecondaryVoltage, voltageText);
+    const QString i2Text = worked::typedText(SecondaryCurrent, currentText);
     const QString i1Text = i1Row.shown;
     const QString loadText = loadRow.shown;
 
@@ -310,7 +310,8 @@ void Transformers::DrawInputImpedance()
     // V1 between the supply's wire and the primary winding.
     dimensions::verticalBetween(75, 183, 25, DarkRed, v1Text, 61, 133);
     rightArrow(20, 95, 55, DarkGreen, i1Text);
-    upArrow(190, 183, 25, DarkMagenta, v2Text);
+    // V2 ends before the load's resistor at x 260.
+    dimensions::verticalBetween(190, 183, 25, DarkMagenta, v2Text, 188, 250);
     rightArrow(170, 95, 55, DarkBlue, i2Text);
 
     label(30, 220, QStringLiteral("Known relationships."), DarkCyan, false, TextSize, 1);
@@ -392,12 +393,13 @@ void Transformers::DrawMaximumPowerTransfer()
                  QStringLiteral("c0 u15 r80 nd40 br35 nd40 r85 d60 bd40 d50 l85 nu40 bl35 nu40 l80 u25 bu5 u20 bu5 u40"));
     DrawArrowUp(60, 175, DarkRed, 8);
     DrawCircle(0, 60, 185, 18, Black);
-    DrawResistorVertical(60, 80, QStringLiteral("in"), Blue, LoadResistance);
+    // Rin's value ends before the source's dashed outline at x 120.
+    DrawResistorVertical(60, 80, QStringLiteral("in"), Blue, worked::typedText(LoadResistance, resistanceText), 118);
     label(80, 130, QStringLiteral("Zin"), Black);
     DrawLine(0, 80, 145, 0, 45, 0, Black);
     DrawArrowRight(125, 145, Black, 6);
 
-    const QString v1Text = voltageText(PrimaryVoltage);
+    const QString v1Text = worked::typedText(PrimaryVoltage, voltageText);
     // V1 between the source's circle and the edge of its outline.
     dimensions::verticalBetween(85, 210, 15, DarkRed, v1Text, 79, 119);
     // The source's dashed outline takes in the voltage beside its arrow.
@@ -632,7 +634,8 @@ void Transformers::DrawAutoTransformer()
     const QString i2Text = i2Row.shown;
     const QString lowerText = lowerRow.shown;
 
-    upArrow(85, 252, 65, DarkRed, voltageText(PrimaryVoltage));
+    // V1 between the supply's wire and the winding's "N1".
+    dimensions::verticalBetween(85, 252, 65, DarkRed, worked::typedText(PrimaryVoltage, voltageText), 62, 138);
     // The common winding's current between the winding and V2's arrow.
     dimensions::verticalBetween(240, 252, 20, Blue, lowerText, 222, 318);
     label(225, 260, QStringLiteral("I2 - I1"), Blue);

@@ -199,8 +199,11 @@ INSTANTIATE_TEST_SUITE_P(
         // the single-precision degree factor leaves -2E-07 of it.
         EntryCase{.subTopic = 0, .button = 1, .typed = "270", .label = " 270" + Degree,
                   .worked = {"= .0 -j6.2"}, .drawn = {"Rectangular form = .0 -j6.2", "(.0)"}},
+        // A typed part keeps every figure typed, and its sign with them.
         EntryCase{.subTopic = 1, .button = 1, .typed = "-0.001", .label = "(-0.001)",
-                  .drawn = {"Imaginary No. = +j.0"}},
+                  .drawn = {"Imaginary No. = -j.001", "Real No. = (-2.6)"}},
+        EntryCase{.subTopic = 2, .button = 0, .typed = "0.105", .label = "0.105",
+                  .drawn = {"1st Real No. = .105", "1st Rectangular No. = .105 -j2.5"}},
         EntryCase{.subTopic = 2, .button = 3, .typed = "0", .label = "0",
                   .worked = {"Resultant imaginary value = -j2.5 + +j.0 = -j2.5"}, .drawn = {"Result = (-3.6) -j2.5"}},
         EntryCase{.subTopic = 3, .button = 2, .typed = "1.3", .label = "1.30",
@@ -336,7 +339,12 @@ INSTANTIATE_TEST_SUITE_P(
         TypedClearCase{7, {{2, "72.2"}}},
         // The RC circuit's tiny current and Vr in their long exponent form:
         // the current clear of the circuit, Vr clear of the resistor's value.
-        TypedClearCase{6, {{1, "0.1"}, {0, "1"}, {2, "0.000001"}}}));
+        TypedClearCase{6, {{1, "0.1"}, {0, "1"}, {2, "0.000001"}}},
+        // Parts typed with many figures: the value column prints smaller
+        // inside the picture, and the phasors' labels keep clear of it.
+        TypedClearCase{1, {{1, "0.010001"}, {0, "-0.010000001"}}},
+        TypedClearCase{3, {{0, "100"}, {3, "0.01000001"}}},
+        TypedClearCase{0, {{1, "0.1000001"}, {0, "0.01000001"}}}));
 
 // ---- Set-up -----------------------------------------------------------------------------
 

@@ -606,6 +606,8 @@ INSTANTIATE_TEST_SUITE_P(
         // A tiny voltage at nearly 90 degrees: the base's tail in exponent
         // form, its row printed whole inside the page.
         TypedClearCase{6, {{0, "0.00001234567"}, {1, "89.99999"}}},
+        // A long applied voltage ends before the circuit's resistor lead.
+        TypedClearCase{6, {{0, "1000.0001"}}},
         // Sub-microhm values: their dimensions' labels keep off the circuit's
         // symbols and letters and inside the picture.
         TypedClearCase{4, {{0, "0.0000001234567"}, {1, "0.0000002345678"}}},

@@ -586,7 +586,12 @@ INSTANTIATE_TEST_SUITE_P(
         TypedClearCase{3, {{3, QStringLiteral("5")}, {1, QStringLiteral("200000")}, {2, QStringLiteral("700000")}}},
         // A current of fourteen figures with an exponent ends before the
         // wire down to R1.
-        TypedClearCase{3, {{0, QStringLiteral("1") + QString(30, QLatin1Char('0'))}}}));
+        TypedClearCase{3, {{0, QStringLiteral("1") + QString(30, QLatin1Char('0'))}}},
+        // Long values of resistors side by side print smaller, each within
+        // its own room.
+        TypedClearCase{0, {{2, QStringLiteral("1000.005")}, {3, QStringLiteral("1.0000001")}}},
+        // R2's long value ends before R3's body.
+        TypedClearCase{3, {{0, QStringLiteral("0.1")}, {2, QStringLiteral("10.000001")}}}));
 
 } // namespace
 
@@ -605,6 +610,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // A branch current left from a difference of close values: printed
         // operands that give a decimal half carry one figure more.
-        TypedClearCase{3, {{3, QStringLiteral("0")}, {0, QStringLiteral("0.49")}}}));
+        TypedClearCase{3, {{3, QStringLiteral("0")}, {0, QStringLiteral("0.49")}}},
+        // The branch rows carry I to seven figures ending in 1: the current's
+        // own row works that number out, so that it reads as I, not noise.
+        TypedClearCase{3, {{3, QStringLiteral("58.719")}, {0, QStringLiteral("100")}}}));
 
 } // namespace

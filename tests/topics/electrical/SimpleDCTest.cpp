@@ -1,3 +1,4 @@
+#include "support/FitFindings.h"
 #include "support/TopicWindowFixture.h"
 
 #include "contents/FormNumbers.h"
@@ -405,5 +406,33 @@ TEST_F(SimpleDCTest, NotesFollowTheSubTopic)
     EXPECT_TRUE(notesTexts()[0].contains(QLatin1String("S1")));
     EXPECT_TRUE(notesTexts()[3].contains(QLatin1String("T1")));
 }
+
+// ---- Values typed with many figures -------------------------------------------
+
+// Values printed with every figure typed stand clear of the figure beside
+// them, and the calculations page's rows stay inside it.
+class SimpleDCTypedClearTest : public TypedClearTest<SimpleDCTest> {};
+
+TEST_P(SimpleDCTypedClearTest, TextsStayClear)
+{
+    checkTextsStayClear();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    LongValues, SimpleDCTypedClearTest,
+    ::testing::Values(
+        // A resistor's value ends before its voltmeter's circle, and before
+        // the current path down to R2.
+        TypedClearCase{0, {{0, QStringLiteral("0.01")}, {1, QStringLiteral("1.0000001")}}},
+        TypedClearCase{0, {{3, QStringLiteral("1.000001")}}},
+        TypedClearCase{1, {{0, QStringLiteral("0.01")}, {1, QStringLiteral("1.0000001")}}},
+        // Rb's value ends before Vout's dimension; RL's before the loaded
+        // output's.
+        TypedClearCase{2, {{0, QStringLiteral("0.01")}, {2, QStringLiteral("10.000001")}}},
+        TypedClearCase{3, {{1, QStringLiteral("100")}, {0, QStringLiteral("0.011476")}, {2, QStringLiteral("10.00001")},
+                           {3, QStringLiteral("1000.001")}}},
+        // The sum of three long resistances prints whole inside the page.
+        TypedClearCase{0, {{0, QStringLiteral("0.01")}, {2, QStringLiteral("10000.001")}, {3, QStringLiteral("1.0001")},
+                           {1, QStringLiteral("1004.1")}}}));
 
 } // namespace

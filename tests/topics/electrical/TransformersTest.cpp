@@ -241,7 +241,15 @@ INSTANTIATE_TEST_SUITE_P(LongRows, TransformersTypedClearTest,
                                            // The auto transformer on a 1280x1024 screen: V2 ends
                                            // before the load's box.
                                            TypedClearCase{3, {{0, QStringLiteral("100.1")}, {1, QStringLiteral("1000")}},
-                                                          TourSize::Screen1280x1024}));
+                                                          TourSize::Screen1280x1024},
+                                           // Values printed with every figure typed: Rin's inside the
+                                           // source's outline, the auto transformer's V1 before "N1".
+                                           TypedClearCase{2, {{1, QStringLiteral("1.00001")}}},
+                                           TypedClearCase{3, {{0, QStringLiteral("1000.1")}}},
+                                           TypedClearCase{3, {{0, QStringLiteral("1.2345678")}}},
+                                           // Input impedance: V2 ends before the load's resistor.
+                                           TypedClearCase{1, {{0, QStringLiteral("1000.01")}}},
+                                           TypedClearCase{1, {{1, QStringLiteral("0.001")}, {0, QStringLiteral("1.000001")}}}));
 
 class TransformersTypedStepsTest : public TypedClearTest<TransformersTest> {};
 
