@@ -799,6 +799,27 @@ INSTANTIATE_TEST_SUITE_P(
         // lead, its unit on the line below.
         TypedClearCase{0, {{1, "0.1"}, {0, "0.1000001"}}}));
 
+// Every resistor of a sub-topic at once with a value of many figures:
+// each value keeps to its own room, clear of the wires and names beside it.
+std::vector<TypedClearCase> longResistorValues()
+{
+    const std::vector<std::pair<int, std::vector<int>>> resistors
+        = {{0, {2, 3, 4}}, {1, {2, 3, 4}}, {2, {1, 2}}, {3, {1, 2}}, {4, {1, 2}}, {5, {1, 2, 3}}, {6, {1, 2, 3, 4}},
+           {7, {1, 2}}};
+    std::vector<TypedClearCase> cases;
+    for (const auto& [subTopic, buttons] : resistors) {
+        for (const char* value : {"10.000001", "0.010000001"}) {
+            TypedClearCase c{subTopic, {}};
+            for (int button : buttons)
+                c.entries.append({button, QString::fromLatin1(value)});
+            cases.push_back(c);
+        }
+    }
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(LongResistors, CircuitTheoremsTypedClearTest, ::testing::ValuesIn(longResistorValues()));
+
 // ---- Worked lines that hold at typed values ----------------------------------------
 
 class CircuitTheoremsTypedStepsTest : public TypedClearTest<CircuitTheoremsTest> {};
