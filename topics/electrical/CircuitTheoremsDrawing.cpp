@@ -603,7 +603,7 @@ void CircuitTheorems::DrawConstantCurrentGenerator()
     const bool bothShorted = rpValue + rlValue == 0;
     const double vValue = bothShorted ? 0.0 : isValue * (rpValue * rlValue / (rpValue + rlValue));
     const WorkedResult vResult = bothShorted ? limitResult(0) : singleResult(vValue);
-    const StepTexts vRow
+    StepTexts vRow
         = bothShorted ? limitRow({plainNumber(is), plainNumber(rp), plainNumber(rl)}, {vResult, vValue}, voltageText)
                       : step({typed(isValue), typed(rpValue), typed(rlValue)},
                              [](const double* o) { return o[0] * (o[1] * o[2] / (o[1] + o[2])); }, {vResult, vValue},
@@ -622,6 +622,16 @@ void CircuitTheorems::DrawConstantCurrentGenerator()
     // Each branch current worked from the true V over its typed resistor; a
     // shorted branch prints the limit it carries (all of Is), or the word
     // where the split cannot be worked out.
+    // V as the branch rows carry it: the number V's own row restates, once
+    // that row carries the figures they need.
+    QString vCarried;
+    const auto vOperand = [&]() {
+        if (!vResult)
+            return Operand(vResult);
+        if (vCarried.isEmpty())
+            return Operand(vValue);
+        return Operand(vValue, [number = vCarried](double) { return number; });
+    };
     const auto branchRow = [&](double resistance, double other, const QString& carried = {}) {
         const Work over = [](const double* o) { return o[0] / o[1]; };
         if (resistance == 0) {
@@ -635,7 +645,7 @@ void CircuitTheorems::DrawConstantCurrentGenerator()
         const WorkedResult current = vResult ? quotientResult(vValue, resistance) : failedWith(vResult);
         StepOptions options(currentText, ResultForm::Restated);
         options.carriedNumber = carried;
-        return std::pair{step({vResult ? Operand(vValue) : Operand(vResult), typed(resistance)}, over,
+        return std::pair{step({vOperand(), typed(resistance)}, over,
                               {current, vValue / resistance}, options),
                          vValue / resistance};
     };
@@ -664,6 +674,23 @@ void CircuitTheorems::DrawConstantCurrentGenerator()
     if (sumWorked && rlValue != 0 && rpValue != 0) {
         loadRow = branchRow(rlValue, rpValue, sumRow.operands[1]).first;
         shuntRow = branchRow(rpValue, rlValue, sumRow.operands[0]).first;
+    }
+    // V's row restates V with the figures a branch row takes of it (a
+    // current in exponent form carries seven), and both branches take V as
+    // that row restates it: one number for V on the page.
+    if (vResult && !bothShorted && rlValue != 0 && rpValue != 0) {
+        const QString needed = printedFigures(loadRow.operands[0]) >= printedFigures(shuntRow.operands[0])
+                                   ? loadRow.operands[0]
+                                   : shuntRow.operands[0];
+        if (printedFigures(needed) > printedFigures(vRow.result)) {
+            StepOptions options(voltageText, ResultForm::Restated);
+            options.carriedNumber = needed;
+            vRow = step({typed(isValue), typed(rpValue), typed(rlValue)},
+                        [](const double* o) { return o[0] * (o[1] * o[2] / (o[1] + o[2])); }, {vResult, vValue}, options);
+        }
+        vCarried = vRow.result;
+        loadRow = branchRow(rlValue, rpValue, sumWorked ? sumRow.operands[1] : QString()).first;
+        shuntRow = branchRow(rpValue, rlValue, sumWorked ? sumRow.operands[0] : QString()).first;
     }
     // A branch whose number gained figures for the sum restates it on the
     // picture too; the load's row ends before the sum's column at x 270.

@@ -189,7 +189,8 @@ void CircuitTheorems::DrawThevenin1()
     DrawCommands(438, 245, QStringLiteral("c0 r72 d10 bd40 d10 l72"));
     // The load current as typed, with every figure Vload is worked from.
     const QString d = typedText(iload, currentText);
-    DrawHorizontalDimension(420, 230, 60, DarkBlue, QStringLiteral("Iload = ") + d, 0, -1);
+    // Between the arrow's heads, a size smaller where long.
+    DrawFittedHorizontalDimension(420, 230, 60, DarkBlue, QStringLiteral("Iload = ") + d, 0, -1);
 
     if (!(vth && *vth > 0)) {
         if (platform::MessageBoxes* boxes = platform::services().messageBoxes)
@@ -368,7 +369,8 @@ void CircuitTheorems::DrawNorton()
     drawGenerator(50, 85, 18, 8, DarkRed);
     DrawCommands(50, 70, QStringLiteral("c0 u30 r40 br51 r47 nd20 r145 br50 r35 bd90 l230 nu20 l137 u30"));
     markup(200, 190, QStringLiteral("Note: Rn is Rsub(TH)"), Black);
-    DrawVerticalDimension(80, 130, 37, DarkRed, 0, QStringLiteral("Vin = ") + typedText(vin, voltageText), 0, -1);
+    // Vin between its source's wire and R2's body, its unit below where long.
+    dimensions::verticalBetween(80, 130, 37, DarkRed, QStringLiteral("Vin = ") + typedText(vin, voltageText), 70, 177);
 
     SingleStep rnStep;
     if (const SingleStep shunt = parallelStep(r1, r2))

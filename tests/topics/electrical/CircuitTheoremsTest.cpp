@@ -155,7 +155,7 @@ INSTANTIATE_TEST_SUITE_P(
                       "V = Is \u00D7 | Rp \u00D7 Rload | Rp + Rload | = 74.96mV", "Iload = | V | Rload | = 149.93\u00B5A",
                       "IRp = | V | Rp | = 299.85mA", "Open circuit current = 300mA",
                       "Total generator current Is = IRp + Iload = 300mA"},
-                     {"V = 0.30 \u00D7", "0.25 \u00D7 500", "0.25 + 500", "= 0.07496 = 74.96mV", "Iload =", "0.074963", "500",
+                     {"V = 0.30 \u00D7", "0.25 \u00D7 500", "0.25 + 500", "= 0.074963 = 74.96mV", "Iload =", "0.074963", "500",
                       "= 0.00014993 = 149.93\u00B5A", "IRp =", "0.074963", "0.25", "= 0.29985 = 299.85mA",
                       "Total generator current Is = 0.29985 + 0.00014993 = 0.30 = 300mA"}},
         DefaultsCase{4,
@@ -797,7 +797,11 @@ INSTANTIATE_TEST_SUITE_P(
         TypedClearCase{5, {{1, "0.01"}, {0, "0.1000001"}}},
         // Superposition: a seven-figure V1 between its source's wire and R3's
         // lead, its unit on the line below.
-        TypedClearCase{0, {{1, "0.1"}, {0, "0.1000001"}}}));
+        TypedClearCase{0, {{1, "0.1"}, {0, "0.1000001"}}},
+        // Norton: a long Vin between its source's wire and R2's body.
+        TypedClearCase{6, {{2, "10"}, {1, "10"}, {0, "0.10000003"}}},
+        // Thévenin with a load: a long load current between its arrow's heads.
+        TypedClearCase{4, {{3, "0.0000100001"}}}));
 
 // Every resistor of a sub-topic at once with a value of many figures:
 // each value keeps to its own room, clear of the wires and names beside it.
@@ -832,6 +836,11 @@ TEST_P(CircuitTheoremsTypedStepsTest, StepsHold)
 INSTANTIATE_TEST_SUITE_P(
     Typed, CircuitTheoremsTypedStepsTest,
     ::testing::Values(
+        // Constant current generator: a load current in exponent form takes
+        // V with seven figures; V's own row restates it with them, so that
+        // the page holds one V, worked where it stands (0.0003998001 is no
+        // noise beside 0.0004).
+        TypedClearCase{3, {{0, "0.0016"}}},
         // Superposition: Va and Vb carry the figures the picture's sum needs,
         // whose 123.30mV holds a figure more than the page's 0.1233 (48.39 +
         // 74.92 gave 123.31).
