@@ -666,9 +666,13 @@ void CircuitTheorems::DrawConstantCurrentGenerator()
     const WorkedResult sum = sumWorked ? singleResult(shuntValue + loadValue)
                                        : WorkedResult{std::nullopt, std::isfinite(shuntRow.trueResult) ? loadRow.result
                                                                                                      : shuntRow.result};
+    // The branch currents add up to Is, which is typed: the sum prints it
+    // with every figure typed (1.005A, not 1.01A).
+    StepOptions sumOptions(currentText, ResultForm::Restated);
+    sumOptions.typedResult = true;
     const StepTexts sumRow = step({branch(shuntRow, shuntValue), branch(loadRow, loadValue)},
                                   [](const double* o) { return o[0] + o[1]; }, {sum, shuntValue + loadValue},
-                                  {currentText, ResultForm::Restated});
+                                  sumOptions);
     // Each branch restates the number the sum adds, so that IRp + Iload as
     // printed gives Is (1.524 + 0.381 = 1.905 for 1.91A, where 1.52 stood).
     if (sumWorked && rlValue != 0 && rpValue != 0) {

@@ -258,6 +258,10 @@ INSTANTIATE_TEST_SUITE_P(
         EntryCase{1, 2, "15000000", "15M", {"VR = 12.50 - 16 = (-3.50) = -3.50V"}, {"= 12.50V", "= 16V"}},
         EntryCase{2, 2, "4.2", "4.20R", {"= 2.98 = 2.98A"}, {"Vload = Rload \u00D7 Iload = 12.50V"}},
         EntryCase{3, 0, "1", "1A", {}, {"V = 249.88mV", "Total generator current Is = IRp + Iload = 1A"}},
+        // The branch currents add up to the typed Is, printed with every
+        // figure typed.
+        EntryCase{3, 0, "1.005", "1.005A", {"Total generator current Is = 1.003 + 0.002006 = 1.005 = 1.005A"}, {"Total generator current Is = IRp + Iload = 1.005A"}, {}, -1,
+                  {{1, "1"}}},
         EntryCase{4, 2, "5000", "5k", {"= 2500 = 2.50k"}, {"6.25V", "2.50k"}},
         // The picture's Vload carries the figures its Rload = Vload / Iload needs
         // (7.13 / 0.00001 gave 713k, not 712.86k), Vout those that give it.
