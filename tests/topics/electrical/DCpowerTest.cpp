@@ -400,6 +400,9 @@ INSTANTIATE_TEST_SUITE_P(
         // page: each prints whole at a smaller size.
         TypedClearCase{2, {{0, QStringLiteral("98765.43")}, {1, QStringLiteral("0.0001234567")}}},
         TypedClearCase{2, {{0, QStringLiteral("0.0001234567")}, {1, QStringLiteral("98765.43")}}},
-        TypedClearCase{0, {{0, QStringLiteral("1234567")}, {1, QStringLiteral("2345678")}}}));
+        TypedClearCase{0, {{0, QStringLiteral("1234567")}, {1, QStringLiteral("2345678")}}},
+        // A current of many figures inside the series circuit's current path.
+        TypedClearCase{3, {{0, QStringLiteral("0.000100001")}}},
+        TypedClearCase{3, {{1, QStringLiteral("0.1")}, {0, QStringLiteral("0.0001000001")}}}));
 
 } // namespace
