@@ -407,11 +407,12 @@ void BipolarTransistors::DrawCouplingCapacitors()
     // The stage is worked out for a 12 V supply.
     SupplyVoltageVcc = 12;
     label(385, 5, QStringLiteral("Vcc = ") + voltageText(SupplyVoltageVcc), DarkGrey);
-    DrawResistorVertical(350, 20, QStringLiteral("c"), Blue, worked::typedText(rc, resistanceText));
-    // Re's value ends before the bypass capacitor's plates.
+    // Rc's value ends before the supply's capacitor, Re's before the bypass
+    // capacitor's plates, R1's and R2's before Rc's and Re's bodies.
+    lowerResistor(350, 20, QStringLiteral("c"), Blue, rc, 475);
     lowerResistor(350, 133, QStringLiteral("e"), DarkYellow, re, 397);
-    DrawResistorVertical(265, 20, QStringLiteral("1"), Red, worked::typedText(r1, resistanceText));
-    DrawResistorVertical(265, 133, QStringLiteral("2"), Red, worked::typedText(r2, resistanceText));
+    lowerResistor(265, 20, QStringLiteral("1"), Red, r1, 339);
+    lowerResistor(265, 133, QStringLiteral("2"), Red, r2, 339);
     DrawCapacitorVertical(410, 133, QStringLiteral("e"), DarkGrey, 0.0001);
 
     // The input capacitor feeds R1, R2 and Re in parallel.
