@@ -106,7 +106,7 @@ void BipolarTransistors::DrawPowerOutputStage()
     // it needs.  The efficiency starts from the powers' restated numbers and
     // only adds figures, so that each power row then restates its result to
     // the number the efficiency prints.
-    StepTexts dc = step({vcc, current}, product, pdc, {powerText, ResultForm::Restated});
+    StepTexts dc = step({typed(vcc), typed(current)}, product, pdc, {powerText, ResultForm::Restated});
     StepTexts ac = pac ? step({vceRms, icRms}, product, trueAc, {powerText, ResultForm::Restated})
                        : step({vceRms, icRms}, product, pac, powerText);
     StepTexts eff;
@@ -121,12 +121,14 @@ void BipolarTransistors::DrawPowerOutputStage()
         StepOptions dcOptions(powerText, ResultForm::Restated);
         dcOptions.carriedNumber = eff.operands[1];
         ac = step({vceRms, icRms}, product, trueAc, acOptions);
-        dc = step({vcc, current}, product, pdc, dcOptions);
+        dc = step({typed(vcc), typed(current)}, product, pdc, dcOptions);
     } else {
         eff = StepTexts::failed({resultText(pac, powerText), resultText(pdc, powerText)},
                                 resultText(efficiency, efficiencyText));
     }
-    const StepTexts dissipation = step({vce, ic}, product, pd, powerText);
+    // The typed values print as typed, with every figure the products are
+    // worked from (IC 0.18917, not 0.19).
+    const StepTexts dissipation = step({typed(vce), typed(ic)}, product, pd, powerText);
 
     // The supply ends before the loudspeaker's lead, the collector current
     // before the coil's: a long value starts further left.
