@@ -1475,6 +1475,20 @@ QString workedKey(const QString& name, const QString& result)
 
 namespace {
 
+// The decimals of a printed number, the fewer of as printed and as read in
+// its base unit: a typed 1000.001 printed "1.000001k" has three, as typed.
+// A prefix below one is not counted: the student may have typed in it.
+int decimalsInBaseUnit(const QString& number, const QString& prefix)
+{
+    const int places = prefix == u"k" ? 3 : prefix == u"M" ? 6 : prefix == u"G" ? 9 : 0;
+    const qsizetype e = number.indexOf(QRegularExpression(QStringLiteral("[eE]")));
+    const QString mantissa = e < 0 ? number : number.left(e);
+    const int exponent = e < 0 ? 0 : number.mid(e + 1).toInt();
+    const int printed = static_cast<int>(number.section(u'.', 1).size());
+    const int inBase = static_cast<int>(mantissa.section(u'.', 1).size()) - exponent - places;
+    return std::min(printed, std::max(0, inBase));
+}
+
 // Whether a long decimal is what a step on the window works out from its
 // printed operands to its last figure ("100 ÷ 0.1000003 = 999.99700001",
 // "1115 - 0.0001 = 1114.9999"): then its figures are the value's own.
@@ -1628,13 +1642,15 @@ Report checkPictures(const QString& where, const QStringList& names, const QVect
                 QStringLiteral("(?<![\\w.,])\\d+\\.\\d+(?:[eE][-+]?\\d+)?(?![\\d.])"));
             QRegularExpressionMatchIterator numbers = decimal.globalMatch(line);
             while (numbers.hasNext()) {
-                const QString number = numbers.next().captured();
+                const QRegularExpressionMatch match = numbers.next();
+                const QString number = match.captured();
                 Step step;
                 step.result = number;
                 step.noise = noiseIn(number);
                 if (!step.noise.isEmpty() && workedInFull(readPictures, number))
                     step.noise.clear();
-                if (!step.noise.isEmpty() && number.section(u'.', 1).size() <= typedDecimals)
+                if (!step.noise.isEmpty()
+                    && decimalsInBaseUnit(number, line.mid(match.capturedEnd(), 1)) <= typedDecimals)
                     step.noise.clear();
                 if (!step.noise.isEmpty())
                     report.falseSteps.append({where + QStringLiteral(", ") + pictureName, line, step});

@@ -244,24 +244,31 @@ void DrawCapacitor(Int16 x, Int16 y, const QString& name, int32_t colour, const 
     PrintTextCentred(x + 27 + valueShift, y + 10, valueText, colour, valueSize, 0);
 }
 
-std::array<int16_t, 3> CapacitorValueShifts(const std::array<QString, 3>& texts, const std::array<int16_t, 3>& lefts,
-                                            int16_t left, int16_t right)
+CapacitorValuePlaces CapacitorValueShifts(const std::array<QString, 3>& texts, const std::array<int16_t, 3>& lefts,
+                                          int16_t left, int16_t right)
 {
     // The gap a value text keeps from its neighbour's.
     constexpr int16_t ValueGap = 4;
-    QVector<int16_t> wanted;
-    QVector<int16_t> widths;
-    for (std::size_t n = 0; n < texts.size(); ++n) {
-        widths << WidestText({texts[n]}, PassiveLabelSize, false);
-        wanted << static_cast<int16_t>(lefts[n] + 27 - widths.back() / 2);
+    constexpr int16_t Smallest = 4;
+    CapacitorValuePlaces places;
+    for (auto size = static_cast<int16_t>(PassiveLabelSize); size >= Smallest; --size) {
+        QVector<int16_t> wanted;
+        QVector<int16_t> widths;
+        for (std::size_t n = 0; n < texts.size(); ++n) {
+            widths << WidestText({texts[n]}, size, false);
+            wanted << static_cast<int16_t>(lefts[n] + 27 - widths.back() / 2);
+        }
+        const std::optional<QVector<int16_t>> placed = FitColumns(wanted, widths, ValueGap, left, right);
+        if (!placed)
+            continue;
+        places.sizeCode = size;
+        for (std::size_t n = 0; n < places.shifts.size(); ++n)
+            places.shifts[n]
+                = static_cast<int16_t>(placed->at(static_cast<qsizetype>(n)) - wanted[static_cast<qsizetype>(n)]);
+        return places;
     }
-    std::array<int16_t, 3> shifts{};
-    const std::optional<QVector<int16_t>> placed = FitColumns(wanted, widths, ValueGap, left, right);
-    if (!placed)
-        return shifts;
-    for (std::size_t n = 0; n < shifts.size(); ++n)
-        shifts[n] = static_cast<int16_t>(placed->at(static_cast<qsizetype>(n)) - wanted[static_cast<qsizetype>(n)]);
-    return shifts;
+    places.sizeCode = static_cast<int16_t>(PassiveLabelSize);
+    return places;
 }
 
 void DrawCapacitorVertical(Int16 x, Int16 y, const QString& name, int32_t colour, double value,

@@ -54,10 +54,16 @@ void DrawCapacitor(Int16 x, Int16 y, const QString& name, int32_t colour, const 
                    Int16 positiveLeft, Int16 valueShift = 0, Int16 valueSize = 7);
 
 // The sideways shifts of the value texts `texts` of three capacitors drawn
-// in a row from the left ends `lefts`: none while the texts stand clear of
-// each other, else spread apart just enough, between `left` and `right`.
-std::array<int16_t, 3> CapacitorValueShifts(const std::array<QString, 3>& texts, const std::array<int16_t, 3>& lefts,
-                                            int16_t left, int16_t right);
+// in a row from the left ends `lefts`, and the size code they print at: none
+// while the texts stand clear of each other, else spread apart just enough,
+// between `left` and `right`, a size or more smaller (down to 4) where they
+// do not fit there at their own size.
+struct CapacitorValuePlaces {
+    std::array<int16_t, 3> shifts{};
+    int16_t sizeCode = 7;
+};
+CapacitorValuePlaces CapacitorValueShifts(const std::array<QString, 3>& texts, const std::array<int16_t, 3>& lefts,
+                                          int16_t left, int16_t right);
 
 // Vertical capacitor from the top of its upper lead, 56 long; electrolytic
 // from 1 µF, the upper plate hollow.  `valueEnd`, when given, is the drawing

@@ -466,6 +466,9 @@ TEST(WorkedLineReading, NoisePrintedAsANumberFails)
         {"a long difference its operands give", u"Gate to Source voltage = 1115 - 0.0001 = 1114.9999 = 1.11kV", 0},
         {"a decimal as fine as a typed value", u"Distance B to C = Sin( ((171.9999)/(2)) ) × 100 × 2 = 199.51cm", 0, 4},
         {"a decimal finer than any typed value", u"Distance B to C = Sin( ((171.9999)/(2)) ) × 100 × 2 = 199.51cm", 1, 3},
+        {"a typed value read in its prefix's base unit", u"R1 = 1.000001k \t V = 1.000001MV", 0, 3},
+        {"a prefixed decimal finer than any typed value", u"R1 = 1.000001k", 1, 2},
+        {"a prefix below one read as printed", u"I = 1.000001mA", 1, 3},
     };
     for (const auto& c : cases) {
         const QString line = QString::fromUtf16(c.line);

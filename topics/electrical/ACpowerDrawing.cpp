@@ -285,15 +285,17 @@ void ACpower::drawSeriesPower(const SeriesCircuit& circuit)
     label(90, 37, currentName, DarkBlue, false, FitSizeBefore(90, {currentName}, 163, TextSize, false, 5));
     label(400, 55, QStringLiteral("Irms = ") + currentValue, DarkBlue, true);
 
-    // The voltage dimensions stand right of the component's value (the
-    // capacitor's starts 15 units right of it, the inductor's is centred 40
-    // right of it), both at one x.
+    // The voltage dimensions stand right of the components' values (the
+    // resistor's starts 11 units right of it, the capacitor's 15, the
+    // inductor's is centred 40 right of it), both at one x.
     const QString valueText = circuit.inductive ? typedText(Inductance, inductanceText) : typedText(Capacitance, capacitanceText);
     const int valueWidth = WidestText({valueText}, 7, false);
-    const int valueEnd = circuit.inductive ? 180 + 40 + (valueWidth + 1) / 2 : 180 + 15 + valueWidth;
+    const QString resistorValue = typedText(r, resistanceText);
+    const int resistorEnd = 180 + 11 + WidestText({resistorValue}, 7, false);
+    const int valueEnd = std::max(resistorEnd, circuit.inductive ? 180 + 40 + (valueWidth + 1) / 2 : 180 + 15 + valueWidth);
     const double dimensionX = static_cast<double>(std::max(240, valueEnd + 5));
 
-    DrawResistorVertical(180, 30, QString(), DarkYellow, typedText(r, resistanceText));
+    DrawResistorVertical(180, 30, QString(), DarkYellow, resistorValue);
     const WorkedResult vr = productResult(r, i);
     DrawVerticalDimension(dimensionX, circuit.resistorArrowY, 18, DarkYellow, 0, resultText(vr, voltageText), 0, -1);
     label(400, 70, QStringLiteral("R = ") + typedText(r, resistanceText), DarkYellow, true);

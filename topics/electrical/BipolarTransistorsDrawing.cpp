@@ -115,8 +115,9 @@ void BipolarTransistors::DrawSignalClipping()
 
     DrawCommands(149, 50, QStringLiteral("c0 r250 l80 d65 bd132 r80 nr20 l250 bu97 r150"));
     DrawNpnTransistor(250, 150, QString());
-    DrawResistorVertical(180, 70, QStringLiteral("1"), DarkGrey, BiasResistorR1);
-    DrawResistorVertical(180, 170, QStringLiteral("2"), DarkGrey, BiasResistorR2);
+    // R1 and R2 as typed.
+    DrawResistorVertical(180, 70, QStringLiteral("1"), DarkGrey, worked::typedText(BiasResistorR1, resistanceText));
+    DrawResistorVertical(180, 170, QStringLiteral("2"), DarkGrey, worked::typedText(BiasResistorR2, resistanceText));
     DrawResistorVertical(319, 191, QStringLiteral("3"), DarkGrey, 5600);
     DrawCapacitor(98, 150, QStringLiteral("1"), DarkGrey, 0.0000047, 0);
     DrawCommands(54, 150, QStringLiteral("c0 r45 br81 d30 bd45 d22 bu95 u30 bu45 u27 "));

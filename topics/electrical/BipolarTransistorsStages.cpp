@@ -106,7 +106,7 @@ void BipolarTransistors::DrawPowerOutputStage()
     // it needs.  The efficiency starts from the powers' restated numbers and
     // only adds figures, so that each power row then restates its result to
     // the number the efficiency prints.
-    StepTexts dc = step({vcc, current}, product, pdc, {powerText, ResultForm::Restated});
+    StepTexts dc = step({typed(vcc), typed(current)}, product, pdc, {powerText, ResultForm::Restated});
     StepTexts ac = pac ? step({vceRms, icRms}, product, trueAc, {powerText, ResultForm::Restated})
                        : step({vceRms, icRms}, product, pac, powerText);
     StepTexts eff;
@@ -121,12 +121,14 @@ void BipolarTransistors::DrawPowerOutputStage()
         StepOptions dcOptions(powerText, ResultForm::Restated);
         dcOptions.carriedNumber = eff.operands[1];
         ac = step({vceRms, icRms}, product, trueAc, acOptions);
-        dc = step({vcc, current}, product, pdc, dcOptions);
+        dc = step({typed(vcc), typed(current)}, product, pdc, dcOptions);
     } else {
         eff = StepTexts::failed({resultText(pac, powerText), resultText(pdc, powerText)},
                                 resultText(efficiency, efficiencyText));
     }
-    const StepTexts dissipation = step({vce, ic}, product, pd, powerText);
+    // The typed values print as typed, with every figure the products are
+    // worked from (IC 0.18917, not 0.19).
+    const StepTexts dissipation = step({typed(vce), typed(ic)}, product, pd, powerText);
 
     // The supply ends before the loudspeaker's lead, the collector current
     // before the coil's: a long value starts further left.
@@ -407,11 +409,12 @@ void BipolarTransistors::DrawCouplingCapacitors()
     // The stage is worked out for a 12 V supply.
     SupplyVoltageVcc = 12;
     label(385, 5, QStringLiteral("Vcc = ") + voltageText(SupplyVoltageVcc), DarkGrey);
-    DrawResistorVertical(350, 20, QStringLiteral("c"), Blue, worked::typedText(rc, resistanceText));
-    // Re's value ends before the bypass capacitor's plates.
+    // Rc's value ends before the supply's capacitor, Re's before the bypass
+    // capacitor's plates, R1's and R2's before Rc's and Re's bodies.
+    lowerResistor(350, 20, QStringLiteral("c"), Blue, rc, 475);
     lowerResistor(350, 133, QStringLiteral("e"), DarkYellow, re, 397);
-    DrawResistorVertical(265, 20, QStringLiteral("1"), Red, worked::typedText(r1, resistanceText));
-    DrawResistorVertical(265, 133, QStringLiteral("2"), Red, worked::typedText(r2, resistanceText));
+    lowerResistor(265, 20, QStringLiteral("1"), Red, r1, 339);
+    lowerResistor(265, 133, QStringLiteral("2"), Red, r2, 339);
     DrawCapacitorVertical(410, 133, QStringLiteral("e"), DarkGrey, 0.0001);
 
     // The input capacitor feeds R1, R2 and Re in parallel.

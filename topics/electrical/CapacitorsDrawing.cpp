@@ -89,9 +89,10 @@ void Capacitors::DrawCapacitorsInSeries()
     const std::array<int16_t, 3> lefts = {120, 170, 220};
     const std::array<QString, 3> texts = {typedText(c[0], capacitanceText), typedText(c[1], capacitanceText),
                                           typedText(c[2], capacitanceText)};
-    const std::array<int16_t, 3> shifts = CapacitorValueShifts(texts, lefts, 92, 298);
+    const CapacitorValuePlaces places = CapacitorValueShifts(texts, lefts, 92, 298);
     for (std::size_t n = 0; n < lefts.size(); ++n)
-        DrawCapacitor(lefts[n], 77, QString::number(n + 1), colours[n], texts[n], c[n], -1, shifts[n]);
+        DrawCapacitor(lefts[n], 77, QString::number(n + 1), colours[n], texts[n], c[n], -1, places.shifts[n],
+                      places.sizeCode);
 
     // One current through all three; each reactance drops its share of V.
     const WorkedResult total = reciprocalSum(limitResult(c[0]), limitResult(c[1]), limitResult(c[2]));

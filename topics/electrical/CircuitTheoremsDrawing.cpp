@@ -4,6 +4,7 @@
 #include "topics/electrical/CircuitTheorems.h"
 
 #include "library/WorkedStep.h"
+#include "topics/electrical/ClearLabels.h"
 #include "topics/electrical/DimensionLabels.h"
 #include "library/WorkedRows.h"
 #include "library/DirectedLines.h"
@@ -108,9 +109,11 @@ void CircuitTheorems::DrawSuperposition1()
     // V1 between its source's wire and the line down from R1's end.
     dimensions::labelBetween(58, 110, QStringLiteral("V1 = ") + p, DarkCyan, 50, 125);
     label(235, 110, QStringLiteral("V2 = ") + q, DarkYellow);
-    DrawResistor(55, 40, QStringLiteral("1"), Blue, typedText(r1, resistanceText));
-    DrawResistor(150, 40, QStringLiteral("2"), Red, typedText(r2, resistanceText));
-    DrawResistorVertical(138, 65, QStringLiteral("3"), DarkGreen, typedText(r3, resistanceText));
+    // Each resistor's value keeps to its room: R1's and R2's below their
+    // bodies, between the wires down from their ends; R3's before V2's cells.
+    clearlabels::resistorBetween(55, 40, QStringLiteral("1"), Blue, typedText(r1, resistanceText));
+    clearlabels::resistorBetween(150, 40, QStringLiteral("2"), Red, typedText(r2, resistanceText));
+    clearlabels::resistorVerticalBefore(138, 65, QStringLiteral("3"), DarkGreen, typedText(r3, resistanceText), 209);
     DrawCommands(50, 90, QStringLiteral("c0 u50 r10 br60 r18 nd30 r22 br55 r10 d50 bd9 d50 l87 nu35 l88 u52"));
     DrawLine(0, 125, 50, 0, 0, 85, DarkMagenta);
     DrawArrowDown(125, 135, DarkMagenta, 6);
@@ -206,9 +209,9 @@ void CircuitTheorems::DrawSuperposition1()
         setCaseButton(QStringLiteral("Short V1"));
         // V1 between its source's wire and R3's lead.
         dimensions::labelBetween(240, 265, QStringLiteral("V1 = ") + p, DarkCyan, 230, 317);
-        DrawResistor(235, 190, QStringLiteral("1"), Blue, typedText(r1, resistanceText));
-        DrawResistorVertical(400, 215, QStringLiteral("2"), Red, typedText(r2, resistanceText));
-        DrawResistorVertical(318, 215, QStringLiteral("3"), DarkGreen, typedText(r3, resistanceText));
+        clearlabels::resistorBetween(235, 190, QStringLiteral("1"), Blue, typedText(r1, resistanceText));
+        clearlabels::resistorVerticalBefore(400, 215, QStringLiteral("2"), Red, typedText(r2, resistanceText), 479);
+        clearlabels::resistorVerticalBefore(318, 215, QStringLiteral("3"), DarkGreen, typedText(r3, resistanceText), 389);
         DrawCommands(230, 240, QStringLiteral("c0 u50 r10 br60 r18 nd30 r82 d35 bd40 d35 l82 nu35 l88 u50"));
         DrawBattery(230, 240, 1, -1);
         label(fraction(300, 80, QStringLiteral("R2 || R3"), Black, true, QStringLiteral("R2 ") + Times + QStringLiteral(" R3"), QStringLiteral("R2 + R3")) + 10, 80, Equals + b, Black);
@@ -223,9 +226,9 @@ void CircuitTheorems::DrawSuperposition1()
         // V1 shorted: V2 alone, R1 in parallel with R3.
         setCaseButton(QStringLiteral("Short V2"));
         label(445, 265, QStringLiteral("V2 = ") + q, DarkYellow);
-        DrawResistorVertical(330, 215, QStringLiteral("1"), Blue, typedText(r1, resistanceText));
-        DrawResistorVertical(418, 215, QStringLiteral("3"), DarkGreen, typedText(r3, resistanceText));
-        DrawResistor(430, 190, QStringLiteral("2"), Red, typedText(r2, resistanceText));
+        clearlabels::resistorVerticalBefore(330, 215, QStringLiteral("1"), Blue, typedText(r1, resistanceText), 407);
+        clearlabels::resistorVerticalBefore(418, 215, QStringLiteral("3"), DarkGreen, typedText(r3, resistanceText), 500);
+        clearlabels::resistorBetween(430, 190, QStringLiteral("2"), Red, typedText(r2, resistanceText));
         DrawCommands(330, 220, QStringLiteral("c0 u30 r88 nd30 r22 br55 r10 d51 bd9 br1 d50 l88 nu35 l88 u32"));
         DrawBattery(505, 240, 1, -1);
         label(fraction(300, 80, QStringLiteral("R1 || R3"), Black, true, QStringLiteral("R1 ") + Times + QStringLiteral(" R3"), QStringLiteral("R1 + R3")) + 10, 80, Equals + a, Black);
@@ -312,8 +315,8 @@ void CircuitTheorems::DrawSuperposition2()
     DrawCircle(-3, 230, 40, 10, Yellow, 0, 0, 1.5);
     DrawCircle(-2, 330, 40, 10, LightGrey, 0, 0, 1.5);
     DrawLine(12, 210, 40, 0, 20, 0, DarkRed);
-    DrawResistor(75, 40, QStringLiteral("a"), Blue, typedText(ra, resistanceText));
-    DrawResistor(425, 40, QStringLiteral("b"), Red, typedText(rb, resistanceText));
+    clearlabels::resistorBetween(75, 40, QStringLiteral("a"), Blue, typedText(ra, resistanceText));
+    clearlabels::resistorBetween(425, 40, QStringLiteral("b"), Red, typedText(rb, resistanceText));
     DrawLine(2, 20, 10, 0, 135, 140, DarkGrey, QStringLiteral("B"));
     DrawLine(2, 415, 10, 0, 135, 140, DarkGrey, QStringLiteral("B"));
     // R1's value right of its body where it ends before V2's outline, else
@@ -356,10 +359,12 @@ void CircuitTheorems::DrawSuperposition2()
     // Equivalent circuit with V2 shorted.
     label(40, 265, QStringLiteral("Equivalent circuit with V2 shorted."), Black);
     DrawCommands(50, 205, QStringLiteral("c0 u25 r30 br60 r20 br61 d24 nl72 bd56 l170 u26"));
-    DrawResistor(75, 180, QStringLiteral("a"), Blue, typedText(ra, resistanceText));
+    // The values end before the next body right of them, or the other
+    // circuit's left side.
+    clearlabels::resistorBetween(75, 180, QStringLiteral("a"), Blue, typedText(ra, resistanceText));
     DrawResistor(150, 180, QString(), DarkRed, Cable);
-    DrawResistorVertical(150, 205, QStringLiteral("1"), DarkGreen, typedText(r1, resistanceText));
-    DrawResistorVertical(220, 205, QStringLiteral("b"), Red, typedText(rb, resistanceText));
+    clearlabels::resistorVerticalBefore(150, 205, QStringLiteral("1"), DarkGreen, typedText(r1, resistanceText), 209);
+    clearlabels::resistorVerticalBefore(220, 205, QStringLiteral("b"), Red, typedText(rb, resistanceText), 329);
     sourceLabel(v1Place, 245, v1Label, DarkCyan);
     drawGenerator(50, 220, 18, 8, DarkCyan);
     mark(30, 195, QStringLiteral("+"));
@@ -368,10 +373,10 @@ void CircuitTheorems::DrawSuperposition2()
     // Equivalent circuit with V1 shorted.
     label(340, 265, QStringLiteral("Equivalent circuit with V1 shorted."), Black);
     DrawCommands(520, 205, QStringLiteral("c0 u25 l37 bl50 l13 nd25 l15 bl65 d26 bd54 r180 u26"));
-    DrawResistor(425, 180, QStringLiteral("b"), Red, typedText(rb, resistanceText));
+    clearlabels::resistorBetween(425, 180, QStringLiteral("b"), Red, typedText(rb, resistanceText));
     DrawResistor(340, 180, QString(), DarkRed, Cable);
-    DrawResistorVertical(420, 205, QStringLiteral("1"), DarkGreen, typedText(r1, resistanceText));
-    DrawResistorVertical(340, 205, QStringLiteral("a"), Blue, typedText(ra, resistanceText));
+    clearlabels::resistorVerticalBefore(420, 205, QStringLiteral("1"), DarkGreen, typedText(r1, resistanceText), 499);
+    clearlabels::resistorVerticalBefore(340, 205, QStringLiteral("a"), Blue, typedText(ra, resistanceText), 409);
     sourceLabel(v2Place, 245, v2Label, DarkYellow);
     drawGenerator(520, 220, 18, 8, DarkCyan);
 
@@ -461,9 +466,11 @@ void CircuitTheorems::DrawConstantVoltageSource()
     DrawLine(0, 100, 10, 0, 140, 180, Green, QStringLiteral("BF"));
     DrawLine(0, 100, 10, 0, 140, 180, Black, QStringLiteral("B"));
     DrawCommands(150, 120, QStringLiteral("c0 u20 bu50 u25 r200 d50 bd50 d50 l200 u25"));
-    DrawResistorVertical(150, 50, QStringLiteral("s"), Red, typedText(rs, resistanceText));
+    // Rs's value inside the generator's box, the load's before the lines
+    // beside it.
+    clearlabels::resistorVerticalBefore(150, 50, QStringLiteral("s"), Red, typedText(rs, resistanceText), 237);
     drawGenerator(150, 136, 18, 8, DarkRed);
-    DrawResistorVertical(350, 70, QStringLiteral("load"), Blue, typedText(rl, resistanceText));
+    clearlabels::resistorVerticalBefore(350, 70, QStringLiteral("load"), Blue, typedText(rl, resistanceText), 437);
     DrawDot(240, 25, DarkGreen);
     DrawDot(240, 175, DarkGreen);
     DrawLine(0, 355, 65, 0, 80, 0, DarkGrey);
@@ -574,9 +581,10 @@ void CircuitTheorems::DrawConstantCurrentGenerator()
     DrawLine(0, 90, 10, 0, 255, 140, Black, QStringLiteral("B"));
     DrawCommands(200, 57, QStringLiteral("c0 u25 r60 nd25 r120 bd90 l120 nu25 l60 u25"));
     drawCurrentSource(200, 70);
-    DrawResistorVertical(260, 50, QStringLiteral("p"), DarkGreen, typedText(rp, resistanceText));
+    // Rp's value inside the generator's box.
+    clearlabels::resistorVerticalBefore(260, 50, QStringLiteral("p"), DarkGreen, typedText(rp, resistanceText), 342);
     DrawCommands(380, 32, QStringLiteral("c0 r100 d20 bd50 d20 l100"));
-    DrawResistorVertical(480, 50, QStringLiteral("load"), Red, typedText(rl, resistanceText));
+    clearlabels::resistorVerticalBefore(480, 50, QStringLiteral("load"), Red, typedText(rl, resistanceText), PictureRightEdge(4));
     // Is between the edge of the generator's box and its current source.
     dimensions::verticalBetween(110, 120, 33, DarkBlue, QStringLiteral("Is = ") + typedText(is, currentText), 90, 185);
     DrawDot(345, 32, Magenta);
@@ -595,7 +603,7 @@ void CircuitTheorems::DrawConstantCurrentGenerator()
     const bool bothShorted = rpValue + rlValue == 0;
     const double vValue = bothShorted ? 0.0 : isValue * (rpValue * rlValue / (rpValue + rlValue));
     const WorkedResult vResult = bothShorted ? limitResult(0) : singleResult(vValue);
-    const StepTexts vRow
+    StepTexts vRow
         = bothShorted ? limitRow({plainNumber(is), plainNumber(rp), plainNumber(rl)}, {vResult, vValue}, voltageText)
                       : step({typed(isValue), typed(rpValue), typed(rlValue)},
                              [](const double* o) { return o[0] * (o[1] * o[2] / (o[1] + o[2])); }, {vResult, vValue},
@@ -614,6 +622,16 @@ void CircuitTheorems::DrawConstantCurrentGenerator()
     // Each branch current worked from the true V over its typed resistor; a
     // shorted branch prints the limit it carries (all of Is), or the word
     // where the split cannot be worked out.
+    // V as the branch rows carry it: the number V's own row restates, once
+    // that row carries the figures they need.
+    QString vCarried;
+    const auto vOperand = [&]() {
+        if (!vResult)
+            return Operand(vResult);
+        if (vCarried.isEmpty())
+            return Operand(vValue);
+        return Operand(vValue, [number = vCarried](double) { return number; });
+    };
     const auto branchRow = [&](double resistance, double other, const QString& carried = {}) {
         const Work over = [](const double* o) { return o[0] / o[1]; };
         if (resistance == 0) {
@@ -627,7 +645,7 @@ void CircuitTheorems::DrawConstantCurrentGenerator()
         const WorkedResult current = vResult ? quotientResult(vValue, resistance) : failedWith(vResult);
         StepOptions options(currentText, ResultForm::Restated);
         options.carriedNumber = carried;
-        return std::pair{step({vResult ? Operand(vValue) : Operand(vResult), typed(resistance)}, over,
+        return std::pair{step({vOperand(), typed(resistance)}, over,
                               {current, vValue / resistance}, options),
                          vValue / resistance};
     };
@@ -648,14 +666,35 @@ void CircuitTheorems::DrawConstantCurrentGenerator()
     const WorkedResult sum = sumWorked ? singleResult(shuntValue + loadValue)
                                        : WorkedResult{std::nullopt, std::isfinite(shuntRow.trueResult) ? loadRow.result
                                                                                                      : shuntRow.result};
+    // The branch currents add up to Is, which is typed: the sum prints it
+    // with every figure typed (1.005A, not 1.01A).
+    StepOptions sumOptions(currentText, ResultForm::Restated);
+    sumOptions.typedResult = true;
     const StepTexts sumRow = step({branch(shuntRow, shuntValue), branch(loadRow, loadValue)},
                                   [](const double* o) { return o[0] + o[1]; }, {sum, shuntValue + loadValue},
-                                  {currentText, ResultForm::Restated});
+                                  sumOptions);
     // Each branch restates the number the sum adds, so that IRp + Iload as
     // printed gives Is (1.524 + 0.381 = 1.905 for 1.91A, where 1.52 stood).
     if (sumWorked && rlValue != 0 && rpValue != 0) {
         loadRow = branchRow(rlValue, rpValue, sumRow.operands[1]).first;
         shuntRow = branchRow(rpValue, rlValue, sumRow.operands[0]).first;
+    }
+    // V's row restates V with the figures a branch row takes of it (a
+    // current in exponent form carries seven), and both branches take V as
+    // that row restates it: one number for V on the page.
+    if (vResult && !bothShorted && rlValue != 0 && rpValue != 0) {
+        const QString needed = printedFigures(loadRow.operands[0]) >= printedFigures(shuntRow.operands[0])
+                                   ? loadRow.operands[0]
+                                   : shuntRow.operands[0];
+        if (printedFigures(needed) > printedFigures(vRow.result)) {
+            StepOptions options(voltageText, ResultForm::Restated);
+            options.carriedNumber = needed;
+            vRow = step({typed(isValue), typed(rpValue), typed(rlValue)},
+                        [](const double* o) { return o[0] * (o[1] * o[2] / (o[1] + o[2])); }, {vResult, vValue}, options);
+        }
+        vCarried = vRow.result;
+        loadRow = branchRow(rlValue, rpValue, sumWorked ? sumRow.operands[1] : QString()).first;
+        shuntRow = branchRow(rpValue, rlValue, sumWorked ? sumRow.operands[0] : QString()).first;
     }
     // A branch whose number gained figures for the sum restates it on the
     // picture too; the load's row ends before the sum's column at x 270.

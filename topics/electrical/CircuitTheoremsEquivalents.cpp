@@ -5,6 +5,7 @@
 #include "topics/electrical/CircuitTheorems.h"
 
 #include "library/WorkedStep.h"
+#include "topics/electrical/ClearLabels.h"
 #include "topics/electrical/DimensionLabels.h"
 #include "library/WorkedRows.h"
 #include "library/DirectedLines.h"
@@ -146,17 +147,19 @@ void CircuitTheorems::DrawThevenin1()
     // The divider without a load.
     DrawCommands(50, 10, QStringLiteral("R80 D20 bd100 D20 L80 "));
     DrawCommands(135, 85, QStringLiteral("c4 r60 bd65 l60"));
-    DrawResistorVertical(130, 30, QStringLiteral("1"), DarkGreen, typedText(r1, resistanceText));
-    DrawResistorVertical(130, 80, QStringLiteral("2"), DarkYellow, typedText(r2, resistanceText));
+    // The values end before Vout's arrow.
+    clearlabels::resistorVerticalBefore(130, 30, QStringLiteral("1"), DarkGreen, typedText(r1, resistanceText), 196);
+    clearlabels::resistorVerticalBefore(130, 80, QStringLiteral("2"), DarkYellow, typedText(r2, resistanceText), 196);
     DrawVerticalDimension(48, 150, 62, DarkMagenta, 0, typedText(vin, voltageText), 0, -1);
     DrawVerticalDimension(199, 150, 24, DarkRed, 0, b, 0, -1);
     label(50, 160, QStringLiteral("Voltage divider without load."), Black);
 
     // The same network with its input shorted.
     DrawCommands(335, 20, QStringLiteral("c0 d25 l35 d10 bd56 d10 r35 nd25 r35 u11 bu55 u10 l35"));
-    // R1's value ends before R2's body, smaller where long.
-    DrawResistorVertical(300, 55, QStringLiteral("1"), DarkGreen, typedText(r1, resistanceText), int16_t{359});
-    DrawResistorVertical(370, 55, QStringLiteral("2"), DarkYellow, typedText(r2, resistanceText));
+    // R1's value ends before R2's body, R2's before the arrow, smaller
+    // where long, the unit below where even that is too wide.
+    clearlabels::resistorVerticalBefore(300, 55, QStringLiteral("1"), DarkGreen, typedText(r1, resistanceText), 359);
+    clearlabels::resistorVerticalBefore(370, 55, QStringLiteral("2"), DarkYellow, typedText(r2, resistanceText), 437);
     label(300, 152, QStringLiteral("Equivalent circuit with input shorted "), Black);
     markup(300, 164, QStringLiteral("Rsub(TH) ") + Th + QStringLiteral(" equivalent impedance."), Red);
     markup(300, 176, QStringLiteral("Vsub(TH) ") + Th + QStringLiteral(" equivalent voltage."), DarkCyan);
@@ -186,7 +189,8 @@ void CircuitTheorems::DrawThevenin1()
     DrawCommands(438, 245, QStringLiteral("c0 r72 d10 bd40 d10 l72"));
     // The load current as typed, with every figure Vload is worked from.
     const QString d = typedText(iload, currentText);
-    DrawHorizontalDimension(420, 230, 60, DarkBlue, QStringLiteral("Iload = ") + d, 0, -1);
+    // Between the arrow's heads, a size smaller where long.
+    DrawFittedHorizontalDimension(420, 230, 60, DarkBlue, QStringLiteral("Iload = ") + d, 0, -1);
 
     if (!(vth && *vth > 0)) {
         if (platform::MessageBoxes* boxes = platform::services().messageBoxes)
@@ -260,14 +264,14 @@ void CircuitTheorems::DrawThevenin2()
     // disconnected load.
     DrawCommands(260, 35, QStringLiteral("c0 l45 bl55 l30 d16 bd29 d16 r190 nu10 r110 bu61 l20 bl55 l35 nd10 l70"));
     drawGenerator(130, 65, 18, 8, DarkRed);
-    DrawResistor(150, 35, QStringLiteral("s"), Red, typedText(rs, resistanceText));
+    clearlabels::resistorBetween(150, 35, QStringLiteral("s"), Red, typedText(rs, resistanceText));
     terminal(434, 35);
     terminal(434, 96);
     DrawLine(0, 70, 15, 0, 190, 100, DarkGrey, QStringLiteral("B"));
     DrawDot(260, 35, DarkGrey);
     DrawDot(260, 96, DarkGrey);
-    DrawResistorVertical(320, 38, QStringLiteral("1"), Blue, typedText(r1, resistanceText));
-    DrawResistor(345, 35, QStringLiteral("2"), Red, typedText(r2, resistanceText));
+    clearlabels::resistorVerticalBefore(320, 38, QStringLiteral("1"), Blue, typedText(r1, resistanceText), 431);
+    clearlabels::resistorBetween(345, 35, QStringLiteral("2"), Red, typedText(r2, resistanceText));
     DrawResistorVertical(510, 38, QStringLiteral("load"), Blue, 0);
     // V centred on its arrow between the edge of the generator's box and the generator.
     dimensions::verticalBetween(90, 90, 20, DarkRed, typedText(v, voltageText), 70, 112, 0, -1, true);
@@ -296,11 +300,12 @@ void CircuitTheorems::DrawThevenin2()
 
     // The generator replaced by its internal resistance.
     DrawCommands(230, 138, QStringLiteral("c0 u3 r90 nd10 r30 br60 r20 bd61 l110 nu10 l90 u3"));
-    DrawResistorVertical(230, 138, QStringLiteral("int"), Red, typedText(rs, resistanceText));
+    // Each value ends before the next body right of it.
+    clearlabels::resistorVerticalBefore(230, 138, QStringLiteral("int"), Red, typedText(rs, resistanceText), 309);
     terminal(434, 135);
     terminal(434, 196);
-    DrawResistorVertical(320, 138, QStringLiteral("1"), Blue, typedText(r1, resistanceText));
-    DrawResistor(345, 135, QStringLiteral("2"), Red, typedText(r2, resistanceText));
+    clearlabels::resistorVerticalBefore(320, 138, QStringLiteral("1"), Blue, typedText(r1, resistanceText), 427);
+    clearlabels::resistorBetween(345, 135, QStringLiteral("2"), Red, typedText(r2, resistanceText));
     SingleStep rthStep;
     if (const SingleStep shunt = parallelStep(r1, rs))
         rthStep = singleStep(static_cast<double>(*shunt) + r2);
@@ -356,13 +361,16 @@ void CircuitTheorems::DrawNorton()
     double vef = 0;
 
     // The T network with its output shorted.
-    DrawResistor(85, 40, QStringLiteral("1"), DarkMagenta, typedText(r1, resistanceText));
-    DrawResistor(325, 40, QStringLiteral("3"), Blue, typedText(r3, resistanceText));
-    DrawResistorVertical(188, 55, QStringLiteral("2"), DarkGreen, typedText(r2, resistanceText));
+    // R1's value between the name "a" and R2's lead, R3's before the name
+    // "c", R2's before the arrow of VTH.
+    clearlabels::resistorBetween(85, 40, QStringLiteral("1"), DarkMagenta, typedText(r1, resistanceText), 95, 185);
+    clearlabels::resistorBetween(325, 40, QStringLiteral("3"), Blue, typedText(r3, resistanceText), 200, 397);
+    clearlabels::resistorVerticalBefore(188, 55, QStringLiteral("2"), DarkGreen, typedText(r2, resistanceText), 257);
     drawGenerator(50, 85, 18, 8, DarkRed);
     DrawCommands(50, 70, QStringLiteral("c0 u30 r40 br51 r47 nd20 r145 br50 r35 bd90 l230 nu20 l137 u30"));
     markup(200, 190, QStringLiteral("Note: Rn is Rsub(TH)"), Black);
-    DrawVerticalDimension(80, 130, 37, DarkRed, 0, QStringLiteral("Vin = ") + typedText(vin, voltageText), 0, -1);
+    // Vin between its source's wire and R2's body, its unit below where long.
+    dimensions::verticalBetween(80, 130, 37, DarkRed, QStringLiteral("Vin = ") + typedText(vin, voltageText), 70, 177);
 
     SingleStep rnStep;
     if (const SingleStep shunt = parallelStep(r1, r2))
@@ -482,7 +490,7 @@ void CircuitTheorems::DrawNorton()
     else
         DrawResistorVertical(360, 230, QStringLiteral("n"), Black, rnResult.failure);
     DrawCommands(480, 212, QStringLiteral("c0 r40 d20 bd50 d20 l40"));
-    DrawResistorVertical(520, 230, QStringLiteral("load"), DarkGrey, typedText(rl, resistanceText));
+    clearlabels::resistorVerticalBefore(520, 230, QStringLiteral("load"), DarkGrey, typedText(rl, resistanceText), PictureRightEdge(4));
     // In's arrow, its value between the V(ef) row below the worked lines
     // and the current source's circles (x 285) however long it prints.
     constexpr int16_t VefX = -20;
@@ -594,10 +602,11 @@ void CircuitTheorems::DrawMaximumPowerTransfer()
     DrawLine(0, 150, 10, 0, 140, 180, Black, QStringLiteral("B"));
     DrawCommands(200, 120, QStringLiteral("c0 u20 bu50 u25 r200 d50 bd50 d50 l200 u25"));
     // Rs and RL as typed, with every figure the currents are worked from.
-    DrawResistorVertical(200, 50, QStringLiteral("s"), Red, typedText(rs, resistanceText), 390);
+    // Rs's value inside the source's box.
+    clearlabels::resistorVerticalBefore(200, 50, QStringLiteral("s"), Red, typedText(rs, resistanceText), 287);
     DrawBattery(200, 121, 3, -1);
     label(115, 200, Th + QStringLiteral("'s equivalent voltage source"), Black);
-    DrawResistorVertical(400, 70, QStringLiteral("load"), Blue, typedText(rl, resistanceText), PictureRightEdge(4));
+    clearlabels::resistorVerticalBefore(400, 70, QStringLiteral("load"), Blue, typedText(rl, resistanceText), PictureRightEdge(4));
     DrawDot(290, 25, DarkGreen);
     DrawDot(290, 175, DarkGreen);
     assignStep(current, quotientStep(vs, static_cast<double>(rs) + rl));
@@ -708,8 +717,11 @@ void CircuitTheorems::DrawMaximumPowerTransfer()
                 visible = std::min(visible, chart->width() - strip->x());
             const int unitsShown = static_cast<int>(visible * std::abs(strip->scaleWidth()) / std::max(1, strip->width()));
             const int fitted = unitsShown - 4 - WidestText({actual}, 8, false);
-            // A gap wider than a word's keeps the two apart as two statements.
-            label(static_cast<int16_t>(std::clamp(fitted, rlEnd + 16, 320)), 20, actual, Blue);
+            // A gap wider than a word's keeps the two apart as two statements;
+            // after a long RL the power prints a size or two smaller.
+            const auto actualX = static_cast<int16_t>(std::clamp(fitted, rlEnd + 16, 320));
+            label(actualX, 20, actual, Blue, false,
+                  FitSizeBefore(actualX, {actual}, static_cast<int16_t>(unitsShown - 4), TextSize, false, 5));
             TextSizeIncrease = zoom;
         }
 

@@ -20,6 +20,7 @@
 #include <QRectF>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 namespace clearlabels {
@@ -118,6 +119,22 @@ inline void resistorVerticalBefore(Int16 x, Int16 y, const QString& name, int32_
     // the number, and its unit on the line below.
     dimensions::printBefore(static_cast<int16_t>(x + 11), static_cast<int16_t>(y + 26), valueText, colour, end, 7, 4, 9,
                             false);
+}
+
+// A horizontal resistor (DrawResistor) whose value text, centred below its
+// body, keeps between the drawing x's `left` and `right` (the wires or
+// figures beside it): a long value moves sideways and prints a size or two
+// smaller.  By default the room is the resistor's own length.
+inline void resistorBetween(Int16 x, Int16 y, const QString& name, int32_t colour, const QString& valueText,
+                            std::optional<int16_t> left = std::nullopt, std::optional<int16_t> right = std::nullopt)
+{
+    DrawResistor(x, y, name, colour, QString());
+    constexpr int Length = 70;
+    const int centre = x + Length / 2 + 2;
+    const ValuePlace place = valueBetween(valueText, centre, left.value_or(static_cast<int16_t>(x + 1)),
+                                          right.value_or(static_cast<int16_t>(x + Length - 1)));
+    PrintTextCentred(static_cast<int16_t>(centre + place.shift), static_cast<int16_t>(y + 7), valueText, colour,
+                     place.sizeCode, 0);
 }
 
 } // namespace clearlabels

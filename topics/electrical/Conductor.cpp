@@ -1,4 +1,5 @@
 #include "topics/electrical/Conductor.h"
+#include "topics/electrical/ClearLabels.h"
 
 #include "library/WorkedStep.h"
 #include "library/WorkedRows.h"
@@ -531,7 +532,9 @@ void Conductor::DrawCableResistance()
 
     // The load and the supply.
     drawShadowedBox(410, 145, 75, 70, colour::LightCyan, colour::Blue);
-    DrawResistorVertical(425, 153, QStringLiteral(" Load"), colour::Green, worked::typedText(LoadResistance, resistanceText));
+    // The load's value ends inside its box, smaller where long.
+    clearlabels::resistorVerticalBefore(425, 153, QStringLiteral(" Load"), colour::Green,
+                                        worked::typedText(LoadResistance, resistanceText), 482);
     drawShadowedBox(-58, 115, 75, 70, colour::Yellow, colour::Red);
     label(-52, 140, QStringLiteral("Supply"), colour::Red, true, 10);
     label(-5, 120, QStringLiteral("+"), colour::Red, true, 10);

@@ -19,6 +19,7 @@
 #include "library/WorkedText.h"
 #include "platform/PictureBox.h"
 #include "shell/ShellState.h"
+#include "topics/electrical/DimensionLabels.h"
 
 #include <algorithm>
 #include <array>
@@ -363,7 +364,10 @@ void DCpower::DrawSeriesResistorPower()
     DrawCommands(130, 95, QStringLiteral("c0 U55 R120 D10"));
     DrawCommands(250, 190, QStringLiteral("c0 D10 L120 U63"));
     DrawCommands(137, 85, QStringLiteral("C1 U40 R100 D150 L100 U40"));
-    label(150, 50, QStringLiteral("I = ") + typedText(i, currentText), DarkBlue, false);
+    // The current inside its path, whose right side runs at x 237: a long
+    // value prints smaller, its unit below where even that is too wide.
+    dimensions::printBefore(150, 50, QStringLiteral("I = ") + typedText(i, currentText), DarkBlue, 235, TextSize, 5, 9,
+                            false);
     label(450, 30, QStringLiteral("I = ") + typedText(i, currentText), DarkBlue, true);
 
     struct Resistor {

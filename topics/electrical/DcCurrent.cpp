@@ -276,13 +276,17 @@ void DcCurrent::DrawCurrentDivider()
     const double i2 = BranchCurrent2;
     const double i3 = BranchCurrent3;
 
-    drawDividerNetwork({100, {Red, DarkGreen, DarkMagenta}, {-13, -21, -29}, 60}, r1, r2, r3);
+    const DividerColumns network
+        = drawDividerNetwork({100, {Red, DarkGreen, DarkMagenta}, {-13, -21, -29}, 60}, r1, r2, r3);
     label(120, 50, QStringLiteral("I = ") + currentText(i), DarkBlue);
     // Left of the battery, ending clear of its cells.
     const QString supply = typedText(v, voltageText);
     label(FitBefore(60, WidestText({supply}, TextSize, false), 86), 95, supply, DarkRed);
 
-    valueColumn(430, 30,
+    // The values stand right of the network; where long resistor values
+    // carry R3's labels into that room, below it, as the next sub-topic's do.
+    constexpr int ColumnX = 430;
+    valueColumn(ColumnX, network.labelsEnd + 2 * ValueClearance <= ColumnX ? 30 : 180,
                 {{QStringLiteral("V = ") + typedText(v, voltageText), DarkRed},
                  {QStringLiteral("R1 = ") + typedText(r1, resistanceText), Red},
                  {QStringLiteral("R2 = ") + typedText(r2, resistanceText), DarkGreen},

@@ -19,6 +19,7 @@
 #include "library/WorkedText.h"
 #include "shell/ShellState.h"
 #include "shell/LateBinding.h"
+#include "topics/electrical/ClearLabels.h"
 
 #include <cmath>
 #include <optional>
@@ -112,7 +113,10 @@ void DcVoltage::drawSubTopic(int subTopic)
         DrawLoadedDivider();
 }
 
-void DcVoltage::drawDividerCircuit()
+// R1's and R2's values end before the drawing x's given (the texts and the
+// output's arrow right of them), smaller where long, their unit below where
+// even that is too wide.
+void DcVoltage::drawDividerCircuit(int16_t r1End, int16_t r2End)
 {
     int16_t batteryY = 75;
     DrawBattery(100, batteryY, 4, -1);
@@ -120,8 +124,8 @@ void DcVoltage::drawDividerCircuit()
     // inside it.
     DrawCommands(100, 80, QStringLiteral("c0 U50 R180 D20 bd100 D20 L180 U50"));
     DrawCommands(107, 70, QStringLiteral("C1 U35 R157 D130 L157 U35"));
-    DrawResistorVertical(280, 50, QStringLiteral("1"), DarkGreen, typedText(ResistorR1, resistanceText));
-    DrawResistorVertical(280, 100, QStringLiteral("2"), DarkGreen, typedText(ResistorR2, resistanceText));
+    clearlabels::resistorVerticalBefore(280, 50, QStringLiteral("1"), DarkGreen, typedText(ResistorR1, resistanceText), r1End);
+    clearlabels::resistorVerticalBefore(280, 100, QStringLiteral("2"), DarkGreen, typedText(ResistorR2, resistanceText), r2End);
 }
 
 // ---- Voltage divider -------------------------------------------------------
@@ -130,7 +134,7 @@ void DcVoltage::DrawUnloadedDivider()
 {
     setCaption(subTopicCaption());
 
-    drawDividerCircuit();
+    drawDividerCircuit(447, 352);
     DrawCommands(285, 105, QStringLiteral("c4 r70 bd65 l70"));
 
     // Every step rounds to single precision; a statement with a failed step
@@ -212,7 +216,7 @@ void DcVoltage::DrawLoadedDivider()
 {
     setCaption(subTopicCaption());
 
-    drawDividerCircuit();
+    drawDividerCircuit(397, 342);
     DrawCommands(280, 105, QStringLiteral("c0 r70 bd65 l70"));
     DrawSmallDot(280, 105, Black);
     DrawSmallDot(280, 170, Black);

@@ -33,7 +33,7 @@ private:
 
     // The battery, the circuit loop, the current path and R1 and R2, common
     // to both sub-topics.
-    void drawDividerCircuit();
+    void drawDividerCircuit(int16_t r1End, int16_t r2End);
 
     double SupplyVoltage = 30;
     double ResistorR1 = 10000;

@@ -1,4 +1,5 @@
 #include "topics/electrical/DiodeApplications.h"
+#include "topics/electrical/ClearLabels.h"
 
 #include "library/WorkedStep.h"
 #include "library/DiodeSymbols.h"
@@ -226,7 +227,8 @@ void DiodeApplications::DrawLedSeriesResistor()
     label(70, 105, battery, DarkRed);
     label(400, 30, QStringLiteral("Battery V = ") + battery, DarkRed, true);
     label(400, 45, QStringLiteral("Vf = 1.9V"), Blue, true);
-    DrawResistorVertical(250, 50, QStringLiteral("1"), DarkGreen, typedText(ResistanceR1, resistanceText));
+    // R1's value ends before VR's arrow, smaller where long.
+    clearlabels::resistorVerticalBefore(250, 50, QStringLiteral("1"), DarkGreen, typedText(ResistanceR1, resistanceText), 317);
     label(400, 75, QStringLiteral("R1 = ") + typedText(ResistanceR1, resistanceText), DarkGreen, true);
     label(400, 60, QStringLiteral("VR = ") + voltsShown, DarkYellow, true);
     label(400, 90, QStringLiteral("If = ") + currentShown, DarkBlue, true);

@@ -288,7 +288,7 @@ void DiodeTheory::DrawForwardBiasedJunction()
     label(505, 105 - h, QStringLiteral("+I"), Red);
 
     const QString lines[3] = {QStringLiteral("+I = ") + currentText(DiodeCurrent),
-                              QStringLiteral("Forward Bias = ") + TrimBlanks(voltageText(v)),
+                              QStringLiteral("Forward Bias = ") + TrimBlanks(typedText(v, voltageText)),
                               QStringLiteral("Diode Resistance = ") + resistanceText(DiodeResistance)};
     drawResultBox(350, 200, lines, {Red, DarkRed, Blue});
     fraction(-20, 250, QStringLiteral("Diode Forward Current"), Red, true, QStringLiteral("Bias Voltage."),
@@ -361,7 +361,8 @@ void DiodeTheory::DrawReverseBiasedJunction()
     // a reading that would straddle the reverse curve (its stroke from
     // (412, 129) to (407, 169) runs from x 410 to 408.5 through the reading's
     // line) ends left of that curve instead.
-    const QString reading = voltageText(v);
+    // The bias as typed, with every figure the current is worked from.
+    const QString reading = typedText(v, voltageText);
     const int readingWidth = MarkupWidth(reading, TextSize, false).value_or(0);
     int readingRight = std::min<int>(xm, 472) - 3;
     if (readingRight - readingWidth < 410.5 && readingRight > 408)
@@ -370,7 +371,7 @@ void DiodeTheory::DrawReverseBiasedJunction()
     PrintTextRightAligned(readingRight, 145, reading, DarkRed, TextSize, plain);
 
     const QString lines[3] = {QStringLiteral("-I = -") + TrimBlanks(currentText(DiodeCurrent)),
-                              QStringLiteral("Reverse Bias = -") + TrimBlanks(voltageText(v)),
+                              QStringLiteral("Reverse Bias = -") + TrimBlanks(reading),
                               QStringLiteral("Resistance = ") + resistanceText(DiodeResistance)};
     drawResultBox(370, 210, lines, {DarkBlue, DarkRed, Blue});
     fraction(-20, 260, QStringLiteral("Diode Reverse Current"), DarkBlue, true,
@@ -382,7 +383,7 @@ void DiodeTheory::DrawReverseBiasedJunction()
 
     CalculationsPage page(*this, CalcboxHeight);
     // The reverse bias is worked as the negative voltage it is.
-    calcFraction(10, 25, QStringLiteral("Diode Reverse Current"), true, numberText(-v), numberText(DiodeResistance),
+    calcFraction(10, 25, QStringLiteral("Diode Reverse Current"), true, typedText(-v, numberText), numberText(DiodeResistance),
                  QStringLiteral(" = -") + TrimBlanks(numberText(DiodeCurrent)) + QStringLiteral(" = -")
                      + TrimBlanks(currentText(DiodeCurrent)));
 }

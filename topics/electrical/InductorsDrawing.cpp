@@ -31,10 +31,10 @@ const std::array<int32_t, 3> Colours = {DarkGreen, DarkMagenta, Red};
 // the value columns of both combinations.
 void drawValueColumn(double v, int32_t voltageColour, const QString& frequency, const std::array<double, 3>& l)
 {
-    label(500, 110, QStringLiteral("V = ") + voltageText(v), voltageColour, true);
+    label(500, 110, QStringLiteral("V = ") + worked::typedText(v, voltageText), voltageColour, true);
     label(500, 125, QStringLiteral("freq = ") + frequency, Blue, true);
     for (int n = 0; n < 3; ++n)
-        label(500, 140 + 15 * n, QStringLiteral("L%1 = ").arg(n + 1) + inductanceText(l[n]), Colours[n], true);
+        label(500, 140 + 15 * n, QStringLiteral("L%1 = ").arg(n + 1) + worked::typedText(l[n], inductanceText), Colours[n], true);
 }
 
 } // namespace
@@ -51,13 +51,17 @@ void Inductors::DrawInductiveReactance()
     DrawSineWave(137, 87, 12, DarkGreen, 0);
     // The labels go to the right of the coil, clear of the source: the
     // library's coil has its turns on the other side from its labels.
-    DrawInductorVertical(200, 58, 0, QString(), 3, Red, l);
+    // L and the frequency as typed, with every figure the reactance is
+    // worked from.
+    const QString inductance = worked::typedText(l, inductanceText);
+    const QString frequency = worked::typedText(f, frequencyText);
+    DrawInductorVertical(200, 58, 0, QString(), 3, Red, inductance);
 
     const WorkedResult xl = inductiveReactance(TwoPi, f, l);
     const QString reactance = resultText(xl, resistanceText);
-    label(400, 40, QStringLiteral("L = ") + inductanceText(l), Red, true);
-    label(400, 60, QStringLiteral("Frequency = ") + frequencyText(f), DarkGreen, true);
-    label(400, 80, QStringLiteral("Reactance of ") + inductanceText(l) + QStringLiteral(" @ ") + frequencyText(f),
+    label(400, 40, QStringLiteral("L = ") + inductance, Red, true);
+    label(400, 60, QStringLiteral("Frequency = ") + frequency, DarkGreen, true);
+    label(400, 80, QStringLiteral("Reactance of ") + inductance + QStringLiteral(" @ ") + frequency,
           DarkBlue, true);
     label(400, 100, QStringLiteral("XL = ") + reactance, Blue, true);
     label(50, 260, QStringLiteral("pi = 3.14159"), DarkRed, true, 10);
@@ -72,7 +76,7 @@ void Inductors::DrawInductiveReactance()
                  QStringLiteral("XL = 2 \u00D7 pi") + Times + row.operands[0] + Times + row.operands[1] + row.tail());
     }
 
-    drawReactanceGraph(f, {QStringLiteral("Inductance = ") + inductanceText(l), true, 150,
+    drawReactanceGraph(f, {QStringLiteral("Inductance = ") + inductance, true, 150,
                            [l](double hertz) { return inductiveReactance(TwoPi, hertz, l); }});
 }
 
@@ -94,9 +98,9 @@ void Inductors::DrawInductorsInSeries()
     DrawHorizontalDimension(241, 45, 33, Colours[2], QStringLiteral("V3"), -1, 0);
     label(150, 120, QStringLiteral("I"), DarkBlue);
     label(198, 155, QStringLiteral("V"), DarkGrey);
-    DrawInductorCoil(100, 77, QStringLiteral("1"), Colours[0], l[0]);
-    DrawInductorCoil(165, 77, QStringLiteral("2"), Colours[1], l[1]);
-    DrawInductorCoil(230, 77, QStringLiteral("3"), Colours[2], l[2]);
+    DrawInductorCoil(100, 77, QStringLiteral("1"), Colours[0], worked::typedText(l[0], inductanceText));
+    DrawInductorCoil(165, 77, QStringLiteral("2"), Colours[1], worked::typedText(l[1], inductanceText));
+    DrawInductorCoil(230, 77, QStringLiteral("3"), Colours[2], worked::typedText(l[2], inductanceText));
 
     // One current through all three; each reactance drops its share of V.
     const WorkedResult total = singleResult(static_cast<double>(l[0]) + l[1] + l[2]);
@@ -113,7 +117,7 @@ void Inductors::DrawInductorsInSeries()
     for (int n = 0; n < 3; ++n)
         drop[n] = from(current, [&](double i) { return from(xl[n], [i](double x) { return productResult(i, x); }); });
 
-    drawValueColumn(v, DarkGrey, frequencyText(f), l);
+    drawValueColumn(v, DarkGrey, worked::typedText(f, frequencyText), l);
     label(500, 185, QStringLiteral("Total L = ") + resultText(total, inductanceText), DarkYellow, true);
     label(500, 200, QStringLiteral("Total XL = ") + resultText(totalReactance, resistanceText), DarkRed, true);
     label(500, 215, QStringLiteral("I = ") + resultText(current, currentText), DarkBlue, true);
@@ -157,7 +161,7 @@ void Inductors::DrawInductorsInParallel()
         label(130, branchLabelY[n], QStringLiteral("I%1").arg(n + 1), Colours[n]);
     label(210, 130, QStringLiteral("V"), DarkYellow);
     for (int n = 0; n < 3; ++n)
-        DrawInductorCoil(170, 38 + 37 * n, QString::number(n + 1), Colours[n], l[n]);
+        DrawInductorCoil(170, 38 + 37 * n, QString::number(n + 1), Colours[n], worked::typedText(l[n], inductanceText));
     DrawSmallDot(120, 75, Black);
     DrawSmallDot(290, 75, Black);
 
@@ -172,7 +176,7 @@ void Inductors::DrawInductorsInParallel()
     }
     const WorkedResult current = from(reciprocalSum(xl[0], xl[1], xl[2]), [v](double x) { return quotientResult(v, x); });
 
-    drawValueColumn(v, DarkYellow, frequencyText(f), l);
+    drawValueColumn(v, DarkYellow, worked::typedText(f, frequencyText), l);
     label(500, 185, QStringLiteral("Total L = ") + resultText(total, inductanceText), DarkGrey, true);
     label(500, 200, QStringLiteral("Total XL = ") + resultText(totalReactance, resistanceText), DarkRed, true);
     label(500, 215, QStringLiteral("I = ") + resultText(current, currentText), DarkBlue, true);

@@ -157,6 +157,8 @@ void ReactanceWindow::drawReactanceGraph(double frequency, const ReactanceCurve&
     const QString atBottom = reactanceText(LowestFrequency);
     const QString highest = QStringLiteral("Max Reactance = ");
     const QString lowest = QStringLiteral("Min Reactance = ");
+    // The supply frequency as typed.
+    const QString supply = worked::typedText(frequency, frequencyText);
 
     // The strip, at zoom step 0 whatever the zoom; the drawing state is put
     // back afterwards.
@@ -183,9 +185,9 @@ void ReactanceWindow::drawReactanceGraph(double frequency, const ReactanceCurve&
         int32_t lowerColour;
     };
     const Column columns[] = {
-        {10, curve.componentText, Red, QStringLiteral("Frequency = ") + frequencyText(frequency), DarkGreen},
+        {10, curve.componentText, Red, QStringLiteral("Frequency = ") + supply, DarkGreen},
         {curve.middleX,
-         QStringLiteral("Reactance @ ") + frequencyText(frequency) + QStringLiteral(" = ")
+         QStringLiteral("Reactance @ ") + supply + QStringLiteral(" = ")
              + resultText(atSupply, resistanceText),
          DarkBlue,
          QStringLiteral("Freq. range = ") + frequencyText(LowestFrequency) + QStringLiteral(" to ")

@@ -276,9 +276,21 @@ void ThreePhase::DrawPhasorOutput()
     label(200, 10, QStringLiteral("Line voltages = ") + lineText + QStringLiteral(" @ ") + fText, White);
     int16_t width = 0; // plain in, the printed width out
     // R1's value ends at the resistor, a size smaller where it would reach
-    // back to the Vyr arrow.
-    const QString r1Text = QStringLiteral("R1 = ") + worked::typedText(ResistanceR1, resistanceText);
-    PrintTextRightAligned(295, 160, r1Text, Magenta, FitSizeBefore(233, {r1Text}, 295, TextSize, false, 5), width);
+    // back to the Vyr arrow; too long even then, its value on the line below
+    // its name.
+    constexpr int16_t R1Left = 233;
+    constexpr int16_t R1Right = 295;
+    const QString r1Shown = worked::typedText(ResistanceR1, resistanceText);
+    const QString r1Text = QStringLiteral("R1 = ") + r1Shown;
+    const int16_t r1Size = FitSizeBefore(R1Left, {r1Text}, R1Right, TextSize, false, 5);
+    if (R1Left + WidestText({r1Text}, r1Size, false) <= R1Right) {
+        PrintTextRightAligned(R1Right, 160, r1Text, Magenta, r1Size, width);
+    } else {
+        const int16_t valueSize = FitSizeBefore(R1Left, {r1Shown}, R1Right, TextSize, false, 4);
+        PrintTextRightAligned(R1Right, 160, QStringLiteral("R1 ="), Magenta, valueSize, width);
+        width = 0;
+        PrintTextRightAligned(R1Right, 169, r1Shown, Magenta, valueSize, width);
+    }
     // The component values between the branches either side of them: R2
     // between the Y and B branches, L under its coil between R2's body and
     // the blue line's turn, C between R1's body and the B branch.

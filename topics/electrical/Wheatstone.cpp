@@ -155,10 +155,6 @@ void Wheatstone::drawBridge()
     const double trueVa = supply * trueR1 / (trueR1 + trueR1);
     const double trueVb = supply * trueR4 / (trueR3 + trueR4);
     const Work junction = [](const double* v) { return v[0] / (v[1] + v[2]) * v[3]; };
-    const StepTexts vaRow = step({typed(SupplyVoltage), typed(r1), typed(r2), typed(r1)}, junction, {va, trueVa},
-                                 {voltageText, ResultForm::Restated});
-    const StepTexts vbRow = step({typed(SupplyVoltage), typed(R3), typed(R4), typed(R4)}, junction, {vb, trueVb},
-                                 {voltageText, ResultForm::Restated});
     // A junction voltage that could not be worked out prints its word.
     const auto carried
         = [](const WorkedResult& shown, double trueValue) { return shown ? Operand(trueValue) : Operand(shown); };
@@ -166,6 +162,23 @@ void Wheatstone::drawBridge()
         = step({carried(va, trueVa), carried(vb, trueVb), typed(R5)},
                [](const double* v) { return (v[0] - v[1]) / v[2]; }, {sense, (trueVa - trueVb) / typedValue(R5)},
                {currentText, ResultForm::Restated, QStringLiteral("= ")});
+    // Each junction voltage's row restates the number the sense current's
+    // row carries it as, where that has more figures than its own: one
+    // value in one form on the page (0.4998001 in both rows, not 0.4998
+    // above it).
+    const auto junctionRow = [&](std::initializer_list<Operand> operands, const WorkedResult& result, double trueValue,
+                                 const QString& carriedOn) {
+        StepOptions options(voltageText, ResultForm::Restated);
+        const StepTexts own = step(operands, junction, {result, trueValue}, options);
+        if (!result || printedFigures(carriedOn) <= printedFigures(own.result))
+            return own;
+        options.carriedNumber = carriedOn;
+        return step(operands, junction, {result, trueValue}, options);
+    };
+    const StepTexts vaRow = junctionRow({typed(SupplyVoltage), typed(r1), typed(r2), typed(r1)}, va, trueVa,
+                                        senseRow.operands[0]);
+    const StepTexts vbRow = junctionRow({typed(SupplyVoltage), typed(R3), typed(R4), typed(R4)}, vb, trueVb,
+                                        senseRow.operands[1]);
 
     CalculationsPage page(*this, PageHeight);
     end = calcFraction(10, 20, QStringLiteral("Va"), true, vaRow.operands[0],

@@ -322,7 +322,12 @@ INSTANTIATE_TEST_SUITE_P(
         TypedClearCase{6, {{2, "25500"}, {4, "0.0006"}, {3, "5"}}},
         TypedClearCase{6, {{0, "0.08545"}, {1, "75640000"}, {3, "0.0000073"}, {4, "0.000009"}}},
         // A tiny power factor: both fractions print smaller with it.
-        TypedClearCase{6, {{0, "0.0786"}, {1, "4.65"}, {2, "228.2"}, {3, "0.0006187"}}}));
+        TypedClearCase{6, {{0, "0.0786"}, {1, "4.65"}, {2, "228.2"}, {3, "0.0006187"}}},
+        // A resistance of many figures: the voltage dimensions stand right
+        // of its value as of the capacitor's and the inductor's.
+        TypedClearCase{2, {{0, "0.0001"}, {1, "10.0001"}}},
+        TypedClearCase{3, {{0, "0.0001"}, {1, "0.010000001"}}},
+        TypedClearCase{2, {{0, "1.0000001"}, {1, "0.010000001"}}}));
 
 // ---- The power triangle at every angle and size ---------------------------------
 

@@ -609,7 +609,11 @@ INSTANTIATE_TEST_SUITE_P(
         // A seven- or eight-figure R1 between the input network's resistors,
         // 50 units apart, ends before R2's body.
         TypedClearCase{9, {{1, QStringLiteral("1000.001")}}},
-        TypedClearCase{9, {{1, QStringLiteral("1000.0001")}}}));
+        TypedClearCase{9, {{1, QStringLiteral("1000.0001")}}},
+        // R1 and R2 long where the picture is small: each value ends before
+        // Rc's or Re's body.
+        TypedClearCase{9, {{1, QStringLiteral("1000.00001")}}, TourSize::Screen1024x768},
+        TypedClearCase{9, {{2, QStringLiteral("1000.00001")}}, TourSize::Screen1024x768}));
 
 // Long h-parameters typed on the cascade's stage pages: every row of the
 // calculations prints inside the page.

@@ -219,6 +219,12 @@ TEST_P(CapacitorsTypedClearTest, TextsStayClear)
     checkTextsStayClear();
 }
 
-INSTANTIATE_TEST_SUITE_P(LongValues, CapacitorsTypedClearTest, ::testing::Values(TypedClearCase{0, {{1, QStringLiteral("1000.1")}, {0, QStringLiteral("0.000000010000001")}}}));
+INSTANTIATE_TEST_SUITE_P(
+    LongValues, CapacitorsTypedClearTest,
+    ::testing::Values(TypedClearCase{0, {{1, QStringLiteral("1000.1")}, {0, QStringLiteral("0.000000010000001")}}},
+                      // Three values in series too long to stand apart at
+                      // their size between the side wires: smaller.
+                      TypedClearCase{1, {{0, QStringLiteral("0.1")}, {2, QStringLiteral("0.0000000010001")},
+                                         {4, QStringLiteral("0.0000000010001")}, {3, QStringLiteral("0.00000000010001")}}}));
 
 } // namespace

@@ -155,7 +155,7 @@ INSTANTIATE_TEST_SUITE_P(
                       "V = Is \u00D7 | Rp \u00D7 Rload | Rp + Rload | = 74.96mV", "Iload = | V | Rload | = 149.93\u00B5A",
                       "IRp = | V | Rp | = 299.85mA", "Open circuit current = 300mA",
                       "Total generator current Is = IRp + Iload = 300mA"},
-                     {"V = 0.30 \u00D7", "0.25 \u00D7 500", "0.25 + 500", "= 0.07496 = 74.96mV", "Iload =", "0.074963", "500",
+                     {"V = 0.30 \u00D7", "0.25 \u00D7 500", "0.25 + 500", "= 0.074963 = 74.96mV", "Iload =", "0.074963", "500",
                       "= 0.00014993 = 149.93\u00B5A", "IRp =", "0.074963", "0.25", "= 0.29985 = 299.85mA",
                       "Total generator current Is = 0.29985 + 0.00014993 = 0.30 = 300mA"}},
         DefaultsCase{4,
@@ -258,6 +258,10 @@ INSTANTIATE_TEST_SUITE_P(
         EntryCase{1, 2, "15000000", "15M", {"VR = 12.50 - 16 = (-3.50) = -3.50V"}, {"= 12.50V", "= 16V"}},
         EntryCase{2, 2, "4.2", "4.20R", {"= 2.98 = 2.98A"}, {"Vload = Rload \u00D7 Iload = 12.50V"}},
         EntryCase{3, 0, "1", "1A", {}, {"V = 249.88mV", "Total generator current Is = IRp + Iload = 1A"}},
+        // The branch currents add up to the typed Is, printed with every
+        // figure typed.
+        EntryCase{3, 0, "1.005", "1.005A", {"Total generator current Is = 1.003 + 0.002006 = 1.005 = 1.005A"}, {"Total generator current Is = IRp + Iload = 1.005A"}, {}, -1,
+                  {{1, "1"}}},
         EntryCase{4, 2, "5000", "5k", {"= 2500 = 2.50k"}, {"6.25V", "2.50k"}},
         // The picture's Vload carries the figures its Rload = Vload / Iload needs
         // (7.13 / 0.00001 gave 713k, not 712.86k), Vout those that give it.
@@ -797,7 +801,32 @@ INSTANTIATE_TEST_SUITE_P(
         TypedClearCase{5, {{1, "0.01"}, {0, "0.1000001"}}},
         // Superposition: a seven-figure V1 between its source's wire and R3's
         // lead, its unit on the line below.
-        TypedClearCase{0, {{1, "0.1"}, {0, "0.1000001"}}}));
+        TypedClearCase{0, {{1, "0.1"}, {0, "0.1000001"}}},
+        // Norton: a long Vin between its source's wire and R2's body.
+        TypedClearCase{6, {{2, "10"}, {1, "10"}, {0, "0.10000003"}}},
+        // Thévenin with a load: a long load current between its arrow's heads.
+        TypedClearCase{4, {{3, "0.0000100001"}}}));
+
+// Every resistor of a sub-topic at once with a value of many figures:
+// each value keeps to its own room, clear of the wires and names beside it.
+std::vector<TypedClearCase> longResistorValues()
+{
+    const std::vector<std::pair<int, std::vector<int>>> resistors
+        = {{0, {2, 3, 4}}, {1, {2, 3, 4}}, {2, {1, 2}}, {3, {1, 2}}, {4, {1, 2}}, {5, {1, 2, 3}}, {6, {1, 2, 3, 4}},
+           {7, {1, 2}}};
+    std::vector<TypedClearCase> cases;
+    for (const auto& [subTopic, buttons] : resistors) {
+        for (const char* value : {"10.000001", "0.010000001"}) {
+            TypedClearCase c{subTopic, {}};
+            for (int button : buttons)
+                c.entries.append({button, QString::fromLatin1(value)});
+            cases.push_back(c);
+        }
+    }
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(LongResistors, CircuitTheoremsTypedClearTest, ::testing::ValuesIn(longResistorValues()));
 
 // ---- Worked lines that hold at typed values ----------------------------------------
 
@@ -811,6 +840,11 @@ TEST_P(CircuitTheoremsTypedStepsTest, StepsHold)
 INSTANTIATE_TEST_SUITE_P(
     Typed, CircuitTheoremsTypedStepsTest,
     ::testing::Values(
+        // Constant current generator: a load current in exponent form takes
+        // V with seven figures; V's own row restates it with them, so that
+        // the page holds one V, worked where it stands (0.0003998001 is no
+        // noise beside 0.0004).
+        TypedClearCase{3, {{0, "0.0016"}}},
         // Superposition: Va and Vb carry the figures the picture's sum needs,
         // whose 123.30mV holds a figure more than the page's 0.1233 (48.39 +
         // 74.92 gave 123.31).

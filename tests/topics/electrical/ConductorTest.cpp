@@ -1,3 +1,4 @@
+#include "support/FitFindings.h"
 #include "support/Timing.h"
 #include "support/TopicWindowFixture.h"
 
@@ -593,5 +594,17 @@ TEST_F(ConductorTest, NotesFollowTheSubTopic)
         EXPECT_TRUE(notes.value(cases[sub].paragraph).contains(QString::fromUtf8(cases[sub].words))) << sub;
     }
 }
+
+// A load of many figures: its value ends inside the load's box.
+class ConductorTypedClearTest : public TypedClearTest<ConductorTest> {};
+
+TEST_P(ConductorTypedClearTest, TextsStayClear)
+{
+    checkTextsStayClear();
+}
+
+INSTANTIATE_TEST_SUITE_P(LongValues, ConductorTypedClearTest,
+                         ::testing::Values(TypedClearCase{3, {{3, QStringLiteral("0.100001")}}},
+                                           TypedClearCase{3, {{3, QStringLiteral("0.010000001")}}}));
 
 } // namespace

@@ -402,4 +402,16 @@ INSTANTIATE_TEST_SUITE_P(
         TypedClearCase{2, {{0, QStringLiteral("0.0001234567")}, {1, QStringLiteral("98765.43")}}},
         TypedClearCase{0, {{0, QStringLiteral("1234567")}, {1, QStringLiteral("2345678")}}}));
 
+// A current of many figures inside the series circuit's current path, as
+// the window opens: it ends before the path's right side and R1's body.
+TEST_F(DCpowerTest, SeriesCurrentKeepsInsideItsPath)
+{
+    const FitRecording recording;
+    for (const char* current : {"0.000100001", "0.0001000001", "0.000100000001"}) {
+        ASSERT_NE(open(3), nullptr);
+        ASSERT_TRUE(enterValue(window, 0, QString::fromLatin1(current)));
+        EXPECT_EQ(shownFitFindings(window, window->formName(), 3), QStringList()) << current;
+    }
+}
+
 } // namespace

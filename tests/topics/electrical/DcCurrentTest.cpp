@@ -524,6 +524,14 @@ TEST_P(DcCurrentTypedClearTest, TextsStayClear)
     checkTextsStayClear();
 }
 
-INSTANTIATE_TEST_SUITE_P(LongValues, DcCurrentTypedClearTest, ::testing::Values(TypedClearCase{3, {{0, QStringLiteral("0.001000001")}}}));
+INSTANTIATE_TEST_SUITE_P(
+    LongValues, DcCurrentTypedClearTest,
+    ::testing::Values(TypedClearCase{3, {{0, QStringLiteral("0.001000001")}}},
+                      // Long resistor values push R3 and its labels right,
+                      // towards the column of values.
+                      TypedClearCase{0, {{3, QStringLiteral("10.0001")}, {2, QStringLiteral("10.001")}, {1, QStringLiteral("10.0001")}}},
+                      TypedClearCase{0, {{2, QStringLiteral("10.00001")}, {1, QStringLiteral("10.00001")}}},
+                      TypedClearCase{0, {{1, QStringLiteral("0.010000001")}, {2, QStringLiteral("0.010000001")}, {3, QStringLiteral("0.010000001")}}},
+                      TypedClearCase{1, {{1, QStringLiteral("0.010000001")}, {2, QStringLiteral("0.010000001")}, {3, QStringLiteral("0.010000001")}}}));
 
 } // namespace

@@ -436,6 +436,15 @@ INSTANTIATE_TEST_SUITE_P(
                       supplyCase(0, "900000000", TourSize::Maximised1280x1024),
                       supplyCase(1, "123456", TourSize::Default), supplyCase(1, "900000000", TourSize::Screen1024x768)));
 
+// R1 and R2 of many figures: each value ends before the output's arrow and
+// the texts right of the divider.
+INSTANTIATE_TEST_SUITE_P(
+    LongResistors, DcVoltageTypedClearTest,
+    ::testing::Values(TypedClearCase{1, {{2, QStringLiteral("10.00001")}}},
+                      TypedClearCase{1, {{0, QStringLiteral("0.1")}, {2, QStringLiteral("10.00001")}}},
+                      TypedClearCase{0, {{1, QStringLiteral("0.010000001")}, {2, QStringLiteral("0.010000001")}}},
+                      TypedClearCase{1, {{1, QStringLiteral("0.010000001")}, {2, QStringLiteral("0.010000001")}, {3, QStringLiteral("0.010000001")}}}));
+
 TEST_F(DcVoltageTest, TypedSupplyShowsEveryFigureBesideTheBattery)
 {
     ASSERT_NE(open(0), nullptr);

@@ -346,4 +346,16 @@ TEST_F(DiodeApplicationsTest, TimersFollowActivation)
     EXPECT_FALSE(window->Timer2->isRunning());
 }
 
+// A resistance of many figures ends before the voltage arrow beside it.
+class DiodeApplicationsTypedClearTest : public TypedClearTest<DiodeApplicationsTest> {};
+
+TEST_P(DiodeApplicationsTypedClearTest, TextsStayClear)
+{
+    checkTextsStayClear();
+}
+
+INSTANTIATE_TEST_SUITE_P(LongValues, DiodeApplicationsTypedClearTest,
+                         ::testing::Values(TypedClearCase{LedSeriesResistor, {{1, QStringLiteral("1.000001")}}},
+                                           TypedClearCase{LedSeriesResistor, {{1, QStringLiteral("0.010000001")}}, TourSize::Screen1024x768}));
+
 } // namespace

@@ -329,6 +329,10 @@ INSTANTIATE_TEST_SUITE_P(
         TypedClearCase{6, {{3, QStringLiteral("12.34")}, {4, QStringLiteral("0.0000000123")}}},
         // A long capacitance before the B branch.
         TypedClearCase{6, {{4, QStringLiteral("0.00034567")}}},
+        // R1 too long for its room even small: its unit below, clear of the
+        // Vyr arrow.
+        TypedClearCase{6, {{0, QStringLiteral("1")}, {1, QStringLiteral("1.0000001")}}},
+        TypedClearCase{6, {{1, QStringLiteral("0.010000001")}}},
         // A short IY's name clear of the axes.
         TypedClearCase{6, {{2, QStringLiteral("1000")}, {3, QStringLiteral("0.00123")}}},
         // A transformation row too long for the page prints whole smaller.

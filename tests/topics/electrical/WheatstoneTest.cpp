@@ -51,7 +51,10 @@ INSTANTIATE_TEST_SUITE_P(
         // Typed mixes: the junction voltages go into the sense current with
         // the figures its true value needs.
         EntryCase{0, 0, "0.22", "220mV", {"0.11 - 0.1375", "= (-5.5E-06) = -5.50\u00B5A"}, {}, {}, -1, {{1, "1"}}},
-        EntryCase{0, 0, "3", "3V", {"1.50 - 1.875", "= (-7.5E-05) = -75\u00B5A"}, {}, {}, -1, {{1, "180"}}}));
+        EntryCase{0, 0, "3", "3V", {"1.50 - 1.875", "= (-7.5E-05) = -75\u00B5A"}, {}, {}, -1, {{1, "180"}}},
+        // A junction voltage the sense current needs more figures of is
+        // restated with them on its own row: one number on the page.
+        EntryCase{0, 0, "0.5", "500mV", {Times + " 2500 = 0.4998001 = 499.80mV", "0.25 - 0.4998001"}, {}, {}, -1, {{2, "1"}}}));
 
 TEST_F(WheatstoneTest, SenseCurrentThroughNoResistanceIsUndefined)
 {
