@@ -1,5 +1,6 @@
 #include "support/FitFindings.h"
 #include "support/TopicWindowFixture.h"
+#include "support/Timing.h"
 
 #include "app/WindowTour.h"
 #include "app/WorkedLineCheck.h"
@@ -904,13 +905,8 @@ TEST_F(DataAnalysisTest, RedrawsAreQuick)
     for (int sub = 0; sub <= 12; ++sub) {
         ASSERT_NE(open(sub), nullptr);
         layoutRedraw();
-        double fastest = 1e9;
-        for (int i = 0; i < 5; ++i) {
-            const auto start = std::chrono::steady_clock::now();
-            layoutRedraw();
-            fastest = std::min(fastest, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-        }
-        EXPECT_LT(fastest, timeLimit(3)) << "sub-topic " << sub;
+        const double limit = timeLimit(3);
+        EXPECT_LT(fastestWithin([this] { layoutRedraw(); }, limit), limit) << "sub-topic " << sub;
     }
 }
 
