@@ -530,8 +530,12 @@ void Conductor::DrawCableResistance()
               colour::Magenta, true, 8);
 
     // The load and the supply.
-    drawShadowedBox(410, 145, 75, 70, colour::LightCyan, colour::Blue);
-    DrawResistorVertical(425, 153, QStringLiteral(" Load"), colour::Green, worked::typedText(LoadResistance, resistanceText));
+    // The load's value ends inside its box, a size smaller where it is long.
+    constexpr int16_t LoadBoxLeft = 410;
+    constexpr int16_t LoadBoxWidth = 75;
+    drawShadowedBox(LoadBoxLeft, 145, LoadBoxWidth, 70, colour::LightCyan, colour::Blue);
+    DrawResistorVertical(425, 153, QStringLiteral(" Load"), colour::Green, worked::typedText(LoadResistance, resistanceText),
+                         static_cast<int16_t>(LoadBoxLeft + LoadBoxWidth - 3));
     drawShadowedBox(-58, 115, 75, 70, colour::Yellow, colour::Red);
     label(-52, 140, QStringLiteral("Supply"), colour::Red, true, 10);
     label(-5, 120, QStringLiteral("+"), colour::Red, true, 10);

@@ -270,6 +270,9 @@ INSTANTIATE_TEST_SUITE_P(
                       EnteredFitCase{"CircuitTheorems", 3, {{0, "0.3107"}}, "Calcbox"},
                       // A long cable resistance row on the conductor's page.
                       EnteredFitCase{"Conductor", 3, {{0, "0.00002589"}}, "Calcbox"},
+                      // A long load value ends inside the load's box, however many figures.
+                      EnteredFitCase{"Conductor", 3, {{3, "0.100001"}}, "Picture1"},
+                      EnteredFitCase{"Conductor", 3, {{3, "12345.678"}}, "Picture1"},
                       // A long RL value beside the loaded divider's output.
                       EnteredFitCase{"SimpleDC", 3, {{3, "103570"}}, "Picture1"}));
 
