@@ -273,6 +273,10 @@ INSTANTIATE_TEST_SUITE_P(
                       // A long load value ends inside the load's box, however many figures.
                       EnteredFitCase{"Conductor", 3, {{3, "0.100001"}}, "Picture1"},
                       EnteredFitCase{"Conductor", 3, {{3, "12345.678"}}, "Picture1"},
+                      // The AC Ohm's law arrow's value between the resistor's value and the
+                      // column of values right of it.
+                      EnteredFitCase{"ACtheory", 0, {{1, "1000.01"}, {0, "0.10001"}}, "Picture1"},
+                      EnteredFitCase{"ACtheory", 0, {{1, "1234.5678"}, {0, "12345.678"}}, "Picture1"},
                       // A long RL value beside the loaded divider's output.
                       EnteredFitCase{"SimpleDC", 3, {{3, "103570"}}, "Picture1"}));
 
