@@ -277,6 +277,9 @@ INSTANTIATE_TEST_SUITE_P(
                       // column of values right of it.
                       EnteredFitCase{"ACtheory", 0, {{1, "1000.01"}, {0, "0.10001"}}, "Picture1"},
                       EnteredFitCase{"ACtheory", 0, {{1, "1234.5678"}, {0, "12345.678"}}, "Picture1"},
+                      // The capacitor's energy row of long typed values inside the page.
+                      EnteredFitCase{"Capacitance", 4, {{1, "0.10001"}, {2, "0.001"}, {0, "0.00000010003"}}, "Calcbox"},
+                      EnteredFitCase{"Capacitance", 4, {{1, "1234.5678"}, {0, "0.00012345678"}}, "Calcbox"},
                       // A long RL value beside the loaded divider's output.
                       EnteredFitCase{"SimpleDC", 3, {{3, "103570"}}, "Picture1"}));
 
