@@ -121,7 +121,10 @@ void DcVoltage::drawDividerCircuit()
     DrawCommands(100, 80, QStringLiteral("c0 U50 R180 D20 bd100 D20 L180 U50"));
     DrawCommands(107, 70, QStringLiteral("C1 U35 R157 D130 L157 U35"));
     DrawResistorVertical(280, 50, QStringLiteral("1"), DarkGreen, typedText(ResistorR1, resistanceText));
-    DrawResistorVertical(280, 100, QStringLiteral("2"), DarkGreen, typedText(ResistorR2, resistanceText));
+    // R2's value ends before the load's lead (x 345) that the loaded divider
+    // draws beside it, a size smaller where it is long.
+    DrawResistorVertical(280, 100, QStringLiteral("2"), DarkGreen, typedText(ResistorR2, resistanceText),
+                         static_cast<int16_t>(342));
 }
 
 // ---- Voltage divider -------------------------------------------------------

@@ -280,6 +280,9 @@ INSTANTIATE_TEST_SUITE_P(
                       // The capacitor's energy row of long typed values inside the page.
                       EnteredFitCase{"Capacitance", 4, {{1, "0.10001"}, {2, "0.001"}, {0, "0.00000010003"}}, "Calcbox"},
                       EnteredFitCase{"Capacitance", 4, {{1, "1234.5678"}, {0, "0.00012345678"}}, "Calcbox"},
+                      // A long R2 value ends before the loaded divider's load lead.
+                      EnteredFitCase{"DcVoltage", 1, {{0, "0.1"}, {1, "100"}, {2, "10.00001"}}, "Picture1"},
+                      EnteredFitCase{"DcVoltage", 0, {{2, "12345.678"}}, "Picture1"},
                       // A long RL value beside the loaded divider's output.
                       EnteredFitCase{"SimpleDC", 3, {{3, "103570"}}, "Picture1"}));
 
