@@ -385,6 +385,17 @@ void plotChart(Chart& chart, script::ScriptEngine& engine, const PlotRequest& re
         chart.setSeriesColour(c, style.curveColour);
         chart.setStatisticLines(c, request.statistics, style.statisticColour, style.statisticPen);
     }
+    // Past ten rows the x axis is labelled at both ends and at round steps
+    // of x between them, 0 among them, so that an intercept can be read off
+    // (-10 to 100 was labelled -10, 1, 12, ... 89).  A row's x is (i - 1) /
+    // divisor: round steps of i - 1 are round steps of x.
+    if (rows > 10) {
+        const int firstStep = range.first - 1;
+        QList<int> labelled;
+        for (const int step : roundAxisValues(firstStep, firstStep + rows - 1))
+            labelled << step - firstStep + 1;
+        chart.setLabelledRows(labelled);
+    }
 }
 
 } // namespace graphplot

@@ -149,14 +149,29 @@ Corners placeTexts(const Plot& p, const Texts& texts, double bottom, Placer& pla
                 candidates.append(QPointF(left, top));
         return candidates;
     };
-    // A quartile beside the box or a line lower; then above the box; then further down.
-    const auto atBoxEdge = [&](double left, const QString& text) {
+    // Inside the box, halfway down it, from a left edge.
+    const auto insideBox = [&](double left, const QString& text) {
+        return QPointF(left, (p.boxTop + p.boxBottom - placer.lineHeight(text)) / 2);
+    };
+    // A quartile beside the box or a line lower; then above the box; then
+    // further down.  Where none of those has room (the text would pass the
+    // picture's side, or the lines under a short picture are taken), it
+    // stands on the box's side of the edge it names: under the box, above
+    // it, or inside it.
+    const auto atBoxEdge = [&](double left, double inner, const QString& text) {
         const QVector<QPointF> down = rowsFrom(p.boxBottom + 3, {left}, text);
         QVector<QPointF> candidates = down.mid(0, 2);
         const double height = placer.lineHeight(text);
-        for (int line = 1; line <= 3; ++line)
-            candidates.append(QPointF(left, p.boxTop - 1 - height * static_cast<double>(line)));
-        return candidates + down.mid(2);
+        const auto above = [&](double x) {
+            for (int line = 1; line <= 3; ++line)
+                candidates.append(QPointF(x, p.boxTop - 1 - height * static_cast<double>(line)));
+        };
+        above(left);
+        candidates += down.mid(2);
+        candidates += rowsFrom(p.boxBottom + 3, {inner}, text);
+        above(inner);
+        candidates.append(insideBox(inner, text));
+        return candidates;
     };
     // The ends' texts go under their markers, or beside them on the outer
     // side; where the markers stand too close for both to go under them,
@@ -190,15 +205,22 @@ Corners placeTexts(const Plot& p, const Texts& texts, double bottom, Placer& pla
     const QString& median = texts[Median];
     // The quartiles first, then the ends, then the median, which has the
     // most places to go: under the box or beside its line, on any line down.
+    // The median's last places are inside the box beside its line, where
+    // the lines under a short picture are all taken.
+    const QVector<QPointF> medianInside = {insideBox(p.median + 3, median),
+                                           insideBox(p.median - 3 - width(median), median)};
+    const QString& lower = texts[LowerQuartile];
+    const QString& upper = texts[UpperQuartile];
     const std::pair<TextIndex, QVector<QPointF>> order[] = {
-        {LowerQuartile, atBoxEdge(p.lowerQuartile - width(texts[LowerQuartile]), texts[LowerQuartile])},
-        {UpperQuartile, atBoxEdge(p.upperQuartile, texts[UpperQuartile])},
+        {LowerQuartile, atBoxEdge(p.lowerQuartile - width(lower), p.lowerQuartile + 3, lower)},
+        {UpperQuartile, atBoxEdge(p.upperQuartile, p.upperQuartile - 3 - width(upper), upper)},
         {Lowest, rowsFrom(p.markerBottom + 3, lowestLefts, lowest) + atWhisker(lowestBeside, lowest)},
         {Highest, rowsFrom(p.markerBottom + 3, highestLefts, highest) + atWhisker(highestBeside, highest)},
         {Median, rowsFrom(p.medianBottom + 3,
                           QVector<double>{centredAt(p.median, median)} + beside(p.median + 2, 1)
                               + beside(p.median - 2 - width(median), -1),
-                          median)},
+                          median)
+                     + medianInside},
     };
     Corners corners;
     for (const auto& [index, candidates] : order) {

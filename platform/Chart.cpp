@@ -513,6 +513,30 @@ bool Chart::setCategorySpacing(int rows)
     return true;
 }
 
+QList<int> roundAxisValues(int first, int last)
+{
+    QList<int> values{first};
+    if (last <= first)
+        return values;
+    const long long span = static_cast<long long>(last) - first;
+    long long step = 1;
+    for (long long power = 1; step * 10 < span; power *= 10) {
+        for (const int times : {1, 2, 5}) {
+            step = times * power;
+            if (step * 10 >= span)
+                break;
+        }
+    }
+    const long long half = (step + 1) / 2;
+    // The first multiple of the step at or after the first value.
+    long long x = first >= 0 ? (first + step - 1) / step * step : -((-static_cast<long long>(first)) / step) * step;
+    for (; x <= last; x += step)
+        if (x - first >= half && last - x >= half)
+            values << static_cast<int>(x);
+    values << last;
+    return values;
+}
+
 bool Chart::setLabelledRows(const QList<int>& rows)
 {
     QList<int> fromZero;

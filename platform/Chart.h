@@ -15,6 +15,12 @@ class QValueAxis;
 // What a chart shows: the grid, its labels, the series' looks and the axis
 // titles.  Its members share their data implicitly, so a copy costs nothing
 // until one side changes.
+// The values a category axis over first .. last labels: both ends, and the
+// multiples of a round step (1, 2 or 5 times a power of ten, at most ten
+// steps across) at least half a step from them, 0 among them where the
+// range holds it.
+QList<int> roundAxisValues(int first, int last);
+
 struct ChartContents {
     struct Column {
         QString label;

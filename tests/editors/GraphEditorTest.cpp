@@ -82,6 +82,14 @@ protected:
     }
     QString value(int index) const { return editor->InputLabel(index)->caption(); }
     Chart& chart() const { return *editor->MSChart1; }
+    // The x the chart's axis labels, in order.
+    QStringList labelledXs() const
+    {
+        QStringList xs;
+        for (const int row : chart().labelledRows())
+            xs << chart().rowLabel(row);
+        return xs;
+    }
 
     // The value of an expression at the label's x, as expression 1 shows it.
     QString evaluate(const QString& expression)
@@ -136,6 +144,7 @@ TEST_F(GraphEditorTest, LoadsWithItsDefaults)
     EXPECT_EQ(chart().rowLabel(1), QStringLiteral("-100"));
     EXPECT_EQ(chart().rowLabel(101), QStringLiteral(" 0"));
     EXPECT_EQ(chart().rowLabel(200), QStringLiteral(" 99"));
+    EXPECT_EQ(labelledXs(), QStringList({"-100", "-80", "-60", "-40", "-20", " 0", " 20", " 40", " 60", " 80", " 99"}));
     EXPECT_DOUBLE_EQ(chart().value(1, 1), 32 * (-100 * 8));
     EXPECT_DOUBLE_EQ(chart().value(200, 3), 4.0 * 99 * 99 + 6 * 99 - 4);
     EXPECT_EQ(editor->rangeX1(), -100);
@@ -283,6 +292,27 @@ TEST_F(GraphEditorTest, EntriesKeepTheirKindsAfterTheOpticsWindow)
     EXPECT_EQ(editor->rangeX1(), -10);
     EXPECT_EQ(editor->rangeX2(), 40);
     EXPECT_EQ(value(0), QStringLiteral("(-2.5)"));
+}
+
+// The x axis is labelled at both ends and at round steps of x, 0 among
+// them, whatever x1 and x2: an intercept can be read off.
+TEST_F(GraphEditorTest, AxisLabelsRoundStepsAndZero)
+{
+    const struct {
+        Plotted plotted;
+        QStringList xs;
+    } cases[] = {
+        {{"x", "-10", "100", false}, {"-10", " 0", " 20", " 40", " 60", " 80", " 99"}},
+        {{"x", "-47", "47", false}, {"-47", "-40", "-30", "-20", "-10", " 0", " 10", " 20", " 30", " 40", " 46"}},
+        // 5 stands too near 3 to be labelled beside it.
+        {{"x", "3", "40", false}, {" 3", " 10", " 15", " 20", " 25", " 30", " 35", " 39"}},
+        {{"x", "-10", "10", true}, {"-1", "-.8", "-.6", "-.4", "-.2", " 0", " .2", " .4", " .6", " .8", " .99"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.plotted.x1) + " to " + c.plotted.x2);
+        plot(c.plotted);
+        EXPECT_EQ(labelledXs(), c.xs);
+    }
 }
 
 TEST_F(GraphEditorTest, RangeTenthAndSpacing)

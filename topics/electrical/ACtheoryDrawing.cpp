@@ -1,4 +1,5 @@
 #include "topics/electrical/ACtheory.h"
+#include "topics/electrical/DimensionLabels.h"
 
 #include "library/WorkedStep.h"
 
@@ -238,20 +239,20 @@ void ACtheory::DrawAcOhmsLaw()
     const QString vText = typedText(v, voltageText);
     const QString rText = typedText(r, resistanceText);
     // The voltage arrow's value centred in its gap, moved right where a long
-    // one would run into the resistor's value beside it.
+    // one would run into the resistor's value beside it, and ending before
+    // the column of values right of it (smaller, or its unit below, where
+    // long both ways).
     constexpr int16_t ArrowX = 400;
     constexpr int16_t ResistorX = 330;
     constexpr int16_t ResistorValueX = ResistorX + 11;
     constexpr int16_t ResistorLabelSize = 7;
+    constexpr int ValuesColumnX = 450;
     const int16_t resistorValueEnd = ResistorValueX + WidestText({rText}, ResistorLabelSize, false);
-    const int16_t vWidth = WidestText({vText}, TextSize, false);
-    const int16_t vX = std::max<int16_t>(ArrowX - vWidth / 2, resistorValueEnd + 3);
-    DrawVerticalDimension(ArrowX, 96, 19, Red, -1, QString(), 0, -1);
-    label(vX, 96 - (19 + 13), vText, Red);
-    label(450, 50, QStringLiteral("V = ") + vText, Red, true);
+    dimensions::verticalBetween(ArrowX, 96, 19, Red, vText, resistorValueEnd + 1, ValuesColumnX - 3, 0, -1, true);
+    label(ValuesColumnX, 50, QStringLiteral("V = ") + vText, Red, true);
 
     DrawResistorVertical(ResistorX, 41, QString(), DarkGreen, rText);
-    label(450, 70, QStringLiteral("R = ") + rText, DarkGreen, true);
+    label(ValuesColumnX, 70, QStringLiteral("R = ") + rText, DarkGreen, true);
 
     const WorkedResult current = quotientResult(v, r);
     assignResult(PeakCurrent, current);
@@ -266,7 +267,7 @@ void ACtheory::DrawAcOhmsLaw()
                                      : step({typed(v), typed(r)}, quotient, current,
                                             {currentText, ResultForm::Restated});
     const QString currentShown = current ? currentRow.shown : current.failure;
-    label(450, 90, QStringLiteral("I = ") + currentShown, Blue, true);
+    label(ValuesColumnX, 90, QStringLiteral("I = ") + currentShown, Blue, true);
 
     // Voltage and current waves of a fixed size, whatever the values.
     const auto wave = [](double amplitude) {

@@ -525,7 +525,8 @@ void Capacitance::DrawCapacitorCharge()
                  charge ? checkStep.tail() : Equals + charge.failure);
     const QString volts2 = QStringLiteral(" (") + energyStep.operands[1] + QStringLiteral(" ") + Times
                            + QStringLiteral(" ") + energyStep.operands[1] + QStringLiteral(")");
-    calcText(10, 100,
+    // A row of long typed values prints smaller rather than run past the page.
+    calcTextInside(10, 100,
              QStringLiteral("Energy Stored = .5 ") + Times + QStringLiteral(" ") + energyStep.operands[0]
                  + QStringLiteral(" ") + Times + volts2 + Equals + energyShown);
     const QString powerVolts = QStringLiteral(" (") + powerStep.operands[1] + QStringLiteral(" ") + Times

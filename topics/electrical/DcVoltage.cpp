@@ -42,15 +42,15 @@ void outputDimension(double x, int32_t colour, double volts)
     DrawVerticalDimension(x, 170, 24, colour, 0, voltageText(volts), 0, -1);
 }
 
-// The typed supply beside the battery (its cells from x 100), with every
-// figure typed: a long one moves left and prints smaller rather than run
-// across the cells.
+// The typed supply beside the battery (its cells centred on x 100, the long
+// plates reaching 13 to the left), with every figure typed: a long one moves
+// left and prints smaller rather than run onto the plates.
 void batteryVoltage(double volts, int32_t colour)
 {
-    constexpr int16_t CellsLeft = 92;
+    constexpr int16_t ValueEnd = 100 - 13 - 2;
     const QString text = typedText(volts, voltageText);
-    const int16_t size = FitSizeBefore(FitBefore(45, 30000, CellsLeft), {text}, CellsLeft, TextSize, false, 5);
-    const int16_t x = FitBefore(45, WidestText({text}, size, false), CellsLeft);
+    const int16_t size = FitSizeBefore(FitBefore(45, 30000, ValueEnd), {text}, ValueEnd, TextSize, false, 5);
+    const int16_t x = FitBefore(45, WidestText({text}, size, false), ValueEnd);
     label(x, 100, text, colour, false, size);
 }
 

@@ -37,6 +37,28 @@ const QString Times = QStringLiteral("\u00D7");
 // they print.
 constexpr double DiodeDrop = 0.6;
 constexpr double PrintedDiodeDrop = 0.6;
+
+// A row of the column of results right of a rectifier's circuit.
+struct ResultRow {
+    int16_t y;
+    QString text;
+    int32_t colour;
+};
+
+// The column from x 450 down, every row at one size: a size or two smaller
+// where the longest would end within 4 units of the picture's right edge,
+// whose last pixels a window of some sizes does not show (393.25mA lost its
+// "A").
+void resultsColumn(const std::vector<ResultRow>& rows)
+{
+    constexpr int16_t ColumnX = 450;
+    QStringList texts;
+    for (const ResultRow& row : rows)
+        texts << row.text;
+    const int16_t size = FitSizeCode(ColumnX, texts, TextSize, false, 6, 4);
+    for (const ResultRow& row : rows)
+        label(ColumnX, row.y, row.text, row.colour, false, size);
+}
 // The mains frequency, and the pulse rate of a full-wave output.
 constexpr double MainsFrequency = 50;
 constexpr double FullWaveFrequency = 100;
@@ -142,11 +164,8 @@ void PowerSupply::DrawHalfWaveRectifier()
     label(220, 35, QStringLiteral("D1 reverse biased."), Red);
     label(230, 82, QStringLiteral("D1"), DarkMagenta);
 
-    label(450, 115, QStringLiteral("Input V. peak. = ") + worked::typedText(InputVoltage, voltageText), DarkRed);
     DrawResistor(141, 70, QStringLiteral("s"), DarkGreen, worked::typedText(SeriesResistance, resistanceText));
-    label(450, 130, QStringLiteral("Series Resistor = ") + worked::typedText(SeriesResistance, resistanceText), DarkGreen);
     DrawResistorVertical(HalfWaveLoadX, 80, QStringLiteral("L"), DarkGrey, worked::typedText(LoadResistance, resistanceText));
-    label(450, 145, QStringLiteral("Load Resistor = ") + worked::typedText(LoadResistance, resistanceText), Red);
 
     // The peak load current; Rs and RL of no resistance in all leave it
     // undefined, and the window keeps its last good value.
@@ -180,18 +199,22 @@ void PowerSupply::DrawHalfWaveRectifier()
         = step({trueCurrent, MainsFrequency, typedTrue(SmoothingCapacitance)},
                [](const double* v) { return v[0] / (v[1] * v[2]); }, ripple, {voltageText, ResultForm::Restated});
 
-    label(450, 160, QStringLiteral("Voltage drop Rs = ") + drop.shown, DarkGreen);
-    label(450, 175, QStringLiteral("Voltage drop D1 = ") + voltageText(DiodeDrop), DarkMagenta);
     // Drops across Rs and D1 beyond the input's peak leave the load no
     // voltage: the picture says so rather than print a negative peak.
     const bool dropsExceedPeak = peak && *peak < 0;
-    label(450, 190, QStringLiteral("Peak voltage Load = ") + (dropsExceedPeak ? QStringLiteral("none") : load.shown),
-          Blue);
-    label(450, 205, QStringLiteral("Peak Current Load = ") + peakCurrent.shown, DarkGrey);
     DrawCapacitorVertical(270, 82, QStringLiteral("1"), DarkBlue, worked::typedText(SmoothingCapacitance, capacitanceText),
                           SmoothingCapacitance, valueEndBefore(HalfWaveLoadX));
-    label(450, 220, QStringLiteral("C1 = ") + worked::typedText(SmoothingCapacitance, capacitanceText), DarkBlue);
-    label(450, 235, QStringLiteral("Voltage Ripple p-p = ") + rippleStep.shown, DarkYellow);
+    resultsColumn({{115, QStringLiteral("Input V. peak. = ") + worked::typedText(InputVoltage, voltageText), DarkRed},
+                   {130, QStringLiteral("Series Resistor = ") + worked::typedText(SeriesResistance, resistanceText),
+                    DarkGreen},
+                   {145, QStringLiteral("Load Resistor = ") + worked::typedText(LoadResistance, resistanceText), Red},
+                   {160, QStringLiteral("Voltage drop Rs = ") + drop.shown, DarkGreen},
+                   {175, QStringLiteral("Voltage drop D1 = ") + voltageText(DiodeDrop), DarkMagenta},
+                   {190, QStringLiteral("Peak voltage Load = ") + (dropsExceedPeak ? QStringLiteral("none") : load.shown),
+                    Blue},
+                   {205, QStringLiteral("Peak Current Load = ") + peakCurrent.shown, DarkGrey},
+                   {220, QStringLiteral("C1 = ") + worked::typedText(SmoothingCapacitance, capacitanceText), DarkBlue},
+                   {235, QStringLiteral("Voltage Ripple p-p = ") + rippleStep.shown, DarkYellow}});
 
     DrawSmallDot(270, 70, Black);
     DrawSmallDot(270, 150, Black);
@@ -291,9 +314,7 @@ void PowerSupply::DrawFullWaveBridgeRectifier()
     label(240, 100, QStringLiteral("D3"), DarkMagenta);
     label(240, 175, QStringLiteral("D4"), DarkMagenta);
 
-    label(450, 150, QStringLiteral("Input V peak = ") + worked::typedText(InputVoltage, voltageText), DarkGreen);
     DrawResistorVertical(BridgeLoadX, 110, QStringLiteral("L"), Red, worked::typedText(LoadResistance, resistanceText));
-    label(450, 170, QStringLiteral("R load = ") + worked::typedText(LoadResistance, resistanceText), Red);
 
     // Two diodes conduct in series on each half cycle.
     const WorkedResult load = singleResult(static_cast<double>(InputVoltage) - 2 * DiodeDrop);
@@ -318,12 +339,14 @@ void PowerSupply::DrawFullWaveBridgeRectifier()
         = step({trueCurrent, FullWaveFrequency, typedTrue(SmoothingCapacitance)},
                [](const double* v) { return v[0] / (v[1] * v[2]); }, ripple, {voltageText, ResultForm::Restated});
 
-    label(450, 190, QStringLiteral("V load peak = ") + loadStep.shown, Blue);
-    label(450, 210, QStringLiteral("I load peak = ") + currentStep.shown, DarkGrey);
     DrawCapacitorVertical(300, 110, QStringLiteral("1"), DarkBlue, worked::typedText(SmoothingCapacitance, capacitanceText),
                           SmoothingCapacitance, valueEndBefore(BridgeLoadX));
-    label(450, 230, QStringLiteral("C1 = ") + worked::typedText(SmoothingCapacitance, capacitanceText), DarkBlue);
-    label(450, 250, QStringLiteral("V Ripple p-p = ") + rippleStep.shown, DarkYellow);
+    resultsColumn({{150, QStringLiteral("Input V peak = ") + worked::typedText(InputVoltage, voltageText), DarkGreen},
+                   {170, QStringLiteral("R load = ") + worked::typedText(LoadResistance, resistanceText), Red},
+                   {190, QStringLiteral("V load peak = ") + loadStep.shown, Blue},
+                   {210, QStringLiteral("I load peak = ") + currentStep.shown, DarkGrey},
+                   {230, QStringLiteral("C1 = ") + worked::typedText(SmoothingCapacitance, capacitanceText), DarkBlue},
+                   {250, QStringLiteral("V Ripple p-p = ") + rippleStep.shown, DarkYellow}});
 
     for (const auto& [x, y] : {std::pair{143, 145}, {200, 98}, {259, 145}, {200, 193}, {300, 91}, {300, 189}})
         DrawSmallDot(x, y, Black);

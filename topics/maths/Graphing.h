@@ -59,9 +59,6 @@ public:
         QString title;
     };
     ChartTable chartTable(int subTopic) const;
-    // The x values the chart's axis labels over -range to range: both ends,
-    // and the multiples of a round step at least half a step from them.
-    static std::vector<int> roundAxisValues(int range);
 
     // Where the lines y = -x and y = mx + c cross: x = -c / (m + 1);
     // "undefined" when they are parallel (m = -1).

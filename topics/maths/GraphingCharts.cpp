@@ -35,30 +35,6 @@ QVariant cell(double value)
 
 } // namespace
 
-std::vector<int> Graphing::roundAxisValues(int range)
-{
-    // The round step (1, 2 or 5 times a power of ten) that gives at most
-    // ten steps across the range.
-    int step = 1;
-    for (int power = 1; step * 10 < 2 * range; power *= 10) {
-        step = power;
-        for (const int times : {1, 2, 5}) {
-            step = times * power;
-            if (step * 10 >= 2 * range)
-                break;
-        }
-    }
-    // The ends, and the multiples of the step between them that stand at
-    // least half a step from an end, where their labels stay apart.
-    std::vector<int> values{-range};
-    for (int x = -(range / step) * step; x <= range; x += step)
-        if (x + range >= (step + 1) / 2 && range - x >= (step + 1) / 2)
-            values.push_back(x);
-    if (range > 0)
-        values.push_back(range);
-    return values;
-}
-
 Graphing::ChartTable Graphing::chartTable(int subTopic) const
 {
     ChartTable table;
@@ -144,7 +120,7 @@ void Graphing::fillChart(int subTopic)
     const int range = std::abs(static_cast<int>(XRange));
     if (MSChart1 && 2 * range + 1 > 21) {
         QList<int> labelled;
-        for (const int x : roundAxisValues(range))
+        for (const int x : roundAxisValues(-range, range))
             labelled << x + range + 1;
         MSChart1->setLabelledRows(labelled);
     }

@@ -295,16 +295,31 @@ void AreaOccupied::DrawCornerLetters(const Corners& c, const std::array<CornerAn
         QPointF bisector = unit(unit(toPrevious) + unit(toNext));
         if (bisector.isNull())
             bisector = QPointF(0, -1);
+        // A top corner's letter inside its angle only while above the base:
+        // through a thin figure the bisector comes out under the base, where
+        // the letter would stand by the base's corners.
+        const bool topCorner = i == 1 || i == 2;
+        const auto withinBand = [&](QPointF at) { return !topCorner || at.y() <= c[0].y(); };
         std::vector<QPointF> candidates = {places[i] + QPointF(4, 6)};
         for (const double side : {1.0, -1.0})
-            for (double distance = 10; distance <= 40; distance += 3)
-                candidates.push_back(c[i] + side * distance * bisector);
+            for (double distance = 10; distance <= 40; distance += 3) {
+                const QPointF at = c[i] + side * distance * bisector;
+                if (side < 0 || withinBand(at))
+                    candidates.push_back(at);
+            }
         // Where a thin figure leaves no room along the bisector, round the
-        // corner.
+        // corner: the top's corners above it first, from straight up to the
+        // side the corner ends; the base's corners as before.  (Eighths of
+        // a turn from the right, y down.)
+        constexpr int TopLeftOrder[] = {6, 5, 7, 4, 0, 3, 1, 2};
+        constexpr int TopRightOrder[] = {6, 7, 5, 0, 4, 1, 3, 2};
+        constexpr int BaseOrder[] = {0, 1, 2, 3, 4, 5, 6, 7};
+        const int* order = !topCorner ? BaseOrder : i == 1 ? TopLeftOrder : TopRightOrder;
         for (double distance = 14; distance <= 46; distance += 8)
-            for (int eighth = 0; eighth < 8; ++eighth)
-                candidates.push_back(c[i] + distance * QPointF(std::cos(eighth * std::numbers::pi / 4),
-                                                               std::sin(eighth * std::numbers::pi / 4)));
+            for (int k = 0; k < 8; ++k) {
+                const double turn = order[k] * std::numbers::pi / 4;
+                candidates.push_back(c[i] + distance * QPointF(std::cos(turn), std::sin(turn)));
+            }
         const QPointF at = clearplace::firstClear(figure, candidates, size, clearplace::pictureArea());
         figure.taken.push_back(clearplace::boxAbout(at, size));
         label(roundHalfEven(at.x() - 4), roundHalfEven(at.y() - 6), letter, angles[i].colour);
@@ -469,6 +484,7 @@ void AreaOccupied::DrawTrapeziumArea()
                                       centredAt(topMiddle, roundHalfEven(p1.y() - 15), topName),
                                       centredAt(topMiddle, p1.y() - 18, topName),
                                       centredAt(topMiddle, p1.y() - 28, topName),
+                                      centredAt(topMiddle, p1.y() - 36, topName),
                                       centredAt(topMiddle, p1.y() - 42, topName)});
     // A flat figure leaves little room beside its height line: the name then
     // stands right of it, above its top end, or left of the whole figure.

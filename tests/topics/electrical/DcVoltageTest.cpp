@@ -428,13 +428,51 @@ TypedClearCase supplyCase(int subTopic, const char* volts, TourSize size)
     return {subTopic, {{0, QString::fromLatin1(volts)}}, size};
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    LongSupplies, DcVoltageTypedClearTest,
-    ::testing::Values(supplyCase(0, "123456", TourSize::Default), supplyCase(0, "900000000", TourSize::Default),
-                      supplyCase(0, "123456", TourSize::Screen1024x768),
-                      supplyCase(0, "900000000", TourSize::Screen1280x1024),
-                      supplyCase(0, "900000000", TourSize::Maximised1280x1024),
-                      supplyCase(1, "123456", TourSize::Default), supplyCase(1, "900000000", TourSize::Screen1024x768)));
+const TypedClearCase LongSupplyCases[] = {
+    supplyCase(0, "123456", TourSize::Default),           supplyCase(0, "900000000", TourSize::Default),
+    supplyCase(0, "123456", TourSize::Screen1024x768),    supplyCase(0, "900000000", TourSize::Screen1280x1024),
+    supplyCase(0, "900000000", TourSize::Maximised1280x1024), supplyCase(1, "123456", TourSize::Default),
+    supplyCase(1, "900000000", TourSize::Screen1024x768)};
+
+INSTANTIATE_TEST_SUITE_P(LongSupplies, DcVoltageTypedClearTest, ::testing::ValuesIn(LongSupplyCases));
+
+// The fit check takes a filled plate under a text for a coloured panel the
+// text stands on: the supply's value is held clear of the cells' plates
+// here, the long plates reaching further left than the short ones
+// (123.456kV and 900000kV ran onto them).
+class DcVoltageSupplyBesideCellsTest : public DcVoltageTest, public ::testing::WithParamInterface<TypedClearCase> {};
+
+TEST_P(DcVoltageSupplyBesideCellsTest, SupplyEndsBeforeThePlates)
+{
+    const TypedClearCase& c = GetParam();
+    if (c.size != TourSize::Default)
+        setTourSize(mainWindow(), c.size);
+    ASSERT_NE(open(c.subTopic), nullptr);
+    showAtTourSize(window, c.size);
+    PictureBox& pic = *window->Picture1;
+    pic.setShapeRecording(true);
+    for (const auto& [button, typed] : c.entries)
+        ASSERT_TRUE(enterValue(window, button, typed)) << button;
+    pic.setShapeRecording(false);
+    const QString supply = c.entries.front().second == QLatin1String("123456") ? QStringLiteral("123.456kV")
+                                                                               : QStringLiteral("900000kV");
+    const auto text = std::find_if(pic.textLog().begin(), pic.textLog().end(),
+                                   [&](const TextLogEntry& e) { return e.text == supply && e.visible; });
+    ASSERT_NE(text, pic.textLog().end()) << supply.toStdString();
+    int plates = 0;
+    for (const ShapeLogEntry& shape : pic.shapeLog()) {
+        if (shape.kind != ShapeLogEntry::FilledBox || shape.colour == QColor(Qt::white))
+            continue;
+        const QRectF plate = QRectF(shape.from, shape.to).normalized();
+        if (plate.top() > text->ink.bottom() || plate.bottom() < text->ink.top() || plate.left() > text->ink.right() + 40)
+            continue;
+        ++plates;
+        EXPECT_LT(text->ink.right(), plate.left()) << supply.toStdString() << " runs onto the plate at " << plate.left();
+    }
+    EXPECT_GT(plates, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(LongSupplies, DcVoltageSupplyBesideCellsTest, ::testing::ValuesIn(LongSupplyCases));
 
 // R1 and R2 of many figures: each value ends before the output's arrow and
 // the texts right of the divider.

@@ -270,6 +270,19 @@ INSTANTIATE_TEST_SUITE_P(
                       EnteredFitCase{"CircuitTheorems", 3, {{0, "0.3107"}}, "Calcbox"},
                       // A long cable resistance row on the conductor's page.
                       EnteredFitCase{"Conductor", 3, {{0, "0.00002589"}}, "Calcbox"},
+                      // A long load value ends inside the load's box, however many figures.
+                      EnteredFitCase{"Conductor", 3, {{3, "0.100001"}}, "Picture1"},
+                      EnteredFitCase{"Conductor", 3, {{3, "12345.678"}}, "Picture1"},
+                      // The AC Ohm's law arrow's value between the resistor's value and the
+                      // column of values right of it.
+                      EnteredFitCase{"ACtheory", 0, {{1, "1000.01"}, {0, "0.10001"}}, "Picture1"},
+                      EnteredFitCase{"ACtheory", 0, {{1, "1234.5678"}, {0, "12345.678"}}, "Picture1"},
+                      // The capacitor's energy row of long typed values inside the page.
+                      EnteredFitCase{"Capacitance", 4, {{1, "0.10001"}, {2, "0.001"}, {0, "0.00000010003"}}, "Calcbox"},
+                      EnteredFitCase{"Capacitance", 4, {{1, "1234.5678"}, {0, "0.00012345678"}}, "Calcbox"},
+                      // A long R2 value ends before the loaded divider's load lead.
+                      EnteredFitCase{"DcVoltage", 1, {{0, "0.1"}, {1, "100"}, {2, "10.00001"}}, "Picture1"},
+                      EnteredFitCase{"DcVoltage", 0, {{2, "12345.678"}}, "Picture1"},
                       // A long RL value beside the loaded divider's output.
                       EnteredFitCase{"SimpleDC", 3, {{3, "103570"}}, "Picture1"}));
 

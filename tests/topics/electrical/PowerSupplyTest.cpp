@@ -362,6 +362,14 @@ TEST_F(PowerSupplyTest, ANegativeZenerPowerIsRestatedByItsSize)
                 {"= (-2.5E+28), size 2.5E+19GW"}});
 }
 
+// A student's half-wave mix whose drops exceed the input's peak, at a size.
+TypedClearCase studentMix(TourSize size)
+{
+    return {0,
+            {{0, QStringLiteral("17")}, {1, QStringLiteral("43")}, {2, QStringLiteral("0.23")}, {3, QStringLiteral("67")}},
+            size};
+}
+
 // A row of long numbers prints smaller, inside the calculations page.
 class PowerSupplyTypedClearTest : public TypedClearTest<PowerSupplyTest> {};
 
@@ -377,7 +385,40 @@ INSTANTIATE_TEST_SUITE_P(LongRows, PowerSupplyTypedClearTest,
                                            TypedClearCase{0, {{3, QStringLiteral("0.0671")}}},
                                            TypedClearCase{0, {{0, QStringLiteral("17")}, {1, QStringLiteral("43")},
                                                               {2, QStringLiteral("0.23")}, {3, QStringLiteral("67")}}},
-                                           TypedClearCase{1, {{2, QStringLiteral("671.23")}}}));
+                                           TypedClearCase{1, {{2, QStringLiteral("671.23")}}},
+                                           // The column of results right of the circuit ends inside the
+                                           // picture at every size ("393.25mA" lost its "A" in a window
+                                           // opened on a 1280x1024 screen).
+                                           studentMix(TourSize::Screen1280x1024), studentMix(TourSize::Screen1024x768),
+                                           studentMix(TourSize::Maximised1280x1024)));
+
+// The rectifiers' columns of results end a few units inside the picture's
+// right edge, whose last pixels a window of some sizes does not show: the
+// fit check passes a text that ends on the edge (Peak Current Load =
+// 393.25mA ended 0.3 units inside it and lost its "A").
+TEST_F(PowerSupplyTest, ResultColumnsEndInsideTheRightEdge)
+{
+    const struct {
+        int subTopic;
+        QList<QPair<int, const char*>> entries;
+    } cases[] = {{0, {{0, "17"}, {1, "43"}, {2, "0.23"}, {3, "67"}}},
+                 {0, {{0, "12345.678"}, {1, "0.0012345"}, {2, "12345.678"}}},
+                 {1, {{0, "12345.678"}, {1, "0.0012345"}, {2, "0.00012345678"}}}};
+    for (const auto& c : cases) {
+        ASSERT_NE(open(c.subTopic), nullptr);
+        for (const auto& [button, typed] : c.entries)
+            ASSERT_TRUE(enterValue(window, button, QString::fromLatin1(typed))) << typed;
+        const double right = window->Picture1->scaleWidth();
+        int rows = 0;
+        for (const TextLogEntry& e : window->Picture1->textLog()) {
+            if (!e.visible || e.ink.left() < right / 2)
+                continue;
+            ++rows;
+            EXPECT_LE(e.ink.right(), right - 2) << c.subTopic << ": " << e.text.toStdString();
+        }
+        EXPECT_GT(rows, 4) << c.subTopic;
+    }
+}
 
 // A secondary above the primary is a step-up winding: 17 turns between
 // terminals at y 31 and 169; otherwise 7 turns between 72 and 128.

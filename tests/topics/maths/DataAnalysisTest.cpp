@@ -1,5 +1,6 @@
 #include "support/FitFindings.h"
 #include "support/TopicWindowFixture.h"
+#include "support/Timing.h"
 
 #include "app/WindowTour.h"
 #include "app/WorkedLineCheck.h"
@@ -298,14 +299,18 @@ TEST_F(DataAnalysisTest, CumulativeAxisNumberStandsAtItsValue)
 // title's glyphs.
 // The box plot's names stand as the statistics editor's do: each quartile's
 // at the box edge it names, and no two on one line so close that they read
-// as one text, at every range however little its spread; and nothing the
-// fit check finds.
+// as one text, at every range however little its spread and at every size
+// a user meets (the picture of a window opened on a 1280x1024 screen has
+// room for fewer lines under the plot); and nothing the fit check finds.
 TEST_F(DataAnalysisTest, BoxPlotNamesStandAtTheirEdgesAndApart)
 {
+    for (const TourSize size : AllTourSizes)
     for (const char* range : {"1", "2", "3", "9", "480", "999"}) {
-        SCOPED_TRACE(range);
+        SCOPED_TRACE(std::string(range) + " at " + tourSizeName(size).toStdString());
         FitRecording recording;
+        setTourSize(mainWindow(), size);
         ASSERT_NE(open(7), nullptr);
+        showAtTourSize(window, size);
         ASSERT_TRUE(enterValue(window, 0, QString::fromLatin1(range)));
         PictureBox& pic = *window->Picture1;
         pic.setShapeRecording(true);
@@ -327,9 +332,15 @@ TEST_F(DataAnalysisTest, BoxPlotNamesStandAtTheirEdgesAndApart)
                 << found->text.toStdString();
             placed.append(*found);
         }
-        // The quartiles' texts end and start at the box's edges.
-        EXPECT_NEAR(placed[1].x + placed[1].width, box->left(), 1.0);
-        EXPECT_NEAR(placed[3].x, box->right(), 1.0);
+        // The quartiles' texts end and start at the box's edges: outside the
+        // box where there is room, else on its side of the edge.
+        const auto atEdge = [](const TextLogEntry& text, double edge, double inside) {
+            const double outerEnd = inside > 0 ? text.x + text.width : text.x;
+            const double innerEnd = inside > 0 ? text.x : text.x + text.width;
+            return std::fabs(outerEnd - edge) <= 1.0 || std::fabs(innerEnd - (edge + 3 * inside)) <= 1.0;
+        };
+        EXPECT_TRUE(atEdge(placed[1], box->left(), 1)) << placed[1].x << " to " << placed[1].x + placed[1].width;
+        EXPECT_TRUE(atEdge(placed[3], box->right(), -1)) << placed[3].x << " to " << placed[3].x + placed[3].width;
         EXPECT_EQ(textsReadAsOne(pic, placed), QStringList());
         TourStop stop;
         stop.window = window;
@@ -904,13 +915,8 @@ TEST_F(DataAnalysisTest, RedrawsAreQuick)
     for (int sub = 0; sub <= 12; ++sub) {
         ASSERT_NE(open(sub), nullptr);
         layoutRedraw();
-        double fastest = 1e9;
-        for (int i = 0; i < 5; ++i) {
-            const auto start = std::chrono::steady_clock::now();
-            layoutRedraw();
-            fastest = std::min(fastest, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-        }
-        EXPECT_LT(fastest, timeLimit(3)) << "sub-topic " << sub;
+        const double limit = timeLimit(3);
+        EXPECT_LT(fastestWithin([this] { layoutRedraw(); }, limit), limit) << "sub-topic " << sub;
     }
 }
 

@@ -10,6 +10,7 @@
 #include "topics/mechanics/AreaOccupied.h"
 
 #include <cmath>
+#include <cstring>
 #include <numbers>
 #include <optional>
 
@@ -350,14 +351,26 @@ TEST(AreaWorkings, TrapeziumAnglesFollowTheDrawnRightSide)
     EXPECT_EQ(r.area.step(), AreaOccupied::trapezium(AreaValues{}).area.step());
 }
 
-// A flat trapezium (base 47, height 3.3, top 2.655, angle a 170): the
-// angles' marks stay between the base and the top, and the corner letters
-// and the top's name stand beside what they name.
+// A flat trapezium (base 47, height 3.3, top 2.655, angle a 170, or the
+// shown 60, where the top's corners stand close together above the base's
+// left end): the angles' marks stay between the base and the top, and the
+// corner letters and the top's name stand beside what they name.
 TEST_F(AreaOccupiedTest, FlatTrapeziumKeepsItsMarksAndNamesBesideIt)
 {
+    // The letters that keep above the base at each angle a (at 60 the base's
+    // corners' letters may stand just under their corners), and how far the
+    // top's name stands from its edge (at 60 the top's corners' letters
+    // stand between them).
+    const struct {
+        const char* angleA;
+        const char* aboveBase;
+        double topReach;
+    } cases[] = {{"170", "abcd", 30}, {"60", "bc", 36}};
+    for (const auto& [angleA, aboveBase, topReach] : cases) {
+    SCOPED_TRACE(angleA);
     ASSERT_NE(open(1), nullptr);
     window->Picture1->setShapeRecording(true);
-    for (const auto& [button, typed] : {std::pair{0, "47"}, {1, "3.3"}, {2, "2.655"}, {3, "170"}})
+    for (const auto& [button, typed] : {std::pair{0, "47"}, {1, "3.3"}, {2, "2.655"}, {3, angleA}})
         ASSERT_TRUE(enterValue(window, button, QString::fromLatin1(typed)));
     const AreaOccupied::Trapezium r = AreaOccupied::trapezium(*window);
     const QPointF p0(240 + r.shift, 250);
@@ -388,11 +401,14 @@ TEST_F(AreaOccupiedTest, FlatTrapeziumKeepsItsMarksAndNamesBesideIt)
         const auto at = centreOf(QString::fromLatin1(letter));
         ASSERT_TRUE(at) << letter;
         EXPECT_LE(QLineF(*at, corner).length(), 30) << letter;
-        EXPECT_LE(at->y(), p0.y() + 2) << letter << " stands below the base";
+        if (std::strchr(aboveBase, letter[0]))
+            EXPECT_LE(at->y(), p0.y() + 2) << letter << " stands below the base";
     }
     const auto top = centreOf(QStringLiteral("top"));
     ASSERT_TRUE(top);
-    EXPECT_LE(QLineF(*top, (p1 + p2) / 2).length(), 30);
+    EXPECT_LE(QLineF(*top, (p1 + p2) / 2).length(), topReach);
+    window->Picture1->setShapeRecording(false);
+    }
 }
 
 // The surface is held in full, not taken back from its two-decimal display:
