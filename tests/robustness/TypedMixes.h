@@ -240,11 +240,6 @@ protected:
                 if (shown->property("controlIndex").toInt() != entry.button)
                     continue;
                 typedValue.unit = shownUnit.match(shown->caption()).captured(1);
-                // Money is taken to the penny where it is typed (the entry's
-                // formatted value shows the pennies before OK): the window
-                // holds and prints that amount.
-                if (shown->caption().trimmed().startsWith(u'\u00A3'))
-                    typedValue.typed = TwoDecimalText(entry.text.toDouble());
             }
             for (const CommandButton* button : window->findChildren<CommandButton*>(QStringLiteral("SelectButton"))) {
                 if (button->property("controlIndex").toInt() == entry.button)
@@ -309,8 +304,8 @@ protected:
         }
         // The value labels are written by one rule for every window alike:
         // they are listed as one, "value labels", except on a window still
-        // to mend, whose own labels (a principal worked in whole pennies, a
-        // label the window writes itself) are counted with its texts.
+        // to mend, whose own labels (a label the window writes itself) are
+        // counted with its texts.
         QStringList labelFaults;
         const QStringList pictureFaults = roundedTypedFaults(stop, typed, labelFaults);
         const auto counted = [&](const QStringList& found, const QString& listed) {
