@@ -855,8 +855,12 @@ void Machines::DrawInclinedPlane()
     const bool shownFound = !shown.advantage.isEmpty();
     // The page's effort restates the effort the picture prints (87.557 =
     // 87.56N), with the advantage it carries.
+    // A whole number stands for hundredths (1000 is 1000.00): one the
+    // effort only nearly reads as (1000 for 1000.0327) is not carried.
     StepOptions effortOptions(forceText, worked::ResultForm::Restated);
-    if (shownFound)
+    const bool carriesWhole = !shown.effortNumber.contains(u'.') && !shown.effortNumber.contains(u'E');
+    if (shownFound
+        && (!carriesWhole || std::abs(shown.effortNumber.toDouble() - asTyped(Load) / trueAdvantage) < 0.005))
         effortOptions.carriedNumber = shown.effortNumber;
     const StepTexts effortStep =
         effortWorked ? worked::step({worked::typed(Load), trueAdvantage},

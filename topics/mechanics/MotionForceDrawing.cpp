@@ -7,6 +7,7 @@
 #include "library/NumberText.h"
 #include "library/Primitives.h"
 #include "library/SingleSteps.h"
+#include "library/TextFitting.h"
 #include "library/TextPrinting.h"
 #include "library/UnitText.h"
 #include "library/WorkedText.h"
@@ -630,7 +631,10 @@ void MotionForce::DrawStress()
     const QString& stressBShown = stressB.result;
 
     DrawLine(0, 120, 50, -1, 380, 100, LightGrey, QStringLiteral("BF"));
-    label(160, 20, QStringLiteral("Block of concrete weighing ") + typedText(BodyMass, massText), Black);
+    // A mass of many figures prints the line smaller, ending before the
+    // stress formula beside it.
+    const QString block = QStringLiteral("Block of concrete weighing ") + typedText(BodyMass, massText);
+    label(160, 20, block, Black, false, FitSizeBefore(160, {block}, 386, TextSize, false, 6));
     label(185, 32, QStringLiteral("supported on two pillars."), Black);
     DrawLine(0, 100, 100, -1, 400, 110, DarkGrey, QStringLiteral("BF"));
     DrawLine(0, 130, 110, -1, 170, 250, Blue, QStringLiteral("BF"));

@@ -673,6 +673,9 @@ INSTANTIATE_TEST_SUITE_P(
     TypedMixes, MachinesTypedStepsTest,
     ::testing::Values(
         TypedClearCase{3, {{0, QStringLiteral("0")}, {1, QStringLiteral("100.2")}, {2, QStringLiteral("760")}}},
+        // The incline's effort of 1000.0327N prints "1kN": the page restates
+        // it as 1000.03, not as a whole 1000 its operands do not give.
+        TypedClearCase{4, {{2, QStringLiteral("2923.9")}}},
         // A force of 0.3045 printed to three figures would read 0.305,
         // whose root of its square is 0.31, not the resultant's 0.30.
         TypedClearCase{14, {{2, QStringLiteral("0.3045")}, {0, QStringLiteral("0")}, {3, QStringLiteral("0")},

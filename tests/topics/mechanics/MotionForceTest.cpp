@@ -386,7 +386,10 @@ INSTANTIATE_TEST_SUITE_P(
         TypedClearCase{8, {{1, "60"}}}, TypedClearCase{8, {{1, "3.4"}, {0, "3.9"}}},
         // Friction: a weight of seven figures with an exponent keeps the
         // weight's row inside the page.
-        TypedClearCase{6, {{0, "0.00009876543"}, {1, "0.00001234567"}}}));
+        TypedClearCase{6, {{0, "0.00009876543"}, {1, "0.00001234567"}}},
+        // Stress: a block's mass of many figures keeps its line clear of the
+        // stress formula beside it.
+        TypedClearCase{7, {{1, "0.1"}, {0, "1000.001"}}}));
 
 // On a small picture a dimension's label is taller than its line's gap: the
 // velocity graph's rise keeps both halves of its line out of its label.
