@@ -624,25 +624,12 @@ void Machines::DrawMomentsInEquilibrium()
     // page, and the working on a row of its own under the moment's name
     // where even the smallest size does not hold both (tiny distances print
     // many figures).
-    constexpr int16_t Smallest = 6;
-    int16_t y = 100;
-    const auto fittedRow = [&y](const QString& name, const QString& working) {
-        const QString whole = name + working;
-        if (FitRightEdge(10, static_cast<int16_t>(WidestText({whole}, Smallest, false))) == 10) {
-            label(10, y, whole, CalcColour, false, FitSizeCode(10, {whole}, TextSize, false, Smallest));
-            y = static_cast<int16_t>(y + 25);
-            return;
-        }
-        const QString below = QStringLiteral("= ") + working;
-        label(10, y, name.chopped(3), CalcColour, false, Smallest);
-        label(20, static_cast<int16_t>(y + 13), below, CalcColour, false, Smallest);
-        y = static_cast<int16_t>(y + 38);
-    };
-    fittedRow(QStringLiteral("Clockwise Moment about pivot = "), cw.operands[0] + Times + cw.operands[1]
-                  + QStringLiteral(" + ") + cw.operands[2] + Times + cw.operands[3] + Equals + cw.result);
-    fittedRow(QStringLiteral("Anti-Clockwise Moment = "), acw.operands[0] + QStringLiteral(" \u00D7 (")
-                  + acw.operands[1] + QStringLiteral(" - ") + acw.operands[2] + QStringLiteral(") = ")
-                  + acw.result);
+    const int16_t cwEnd = calcNamedRow(10, 100, QStringLiteral("Clockwise Moment about pivot"),
+                                       cw.operands[0] + Times + cw.operands[1] + QStringLiteral(" + ") + cw.operands[2]
+                                           + Times + cw.operands[3] + Equals + cw.result);
+    calcNamedRow(10, static_cast<int16_t>(cwEnd + 25), QStringLiteral("Anti-Clockwise Moment"),
+                 acw.operands[0] + QStringLiteral(" \u00D7 (") + acw.operands[1] + QStringLiteral(" - ")
+                     + acw.operands[2] + QStringLiteral(") = ") + acw.result);
 }
 
 // ---- Sub-topic 2: torque -------------------------------------------------------------------
@@ -703,8 +690,12 @@ void Machines::DrawTorque()
     label(end + 10, 295, forceBValue, Red, true);
 
     CalculationsPage page(*this, 148);
-    calcTextInside(10, 25, QStringLiteral("Continuous Torque on Pulley A (Torque A) = ") + torqueStep.operands[0] + Times
-                         + torqueStep.operands[1] + Equals + torqueStep.result);
+    // The torque's working under its name where a long product and result
+    // do not fit beside it; force B's row moves down with it.
+    const int16_t torqueEnd = calcNamedRow(10, 25, QStringLiteral("Continuous Torque on Pulley A (Torque A)"),
+                                           torqueStep.operands[0] + Times + torqueStep.operands[1] + Equals
+                                               + torqueStep.result);
+    const auto forceBY = static_cast<int16_t>(torqueEnd + 35);
     // The row names force B in full where its value then stays on the page,
     // else in short (a long value of many figures).
     const QString forceBTail = forceBStep.tail();
@@ -715,7 +706,7 @@ void Machines::DrawTorque()
     const QString rowName = FitRightEdge(10, static_cast<int16_t>(std::min(rowWidth, 32000)), 4) == 10
                                 ? forceBName
                                 : QStringLiteral("Force on Pulley B");
-    calcFraction(10, 60, rowName, true, forceBStep.operands[0], forceBStep.operands[1], forceBTail);
+    calcFraction(10, forceBY, rowName, true, forceBStep.operands[0], forceBStep.operands[1], forceBTail);
 }
 
 // ---- Sub-topic 3: the lever ---------------------------------------------------------------------

@@ -732,6 +732,9 @@ INSTANTIATE_TEST_SUITE_P(
         // Torque: the torque's row a size smaller where its long operands and
         // result would carry it past a large screen's narrower page.
         TypedClearCase{2, {{1, QStringLiteral("0.1001")}, {0, QStringLiteral("0.1001")}}, TourSize::Screen1280x1024},
+        // Torque: a product of many figures puts the torque's working under
+        // its name, inside the page, and force B's row under it.
+        TypedClearCase{2, {{1, QStringLiteral("0.1000261")}, {0, QStringLiteral("1.000005")}}},
         // Parallelogram: the resultant's worked row keeps its value on the
         // page with components of many figures.
         TypedClearCase{14, {{0, QStringLiteral("0.07")}, {2, QStringLiteral("0.03")}, {1, QStringLiteral("0.6")}}},
