@@ -1925,13 +1925,19 @@ QVector<RoundedTypedValue> roundedTypedValues(const QString& where, const QStrin
                 const qsizetype cellStart = line.lastIndexOf(u'\t', match.capturedStart()) + 1;
                 const QString cell = line.mid(cellStart, match.capturedStart() - cellStart);
                 const QStringList statementWords = cell.contains(u'=') ? nameWords(cell.section(u'=', 0, 0)) : QStringList();
+                // A statement of a quantity "of" the button's ("hc of F2", a
+                // component of the force F2) names the words before it.
+                const qsizetype of = statementWords.lastIndexOf(QStringLiteral("of"));
+                const QStringList namedWords = of > 0 && !buttonWords.contains(QStringLiteral("of"))
+                                                   ? statementWords.mid(0, of)
+                                                   : statementWords;
                 // Named as the button names it: its words, the last one last
                 // ("Variable b" for "b"; "Number corrected to 3 significant
                 // figures" is another quantity than "Number").
-                const bool named = !buttonWords.isEmpty() && !statementWords.isEmpty()
-                                   && statementWords.back() == buttonWords.back()
+                const bool named = !buttonWords.isEmpty() && !namedWords.isEmpty()
+                                   && namedWords.back() == buttonWords.back()
                                    && std::all_of(buttonWords.begin(), buttonWords.end(),
-                                                  [&](const QString& w) { return statementWords.contains(w); });
+                                                  [&](const QString& w) { return namedWords.contains(w); });
                 // The value a statement gives another name ("VR = 2.66V") is
                 // that quantity's, worked from the typed value or not.
                 QString lead = cell;

@@ -109,6 +109,24 @@ int16_t calcTextInside(Int16 x, Int16 y, const QString& text)
     return label(x, y, text, CalcColour, false, FitSizeCode(x, {text}, TextSize, false, 6, 4));
 }
 
+int16_t calcNamedRow(Int16 x, Int16 y, const QString& name, const QString& working)
+{
+    constexpr int16_t Smallest = 6;
+    constexpr int16_t Margin = 4;
+    constexpr int16_t LineGap = 13;
+    const QString whole = name + QStringLiteral(" = ") + working;
+    const int width = WidestText({whole}, Smallest, false);
+    if (!x.ok() || !y.ok() || (width <= 30000 && FitRightEdge(x.value(), static_cast<int16_t>(width), Margin) == x.value())) {
+        calcTextInside(x, y, whole);
+        return y.value();
+    }
+    label(x, y, name, CalcColour, false, Smallest);
+    const auto below = static_cast<int16_t>(y.value() + LineGap);
+    label(x.value() + 10, below, QStringLiteral("= ") + working, CalcColour, false,
+          FitSizeCode(static_cast<int16_t>(x.value() + 10), {QStringLiteral("= ") + working}, Smallest, false, Smallest, Margin));
+    return below;
+}
+
 int16_t calcMarkup(Int16 x, Int16 y, const QString& text)
 {
     return markup(x, y, text, CalcColour);

@@ -61,6 +61,10 @@ int16_t calcText(Int16 x, Int16 y, const QString& text);
 // calcText, a size or two smaller where a long row would run past the
 // page's right edge (4 units inside it).
 int16_t calcTextInside(Int16 x, Int16 y, const QString& text);
+// The row "name = working" as calcTextInside prints it where the smallest
+// size holds it inside the page; else the name alone at y and "= working"
+// under it, 10 units further in.  Returns the y of the row's last line.
+int16_t calcNamedRow(Int16 x, Int16 y, const QString& name, const QString& working);
 int16_t calcMarkup(Int16 x, Int16 y, const QString& text);
 // The fraction, then `value` (when not empty) 10 units after its end, a
 // size smaller where it would run past the page, and the whole row smaller

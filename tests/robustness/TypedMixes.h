@@ -172,6 +172,35 @@ struct MixedState {
     TourStop at;
 };
 
+// The significant digits of a number's text (1000001 for 1.000001 and
+// for 1000.001).
+inline QString significantDigits(const QString& number)
+{
+    QString digits;
+    for (const QChar c : number) {
+        if (c.isDigit())
+            digits += c;
+        else if (c == u'e' || c == u'E')
+            break;
+    }
+    while (digits.startsWith(u'0'))
+        digits.remove(0, 1);
+    while (digits.endsWith(u'0'))
+        digits.chop(1);
+    return digits;
+}
+
+// Whether a number the noise check holds is a typed value's figures in
+// another unit (a typed 1000.001g printed as 1.000001kg): every figure
+// typed, not noise.
+inline bool typedInAnotherUnit(const QString& number, const QVector<workedcheck::TypedFigures>& typed)
+{
+    const QString digits = significantDigits(number);
+    return !digits.isEmpty() && std::any_of(typed.begin(), typed.end(), [&](const workedcheck::TypedFigures& value) {
+               return significantDigits(value.typed) == digits;
+           });
+}
+
 // The fixture's side of the property: typing into a window's value buttons
 // and checking one state over its cases.
 class TypedMixesFixture : public AppFixture {
@@ -240,11 +269,6 @@ protected:
                 if (shown->property("controlIndex").toInt() != entry.button)
                     continue;
                 typedValue.unit = shownUnit.match(shown->caption()).captured(1);
-                // Money is taken to the penny where it is typed (the entry's
-                // formatted value shows the pennies before OK): the window
-                // holds and prints that amount.
-                if (shown->caption().trimmed().startsWith(u'\u00A3'))
-                    typedValue.typed = TwoDecimalText(entry.text.toDouble());
             }
             for (const CommandButton* button : window->findChildren<CommandButton*>(QStringLiteral("SelectButton"))) {
                 if (button->property("controlIndex").toInt() == entry.button)
@@ -299,8 +323,11 @@ protected:
         const workedcheck::Report worked = workedcheck::checkStop(stop, typedDecimals);
         m_stepsChecked += worked.checked;
         m_clearChecks += ordinary ? 1 : 0;
-        for (const workedcheck::FalseStep& fault : worked.falseSteps)
+        for (const workedcheck::FalseStep& fault : worked.falseSteps) {
+            if (!fault.step.noise.isEmpty() && typedInAnotherUnit(fault.step.result, typed))
+                continue;
             faults << QStringLiteral("false step: ") + workedcheck::describe(fault);
+        }
         for (const workedcheck::Disagreement& disagreement : worked.disagreements) {
             if (!twoValuesToMend(stop.windowName))
                 faults << QStringLiteral("two values: ") + workedcheck::describe(disagreement);
@@ -309,8 +336,8 @@ protected:
         }
         // The value labels are written by one rule for every window alike:
         // they are listed as one, "value labels", except on a window still
-        // to mend, whose own labels (a principal worked in whole pennies, a
-        // label the window writes itself) are counted with its texts.
+        // to mend, whose own labels (a label the window writes itself) are
+        // counted with its texts.
         QStringList labelFaults;
         const QStringList pictureFaults = roundedTypedFaults(stop, typed, labelFaults);
         const auto counted = [&](const QStringList& found, const QString& listed) {

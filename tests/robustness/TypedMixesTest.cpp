@@ -76,3 +76,19 @@ TEST_P(TypedMixes, EveryPageHoldsAtMixedTypedValues)
 }
 
 INSTANTIATE_TEST_SUITE_P(ContentsRows, TypedMixes, ::testing::Range(1, DispatchRowCount + 1));
+
+// A number the noise check holds passes where it is a typed value's figures
+// in another unit (a typed 1000.001g printed as 1.000001kg); a seven-figure
+// decimal of other figures is still noise.
+TEST(TypedMixesNoise, ATypedValueInAnotherUnitIsNotNoise)
+{
+    const QVector<workedcheck::TypedFigures> typed = {{QStringLiteral("1000.001"), QStringLiteral("g"), QStringLiteral("Mass")},
+                                                      {QStringLiteral("0.0025"), {}, QStringLiteral("Rate")}};
+    const struct {
+        const char* number;
+        bool typedFigures;
+    } cases[] = {{"1.000001", true}, {"1000001", true}, {"2.5", true}, {"0.07754999", false}, {"1.000002", false},
+                 {"1.0000010", true}};
+    for (const auto& c : cases)
+        EXPECT_EQ(typedmixes::typedInAnotherUnit(QString::fromLatin1(c.number), typed), c.typedFigures) << c.number;
+}

@@ -979,6 +979,7 @@ void CircleAngles::DrawCyclicQuadrilaterals()
                  std::fabs(sinDegrees(angle / 2)) * 100 * 2, lengthStepText);
         const int16_t x = fraction(10, y, QStringLiteral("Distance ") + QString::fromUtf8(names[i]) + QStringLiteral(" = Sin("),
                                    CalcColour, false, side.operands[0], QStringLiteral("2"));
-        calcText(x + 5, y, QStringLiteral(") \u00D7 100 \u00D7 2") + side.tail());
+        // Smaller where an angle of many figures would carry it past the page.
+        calcTextInside(x + 5, y, QStringLiteral(") \u00D7 100 \u00D7 2") + side.tail());
     }
 }

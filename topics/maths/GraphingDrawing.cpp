@@ -573,14 +573,14 @@ void Graphing::DrawDistanceTimeGraph()
     projections(p2, 290, 100);
     // The speed from the true hours and miles between the times and
     // mileages as typed; each prints with the figures the quotient needs,
-    // on the graph as in the working.
+    // on the graph as in the working, the miles with every figure typed.
     const double hours = std::fabs(clockMinutes(PointX2) - clockMinutes(PointX1)) / 60;
     const double miles = std::fabs(static_cast<double>(PointY2) - PointY1);
     const WorkedResult speed = averageSpeedOf(PointX1, PointX2, PointY1, PointY2);
     const worked::StepTexts quotient = speed
-        ? worked::step({worked::Operand(miles, fn), worked::Operand(hours, fn)},
+        ? worked::step({worked::typed(miles, fn), worked::Operand(hours, fn)},
                        [](const double* v) { return v[0] / v[1]; }, miles / hours, decimalText)
-        : worked::StepTexts::failed({fn(static_cast<double>(miles)), fn(static_cast<double>(hours))}, speed.failure);
+        : worked::StepTexts::failed({typedtext::number(miles), fn(hours)}, speed.failure);
     // A short run's label stays right of the grid's upright axis and the
     // distances beside it, and clear of the rise's dimension.
     constexpr double RightOfTheAxis = 52;

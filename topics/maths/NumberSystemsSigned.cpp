@@ -348,14 +348,33 @@ void NumberSystems::DrawFurtherDivision()
                             {60, DarkGreen, -a, -b, quotient},
                             {100, DarkCyan, a, -b, negated},
                             {140, DarkRed, -a, b, negated}};
+    // The four rows at the largest size down to 6 at which the widest, of
+    // values of many figures, ends inside the picture.
+    const auto rowWidth = [](const SignRow& row, int16_t size) {
+        const QString p = full(row.p);
+        const QString q = full(row.q);
+        const QString r = fullResult(row.r);
+        const auto width = [size](const QString& text) { return MarkupWidth(text, size, true).value_or(0); };
+        return width(p + QStringLiteral(" ") + Divide) + 5 + width(q + QStringLiteral(" = ") + r) + 10
+               + width(QStringLiteral("....or....")) + FractionWidth(size, true, p, q).value_or(0) + 10
+               + width(QStringLiteral("= ") + r);
+    };
+    int16_t rowSize = 8;
+    for (; rowSize > 6; --rowSize) {
+        const bool fits = std::all_of(std::begin(rows), std::end(rows), [&](const SignRow& row) {
+            return 140 + rowWidth(row, rowSize) <= PictureRightEdge();
+        });
+        if (fits)
+            break;
+    }
     for (const SignRow& row : rows) {
         const QString p = full(row.p);
         const QString q = full(row.q);
         const QString r = fullResult(row.r);
-        int16_t x = label(140, row.y, p + QStringLiteral(" ") + Divide, row.colour, true);
-        x = label(x + 5, row.y, q + QStringLiteral(" = ") + r, row.colour, true);
-        x = fraction(x + 10, row.y, QStringLiteral("....or...."), row.colour, false, p, q, true);
-        label(x + 10, row.y, QStringLiteral("= ") + r, row.colour, true);
+        int16_t x = label(140, row.y, p + QStringLiteral(" ") + Divide, row.colour, true, rowSize);
+        x = label(x + 5, row.y, q + QStringLiteral(" = ") + r, row.colour, true, rowSize);
+        x = fraction(x + 10, row.y, QStringLiteral("....or...."), row.colour, false, p, q, true, rowSize);
+        label(x + 10, row.y, QStringLiteral("= ") + r, row.colour, true, rowSize);
     }
     const int16_t answerEnd = label(20, 120, QStringLiteral("Answer c = ") + fullResult(quotient), DarkGreen, true);
     // The check ends inside the picture, moved left as far as the answer

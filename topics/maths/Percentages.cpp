@@ -20,9 +20,6 @@ void FormatPercent(double value, QString& out)
 }
 // Signed: a percentage change may be a decrease.
 constexpr ValueKind Percent{"Decimal No.", FormatPercent};
-// A principal is worked as its label shows it, in whole pennies: a typed
-// 1000.555 is £1000.56.  A yearly rate keeps every figure typed (2.655%).
-constexpr ValueKind AsShown{"Positive Decimal No.", valueKinds::FormatDecimalRounded, false, TypedFigures::Shown};
 
 const Button DecimalButtons[] = {
     {"Decimal Value", &Percentages::ConversionValue, &PositiveDecimal, {atMost(250)}, Entry::Magnitude}};
@@ -37,15 +34,15 @@ const Button ErrorButtons[] = {{"Actual Value", &Percentages::ActualValue, &Leng
 
 constexpr Button Years{"Period years", &Percentages::PeriodYears, &PositiveWhole, {atMost(8)}, Entry::Magnitude};
 const Button InterestButtons[] = {
-    {"Principal \u00A3", &Percentages::Principal, &AsShown, {}, Entry::Magnitude},
+    {"Principal \u00A3", &Percentages::Principal, &PositiveDecimalRounded, {}, Entry::Magnitude},
     {"Interest %", &Percentages::RatePercent, &PositiveDecimalRounded, {}, Entry::Magnitude},
     Years};
 const Button AppreciationButtons[] = {
-    {"Initial Cost \u00A3", &Percentages::Principal, &AsShown, {}, Entry::Magnitude},
+    {"Initial Cost \u00A3", &Percentages::Principal, &PositiveDecimalRounded, {}, Entry::Magnitude},
     {"Appreciation %", &Percentages::RatePercent, &PositiveDecimalRounded, {}, Entry::Magnitude},
     Years};
 const Button DepreciationButtons[] = {
-    {"Initial Cost \u00A3", &Percentages::Principal, &AsShown, {}, Entry::Magnitude},
+    {"Initial Cost \u00A3", &Percentages::Principal, &PositiveDecimalRounded, {}, Entry::Magnitude},
     {"Depreciation %", &Percentages::RatePercent, &PositiveDecimalRounded, {}, Entry::Magnitude},
     Years};
 const Button FactorButtons[] = {

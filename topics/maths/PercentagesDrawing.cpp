@@ -127,12 +127,12 @@ struct CompoundTable {
 };
 
 // The table of a sum compounded by a yearly percentage, rising or falling,
-// worked from the principal and rate as shown (100.10 and 15, not the
-// singles nearest them).  Every opening and the end value are the exact
-// compound value principal × (1 ± rate/100)^year, each change the exact
-// change of its year, each rounded once to whole pennies, halves away from
-// zero: so the table's end is the value the closed formula gives, and a
-// year's interest of 15.015 is 15.02.
+// worked from the principal and rate as typed (100.10 and 15, not the
+// singles nearest them; 100.005 with its half penny).  Every later opening
+// and the end value are the exact compound value principal × (1 ±
+// rate/100)^year, each change the exact change of its year, each rounded
+// once to whole pennies, halves away from zero: so the table's end is the
+// value the closed formula gives, and a year's interest of 15.015 is 15.02.
 CompoundTable compoundTable(double principal, double ratePercent, int years, bool falling)
 {
     const double rate = ratePercent / 100;
@@ -140,7 +140,9 @@ CompoundTable compoundTable(double principal, double ratePercent, int years, boo
     const auto valueAfter = [&](int year) { return principal * std::pow(factor, year); };
     CompoundTable table;
     for (int year = 0; year < years; ++year) {
-        const double opening = PaidAmount(valueAfter(year));
+        // The first year opens on the principal as typed (a half penny of
+        // 100.005 kept); the later ones on whole pennies.
+        const double opening = year == 0 ? principal : PaidAmount(valueAfter(year));
         const double change = PaidAmount(valueAfter(year) * rate);
         const double next = PaidAmount(valueAfter(year + 1));
         const double sum = PaidAmount(falling ? opening - change : opening + change);
@@ -420,7 +422,9 @@ void Percentages::drawYearTable(Growth growth)
 {
     const bool interest = growth == Growth::Interest;
     const bool falling = growth == Growth::Depreciation;
-    const QString principal = numberText(Principal);
+    // The principal as typed, every figure shown (100.005, not 100.01), in
+    // the two decimals of money where it has fewer (100.10).
+    const QString principal = worked::typedText(Principal, [](double v) { return numberText(v); });
     // The rate with every figure typed, and worked so (2.655, not 2.66).
     const QString rate = worked::typedText(RatePercent, worked::plainNumber);
     const QString period = numberText(PeriodYears);
@@ -461,9 +465,9 @@ void Percentages::drawYearTable(Growth growth)
               + (PeriodYears == 1 ? QStringLiteral(" year") : QStringLiteral(" years")),
           style.headings[2]);
 
-    // The table, year by year; a figure beyond the single range reads
-    // "out of range".
-    const double principalShown = PaidAmount(LeadingNumber(numberText(Principal)));
+    // The table, year by year, worked from the principal as typed; a
+    // figure beyond the single range reads "out of range".
+    const double principalShown = TypedDecimal(Principal);
     const CompoundTable table = compoundTable(principalShown, RatePercent, years, falling);
     const Paid& total = table.end;
     // An amount in pounds from its pennies held in double precision (a
@@ -484,7 +488,8 @@ void Percentages::drawYearTable(Growth growth)
     QStringList changes;
     for (int year = 1; year <= years; ++year) {
         const CompoundYear& row = table.years[static_cast<size_t>(year - 1)];
-        openings << QString::fromUtf8(style.rowWords[0]) + yearText(year) + gap + money(row.opening);
+        const QString opening = year == 1 ? QStringLiteral("\u00A3") + TrimBlanks(principal) : money(row.opening);
+        openings << QString::fromUtf8(style.rowWords[0]) + yearText(year) + gap + opening;
         changes << QString::fromUtf8(style.rowWords[1]) + yearText(year) + QStringLiteral(".  =  ")
                        + money(row.change);
     }

@@ -10,14 +10,12 @@ using Button = ValueButton<PersonalFinance>;
 using valueKinds::PositiveDecimalRounded;
 using F = PersonalFinance;
 
-// Amounts are worked in whole pennies, as their labels show them (£2.66 for
-// a typed 2.655).
-constexpr ValueKind Money{"Money.", FormatCurrency, false, TypedFigures::Shown};
-// Deductions are typed as a plain number but shown as money at set-up.
-constexpr ValueKind MoneyTypedAsNumber{"Positive Decimal No.", FormatCurrency, false, TypedFigures::Shown};
-// A rate of pay is worked to a fraction of a penny where it is typed so, and
-// its label shows it so (£2.655).
-constexpr ValueKind PayRate{"Money.", FormatCurrency, false, TypedFigures::All};
+// Amounts are worked as typed, to a fraction of a penny where they are typed
+// so, and their labels show them so (£2.655); what is paid from them is
+// rounded once to whole pennies.
+constexpr ValueKind Money{"Money.", FormatCurrency};
+// Deductions are typed as a plain number but shown as money.
+constexpr ValueKind MoneyTypedAsNumber{"Positive Decimal No.", FormatCurrency};
 
 // A percentage above 100 is limited to 100; a count of months or years
 // below 0 is raised to 0, and the user is told in both cases.
@@ -28,7 +26,7 @@ const Button WageButtons[] = {
     {"Salary", &F::AnnualSalary, &Money, {}, Entry::Magnitude},
     {"Deductions", &F::MonthlyDeductions, &MoneyTypedAsNumber, {}, Entry::Magnitude},
     {"Basic hrs.", &F::BasicHours, &PositiveDecimalRounded, {}, Entry::Magnitude},
-    {"Hourly rate", &F::HourlyRate, &PayRate, {}, Entry::Magnitude},
+    {"Hourly rate", &F::HourlyRate, &Money, {}, Entry::Magnitude},
     {"Std OT hrs.", &F::StandardOvertimeHours, &PositiveDecimalRounded, {}, Entry::Magnitude},
     {"Std OT rate", &F::StandardOvertimeRate, &PositiveDecimalRounded, {}, Entry::Magnitude},
     {"High OT hrs.", &F::HigherOvertimeHours, &PositiveDecimalRounded, {}, Entry::Magnitude},

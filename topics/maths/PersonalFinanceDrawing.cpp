@@ -57,24 +57,20 @@ double asTyped(double v)
     return TypedDecimal(v);
 }
 
-// A rate of pay as typed, to a fraction of a penny where it was typed so
-// (£2.655 an hour).
-QString payRate(double v)
+// An amount of money as typed, to a fraction of a penny where it was typed
+// so (£2.655 an hour, a principal of £0.105), else in pounds and pence
+// (£100.10).
+QString typedMoney(double v)
 {
     return worked::typedText(v, [](double x) { return unitText<FormatCurrency>(x); });
 }
 
-// An amount of money as typed, in whole pennies (100.1 is 100.10 exactly,
-// not the single nearest it), the amount its money text shows.
+// An amount of money as typed, every figure of it: the decimal typed (100.1
+// is 100.1 exactly, not the single nearest it; 0.105 keeps its half penny).
+// What is paid from it is rounded once, to whole pennies.
 double pounds(double v)
 {
-    return PaidAmount(TypedDecimal(v));
-}
-
-// A single-precision value; beyond the single range it has none.
-WorkedResult single(double v)
-{
-    return singleResult(static_cast<double>(v));
+    return TypedDecimal(v);
 }
 
 double amountOf(const Paid& amount)
@@ -131,9 +127,9 @@ void PersonalFinance::DrawWagesAndSalaries()
     const Paid total = basic && standard && higher
                                    ? paid(amountOf(basic) + amountOf(standard) + amountOf(higher))
                                    : failedWith(basic ? (standard ? higher : standard) : basic);
-    const QString hourly = payRate(HourlyRate);
+    const QString hourly = typedMoney(HourlyRate);
 
-    figure(50, 20, QStringLiteral("Annual Salary = ") + money(single(AnnualSalary)), Blue);
+    figure(50, 20, QStringLiteral("Annual Salary = ") + typedMoney(AnnualSalary), Blue);
     int16_t end = fraction(50, 50, QStringLiteral("Gross monthly income"), Blue, true, QStringLiteral("Annual Salary"),
                            QStringLiteral("12"), true);
     figure(end + 10, 50, TrimBlanks(QStringLiteral(" = ") + money(gross)), Blue);
@@ -177,11 +173,11 @@ void PersonalFinance::DrawWagesAndSalaries()
           Black, false, 7);
 
     CalculationsPage page(*this, 234);
-    calcFraction(10, 25, QStringLiteral("Gross monthly income"), true, plain(AnnualSalary), QStringLiteral("12"),
+    calcFraction(10, 25, QStringLiteral("Gross monthly income"), true, typedPlain(AnnualSalary), QStringLiteral("12"),
                  TrimBlanks(QStringLiteral(" = ") + money(gross)));
     calcTextInside(10, 50,
                    QStringLiteral("Net monthly income = ") + plain(gross) + QStringLiteral(" - ")
-                       + plain(MonthlyDeductions) + QStringLiteral(" = ") + money(net));
+                       + typedPlain(MonthlyDeductions) + QStringLiteral(" = ") + money(net));
     DrawLine(0, 10, 80, -1, 410, 80, worked::CalcColour);
     calcTextInside(10, 100,
                    QStringLiteral("Normal weekly wage = ") + shown(BasicHours) + Times + hourly + QStringLiteral(" = ")
@@ -207,7 +203,7 @@ void PersonalFinance::DrawValueAddedTax()
         TotalCost = static_cast<double>(*total);
 
     rules(Cyan, 25, 115, 330);
-    figure(50, 50, QStringLiteral("Cost of product or service = ") + money(single(ProductCost)), DarkBlue);
+    figure(50, 50, QStringLiteral("Cost of product or service = ") + typedMoney(ProductCost), DarkBlue);
     figure(50, 75, QStringLiteral("VAT is charged at ") + shown(VatRate) + QStringLiteral("%"), Red);
     const int16_t end = fraction(50, 180, QStringLiteral("Amount of VAT to be added"), Blue, true,
                                  QStringLiteral("Cost of product or service"), QStringLiteral("100"), true);
@@ -216,10 +212,10 @@ void PersonalFinance::DrawValueAddedTax()
     figure(50, 260, QStringLiteral("Total cost = Cost of product or service + VAT = ") + money(total), DarkGreen);
 
     CalculationsPage page(*this, 100);
-    calcFraction(10, 25, QStringLiteral("Amount of VAT to be added"), true, plain(ProductCost), QStringLiteral("100"),
+    calcFraction(10, 25, QStringLiteral("Amount of VAT to be added"), true, typedPlain(ProductCost), QStringLiteral("100"),
                  QStringLiteral("\u00D7 ") + typedPlain(VatRate) + QStringLiteral(" = ") + money(vat));
     calcText(10, 60,
-             QStringLiteral("Total cost = ") + plain(ProductCost) + QStringLiteral(" + ") + plain(vat)
+             QStringLiteral("Total cost = ") + typedPlain(ProductCost) + QStringLiteral(" + ") + plain(vat)
                  + QStringLiteral(" = ") + money(total));
 }
 
@@ -232,9 +228,9 @@ void PersonalFinance::DrawHirePurchase()
     const Paid saving = credit ? paid(amountOf(credit) - pounds(CashPrice)) : failedWith(credit);
 
     rules(Yellow, 25, 160, 360);
-    figure(50, 50, QStringLiteral("Cash Price of product = ") + money(single(CashPrice)), DarkRed);
+    figure(50, 50, QStringLiteral("Cash Price of product = ") + typedMoney(CashPrice), DarkRed);
     figure(50, 75, QStringLiteral("Percentage Deposit = ") + shown(DepositPercent) + QStringLiteral("%"), DarkMagenta);
-    figure(50, 100, QStringLiteral("Monthly Repayment = ") + money(single(MonthlyRepayment)), DarkYellow);
+    figure(50, 100, QStringLiteral("Monthly Repayment = ") + typedMoney(MonthlyRepayment), DarkYellow);
     figure(50, 125, QStringLiteral("No. of Monthly Repayments = ") + shown(RepaymentMonths), DarkCyan);
     const int16_t end = fraction(50, 200, QStringLiteral("Deposit"), Blue, true, QStringLiteral("cash price of product"),
                                  QStringLiteral("100"), true, 10);
@@ -247,17 +243,17 @@ void PersonalFinance::DrawHirePurchase()
            10);
 
     CalculationsPage page(*this, 167);
-    calcFraction(10, 25, QStringLiteral("Deposit"), true, plain(CashPrice), QStringLiteral("100"),
+    calcFraction(10, 25, QStringLiteral("Deposit"), true, typedPlain(CashPrice), QStringLiteral("100"),
                  QStringLiteral("\u00D7 ") + typedPlain(DepositPercent) + QStringLiteral(" = ") + money(deposit));
     calcText(10, 50,
-             QStringLiteral("Total of repayments = ") + plain(RepaymentMonths) + Times + plain(MonthlyRepayment)
+             QStringLiteral("Total of repayments = ") + plain(RepaymentMonths) + Times + typedPlain(MonthlyRepayment)
                  + QStringLiteral(" = ") + money(repayments));
     calcText(10, 75,
              QStringLiteral("Credit price = ") + plain(deposit) + QStringLiteral(" + ") + plain(repayments)
                  + QStringLiteral(" = ") + money(credit));
     calcTextInside(10, 100,
                    QStringLiteral("Saving for cash payment = ") + plain(credit) + QStringLiteral(" - ")
-                       + plain(CashPrice) + QStringLiteral(" = ") + money(saving));
+                       + typedPlain(CashPrice) + QStringLiteral(" = ") + money(saving));
 }
 
 void PersonalFinance::DrawSimpleInterest()
@@ -268,7 +264,7 @@ void PersonalFinance::DrawSimpleInterest()
     const Paid amount = interest ? paid(amountOf(interest) + pounds(Principal)) : failedWith(interest);
 
     rules(Magenta, 25, 125, 295);
-    figure(50, 50, QStringLiteral("Amount Invested (Principal) = ") + money(single(Principal)), DarkBlue);
+    figure(50, 50, QStringLiteral("Amount Invested (Principal) = ") + typedMoney(Principal), DarkBlue);
     figure(50, 75, QStringLiteral("Interest per annum (Rate) = ") + shown(InterestRate) + QStringLiteral("%"),
            DarkGreen);
     figure(50, 100, QStringLiteral("Period of Investment (Years) = ") + years, DarkCyan);
@@ -283,10 +279,10 @@ void PersonalFinance::DrawSimpleInterest()
 
     CalculationsPage page(*this, 100);
     calcFraction(10, 25, QStringLiteral("Simple Interest"), true,
-                 plain(Principal) + Times + typedPlain(InterestRate) + Times + plain(InvestmentYears), QStringLiteral("100"),
+                 typedPlain(Principal) + Times + typedPlain(InterestRate) + Times + plain(InvestmentYears), QStringLiteral("100"),
                  TrimBlanks(QStringLiteral(" = ") + money(interest)));
     calcTextInside(10, 60,
-                   QStringLiteral("End of year ") + years + QStringLiteral(". = ") + plain(Principal)
+                   QStringLiteral("End of year ") + years + QStringLiteral(". = ") + typedPlain(Principal)
                        + QStringLiteral(" + ") + plain(interest) + QStringLiteral(" = ") + money(amount));
 }
 
@@ -296,20 +292,22 @@ void PersonalFinance::DrawCurrencyConversion()
     // The dollars paid as they stand in pennies: 24685 × 53.45 is
     // 1319413.25, whose single's shortest decimal reads 1319413.2.
     const QString dollarText = dollars ? worked::exactText(*dollars, decimalText) : dollars.failure;
-    // The check back divides the dollars paid by the rate, worked as a step
-    // from their true values; without a rate it has no answer.
+    // The check back divides the dollars the sterling is worth, before they
+    // are paid to the cent, by the rate: it comes back to the sterling as
+    // typed ($0.168 / 1.60 = £0.105, where the $0.17 paid give £0.11).  It
+    // is worked as a step from their true values; without a rate it has no
+    // answer.
     const double rate = asTyped(ExchangeRate);
-    const double dollarsPaid = PaidAmount(pounds(SterlingAmount) * rate);
+    const double worth = pounds(SterlingAmount) * rate;
     const worked::StepTexts back =
         !dollars || rate == 0
             ? worked::StepTexts::failed({plain(dollars), typedPlain(ExchangeRate)},
                                         dollars ? undefinedText() : plain(dollars))
-            : worked::step({dollarsPaid, worked::typed(rate)}, [](const double* v) { return v[0] / v[1]; },
-                           dollarsPaid / rate,
-                           [](double v) { return money(singleResult(v)); });
+            : worked::step({worth, worked::typed(rate)}, [](const double* v) { return v[0] / v[1]; },
+                           worth / rate, typedMoney);
 
     rules(Green, 25, 115, 250);
-    figure(50, 50, QStringLiteral("Currency in Sterling = ") + money(single(SterlingAmount)), DarkCyan);
+    figure(50, 50, QStringLiteral("Currency in Sterling = ") + typedMoney(SterlingAmount), DarkCyan);
     figure(50, 75, QStringLiteral("US dollar exchange rate ") + shown(ExchangeRate), Blue);
     figure(100, 150, QStringLiteral("US Dollars = Sterling") + Times + QStringLiteral("exchange rate = $") + dollarText,
            DarkRed, 10);
@@ -319,7 +317,7 @@ void PersonalFinance::DrawCurrencyConversion()
 
     CalculationsPage page(*this, 100);
     calcText(10, 25,
-             QStringLiteral("US Dollars = ") + plain(SterlingAmount) + Times + typedPlain(ExchangeRate)
+             QStringLiteral("US Dollars = ") + typedPlain(SterlingAmount) + Times + typedPlain(ExchangeRate)
                  + QStringLiteral(" = $") + dollarText);
 }
 
@@ -350,10 +348,10 @@ void PersonalFinance::DrawIncomeTax()
     const QString highRate = shown(HigherTaxRate);
 
     DrawRule(10, LightGrey);
-    figure(50, 20, QStringLiteral("Monthly Income = ") + money(single(MonthlyIncome)), DarkRed);
-    figure(50, 50, QStringLiteral("Personal Tax Allowance = ") + money(single(PersonalAllowance)), DarkCyan);
+    figure(50, 20, QStringLiteral("Monthly Income = ") + typedMoney(MonthlyIncome), DarkRed);
+    figure(50, 50, QStringLiteral("Personal Tax Allowance = ") + typedMoney(PersonalAllowance), DarkCyan);
     figure(50, 80, QStringLiteral("Lower Tax Rate = ") + lowRate + QStringLiteral("%"), Blue);
-    figure(50, 110, QStringLiteral("Lower Tax Band = ") + money(single(LowerTaxBand)), Blue);
+    figure(50, 110, QStringLiteral("Lower Tax Band = ") + typedMoney(LowerTaxBand), Blue);
     figure(50, 140, QStringLiteral("Higher Tax Rate = ") + highRate + QStringLiteral("%"), DarkYellow);
     DrawRule(165, LightGrey);
     figure(70, 190, QStringLiteral("Annual income = monthly income \u00D7 12 = ") + money(annual), DarkMagenta);
@@ -372,7 +370,7 @@ void PersonalFinance::DrawIncomeTax()
     DrawRule(360, LightGrey);
 
     CalculationsPage page(*this, 200);
-    calcText(10, 25, QStringLiteral("Annual income = ") + plain(MonthlyIncome) + QStringLiteral(" \u00D7 12 = ") + money(annual));
+    calcText(10, 25, QStringLiteral("Annual income = ") + typedPlain(MonthlyIncome) + QStringLiteral(" \u00D7 12 = ") + money(annual));
     // An income below the allowance leaves nothing to tax: no subtraction
     // gives that 0, so the line says why.
     // That sentence is too long for one line of the page: it breaks after
@@ -382,21 +380,21 @@ void PersonalFinance::DrawIncomeTax()
     if (belowAllowance) {
         calcTextInside(10, y,
                        QStringLiteral("Annual income ") + plain(annual)
-                           + QStringLiteral(" is below the personal allowance of ") + plain(PersonalAllowance)
+                           + QStringLiteral(" is below the personal allowance of ") + typedPlain(PersonalAllowance)
                            + QStringLiteral(","));
         y += 18;
         calcText(10, y, QStringLiteral("so taxable income = ") + money(taxable));
     } else {
         calcText(10, y,
-                 QStringLiteral("Taxable income = ") + plain(annual) + QStringLiteral(" -  ") + plain(PersonalAllowance)
+                 QStringLiteral("Taxable income = ") + plain(annual) + QStringLiteral(" -  ") + typedPlain(PersonalAllowance)
                      + QStringLiteral(" = ") + money(taxable));
     }
     const auto below = [&](int offset) { return static_cast<int16_t>(y + offset); };
     calcFraction(10, below(35), QStringLiteral("Tax @ ") + lowRate + QStringLiteral("%"), true,
-                 reachesBand ? plain(LowerTaxBand) : plain(taxable), QStringLiteral("100"),
+                 reachesBand ? typedPlain(LowerTaxBand) : plain(taxable), QStringLiteral("100"),
                  QStringLiteral("\u00D7 ") + typedPlain(LowerTaxRate) + QStringLiteral(" = ") + money(lower));
     calcFraction(10, below(70), QStringLiteral("Tax @ ") + highRate + QStringLiteral("%"), true,
-                 aboveBand ? plain(taxable) + QStringLiteral(" - ") + plain(LowerTaxBand) : QStringLiteral("0"),
+                 aboveBand ? plain(taxable) + QStringLiteral(" - ") + typedPlain(LowerTaxBand) : QStringLiteral("0"),
                  QStringLiteral("100"),
                  QStringLiteral("\u00D7 ") + typedPlain(HigherTaxRate) + QStringLiteral(" = ") + money(higher));
     calcTextInside(10, below(100),

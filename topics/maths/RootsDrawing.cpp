@@ -65,12 +65,24 @@ void Roots::DrawSquareRoot()
     printExample({{425, 240, "Example.", true}, {425, 285, "Equation Editor.", true}, {425, 305, "Sqr(27)"}});
     root(425, 260, 8, QStringLiteral("5.196"), DarkGrey, true, QStringLiteral("27"), false);
 
-    // The check squares the root as it is printed, so it multiplies out.
+    // The check squares the root with the fewest figures, never fewer than
+    // its short text's, that give the number as typed (0.16949324 squared
+    // is 0.02872796, where the seven figures of 0.1694932 give 0.02872794).
     CalculationsPage page(*this, 148);
     worked::calcText(10, 25, QStringLiteral("Check."));
-    const QString printed = rootText(r, ShortText);
-    worked::calcText(10, 50, r ? QStringLiteral("= ") + printed + Times + printed + QStringLiteral(" = ") + d
-                               : QStringLiteral("= ") + printed);
+    if (r) {
+        const double trueRoot = std::sqrt(N);
+        QString printed = ShortText(trueRoot);
+        for (int figures = worked::printedFigures(printed); figures <= 15; ++figures) {
+            printed = worked::figuresText(trueRoot, figures);
+            const double shown = printed.toDouble();
+            if (worked::workedGives(shown * shown, d))
+                break;
+        }
+        worked::calcText(10, 50, QStringLiteral("= ") + printed + Times + printed + QStringLiteral(" = ") + d);
+    } else {
+        worked::calcText(10, 50, QStringLiteral("= ") + rootText(r, ShortText));
+    }
 }
 
 void Roots::DrawRootOfProduct()

@@ -176,7 +176,7 @@ std::optional<CompoundMeasures::Sheet> CompoundMeasures::sheet(int subTopic) con
         const double hours = SpeedTime / SecondsPerHour;
         const WorkedResult speed = quotientResult(SpeedDistance, hours);
         Sheet s = styledSheet(3, QStringLiteral("Distance = ") + worked::typedText(SpeedDistance, milesText),
-                              QStringLiteral("Time = ") + timeText(SpeedTime));
+                              QStringLiteral("Time = ") + worked::typedText(SpeedTime, timeText));
         const StepTexts step =
             speed ? worked::step({worked::typed(SpeedDistance), hours},
                                  [](const double* v) { return v[0] / v[1]; }, SpeedDistance / hours,
@@ -192,7 +192,7 @@ std::optional<CompoundMeasures::Sheet> CompoundMeasures::sheet(int subTopic) con
         const double hours = InSingleRange(DistanceTime / SecondsPerHour);
         const WorkedResult distance = productResult(hours, DistanceSpeed);
         Sheet s = styledSheet(4, QStringLiteral("S = ") + worked::typedText(DistanceSpeed, mphText),
-                              QStringLiteral("T = ") + timeText(DistanceTime));
+                              QStringLiteral("T = ") + worked::typedText(DistanceTime, timeText));
         s.resultName = QStringLiteral("D = S \u00D7 T");
         s.resultValue = Equals + resultText(distance, milesText);
         // The speed and time as typed, the distance from them in full.

@@ -40,6 +40,13 @@ QString num(double value)
     return numberText(value);
 }
 
+// A typed value as a plain number with every figure typed (0.10001, where
+// num prints 0.10): an operand of a step that could not be worked.
+QString typedNum(double value)
+{
+    return typedText(value, worked::plainNumber);
+}
+
 int16_t whole(double value)
 {
     return clampToInt16(roundHalfEven(value));
@@ -185,10 +192,6 @@ QString forceInFull(double newtons, double error)
         return shown;
     return numberInFull(newtons, error) + Equals + shown;
 }
-QString forceInFull(double newtons)
-{
-    return forceInFull(newtons, 1e-15 * std::abs(newtons));
-}
 
 // The difference F2 - F1 in full, every figure down to its forces' own
 // double error (1E+12 - 0.1 is 999999999999.9, not 1000000000000) and below
@@ -201,20 +204,6 @@ QString differenceInFull(double f2, double f1)
     const double digit = std::min(lastPlaceInFull(f1), lastPlaceInFull(f2));
     const double error = 1e-15 * std::max({std::abs(difference), std::abs(f1), std::abs(f2)});
     return forceInFull(difference, std::min(error, digit / 10));
-}
-
-// A distance's text on the drawing, as a force's: "1.001 = 1m" for a
-// typed 100.1cm, the number in metres, the unit the moments are worked in.
-// A distance shown in cm stays as it is: it names no value in metres.
-QString lengthInFull(double centimetres)
-{
-    const QString shown = worked::displayText(centimetres, lengthText);
-    if (!std::isfinite(InSingleRange(centimetres)) || !shown.endsWith(QLatin1Char('m'))
-        || shown.endsWith(QStringLiteral("cm")) || shown.endsWith(QStringLiteral("mm"))
-        || shown.endsWith(QStringLiteral("km")) || worked::shownValue(centimetres, lengthText) == centimetres)
-        return shown;
-    const double metres = centimetres / 100;
-    return numberInFull(metres, 1e-15 * std::abs(metres)) + Equals + shown;
 }
 
 // Whether two moments balance: equal but for the rounding of their work.
@@ -435,13 +424,13 @@ void Machines::DrawMomentOfForce()
         moment ? step({worked::typed(MomentForce), worked::typed(BarLength)},
                       [](const double* v) { return v[0] * v[1] / 100; },
                       static_cast<double>(BarLength) / 100 * MomentForce, torqueText)
-               : StepTexts::failed({num(MomentForce), num(BarLength)}, moment.failure);
+               : StepTexts::failed({typedNum(MomentForce), typedNum(BarLength)}, moment.failure);
     const QString momentText = momentStep.result;
 
     DrawLine(0, 110, 100, 0, 350, 10, DarkCyan, QStringLiteral("BFS"));
     DrawPivot(110, 112, Black, QStringLiteral("Pivot point"));
-    DrawForceArrow(460, 100, Red, QStringLiteral("Applied force"), forceText(MomentForce), 0, 0);
-    DrawHorizontalDimension(110, 137, 172, Blue, lengthText(BarLength), -1, -1);
+    DrawForceArrow(460, 100, Red, QStringLiteral("Applied force"), typedText(MomentForce, forceText), 0, 0);
+    DrawHorizontalDimension(110, 137, 172, Blue, typedText(BarLength, lengthText), -1, -1);
     DrawCircle(2, 110, 110, 350, Black, 345 * RadiansPerDegree, 0);
     DrawCircle(2, 460, 100, 50, DarkYellow, 90 * RadiansPerDegree, 180 * RadiansPerDegree);
     DrawWedge(445, 185, 45, Black, 10);
@@ -470,8 +459,8 @@ void Machines::DrawMomentsInEquilibrium()
     const Equilibrium e = equilibrium(l1, d1, d2);
     // The beam is drawn to scale: the pivot and the load stand where the
     // distances put them (both at the beam's start when it has no length).
-    const QString d1Text = QStringLiteral("d1 = ") + lengthInFull(asTyped(d1));
-    const QString d2Text = QStringLiteral("d2 = ") + lengthInFull(asTyped(d2));
+    const QString d1Text = QStringLiteral("d1 = ") + typedText(d1, lengthText);
+    const QString d2Text = QStringLiteral("d2 = ") + typedText(d2, lengthText);
     const int16_t p = e.pivotX == 0 && e.loadX == 0 ? int16_t{65} : e.pivotX;
     const int16_t q = e.pivotX == 0 && e.loadX == 0 ? int16_t{65} : e.loadX;
     // The forces and the moments worked from the values as typed, in full,
@@ -500,12 +489,12 @@ void Machines::DrawMomentsInEquilibrium()
     DrawLine(0, 42, 147, 0, 480, 10, Black, QStringLiteral("BF"));
     DrawLine(0, 40, 145, 0, 480, 10, DarkMagenta, QStringLiteral("BF"));
     DrawPivot(p, 157, Black, QString());
-    DrawHorizontalDimension(65, 130, 214, Blue, QStringLiteral("L1 = ") + lengthText(l1), -1, -1);
+    DrawHorizontalDimension(65, 130, 214, Blue, QStringLiteral("L1 = ") + typedText(l1, lengthText), -1, -1);
     DrawLine(2, 65, 40, 0, 0, 155, DarkGrey);
     DrawLine(2, 495, 40, 0, 0, 105, DarkGrey);
     DrawLine(2, q, 155, 0, 0, 105, DarkGrey);
-    DrawForceArrow(65, 40, Red, QStringLiteral("Pull F1"), forceText(f1), -1, 0);
-    DrawForceArrow(q, 275, Red, QStringLiteral("Load F2"), forceText(f2), 0, 0);
+    DrawForceArrow(65, 40, Red, QStringLiteral("Pull F1"), typedText(f1, forceText), -1, 0);
+    DrawForceArrow(q, 275, Red, QStringLiteral("Load F2"), typedText(f2, forceText), 0, 0);
     // F3 is the difference F2 - F1: negative when F1 is the larger.
     DrawForceArrow(495, 40, Red, QStringLiteral("Pull F3"), f3Step.shown, -1, 0);
 
@@ -524,7 +513,7 @@ void Machines::DrawMomentsInEquilibrium()
                                Segment{{40, 145}, {520, 145}}, Segment{{40, 157}, {520, 157}}},
                               {}};
     const double loadTextWidth =
-        std::max(nameSize(QStringLiteral("Load F2")).width(), nameSize(forceText(f2)).width());
+        std::max(nameSize(QStringLiteral("Load F2")).width(), nameSize(typedText(f2, forceText)).width());
     figure.taken = {QRectF(p - 22, 157, 44, 31), QRectF(q + 3, 200, loadTextWidth, 32), QRectF(q - 12, 232, 24, 45)};
     // "Pivot point" under the pivot, moved along its row where the load's
     // line would run through it.
@@ -584,22 +573,39 @@ void Machines::DrawMomentsInEquilibrium()
     else
         label(270, 10, QStringLiteral("The resultant forces are not in balance."), DarkGreen, true);
     // The rows of forces stand at x 20, or right of the load's arrow and its
-    // texts where the load hangs over them.
-    const auto boldWidth = [](const QString& text) { return static_cast<double>(MarkupWidth(text, 8, true).value_or(0)); };
-    const double rowsWidth =
-        std::max(boldWidth(QStringLiteral("F2 = F1 + F3")), 65.0) + 5
-        + std::max({boldWidth(Equals + forceInFull(typedF1)), boldWidth(Equals + forceInFull(typedF2)),
-                    boldWidth(Equals + differenceInFull(typedF2, typedF1))});
-    const double loadRight = q + 5 + loadTextWidth + 10;
-    const int16_t rowX = q - 14 < 20 + rowsWidth ? whole(std::max(20.0, loadRight)) : int16_t{20};
-    const auto row = [rowX](Int16 y, const QString& formula, const QString& shown) {
-        const int16_t end = label(rowX, y, formula, DarkMagenta, true);
-        label(std::max<int16_t>(static_cast<int16_t>(rowX + 70), static_cast<int16_t>(end + 5)), y, Equals + shown,
-              DarkMagenta, true);
+    // texts where the load hangs over them; a size or two smaller where long
+    // values would reach the load or the picture's edge, on the side with the
+    // more room where none holds them.
+    const QStringList shownForces = {Equals + typedText(f1, signedForceText), Equals + typedText(f2, signedForceText),
+                                     Equals + differenceInFull(typedF2, typedF1)};
+    const auto rowsWidth = [&shownForces](int16_t size) {
+        return std::max<double>(WidestText({QStringLiteral("F2 = F1 + F3")}, size, true), 65.0) + 5
+               + WidestText(shownForces, size, true);
     };
-    row(230, QStringLiteral("F1 = F2 - F3"), forceInFull(typedF1));
-    row(245, QStringLiteral("F2 = F1 + F3"), forceInFull(typedF2));
-    row(260, QStringLiteral("F3 = F2 - F1"), differenceInFull(typedF2, typedF1));
+    const double loadRight = q + 5 + loadTextWidth + 10;
+    const double rightEdge = PictureRightEdge();
+    int16_t rowSize = 8;
+    int16_t rowX = 20;
+    for (;; --rowSize) {
+        const double width = rowsWidth(rowSize);
+        if (q - 14 >= 20 + width) {
+            rowX = 20;
+            break;
+        }
+        if (loadRight + width <= rightEdge || rowSize == 6) {
+            rowX = loadRight + width <= rightEdge || rightEdge - loadRight >= q - 34 ? whole(std::max(20.0, loadRight))
+                                                                                   : int16_t{20};
+            break;
+        }
+    }
+    const auto row = [rowX, rowSize](Int16 y, const QString& formula, const QString& shown) {
+        const int16_t end = label(rowX, y, formula, DarkMagenta, true, rowSize);
+        label(std::max<int16_t>(static_cast<int16_t>(rowX + 70), static_cast<int16_t>(end + 5)), y, shown,
+              DarkMagenta, true, rowSize);
+    };
+    row(230, QStringLiteral("F1 = F2 - F3"), shownForces[0]);
+    row(245, QStringLiteral("F2 = F1 + F3"), shownForces[1]);
+    row(260, QStringLiteral("F3 = F2 - F1"), shownForces[2]);
     label(20, 285, QStringLiteral("Clockwise Moment about pivot = F1 \u00D7 d1 + F2 \u00D7 d2 = ") + cw.result,
           DarkYellow, true);
     label(20, 300, QStringLiteral("Anti-Clockwise Moment = F3 \u00D7 (L1 - D1) = ") + acw.result, DarkBlue, true);
@@ -614,15 +620,16 @@ void Machines::DrawMomentsInEquilibrium()
     calcText(10, 75,
              QStringLiteral("F3 = ") + f3Step.operands[0] + QStringLiteral(" - ") + f3Step.operands[1]
                  + f3Step.tail());
-    // The moment rows are long: a smaller size where our fonts run past the page.
-    const auto fittedRow = [](Int16 y, const QString& text) {
-        label(10, y, text, CalcColour, false, FitSizeCode(10, {text}, TextSize, false, 6));
-    };
-    fittedRow(100, QStringLiteral("Clockwise Moment about pivot = ") + cw.operands[0] + Times + cw.operands[1]
-                       + QStringLiteral(" + ") + cw.operands[2] + Times + cw.operands[3] + Equals + cw.result);
-    fittedRow(125, QStringLiteral("Anti-Clockwise Moment = ") + acw.operands[0] + QStringLiteral(" \u00D7 (")
-                       + acw.operands[1] + QStringLiteral(" - ") + acw.operands[2] + QStringLiteral(") = ")
-                       + acw.result);
+    // The moment rows are long: a smaller size where our fonts run past the
+    // page, and the working on a row of its own under the moment's name
+    // where even the smallest size does not hold both (tiny distances print
+    // many figures).
+    const int16_t cwEnd = calcNamedRow(10, 100, QStringLiteral("Clockwise Moment about pivot"),
+                                       cw.operands[0] + Times + cw.operands[1] + QStringLiteral(" + ") + cw.operands[2]
+                                           + Times + cw.operands[3] + Equals + cw.result);
+    calcNamedRow(10, static_cast<int16_t>(cwEnd + 25), QStringLiteral("Anti-Clockwise Moment"),
+                 acw.operands[0] + QStringLiteral(" \u00D7 (") + acw.operands[1] + QStringLiteral(" - ")
+                     + acw.operands[2] + QStringLiteral(") = ") + acw.result);
 }
 
 // ---- Sub-topic 2: torque -------------------------------------------------------------------
@@ -642,7 +649,7 @@ void Machines::DrawTorque()
     const StepTexts torqueStep =
         torque ? step({worked::typed(PulleyForceA), raMetres}, [](const double* v) { return v[0] * v[1]; },
                       trueTorque, torqueText)
-               : StepTexts::failed({num(PulleyForceA), num(ra / 100)}, torque.failure);
+               : StepTexts::failed({typedNum(PulleyForceA), num(ra / 100)}, torque.failure);
     const StepTexts forceBStep =
         torque && forceB ? worked::step({trueTorque, rbMetres}, [](const double* v) { return v[0] / v[1]; },
                                         trueTorque / rbMetres, {forceText, worked::ResultForm::Restated})
@@ -650,9 +657,9 @@ void Machines::DrawTorque()
     const QString forceBShown = forceB ? forceBStep.shown : forceBStep.result;
     // The force and the radii the torque and force B are named from, in
     // full where their display texts round them ("1.002 = 1m" for 100.2cm).
-    const QString forceAText = QStringLiteral("Force A = ") + forceInFull(asTyped(PulleyForceA));
-    const QString raText = QStringLiteral("Pulley radius Ra = ") + lengthInFull(asTyped(ra));
-    const QString rbText = QStringLiteral("Pulley radius Rb = ") + lengthInFull(asTyped(rb));
+    const QString forceAText = QStringLiteral("Force A = ") + typedText(PulleyForceA, signedForceText);
+    const QString raText = QStringLiteral("Pulley radius Ra = ") + typedText(ra, lengthText);
+    const QString rbText = QStringLiteral("Pulley radius Rb = ") + typedText(rb, lengthText);
     const QString torqueLine =
         QStringLiteral("Continuous Torque on Pulley A (Torque A) = Force A \u00D7 Ra = ") + torqueStep.result;
     // The torque and force B named apart from force A: "... Pulley A =
@@ -664,7 +671,7 @@ void Machines::DrawTorque()
     label(20, 40, raText, Red, true);
     label(20, 60, rbText, Blue, true);
 
-    const ShaftPulley a{0, Blue, QStringLiteral("Ra"), true, true, DarkRed, forceText(PulleyForceA),
+    const ShaftPulley a{0, Blue, QStringLiteral("Ra"), true, true, DarkRed, typedText(PulleyForceA, forceText),
                         QStringLiteral("Force A")};
     const ShaftPulley b{0, Red, QStringLiteral("Rb"), true, false, DarkBlue, forceBShown, QStringLiteral("Force B")};
     // The texts round the pulleys, by their measured widths: the fraction's
@@ -683,8 +690,12 @@ void Machines::DrawTorque()
     label(end + 10, 295, forceBValue, Red, true);
 
     CalculationsPage page(*this, 148);
-    calcTextInside(10, 25, QStringLiteral("Continuous Torque on Pulley A (Torque A) = ") + torqueStep.operands[0] + Times
-                         + torqueStep.operands[1] + Equals + torqueStep.result);
+    // The torque's working under its name where a long product and result
+    // do not fit beside it; force B's row moves down with it.
+    const int16_t torqueEnd = calcNamedRow(10, 25, QStringLiteral("Continuous Torque on Pulley A (Torque A)"),
+                                           torqueStep.operands[0] + Times + torqueStep.operands[1] + Equals
+                                               + torqueStep.result);
+    const auto forceBY = static_cast<int16_t>(torqueEnd + 35);
     // The row names force B in full where its value then stays on the page,
     // else in short (a long value of many figures).
     const QString forceBTail = forceBStep.tail();
@@ -695,7 +706,7 @@ void Machines::DrawTorque()
     const QString rowName = FitRightEdge(10, static_cast<int16_t>(std::min(rowWidth, 32000)), 4) == 10
                                 ? forceBName
                                 : QStringLiteral("Force on Pulley B");
-    calcFraction(10, 60, rowName, true, forceBStep.operands[0], forceBStep.operands[1], forceBTail);
+    calcFraction(10, forceBY, rowName, true, forceBStep.operands[0], forceBStep.operands[1], forceBTail);
 }
 
 // ---- Sub-topic 3: the lever ---------------------------------------------------------------------
@@ -753,7 +764,7 @@ void Machines::sub3()
     // The distances as typed: the advantage d2 / d1 is worked from them.
     distance(65, x1, DarkCyan, QStringLiteral("d1 = ") + typedText(d1, lengthText), true);
     distance(x1 + 65, x2, Blue, QStringLiteral("d2 = ") + typedText(d2, lengthText), false);
-    DrawForceArrow(65, 133, Red, QStringLiteral("Load"), massText(Load), 0, -1);
+    DrawForceArrow(65, 133, Red, QStringLiteral("Load"), typedText(Load, massText), 0, -1);
     DrawLine(12, 65, 135, 0, 430, 0, DarkGreen);
     DrawForceArrow(495, 133, DarkBlue, QStringLiteral("Effort"), effortShown, 0, -1);
 
@@ -787,7 +798,7 @@ void Machines::sub3()
             ? worked::step({trueWeight, worked::typed(d1), worked::typed(d2)},
                            [](const double* v) { return v[0] * v[1] / v[2]; }, trueWeight * d1 / d2,
                            {forceText, worked::ResultForm::Restated})
-            : StepTexts::failed({resultNumber(weight), num(d1), num(d2)}, weight ? effort.failure : weight.failure);
+            : StepTexts::failed({resultNumber(weight), typedNum(d1), typedNum(d2)}, weight ? effort.failure : weight.failure);
     calcFraction(10, 60, QStringLiteral("Effort"), true, effortStep.operands[0] + Times + effortStep.operands[1],
                  effortStep.operands[2],
                  effortStep.tail());
@@ -835,14 +846,18 @@ void Machines::DrawInclinedPlane()
     const bool shownFound = !shown.advantage.isEmpty();
     // The page's effort restates the effort the picture prints (87.557 =
     // 87.56N), with the advantage it carries.
+    // A whole number stands for hundredths (1000 is 1000.00): one the
+    // effort only nearly reads as (1000 for 1000.0327) is not carried.
     StepOptions effortOptions(forceText, worked::ResultForm::Restated);
-    if (shownFound)
+    const bool carriesWhole = !shown.effortNumber.contains(u'.') && !shown.effortNumber.contains(u'E');
+    if (shownFound
+        && (!carriesWhole || std::abs(shown.effortNumber.toDouble() - asTyped(Load) / trueAdvantage) < 0.005))
         effortOptions.carriedNumber = shown.effortNumber;
     const StepTexts effortStep =
         effortWorked ? worked::step({worked::typed(Load), trueAdvantage},
                                     [](const double* v) { return v[0] * (1 / v[1]); },
                                     asTyped(Load) / trueAdvantage, effortOptions)
-                     : StepTexts::failed({num(Load), resultNumber(advantage)}, resultText(effort, forceText));
+                     : StepTexts::failed({typedNum(Load), resultNumber(advantage)}, resultText(effort, forceText));
     // Else the advantage as the page's effort step carries it.
     const QString effortText =
         shownFound ? shown.effort : (effortWorked ? effortStep.shown : resultText(effort, forceText));
@@ -909,7 +924,7 @@ void Machines::DrawInclinedPlane()
     const StepTexts heightStep =
         height ? step({worked::typed(length), static_cast<double>(sine)},
                       [](const double* v) { return v[0] * v[1]; }, static_cast<double>(length) * sine, inCm)
-               : StepTexts::failed({num(length), num(sine)}, height.failure);
+               : StepTexts::failed({typedNum(length), num(sine)}, height.failure);
     calcText(10, 20, QStringLiteral("Height of inclined = ") + heightStep.operands[0] + Times + heightStep.operands[1]
                          + Equals + heightStep.result);
     // Both quotients worked to the advantage's true value, the effort and
@@ -919,11 +934,11 @@ void Machines::DrawInclinedPlane()
     const StepTexts byEffort =
         advantage && !(effort && *effort == 0) ? step({worked::typed(Load), static_cast<double>(*effort)}, quotient,
                          static_cast<double>(length) / static_cast<double>(*height))
-                  : StepTexts::failed({num(Load), resultNumber(effort)}, advantage ? undefinedText() : advantageText);
+                  : StepTexts::failed({typedNum(Load), resultNumber(effort)}, advantage ? undefinedText() : advantageText);
     const StepTexts byHeight =
         advantage ? step({worked::typed(length), static_cast<double>(*height)}, quotient,
                          static_cast<double>(length) / static_cast<double>(*height))
-                  : StepTexts::failed({num(length), resultNumber(height)}, advantageText);
+                  : StepTexts::failed({typedNum(length), resultNumber(height)}, advantageText);
     x = calcFraction(10, 50, QStringLiteral("Mechanical Advantage "), true, byEffort.operands[0],
                      byEffort.operands[1], Equals + byEffort.result);
     // "or Length / Height" beside the first quotient, or on the row under it
@@ -960,12 +975,12 @@ void Machines::DrawScrewJack()
     const StepTexts advantageStep =
         advantage ? step({worked::typed(r), worked::typed(pitch)},
                          [](const double* v) { return 2 * std::numbers::pi * v[0] / v[1]; }, trueAdvantage, decimalText)
-                  : StepTexts::failed({num(r), num(pitch)}, advantage.failure);
+                  : StepTexts::failed({typedNum(r), typedNum(pitch)}, advantage.failure);
     const StepTexts loadStep =
         load ? worked::step({worked::typed(Effort), {trueAdvantage, decimalText}},
                             [](const double* v) { return v[0] * v[1]; }, trueAdvantage * Effort,
                             {forceText, worked::ResultForm::Restated})
-             : StepTexts::failed({num(Effort), advantageStep.result}, load.failure);
+             : StepTexts::failed({typedNum(Effort), advantageStep.result}, load.failure);
     const QString advantageShown = advantageStep.result;
     const QString loadShown = load ? loadStep.shown : loadStep.result;
     // The picture's advantage with the figures its "Load = Effort × MA"
@@ -975,7 +990,7 @@ void Machines::DrawScrewJack()
 
     DrawLine(3, 290, 305, 0, 0, -50, Black);
     DrawLine(3, 530, 305, 0, 0, -170, Black);
-    DrawHorizontalDimension(290, 305, 118, Red, QStringLiteral("Turning Radius r = ") + lengthText(r), -1, -1);
+    DrawHorizontalDimension(290, 305, 118, Red, QStringLiteral("Turning Radius r = ") + typedText(r, lengthText), -1, -1);
     for (int i = 1; i <= 12; ++i) {
         DrawLine(12, 230 + i, 90, 0, -8, -20, Black);
         DrawLine(12, 338 + i, 90, 0, 8, -20, Black);
@@ -1012,7 +1027,7 @@ void Machines::DrawScrewJack()
     DrawArrowDown(150, 215, Blue, 7);
     DrawArrowUp(150, 235, Blue, 7);
     // Right-aligned a few units clear of the jack's leg, however long the value.
-    PrintTextRightAligned(192, 217, QStringLiteral("Pitch = ") + lengthText(pitch), Blue, 8, 0);
+    PrintTextRightAligned(192, 217, QStringLiteral("Pitch = ") + typedText(pitch, lengthText), Blue, 8, 0);
     DrawForceArrow(290, 87, DarkGreen, QStringLiteral("Load Force"), loadShown, 0, -1);
     DrawCircle(13, 450, 180, 50, Black, 270 * RadiansPerDegree, 45 * RadiansPerDegree, 0.25);
     DrawArrowLeft(440, 190, Black, 12);
@@ -1046,7 +1061,7 @@ void Machines::DrawDualPulley()
         effort ? worked::step({worked::typed(Load), worked::typed(rb), worked::typed(ra)},
                               [](const double* v) { return v[0] * v[1] / v[2]; },
                               static_cast<double>(Load) * rb / ra, {forceText, worked::ResultForm::Restated})
-               : StepTexts::failed({num(Load), num(rb), num(ra)}, effort.failure);
+               : StepTexts::failed({typedNum(Load), typedNum(rb), typedNum(ra)}, effort.failure);
     const QString effortText = effort ? effortStep.shown : effortStep.result;
     const QString loadLine = QStringLiteral("Load = ") + typedText(Load, forceText);
     const QString raText = QStringLiteral("Pulley radius Ra = ") + typedText(ra, lengthText);
@@ -1058,7 +1073,7 @@ void Machines::DrawDualPulley()
 
     const ShaftPulley a{0, DarkGreen, QStringLiteral("Ra"), false, false, DarkBlue, effortText,
                         QStringLiteral("Effort")};
-    const ShaftPulley b{0, DarkYellow, QStringLiteral("Rb"), true, false, DarkRed, forceText(Load),
+    const ShaftPulley b{0, DarkYellow, QStringLiteral("Rb"), true, false, DarkRed, typedText(Load, forceText),
                         QStringLiteral("Load")};
     const auto boldWidth = [](const QString& text) { return static_cast<double>(MarkupWidth(text, 8, true).value_or(0)); };
     drawShaftPulleys(ra, rb, a, b,
@@ -1169,7 +1184,7 @@ void Machines::DrawMultiplePulleyBlock()
                             [](const double* v) { return v[0] * v[1]; },
                             static_cast<double>(n) * Machines::asTyped(effort),
                             {forceText, worked::ResultForm::Restated})
-             : StepTexts::failed({resultNumber(advantage), num(effort)}, load.failure);
+             : StepTexts::failed({resultNumber(advantage), typedNum(effort)}, load.failure);
     const QString advantageText = resultText(advantage, decimalText);
     const QString loadText = load ? loadStep.shown : loadStep.result;
     const int k = n / 2;
@@ -1213,7 +1228,7 @@ void Machines::DrawMultiplePulleyBlock()
     DrawHangingLoad(430, 252, loadText);
     // The effort the load is named from, in full where its display text
     // rounds it ("1002 = 1kN"), so that MA x Effort gives the load.
-    label(460, 255, QStringLiteral("Effort = ") + forceInFull(asTyped(effort)), Black);
+    label(460, 255, QStringLiteral("Effort = ") + typedText(effort, signedForceText), Black);
 
     label(10, 303, QStringLiteral("Mechanical Advantage abbreviated to (MA)"), Black);
     int16_t x = fraction(185, 100, QStringLiteral("MA"), DarkRed, true, QStringLiteral("No. Ropes \u00D7 Effort"),

@@ -533,12 +533,16 @@ void Machines::drawForceSumTexts(const ForceSums& s)
 namespace {
 
 // A component's worked row: "hc of F1 = Cos(48) x 15 = 10.04", the angle
-// and the force as typed; named apart from the force F1 itself.
+// and the force as typed; named apart from the force F1 itself.  A
+// component that is the whole force (along its own line) prints as the
+// force does, every figure typed: Cos(0) x 0.1005 = 0.1005, not 0.10.
 QString componentRow(size_t i, bool horizontal, double angle, double force, double component)
 {
     const Work work = horizontal ? Work([](const double* v) { return cosDegrees(v[0]) * v[1]; })
                                  : Work([](const double* v) { return sinDegrees(v[0]) * v[1]; });
-    const StepTexts t = step({typed(Machines::asTyped(angle)), typed(force)}, work, component);
+    const bool wholeForce = force != 0 && std::abs(component) == std::abs(force);
+    const Format format = wholeForce ? Format([](double v) { return typedText(v, plainNumber); }) : plainNumber;
+    const StepTexts t = step({typed(Machines::asTyped(angle)), typed(force)}, work, component, format);
     return (horizontal ? QStringLiteral("hc of F") : QStringLiteral("vc of F")) + QString::number(i + 1)
            + (horizontal ? QStringLiteral(" = Cos(") : QStringLiteral(" = Sin(")) + t.operands[0]
            + QStringLiteral(") \u00D7 ") + t.operands[1] + Equals + t.result;

@@ -209,9 +209,10 @@ void Machines::DrawBeltDrive()
         DrawArrowLeft(396, whole(0.8 * g.r2 + 150), Red, 8);
         // A diameter's value centred on its dimension, or beside it, away
         // from the pulleys, where the dimension is too short to hold it
-        // between its arrowheads.
+        // between its arrowheads or the value would reach the pulley's
+        // centre line, r units in from the dimension.
         const auto diameter = [](double x, double r, int32_t colour, const QString& text, int side) {
-            const bool inside = 2 * r >= 34;
+            const bool inside = 2 * r >= 34 && MarkupWidth(text, 8, false).value_or(0) / 2 + 2 <= r;
             DrawVerticalDimension(x, 150 + r, r - 8, colour, -1, inside ? text : QString(), -1, -1);
             if (inside)
                 return;

@@ -7,6 +7,7 @@
 #include "library/NumberText.h"
 #include "library/Primitives.h"
 #include "library/SingleSteps.h"
+#include "library/TextFitting.h"
 #include "library/TextPrinting.h"
 #include "library/UnitText.h"
 #include "library/WorkedText.h"
@@ -188,10 +189,10 @@ void MotionForce::DrawSpeedVelocityAcceleration()
     const QString accelerationShown =
         changeWorked ? exactText(changeNumberSize.toDouble(), changeSize) : resultText(acceleration, accelerationText);
 
-    label(250, 10, QStringLiteral("Distance = ") + lengthText(TravelDistance), DarkYellow);
-    label(250, 30, QStringLiteral("Time taken = ") + timeText(TravelTime), Blue);
-    label(250, 50, QStringLiteral("Initial speed = ") + velocityText(u), DarkGreen);
-    label(250, 70, QStringLiteral("Final speed = ") + velocityText(v), Magenta);
+    label(250, 10, QStringLiteral("Distance = ") + typedText(TravelDistance, lengthText), DarkYellow);
+    label(250, 30, QStringLiteral("Time taken = ") + typedText(TravelTime, timeText), Blue);
+    label(250, 50, QStringLiteral("Initial speed = ") + typedText(u, velocityText), DarkGreen);
+    label(250, 70, QStringLiteral("Final speed = ") + typedText(v, velocityText), Magenta);
 
     DrawCar(25, 40, Red);
     DrawCar(450, 40, Red);
@@ -324,8 +325,8 @@ void MotionForce::DrawDensity()
     const StepTexts densityRow =
         step({carried(mass, trueMass), typed(typedVolume)}, quotientOf, {density, trueMass / typedVolume}, densityText);
 
-    label(30, 20, QStringLiteral("Volume = ") + mensuration::volumeText(volume), DarkGreen);
-    label(30, 40, QStringLiteral("Substance = ") + decimalText(SubstanceDensity), DarkYellow);
+    label(30, 20, QStringLiteral("Volume = ") + typedText(volume, mensuration::volumeText), DarkGreen);
+    label(30, 40, QStringLiteral("Substance = ") + typedText(SubstanceDensity, decimalText), DarkYellow);
     label(-20, 185,
           QStringLiteral("Mass of substance (g) = Density of Substance") + Times + QStringLiteral("Volume = ")
               + massRow.result,
@@ -357,8 +358,9 @@ void MotionForce::DrawMomentum()
 {
     setCaption(subTopicCaption());
     const WorkedResult velocity = quotientResult(TravelDistance, TravelTime);
-    const QString timeShown = timeText(TravelTime);
-    const QString distanceShown = lengthText(TravelDistance);
+    // The distance and time as typed, every figure shown.
+    const QString timeShown = typedText(TravelTime, timeText);
+    const QString distanceShown = typedText(TravelDistance, lengthText);
     // Momentum in g m/s: the speed is held in cm/s.
     const WorkedResult momentum =
         velocity ? singleResult(static_cast<double>(*velocity) * BodyMass / 100) : failedWith(velocity);
@@ -412,8 +414,8 @@ void MotionForce::DrawMomentum()
     const QString& accelerationShown = changeStep.result;
     const QString& forceShown = forceStep.result;
 
-    label(60, 135, QStringLiteral("Initial speed = ") + velocityText(InitialSpeed), DarkGreen);
-    label(390, 135, QStringLiteral("Final speed = ") + velocityText(FinalSpeed), Magenta);
+    label(60, 135, QStringLiteral("Initial speed = ") + typedText(InitialSpeed, velocityText), DarkGreen);
+    label(390, 135, QStringLiteral("Final speed = ") + typedText(FinalSpeed, velocityText), Magenta);
     DrawLine(0, 65, 155, 0, 0, 25, Black);
     DrawLine(0, 490, 155, 0, 0, 25, Black);
     DrawHorizontalDimension(65, 180, 210, DarkYellow,
@@ -432,7 +434,7 @@ void MotionForce::DrawMomentum()
         s = (s + (10 - i)) * 1.5;
     }
 
-    label(350, 30, QStringLiteral("Mass = ") + massText(BodyMass), Blue, true, 10);
+    label(350, 30, QStringLiteral("Mass = ") + typedText(BodyMass, massText), Blue, true, 10);
     label(210, 110, QStringLiteral("Velocity = ") + velocityShown, DarkRed, true);
     int16_t end = fraction(-20, 215, QStringLiteral("Velocity m/s"), DarkRed, true,
                            QStringLiteral("Distance covered"), QStringLiteral("Time taken"));
@@ -600,13 +602,13 @@ QString stressShown(double stress)
 }
 
 // The step of the stress of half a weight (N) on an area (cm²), worked from
-// the true values; an area of nothing gives no stress.
-StepTexts stressStep(double weight, double area)
+// the true values, the area printed with every figure typed where it is the
+// area typed; an area of nothing gives no stress.
+StepTexts stressStep(double weight, const Operand& area)
 {
-    if (area == 0)
-        return StepTexts::failed({numberText(static_cast<double>(weight)), numberText(static_cast<double>(area))},
-                          undefinedText());
-    return step({weight, area}, [](const double* v) { return v[0] / 2 / v[1]; }, weight / 2 / area, stressShown);
+    if (area.value == 0)
+        return StepTexts::failed({numberText(weight), numberText(area.value)}, undefinedText());
+    return step({weight, area}, [](const double* v) { return v[0] / 2 / v[1]; }, weight / 2 / area.value, stressShown);
 }
 
 } // namespace
@@ -623,13 +625,16 @@ void MotionForce::DrawStress()
     const double fullWeight = mass * Gravity / 1000;
     const StepTexts weightRow = weightStep(BodyMass, weight);
     const QString& weightShown = weightRow.result;
-    const StepTexts stressA = stressStep(fullWeight, typedArea);
+    const StepTexts stressA = stressStep(fullWeight, typed(typedArea));
     const StepTexts stressB = stressStep(fullWeight, typedArea / 2);
     const QString& stressAShown = stressA.result;
     const QString& stressBShown = stressB.result;
 
     DrawLine(0, 120, 50, -1, 380, 100, LightGrey, QStringLiteral("BF"));
-    label(160, 20, QStringLiteral("Block of concrete weighing ") + massText(BodyMass), Black);
+    // A mass of many figures prints the line smaller, ending before the
+    // stress formula beside it.
+    const QString block = QStringLiteral("Block of concrete weighing ") + typedText(BodyMass, massText);
+    label(160, 20, block, Black, false, FitSizeBefore(160, {block}, 386, TextSize, false, 6));
     label(185, 32, QStringLiteral("supported on two pillars."), Black);
     DrawLine(0, 100, 100, -1, 400, 110, DarkGrey, QStringLiteral("BF"));
     DrawLine(0, 130, 110, -1, 170, 250, Blue, QStringLiteral("BF"));
@@ -818,9 +823,10 @@ void MotionForce::DrawStrain()
 void MotionForce::DrawWorkEnergyPower()
 {
     setCaption(subTopicCaption());
-    const QString forceShown = forceText(WorkForce);
-    const QString timeShown = timeText(WorkTime);
-    const QString distanceShown = lengthText(WorkDistance);
+    // The force, time and distance as typed, every figure shown.
+    const QString forceShown = typedText(WorkForce, forceText);
+    const QString timeShown = typedText(WorkTime, timeText);
+    const QString distanceShown = typedText(WorkDistance, lengthText);
     // The work in joules: the distance in metres times the force.
     const WorkedResult energy = singleResult(WorkDistance / 100.0 * WorkForce);
     const WorkedResult power = energy ? quotientResult(*energy, WorkTime) : failedWith(energy);

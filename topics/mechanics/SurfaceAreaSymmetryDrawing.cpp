@@ -61,12 +61,13 @@ ConeSteps coneSteps(const SurfaceAreaSymmetry::Cone& r, double slant)
     const double radius = r.radius;
     ConeSteps s;
     const auto angle = [](const double* v) { return v[0] / v[1] * 360; };
-    s.sector = r.sectorAngle ? step({radius, slant}, angle, radius / slant * 360, angleText)
-                             : StepTexts::failed({numberText(r.radius), numberText(static_cast<double>(slant))},
+    // The slant height as typed, every figure (100.005, not 100.01).
+    s.sector = r.sectorAngle ? step({radius, typed(slant)}, angle, radius / slant * 360, angleText)
+                             : StepTexts::failed({numberText(r.radius), typedText(slant, plainNumber)},
                                           r.sectorAngle.failure);
     const double curved = pi * radius * slant;
     const double base = pi * radius * radius;
-    s.curved = step({radius, slant}, [](const double* v) { return pi * v[0] * v[1]; }, curved, inCm2);
+    s.curved = step({radius, typed(slant)}, [](const double* v) { return pi * v[0] * v[1]; }, curved, inCm2);
     s.base = step({radius}, [](const double* v) { return pi * v[0] * v[0]; }, base, inCm2);
     s.total = step({base, curved}, [](const double* v) { return v[0] + v[1]; }, base + curved, inCm2);
     return s;

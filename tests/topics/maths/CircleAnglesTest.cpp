@@ -359,6 +359,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TypedClearCase{11, {{0, "270"}}},
                       // Long values print a page row smaller, not past the page.
                       TypedClearCase{1, {{0, "502.08768"}}},
+                      TypedClearCase{12, {{2, "1"}, {1, "2.1368"}, {0, "2.1268001"}}},
                       TypedClearCase{2, {{1, "15.285"}, {0, "3761.5157"}}},
                       TypedClearCase{2, {{1, "10.0001"}, {0, "5739.7"}}}));
 

@@ -618,6 +618,9 @@ INSTANTIATE_TEST_SUITE_P(Typed, NumberSystemsTypedClearTest,
                          ::testing::Values(TypedClearCase{7, {{1, "0.1260002"}, {0, "79.365"}}},
                                            TypedClearCase{7, {{0, "0.1933376"}}},
                                            TypedClearCase{8, {{0, "100"}, {1, "0.1000003"}}},
+                                           // Quotients of many figures: the four sign rows a
+                                           // size or two smaller, inside the picture.
+                                           TypedClearCase{8, {{0, "15.3921"}, {1, "0.100001"}}},
                                            TypedClearCase{9, {{0, "0.10001"}}},
                                            TypedClearCase{9, {{0, "-0.1234567"}, {1, "99.876543"}}},
                                            // Ten terms of eight decimals print smaller; the

@@ -150,10 +150,17 @@ INSTANTIATE_TEST_SUITE_P(
         EntryCase{.subTopic = 3, .button = 0, .typed = "123456", .label = "123456",
                   .drawn = {"=  123456 + 18.5184 = 123474.5184"}, .typedFirst = {{1, "0.015"}}},
         EntryCase{.subTopic = 8, .button = 2, .typed = "0.855", .label = "0.855"},
-        // A principal is worked in whole pennies as its label shows it; a
-        // rate with every figure typed.
-        EntryCase{.subTopic = 5, .button = 0, .typed = "1000.555", .label = "1000.56",
-                  .drawn = {"Principal. = \u00A31000.56"}},
+        // A principal and a rate keep every figure typed, on the label, in
+        // the heading and on the first year's row, and are worked so: the
+        // years' figures are paid in whole pennies.
+        EntryCase{.subTopic = 5, .button = 0, .typed = "1000.555", .label = "1000.555",
+                  .drawn = {"Principal. = \u00A31000.555", "Principal year. 1.  \u00A31000.555",
+                            "interest year. 1.  =  \u00A355.03"}},
+        EntryCase{.subTopic = 7, .button = 0, .typed = "100.005", .label = "100.005",
+                  .worked = {"= \u00A375.37"},
+                  .drawn = {"Initial cost. = \u00A3100.005",
+                            "Total Depreciation = Initial cost of \u00A3100.005 - Value end of year  5.  \u00A375.37 = "
+                            "\u00A324.64"}},
         EntryCase{.subTopic = 6, .button = 1, .typed = "5.555", .label = "5.555", .drawn = {"Appreciation. = 5.555%"}},
         // 1200 x 1.02655 = 1231.86; 1231.86 x 1.02655 = 1264.57.
         EntryCase{.subTopic = 5, .button = 1, .typed = "2.655", .label = "2.655",

@@ -106,14 +106,13 @@ INSTANTIATE_TEST_SUITE_P(
         EntryCase{.subTopic = 5, .button = 2, .typed = "150", .label = "100", .message = Limited + "100"},
         EntryCase{.subTopic = 5, .button = 4, .typed = "150", .label = "100", .message = Limited + "100"},
         // A typed value shows in its label's own format, as the defaults do
-        // (4.50, \u00A3230.67): a rate with every figure it is worked with,
-        // money in the whole pennies it is worked in, and a rate of pay to the
-        // fraction of a penny it is worked with.
+        // (4.50, \u00A3230.67), with every figure it is worked with: a rate,
+        // money and a rate of pay to the fraction of a penny typed.
         EntryCase{.subTopic = 3, .button = 1, .typed = "1.2", .label = "1.20",
                   .drawn = {"Interest per annum (Rate) = 1.20%"}},
         EntryCase{.subTopic = 3, .button = 1, .typed = "2.655", .label = "2.655",
                   .drawn = {"Interest per annum (Rate) = 2.655%"}},
-        EntryCase{.subTopic = 0, .button = 1, .typed = "230.675", .label = "\u00A3230.68"},
+        EntryCase{.subTopic = 0, .button = 1, .typed = "230.675", .label = "\u00A3230.675"},
         EntryCase{.subTopic = 0, .button = 3, .typed = "2.655", .label = "\u00A32.655"},
         // Other rates have no limit.
         EntryCase{.subTopic = 4, .button = 1, .typed = "150", .label = "150",
@@ -228,6 +227,16 @@ TEST_F(PersonalFinanceTest, HalfPenniesRoundAwayFromZero)
         {4, {{0, "47.85"}, {1, "1.2735"}}, {"US Dollars = 47.85 \u00D7 1.2735 = $60.94"},
          {"US dollar exchange rate 1.2735"}},
         {1, {{1, "17.255"}}, {"\u00D7 17.255 = \u00A321.62"}, {}},
+        // Money typed past the penny is shown and worked as typed; what is
+        // paid from it is rounded once (0.105 + 0.04 is 0.145, £0.15).
+        {3, {{0, "0.105"}}, {"= \u00A30.04", "End of year 8. = 0.105 + 0.04 = \u00A30.15"},
+         {"Amount Invested (Principal) = \u00A30.105"}},
+        {0, {{1, "230.675"}}, {"Net monthly income = 1458.33 - 230.675 = \u00A31227.66"}, {}},
+        // The check back comes to the sterling typed from the dollars it is
+        // worth, not from the dollars paid to the cent ($0.17 gave £0.11).
+        {4, {{0, "0.105"}}, {"US Dollars = 0.105 \u00D7 1.60 = $0.17"}, {"= \u00A30.105"}},
+        {1, {{0, "100.005"}, {1, "15"}}, {"Total cost = 100.005 + 15 = \u00A3115.01"},
+         {"Cost of product or service = \u00A3100.005"}},
     };
     for (const auto& c : cases) {
         ASSERT_NE(open(c.subTopic), nullptr);

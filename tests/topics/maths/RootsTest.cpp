@@ -57,6 +57,10 @@ INSTANTIATE_TEST_SUITE_P(
                   .drawn = {"Square root = 0"}},
         EntryCase{.subTopic = 0, .button = 0, .typed = "16", .label = "16", .worked = {"= 4 \u00D7 4 = 16"},
                   .drawn = {"Square root = 4", "Number ...  16"}},
+        // The check's root carries the figures that give the number typed:
+        // 0.1694932 squared is 0.02872794.
+        EntryCase{.subTopic = 0, .button = 0, .typed = "0.02872796", .label = "0.02872796",
+                  .worked = {"= 0.16949324 \u00D7 0.16949324 = 0.02872796"}},
         EntryCase{.subTopic = 1, .button = 0, .typed = "25", .label = "25", .worked = {"16800", "= 129.61"},
                   .drawn = {"= 129.61", "25 \u00D7 12 \u00D7 56"}, .typedFirst = {{1, "12"}, {2, "56"}}},
         EntryCase{.subTopic = 2, .button = 0, .typed = "27", .label = "27cm\u00B3", .worked = {},

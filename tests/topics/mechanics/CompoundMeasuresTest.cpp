@@ -249,7 +249,9 @@ TEST_F(CompoundMeasuresTest, TypedValuesShowEveryFigure)
 {
     for (const TypedCase& c : {
         TypedCase{3, {{0, "0.105"}}, {"Distance = 0.105miles"}, {}},
-        TypedCase{0, {{0, "70.125"}}, {"Mass = 70.125g"}, {}}})
+        TypedCase{0, {{0, "70.125"}}, {"Mass = 70.125g"}, {}},
+        TypedCase{3, {{1, "10.005"}}, {"Time = 10.005s"}, {}},
+        TypedCase{4, {{1, "1.005"}}, {"T = 1.005s"}, {}}})
         checkTyped(c);
 }
 

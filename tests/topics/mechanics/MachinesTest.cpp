@@ -673,6 +673,9 @@ INSTANTIATE_TEST_SUITE_P(
     TypedMixes, MachinesTypedStepsTest,
     ::testing::Values(
         TypedClearCase{3, {{0, QStringLiteral("0")}, {1, QStringLiteral("100.2")}, {2, QStringLiteral("760")}}},
+        // The incline's effort of 1000.0327N prints "1kN": the page restates
+        // it as 1000.03, not as a whole 1000 its operands do not give.
+        TypedClearCase{4, {{2, QStringLiteral("2923.9")}}},
         // A force of 0.3045 printed to three figures would read 0.305,
         // whose root of its square is 0.31, not the resultant's 0.30.
         TypedClearCase{14, {{2, QStringLiteral("0.3045")}, {0, QStringLiteral("0")}, {3, QStringLiteral("0")},
@@ -729,6 +732,9 @@ INSTANTIATE_TEST_SUITE_P(
         // Torque: the torque's row a size smaller where its long operands and
         // result would carry it past a large screen's narrower page.
         TypedClearCase{2, {{1, QStringLiteral("0.1001")}, {0, QStringLiteral("0.1001")}}, TourSize::Screen1280x1024},
+        // Torque: a product of many figures puts the torque's working under
+        // its name, inside the page, and force B's row under it.
+        TypedClearCase{2, {{1, QStringLiteral("0.1000261")}, {0, QStringLiteral("1.000005")}}},
         // Parallelogram: the resultant's worked row keeps its value on the
         // page with components of many figures.
         TypedClearCase{14, {{0, QStringLiteral("0.07")}, {2, QStringLiteral("0.03")}, {1, QStringLiteral("0.6")}}},
@@ -743,6 +749,17 @@ INSTANTIATE_TEST_SUITE_P(
         TypedClearCase{2, {{1, QStringLiteral("59")}}},
         TypedClearCase{6, {{1, QStringLiteral("26.9")}}},
         TypedClearCase{6, {{2, QStringLiteral("0.7")}, {1, QStringLiteral("0.6")}}},
+        // Moments in equilibrium: long forces' rows a size smaller, clear of
+        // the load and inside the picture.
+        TypedClearCase{1, {{4, QStringLiteral("0.10000001")}, {3, QStringLiteral("1")},
+                           {2, QStringLiteral("226.58")}, {1, QStringLiteral("17.327")}}},
+        // A driven pulley typed small beside a large driver: its diameter's
+        // value clear of its extension lines.
+        TypedClearCase{9, {{2, QStringLiteral("0.9")}}},
+        // Moments in equilibrium at tiny distances: the clockwise moment's
+        // working under its name, inside the page.
+        TypedClearCase{1, {{4, QStringLiteral("0.100003")}, {3, QStringLiteral("0.10000006")},
+                           {2, QStringLiteral("0.010001")}, {1, QStringLiteral("0.01")}}},
         // Polygon of forces: the forces' names clear of the polygon's sides,
         // the object's name clear of forces leaving it on every side.
         TypedClearCase{17, {{4, QStringLiteral("15")}, {3, QStringLiteral("10")}}},
@@ -888,7 +905,18 @@ TEST_F(MachinesTest, TypedValuesShowEveryFigure)
     for (const TypedCase& c : {
         TypedCase{7, {{0, "0.10001"}}, {"Movement of Effort = 0.10001cm"}, {}},
         TypedCase{6, {{1, "3.4187"}}, {"Pulley radius Ra = 3.4187cm"}, {}},
-        TypedCase{14, {{0, "2.445"}, {1, "30.125"}}, {"Force A = 2.445N @ 30.125\u00B0"}, {}}})
+        TypedCase{14, {{0, "2.445"}, {1, "30.125"}}, {"Force A = 2.445N @ 30.125\u00B0"}, {}},
+        // A typed force or length prints as typed on its arrow, dimension or
+        // statement, with no rounded copy beside it ("0.10001 = 0.10N").
+        TypedCase{0, {{0, "10.005"}, {1, "10.005"}}, {"10.005N", "10.005cm"}, {}},
+        TypedCase{1, {{3, "0.10001"}, {1, "0.10001"}}, {"= 0.10001N", "d1 = 0.10001cm", "0.10001N"}, {}},
+        TypedCase{2, {{0, "0.10001"}, {1, "100.1"}}, {"Force A = 0.10001N", "Pulley radius Ra = 1.001m"}, {}},
+        TypedCase{5, {{1, "0.10001"}, {0, "0.015"}}, {"Turning Radius r = 0.10001cm", "Pitch = 0.015cm"}, {}},
+        TypedCase{8, {{1, "100.005"}}, {"Effort = 100.005N"}, {}},
+        // A component along its force's own line is the force, as typed.
+        TypedCase{15, {{2, "0.1005"}, {3, "0"}}, {}, {"hc of F2 = Cos(0) \u00D7 0.1005 = 0.1005"}},
+        // A step that cannot be worked prints its typed operands in full.
+        TypedCase{5, {{0, "0"}, {1, "0.10001"}}, {}, {"2 \u00D7 pi \u00D7 0.10001"}}})
         checkTyped(c);
 }
 

@@ -386,7 +386,10 @@ INSTANTIATE_TEST_SUITE_P(
         TypedClearCase{8, {{1, "60"}}}, TypedClearCase{8, {{1, "3.4"}, {0, "3.9"}}},
         // Friction: a weight of seven figures with an exponent keeps the
         // weight's row inside the page.
-        TypedClearCase{6, {{0, "0.00009876543"}, {1, "0.00001234567"}}}));
+        TypedClearCase{6, {{0, "0.00009876543"}, {1, "0.00001234567"}}},
+        // Stress: a block's mass of many figures keeps its line clear of the
+        // stress formula beside it.
+        TypedClearCase{7, {{1, "0.1"}, {0, "1000.001"}}}));
 
 // On a small picture a dimension's label is taller than its line's gap: the
 // velocity graph's rise keeps both halves of its line out of its label.
@@ -444,7 +447,15 @@ TEST_F(MotionForceTest, TypedValuesShowEveryFigure)
 {
     for (const TypedCase& c : {
         // The gradient's angle worked from the points as typed and printed.
-        TypedCase{2, {{0, "0.10005"}}, {"(0.10005, "}, {"15 - 0.10005"}}})
+        TypedCase{2, {{0, "0.10005"}}, {"(0.10005, "}, {"15 - 0.10005"}},
+        // The given values print as typed beside what is worked from them.
+        TypedCase{0, {{0, "10.005"}, {1, "10.005"}, {2, "0.10001"}},
+                  {"Distance = 10.005cm", "Time taken = 10.005s", "Initial speed = 0.10001cm/s"}, {}},
+        TypedCase{3, {{0, "0.1005"}, {1, "0.10001"}}, {"Volume = 0.1005cm\u00B3", "Substance = 0.10001"}, {}},
+        TypedCase{4, {{4, "10.005"}, {0, "1000.005"}}, {"Mass = 10.005g", "Distance covered = 10.00005m"}, {}},
+        TypedCase{7, {{0, "100.005"}, {1, "10.0062"}}, {"Block of concrete weighing 100.005g"}, {"10.0062"}},
+        TypedCase{9, {{0, "10.005"}, {1, "10.005"}, {2, "10.005"}},
+                  {"Force = 10.005N", "d = 10.005cm", "point A to point B = 10.005s"}, {}}})
         checkTyped(c);
 }
 

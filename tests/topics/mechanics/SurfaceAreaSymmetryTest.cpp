@@ -271,7 +271,10 @@ TEST_F(SurfaceAreaSymmetryTest, TypedValuesShowEveryFigure)
 {
     for (const TypedCase& c : {
         TypedCase{1, {{0, "0.1005"}}, {"Sphere diameter = 0.1005cm"}, {}},
-        TypedCase{0, {{0, "100.125"}, {1, "75.125"}}, {"Diameter = 75.125cm", "Slant height = 1.00125m"}, {}}})
+        TypedCase{0, {{0, "100.125"}, {1, "75.125"}}, {"Diameter = 75.125cm", "Slant height = 1.00125m"}, {}},
+        // The page's steps take the slant height as typed, with no diameter
+        // too.
+        TypedCase{0, {{1, "0"}, {0, "100.005"}}, {}, {"0 | 100.005 | \u00D7 360", "pi \u00D7 0 \u00D7 100.005"}}})
         checkTyped(c);
 }
 
