@@ -131,6 +131,7 @@ void InputForm::createControls()
 
     connect(Heading, &Label::changed, this, &InputForm::setUnitButtonsForKind);
     connect(InputValue, &TextBox::keyPress, this, &InputForm::keyPressed);
+    InputValue->installEventFilter(this);
     connect(InputValue, &QLineEdit::textChanged, this, &InputForm::textChanged);
     connect(InputValue, &QLineEdit::textEdited, this, &InputForm::textEdited);
     Digits.connectEach(&QAbstractButton::clicked, this, [this](int key) { keypadClicked(key); });
@@ -352,6 +353,41 @@ void InputForm::keyPressed(int& keyCode)
     }
     if (code >= 32 && code <= 0xFFFF)
         enterCharacter(QChar(code));
+}
+
+bool InputForm::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == InputValue) {
+        if (event->type() == QEvent::KeyPress)
+            noteEntryKey(*static_cast<QKeyEvent*>(event));
+        else if (event->type() == QEvent::MouseButtonPress)
+            m_allSelected = false; // a click places the cursor or selects anew
+    }
+    return Form::eventFilter(watched, event);
+}
+
+void InputForm::noteEntryKey(const QKeyEvent& key)
+{
+    switch (key.key()) {
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Alt:
+    case Qt::Key_Meta:
+        return; // a modifier on its way to a chord changes no selection
+    default:
+        break;
+    }
+    if (key.matches(QKeySequence::SelectAll)) {
+        m_allSelected = true;
+        return;
+    }
+    if (!std::exchange(m_allSelected, false) || m_refusedKeys.isEmpty())
+        return;
+    const bool typed = !key.text().isEmpty() && key.text().at(0) >= u' '
+                       && !(key.modifiers() & (Qt::ControlModifier | Qt::MetaModifier));
+    if (typed || key.key() == Qt::Key_Delete || key.key() == Qt::Key_Backspace || key.matches(QKeySequence::Cut)
+        || key.matches(QKeySequence::Paste))
+        clearRefusedKeys();
 }
 
 // A key the kind does not take where it stands is held back, and so is every

@@ -105,6 +105,7 @@ protected:
     void onDeactivate() override;
     void onQueryUnload(bool& cancel) override;
     void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void openFor(const QString& kind, const std::optional<QString>& frameCaption);
@@ -114,6 +115,9 @@ private:
     void applyKindActivation();
 
     void keyPressed(int& keyCode);
+    // A key on its way to the text box: after Ctrl+A, what takes out or
+    // types over the selection takes the keys not taken with it.
+    void noteEntryKey(const QKeyEvent& key);
     // One typed character: into the entry when the kind takes it where it
     // stands, else held back with the keys not taken.
     void enterCharacter(QChar key);
@@ -166,6 +170,9 @@ private:
     // box's closing brings is not the user leaving the window.
     bool m_questionClosed = false;
     QString m_refusedKeys;        // keys not taken, in the order typed
+    // Ctrl+A was the last key in the box: the keys not taken, which stand
+    // after the entry's end, are selected with it, even in an empty box.
+    bool m_allSelected = false;
     QString m_shownText;          // the text box as the last change left it
     QString m_previousText;       // and as the change before left it
 };

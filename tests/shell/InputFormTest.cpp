@@ -632,31 +632,58 @@ TEST(InputFormPreviewTest, ATypedNumberPreviewsWithEveryFigure)
 // types gives the number they see, or the window asks.
 TEST_F(InputFormTest, EditsThatTakeOutTheEntryTakeTheKeysNotTakenToo)
 {
+    using Keys = std::function<void(QWidget*)>;
+    const auto selectAll = [](QWidget* box) { QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier); };
+    const auto selectAllThen = [](Qt::Key key, Qt::KeyboardModifiers modifiers = {}) -> Keys {
+        return [key, modifiers](QWidget* box) {
+            QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClick(box, key, modifiers);
+        };
+    };
     const struct {
+        const char* typed; // its last key not taken
         const char* way;
-        std::function<void(QWidget*)> clear;
-    } ways[] = {
-        {"Ctrl+A, Delete", [](QWidget* box) {
-             QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
-             QTest::keyClick(box, Qt::Key_Delete);
-         }},
-        {"Ctrl+A, typed over", [](QWidget* box) { QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier); }},
-        {"Shift+Home, Ctrl+X", [](QWidget* box) {
+        Keys clear;
+        const char* entry;   // after the clearing and a "7"
+        const char* refused; // the keys still held back then
+    } cases[] = {
+        {"5x", "Ctrl+A, Delete", selectAllThen(Qt::Key_Delete), "7", ""},
+        {"5x", "Ctrl+A, typed over", selectAll, "7", ""},
+        {"5x", "Shift+Home, Ctrl+X", [](QWidget* box) {
              QTest::keyClick(box, Qt::Key_Home, Qt::ShiftModifier);
              QTest::keyClick(box, Qt::Key_X, Qt::ControlModifier);
-         }},
+         }, "7", ""},
+        // Every key held back, the box empty: Ctrl+A selects them all the same.
+        {"x", "Ctrl+A, Delete", selectAllThen(Qt::Key_Delete), "7", ""},
+        {"x", "Ctrl+A, Backspace", selectAllThen(Qt::Key_Backspace), "7", ""},
+        {"x", "Ctrl+A, Ctrl+X", selectAllThen(Qt::Key_X, Qt::ControlModifier), "7", ""},
+        {"x", "Ctrl+A, typed over", selectAll, "7", ""},
+        {"xy", "Ctrl+A, typed over", selectAll, "7", ""},
+        // A cursor key after Ctrl+A ends the selection: Delete then takes
+        // nothing, and the next key joins those held back.
+        {"x", "Ctrl+A, Right, Delete", [](QWidget* box) {
+             QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+             QTest::keyClick(box, Qt::Key_Right);
+             QTest::keyClick(box, Qt::Key_Delete);
+         }, "", "x7"},
     };
-    for (const auto& way : ways) {
-        SCOPED_TRACE(way.way);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.typed) + ", " + c.way);
         InputForm* form = open(QStringLiteral("Positive Decimal No."));
         ASSERT_NE(form, nullptr);
-        QTest::keyClicks(form->InputValue, QStringLiteral("5x"));
-        ASSERT_EQ(form->refusedKeys(), QStringLiteral("x"));
-        way.clear(form->InputValue);
-        QTest::keyClicks(form->InputValue, QStringLiteral("7"));
-        EXPECT_EQ(form->InputValue->text(), QStringLiteral("7"));
-        EXPECT_TRUE(form->refusedKeys().isEmpty());
-        EXPECT_FALSE(form->KeysNote->isVisible());
+        QTest::keyClicks(form->InputValue, QString::fromLatin1(c.typed), {}, 40);
+        ASSERT_FALSE(form->refusedKeys().isEmpty());
+        QTest::qWait(100); // the person looks at the note
+        c.clear(form->InputValue);
+        QTest::keyClicks(form->InputValue, QStringLiteral("7"), {}, 40);
+        EXPECT_EQ(form->InputValue->text(), QString::fromLatin1(c.entry));
+        EXPECT_EQ(form->refusedKeys(), QString::fromLatin1(c.refused));
+        EXPECT_EQ(form->KeysNote->isVisible(), *c.refused != 0);
+        if (*c.refused != 0) {
+            form->pressCancel();
+            deliverDeferredDeletes();
+            continue;
+        }
         QTest::keyClick(form->InputValue, Qt::Key_Return);
         deliverDeferredDeletes();
         EXPECT_TRUE(messages().isEmpty());
