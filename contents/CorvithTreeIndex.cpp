@@ -192,6 +192,23 @@ void CorvithTreeIndex::Text1_KeyPress(int& keyCode)
         List1_Click();
 }
 
+void CorvithTreeIndex::highlightHit(int position)
+{
+    int row = -1;
+    for (int i = 0; i < List1->listCount() && row < 0; ++i) {
+        if (List1->itemData(i) == position)
+            row = i;
+    }
+    if (row == List1->listIndex())
+        return;
+    // Only the highlight moves: setListIndex would open the hit again.
+    List1->setCurrentRow(row);
+    if (row < 0)
+        List1->clearSelection();
+    else
+        List1->scrollToItem(List1->item(row));
+}
+
 void CorvithTreeIndex::List1_Click()
 {
     // Without a chosen entry the position stays as it was.
@@ -227,8 +244,10 @@ void CorvithTreeIndex::Contents(int16_t position, bool& blank, bool show)
             SelectedSubTopic[static_cast<std::size_t>(row.formNumber)] =
                 static_cast<int16_t>(position - TopicFirstPosition[k]);
             ActiveTopicForm = opened;
-            // The tree shows which sub-topic is open, by whatever route.
+            // The tree shows which sub-topic is open, by whatever route, and
+            // so does the search list: its hit, or none.
             TreeView1->highlightNode(position);
+            highlightHit(position);
         }
     }
     if (!opened)

@@ -67,5 +67,7 @@ private:
     // Fills the search texts from the index file, once per run.
     void readIndexFile();
     bool positionCanOpen(int position) const;
+    // Highlights the search hit of a position, or no hit when it has none.
+    void highlightHit(int position);
     bool m_sizing = false;
 };

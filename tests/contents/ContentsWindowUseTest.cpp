@@ -9,6 +9,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTest>
+#include <utility>
 
 // The contents window as a user meets it beside maximised topic windows and
 // from the keyboard, and its tree following the sub-topic on show.
@@ -165,6 +166,49 @@ TEST_F(ContentsWindowUseTest, TheTreeFollowsTheSubTopicOnShow)
     }
     mainWindow().SearchBack->trigger();
     EXPECT_EQ(contents()->TreeView1->currentItem(), contents()->TreeView1->node(8));
+}
+
+// Paging from a hit moves the search list's highlight with the open
+// sub-topic: onto its hit, or off the list when it has none.
+TEST_F(ContentsWindowUseTest, TheSearchHighlightFollowsTheSubTopicOnShow)
+{
+    QTest::keyClicks(contents()->Text1, QStringLiteral("entry 1"), {}, 40);
+    const ListBox* hits = contents()->List1;
+    const auto shownHit = [hits] {
+        const int row = hits->listIndex();
+        const bool selected = row >= 0 && hits->item(row)->isSelected();
+        return selected && hits->selectedItems().size() == 1 ? hits->itemData(row) : -1;
+    };
+    QTest::keyClick(contents()->Text1, Qt::Key_Return); // the first hit, "entry 10"
+    processEvents();
+    ASSERT_EQ(ContentsPosition, 10);
+    EXPECT_EQ(shownHit(), 10);
+    QAction* forward = mainWindow().SearchForward;
+    QAction* back = mainWindow().SearchBack;
+    const struct {
+        QAction* step;
+        int position;
+        int hit; // -1: no hit highlighted
+    } steps[] = {{forward, 11, 11}, {forward, 12, 12}, {back, 11, 11}};
+    for (const auto& step : steps) {
+        step.step->trigger();
+        processEvents();
+        EXPECT_EQ(ContentsPosition, step.position);
+        EXPECT_EQ(shownHit(), step.hit) << step.position;
+    }
+    // A sub-topic that is no hit of the search highlights none.
+    contents()->Text1->clear();
+    QTest::keyClicks(contents()->Text1, QStringLiteral("entry 12"), {}, 40);
+    QTest::keyClick(contents()->Text1, Qt::Key_Return);
+    processEvents();
+    ASSERT_EQ(ContentsPosition, 12);
+    EXPECT_EQ(shownHit(), 12);
+    for (const auto& step : {std::pair{forward, 13}, std::pair{back, 12}, std::pair{back, 11}}) {
+        step.first->trigger();
+        processEvents();
+        EXPECT_EQ(ContentsPosition, step.second);
+        EXPECT_EQ(shownHit(), step.second == 12 ? 12 : -1) << step.second;
+    }
 }
 
 TEST_F(ContentsWindowUseTest, TabGoesFromTheTreeToTheSearchBoxToTheHits)
