@@ -737,11 +737,14 @@ void Programming::RunButton_Click()
         ran = hasMain && ScriptControl1->run(QStringLiteral("Main"));
     }
     m_running = false;
-    if (added && !hasMain) {
+    // Lines outside START and FINISH run as the script language runs them,
+    // as the program is added: such a program has run.  Only a program with
+    // nothing to run at all is told where its statements go.
+    if (!added || (hasMain && !ran)) {
+        reportRunError();
+    } else if (!hasMain && !ScriptControl1->lastCodeHasStatements()) {
         if (platform::MessageBoxes* boxes = platform::services().messageBoxes)
             boxes->show(NoMainMessage, ErrorTitle, platform::MessageButtons::Ok);
-    } else if (!ran) {
-        reportRunError();
     }
     // The window was to close during the run: it does now, unless the user
     // chose to let the program run on.

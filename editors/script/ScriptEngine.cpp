@@ -15,6 +15,7 @@ struct ScriptEngine::Impl {
     ScriptError error;
     bool busy = false;
     QSet<QString> lastCodeProcedures; // lower case
+    bool lastCodeHasStatements = false;
     // Compiled expressions hold it weakly: one outliving its engine, or
     // handed to another engine, is refused instead of reaching freed globals.
     std::shared_ptr<const int> life = std::make_shared<const int>(0);
@@ -147,10 +148,12 @@ void ScriptEngine::addObject(const QString& name, std::shared_ptr<ScriptObject> 
 bool ScriptEngine::addCode(const QString& code, CodeDialect dialect)
 {
     d->lastCodeProcedures.clear();
+    d->lastCodeHasStatements = false;
     return d->guarded([&] {
         std::unique_ptr<CompiledText> unit = compileProgram(d->interpreter, code, dialect == CodeDialect::TranslatedBasic);
         for (const auto& entry : unit->procedures)
             d->lastCodeProcedures.insert(entry.second->name);
+        d->lastCodeHasStatements = !unit->topLevel.empty();
         d->install(std::move(unit));
     });
 }
@@ -158,6 +161,11 @@ bool ScriptEngine::addCode(const QString& code, CodeDialect dialect)
 bool ScriptEngine::lastCodeDefines(const QString& procedureName) const
 {
     return d->lastCodeProcedures.contains(procedureName.toLower());
+}
+
+bool ScriptEngine::lastCodeHasStatements() const
+{
+    return d->lastCodeHasStatements;
 }
 
 bool ScriptEngine::run(const QString& procedureName)

@@ -128,6 +128,9 @@ public:
     // Whether the text of the last addCode defined a procedure of this name
     // (compared without case).
     bool lastCodeDefines(const QString& procedureName) const;
+    // Whether the text of the last addCode held statements outside its
+    // procedures, which ran as it was added.
+    bool lastCodeHasStatements() const;
 
     const ScriptError& error() const;
     void clearError();

@@ -54,9 +54,11 @@ TEST_F(ProgramRun, PaneLinesRunAsWritten)
         QStringList lines;
         QString message; // a pattern; empty: no message
     } cases[] = {
-        {"a pane without START and FINISH on the first run", loop, {"", "1", "2", "3"}, noMain},
+        {"a pane without START and FINISH runs its lines on the first run", loop, {"", "1", "2", "3"}, {}},
+        {"a pane of a procedure alone has nothing to run", "SUB Hello\r\nPRINT \"Hi\"\r\nEND SUB", {""}, noMain},
+        {"an empty pane has nothing to run", "", {""}, noMain},
         {"LET without blanks around =", "START\r\nx = 7\r\nLET total=x+1\r\nPRINT total\r\nFINISH", {"", "8"}, {}},
-        {"a pane without START and FINISH leaves the earlier program's Main unrun", loop, {"", "1", "2", "3"}, noMain},
+        {"a pane without START and FINISH leaves the earlier program's Main unrun", loop, {"", "1", "2", "3"}, {}},
         {"text joined with + while numbers add",
          "START\r\nname = \"Sam\"\r\nPRINT \"Hello \" + name\r\nPRINT 2 + 3\r\nLET G = \"Hi \" + name + \"!\"\r\n"
          "PRINT G\r\nFINISH",
@@ -416,5 +418,33 @@ TEST_F(ProgramRunBoxes, CtrlWDuringARunClosesTheWindowOnceTheRunIsStopped)
             registry().unload(window);
             processEvents();
         }
+    }
+}
+
+// A run stopped while it waits for an answer leaves nothing behind: the next
+// program in the same window runs as in a fresh one.
+TEST_F(ProgramRunBoxes, AStoppedRunLeavesTheNextRunAsInAFreshWindow)
+{
+    const QString next = QStringLiteral("X = 0\r\nPRINT X + 1");
+    // Without and with START and FINISH.
+    const QString programs[] = {QStringLiteral("DO UNTIL 1 = 2\r\nINPUT Type a number, X\r\nLOOP"), askingLoop(30)};
+    for (const QString& stopped : programs) {
+        SCOPED_TRACE(stopped.toStdString());
+        ASSERT_TRUE(open());
+        ModalAnswers answers;
+        answers.keys({QStringLiteral("click:Cancel")});
+        answers.keys({QStringLiteral("y")});
+        answers.keys({QStringLiteral("Return")}); // the report of the stop
+        window->setProgramText(stopped);
+        window->RunButton_Click();
+        ASSERT_EQ(answers.seen().size(), 3) << answers.seen().join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(isStopQuestion(answers.seen()[1]));
+        ModalAnswers none;
+        window->setProgramText(next);
+        window->RunButton_Click();
+        EXPECT_EQ(window->runText(), QStringLiteral("\r\n1"));
+        EXPECT_TRUE(none.seen().isEmpty()) << none.seen().join(QLatin1Char('\n')).toStdString();
+        registry().unload(window);
+        processEvents();
     }
 }
