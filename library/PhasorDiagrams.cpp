@@ -164,7 +164,8 @@ void addPrintedTexts(clearplace::Figure& figure, const PictureBox& pic)
 
 } // namespace
 
-void DrawPhasors(Int16 x, Int16 y, double scale, std::span<const Phasor> phasors)
+void DrawPhasors(Int16 x, Int16 y, double scale, std::span<const Phasor> phasors,
+                 std::span<const clearplace::Segment> drawnBefore)
 {
     if (!CurrentPicture || !x.ok() || !y.ok())
         return;
@@ -174,6 +175,10 @@ void DrawPhasors(Int16 x, Int16 y, double scale, std::span<const Phasor> phasors
     // The caller's axes run through the origin.
     constexpr double Reach = 10000;
     clearplace::Figure figure{{{{ox - Reach, oy}, {ox + Reach, oy}}, {{ox, oy - Reach}, {ox, oy + Reach}}}, {}};
+    // The caller's own strokes, such as a formula's sign beside the plane.
+    const auto onPicture = [](QPointF p) { return QPointF(p.x() + TextOffsetX, p.y() * TextScaleY); };
+    for (const clearplace::Segment& line : drawnBefore)
+        figure.lines.push_back({onPicture(line.from), onPicture(line.to)});
 
     // Every phasor with its projections first, so that no label is placed
     // where a later line runs.
@@ -276,10 +281,10 @@ std::optional<double> PhasorScaleWithin(double scale, std::span<const Phasor> ph
 }
 
 void DrawPhasor(Int16 x, Int16 y, double scale, double magnitude, double angle, const QString& realLabel,
-                const QString& imagLabel, int32_t colour)
+                const QString& imagLabel, int32_t colour, std::span<const clearplace::Segment> drawnBefore)
 {
     const Phasor phasor{magnitude, angle, realLabel, imagLabel, colour};
-    DrawPhasors(x, y, scale, std::span(&phasor, 1));
+    DrawPhasors(x, y, scale, std::span(&phasor, 1), drawnBefore);
 }
 
 double PhasorDiagramScale(double size, double up, double down, double right)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "library/ByRef.h"
+#include "library/ClearPlace.h"
 #include "library/Rounding.h"
 
 #include <QString>
@@ -17,8 +18,10 @@
 // A complex number from the origin (x, y) of an Argand diagram, magnitude *
 // scale long, with its dotted projections on the axes labelled "(realLabel)"
 // and "(imagLabel)".  A negative magnitude points the other way.
+// `drawnBefore` are lines the caller drew before it (drawing units), which
+// the labels keep clear of as they do of the texts already printed.
 void DrawPhasor(Int16 x, Int16 y, double scale, double magnitude, double angle, const QString& realLabel,
-                const QString& imagLabel, int32_t colour);
+                const QString& imagLabel, int32_t colour, std::span<const clearplace::Segment> drawnBefore = {});
 
 // One complex number of a diagram that holds several.
 struct Phasor {
@@ -32,8 +35,10 @@ struct Phasor {
 // all the phasors and projections first, then the labels, each by the end of
 // its projection where no line, text or other label runs through it (the
 // usual place when it is clear, else the other side of the axis row or of
-// the projection, or a row further out).
-void DrawPhasors(Int16 x, Int16 y, double scale, std::span<const Phasor> phasors);
+// the projection, or a row further out).  Lines the caller drew before
+// (`drawnBefore`, drawing units) are kept clear of too.
+void DrawPhasors(Int16 x, Int16 y, double scale, std::span<const Phasor> phasors,
+                 std::span<const clearplace::Segment> drawnBefore = {});
 
 // How far a phasor figure may reach from its origin each way, in drawing
 // units.

@@ -80,6 +80,29 @@ TEST_F(PhasorDiagramsTest, PhasorWithProjectionsAndLabels)
     EXPECT_NEAR(printed("(j1.00)").y + picture->textHeight() / 2, 150, 1.0);
 }
 
+// A stroke the caller drew before the phasor, through a label's usual
+// place (a formula's sign beside the plane): the label keeps clear of it.
+TEST_F(PhasorDiagramsTest, LabelsKeepClearOfStrokesDrawnBefore)
+{
+    const struct {
+        const char* name;
+        QString label;
+        clearplace::Segment stroke;
+    } cases[] = {
+        {"through the real part's label", "(1.73)", {{300, 195}, {300, 215}}},
+        {"along the imaginary part's label", "(j1.00)", {{170, 150}, {196, 150}}},
+    };
+    for (const auto& c : cases) {
+        picture->cls();
+        DrawLine(0, c.stroke.from.x(), c.stroke.from.y(), 0, c.stroke.to.x() - c.stroke.from.x(),
+                 c.stroke.to.y() - c.stroke.from.y(), Black);
+        DrawPhasor(200, 200, 50, 2, 30, "1.73", "j1.00", Blue, std::span(&c.stroke, 1));
+        const QRectF ink = printed(c.label).ink;
+        ASSERT_FALSE(ink.isEmpty()) << c.name;
+        EXPECT_FALSE(clearplace::crossesBox(c.stroke, ink)) << c.name;
+    }
+}
+
 TEST_F(PhasorDiagramsTest, NegativeMagnitudePointsTheOtherWayWithTheHeadAwayFromTheOrigin)
 {
     DrawPhasor(200, 200, 50, -2, 30, "a", "b", Red);

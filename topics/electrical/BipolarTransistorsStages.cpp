@@ -510,8 +510,10 @@ void BipolarTransistors::DrawCouplingCapacitors()
     const double cinTrue = 1 / (2 * std::numbers::pi * fcTrue * rinTrue);
     const double rcTrue = worked::typedValue(rc);
     const double coutTrue = 1 / (2 * std::numbers::pi * fcTrue * rcTrue);
-    const auto reciprocalRow = [fcTrue](Int16 y, const QString& name, const WorkedResult& last, double lastTrue,
-                                        const WorkedResult& result, const worked::Format& format, const QString& lead) {
+    // Rc is typed: Cout's row prints it with every figure typed.
+    const auto reciprocalRow = [fcTrue](Int16 y, const QString& name, const WorkedResult& last,
+                                        const worked::Operand& lastTrue, const WorkedResult& result,
+                                        const worked::Format& format, const QString& lead) {
         const worked::StepTexts row
             = last ? worked::step(
                   {worked::typed(fcTrue), lastTrue},
@@ -525,7 +527,7 @@ void BipolarTransistors::DrawCouplingCapacitors()
     reciprocalRow(75 + below, QStringLiteral("Cin"), rin, rinTrue, cin, capacitanceText, QStringLiteral(" = "));
     reciprocalRow(110 + below, QStringLiteral("Check reactance of Cin"), cin, cinTrue, xin, resistanceText,
                   QStringLiteral("= "));
-    reciprocalRow(140 + below, QStringLiteral("Cout"), limitResult(rc), rcTrue, cout, capacitanceText,
+    reciprocalRow(140 + below, QStringLiteral("Cout"), limitResult(rc), worked::typed(rcTrue), cout, capacitanceText,
                   QStringLiteral(" = "));
     reciprocalRow(175 + below, QStringLiteral("Check reactance of Cout"), cout, coutTrue, xout, resistanceText,
                   QStringLiteral("= "));

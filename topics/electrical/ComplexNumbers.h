@@ -1,11 +1,13 @@
 #pragma once
 
+#include "library/ClearPlace.h"
 #include "library/Rounding.h"
 #include "library/SingleSteps.h"
 #include "shell/ValueButtonForm.h"
 #include "shell/ValueButtons.h"
 
 #include <QString>
+#include <array>
 #include <cstdint>
 
 // "Complex Numbers": j notation in eight sub-topics.  Conversion between
@@ -55,8 +57,10 @@ private:
     // The digits of a part's magnitude with the part's sign, no zero before
     // the point.
     static QString signedPart(double value, QString digits, Part part);
-    // "Polar form = " and the amplitude, the angle sign and the angle.
-    void PrintPolarForm(Int16 x, Int16 y, const QString& amplitudeText, const QString& angleText, int32_t colour,
+    // "Polar form = " and the amplitude, the angle sign and the angle;
+    // returns the angle sign's two strokes (drawing units), for labels
+    // placed after it to keep clear of.
+    std::array<clearplace::Segment, 2> PrintPolarForm(Int16 x, Int16 y, const QString& amplitudeText, const QString& angleText, int32_t colour,
                         bool bold, Int16 sizeCode = 8);
     // The complex plane of the number sub-topics, origin (200, 140).
     void DrawArgandAxes();

@@ -205,13 +205,17 @@ QString ComplexNumbers::signedPart(double value, QString digits, Part part)
     return negative ? QStringLiteral("(-") + digits + QStringLiteral(")") : digits;
 }
 
-void ComplexNumbers::PrintPolarForm(Int16 x, Int16 y, const QString& amplitudeText, const QString& angleText,
-                                    int32_t colour, bool bold, Int16 sizeCode)
+std::array<clearplace::Segment, 2> ComplexNumbers::PrintPolarForm(Int16 x, Int16 y, const QString& amplitudeText,
+                                                                  const QString& angleText, int32_t colour, bool bold,
+                                                                  Int16 sizeCode)
 {
     const int16_t end = label(x, y, QStringLiteral("Polar form = ") + amplitudeText, colour, bold, sizeCode);
     // The angle sign: a stroke down to the left and a base line under the angle.
     DrawCommands(end + 6, y, QStringLiteral("c") + NumberText(colour) + QStringLiteral(" m-5,15 r20"));
     label(end + 8, y, angleText, colour, bold, sizeCode);
+    const double top = y.ok() ? y.value() : 0;
+    const QPointF corner(end + 1, top + 15);
+    return {{{{end + 6.0, top}, corner}, {corner, corner + QPointF(20, 0)}}};
 }
 
 void ComplexNumbers::DrawArgandAxes()
@@ -727,12 +731,14 @@ void ComplexNumbers::DrawRcSeriesComplex()
         }
     }
     label(150, 150, Phi, DarkBlue, true);
-    PrintPolarForm(200, 270, vText, phaseText, DarkCyan, true);
+    // A long supply voltage carries the polar form's angle sign under the
+    // plane: the phasor's labels keep clear of it.
+    const std::array<clearplace::Segment, 2> angleSign = PrintPolarForm(200, 270, vText, phaseText, DarkCyan, true);
 
     drawCircuitPlane();
     if (z && phase) {
         if (const SingleStep scale = scaleFor(100, std::fabs(*z)))
-            DrawPhasor(430, 220, *scale, *z, *phase, axisLabel(vrText), axisLabel(vcText), DarkCyan);
+            DrawPhasor(430, 220, *scale, *z, *phase, axisLabel(vrText), axisLabel(vcText), DarkCyan, angleSign);
     }
 
     const QString twoPiFC = QStringLiteral("2") + Times + QStringLiteral("pi") + Times + QStringLiteral("F") + Times

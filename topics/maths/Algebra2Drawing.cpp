@@ -262,16 +262,17 @@ void Algebra2::DrawFurtherAlgebraDivision()
     printRow(120, 170, 6, false,
              {{Join::FirstEquals, QStringLiteral("4 \u00D7 a"), QStringLiteral("2")},
               {Join::Divide, QStringLiteral("9 \u00D7 a\u00B2 \u00D7 b"), QStringLiteral("4")}});
-    printRow(120, 210, 1, false,
-             {{Join::FirstEquals, QStringLiteral("4"), QStringLiteral("2")},
-              {Join::Divide, QStringLiteral("9 \u00D7 a \u00D7 b"), QStringLiteral("4")},
-              {Join::Answer, answer, QString(), 5}});
+    const int16_t answerEnd = printRow(120, 210, 1, false,
+                                       {{Join::FirstEquals, QStringLiteral("4"), QStringLiteral("2")},
+                                        {Join::Divide, QStringLiteral("9 \u00D7 a \u00D7 b"), QStringLiteral("4")},
+                                        {Join::Answer, answer, QString(), 5}});
     note(350, 48, QStringLiteral("Equation could be written above and"));
     note(350, 60, QStringLiteral("below a line in place of division sign."));
     note(420, 110, QStringLiteral("Expand equation."));
     note(420, 130, QStringLiteral("Simplify by cancelling."));
     note(420, 170, QStringLiteral("Square a, remove brackets."));
-    note(420, 210, QStringLiteral("Cancel a across \u00F7 sign."));
+    // After the answer however long it prints.
+    note(std::max<int16_t>(420, static_cast<int16_t>(answerEnd + 15)), 210, QStringLiteral("Cancel a across \u00F7 sign."));
     note(120, 300,
          QStringLiteral("((4 \u00D7 a^2 \u00D7 b) / (2 \u00D7 a \u00D7 b)) / ((9 \u00D7 (a \u00D7 b)^2) / (4 \u00D7 b))"));
 

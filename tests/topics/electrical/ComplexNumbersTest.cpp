@@ -344,7 +344,10 @@ INSTANTIATE_TEST_SUITE_P(
         // inside the picture, and the phasors' labels keep clear of it.
         TypedClearCase{1, {{1, "0.010001"}, {0, "-0.010000001"}}},
         TypedClearCase{3, {{0, "100"}, {3, "0.01000001"}}},
-        TypedClearCase{0, {{1, "0.1000001"}, {0, "0.01000001"}}}));
+        TypedClearCase{0, {{1, "0.1000001"}, {0, "0.01000001"}}},
+        // A long supply voltage carries the polar form's angle sign under
+        // the plane, where Vc's name would stand.
+        TypedClearCase{6, {{0, "12.76083"}, {1, "30"}}}));
 
 // ---- Set-up -----------------------------------------------------------------------------
 

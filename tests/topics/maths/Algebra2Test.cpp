@@ -228,4 +228,17 @@ TEST_P(Algebra2TypedClearTest, PageRowsStayInside)
 INSTANTIATE_TEST_SUITE_P(Typed, Algebra2TypedClearTest,
                          ::testing::Values(TypedClearCase{3, {{1, "0.01"}, {0, "0.01000001"}}}));
 
+// Values at the range's ends: the answer in exponent form runs long, and
+// the note beside it follows it rather than stand under it.
+class Algebra2TypedPictureClearTest : public TypedClearTest<Algebra2Test> {};
+
+TEST_P(Algebra2TypedPictureClearTest, AnswerAndNoteStayApart)
+{
+    checkTextsStayClear(QStringLiteral("Picture1"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Typed, Algebra2TypedPictureClearTest,
+                         ::testing::Values(TypedClearCase{3, {{0, "-1000000000000000000000000000000"}}},
+                                           TypedClearCase{3, {{0, "-2.5"}, {1, "1000000000000000000000000000000"}}}));
+
 } // namespace
