@@ -1594,17 +1594,19 @@ QSet<QString> pinnedDecimals(const QVector<QVector<LineSteps>>& readPictures)
 
 // Whether a long decimal is what a step on the window works out from its
 // printed operands to its last figure ("100 ÷ 0.1000003 = 999.99700001",
-// "1115 - 0.0001 = 1114.9999"): then its figures are the value's own.
+// "1115 - 0.0001 = 1114.9999"): then its figures are the value's own, in
+// whatever unit the window prints them again ("1.000001E-25µV" for a step's
+// "= 1.000001E-31").
 bool workedInFull(const QVector<QVector<LineSteps>>& readPictures, const QString& number)
 {
-    const auto printed = printedResult(number);
-    if (!printed)
-        return false;
+    const QString figures = significantFigures(number);
     for (const QVector<LineSteps>& read : readPictures) {
         for (const LineSteps& line : read) {
             for (const Step& step : line.steps) {
-                if (step.result.contains(number)
-                    && std::abs(std::abs(step.worked) - std::abs(printed->value)) <= printed->digit * (0.5 + 1e-6))
+                if (significantFigures(step.result) != figures)
+                    continue;
+                const auto printed = printedResult(step.result);
+                if (printed && std::abs(std::abs(step.worked) - std::abs(printed->value)) <= printed->digit * (0.5 + 1e-6))
                     return true;
             }
         }
