@@ -1489,19 +1489,124 @@ int decimalsInBaseUnit(const QString& number, const QString& prefix)
     return std::min(printed, std::max(0, inBase));
 }
 
-// Whether a long decimal is what a step on the window works out from its
-// printed operands to its last figure ("100 ÷ 0.1000003 = 999.99700001",
-// "1115 - 0.0001 = 1114.9999"): then its figures are the value's own.
-bool workedInFull(const QVector<QVector<LineSteps>>& readPictures, const QString& number)
+// A printed decimal, every number the line prints as one.
+const QRegularExpression& printedDecimal()
 {
-    const auto printed = printedResult(number);
-    if (!printed)
-        return false;
+    static const QRegularExpression decimal(QStringLiteral("(?<![\\w.,])\\d+\\.\\d+(?:[eE][-+]?\\d+)?(?![\\d.])"));
+    return decimal;
+}
+
+// The significant figures of the first number in a text, noughts before
+// the first other digit dropped: "0.09878001µs" and "9.878001E-08" are
+// both 9878001, "5" is 5.
+QString significantFigures(const QString& text)
+{
+    static const QRegularExpression number(QStringLiteral("(\\d[\\d,]*)?(?:\\.(\\d+))?"));
+    for (QRegularExpressionMatchIterator it = number.globalMatch(text); it.hasNext();) {
+        const QRegularExpressionMatch match = it.next();
+        QString digits = match.captured(1) + match.captured(2);
+        digits.remove(u',');
+        if (digits.isEmpty())
+            continue;
+        while (digits.size() > 1 && digits.startsWith(u'0'))
+            digits.remove(0, 1);
+        return digits;
+    }
+    return {};
+}
+
+// A decimal of seven figures, what a result shows past fourteen, a unit of
+// its last figure off the same text rounded to four figures or fewer
+// ("0.07754999" for 0.07755): how many figures that shorter text has and
+// its size.  A longer text is a decimal's own figures ("0.99988001",
+// "4.9999999E-07" are true values).
+struct ShorterForm {
+    qsizetype figures = 0;
+    double magnitude = 0;
+};
+
+std::optional<ShorterForm> unitOffShorter(const QString& number)
+{
+    static const QRegularExpression pattern(QStringLiteral("^\\s*[-+]?(\\d*)\\.(\\d+)(?:[eE]([-+]?\\d+))?\\s*$"));
+    const QRegularExpressionMatch match = pattern.match(number);
+    if (!match.hasMatch())
+        return std::nullopt;
+    QString digits = match.captured(1) + match.captured(2);
+    while (digits.startsWith(u'0'))
+        digits.remove(0, 1);
+    const qsizetype figures = digits.size();
+    if (figures != 7)
+        return std::nullopt;
+    const long long whole = digits.toLongLong();
+    const double unit = std::pow(10.0, match.captured(3).toInt() - static_cast<int>(match.captured(2).size()));
+    long long scale = 1000;
+    for (qsizetype fewer = 3; fewer < figures; ++fewer, scale *= 10) {
+        const long long shorter = (whole + scale / 2) / scale * scale;
+        if (shorter != 0 && std::abs(whole - shorter) == 1)
+            return ShorterForm{figures - fewer, static_cast<double>(shorter) * unit};
+    }
+    return std::nullopt;
+}
+
+// Whether a value is a printed result to the reading's own binary error,
+// read in the unit printed or in the base unit of its prefix.
+bool exactly(double worked, const Printed& printed)
+{
+    const auto equals = [worked](double target) {
+        return std::abs(worked - target) <= 1e-12 * std::max(std::abs(target), std::abs(worked));
+    };
+    return equals(printed.value) || (printed.prefix != 1 && equals(printed.value * printed.prefix));
+}
+
+// The figures of the seven-figure decimals a step on the window pins as
+// the value's own: the step works out exactly as printed to a result of
+// fewer figures, and no longer does with the decimal put at its shorter
+// form ("9.878001E-08 / 1.9756002E-08 = 5", where 0.07754999 / 0.01551 = 5
+// works out near 5, not at it).  Such a decimal is a true value wherever
+// the window prints it, in whatever unit ("t1 = 0.09878001µs").
+QSet<QString> pinnedDecimals(const QVector<QVector<LineSteps>>& readPictures)
+{
+    QSet<QString> pinned;
     for (const QVector<LineSteps>& read : readPictures) {
         for (const LineSteps& line : read) {
             for (const Step& step : line.steps) {
-                if (step.result.contains(number)
-                    && std::abs(std::abs(step.worked) - std::abs(printed->value)) <= printed->digit * (0.5 + 1e-6))
+                const auto printed = printedResult(step.result);
+                if (!printed || !exactly(step.worked, *printed))
+                    continue;
+                for (QRegularExpressionMatchIterator it = printedDecimal().globalMatch(step.expression); it.hasNext();) {
+                    const QString number = it.next().captured();
+                    const auto shorter = unitOffShorter(number);
+                    if (!shorter || significantFigures(step.result).size() >= 7)
+                        continue;
+                    QString moved = step.expression;
+                    moved.replace(QRegularExpression(QStringLiteral("(?<![\\w.,])") + QRegularExpression::escape(number)
+                                                     + QStringLiteral("(?![\\d.])")),
+                                  QString::number(shorter->magnitude, 'E', 14));
+                    const auto worked = evaluate(moved);
+                    if (worked && !exactly(*worked, *printed))
+                        pinned << significantFigures(number);
+                }
+            }
+        }
+    }
+    return pinned;
+}
+
+// Whether a long decimal is what a step on the window works out from its
+// printed operands to its last figure ("100 ÷ 0.1000003 = 999.99700001",
+// "1115 - 0.0001 = 1114.9999"): then its figures are the value's own, in
+// whatever unit the window prints them again ("1.000001E-25µV" for a step's
+// "= 1.000001E-31").
+bool workedInFull(const QVector<QVector<LineSteps>>& readPictures, const QString& number)
+{
+    const QString figures = significantFigures(number);
+    for (const QVector<LineSteps>& read : readPictures) {
+        for (const LineSteps& line : read) {
+            for (const Step& step : line.steps) {
+                if (significantFigures(step.result) != figures)
+                    continue;
+                const auto printed = printedResult(step.result);
+                if (printed && std::abs(std::abs(step.worked) - std::abs(printed->value)) <= printed->digit * (0.5 + 1e-6))
                     return true;
             }
         }
@@ -1572,6 +1677,7 @@ Report checkPictures(const QString& where, const QStringList& names, const QVect
         }
         readPictures << read;
     }
+    const QSet<QString> pinned = pinnedDecimals(readPictures);
     for (qsizetype p = 0; p < pictureTexts.size(); ++p) {
         const QString& pictureName = names.at(p);
         const QStringList& lines = pictureTexts.at(p);
@@ -1638,16 +1744,15 @@ Report checkPictures(const QString& where, const QStringList& names, const QVect
                 count(readLine(*link, symbols, logs).steps, lines.at(l - 1) + QStringLiteral(" / ") + line);
             // Every decimal the line prints, worked or not, is held to its
             // shortest form.
-            static const QRegularExpression decimal(
-                QStringLiteral("(?<![\\w.,])\\d+\\.\\d+(?:[eE][-+]?\\d+)?(?![\\d.])"));
-            QRegularExpressionMatchIterator numbers = decimal.globalMatch(line);
+            QRegularExpressionMatchIterator numbers = printedDecimal().globalMatch(line);
             while (numbers.hasNext()) {
                 const QRegularExpressionMatch match = numbers.next();
                 const QString number = match.captured();
                 Step step;
                 step.result = number;
                 step.noise = noiseIn(number);
-                if (!step.noise.isEmpty() && workedInFull(readPictures, number))
+                if (!step.noise.isEmpty()
+                    && (workedInFull(readPictures, number) || pinned.contains(significantFigures(number))))
                     step.noise.clear();
                 if (!step.noise.isEmpty()
                     && decimalsInBaseUnit(number, line.mid(match.capturedEnd(), 1)) <= typedDecimals)
@@ -1680,27 +1785,8 @@ QString describe(const Disagreement& disagreement)
 
 QString noiseIn(const QString& number)
 {
-    static const QRegularExpression pattern(QStringLiteral("^\\s*[-+]?(\\d*)\\.(\\d+)(?:[eE][-+]?\\d+)?\\s*$"));
-    const QRegularExpressionMatch match = pattern.match(number);
-    if (!match.hasMatch())
-        return {};
-    QString digits = match.captured(1) + match.captured(2);
-    while (digits.startsWith(u'0'))
-        digits.remove(0, 1);
-    const qsizetype figures = digits.size();
-    // Seven figures are what a result shows past fourteen; a longer text is
-    // a decimal's own figures ("0.99988001", "4.9999999E-07" are true values).
-    if (figures != 7)
-        return {};
-    const long long whole = digits.toLongLong();
-    // A unit of the last figure from the same text rounded to four figures
-    // or fewer: the trailing run of 9s or 0s is a binary remainder.
-    long long scale = 1000;
-    for (qsizetype fewer = 3; fewer < figures; ++fewer, scale *= 10) {
-        const long long shorter = (whole + scale / 2) / scale * scale;
-        if (shorter != 0 && std::abs(whole - shorter) == 1)
-            return QStringLiteral("a unit off the shorter decimal of %1 figures").arg(figures - fewer);
-    }
+    if (const auto shorter = unitOffShorter(number))
+        return QStringLiteral("a unit off the shorter decimal of %1 figures").arg(shorter->figures);
     return {};
 }
 

@@ -469,6 +469,16 @@ TEST(WorkedLineReading, NoisePrintedAsANumberFails)
         {"a typed value read in its prefix's base unit", u"R1 = 1.000001k \t V = 1.000001MV", 0, 3},
         {"a prefixed decimal finer than any typed value", u"R1 = 1.000001k", 1, 2},
         {"a prefix below one read as printed", u"I = 1.000001mA", 1, 3},
+        {"a decimal a step pins, printed again in another unit",
+         u"t1/T = 9.878001E-08 / 1.9756002E-08 = 5 \t t1 = 0.09878001µs", 0},
+        {"a decimal a quotient leaves near its result, printed again", u"t1/T = 0.07754999 / 0.01551 = 5 \t t1 = 77.54999ms", 2},
+        {"a long result worked in full, printed again in a prefixed unit",
+         u"V2 = 1E-25 / 999999 = 1.000001E-31V \t V2 = 1.000001E-25µV", 0},
+        {"a result a unit off what its operands give, printed again",
+         u"V2 = 1E-25 / 1000000 = 1.000001E-31V \t V2 = 1.000001E-25µV", 2},
+        {"a range end's long product worked in full", u"V = 1E+25 × 1.592001 = 1.592001E+25 = 1.592001E+22kV", 0},
+        {"a decimal carried exactly into a longer result", u"2 × 0.07754999 = 0.15509998", 1},
+        {"a decimal whose figures the step does not need", u"0 × 0.07754999 = 0 \t 0.07754999 - 0.07754999 = 0", 3},
     };
     for (const auto& c : cases) {
         const QString line = QString::fromUtf16(c.line);

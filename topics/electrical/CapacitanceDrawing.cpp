@@ -778,7 +778,10 @@ void Capacitance::DrawRcTimeConstant()
     QString ratioRow = QStringLiteral("t1/T = ") + ratio.failure;
     if (ratio) {
         const QString carried = chargedStep.operands[1];
-        const StepTexts ratioStep = step({worked::typedTrue(t1), Operand(trueT)},
+        // A t1 held at the full charge is five time constants exactly: T
+        // then prints every figure, so that the row shows t1 is 5T.
+        const bool atFullCharge = fullCharge && t1 == *fullCharge;
+        const StepTexts ratioStep = step({worked::typedTrue(t1), atFullCharge ? typed(trueT) : Operand(trueT)},
                                          [](const double* v) { return v[0] / v[1]; }, trueRatio,
                                          [carried](double) { return carried; });
         ratioRow = QStringLiteral("t1/T = ") + ratioStep.operands[0] + QStringLiteral(" / ") + ratioStep.operands[1]

@@ -254,6 +254,12 @@ INSTANTIATE_TEST_SUITE_P(
                   .worked = {"t1/T = 0.07755 / 0.01551 = 5"},
                   .message = "Input range limited.: Time t1 is at most the full charge time 5T",
                   .typedFirst = {{1, "4700"}}},
+        // t1 held at five time constants of many figures divides by T in
+        // full, so that the row shows t1 is 5T (not "/ 0.0001976 = 5").
+        EntryCase{.subTopic = 6, .button = 2, .typed = "0.002822286", .label = "2.822286nF",
+                  .worked = {"t1/T = 0.0009878001 / 0.00019756002 = 5"},
+                  .message = "Input range limited.: Time t1 is at most the full charge time 5T",
+                  .typedFirst = {{1, "70000"}, {3, "0.01"}}},
         // A smaller resistance shortens the full charge: t1 follows, and so
         // does its label, and the student is told.
         EntryCase{.subTopic = 6, .button = 1, .typed = "1000", .label = "1k",
