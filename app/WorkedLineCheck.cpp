@@ -1481,7 +1481,7 @@ namespace {
 int decimalsInBaseUnit(const QString& number, const QString& prefix)
 {
     const int places = prefix == u"k" ? 3 : prefix == u"M" ? 6 : prefix == u"G" ? 9 : 0;
-    const qsizetype e = number.indexOf(QRegularExpression(QStringLiteral("[eE]")));
+    const qsizetype e = number.indexOf(u'e', 0, Qt::CaseInsensitive);
     const QString mantissa = e < 0 ? number : number.left(e);
     const int exponent = e < 0 ? 0 : number.mid(e + 1).toInt();
     const int printed = static_cast<int>(number.section(u'.', 1).size());
