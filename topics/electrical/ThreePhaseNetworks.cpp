@@ -255,8 +255,9 @@ void ThreePhase::DrawStarDeltaTransformation()
 void ThreePhase::DrawPhasorOutput()
 {
     constexpr double Frequency = 50;
-    // 2 pi as the network works it, and its radians per degree.
-    constexpr double TwoPi = 2 * 3.1416;
+    // 2 pi itself, as every window works a reactance (a rounded 3.1416 moved
+    // XL of 318.32561mH from 100R to 100.01R), and the radians per degree.
+    constexpr double TwoPi = 2 * std::numbers::pi;
     constexpr double DegreesDivisor = std::numbers::pi / 180;
     constexpr double CosineRadians = std::numbers::pi / 180;
 

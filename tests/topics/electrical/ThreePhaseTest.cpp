@@ -157,7 +157,14 @@ INSTANTIATE_TEST_SUITE_P(
         // A large R2 brings the Y angle below zero.
         EntryCase{6, 2, QStringLiteral("1000"), QStringLiteral("1k"),
                   {QStringLiteral("IB") + Phi + QStringLiteral(" = 180 - 30 - (-56.49) = 206.49") + Degree},
-                  {QStringLiteral("- 60") + Degree + QStringLiteral("  = -56.49") + Degree}}));
+                  {QStringLiteral("- 60") + Degree + QStringLiteral("  = -56.49") + Degree}},
+        // The reactances are worked with pi itself: 2 x 3.1416 took XL of
+        // 318.32561mH (100.0049R) to 100.01R and Xc of 318.1503uF
+        // (10.005R) to 10R.
+        EntryCase{6, 3, QStringLiteral("0.31832561"), QStringLiteral("318.32561mH"), {},
+                  {QStringLiteral("XL of 318.32561mH at 50Hz = 100R")}},
+        EntryCase{6, 4, QStringLiteral("318.1503"), QStringLiteral("318.1503\u00B5F"), {},
+                  {QStringLiteral("Xc of 318.1503\u00B5F at 50Hz = 10.01R")}}));
 
 // ---- Action buttons and set-up -------------------------------------------------------
 
