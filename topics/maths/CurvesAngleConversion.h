@@ -4,6 +4,7 @@
 #include "shell/ValueButtons.h"
 
 #include <QPointF>
+#include <numbers>
 #include <optional>
 #include <vector>
 
@@ -26,8 +27,9 @@ public:
     double AngleDegrees = 45;
     double AngleRadians = 2.3;
 
-    // Degrees in a radian, as the conversions and their working use it.
-    static constexpr double DegreesPerRadian = 57.3;
+    // Degrees in a radian, 180 / pi: the conversions work with it in full,
+    // as every other angle of the window turns by pi.
+    static constexpr double DegreesPerRadian = 180 / std::numbers::pi;
 
     // Two sine curves added: A, and B lagging A by the phase difference.
     struct Combined {

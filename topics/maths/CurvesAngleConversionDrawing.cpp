@@ -510,25 +510,33 @@ void CurvesAngleConversion::drawConversionCircle(bool toRadians)
     }
     DrawLine(0, 250, 150, 0, 100, 0, Black);
 
+    // One radian is 180 / pi degrees, the factor the sector above turns by:
+    // the formulas name it to four decimals, and each worked step prints it
+    // with the figures its result needs (2.30 x 57.296 = 131.78 degrees).
+    const QString factor = QStringLiteral("57.2958");
     if (toRadians)
-        fraction(0, 250, QStringLiteral("Radians "), Red, true, QStringLiteral("Degrees"), QStringLiteral("57.3"), true);
+        fraction(0, 250, QStringLiteral("Radians "), Red, true, QStringLiteral("Degrees"), factor, true);
     else
-        label(0, 250, QStringLiteral("Degrees = Radians") + Times + QStringLiteral("57.3"), DarkBlue, true);
-    label(0, 280, QStringLiteral("1 radian = 57.3") + Degree, DarkYellow, true);
+        label(0, 250, QStringLiteral("Degrees = Radians") + Times + factor, DarkBlue, true);
+    label(0, 280, QStringLiteral("1 radian = ") + factor + Degree, DarkYellow, true);
     label(0, 300, QStringLiteral("2") + Times + QStringLiteral("pi radians = 6.28 radians = 360") + Degree, DarkYellow,
           true);
 
     // The angle converted is worked with every figure it was typed with.
-    const auto asTyped = [](double v) { return worked::typedText(v, [](double x) { return numberText(x); }); };
+    const Format plain = [](double x) { return numberText(x); };
     CalculationsPage page(*this, 148);
     if (toRadians) {
-        const int16_t end =
-            fraction(10, 25, QStringLiteral("Radians "), CalcColour, true, asTyped(AngleDegrees), QStringLiteral("57.3"));
-        calcText(end + 10, 25, QStringLiteral("= ") + decimalText(AngleRadians));
+        const StepTexts quotient = step({typed(AngleDegrees, plain), Operand(DegreesPerRadian, plain)},
+                                        [](const double* v) { return v[0] / v[1]; }, AngleRadians, decimalText);
+        const int16_t end = fraction(10, 25, QStringLiteral("Radians "), CalcColour, true, quotient.operands[0],
+                                     quotient.operands[1]);
+        calcText(end + 10, 25, QStringLiteral("= ") + quotient.result);
     } else {
-        const int16_t end =
-            calcText(10, 25, QStringLiteral("Degrees = ") + asTyped(AngleRadians) + Times + QStringLiteral("57.3"));
-        calcText(end + 10, 25, QStringLiteral("= ") + angleText(AngleDegrees));
+        const StepTexts product = step({typed(AngleRadians, plain), Operand(DegreesPerRadian, plain)},
+                                       [](const double* v) { return v[0] * v[1]; }, AngleDegrees, angleText);
+        const int16_t end = calcText(10, 25, QStringLiteral("Degrees = ") + product.operands[0] + Times
+                                                 + product.operands[1]);
+        calcText(end + 10, 25, QStringLiteral("= ") + product.result);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "topics/maths/Fractions.h"
 
 #include "contents/FormNumbers.h"
+#include "topics/maths/TypedTexts.h"
 
 namespace {
 
@@ -9,10 +10,11 @@ constexpr int16_t Number = formNumberOf("Fractions");
 using Button = ValueButton<Fractions>;
 using numberKinds::PositiveWhole;
 
-// The decimal keeps its own digits on its label (1.25, 0.03125).
+// The decimal keeps its own digits on its label, every place typed (1.25,
+// 0.03125, 0.123456789), as the fraction is written from them.
 void FormatTypedDecimal(double value, QString& out)
 {
-    FormatDecimal(value, out, 0);
+    out = typedtext::decimalPlaces(value);
 }
 constexpr ValueKind PositiveTypedDecimal{"Positive Decimal No.", FormatTypedDecimal};
 

@@ -1,4 +1,5 @@
 #include "topics/maths/Fractions.h"
+#include "topics/maths/TypedTexts.h"
 
 #include "library/DirectedLines.h"
 #include "library/DrawingState.h"
@@ -439,7 +440,7 @@ struct Fractions::DecimalFraction {
 Fractions::DecimalFraction Fractions::decimalFraction() const
 {
     DecimalFraction result;
-    FormatDecimal(std::fabs(DecimalValue), result.text, 0);
+    result.text = typedtext::decimalPlaces(std::fabs(DecimalValue));
     const qsizetype point = result.text.indexOf(u'.');
     if (point < 0)
         return result;
@@ -447,7 +448,9 @@ Fractions::DecimalFraction Fractions::decimalFraction() const
     bool wholeOk = true;
     result.wholeText = result.text.left(point);
     result.w = result.wholeText.isEmpty() ? 0 : result.wholeText.toLongLong(&wholeOk);
-    if (digits.isEmpty() || digits.size() > 9 || !wholeOk
+    // Up to the fifteen figures a typed value holds, so a power of ten of
+    // as many digits and the numerator over it stay whole 64-bit numbers.
+    if (digits.isEmpty() || digits.size() > 15 || !wholeOk
         || !std::all_of(digits.begin(), digits.end(), [](QChar c) { return c.isDigit(); }))
         return result; // an exponent form: no digits to write over a power of ten
     result.whole = false;

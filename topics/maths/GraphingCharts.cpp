@@ -154,11 +154,13 @@ void Graphing::printQuadraticTable(bool full)
     const int range = std::abs(XRange);
     const double step = range > 20 ? static_cast<double>(range) / 10 : 1.0;
     const double pageWidth = Calcbox ? Calcbox->scaleWidth() : 449;
-    // Worked in single precision first, so that 5.6 x 100 is 560, not 559;
-    // a term beyond single precision is out of range.
-    const auto whole = [](double value) {
-        const SingleStep term = singleStep(value);
-        return term ? numberText(std::floor(*term)) : outOfRangeText();
+    // Each x and each term as the display rule prints it, never cut down to
+    // a whole number: an x range of 25 steps x by 2.50, whose square is
+    // 6.25, and a typed a of 2.655 makes a x squared 16.59 there, not 16.
+    // A term beyond the program's range is out of range.
+    const auto term = [](double value) {
+        const SingleStep worked = singleStep(value);
+        return worked ? numberText(*worked) : outOfRangeText();
     };
     if (full) {
         worked::label(10, 20, QStringLiteral("x values"), 12);
@@ -170,22 +172,21 @@ void Graphing::printQuadraticTable(bool full)
         worked::label(10, 60, QStringLiteral("x") + Squared + QStringLiteral(" values"), 9);
         worked::label(10, 100, QStringLiteral("ax") + Squared, 4);
     }
-    double x = 0;
     for (int k = 0; k <= 12; ++k) {
         const int p = 30 + 40 * k;
         const int d = 12 * k;
-        x += step;
-        const double dx = x;
+        // The k-th step itself, not a running sum that gathers noise.
+        const double dx = step * (k + 1);
         QStringList texts;
         QList<int32_t> colours;
-        texts << whole(dx);
+        texts << term(dx);
         colours << 12;
         if (full) {
-            texts << whole(Coefficient * dx * dx) << whole(CoefficientB * dx)
-                  << whole(Coefficient * dx * dx + CoefficientB * dx + ConstantC);
+            texts << term(Coefficient * dx * dx) << term(CoefficientB * dx)
+                  << term(Coefficient * dx * dx + CoefficientB * dx + ConstantC);
             colours << 4 << 1 << 9;
         } else {
-            texts << whole(dx * dx) << whole(Coefficient * dx * dx);
+            texts << term(dx * dx) << term(Coefficient * dx * dx);
             colours << 9 << 4;
         }
         int widest = 0;

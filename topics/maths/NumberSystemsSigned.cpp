@@ -214,6 +214,43 @@ std::optional<PointFree> pointFree(double value)
     return PointFree{static_cast<int>(text.size() - point - 1), *digits};
 }
 
+// How many whole times b goes into a, rounded down, and what is left
+// (times x b + left = a), worked on the decimals as typed: 0.3 by 0.1 is 3
+// times and 0 left, where the binary quotient 2.9999999999999996 would give
+// 2 times and 0.1.  None where a value's short text is in exponent form or
+// the scaled values pass what a double holds exactly.
+struct WholeTimes {
+    double times = 0;
+    double left = 0;
+};
+
+std::optional<WholeTimes> wholeTimes(double a, double b)
+{
+    const auto placesOf = [](double value) -> std::optional<int> {
+        const QString text = StandardText(value);
+        if (text.contains(u'E'))
+            return std::nullopt;
+        const qsizetype point = text.indexOf(u'.');
+        return point < 0 ? 0 : static_cast<int>(text.size() - point - 1);
+    };
+    const std::optional<int> placesA = placesOf(a);
+    const std::optional<int> placesB = placesOf(b);
+    if (!placesA || !placesB)
+        return std::nullopt;
+    const double scale = std::pow(10.0, std::max(*placesA, *placesB));
+    const double scaledA = std::round(a * scale);
+    const double scaledB = std::round(b * scale);
+    constexpr double Exact = 9007199254740992.0; // 2 to the 53rd
+    if (scaledB == 0 || std::fabs(scaledA) >= Exact || std::fabs(scaledB) >= Exact)
+        return std::nullopt;
+    const auto whole = static_cast<int64_t>(scaledA);
+    const auto divisor = static_cast<int64_t>(scaledB);
+    int64_t times = whole / divisor;
+    if (whole % divisor != 0 && (whole < 0) != (divisor < 0))
+        --times;
+    return WholeTimes{static_cast<double>(times), static_cast<double>(whole - times * divisor) / scale};
+}
+
 // A value rounded to at most eight decimals, as plain number text.
 QString eightPlaces(double value)
 {
@@ -396,8 +433,9 @@ void NumberSystems::DrawFurtherDivision()
     // to a: quotient x b + remainder = a, whatever the signs.
     if (quotient) {
         const double q1 = *quotient;
-        const double times = std::floor(q1);
-        const double left = static_cast<double>((q1 - times) * b);
+        const std::optional<WholeTimes> whole = wholeTimes(a, b);
+        const double times = whole ? whole->times : std::floor(q1);
+        const double left = whole ? whole->left : static_cast<double>((q1 - times) * b);
         const QString timesText =
             std::fabs(times) < 1e15 ? plain(static_cast<int64_t>(times)) : SignedShortText(static_cast<double>(times));
         label(55, 170, QStringLiteral("Put another way, ") + full(b) + QStringLiteral(" can be divided into ") + full(a)

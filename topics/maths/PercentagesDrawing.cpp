@@ -202,7 +202,7 @@ void Percentages::DrawDecimalToPercentage()
     const QString wholeText = numberOf(static_cast<double>(whole * 100)) + QStringLiteral("%");
     const QString partText = numberOf(part * 100.0) + QStringLiteral("%");
 
-    value(200, 10, exactText(v) + Times + QStringLiteral("100"), DarkMagenta);
+    value(200, 10, typedtext::decimalPlaces(v) + Times + QStringLiteral("100"), DarkMagenta);
     label(22, 135, QStringLiteral("0"), Red);
     label(420, 135, QStringLiteral("100%"), Red);
     shadowedBar(20, 150, 420, 20, Red);
@@ -330,8 +330,8 @@ void Percentages::DrawPercentageChange()
 {
     const double a = Amount;
     const double x = ChangePercent;
-    const QString amountText = exactText(a);
-    const QString percentText = exactText(x);
+    const QString amountText = typedtext::decimalPlaces(a);
+    const QString percentText = typedtext::decimalPlaces(x);
     // The change and the new amount are worked from the values as typed,
     // in double precision, and the new amount prints every figure of the
     // sum (123456 + 18.5184 = 123474.5184, never cut to 123474.5).

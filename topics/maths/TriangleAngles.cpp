@@ -172,9 +172,12 @@ TriangleAngles::RandomTriangle TriangleAngles::makeTriangle(platform::RandomSour
     // About nine attempts in ten give a triangle whose apex does not lie
     // right of the base's right end; the bound only guards the loop.
     for (int attempt = 0; attempt < 10000; ++attempt) {
+        // The two sides are whole centimetres, 100 to 299, as their labels
+        // read, so the third side and the angles are worked from the sides
+        // the student reads.
         random.randomize();
-        double s1 = random.next() * 200 + 100;
-        double s2 = random.next() * 200 + 100;
+        double s1 = std::floor(random.next() * 200 + 100);
+        double s2 = std::floor(random.next() * 200 + 100);
         random.randomize();
         auto a = static_cast<int16_t>(roundHalfEven(random.next() * 125 + 25));
         if (kind == TriangleKind::Exterior && a > 90)
@@ -202,10 +205,11 @@ TriangleAngles::Quadrilateral TriangleAngles::makeQuadrilateral(platform::Random
     // About one attempt in seventeen passes the tests; the bound only guards
     // the loop.
     for (int attempt = 0; attempt < 100000; ++attempt) {
+        // Whole centimetres, as the labels read (see makeTriangle).
         random.randomize();
-        double s1 = random.next() * 200 + 100;
-        double s2 = random.next() * 200 + 100;
-        double s3 = random.next() * 200 + 100;
+        double s1 = std::floor(random.next() * 200 + 100);
+        double s2 = std::floor(random.next() * 200 + 100);
+        double s3 = std::floor(random.next() * 200 + 100);
         random.randomize();
         const auto a = static_cast<int16_t>(roundHalfEven(random.next() * 90 + 60));
         random.randomize();

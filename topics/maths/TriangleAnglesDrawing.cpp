@@ -32,11 +32,12 @@ QString number(double value)
     return numberText(static_cast<double>(value));
 }
 
-// A random length as the user reads it: the length before scaling, cut to
-// a whole number.
+// A side as the figure's label reads it, in whole centimetres: the random
+// sides are drawn whole, and a side worked from them (the third, the
+// fourth) reads to the nearest centimetre, not cut down.
 QString wholeLength(double scaled, double k)
 {
-    return number(std::floor(scaled / k));
+    return number(std::round(scaled / k));
 }
 
 QString degrees(int angle)

@@ -7,6 +7,8 @@
 // finer of their places and prints the same way.  A worked result keeps its
 // formatter's figures.
 
+#include "library/NumberFormat.h"
+#include "library/NumberText.h"
 #include "library/UnitText.h"
 #include "library/WorkedValues.h"
 
@@ -22,5 +24,22 @@ inline QString number(double value) { return worked::typedText(value, numberText
 inline QString length(double value) { return worked::typedText(value, lengthText); }
 // An angle in degrees: 15.125°.
 inline QString angle(double value) { return worked::typedText(value, angleDegreesText); }
+// A decimal in the "0.0#######" pattern (14.0625, 16.5, 3), with every place
+// typed where there are more than the pattern's eight (0.123456789).
+inline QString decimalPlaces(double value)
+{
+    if (value < 0)
+        return QStringLiteral("(-") + decimalPlaces(-value) + QStringLiteral(")");
+    QString text;
+    FormatDecimal(value, text, 0);
+    const QString typed = ShortText(value);
+    const auto places = [](const QString& t) {
+        const qsizetype point = t.indexOf(u'.');
+        return point < 0 ? qsizetype(0) : t.size() - point - 1;
+    };
+    if (!typed.contains(u'E') && places(typed) > places(text))
+        return typed;
+    return text;
+}
 
 } // namespace typedtext

@@ -9,6 +9,7 @@
 #include "topics/maths/CurvesAngleConversion.h"
 
 #include <algorithm>
+#include <numbers>
 
 namespace {
 
@@ -61,13 +62,16 @@ INSTANTIATE_TEST_SUITE_P(
         SubTopicDefaults{3, "Tangent Curve.", {"Phase angle"}, {" 45" + D},
                          {"Y Scale = 10", "angle \u00F8 =  45" + D, "Amplitude at  45" + D + " = 10cm"},
                          {"= Tan(45)" + X + "10", "= 1" + X + "10", "= 10cm"}},
+        // One radian is 180 / pi degrees, as the sector turns by: 2.30
+        // radians are 131.78 degrees (the factor 57.3 gave 131.79), and a
+        // step prints the factor with the figures its result needs.
         SubTopicDefaults{4, "Degrees to Radians.", {"angle \u00F8"}, {" 45" + D},
-                         {"Degrees =  45" + D, "Radians = 0.79", "1 radian = 57.3" + D,
+                         {"Degrees =  45" + D, "Radians = 0.79", "1 radian = 57.2958" + D,
                           "2" + X + "pi radians = 6.28 radians = 360" + D},
-                         {"45", "57.3", "= 0.79"}},
+                         {"45", "57.30", "= 0.79"}},
         SubTopicDefaults{5, "Radians to Degrees.", {"\u00F8 in Radians"}, {"2.30"},
-                         {"Radians = 2.30", "Degrees = 131.79" + D, "Degrees = Radians" + X + "57.3"},
-                         {"Degrees = 2.30" + X + "57.3", "= 131.79" + D}}));
+                         {"Radians = 2.30", "Degrees = 131.78" + D, "Degrees = Radians" + X + "57.2958"},
+                         {"Degrees = 2.30" + X + "57.296", "= 131.78" + D}}));
 
 // ---- Entered values ----------------------------------------------------------------------
 
@@ -94,8 +98,9 @@ INSTANTIATE_TEST_SUITE_P(
         EntryCase{.subTopic = 0, .button = 1, .typed = "270", .label = " 270" + D, .worked = {"= (-75)cm"},
                   .drawn = {"Amplitude at  270" + D + " = (-75)cm"}},
         EntryCase{.subTopic = 0, .button = 0, .typed = "-20", .label = "20cm", .worked = {"= 14.14cm"}, .drawn = {}},
-        EntryCase{.subTopic = 5, .button = 0, .typed = "7", .label = "6.28", .worked = {"= 359.84" + D},
-                  .drawn = {"Degrees = 359.84" + D}, .message = Limited + "has been restricted to 6.28"},
+        EntryCase{.subTopic = 5, .button = 0, .typed = "7", .label = "6.28",
+                  .worked = {"Degrees = 6.28" + X + "57.296", "= 359.82" + D}, .drawn = {"Degrees = 359.82" + D},
+                  .message = Limited + "has been restricted to 6.28"},
         EntryCase{.subTopic = 4, .button = 0, .typed = "57.3", .label = "57.30" + D, .worked = {"= 1"},
                   .drawn = {"Radians = 1"}},
         EntryCase{.subTopic = 4, .button = 0, .typed = "360", .label = " 360" + D, .worked = {"= 6.28"}, .drawn = {}},
@@ -104,7 +109,13 @@ INSTANTIATE_TEST_SUITE_P(
         EntryCase{.subTopic = 4, .button = 0, .typed = "2.655", .label = "2.655" + D, .worked = {"2.655", "= 0.04634"},
                   .drawn = {"Radians = 0.04634"}},
         EntryCase{.subTopic = 5, .button = 0, .typed = "1.2735", .label = "1.2735",
-                  .worked = {"Degrees = 1.2735" + X + "57.3", "= 72.97" + D}, .drawn = {"Degrees = 72.97" + D}},
+                  .worked = {"Degrees = 1.2735" + X + "57.30", "= 72.97" + D}, .drawn = {"Degrees = 72.97" + D}},
+        // Five radians are 286.48 degrees and 53 degrees 0.93 radians, not
+        // the 286.50 and 0.92 of the factor 57.3.
+        EntryCase{.subTopic = 5, .button = 0, .typed = "5", .label = "5",
+                  .worked = {"= 286.48" + D}, .drawn = {"Degrees = 286.48" + D}},
+        EntryCase{.subTopic = 4, .button = 0, .typed = "53", .label = " 53" + D, .worked = {"53", "= 0.93"},
+                  .drawn = {"Radians = 0.93"}},
         // The amplitude at the angle is the ratio with the figures its
         // product needs times the peak as typed (0.71 x 46.84 is 33.26, not
         // the 33.12 the page gives); an angle is named as typed.
@@ -154,7 +165,7 @@ TEST_F(CurvesAngleConversionTest, PagingStartsFromTheDefaults)
 {
     ASSERT_NE(open(4), nullptr);
     ASSERT_TRUE(enterValue(window, 0, QStringLiteral("90")));
-    EXPECT_FLOAT_EQ(window->AngleRadians, static_cast<double>(90 / 57.3));
+    EXPECT_DOUBLE_EQ(window->AngleRadians, std::numbers::pi / 2);
     ASSERT_NE(open(5), nullptr);
     EXPECT_EQ(window->InputLabel(0)->caption(), QStringLiteral("2.30"));
     EXPECT_FLOAT_EQ(window->AngleRadians, 2.3);
@@ -219,7 +230,7 @@ TEST_F(CurvesAngleConversionTest, LayoutRedrawKeepsTheConversion)
         LayoutRedrawScope layout;
         window->results();
     }
-    EXPECT_TRUE(picture().contains(QStringLiteral("Degrees = 131.79") + D)) << drawing().toStdString();
+    EXPECT_TRUE(picture().contains(QStringLiteral("Degrees = 131.78") + D)) << drawing().toStdString();
 }
 
 TEST_F(CurvesAngleConversionTest, NotesFollowTheSubTopic)

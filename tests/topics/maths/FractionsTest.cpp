@@ -165,6 +165,11 @@ TEST_F(FractionsTest, DecimalsReduceToLowestTerms)
         {0, 0.1, {"Check. 1 \u00F7 10 = 0.1"}, {"As a simplified Proper Fraction ="}},
         {0, 0.03125, {"To simplify fraction Numerator and Denominator are divided by 3125", "Check. 1 \u00F7 32 = 0.03125"}, {"160"}},
         {0, 3, {"3 is a Whole Number"}, {"Check."}},
+        // Every decimal typed is written over its power of ten, past eight.
+        {0, 0.123456789, {"Decimal Number = 0.123456789", "123456789", "1000000000",
+                          "Check. 123456789 \u00F7 1000000000 = 0.123456789"}, {"12345679"}},
+        {1, 3.1234567891, {"Decimal Number = 3.1234567891", "1234567891", "10000000000"},
+         {"3.1234567891 is a Whole Number"}},
         {1, 0.5, {"0.5 will not produce a Mixed Number."}, {}},
         {1, 3, {"3 is a Whole Number"}, {}},
     };
@@ -176,6 +181,17 @@ TEST_F(FractionsTest, DecimalsReduceToLowestTerms)
                                               << texts.join(u'|').toStdString();
         for (const QString& text : c.absent)
             EXPECT_FALSE(texts.contains(text)) << c.decimal << ": " << text.toStdString();
+    }
+}
+
+// The decimal's label shows every figure typed, as its fraction works it.
+TEST_F(FractionsTest, TheDecimalLabelKeepsEveryFigureTyped)
+{
+    for (const char* typed : {"0.123456789", "3.1234567891", "1.25"}) {
+        ASSERT_NE(open(0), nullptr);
+        ASSERT_TRUE(enterValue(window, 0, QString::fromUtf8(typed)));
+        EXPECT_EQ(window->InputLabel(0)->caption(), QString::fromUtf8(typed));
+        EXPECT_TRUE(picture().contains(QStringLiteral("Decimal Number = ") + QString::fromUtf8(typed))) << typed;
     }
 }
 

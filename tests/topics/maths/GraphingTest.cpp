@@ -123,7 +123,13 @@ INSTANTIATE_TEST_SUITE_P(
         // The x range is a size: a negative one is taken as its size.
         EntryCase{3, 2, "-5", "5", {"m = 0.45"}, {}},
         EntryCase{4, 1, "5", "5", {"1", "100", "560"}, {}},
-        EntryCase{5, 3, "25", "25", {"2", "5", "7", "10"}, {}},
+        // The table prints each x and term as worked, never cut down to a
+        // whole number: x steps by 2.50 over a range of 25, and x squared
+        // and a x squared follow the typed a.
+        EntryCase{5, 3, "25", "25", {"2.50", "5", "7.50", "10", "20", "15", "31", "180", "45", "221"}, {}},
+        EntryCase{4, 0, "2.655", "2.655", {"2.50", "6.25", "16.59", "7.50", "56.25", "149.34"}, {}, {}, -1,
+                  {{1, "25"}}},
+        EntryCase{4, 0, "-0.5", "(-0.50)", {"1", "(-0.50)", "(-2)", "(-4.50)"}, {}, {}, -1, {{1, "5"}}},
         // Parallel lines never cross.
         EntryCase{6, 0, "-1", "(-1)", {"= undefined"}, {}},
         // A crossing past the plain range prints in exponent form.

@@ -250,7 +250,9 @@ TEST_F(NumberSystemsTest, EverySetUpReturnsTheSharedValuesToTheirDefaults)
 // ---- Worked results ------------------------------------------------------------------------
 
 // The whole quotient and the remainder multiply back to the dividend,
-// whatever the signs: -7 by 2 is -4 and 1 (2 x -4 + 1 = -7).
+// whatever the signs: -7 by 2 is -4 and 1 (2 x -4 + 1 = -7).  They are
+// worked on the decimals as typed: 0.1 goes into 0.3 three times exactly,
+// though the binary quotient is 2.9999999999999996.
 TEST_F(NumberSystemsTest, TheRemainderMultipliesBackToTheDividend)
 {
     struct Case {
@@ -259,7 +261,8 @@ TEST_F(NumberSystemsTest, TheRemainderMultipliesBackToTheDividend)
         const char* left;
     };
     for (const Case& c : {Case{7, 2, " 3", "1"}, Case{-7, 2, "-4", "1"}, Case{7, -2, "-4", "(-1)"},
-                          Case{-7, -2, " 3", "(-1)"}}) {
+                          Case{-7, -2, " 3", "(-1)"}, Case{0.3, 0.1, " 3", "0"}, Case{1.2, 0.4, " 3", "0"},
+                          Case{7.5, 2.655, " 2", "2.19"}, Case{0.7, 0.1, " 7", "0"}}) {
         ASSERT_NE(open(8), nullptr);
         window->ValueA = c.a;
         window->ValueB = c.b;

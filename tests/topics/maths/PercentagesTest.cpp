@@ -114,6 +114,9 @@ INSTANTIATE_TEST_SUITE_P(
         // A decimal below one has no whole part: no whole-number bar, no
         // example block.
         EntryCase{.subTopic = 0, .button = 0, .typed = "0.36", .label = "0.36", .drawn = {"0.36 \u00D7 100", "36%"}},
+        // A decimal of more than eight places is multiplied as typed.
+        EntryCase{.subTopic = 0, .button = 0, .typed = "0.123456789", .label = "0.123456789",
+                  .drawn = {"0.123456789 \u00D7 100", "=  12.3456789%"}},
         EntryCase{.subTopic = 0, .button = 0, .typed = "300", .label = "250",
                   .drawn = {"Whole number part. =  25000%"}, .message = Limited + "250"},
         EntryCase{.subTopic = 0, .button = 0, .typed = "250", .label = "250", .drawn = {"=  25000%"}},
@@ -147,6 +150,8 @@ INSTANTIATE_TEST_SUITE_P(
         EntryCase{.subTopic = 3, .button = 1, .typed = "-2.655", .label = "(-2.655)%",
                   .drawn = {"Percentage Change. = (-2.655)%"}},
         EntryCase{.subTopic = 3, .button = 0, .typed = "3.3", .label = "3.30", .drawn = {"Amount. = 3.3"}},
+        EntryCase{.subTopic = 3, .button = 1, .typed = "-0.123456789", .label = "(-0.123456789)%",
+                  .drawn = {"Percentage Change. = (-0.123456789)%"}},
         EntryCase{.subTopic = 3, .button = 0, .typed = "123456", .label = "123456",
                   .drawn = {"=  123456 + 18.5184 = 123474.5184"}, .typedFirst = {{1, "0.015"}}},
         EntryCase{.subTopic = 8, .button = 2, .typed = "0.855", .label = "0.855"},

@@ -12,6 +12,7 @@
 #include <QCoreApplication>
 #include <QMouseEvent>
 #include <cmath>
+#include <numbers>
 
 namespace {
 
@@ -127,9 +128,18 @@ TEST_F(TriangleAnglesTest, RandomTrianglesAddUpTo180)
             EXPECT_GE(t.c, 0);
             EXPECT_LE(t.c, 90);
             EXPECT_GE(t.b, 0);
-            // The random lengths were 100 to 300 before scaling.
+            // The random lengths were 100 to 300 before scaling, whole
+            // centimetres as their labels read, and the third side is the
+            // cosine rule's from them.
             EXPECT_GE(t.s1 / t.k, 100 - 1e-3);
             EXPECT_LT(t.s2 / t.k, 300 + 1e-3);
+            const double side1 = t.s1 / t.k;
+            const double side2 = t.s2 / t.k;
+            EXPECT_NEAR(side1, std::round(side1), 1e-9);
+            EXPECT_NEAR(side2, std::round(side2), 1e-9);
+            EXPECT_NEAR(t.s3 / t.k,
+                        std::sqrt(side1 * side1 + side2 * side2 - 2 * side1 * side2 * std::cos(t.a * std::numbers::pi / 180)),
+                        1e-6);
             if (kind == TriangleAngles::TriangleKind::Interior)
                 EXPECT_NEAR(t.s1 + t.s2, 300, 1e-3);
         }
@@ -148,6 +158,21 @@ TEST_F(TriangleAnglesTest, RandomQuadrilateralsAddUpTo360)
         EXPECT_LE(q.b, 90);
         EXPECT_LE(q.c, 170);
         EXPECT_LE(q.p3().y(), 220);
+        for (const double side : {q.s1 / q.k, q.s2 / q.k, q.s3 / q.k})
+            EXPECT_NEAR(side, std::round(side), 1e-9);
+    }
+}
+
+// The third side reads to the nearest centimetre, never cut down: over
+// twenty new figures one in two would read a centimetre short.
+TEST_F(TriangleAnglesTest, TheThirdSideReadsToTheNearestCentimetre)
+{
+    ASSERT_NE(open(0), nullptr);
+    for (int figure = 0; figure < 20; ++figure) {
+        const TriangleAngles::RandomTriangle t = window->shownTriangle();
+        EXPECT_EQ(drawnStarting("Side 3. = "),
+                  QStringLiteral("Side 3. = ") + QString::number(std::llround(t.s3 / t.k)) + QStringLiteral("cm"));
+        ASSERT_TRUE(pressActionButton(window, 0));
     }
 }
 
