@@ -11,6 +11,7 @@
 #include "shell/WindowServices.h"
 
 #include <QFont>
+#include <QScopedValueRollback>
 #include <QPalette>
 #include <utility>
 
@@ -189,7 +190,13 @@ void TopicForm::onResize()
     const LayoutRedrawScope layoutOnly;
     ActiveTopicForm = this;
     LayoutTopicForm();
+    // A set-up draws once, when its size and labels are in place; the
+    // resize event Qt held back while the window was hidden comes at the
+    // size drawn already.
+    if (m_applyingSetUpSize || size() == m_drawnSize)
+        return;
     results();
+    m_drawnSize = size();
 }
 
 void TopicForm::onQueryUnload(bool& /*cancel*/)
@@ -263,14 +270,17 @@ void TopicForm::Proc_1()
     SaveToolbarState(m_formNumber);
     if (m_formNumber >= 0 && m_formNumber < FormNumberCount)
         m_ownToolbarMask = static_cast<int16_t>(ToolbarStateByForm[static_cast<size_t>(m_formNumber)]);
-    applyStoredToolbarState();
+    {
+        const QScopedValueRollback applyingSize(m_applyingSetUpSize, true);
+        applyStoredToolbarState();
+    }
     if (hasValueButtons)
         ShowInputPairs(static_cast<int16_t>(SelectButton.count()));
-    // The redraws of the layout above keep the state; this one sets it up.
     {
         const UserActionScope openingState;
         results();
     }
+    m_drawnSize = size();
     m_firstFocusDue = true;
     focusFirstValueButton();
 }

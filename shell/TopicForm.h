@@ -14,6 +14,7 @@
 
 #include <QList>
 #include <QPointer>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
@@ -265,6 +266,8 @@ private:
     bool m_closed = false;       // unloaded: nothing redraws any more
     bool m_takingValue = false;  // inside valueEntered: label writes are the window's own
     bool m_firstFocusDue = false; // a set-up has not yet put the focus on the first value button
+    bool m_applyingSetUpSize = false; // a set-up sizes the window: it draws once it is done
+    QSize m_drawnSize;                // the size of the last drawing a resize or a set-up made
     MessageAnswers m_messageAnswers; // the user's answers to the drawings' messages
     QList<QPointer<Timer>> m_timers;       // created by createTimer
     QList<QPointer<Timer>> m_pausedTimers; // running when the window was deactivated

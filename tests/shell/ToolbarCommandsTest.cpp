@@ -294,8 +294,8 @@ TEST_F(ToolbarCommandsTest, OutputAndZoomRedrawsDoNotRepeatTheDrawingsMessage)
     RememberedFormWidth = 13050;
     RememberedFormHeight = 9510;
     topic->redraws.clear();
-    topic->Proc_1(); // takes the remembered size: redrawn three times
-    EXPECT_EQ(topic->redraws.size(), 3);
+    topic->Proc_1(); // takes the remembered size, then draws once
+    EXPECT_EQ(topic->redraws.size(), 1);
     EXPECT_EQ(timesShown(messageBoxes(), note), 2);
     topic->results(); // a new entry: its own action
     EXPECT_EQ(timesShown(messageBoxes(), note), 3);
