@@ -23,6 +23,7 @@
 #include "shell/WindowServices.h"
 
 #include <cmath>
+#include <cstdint>
 #include <numeric>
 #include <numbers>
 
@@ -444,6 +445,28 @@ struct PieSlices {
     std::array<QString, 11> angleTexts;
 };
 
+// Whether a slice value times the printed factor, worked in decimals and
+// rounded as the display rounds (hundredths, halves up), gives the printed
+// angle.  Worked in whole numbers: at most twelve figures of the factor.
+bool givesAngle(int value, const QString& factorText, const QString& angleText)
+{
+    bool read = false;
+    const double angle = QString(angleText).remove(QStringLiteral("\u00B0")).toDouble(&read);
+    const qsizetype point = factorText.indexOf(u'.');
+    const qsizetype decimals = point < 0 ? 0 : factorText.size() - point - 1;
+    bool digitsRead = false;
+    const std::int64_t digits = QString(factorText).remove(u'.').toLongLong(&digitsRead);
+    if (!read || !digitsRead || decimals > 14)
+        return false;
+    std::int64_t scale = 1;
+    for (qsizetype i = 0; i < decimals; ++i)
+        scale *= 10;
+    // value × digits / scale in hundredths, rounded halves up.
+    const std::int64_t hundredths = static_cast<std::int64_t>(value) * digits * 100;
+    const std::int64_t rounded = hundredths / scale + (2 * (hundredths % scale) >= scale ? 1 : 0);
+    return rounded == std::llround(angle * 100);
+}
+
 PieSlices pieSlices(const std::array<int16_t, 11>& values, int total)
 {
     PieSlices slices;
@@ -457,7 +480,18 @@ PieSlices pieSlices(const std::array<int16_t, 11>& values, int total)
         figures = std::max(figures, worked::significantFigures(step.operands[1]));
         slices.angleTexts[i] = step.result;
     }
+    // One factor stands in every row: more figures until each row's value
+    // times it gives that row's angle (54 × 0.71287 is 38.49, not 38.50).
+    const auto everyRowGives = [&](const QString& factorText) {
+        for (int i = 1; i <= 10; ++i) {
+            if (!givesAngle(values[i], factorText, slices.angleTexts[i]))
+                return false;
+        }
+        return true;
+    };
     slices.factorText = worked::figuresText(slices.factor, figures);
+    while (figures < 12 && !everyRowGives(slices.factorText))
+        slices.factorText = worked::figuresText(slices.factor, ++figures);
     return slices;
 }
 

@@ -640,6 +640,20 @@ TEST_F(DataAnalysisTest, SliceAnglesAreTheirValuesTimesTheFactor)
     window->SliceValues = {0, 86, 62, 62, 26, 44, 50, 40, 40, 30, 50};
     layoutRedraw();
     EXPECT_TRUE(pageHas(QStringLiteral("63.18\u00B0"))) << calculations().join(u"|").toStdString(); // 86 x 0.7346939
+
+    // One factor stands in every row: the figures one row needs may not
+    // give another row's angle (54 × 0.71287 is 38.49, the true 38.50).
+    for (const std::array<int16_t, 11>& values : {std::array<int16_t, 11>{0, 14, 40, 86, 54, 42, 68, 93, 63, 28, 17},
+                                                  std::array<int16_t, 11>{0, 70, 61, 28, 24, 58, 78, 32, 90, 73, 53},
+                                                  std::array<int16_t, 11>{0, 92, 24, 27, 47, 66, 29, 33, 88, 33, 62}}) {
+        window->SliceValues = values;
+        layoutRedraw();
+        const TourStop stop{window, window->formName(), QString(), firstPosition() + 2, 2, QStringLiteral("entered")};
+        QStringList found;
+        for (const workedcheck::FalseStep& fault : workedcheck::checkStop(stop).falseSteps)
+            found << workedcheck::describe(fault);
+        EXPECT_TRUE(found.isEmpty()) << found.join(QLatin1Char('\n')).toStdString();
+    }
 }
 
 TEST_F(DataAnalysisTest, ClassesCoverEveryValueOnce)
