@@ -26,6 +26,7 @@
 #include "topics/electrical/DimensionLabels.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -73,6 +74,24 @@ int16_t currentLogicalX()
 void rising(double x, double y, double halfLength, int32_t colour, const QString& text, bool centred = false)
 {
     DrawVerticalDimension(x, y, halfLength, colour, centred ? -1 : 0, text, 0, -1);
+}
+
+// A symbol's value text centred on `centre` and kept between the drawing x's
+// `left` and `right`: a size or more smaller (down to 4) where it is wider
+// than that room, then moved sideways as far as the room asks.
+struct CentredValue {
+    int16_t shift = 0;
+    int16_t size = 7;
+};
+CentredValue centredBetween(int centre, const QString& text, int left, int right, int16_t size = 7)
+{
+    constexpr int Margin = 2;
+    const int16_t fitted = FitSizeBefore(static_cast<int16_t>(left + Margin), {text},
+                                         static_cast<int16_t>(right - Margin), size, false, 4);
+    const int width = MarkupWidth(text, fitted, false).value_or(0);
+    const int wanted = centre - width / 2;
+    const int placed = std::max(left + Margin, std::min(wanted, right - Margin - width));
+    return {static_cast<int16_t>(placed - wanted), fitted};
 }
 
 // The frequency 1 / (2 pi sqrt(L C)) of a tuned circuit; undefined unless
@@ -172,10 +191,11 @@ void Oscillators::DrawPositiveFeedback()
     // A typed input of many figures stands left of its marker, clear of the
     // input stage's block.
     dimensions::verticalBetween(20, 143, 5, DarkGreen, worked::typedText(vin, voltageText), -60, 70);
-    rising(190, 145, 7, DarkBlue, voltageText(veff));
+    // Markers kept clear of the blocks and the feedback wave beside them.
+    dimensions::verticalBetween(190, 145, 7, DarkBlue, voltageText(veff), 172, 248);
     if (newOutput)
         rising(500, 145, 7, Red, voltageText(*newOutput));
-    rising(160, 250, 12, DarkMagenta, vfbText);
+    dimensions::verticalBetween(160, 250, 12, DarkMagenta, vfbText, 102, 203);
 
     label(-20, 10, QStringLiteral("Original Output = Input") + Times + QStringLiteral("Av"), DarkCyan);
     label(-20, 25,
@@ -288,8 +308,8 @@ void Oscillators::DrawRfOscillator()
     // The coils' symbols name them; L1's value stands under its name.
     DrawInductorVertical(239, 60, 0, QStringLiteral("1"), 4, Black, 0);
     // A long value ends before the tuning arrow: a size or two smaller.
-    label(245, 100, worked::typedText(InductanceL1, inductanceText), DarkBlue, false,
-          FitSizeBefore(245, {worked::typedText(InductanceL1, inductanceText)}, 287, worked::TextSize, false, 5));
+    dimensions::printBefore(245, 100, worked::typedText(InductanceL1, inductanceText), DarkBlue, 287, worked::TextSize,
+                            5, 9, false);
     DrawInductorVertical(205, 80, -1, QStringLiteral("2"), 2, Black, 0);
     DrawResistorVertical(100, 61, QStringLiteral("1"), Black, 0.0);
     DrawResistorVertical(100, 210, QStringLiteral("2"), Black, 0.0);
@@ -357,10 +377,19 @@ void Oscillators::DrawPhaseShiftOscillator()
     DrawResistorVertical(250, 210, QStringLiteral("2"), Black, worked::typedText(r, resistanceText));
     DrawResistorVertical(350, 210, QStringLiteral("3"), Black, 0.0);
     label(360, 240, QStringLiteral("Rin"), Black);
+    // Each capacitor's value stays between the wires either side of it (the
+    // ladder's nodes, the Vin and Vout markers): C3's room, up to the Vout
+    // marker, sets the size of all three; each is moved sideways only as far
+    // as its own room asks.
     const QString cText = worked::typedText(c, capacitanceText);
-    DrawCapacitor(70, 165, QStringLiteral("1"), Black, cText, c, -1);
-    DrawCapacitor(170, 165, QStringLiteral("2"), Black, cText, c, -1);
-    DrawCapacitor(270, 165, QStringLiteral("3"), Black, cText, c, -1);
+    const std::array<std::pair<int, int>, 3> rooms{{{32, 148}, {152, 248}, {252, 318}}};
+    const int16_t cSize = centredBetween(297, cText, rooms[2].first, rooms[2].second).size;
+    for (int n = 0; n < 3; ++n) {
+        const int left = 70 + 100 * n;
+        const CentredValue place = centredBetween(left + 27, cText, rooms[n].first, rooms[n].second, cSize);
+        DrawCapacitor(static_cast<Int16>(left), 165, QString::number(n + 1), Black, cText, c, -1, place.shift,
+                      place.size);
+    }
     DrawResistorVertical(419, 210, QStringLiteral("e"), Black, 0.0);
     DrawCapacitorVertical(480, 210, QStringLiteral("e"), Black, 0);
     DrawHorizontalDimension(80, 110, 150, Red, QStringLiteral("Positive feedback"), -1, 0);
@@ -437,7 +466,7 @@ void Oscillators::DrawPhaseShiftOscillator()
         const PictureBox::TextStrokes partOfText;
         DrawCommands(end - 18, 45, QStringLiteral("c9 m+3,+3 m+5,-15 r12"));
     }
-    calcText(static_cast<Int16>(currentLogicalX() + 10), 25, frequencyRow.tail());
+    worked::calcTextInside(static_cast<Int16>(currentLogicalX() + 10), 25, frequencyRow.tail());
     const worked::StepTexts phaseRow = worked::step(
         {worked::Operand(f), worked::typed(r), worked::typed(c)},
         [](const double* v) {
@@ -460,10 +489,15 @@ void Oscillators::DrawWienBridgeOscillator()
     DrawOpAmp(300, 105);
     const QString rText = worked::typedText(ResistanceR, resistanceText);
     const QString cText = worked::typedText(CapacitanceC, capacitanceText);
+    // Long values kept clear: C1's before the Vin marker, R2's before C2, and
+    // C2's before the Vout marker (its unit under its number where even
+    // the smallest size is too wide).
     DrawResistor(240, 65, QStringLiteral("1"), DarkMagenta, rText);
-    DrawCapacitor(340, 65, QStringLiteral("1"), DarkMagenta, cText, CapacitanceC, 0);
-    DrawResistorVertical(150, 200, QStringLiteral("2"), DarkYellow, rText);
-    DrawCapacitorVertical(225, 200, QStringLiteral("2"), DarkYellow, cText, CapacitanceC);
+    const CentredValue c1Place = centredBetween(367, cText, 312, 406);
+    DrawCapacitor(340, 65, QStringLiteral("1"), DarkMagenta, cText, CapacitanceC, 0, c1Place.shift, c1Place.size);
+    DrawResistorVertical(150, 200, QStringLiteral("2"), DarkYellow, rText, 213);
+    DrawCapacitorVertical(225, 200, QStringLiteral("2"), DarkYellow, QString(), CapacitanceC);
+    dimensions::printBefore(240, 228, cText, DarkYellow, 283, 7, 4, 8, false);
     DrawResistorVertical(450, 140, QStringLiteral("3"), Black, 0.0);
     DrawResistorVertical(450, 200, QStringLiteral("4"), Black, 0.0);
     DrawCommands(240, 65, QStringLiteral("c0 l52 d95 nr90 d35 l38 d15 bd40 d20 r75 nr295 u20 bu40 u15 l37 u120"));

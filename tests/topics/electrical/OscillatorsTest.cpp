@@ -342,7 +342,16 @@ INSTANTIATE_TEST_SUITE_P(
                       TypedClearCase{2, {{0, "1234567.8"}, {1, "0.12345678"}}},
                       TypedClearCase{4, {{0, "1234567.8"}, {1, "1.2345678"}, {2, "9876543.2"}, {3, "0.12345678"}}},
                       TypedClearCase{6, {{0, "12.345678"}, {1, "1234567.8"}, {2, "0.12345678"}}},
-                      TypedClearCase{6, {{0, "12.345678"}, {1, "1234567.8"}, {2, "0.12345678"}}, TourSize::Screen1024x768}));
+                      TypedClearCase{6, {{0, "12.345678"}, {1, "1234567.8"}, {2, "0.12345678"}}, TourSize::Screen1024x768},
+                      // Small values: the markers' texts beside the blocks and
+                      // the feedback wave, a long inductance before the tuning
+                      // arrow, a frequency of many figures on the page, long
+                      // capacitances before the Vin and Vout markers.
+                      TypedClearCase{0, {{0, "0.001"}, {1, "0.6426"}, {2, "2.5"}}},
+                      TypedClearCase{0, {{0, "0.1"}, {1, "0.016"}, {2, "2.5"}}},
+                      TypedClearCase{1, {{0, "0.00100001"}}},
+                      TypedClearCase{2, {{0, "10"}, {1, "0.0000007955859"}}},
+                      TypedClearCase{3, {{1, "12345678.9"}}}));
 
 TEST_F(OscillatorsTest, RedrawsQuickly)
 {
