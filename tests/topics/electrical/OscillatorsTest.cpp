@@ -147,6 +147,10 @@ INSTANTIATE_TEST_SUITE_P(
                   {"9.986125k"}},
         EntryCase{5, 0, "2.655", "2.655V", {"= .6 + (.7 \u00D7 2.655) = 2.46V"}, {}},
         EntryCase{6, 1, "1125.125", "1.125125k", {"t = 1E-07 \u00D7 1125.125 \u00D7 Ln"}, {"1.125125k"}},
+        // A period of minutes carried with more figures stays in minutes
+        // (70.007s is 1.167mins, not 0.7001mins).
+        EntryCase{4, 0, "100.01", "100.01R", {"Period t1 = 0.7 \u00D7 1 \u00D7 100.01  = 1.167mins"}, {}, {}, -1,
+                  {{1, "1000000"}}},
         // The period is worked with the natural logarithm itself: dividing
         // by ln 2.71828 made it 102.20497us into 102.21us.
         EntryCase{6, 1, "1000.39", "1.00039k", {}, {") = 102.20\u00B5s"}}));
