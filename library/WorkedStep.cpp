@@ -340,8 +340,12 @@ Format carryingFigures(Format format, int figures)
         const double number = shown.left(end).toDouble(&read);
         if (!read || value == 0 || number == 0 || printedFigures(shown.left(end)) >= figures)
             return shown;
-        // The prefix's power of ten: the shown number over the value.
-        const double scale = std::pow(10.0, std::round(std::log10(std::abs(number / value))));
+        // The unit's factor: a prefix's power of ten, or for minutes and
+        // hours a sixtieth or a 3600th of the seconds (70.007s carried as
+        // 1.1668mins, not 0.7001mins).
+        const std::optional<DisplayParts> parts = displayParts(shown);
+        const double scale = parts ? unitFactor(value, *parts)
+                                   : std::pow(10.0, std::round(std::log10(std::abs(number / value))));
         QString more = figuresText(static_cast<double>(value) * scale, figures);
         if (more.startsWith(u'(') && more.endsWith(u')'))
             more = more.mid(1, more.size() - 2);

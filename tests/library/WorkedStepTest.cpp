@@ -577,3 +577,21 @@ TEST(WorkedWithFigures, KeepsTheFiguresADisplayRoundsAway)
     for (const auto& c : cases)
         EXPECT_EQ(worked::withFigures(c.value, c.figures), QString::fromUtf8(c.text)) << c.text;
 }
+
+// A value carried with more figures than its display prints keeps its unit:
+// minutes and hours are sixty and 3600 seconds, not powers of ten.
+TEST(WorkedCarryingFigures, KeepsTheUnitOfTheDisplay)
+{
+    const struct {
+        double value;
+        int figures;
+        const char* text;
+    } cases[] = {
+        {70.007, 5, "1.1668mins"},
+        {5400.3, 6, "1.50008hours"},
+        {0.0071834, 5, "7.1834ms"},
+        {7.1834, 5, "7.1834s"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(worked::carryingFigures(timeText, c.figures)(c.value), QString::fromUtf8(c.text)) << c.text;
+}

@@ -23,8 +23,10 @@
 #include "platform/Timer.h"
 #include "shell/TopicForm.h"
 #include "topics/electrical/ClearLabels.h"
+#include "topics/electrical/DimensionLabels.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -72,6 +74,24 @@ int16_t currentLogicalX()
 void rising(double x, double y, double halfLength, int32_t colour, const QString& text, bool centred = false)
 {
     DrawVerticalDimension(x, y, halfLength, colour, centred ? -1 : 0, text, 0, -1);
+}
+
+// A symbol's value text centred on `centre` and kept between the drawing x's
+// `left` and `right`: a size or more smaller (down to 4) where it is wider
+// than that room, then moved sideways as far as the room asks.
+struct CentredValue {
+    int16_t shift = 0;
+    int16_t size = 7;
+};
+CentredValue centredBetween(int centre, const QString& text, int left, int right, int16_t size = 7)
+{
+    constexpr int Margin = 2;
+    const int16_t fitted = FitSizeBefore(static_cast<int16_t>(left + Margin), {text},
+                                         static_cast<int16_t>(right - Margin), size, false, 4);
+    const int width = MarkupWidth(text, fitted, false).value_or(0);
+    const int wanted = centre - width / 2;
+    const int placed = std::max(left + Margin, std::min(wanted, right - Margin - width));
+    return {static_cast<int16_t>(placed - wanted), fitted};
 }
 
 // The frequency 1 / (2 pi sqrt(L C)) of a tuned circuit; undefined unless
@@ -128,17 +148,17 @@ void Oscillators::DrawPositiveFeedback()
     DrawCommands(100, 150, QStringLiteral("c0 d100 r150 br120 r120 u105"));
     DrawCommands(140, 150, QStringLiteral("c0 d60 r110 br120 r110, u95"));
 
-    // The worked values; the feedback voltage is used as its printed text
-    // reads.  A loop gain of exactly 1 leaves the new gain undefined; above 1
-    // the formula turns negative, but the stage oscillates or saturates and
-    // has no steady gain to show.
+    // The worked values, each held in full.  A loop gain of exactly 1 leaves
+    // the new gain undefined; above 1 the formula turns negative, but the
+    // stage oscillates or saturates and has no steady gain to show.
     double vout0 = 0;
     assignStep(vout0, productStep(vin, av));
     const double vs = vout0 == 0 ? 1.0 : vout0;
     double vfb = 0;
     assignStep(vfb, singleStep(static_cast<double>(vin) * av * (static_cast<double>(percent) / 100)));
-    const QString vfbText = ShortText(vfb);
-    vfb = static_cast<double>(LeadingNumber(vfbText));
+    // The feedback marker prints the feedback voltage at the display's
+    // figures, as the page rounds it (8.28, not 8.279527).
+    const QString vfbText = numberText(vfb);
     double veff = 0;
     assignStep(veff, singleStep(static_cast<double>(vfb) + vin));
     const double loopGain = static_cast<double>(av) * static_cast<double>(percent) / 100;
@@ -159,19 +179,23 @@ void Oscillators::DrawPositiveFeedback()
 
     label(380, 50, QStringLiteral("Original Output was ") + voltageText(vout0) + QStringLiteral("p-p"), DarkCyan);
     label(200, 180,
-          QStringLiteral("Feedback @ ") + decimalText(percent) + QStringLiteral("% = +") + voltageText(vfb)
-              + QStringLiteral("p-p"),
+          QStringLiteral("Feedback @ ") + worked::typedText(percent, decimalText) + QStringLiteral("% = +")
+              + voltageText(vfb) + QStringLiteral("p-p"),
           DarkMagenta);
     label(250, 303,
           runaway ? QStringLiteral("Av") + Times + Beta + QStringLiteral(" over 1: the stage oscillates or saturates")
-                  : QStringLiteral("Original gain Av was ") + decimalText(av) + QStringLiteral(" now increased to ")
+                  : QStringLiteral("Original gain Av was ") + worked::typedText(av, decimalText)
+                        + QStringLiteral(" now increased to ")
                         + resultText(newGain, decimalText),
           DarkRed);
-    rising(20, 143, 5, DarkGreen, voltageText(vin));
-    rising(190, 145, 7, DarkBlue, voltageText(veff));
+    // A typed input of many figures stands left of its marker, clear of the
+    // input stage's block.
+    dimensions::verticalBetween(20, 143, 5, DarkGreen, worked::typedText(vin, voltageText), -60, 70);
+    // Markers kept clear of the blocks and the feedback wave beside them.
+    dimensions::verticalBetween(190, 145, 7, DarkBlue, voltageText(veff), 172, 248);
     if (newOutput)
         rising(500, 145, 7, Red, voltageText(*newOutput));
-    rising(160, 250, 12, DarkMagenta, vfbText);
+    dimensions::verticalBetween(160, 250, 12, DarkMagenta, vfbText, 102, 203);
 
     label(-20, 10, QStringLiteral("Original Output = Input") + Times + QStringLiteral("Av"), DarkCyan);
     label(-20, 25,
@@ -276,15 +300,16 @@ void Oscillators::DrawRfOscillator()
     wave(190, 180, -5, DarkYellow);
 
     DrawNpnTransistor(200, 165, QStringLiteral("T1"));
-    DrawCapacitorVertical(310, 61, QStringLiteral("1"), Red, CapacitanceC);
+    DrawCapacitorVertical(310, 61, QStringLiteral("1"), Red, worked::typedText(CapacitanceC, capacitanceText),
+                          CapacitanceC);
     // The tuning arrow runs through the plates left of their middle, so
     // that an electrolytic's "+" above the right of them stands clear.
     DrawLineAtAngle(0, 290, 105, 45, 60, Red, -1);
     // The coils' symbols name them; L1's value stands under its name.
     DrawInductorVertical(239, 60, 0, QStringLiteral("1"), 4, Black, 0);
     // A long value ends before the tuning arrow: a size or two smaller.
-    label(245, 100, worked::typedText(InductanceL1, inductanceText), DarkBlue, false,
-          FitSizeBefore(245, {worked::typedText(InductanceL1, inductanceText)}, 287, worked::TextSize, false, 5));
+    dimensions::printBefore(245, 100, worked::typedText(InductanceL1, inductanceText), DarkBlue, 287, worked::TextSize,
+                            5, 9, false);
     DrawInductorVertical(205, 80, -1, QStringLiteral("2"), 2, Black, 0);
     DrawResistorVertical(100, 61, QStringLiteral("1"), Black, 0.0);
     DrawResistorVertical(100, 210, QStringLiteral("2"), Black, 0.0);
@@ -306,17 +331,24 @@ void Oscillators::DrawRfOscillator()
 
     const WorkedResult f = resonantFrequency(InductanceL1, CapacitanceC);
     assignResult(OscillatorFrequency, f);
+    // L1 and C1 as typed (2.655, not 2.66), as the page's step prints them.
+    const worked::StepTexts fRow
+        = f ? worked::step({worked::typed(InductanceL1), worked::typed(CapacitanceC)},
+                           [](const double* v) { return 1 / (std::sqrt(v[0] * v[1]) * 2 * std::numbers::pi); }, f,
+                           {frequencyText, worked::ResultForm::Restated})
+            : worked::StepTexts::failed({worked::typedText(InductanceL1, worked::plainNumber),
+                                         worked::typedText(CapacitanceC, worked::plainNumber)},
+                                        f.failure);
     label(420, 200, QStringLiteral("f = ") + resultText(f, frequencyText), DarkYellow, true, 10);
 
     CalculationsPage page(*this, 148);
     calcText(10, 25, QStringLiteral("f = "));
     const int16_t end = calcText(30, 35,
                                  QStringLiteral("2") + Times + QStringLiteral("pi") + QStringLiteral(" \u00D7   ")
-                                     + N(InductanceL1) + Times + N(CapacitanceC));
+                                     + fRow.operands[0] + Times + fRow.operands[1]);
     const int16_t width = static_cast<int16_t>(end - 50);
     DrawLine(0, 30, 30, 0, width, 0, worked::CalcColour);
-    calcText(static_cast<Int16>(30 + width + 10), 25,
-             QStringLiteral(" = ") + resultNumber(f) + (f ? QStringLiteral(" = ") + frequencyText(*f) : QString()));
+    calcText(static_cast<Int16>(30 + width + 10), 25, fRow.tail());
     calcText(static_cast<Int16>(width / 2 + 50), 15, QStringLiteral("1"));
     DrawCommands(80 - TextSizeIncrease, 45, QStringLiteral("c9 m+3,+3 m+5,-15"));
     DrawLine(-2, 0, 0, 0, static_cast<double>(width - 60), 0, worked::CalcColour);
@@ -341,13 +373,23 @@ void Oscillators::DrawPhaseShiftOscillator()
     DrawNpnTransistor(350, 165, QStringLiteral("T1"));
     DrawResistorVertical(419, 61, QStringLiteral("c"), Black, 0.0);
     DrawResistorVertical(350, 61, QStringLiteral("b"), Black, 0.0);
-    DrawResistorVertical(150, 210, QStringLiteral("1"), Black, r);
-    DrawResistorVertical(250, 210, QStringLiteral("2"), Black, r);
+    DrawResistorVertical(150, 210, QStringLiteral("1"), Black, worked::typedText(r, resistanceText));
+    DrawResistorVertical(250, 210, QStringLiteral("2"), Black, worked::typedText(r, resistanceText));
     DrawResistorVertical(350, 210, QStringLiteral("3"), Black, 0.0);
     label(360, 240, QStringLiteral("Rin"), Black);
-    DrawCapacitor(70, 165, QStringLiteral("1"), Black, c, -1);
-    DrawCapacitor(170, 165, QStringLiteral("2"), Black, c, -1);
-    DrawCapacitor(270, 165, QStringLiteral("3"), Black, c, -1);
+    // Each capacitor's value stays between the wires either side of it (the
+    // ladder's nodes, the Vin and Vout markers): C3's room, up to the Vout
+    // marker, sets the size of all three; each is moved sideways only as far
+    // as its own room asks.
+    const QString cText = worked::typedText(c, capacitanceText);
+    const std::array<std::pair<int, int>, 3> rooms{{{32, 148}, {152, 248}, {252, 318}}};
+    const int16_t cSize = centredBetween(297, cText, rooms[2].first, rooms[2].second).size;
+    for (int n = 0; n < 3; ++n) {
+        const int left = 70 + 100 * n;
+        const CentredValue place = centredBetween(left + 27, cText, rooms[n].first, rooms[n].second, cSize);
+        DrawCapacitor(static_cast<Int16>(left), 165, QString::number(n + 1), Black, cText, c, -1, place.shift,
+                      place.size);
+    }
     DrawResistorVertical(419, 210, QStringLiteral("e"), Black, 0.0);
     DrawCapacitorVertical(480, 210, QStringLiteral("e"), Black, 0);
     DrawHorizontalDimension(80, 110, 150, Red, QStringLiteral("Positive feedback"), -1, 0);
@@ -403,10 +445,10 @@ void Oscillators::DrawPhaseShiftOscillator()
     // up by the stage gain.
     label(static_cast<Int16>(betaEnd + 10), 80, QStringLiteral("= 1/29"), Red, true);
 
-    // R, C and f are carried with the figures each result needs.
+    // R and C as typed, f carried with the figures the phase needs.
     CalculationsPage page(*this, 148);
     const worked::StepTexts frequencyRow = worked::step(
-        {r, c}, [](const double* v) { return 1 / (2 * std::numbers::pi * v[0] * v[1] * std::sqrt(6.0)); }, f,
+        {worked::typed(r), worked::typed(c)}, [](const double* v) { return 1 / (2 * std::numbers::pi * v[0] * v[1] * std::sqrt(6.0)); }, f,
         {frequencyText, worked::ResultForm::Restated, QStringLiteral("= ")});
     calcText(10, 25, QStringLiteral("f = "));
     const int16_t end = calcText(50, 35,
@@ -424,9 +466,9 @@ void Oscillators::DrawPhaseShiftOscillator()
         const PictureBox::TextStrokes partOfText;
         DrawCommands(end - 18, 45, QStringLiteral("c9 m+3,+3 m+5,-15 r12"));
     }
-    calcText(static_cast<Int16>(currentLogicalX() + 10), 25, frequencyRow.tail());
+    worked::calcTextInside(static_cast<Int16>(currentLogicalX() + 10), 25, frequencyRow.tail());
     const worked::StepTexts phaseRow = worked::step(
-        {worked::Operand(f), r, c},
+        {worked::Operand(f), worked::typed(r), worked::typed(c)},
         [](const double* v) {
             return std::atan(1 / (2 * std::numbers::pi * v[0] * v[1] * v[2])) * 180 / std::numbers::pi;
         },
@@ -445,10 +487,17 @@ void Oscillators::DrawWienBridgeOscillator()
     setTriggerCaption(0, frequencyMode ? QStringLiteral("RC values") : QStringLiteral("Change Freq"));
 
     DrawOpAmp(300, 105);
-    DrawResistor(240, 65, QStringLiteral("1"), DarkMagenta, ResistanceR);
-    DrawCapacitor(340, 65, QStringLiteral("1"), DarkMagenta, CapacitanceC, 0);
-    DrawResistorVertical(150, 200, QStringLiteral("2"), DarkYellow, ResistanceR);
-    DrawCapacitorVertical(225, 200, QStringLiteral("2"), DarkYellow, CapacitanceC);
+    const QString rText = worked::typedText(ResistanceR, resistanceText);
+    const QString cText = worked::typedText(CapacitanceC, capacitanceText);
+    // Long values kept clear: C1's before the Vin marker, R2's before C2, and
+    // C2's before the Vout marker (its unit under its number where even
+    // the smallest size is too wide).
+    DrawResistor(240, 65, QStringLiteral("1"), DarkMagenta, rText);
+    const CentredValue c1Place = centredBetween(367, cText, 312, 406);
+    DrawCapacitor(340, 65, QStringLiteral("1"), DarkMagenta, cText, CapacitanceC, 0, c1Place.shift, c1Place.size);
+    DrawResistorVertical(150, 200, QStringLiteral("2"), DarkYellow, rText, 213);
+    DrawCapacitorVertical(225, 200, QStringLiteral("2"), DarkYellow, QString(), CapacitanceC);
+    dimensions::printBefore(240, 228, cText, DarkYellow, 283, 7, 4, 8, false);
     DrawResistorVertical(450, 140, QStringLiteral("3"), Black, 0.0);
     DrawResistorVertical(450, 200, QStringLiteral("4"), Black, 0.0);
     DrawCommands(240, 65, QStringLiteral("c0 l52 d95 nr90 d35 l38 d15 bd40 d20 r75 nr295 u20 bu40 u15 l37 u120"));
@@ -535,7 +584,7 @@ void Oscillators::drawWienFrequencyMode()
     const WorkedResult vout = current && z2 ? productResult(*current, *z2) : failedWith(current ? z2 : current);
 
     label(-20, 5, QStringLiteral("Natural resonant frequency ") + resultText(fn, frequencyText), Red);
-    label(-20, 20, QStringLiteral("Frequency forced to ") + frequencyText(forced), Magenta);
+    label(-20, 20, QStringLiteral("Frequency forced to ") + worked::typedText(forced, frequencyText), Magenta);
     fraction(-20, 60, QStringLiteral("Xsub(c1,2)"), Blue, true, QStringLiteral("1"),
              QStringLiteral("2") + Times + QStringLiteral("pi") + Times + QStringLiteral("F") + Times
                  + QStringLiteral("C1,2"));
@@ -556,7 +605,8 @@ void Oscillators::drawWienFrequencyMode()
     const int16_t voutEnd = markup(10, 270, QStringLiteral("Vsub(out)"), DarkBlue);
     label(static_cast<Int16>(voutEnd + 2), 270, QStringLiteral("= I") + Times + QStringLiteral("Z2"), DarkBlue);
     label(30, 295, QStringLiteral(" = ") + resultText(vout, voltageText), DarkBlue);
-    rising(410, 270, 95, DarkRed, voltageText(vin));
+    // Between the amplifier and R3's label, smaller where long.
+    dimensions::verticalBetween(410, 270, 95, DarkRed, worked::typedText(vin, voltageText), 368, 446);
     rising(285, 270, 46, DarkBlue, resultText(vout, voltageText));
     if (vout) {
         const WorkedResult k = quotientResult(80, static_cast<double>(*vout) + vin);
@@ -568,25 +618,56 @@ void Oscillators::drawWienFrequencyMode()
         }
     }
 
+    // Each row worked from the typed values and the true results of the
+    // rows before it; a result carried on prints, on its own row too, with
+    // the figures the rows that use it need (1.56784k, where 1.57k would not
+    // give the impedances as printed).
+    using worked::Operand;
+    using worked::typed;
+    const auto carried = [](const worked::Format& format, std::initializer_list<QString> needed) {
+        int figures = 0;
+        for (const QString& text : needed)
+            figures = std::max(figures, worked::printedFigures(text));
+        return worked::carryingFigures(format, figures);
+    };
+    const worked::StepTexts voutRow = worked::step(
+        {Operand(current), Operand(z2)}, [](const double* v) { return v[0] * v[1]; }, vout, voltageText);
+    const worked::StepTexts currentRow
+        = worked::step({typed(vin), Operand(sum)}, [](const double* v) { return v[0] / v[1]; }, current,
+                       carried(currentText, {voutRow.operands[0]}));
+    const worked::StepTexts z1Row = worked::step(
+        {typed(r), Operand(xc)}, [](const double* v) { return std::sqrt(v[0] * v[0] + v[1] * v[1]); }, z1,
+        resistanceText);
+    const worked::StepTexts z2Row = worked::step(
+        {typed(r), Operand(xc)},
+        [](const double* v) { return v[0] * v[1] / std::sqrt(v[0] * v[0] + v[1] * v[1]); }, z2,
+        carried(resistanceText, {voutRow.operands[1]}));
+    const worked::StepTexts xcRow = worked::step(
+        {typed(forced), typed(c)}, [](const double* v) { return 1 / (2 * std::numbers::pi * v[0] * v[1]); }, xc,
+        carried(resistanceText, {z1Row.operands[1], z2Row.operands[1]}));
+    const QString sumShown = sum ? carried(resistanceText, {currentRow.operands[1]})(*sum) : resultNumber(sum);
+    const auto radicand = [](const worked::StepTexts& row) {
+        return row.operands[0] + QStringLiteral(" \u00B2 + ") + row.operands[1] + QStringLiteral("\u00B2");
+    };
+
     CalculationsPage page(*this, 234);
     calcFraction(10, 25, QStringLiteral("Xsub(c)"), true, QStringLiteral("1"),
-                 QStringLiteral("2") + Times + QStringLiteral("pi") + Times + N(forced) + Times + N(CapacitanceC),
-                 QStringLiteral(" = ") + resultText(xc, resistanceText));
-    const QString radicand
-        = N(ResistanceR) + QStringLiteral(" \u00B2 + ") + resultNumber(xc) + QStringLiteral("\u00B2");
-    PrintSquareRoot(10, 60, 8, QStringLiteral("Z1 = Zsub(R1,C1)"), worked::CalcColour, -1, radicand, 0);
-    calcText(static_cast<Int16>(worked::printEnd() + 10), 60, QStringLiteral(" = ") + resultText(z1, resistanceText));
+                 QStringLiteral("2") + Times + QStringLiteral("pi") + Times + xcRow.operands[0] + Times
+                     + xcRow.operands[1],
+                 xcRow.tail());
+    PrintSquareRoot(10, 60, 8, QStringLiteral("Z1 = Zsub(R1,C1)"), worked::CalcColour, -1, radicand(z1Row), 0);
+    calcText(static_cast<Int16>(worked::printEnd() + 10), 60, z1Row.tail());
     const int16_t end = static_cast<int16_t>(calcMarkup(10, 100, QStringLiteral("Z2 = Zsub(R2,C2) = ")) + 10);
-    calcFraction(static_cast<Int16>(end - 5), 100, QString(), false,
-                 N(ResistanceR) + Times + resultNumber(xc), QString(17, QLatin1Char(' ')));
-    PrintSquareRoot(static_cast<Int16>(end - 10), 112, 8, QString(), worked::CalcColour, 0, radicand, 0);
-    calcText(static_cast<Int16>(worked::printEnd() + 10), 100, QStringLiteral(" = ") + resultText(z2, resistanceText));
-    calcText(10, 140, QStringLiteral("Z1 + Z2 added as phasors = ") + resultText(sum, resistanceText));
-    calcFraction(10, 175, QStringLiteral("I"), true, N(vin), resultNumber(sum),
-                 QStringLiteral(" = ") + resultText(current, currentText));
-    const int16_t outEnd =
-        calcMarkup(10, 210, QStringLiteral("Vsub(out) = ") + resultNumber(current) + Times + resultNumber(z2));
-    calcText(static_cast<Int16>(outEnd + 10), 210, QStringLiteral(" = ") + resultText(vout, voltageText));
+    calcFraction(static_cast<Int16>(end - 5), 100, QString(), false, z2Row.operands[0] + Times + z2Row.operands[1],
+                 QString(17, QLatin1Char(' ')));
+    PrintSquareRoot(static_cast<Int16>(end - 10), 112, 8, QString(), worked::CalcColour, 0, radicand(z2Row), 0);
+    calcText(static_cast<Int16>(worked::printEnd() + 10), 100, z2Row.tail());
+    calcText(10, 140, QStringLiteral("Z1 + Z2 added as phasors = ") + sumShown);
+    calcFraction(10, 175, QStringLiteral("I"), true, currentRow.operands[0], currentRow.operands[1],
+                 currentRow.tail());
+    const int16_t outEnd
+        = calcMarkup(10, 210, QStringLiteral("Vsub(out) = ") + voutRow.operands[0] + Times + voutRow.operands[1]);
+    calcText(static_cast<Int16>(outEnd + 10), 210, voutRow.tail());
 }
 
 // ---- Sub-topic 4: the astable multivibrator -------------------------------------------
@@ -606,14 +687,16 @@ void Oscillators::DrawAstableMultivibrator()
     // A long value stands clear of the transistor beside its capacitor:
     // C1's right of T1, C2's left of T2, both clear of the cross-coupling
     // lines between them.
-    const clearlabels::ValuePlace c1Place = clearlabels::valueBetween(worked::typedText(AstableC1, capacitanceText), 252, 247, 325);
-    const clearlabels::ValuePlace c2Place = clearlabels::valueBetween(worked::typedText(AstableC2, capacitanceText), 442, 366, 443);
-    DrawCapacitor(225, 93, QStringLiteral("1"), DarkMagenta, AstableC1, -1, c1Place.shift, c1Place.sizeCode);
-    DrawCapacitor(415, 93, QStringLiteral("2"), DarkMagenta, AstableC2, 0, c2Place.shift, c2Place.sizeCode);
+    const QString c1Text = worked::typedText(AstableC1, capacitanceText);
+    const QString c2Text = worked::typedText(AstableC2, capacitanceText);
+    const clearlabels::ValuePlace c1Place = clearlabels::valueBetween(c1Text, 252, 247, 325);
+    const clearlabels::ValuePlace c2Place = clearlabels::valueBetween(c2Text, 442, 366, 443);
+    DrawCapacitor(225, 93, QStringLiteral("1"), DarkMagenta, c1Text, AstableC1, -1, c1Place.shift, c1Place.sizeCode);
+    DrawCapacitor(415, 93, QStringLiteral("2"), DarkMagenta, c2Text, AstableC2, 0, c2Place.shift, c2Place.sizeCode);
     DrawResistorVertical(201, 37, QString(), Black, 1000.0);
     DrawResistorVertical(489, 37, QString(), Black, 1000.0);
-    DrawResistorVertical(300, 37, QStringLiteral("1"), Blue, AstableR1);
-    DrawResistorVertical(390, 37, QStringLiteral("2"), Blue, AstableR2);
+    DrawResistorVertical(300, 37, QStringLiteral("1"), Blue, worked::typedText(AstableR1, resistanceText), 390);
+    DrawResistorVertical(390, 37, QStringLiteral("2"), Blue, worked::typedText(AstableR2, resistanceText), 489);
     DrawCommands(201, 27,
                  QStringLiteral("c0 nd20 r99 nd20 r90 nd20 r99 nr40 d20 bd54 nr40 u8 l25 bl40 l35 bl90 l35 bl39 l25"));
     DrawCommands(201, 170, QStringLiteral("c0 d40 r288 nu40 r40"));
@@ -645,7 +728,7 @@ void Oscillators::DrawAstableMultivibrator()
         = worked::step({worked::Operand(t1), worked::Operand(t2)}, reciprocalSum, f, frequencyText);
     const QString periodLead = QStringLiteral("  = ");
     const auto periodRow = [&](double c, double r, const WorkedResult& t, const QString& needed) {
-        return worked::step({c, r}, period, t,
+        return worked::step({worked::typed(c), worked::typed(r)}, period, t,
                             {worked::carryingFigures(timeText, worked::printedFigures(needed)),
                              worked::ResultForm::Shown, periodLead});
     };

@@ -12,6 +12,7 @@
 #include "library/TextPrinting.h"
 #include "library/UnitText.h"
 #include "library/WorkedText.h"
+#include "topics/electrical/DimensionLabels.h"
 #include "shell/ValueButtons.h"
 
 #include <cmath>
@@ -151,15 +152,20 @@ void Oscillators::DrawUnijunctionTransistor()
                                         QStringLiteral("RB1 + RB2"));
     label(static_cast<Int16>(currentEnd + 10), 295, QStringLiteral(" = ") + currentText(ib2), DarkBlue);
 
+    // VBB as typed (2.655, not 2.66) in both steps.
+    const worked::StepTexts peakRow = worked::step(
+        {worked::typed(vbb)}, [](const double* v) { return 0.6 + 0.7 * v[0]; }, peak, voltageText);
+    const worked::StepTexts currentRow = worked::step(
+        {worked::typed(vbb)}, [](const double* v) { return v[0] / 10000; }, ib2, currentText);
     CalculationsPage page(*this, 148);
     calcFraction(10, 30, QStringLiteral("Intrinsic stand-off ratio ( n )"), true, QStringLiteral("7000"),
                  QStringLiteral("7000 + 3000"), QStringLiteral(" = .7"));
     etaTail(10, 30, QStringLiteral("Intrinsic stand-off ratio ( n"), worked::CalcColour, 6);
     const int16_t end = calcMarkup(10, 60, QStringLiteral("Vsub(Epeak)"));
     calcText(static_cast<Int16>(end + 10), 60,
-             QStringLiteral("= .6 + (.7 \u00D7 ") + numberText(vbb) + QStringLiteral(") = ") + voltageText(peak));
-    calcFraction(10, 90, QStringLiteral("IB2"), true, numberText(vbb), QStringLiteral("7000 + 3000"),
-                 QStringLiteral(" = ") + currentText(ib2));
+             QStringLiteral("= .6 + (.7 \u00D7 ") + peakRow.operands[0] + QStringLiteral(")") + peakRow.tail());
+    calcFraction(10, 90, QStringLiteral("IB2"), true, currentRow.operands[0], QStringLiteral("7000 + 3000"),
+                 currentRow.tail());
 }
 
 // ---- Sub-topic 6: the UJT relaxation oscillator -----------------------------------------
@@ -193,8 +199,12 @@ void Oscillators::DrawUjtOscillator()
     label(120, 110, QStringLiteral("Vd = .6V"), DarkGrey);
     label(120, 122, QStringLiteral("n = .7"), DarkGrey);
     DrawCommands(200, 25, QStringLiteral("c0 l90 nd60 l65 d20 bd40 d90 bd40 d20 r65 nr90 u20 bu55 r50"));
-    DrawResistorVertical(45, 35, QStringLiteral("1"), Blue, r1);
-    DrawCapacitorVertical(45, 170, QStringLiteral("1"), DarkMagenta, c1);
+    // Long values end before the UJT's base lead and the dotted discharge
+    // path beside C1: smaller, and C1's unit under its number where even
+    // that is not enough.
+    DrawResistorVertical(45, 35, QStringLiteral("1"), Blue, worked::typedText(r1, resistanceText), 107);
+    DrawCapacitorVertical(45, 170, QStringLiteral("1"), DarkMagenta, QString(), c1);
+    dimensions::printBefore(60, 198, worked::typedText(c1, capacitanceText), DarkMagenta, 95, 7, 4, 8, false);
     DrawResistorVertical(110, 170, QStringLiteral("out"), Blue, 250.0);
     DrawDot(160, 160, DarkRed);
     label(140, 140, QStringLiteral("Output"), DarkRed);
@@ -226,13 +236,14 @@ void Oscillators::DrawUjtOscillator()
     markup(285, 110, QStringLiteral("Vsub(EB1 sat)"), Black);
     DrawLine(3, 350, 118, 0, 200, 0, LightGrey);
 
-    // t = C1 R1 ln((VBB - VEB1sat) / (VBB - n VBB - Vd)): the charge from the
+    // t = C1 R1 ln((VBB - VEB1sat) / (VBB - n VBB - Vd)), the natural
+    // logarithm itself (e = 2.71828 is only its base named): the charge from the
     // valley at 2.5V up to the peak point.  At 2.5V and below the charge
     // never passes the valley, the device cannot fire and there is no period
     // (below 2V the ratio's two negative terms would give one).
     const double ratio = (static_cast<double>(vbb) - 2.5) / (vbb - vbb * 0.7 - 0.6);
     const WorkedResult t = vbb > 2.5 && std::isfinite(ratio) && ratio > 0
-                               ? singleResult(static_cast<double>(c1) * r1 * (std::log(ratio) / std::log(2.71828)))
+                               ? singleResult(static_cast<double>(c1) * r1 * std::log(ratio))
                                : WorkedResult{std::nullopt, undefinedText()};
     const WorkedResult f = t ? quotientResult(1.0, *t) : failedWith(t);
     const int16_t logEnd = markup(10, 260, QStringLiteral("t = C1 \u00D7 R1 \u00D7 Ln"), Red);
@@ -245,14 +256,16 @@ void Oscillators::DrawUjtOscillator()
           QStringLiteral(" = ") + resultText(f, unitText<valueKinds::FormatFrequencyPrefixed>), DarkGreen);
 
     CalculationsPage page(*this, 148);
-    const int16_t end = calcMarkup(10, 30,
-                                   QStringLiteral("t = ") + numberText(c1) + Times + numberText(r1)
-                                       + QStringLiteral(" \u00D7 Ln"));
-    const int16_t fractionEnd = calcFraction(static_cast<Int16>(end + 10), 30, QStringLiteral("("), false,
-                                             numberText(vbb) + QStringLiteral(" - 2.5V"),
-                                             numberText(vbb) + QStringLiteral(" - .7 \u00D7 ") + numberText(vbb)
-                                                 + QStringLiteral(" - .6"));
-    calcText(static_cast<Int16>(fractionEnd + 5), 30, QStringLiteral(")"));
+    // C1, R1 and VBB as typed.
+    const QString c1Typed = worked::typedText(c1, worked::plainNumber);
+    const QString r1Typed = worked::typedText(r1, worked::plainNumber);
+    const QString vbbTyped = worked::typedText(vbb, worked::plainNumber);
+    const int16_t end
+        = calcMarkup(10, 30, QStringLiteral("t = ") + c1Typed + Times + r1Typed + QStringLiteral(" \u00D7 Ln"));
+    // The fraction a size or two smaller where typed values of many figures
+    // would carry it past the page.
+    calcFraction(static_cast<Int16>(end + 10), 30, QStringLiteral("("), false, vbbTyped + QStringLiteral(" - 2.5V"),
+                 vbbTyped + QStringLiteral(" - .7 \u00D7 ") + vbbTyped + QStringLiteral(" - .6"), QStringLiteral(")"));
     // The period on a row of its own: the worked line is too long for one.
     calcText(10, 60, QStringLiteral("t") + worked::step({}, {}, t, {timeText, worked::ResultForm::Restated}).tail());
     calcMarkup(10, 90, QStringLiteral("Natural Log, Ln = Logsub(e), e = 2.71828"));

@@ -132,7 +132,53 @@ INSTANTIATE_TEST_SUITE_P(
         // Typed values carried with the figures their steps need.
         EntryCase{0, 2, "46.61", "46.61%", {"Feedback = 0.20 \u00D7 5 \u00D7 0.4661 = 0.4661 = 466.10mV"}, {}},
         EntryCase{4, 2, "10.25", "10.25R", {"0.007 +  7.175E-05", "= 141.41Hz"}, {}},
-        EntryCase{6, 1, "1125", "1.125k", {"t = 0.00011494 = 114.94\u00B5s"}, {}}));
+        EntryCase{6, 1, "1125", "1.125k", {"t = 0.00011494 = 114.94\u00B5s"}, {}},
+        // Typed values print with every figure typed, picture and page.
+        EntryCase{0, 2, "2.655", "2.655%", {}, {"Feedback @ 2.655% = +26.55mVp-p"}},
+        // The feedback marker at the display's figures, not seven.
+        EntryCase{0, 1, "5.4321987", "5.4321987", {}, {"0.02716", "Original gain Av was 5.4321987 now increased to 6.29"}},
+        EntryCase{1, 0, "2.655", "2.655H", {"2 \u00D7 pi \u00D7   2.655 \u00D7 1E-07"}, {"2.655H"}},
+        EntryCase{2, 0, "2500.125", "2.500125k", {"2 \u00D7 pi \u00D7 2500.125 \u00D7 1E-07 \u00D7   6"},
+                  {"2.500125k"}},
+        EntryCase{3, 1, "0.151255", "151.255nF", {"2 \u00D7 pi \u00D7 2500 \u00D7 1.51255E-07"}, {"151.255nF"}},
+        EntryCase{3, 1, "1015.125", "1.015125kHz", {"2 \u00D7 pi \u00D7 1015.125 \u00D7 1E-07"},
+                  {"Frequency forced to 1.015125kHz"}, {}, 0},
+        EntryCase{4, 2, "9986.125", "9.986125k", {"Period t2 = 0.7 \u00D7 1E-05 \u00D7 9986.125  = 69.90ms"},
+                  {"9.986125k"}},
+        EntryCase{5, 0, "2.655", "2.655V", {"= .6 + (.7 \u00D7 2.655) = 2.46V"}, {}},
+        EntryCase{6, 1, "1125.125", "1.125125k", {"t = 1E-07 \u00D7 1125.125 \u00D7 Ln"}, {"1.125125k"}},
+        // A period of minutes carried with more figures stays in minutes
+        // (70.007s is 1.167mins, not 0.7001mins).
+        EntryCase{4, 0, "100.01", "100.01R", {"Period t1 = 0.7 \u00D7 1 \u00D7 100.01  = 1.167mins"}, {}, {}, -1,
+                  {{1, "1000000"}}},
+        // The period is worked with the natural logarithm itself: dividing
+        // by ln 2.71828 made it 102.20497us into 102.21us.
+        EntryCase{6, 1, "1000.39", "1.00039k", {}, {") = 102.20\u00B5s"}}));
+
+// The Wien bridge's network at typed values: every row is worked from the
+// values as typed and the true results of the rows before it, so each
+// printed step gives its printed result (the current was worked from a
+// typed 2.655V printed 2.66).
+TEST_F(OscillatorsTest, WienNetworkStepsHoldAtTypedValues)
+{
+    const struct {
+        const char* vin;
+        const char* frequency;
+    } cases[] = {{"2.655", "1015.125"}, {"15.125", "0.125"}, {"0.125", "636.62"}, {"12.345678", "2718.2818"}};
+    ASSERT_NE(open(3), nullptr);
+    ASSERT_TRUE(pressActionButton(window, 0));
+    for (const auto& c : cases) {
+        ASSERT_TRUE(enterValue(window, 0, QString::fromLatin1(c.vin)));
+        ASSERT_TRUE(enterValue(window, 1, QString::fromLatin1(c.frequency)));
+        const TourStop stop{window, window->formName(), QString(), static_cast<int16_t>(firstPosition() + 3), 3,
+                            QStringLiteral("entered")};
+        QStringList found;
+        for (const workedcheck::FalseStep& fault : workedcheck::checkStop(stop).falseSteps)
+            found << workedcheck::describe(fault);
+        EXPECT_EQ(found, QStringList()) << c.vin << " V at " << c.frequency << " Hz";
+        EXPECT_TRUE(calculations().contains(QString::fromLatin1(c.vin))) << c.vin;
+    }
+}
 
 // ---- The values the sub-topics share ---------------------------------------------
 
@@ -182,7 +228,9 @@ TEST_F(OscillatorsTest, WienBridgeNetworkCurrentFromThePhasorSum)
     for (const char* text : {"Natural resonant frequency 636.62Hz", "Frequency forced to 1kHz", "= 1.59k", "= 2.96k",
                              "= 1.34k", "= 1.19mA", "= 1.59V", "Z1 + Z2 (phasor sum)"})
         EXPECT_TRUE(drawing.contains(QString::fromUtf8(text))) << text << "\n in " << drawing.join(u'|').toStdString();
-    EXPECT_TRUE(calculations().contains(QStringLiteral("Z1 + Z2 added as phasors = 4.22k")));
+    // The sum carries the figures the current's step needs.
+    EXPECT_TRUE(calculations().contains(QStringLiteral("Z1 + Z2 added as phasors = 4.21848k")))
+        << calculations().join(u'|').toStdString();
     // At resonance the feedback is a third of Vin.
     ASSERT_TRUE(enterValue(window, 1, QStringLiteral("636.62")));
     EXPECT_TRUE(picture().contains(QStringLiteral("= 1.67V")));
@@ -282,6 +330,32 @@ INSTANTIATE_TEST_SUITE_P(
         // picture and page: Frequency = 1/(t1 + t2) read with 7.18 and 6.99
         // would give 0.07057Hz, not 0.07055Hz.
         TypedClearCase{4, {{0, "10262"}, {1, "1000"}, {2, "9986"}, {3, "1000"}}}));
+
+// Values typed with many figures print every figure and stay clear of the
+// circuit, the other labels and the page's edge.
+class OscillatorsTypedClear : public TypedClearTest<OscillatorsTest> {};
+
+TEST_P(OscillatorsTypedClear, TextsStayClear)
+{
+    checkTextsStayClear();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, OscillatorsTypedClear,
+    ::testing::Values(TypedClearCase{0, {{0, "12.345678"}, {1, "54.321987"}, {2, "1.2345678"}}},
+                      TypedClearCase{2, {{0, "1234567.8"}, {1, "0.12345678"}}},
+                      TypedClearCase{4, {{0, "1234567.8"}, {1, "1.2345678"}, {2, "9876543.2"}, {3, "0.12345678"}}},
+                      TypedClearCase{6, {{0, "12.345678"}, {1, "1234567.8"}, {2, "0.12345678"}}},
+                      TypedClearCase{6, {{0, "12.345678"}, {1, "1234567.8"}, {2, "0.12345678"}}, TourSize::Screen1024x768},
+                      // Small values: the markers' texts beside the blocks and
+                      // the feedback wave, a long inductance before the tuning
+                      // arrow, a frequency of many figures on the page, long
+                      // capacitances before the Vin and Vout markers.
+                      TypedClearCase{0, {{0, "0.001"}, {1, "0.6426"}, {2, "2.5"}}},
+                      TypedClearCase{0, {{0, "0.1"}, {1, "0.016"}, {2, "2.5"}}},
+                      TypedClearCase{1, {{0, "0.00100001"}}},
+                      TypedClearCase{2, {{0, "10"}, {1, "0.0000007955859"}}},
+                      TypedClearCase{3, {{1, "12345678.9"}}}));
 
 TEST_F(OscillatorsTest, RedrawsQuickly)
 {

@@ -67,11 +67,12 @@ INSTANTIATE_TEST_SUITE_P(
         WorkedPiCase{"Oscillators", 1, {}, "2" + Times + "pi"},
         WorkedPiCase{"Oscillators", 2, {}, "2" + Times + "pi" + Times + "2500" + Times + "1E-07"},
         WorkedPiCase{"Oscillators", 3, {}, "2" + Times + "pi" + Times + "2500" + Times + "1E-07 | = 636.62Hz"},
-        // The Wien network driven off resonance.
+        // The Wien network driven off resonance; Xc carries the figures
+        // the impedances' rows need.
         WorkedPiCase{.window = "Oscillators",
                      .subTopic = 3,
                      .entries = {{1, "1000"}},
-                     .workedLine = "2" + Times + "pi" + Times + "1000" + Times + "1E-07 | = 1.59k",
+                     .workedLine = "2" + Times + "pi" + Times + "1000" + Times + "1E-07 | = 1.59155k",
                      .pressAction = true},
         WorkedPiCase{"Impedance", 2, {}, "w = 2" + Times + "pi" + Times + "50 = 314.16 |"},
         WorkedPiCase{"TransistorTheory", 7, {}, "w = 2 \u00D7 pi \u00D7 3000 = 18849.56"}));
