@@ -510,6 +510,8 @@ INSTANTIATE_TEST_SUITE_P(
                                          {1, QStringLiteral("10")}, {0, QStringLiteral("1.1")}}},
                       TypedClearCase{3, {{0, QStringLiteral("291")}, {1, QStringLiteral("0.001")},
                                          {2, QStringLiteral("3600")}}},
+                      // The voltage's row after one time constant, as long as the current's.
+                      TypedClearCase{3, {{0, QStringLiteral("26123.3")}}},
                       // A huge current keeps its unit inside the picture at every size.
                       TypedClearCase{4, {{0, QStringLiteral("999999")}, {2, QStringLiteral("1")}}},
                       TypedClearCase{4, {{0, QStringLiteral("999999")}, {2, QStringLiteral("1")}},
