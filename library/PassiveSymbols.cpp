@@ -194,8 +194,16 @@ void DrawResistorVertical(Int16 x, Int16 y, const QString& name, int32_t colour,
     box(x - 8, y + 12, 16, 32, DarkGrey, "B");
     lead(x, y + 44, 0, 12);
     PrintText(x + 11, y + 16, QStringLiteral("R") + name, colour, PassiveLabelSize, 0);
-    const int16_t valueX = static_cast<int16_t>(x + 11);
-    const int16_t valueSize = valueEnd ? FitSizeBefore(valueX, {valueText}, *valueEnd, PassiveLabelSize, false, 4) : PassiveLabelSize;
+    auto valueX = static_cast<int16_t>(x + 11);
+    int16_t valueSize = PassiveLabelSize;
+    if (valueEnd) {
+        valueSize = FitSizeBefore(valueX, {valueText}, *valueEnd, PassiveLabelSize, false, 4);
+        // Where even the smallest size runs past the end, the value starts
+        // nearer the body, by as much as it needs, down to 1 unit clear of it.
+        const int16_t width = WidestText({valueText}, valueSize, false);
+        if (valueX + width > *valueEnd)
+            valueX = static_cast<int16_t>(std::max(x + 9, *valueEnd - width));
+    }
     PrintText(valueX, y + 26, valueText, colour, valueSize, 0);
 }
 

@@ -1,7 +1,6 @@
 #include "topics/electrical/Capacitance.h"
 
 #include "contents/FormNumbers.h"
-#include "platform/Services.h"
 #include "library/DrawingState.h"
 #include "library/NumberFormat.h"
 #include "library/SingleSteps.h"
@@ -9,7 +8,7 @@
 #include "shell/LateBinding.h"
 #include "shell/ShellState.h"
 #include "shell/ValueButtons.h"
-#include "shell/ValueEntry.h"
+#include "topics/electrical/TimeConstants.h"
 
 #include <cmath>
 
@@ -135,29 +134,15 @@ void Capacitance::valueEntered(int index, double value)
     results();
 }
 
-// t1 of the time-constant sub-topic is at most the full charge time 5T: a
-// typed t1 beyond it is limited with the range message, and an R or C that
-// shortens 5T lowers t1 with it, and says so.  Either way t1's label shows the
-// time in use.
+// t1 of the time-constant sub-topic is at most the full charge time 5T.
 void Capacitance::limitChargeTime(int index)
 {
     const WorkedResult time = productResult(CapacitorC, ResistorR);
     const WorkedResult fullCharge = time ? productResult(5, *time) : time;
-    if (!fullCharge || *fullCharge >= ChargeTime)
-        return;
-    if (index == ChargeTimePair) {
-        CheckInputValue(ChargeTime, *fullCharge, -1);
-        return;
-    }
-    ChargeTime = *fullCharge;
-    const QString shown = buttons(TimeConstantTopic).labelText(ChargeTimePair, ChargeTime);
-    if (Label* label = InputLabel(ChargeTimePair))
-        label->setCaption(shown);
-    if (platform::MessageBoxes* boxes = platform::services().messageBoxes)
-        boxes->show(QStringLiteral("Time t1 is at most the full charge time 5T, which the new value has shortened: "
-                                   "t1 has been lowered to ")
-                        + shown + QStringLiteral("."),
-                    QStringLiteral("Input range limited."));
+    timeconstant::holdWithinFullTime(
+        ChargeTime, fullCharge, index == ChargeTimePair, InputLabel(ChargeTimePair),
+        [this](double seconds) { return buttons(TimeConstantTopic).labelText(ChargeTimePair, seconds); },
+        QStringLiteral("the full charge time"));
 }
 
 void Capacitance::triggerPressed(int index)

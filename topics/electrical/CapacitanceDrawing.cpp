@@ -24,6 +24,7 @@
 #include <QPointF>
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 using namespace worked;
 
@@ -186,11 +187,17 @@ void Capacitance::DrawCapacitorDischarging()
     } else {
         setTriggerCaption(0, QStringLiteral("Charge C1"));
         forEachSample([](double t, double decay) { plotPoint(402 + 75 * t, 100 * (3.5 - decay) - 170, Red); });
-        label(370, 150, QStringLiteral("37%"), DarkBlue);
+        // One time constant on the drawn curve (100% at y 80, 0% at y 180):
+        // its decay term 10^-t falls to e^-1 at t = log10(e), so the "37%"
+        // mark stands at that level and time, where the curve is 37% of its
+        // height (not at 25%, where a level of y 155 would put it).
+        const double level = 180 - 100 * CurrentLeftAtOneT;
+        const double markX = 402 + 75 * std::log10(std::numbers::e);
+        label(370, level - 5, QStringLiteral("37%"), DarkBlue);
         label(375, 180, QStringLiteral("0%"), DarkBlue);
-        DrawLine(3, 400, 155, 0, 45, 0, DarkBlue);
-        DrawLine(3, 445, 155, 0, 0, 30, DarkBlue);
-        label(445, 188, QStringLiteral("t"), DarkBlue);
+        DrawLine(3, 400, level, 0, markX - 400, 0, DarkBlue);
+        DrawLine(3, markX, level, 0, 0, 185 - level, DarkBlue);
+        label(markX, 188, QStringLiteral("t"), DarkBlue);
         graphLabel = QStringLiteral("Discharging waveform across C");
     }
     label(380, 205, graphLabel, Black);

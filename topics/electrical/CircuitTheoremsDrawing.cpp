@@ -175,22 +175,33 @@ void CircuitTheorems::DrawSuperposition1()
         return figures > printedFigures(plain.result) ? row(carryingFigures(format, figures)) : plain;
     };
     // A parallel pair that could not be worked out prints its word in the share.
-    const StepTexts vaRow = carrying(voltageText, longer(sumRestated.operands[0], sumShown.operands[0]),
-                                     [&](const Format& format) {
-        return step({typed(trueV2), rpar13Result ? Operand(trueRpar13) : Operand(rpar13Result), typed(trueR2)},
-                    shareWork, vaResult, {format, ResultForm::Restated});
-    });
-    const StepTexts vbRow = carrying(voltageText, longer(sumRestated.operands[1], sumShown.operands[1]),
-                                     [&](const Format& format) {
-        return step({typed(trueV1), rpar23Result ? Operand(trueRpar23) : Operand(rpar23Result), typed(trueR1)},
-                    shareWork, vbResult, {format, ResultForm::Restated});
-    });
+    const auto vaRowFor = [&](const QString& needed) {
+        return carrying(voltageText, needed, [&](const Format& format) {
+            return step({typed(trueV2), rpar13Result ? Operand(trueRpar13) : Operand(rpar13Result), typed(trueR2)},
+                        shareWork, vaResult, {format, ResultForm::Restated});
+        });
+    };
+    const auto vbRowFor = [&](const QString& needed) {
+        return carrying(voltageText, needed, [&](const Format& format) {
+            return step({typed(trueV1), rpar23Result ? Operand(trueRpar23) : Operand(rpar23Result), typed(trueR1)},
+                        shareWork, vbResult, {format, ResultForm::Restated});
+        });
+    };
+    StepTexts vaRow = vaRowFor(longer(sumRestated.operands[0], sumShown.operands[0]));
+    StepTexts vbRow = vbRowFor(longer(sumRestated.operands[1], sumShown.operands[1]));
     // The page's sum adds the numbers the shares' rows restate; a share
     // that failed prints its word in the sum.
     const auto share = [](const WorkedResult& result, double value, const StepTexts& row) {
         const QString number = row.result;
         return result ? Operand(value, [number](double) { return number; }) : Operand(result);
     };
+    // Where one share's row prints more figures than the sum asked of it
+    // (0.21451), the other may need more than the sum gave it (15.484, not
+    // 15.48): each row then prints what the page's sum of the two takes.
+    const StepTexts firstSum
+        = sumOf(share(vaResult, trueVa, vaRow), share(vbResult, trueVb, vbRow), {voltageText, ResultForm::Restated});
+    vaRow = vaRowFor(longer(longer(sumRestated.operands[0], sumShown.operands[0]), firstSum.operands[0]));
+    vbRow = vbRowFor(longer(longer(sumRestated.operands[1], sumShown.operands[1]), firstSum.operands[1]));
     const StepTexts vr3Row
         = sumOf(share(vaResult, trueVa, vaRow), share(vbResult, trueVb, vbRow), {voltageText, ResultForm::Restated});
     const StepTexts rpar13Row = carrying(resistanceText, vaRow.operands[1], [&](const Format& format) {

@@ -13,6 +13,7 @@
 #include "shell/ActiveFormScope.h"
 #include "shell/ShellState.h"
 #include "shell/WindowServices.h"
+#include "topics/electrical/TimeConstants.h"
 
 #include <array>
 
@@ -21,6 +22,8 @@ namespace {
 constexpr int16_t Number = formNumberOf("Inductance");
 constexpr int StoringEnergy = 0;
 constexpr int Waveforms = 3;
+constexpr int TimeConstantTopic = 4;
+constexpr int TimePair = 3; // "Time t1" of the time-constant sub-topic
 constexpr int TimerCount = 4;
 constexpr int TimerInterval = 250;
 
@@ -120,6 +123,26 @@ void Inductance::onUnload()
 }
 
 // ---- Values -------------------------------------------------------------------
+
+void Inductance::valueEntered(int index, double value)
+{
+    storeEntry(index, value);
+    if (subTopic() == TimeConstantTopic)
+        limitTime(index);
+    results();
+}
+
+// t1 of the time-constant sub-topic is at most the time to steady state 5T,
+// so that its label shows the time the drawing and the page work with.
+void Inductance::limitTime(int index)
+{
+    const WorkedResult timeConstant = quotientResult(InductorL, ResistorR1);
+    const WorkedResult steadyTime = timeConstant ? productResult(*timeConstant, 5) : timeConstant;
+    timeconstant::holdWithinFullTime(
+        TimeT, steadyTime, index == TimePair, InputLabel(TimePair),
+        [this](double seconds) { return buttons(TimeConstantTopic).labelText(TimePair, seconds); },
+        QStringLiteral("the time to steady state"));
+}
 
 void Inductance::valueButtonClicked()
 {

@@ -45,6 +45,7 @@ public:
 
 protected:
     std::span<const Row> subTopicRows() const override;
+    void valueEntered(int index, double value) override;
     void setDefaults(int subTopic) override;
     void drawSubTopic(int subTopic) override;
     void triggerPressed(int index) override;
@@ -53,6 +54,7 @@ protected:
     void onUnload() override;
 
 private:
+    void limitTime(int index);
     // The value buttons of sub-topic 3 start its waveform afresh.
     void valueButtonClicked();
     void stopFieldAnimation();

@@ -450,9 +450,11 @@ void Inductance::DrawInductiveWaveforms()
 
     const CalculationsPage page(*this, WaveformPageHeight);
     calcTimeConstant(30, QStringLiteral("L,R Time constant tc"), InductorL, ohms, timeConstant);
-    calcText(10, 60,
-             QStringLiteral("VL @ 1") + Times + QStringLiteral("time constant = ") + voltsStep.operands[0] + Times
-                 + voltsStep.operands[1] + voltsStep.tail());
+    // Both rows print a size or two smaller where many-figure values would
+    // run past the page.
+    calcTextInside(10, 60,
+                   QStringLiteral("VL @ 1") + Times + QStringLiteral("time constant = ") + voltsStep.operands[0] + Times
+                       + voltsStep.operands[1] + voltsStep.tail());
     const QString currentWorking =
         current ? after.operands[0] + Divide + after.operands[1] + Times + after.operands[2] : QString();
     calcTextInside(10, 90,
@@ -549,7 +551,8 @@ void Inductance::DrawRlTimeConstant()
     fraction(460, 260, QStringLiteral("Time Constant T"), DarkYellow, true, QStringLiteral("L"), QStringLiteral("R"),
              true);
     int16_t end = label(50, 260, QStringLiteral("To find current through L when t1 = "), DarkBlue, true);
-    label(end + 10, 260, timeText(TimeT), DarkBlue, true);
+    // t1 as typed, with every figure typed, as the page's ratio divides it.
+    label(end + 10, 260, typedText(TimeT, timeText), DarkBlue, true);
     end = markup(50, 278, QStringLiteral("IL = I") + Times + QStringLiteral("(1 - e sup(-t1/T)"), DarkRed, true);
     label(end + 1, 278, QStringLiteral(")"), DarkRed, true);
     end = label(50, 296, QStringLiteral("Steady State Current IL"), DarkGreen, true);

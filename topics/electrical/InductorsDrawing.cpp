@@ -6,6 +6,7 @@
 #include "library/PassiveSymbols.h"
 #include "library/PenCommands.h"
 #include "library/Primitives.h"
+#include "library/TextPrinting.h"
 #include "library/UnitText.h"
 #include "library/Waveforms.h"
 #include "library/WorkedText.h"
@@ -98,9 +99,22 @@ void Inductors::DrawInductorsInSeries()
     DrawHorizontalDimension(241, 45, 33, Colours[2], QStringLiteral("V3"), -1, 0);
     label(150, 120, QStringLiteral("I"), DarkBlue);
     label(198, 155, QStringLiteral("V"), DarkGrey);
-    DrawInductorCoil(100, 77, QStringLiteral("1"), Colours[0], worked::typedText(l[0], inductanceText));
-    DrawInductorCoil(165, 77, QStringLiteral("2"), Colours[1], worked::typedText(l[1], inductanceText));
-    DrawInductorCoil(230, 77, QStringLiteral("3"), Colours[2], worked::typedText(l[2], inductanceText));
+    // The values spread apart between the circuit's side wires (x 90 and
+    // 315) when long, a size or more smaller where they need it, placed as
+    // the capacitors in series place theirs: a coil's value is centred 40
+    // from its left end where a capacitor's is centred 27, hence the left
+    // ends given 13 further on.
+    const std::array<int16_t, 3> coils = {100, 165, 230};
+    const std::array<QString, 3> texts = {worked::typedText(l[0], inductanceText),
+                                          worked::typedText(l[1], inductanceText),
+                                          worked::typedText(l[2], inductanceText)};
+    const CapacitorValuePlaces places = CapacitorValueShifts(
+        texts, {static_cast<int16_t>(coils[0] + 13), static_cast<int16_t>(coils[1] + 13), static_cast<int16_t>(coils[2] + 13)},
+        92, 313);
+    for (std::size_t n = 0; n < coils.size(); ++n) {
+        DrawInductorCoil(coils[n], 77, QString::number(n + 1), Colours[n], QString());
+        PrintTextCentred(coils[n] + 40 + places.shifts[n], 77, texts[n], Colours[n], places.sizeCode, 0);
+    }
 
     // One current through all three; each reactance drops its share of V.
     const WorkedResult total = singleResult(static_cast<double>(l[0]) + l[1] + l[2]);

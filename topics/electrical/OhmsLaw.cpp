@@ -267,18 +267,16 @@ ChartUnit voltageUnit(double volts)
     return {QStringLiteral("\u00B5V"), 1000000};
 }
 
-// Ten running sums of quantity / 10 (single precision): quantity / 10,
-// 2 x quantity / 10, ..., quantity.  A sum that would overflow keeps the
-// step before it.
+// The ten steps quantity / 10, 2 x quantity / 10, ..., quantity, each worked
+// from the quantity itself rather than summed step by step, so that no step
+// carries the rounding of the ones before it and the last is the quantity.
 QVector<double> tenSteps(double quantity)
 {
     QVector<double> steps;
     double step = 0;
-    assignResult(step, quotientResult(quantity, 10));
-    double sum = 0;
-    for (int k = 0; k < 10; ++k) {
-        assignResult(sum, singleResult(static_cast<double>(sum) + step));
-        steps << sum;
+    for (int k = 1; k <= 10; ++k) {
+        assignResult(step, singleResult(quantity / 10 * k));
+        steps << step;
     }
     return steps;
 }
@@ -293,12 +291,16 @@ struct GraphContents {
     ValueTexts texts;                 // for the strip
 };
 
-// The ten labels of the x axis: the steps of a quantity, formatted.
+// The ten labels of the x axis: the steps of a typed quantity, formatted,
+// worked from the decimal typed.  The last is the typed value itself, with
+// every figure typed, as the strip above the chart prints it.
 QStringList stepLabels(double quantity, Formatter format)
 {
     QStringList labels;
-    for (double step : tenSteps(quantity))
-        labels << formatted(step, format);
+    const QVector<double> steps = tenSteps(worked::typedValue(quantity));
+    for (qsizetype k = 0; k + 1 < steps.size(); ++k)
+        labels << formatted(steps[k], format);
+    labels << typedFormatted(quantity, format);
     return labels;
 }
 

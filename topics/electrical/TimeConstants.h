@@ -1,6 +1,12 @@
 #pragma once
 
+#include "library/SingleSteps.h"
+
+#include <QString>
 #include <cmath>
+#include <functional>
+
+class Label;
 
 // One time constant into a charge, rise or decay of an RC or RL circuit:
 // the rising quantity stands at 1 - e^-1 of its end value (about 63%), the
@@ -10,4 +16,13 @@
 namespace timeconstant {
 inline const double RisenAtOneT = 1 - std::exp(-1.0);
 inline const double LeftAtOneT = std::exp(-1.0);
+
+// The time t1 of a time-constant sub-topic goes no further than five time
+// constants, `fullTime` (named `fullTimeName` in the message).  After an
+// entry: a typed t1 beyond it is limited with the range message; another
+// value that shortens fullTime lowers t1 with it, writes t1's label for the
+// time in use (`labelText`) and tells the student.  So t1's label always
+// shows the time the window works with.
+void holdWithinFullTime(double& time, const WorkedResult& fullTime, bool timeTyped, Label* timeLabel,
+                        const std::function<QString(double)>& labelText, const QString& fullTimeName);
 } // namespace timeconstant

@@ -10,7 +10,10 @@
 #include "shell/ToolbarCommands.h"
 #include "topics/electrical/Capacitance.h"
 
+#include <QLineF>
 #include <algorithm>
+#include <cmath>
+#include <optional>
 #include <ostream>
 
 namespace {
@@ -317,6 +320,45 @@ TEST_F(CapacitanceTest, DischargeSwitchTogglesTheCurve)
     EXPECT_EQ(window->SwitchS1Closed, -1);
     EXPECT_EQ(triggerCaption(0), QStringLiteral("Discharge C1"));
     EXPECT_TRUE(picture().contains(QStringLiteral("Charging waveform across C")));
+}
+
+// The discharge's "37%" mark, one time constant in, stands where the drawn
+// curve is at 37% of its height (100% at y 80, 0% at y 180): the dotted
+// level, the dotted time line and the curve meet there (the level of y 155
+// put "37%" at 25% of the curve's height).
+TEST_F(CapacitanceTest, DischargeMarkStandsWhereTheCurveIsAtThirtySevenPercent)
+{
+    ASSERT_NE(open(1), nullptr);
+    window->Picture1->setShapeRecording(true);
+    ASSERT_TRUE(pressActionButton(window, 0));
+    std::optional<QLineF> level, time;
+    for (const ShapeLogEntry& shape : window->Picture1->shapeLog()) {
+        if (shape.kind != ShapeLogEntry::Line || shape.lineStyle != 3)
+            continue;
+        if (std::abs(shape.from.y() - shape.to.y()) < 1e-9)
+            level = QLineF(shape.from, shape.to);
+        else if (std::abs(shape.from.x() - shape.to.x()) < 1e-9)
+            time = QLineF(shape.from, shape.to);
+    }
+    ASSERT_TRUE(level.has_value());
+    ASSERT_TRUE(time.has_value());
+    const double scaleY = 1.28;
+    EXPECT_NEAR((180 - level->y1() / scaleY) / 100, std::exp(-1.0), 0.005);
+    EXPECT_NEAR(level->x2(), time->x1(), 0.5);
+    // The curve point at the time line lies on the level.
+    const QList<QPointF> curve = points(Red);
+    ASSERT_FALSE(curve.isEmpty());
+    const QPointF nearest = *std::min_element(curve.begin(), curve.end(), [&](const QPointF& a, const QPointF& b) {
+        return std::abs(a.x() - time->x1()) < std::abs(b.x() - time->x1());
+    });
+    EXPECT_NEAR(nearest.y(), level->y1(), 1.5 * scaleY);
+    std::optional<TextLogEntry> mark;
+    for (const TextLogEntry& entry : window->Picture1->textLog()) {
+        if (entry.text == QStringLiteral("37%"))
+            mark = entry;
+    }
+    ASSERT_TRUE(mark.has_value());
+    EXPECT_NEAR(mark->y + 5 * scaleY, level->y1(), 1.5 * scaleY);
 }
 
 TEST_F(CapacitanceTest, ChargeCycleSwitchesAndBatteryReverseApart)

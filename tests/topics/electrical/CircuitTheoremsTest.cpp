@@ -849,6 +849,10 @@ INSTANTIATE_TEST_SUITE_P(
         // whose 123.30mV holds a figure more than the page's 0.1233 (48.39 +
         // 74.92 gave 123.31).
         TypedClearCase{0, {{1, "0.1"}, {0, "0.387061"}}},
+        // Vb's row prints more figures than the sum asked of it (0.21451),
+        // so Va's prints those the page's sum then needs (15.484, not 15.48:
+        // 15.48 + 0.21451 gave 15.69, not 15.70).
+        TypedClearCase{0, {{0, "1.1083"}}},
         // Maximum power transfer: Rs prints as typed beside Imax = Vs / Rs
         // (0.101, where 0.1 gave 250A, not 247.52A).
         TypedClearCase{7, {{1, "0.101"}}},

@@ -352,7 +352,13 @@ INSTANTIATE_TEST_SUITE_P(
         // A large screen draws strokes on the enlarged pixels of the design
         // picture: the phase mark keeps clear of where the projection's ink
         // stands, not only of its line.
-        TypedClearCase{5, {{3, QStringLiteral("0.04201")}}, TourSize::Screen1280x1024}));
+        TypedClearCase{5, {{3, QStringLiteral("0.04201")}}, TourSize::Screen1280x1024},
+        // A resistance too long for the space before the inductor's turns at
+        // the smallest size starts nearer the resistor's body instead of
+        // running into the turns.
+        TypedClearCase{5, {{0, QStringLiteral("0.1")}, {3, QStringLiteral("0.001")}, {2, QStringLiteral("0.000001")},
+                           {1, QStringLiteral("1.0000001")}}},
+        TypedClearCase{5, {{1, QStringLiteral("1.2345678")}}}));
 
 // ---- Results that cannot be worked out ------------------------------------------------
 

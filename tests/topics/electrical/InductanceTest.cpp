@@ -203,8 +203,35 @@ INSTANTIATE_TEST_SUITE_P(
         // A zero inductance becomes 1 H at the value-entry window.
         EntryCase{2, 0, "0", "1H", {}, {"L = 1H"}, "Input changed."},
         EntryCase{3, 2, "1000", "1k", {}, {"IL = 100mA", "L,R Time constant 250" + Micro + "s"}},
-        // t1 beyond steady state is lowered to five time constants; its label keeps the typed time.
-        EntryCase{4, 3, "0.01", "10ms", {"t1/T = 0.0025 / 0.0005 = 5"}, {"To find current through L when t1 =", "2.50ms"}},
+        // t1 beyond steady state is lowered to five time constants, with the
+        // range message, and its label shows the time in use (not the typed 10ms
+        // beside a page that works 2.50ms).
+        EntryCase{.subTopic = 4, .button = 3, .typed = "0.01", .label = "2.50ms",
+                  .worked = {"t1/T = 0.0025 / 0.0005 = 5"},
+                  .drawn = {"To find current through L when t1 =", "2.50ms"},
+                  .message = "Input range limited.: Your input value is out of range and has been restricted to "
+                             "2.50ms"},
+        // A larger resistance or smaller inductance shortens the time to steady
+        // state: t1 follows, and so does its label, and the student is told.
+        EntryCase{.subTopic = 4, .button = 2, .typed = "1000", .label = "1k",
+                  .worked = {"t1/T = 0.00125 / 0.00025 = 5"},
+                  .drawn = {"To Steady State 1.25ms"},
+                  .message = "Input range limited.: Time t1 is at most the time to steady state 5T, which the new "
+                             "value has shortened: t1 has been lowered to 1.25ms.",
+                  .typedFirst = {{3, "0.002"}},
+                  .shownLabels = {"100V", "250mH", "1k", "1.25ms"}},
+        EntryCase{.subTopic = 4, .button = 1, .typed = "0.1", .label = "100mH",
+                  .message = "Input range limited.: Time t1 is at most the time to steady state 5T, which the new "
+                             "value has shortened: t1 has been lowered to 1ms.",
+                  .typedFirst = {{3, "0.002"}},
+                  .shownLabels = {"100V", "100mH", "500R", "1ms"}},
+        // Within steady state t1 stays as typed, without a message, and the
+        // picture asks for the current at t1 with every figure typed (not 1.23ms).
+        EntryCase{.subTopic = 4, .button = 3, .typed = "0.0025", .label = "2.50ms",
+                  .worked = {"t1/T = 0.0025 / 0.0005 = 5"}},
+        EntryCase{.subTopic = 4, .button = 3, .typed = "0.00123456", .label = "1.23456ms",
+                  .worked = {"t1/T = 0.00123456 / 0.0005 = 2.47"},
+                  .drawn = {"To find current through L when t1 =", "1.23456ms"}},
         // E worked from the currents as typed, not from their singles' difference.
         EntryCase{1, 1, "0.068", "68mA", {"= 8E+30 = 8E+27kV"}, {}, {}, -1, {{2, "0.07"}, {0, "1000000000000000000000000000000"}}}));
 
@@ -483,6 +510,8 @@ INSTANTIATE_TEST_SUITE_P(
                                          {1, QStringLiteral("10")}, {0, QStringLiteral("1.1")}}},
                       TypedClearCase{3, {{0, QStringLiteral("291")}, {1, QStringLiteral("0.001")},
                                          {2, QStringLiteral("3600")}}},
+                      // The voltage's row after one time constant, as long as the current's.
+                      TypedClearCase{3, {{0, QStringLiteral("26123.3")}}},
                       // A huge current keeps its unit inside the picture at every size.
                       TypedClearCase{4, {{0, QStringLiteral("999999")}, {2, QStringLiteral("1")}}},
                       TypedClearCase{4, {{0, QStringLiteral("999999")}, {2, QStringLiteral("1")}},

@@ -185,6 +185,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // Inductances of many figures: the sum of reciprocals prints whole
         // smaller, its value inside the page.
-        TypedClearCase{2, {{4, "0.0001001"}, {3, "0.00001131"}, {2, "0.000649"}}}));
+        TypedClearCase{2, {{4, "0.0001001"}, {3, "0.00001131"}, {2, "0.000649"}}},
+        // Long values of the coils in series spread apart between the side
+        // wires, a size smaller, rather than cross each other.
+        TypedClearCase{1, {{0, "0.1"}, {3, "0.00001000001"}, {2, "0.00001000001"}}},
+        TypedClearCase{1, {{2, "0.012345678"}, {3, "0.012345678"}, {4, "0.012345678"}}}));
 
 } // namespace

@@ -435,6 +435,36 @@ TEST_F(OhmsLawTest, VoltageChartRisesWithTheResistanceAtTheChosenCurrent)
     EXPECT_EQ(labels[4], QStringLiteral("50R"));
 }
 
+// The x axis ends at the typed value with every figure typed, as the strip
+// above the chart prints it (not 2.66R for a typed 2.655); the steps before
+// it are worked from the typed decimal.
+TEST_F(OhmsLawTest, ChartLabelsEndAtTheTypedValue)
+{
+    struct LabelCase {
+        int subTopic;
+        int button;
+        QString typed;
+        QString first, middle, last; // rows 1, 5 and 10
+    };
+    const LabelCase cases[] = {
+        {0, 1, "2.655", "0.27R", "1.33R", "2.655R"},
+        {1, 1, "15.125", "1.51R", "7.56R", "15.125R"},
+        {2, 1, "0.01234567", "1.23mA", "6.17mA", "12.34567mA"},
+        {0, 1, "12345678", "1.23M", "6.17M", "12.345678M"},
+    };
+    for (const LabelCase& c : cases) {
+        SCOPED_TRACE(c.typed.toStdString());
+        ASSERT_NE(open(c.subTopic), nullptr);
+        ASSERT_TRUE(enterValue(window, c.button, c.typed));
+        const QStringList labels = chartLabels();
+        ASSERT_EQ(labels.size(), 10);
+        EXPECT_EQ(labels[0], c.first);
+        EXPECT_EQ(labels[4], c.middle);
+        EXPECT_EQ(labels[9], c.last);
+        EXPECT_TRUE(strip().join(u'|').contains(c.last)) << strip().join(u'|').toStdString();
+    }
+}
+
 // ---- Graph window ------------------------------------------------------------------
 
 TEST_F(OhmsLawTest, EverySetUpClosesTheGraphWindowAndAClickHidesIt)

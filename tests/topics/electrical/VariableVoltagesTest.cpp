@@ -7,6 +7,7 @@
 #include "platform/PictureBox.h"
 #include "shell/ShellState.h"
 #include "support/AppFixture.h"
+#include "support/FitFindings.h"
 #include "support/QtPrinters.h"
 
 #include <QColor>
@@ -454,6 +455,37 @@ TEST_F(VariableVoltagesTest, PotentiometerBatteryIsLimitedToTwelveVolts)
     EXPECT_TRUE(messageBoxes().messages().isEmpty());
     EXPECT_TRUE(texts(window).contains(QStringLiteral("+12V")));
     EXPECT_TRUE(texts(window).contains(QStringLiteral("-12V")));
+}
+
+// The battery's voltage beside the potentiometer's battery: a size smaller
+// between the battery and "VR1" where it fits there, else left of the
+// battery at the drawing's size; clear of both either way (10.000001mV ran
+// into "VR1" at the smallest size).
+TEST_F(VariableVoltagesTest, PotentiometerBatteryVoltageStandsClearOfVR1)
+{
+    struct BatteryCase {
+        QString typed;
+        QString shown;
+        bool leftOfBattery;
+    };
+    const FitRecording recording;
+    for (const BatteryCase& c : {BatteryCase{"6", "6V", false}, BatteryCase{"1.25", "1.25V", false},
+                                 BatteryCase{"11.999999", "11.999999V", true},
+                                 BatteryCase{"0.010000001", "10.000001mV", true},
+                                 BatteryCase{"0.0012345678", "1.2345678mV", true}}) {
+        SCOPED_TRACE(c.typed.toStdString());
+        VariableVoltages* window = open(2);
+        ASSERT_NE(window, nullptr);
+        ASSERT_TRUE(enterValue(window, 0, c.typed));
+        EXPECT_EQ(shownFitFindings(window, QStringLiteral("VariableVoltages"), 2), QStringList());
+        std::optional<TextLogEntry> beside;
+        for (const TextLogEntry& entry : window->Picture1->textLog()) {
+            if (entry.text == c.shown && std::abs(entry.y - std::round(135 * ScaleY)) < 0.5)
+                beside = entry;
+        }
+        ASSERT_TRUE(beside.has_value()) << texts(window).join(u'|').toStdString();
+        EXPECT_EQ(beside->x < OffsetX + 57, c.leftOfBattery) << beside->x;
+    }
 }
 
 // ---- Alternating voltage --------------------------------------------------------
