@@ -520,19 +520,30 @@ void PowerSupply::DrawZenerCharacteristics()
         label(x, 123, QStringLiteral("Voltage"), DarkGrey);
     }
 
-    const QString zener = voltageText(CurveZenerVoltage);
+    // The typed voltage with every figure typed, as its label and page show it.
+    const QString zener = worked::typedText(CurveZenerVoltage, voltageText);
     DrawZenerDiode(100, 50, QStringLiteral("1"), DarkRed, zener);
     label(55, 110, QStringLiteral("Zener Diode Symbol."), Black);
 
     DrawCommands(25, 165, QStringLiteral("c0 r75 bd60 nr50 bd50 r50 l125"));
     DrawVerticalDimension(25, 275, 47, DarkYellow, 0, QStringLiteral("Vin = 12V"), -1, 0);
-    DrawVerticalDimension(150, 275, 17, DarkCyan, 0, QStringLiteral("Vsub(Reverse)"), -1, 0);
+    // The reverse voltage's arrow and its name stand right of the diode's
+    // voltage, however many figures it was typed with.
+    constexpr int DiodeX = 100, DiodeValueX = DiodeX + 15, DiodeValueSize = 8;
+    const int valueEnd = DiodeValueX + WidestText({zener}, DiodeValueSize, false);
+    const auto reverseX = static_cast<int16_t>(std::max(150, valueEnd + 4));
+    DrawVerticalDimension(reverseX, 275, 17, DarkCyan, 0, QStringLiteral("Vsub(Reverse)"), -1, 0);
+    // The two leads the arrow stands between reach it.
+    if (reverseX > 150) {
+        DrawLine(0, 150, 225, 0, reverseX - 150, 0, Black);
+        DrawLine(0, 150, 275, 0, reverseX - 150, 0, Black);
+    }
     DrawSmallDot(100, 225, Black);
     DrawSmallDot(100, 275, Black);
     label(135, 212, QStringLiteral("+"), Black, true);
     label(135, 262, QStringLiteral("-"), Black, true);
     DrawResistorVertical(100, 165, QStringLiteral("1"), DarkGreen, 1000);
-    DrawZenerDiode(100, 220, QStringLiteral("1"), DarkRed, zener);
+    DrawZenerDiode(DiodeX, 220, QStringLiteral("1"), DarkRed, zener);
     label(25, 280, QStringLiteral("Typical circuit arrangement."), Black);
     markup(25, 300, QStringLiteral("Volts drop across R1 = Vin - Vsub(Reverse)"), DarkGreen);
 
@@ -561,7 +572,7 @@ void PowerSupply::DrawZenerRegulator()
     DrawResistorVertical(250, 93, QStringLiteral("1"), DarkGreen, worked::typedText(RegulatorSeriesResistance, resistanceText));
     label(400, 70, QStringLiteral("R1 = ") + worked::typedText(RegulatorSeriesResistance, resistanceText), DarkGreen, true);
 
-    const QString zener = voltageText(ZenerVoltage);
+    const QString zener = worked::typedText(ZenerVoltage, voltageText);
     label(400, 90, QStringLiteral("Zener Voltage = ") + zener, DarkRed, true);
     DrawZenerDiode(250, 147, QStringLiteral("1"), DarkRed, zener);
     DrawVerticalDimension(333, 198, 18, DarkRed, 0, zener, -1, 0);

@@ -632,6 +632,10 @@ INSTANTIATE_TEST_SUITE_P(
     PowerSupplyValues, EnteredValuesFitTest,
     ::testing::Values(EnteredFitCase{"PowerSupply", 2, {{0, "11.22"}}, "overlap"},
                       EnteredFitCase{"PowerSupply", 2, {{0, "2.295"}}, "overlap"},
+                      // A zener voltage of eight figures: the reverse voltage's
+                      // arrow stands right of it.
+                      EnteredFitCase{"PowerSupply", 2, {{0, "2.2956789"}}, "overlap"},
+                      EnteredFitCase{"PowerSupply", 3, {{2, "2.2956789"}}, "overlap"},
                       EnteredFitCase{"PowerSupply", 6, {{0, "45"}}, "outside"},
                       EnteredFitCase{"PowerSupply", 6, {{1, "12.43"}}, "outside"},
                       // A wide zener voltage clear of the load beside it,
