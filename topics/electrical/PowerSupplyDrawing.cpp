@@ -1,4 +1,5 @@
 #include "topics/electrical/PowerSupply.h"
+#include "topics/electrical/DimensionLabels.h"
 
 #include "library/WorkedStep.h"
 #include "library/DiodeSymbols.h"
@@ -574,7 +575,10 @@ void PowerSupply::DrawZenerRegulator()
 
     const QString zener = worked::typedText(ZenerVoltage, voltageText);
     label(400, 90, QStringLiteral("Zener Voltage = ") + zener, DarkRed, true);
-    DrawZenerDiode(250, 147, QStringLiteral("1"), DarkRed, zener);
+    // The diode's voltage ends before the output's arrow at x 333: a long
+    // one prints smaller.
+    DrawZenerDiode(250, 147, QStringLiteral("1"), DarkRed, QString());
+    dimensions::printBefore(265, 175, zener, DarkRed, 330, 8, 5, 9, false);
     DrawVerticalDimension(333, 198, 18, DarkRed, 0, zener, -1, 0);
 
     const WorkedResult drop = singleResult(static_cast<double>(InputVoltage) - ZenerVoltage);
