@@ -399,9 +399,11 @@ void PowerSupply::DrawFullWaveBridgeRectifier()
     calcTextInside(10, 25,
              QStringLiteral("Vload = ") + loadStep.operands[0] + QStringLiteral(" - (2") + times
                  + QStringLiteral("0.6)") + loadStep.tail());
-    calcFraction(10, 50, QStringLiteral("Iload"), true, currentStep.operands[0], currentStep.operands[1],
+    // The fractions' rows 35 apart: a long denominator stands clear of the
+    // numerator below it.
+    calcFraction(10, 55, QStringLiteral("Iload"), true, currentStep.operands[0], currentStep.operands[1],
                  currentStep.tail());
-    calcFraction(10, 75, QStringLiteral("Ripple voltage"), true, rippleStep.operands[0],
+    calcFraction(10, 90, QStringLiteral("Ripple voltage"), true, rippleStep.operands[0],
                  rippleStep.operands[1] + times + rippleStep.operands[2], rippleStep.tail());
 }
 

@@ -645,6 +645,9 @@ INSTANTIATE_TEST_SUITE_P(
                       EnteredFitCase{"PowerSupply", 2, {{0, "2.2956789"}}, "overlap"},
                       EnteredFitCase{"PowerSupply", 3, {{2, "2.2956789"}}, "overlap"},
                       EnteredFitCase{"PowerSupply", 3, {{2, "12.345678"}}, "crossed|overlap"},
+                      // The bridge's page: a long Iload denominator stands
+                      // clear of the ripple row's numerator below it.
+                      EnteredFitCase{"PowerSupply", 1, {{0, "10"}, {1, "111111.2"}, {2, "0.09"}}, "overlap"},
                       EnteredFitCase{"PowerSupply", 6, {{0, "45"}}, "outside"},
                       EnteredFitCase{"PowerSupply", 6, {{1, "12.43"}}, "outside"},
                       // A wide zener voltage clear of the load beside it,
