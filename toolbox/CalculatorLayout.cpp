@@ -184,6 +184,17 @@ QString formattedOrEmpty(double value, UnitFormatter formatter)
     return formatted(value, formatter).value_or(QString());
 }
 
+QString typedValueText(double value, UnitFormatter formatter)
+{
+    if (!formatted(value, formatter))
+        return {};
+    return worked::typedText(value, [formatter](double v) {
+        QString text;
+        formatter(v, text);
+        return text;
+    });
+}
+
 QString valueLabelText(const ToolboxForm& form, int index, double value, UnitFormatter formatter, LabelValue shown)
 {
     if (formatted(value, formatter))

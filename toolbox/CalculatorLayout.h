@@ -96,6 +96,12 @@ std::optional<QString> formatted(double value, UnitFormatter formatter);
 // The same, with the empty text when the hand-over fails.
 QString formattedOrEmpty(double value, UnitFormatter formatter);
 
+// An entered value printed outside its value label (in a result's name:
+// the time a result is worked at, the component a reactance belongs to):
+// formatted with every figure typed, as its label shows it, and the empty
+// text where the value does not fit a single (formatted).
+QString typedValueText(double value, UnitFormatter formatter);
+
 // The text a value label shows for an entered value: the value formatted
 // with every figure typed (enteredLabelText, shell/ValueEntry.h: `shown`
 // says whether it is the value entered or one kept, the entry refused), or

@@ -88,10 +88,11 @@ void CapacitorCombinationForm::Cvalue_Change(int index)
     m_takingValue = true;
     const double value = std::fabs(LeadingNumber(InputValueText()));
     CapacitorValues[static_cast<size_t>(index)] = value;
-    // A value beyond the single range cannot be formatted: the label keeps
-    // what the value-entry window wrote.
-    if (const auto text = calculator::formatted(value, FormatCapacitance))
-        Cvalue(index)->setCaption(*text);
+    // The label shows every figure typed, as a value label does; a value
+    // beyond the single range cannot be formatted: the label keeps what the
+    // value-entry window wrote.
+    if (calculator::formatted(value, FormatCapacitance))
+        Cvalue(index)->setCaption(enteredLabelText(value, FormatCapacitance, TypedFigures::All));
     m_takingValue = false;
     Proc_1();
 }

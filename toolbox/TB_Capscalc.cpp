@@ -17,6 +17,10 @@ namespace {
 
 enum Quantity { Charge = 0, ParallelPlates = 1, CapacitiveReactance = 2, CapacitorValue = 3 };
 constexpr int PlatesRow = 3;
+// One square centimetre of plate over one millimetre of air gives
+// 0.8854 pF: the formula divides by 1.13 (1 / 0.8854, to the figures it
+// prints).
+constexpr double PlateSpacingFactor = 1.13;
 
 constexpr double TwoPi = 2 * std::numbers::pi;
 
@@ -88,9 +92,11 @@ ToolboxOption TB_Capscalc::option(int index) const
     const auto buttons = buttonsOf(index);
     QStringList captions = buttons.captions();
     QStringList kinds = {buttons.kind(0), buttons.kind(1), buttons.kind(2)};
+    // The plates are a count: the entry takes whole numbers only, so a
+    // typed point is refused where it is typed, never dropped later.
     if (index == ParallelPlates) {
         captions << QStringLiteral("Plates n");
-        kinds << QStringLiteral("Positive Decimal No.");
+        kinds << QString::fromLatin1(valueKinds::PositiveInteger.heading);
     }
     switch (index) {
     case ParallelPlates:
@@ -171,8 +177,9 @@ ToolboxResult TB_Capscalc::computeResult()
     case ParallelPlates: {
         if (anyZero({PlateArea, Permittivity, static_cast<double>(Plates), PlateSpacing}))
             return {QStringLiteral("Capacitance"), QString()};
-        // The spacing in centimetres times 11.31 (1.131 per millimetre).
-        const double picofarads = PlateArea * Permittivity * (Plates - 1) / (PlateSpacing / 10 * 11.31);
+        // Worked with the 1.13 the formula prints, so that the figure's
+        // numbers give the result on a calculator.
+        const double picofarads = PlateArea * Permittivity * (Plates - 1) / (PlateSpacingFactor * PlateSpacing);
         return {QStringLiteral("Capacitance"), resultText(picofarads * std::pow(10.0, -12), FormatCapacitance)};
     }
     case CapacitiveReactance:

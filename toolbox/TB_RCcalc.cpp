@@ -112,5 +112,5 @@ ToolboxResult TB_RCcalc::computeResult()
     // Vc = V (1 - e^(-t / RC)); a product RC too small for a double leaves
     // the division at its limit, a full charge.
     const double vc = (1 - std::exp(-(t / (c * r)))) * v;
-    return {name + calculator::resultText(t, FormatTime), calculator::resultText(vc, FormatVoltage)};
+    return {name + calculator::typedValueText(t, FormatTime), calculator::resultText(vc, FormatVoltage)};
 }

@@ -5,7 +5,10 @@
 #include "platform/CommandButton.h"
 #include "platform/Frame.h"
 #include "platform/OptionButton.h"
+#include "platform/Label.h"
 #include "toolbox/TB_Capscalc.h"
+
+#include <QTest>
 
 namespace {
 
@@ -19,11 +22,11 @@ const CalculatorOptionCase capacitorCases[] = {
      {"Q = C \u00D7 V", "Q has a value measured in Coulombs.", "C is in Farads", "V = voltage across capacitance."},
      "C = 1\u00B5F : V = 30V", {"1", "30"}, {"1\u00B5F", "30V"}, "Charge", "30\u00B5C", "3E-05Coulombs."},
     {1, "Capacitance Between Parallel Plates.", {"Area A cm\u00B2", "Distance d mm", "Constant k", "Plates n"},
-     {"Positive Decimal No.", "Positive Decimal No.", "Positive Decimal No.", "Positive Decimal No."},
+     {"Positive Decimal No.", "Positive Decimal No.", "Positive Decimal No.", "Positive Integer No."},
      {"C(pF) =", "A \u00D7 k \u00D7 (n - 1)", "1.13 \u00D7 d", "A = plate surface area cm\u00B2  :  d = plate spacing mm.",
       "k = relative permittivity  :  n = plates."},
      "A = 300sq cm : d = .5mm : k = 8 : n = 2", {"300", "0.5", "8", "2"}, {"300cm\u00B2", "0.50mm", "8", "2"},
-     "Capacitance", "4.24nF", "0.004244\u00B5F"},
+     "Capacitance", "4.25nF", "0.004248\u00B5F"},
     {2, "Capacitive Reactance at Applied Frequency.", {"Frequency F", "Capacitance C"}, {"Frequency.", "Capacitance."},
      {"Xc =", "1", "2 \u00D7 pi \u00D7 f \u00D7 C"}, "Freq = 500kHz : C = 100nF", {"500000", "0.1"},
      {"500kHz", "100nF"}, "Capacitive Reactance", "3.18R", "3.183099ohms"},
@@ -68,6 +71,15 @@ TEST_F(TB_CapscalcTest, PlatesAreAWholeCountOfTwoOrMore)
         EXPECT_EQ(window->Plates, c.plates);
         EXPECT_EQ(inputLabel(3), QString::number(c.plates));
     }
+    // The count is typed as a whole number: a point is refused where it is
+    // typed, with its note, and the figures before it stand.
+    ASSERT_TRUE(pressButton(3));
+    auto* entry = qobject_cast<InputForm*>(registry().loadedForm(QString::fromLatin1(InputForm::FormName)));
+    ASSERT_NE(entry, nullptr);
+    QTest::keyClicks(entry->InputValue, QStringLiteral("2.5"));
+    EXPECT_EQ(entry->InputValue->text(), QStringLiteral("2"));
+    EXPECT_EQ(entry->KeysNote->caption(), InputForm::refusedKeysNote(entry->kind(), QStringLiteral(".5")));
+    ASSERT_TRUE(valueEntry().pressCancel());
     // A large area reads in square metres; the result waits for the spacing.
     enter(0, QStringLiteral("30000"));
     EXPECT_EQ(inputLabel(0), QStringLiteral("3m\u00B2"));

@@ -88,6 +88,14 @@ TEST_F(TB_RCcalcTest, TheResultCaptionNamesTheTime)
     EXPECT_EQ(result(0), QStringLiteral("99.33V"));
     window->formatting->click();
     EXPECT_EQ(resultName(0), QStringLiteral("Voltage after 0.005s"));
+    window->formatting->click();
+    // The time reads with every figure typed, as its value label does.
+    const std::pair<const char*, const char*> typedTimes[] = {
+        {"0.002655", "Voltage after 2.655ms"}, {"15.125", "Voltage after 15.125s"}, {"0.0125", "Voltage after 12.50ms"}};
+    for (const auto& [typed, name] : typedTimes) {
+        enter(3, QString::fromLatin1(typed));
+        EXPECT_EQ(resultName(0), QString::fromLatin1(name)) << typed;
+    }
 }
 
 TEST_F(TB_RCcalcTest, SwitchingBackShowsFourEmptyRows)

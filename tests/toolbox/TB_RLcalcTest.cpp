@@ -85,6 +85,14 @@ TEST_F(TB_RLcalcTest, CurrentGrowthWaitsForTheTime)
     enter(3, QStringLiteral("0.0025"));
     window->formatting->click();
     EXPECT_EQ(resultName(0), QStringLiteral("Current after 0.0025s"));
+    window->formatting->click();
+    // The time reads with every figure typed, as its value label does.
+    const std::pair<const char*, const char*> typedTimes[] = {{"0.002655", "Current after 2.655ms"},
+                                                              {"0.00012345678", "Current after 123.45678\u00B5s"}};
+    for (const auto& [typed, name] : typedTimes) {
+        enter(3, QString::fromLatin1(typed));
+        EXPECT_EQ(resultName(0), QString::fromUtf8(name)) << typed;
+    }
 }
 
 // A current entered with a minus sign flows the other way: the growing

@@ -87,6 +87,39 @@ TEST_F(TB_SeriImpedTest, ResonanceLeavesR)
     EXPECT_EQ(result(2), QStringLiteral("100R"));
 }
 
+// A reactance's name gives its component and frequency with every figure
+// typed, as their value labels do.
+TEST_F(TB_SeriImpedTest, TheReactanceNamesItsValuesAsTyped)
+{
+    struct Case {
+        int option;
+        const char* capacitance;
+        const char* inductance;
+        const char* frequency;
+        const char* firstName;
+        const char* secondName;
+    };
+    const Case cases[] = {
+        {0, "2.655", nullptr, "15125", "Reactance of 2.655\u00B5F at 15.125kHz", "Impedance Z"},
+        {1, nullptr, "0.0015125", "2.655", "Reactance of 1.5125mH at 2.655Hz", "Impedance Z"},
+        {2, "0.125", "12.345678", "1234.5678", "Reactance of 125nF at 1.2345678kHz",
+         "Reactance of 12.345678H at 1.2345678kHz"},
+    };
+    open();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.firstName);
+        window->SelectOption(c.option)->click();
+        enter(0, QStringLiteral("47"));
+        int row = 1;
+        for (const char* typed : {c.capacitance, c.inductance, c.frequency}) {
+            if (typed)
+                enter(row++, QString::fromLatin1(typed));
+        }
+        EXPECT_EQ(resultName(0), QString::fromUtf8(c.firstName));
+        EXPECT_EQ(resultName(1), QString::fromUtf8(c.secondName));
+    }
+}
+
 TEST_F(TB_SeriImpedTest, NegativeValuesCountAsMagnitudes)
 {
     open();

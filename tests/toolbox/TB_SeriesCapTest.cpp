@@ -70,6 +70,23 @@ TEST_F(TB_SeriesCapTest, CombinesTheExampleCapacitors)
     EXPECT_EQ(window->Cvalue(0)->caption(), QStringLiteral("47nF")) << "the toggle reformats only the result";
 }
 
+// A capacitor's label shows it with every figure typed, as the other
+// calculators' value labels do; the result keeps the display's figures.
+TEST_F(TB_SeriesCapTest, ACapacitorReadsAsTyped)
+{
+    open();
+    window->Combo1->setListIndex(0); // two
+    const std::pair<const char*, const char*> typed[] = {
+        {"2.655", "2.655\u00B5F"}, {"0.125", "125nF"}, {"15.125", "15.125\u00B5F"}, {"0.0012345678", "1.2345678nF"}};
+    for (const auto& [text, label] : typed) {
+        enter(1, QString::fromLatin1(text));
+        EXPECT_EQ(window->Cvalue(0)->caption(), QString::fromUtf8(label)) << text;
+    }
+    enter(1, QStringLiteral("2.655"));
+    enter(2, QStringLiteral("2.655"));
+    EXPECT_EQ(result(0), QStringLiteral("1.33\u00B5F"));
+}
+
 // With no entered capacitor among those shown there is nothing to combine:
 // the value of capacitors no longer counted must not stay on show.
 TEST_F(TB_SeriesCapTest, NoEnteredCapacitorShownLeavesNoStaleResult)

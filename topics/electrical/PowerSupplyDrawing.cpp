@@ -1,4 +1,5 @@
 #include "topics/electrical/PowerSupply.h"
+#include "topics/electrical/DimensionLabels.h"
 
 #include "library/WorkedStep.h"
 #include "library/DiodeSymbols.h"
@@ -398,9 +399,11 @@ void PowerSupply::DrawFullWaveBridgeRectifier()
     calcTextInside(10, 25,
              QStringLiteral("Vload = ") + loadStep.operands[0] + QStringLiteral(" - (2") + times
                  + QStringLiteral("0.6)") + loadStep.tail());
-    calcFraction(10, 50, QStringLiteral("Iload"), true, currentStep.operands[0], currentStep.operands[1],
+    // The fractions' rows 35 apart: a long denominator stands clear of the
+    // numerator below it.
+    calcFraction(10, 55, QStringLiteral("Iload"), true, currentStep.operands[0], currentStep.operands[1],
                  currentStep.tail());
-    calcFraction(10, 75, QStringLiteral("Ripple voltage"), true, rippleStep.operands[0],
+    calcFraction(10, 90, QStringLiteral("Ripple voltage"), true, rippleStep.operands[0],
                  rippleStep.operands[1] + times + rippleStep.operands[2], rippleStep.tail());
 }
 
@@ -520,19 +523,30 @@ void PowerSupply::DrawZenerCharacteristics()
         label(x, 123, QStringLiteral("Voltage"), DarkGrey);
     }
 
-    const QString zener = voltageText(CurveZenerVoltage);
+    // The typed voltage with every figure typed, as its label and page show it.
+    const QString zener = worked::typedText(CurveZenerVoltage, voltageText);
     DrawZenerDiode(100, 50, QStringLiteral("1"), DarkRed, zener);
     label(55, 110, QStringLiteral("Zener Diode Symbol."), Black);
 
     DrawCommands(25, 165, QStringLiteral("c0 r75 bd60 nr50 bd50 r50 l125"));
     DrawVerticalDimension(25, 275, 47, DarkYellow, 0, QStringLiteral("Vin = 12V"), -1, 0);
-    DrawVerticalDimension(150, 275, 17, DarkCyan, 0, QStringLiteral("Vsub(Reverse)"), -1, 0);
+    // The reverse voltage's arrow and its name stand right of the diode's
+    // voltage, however many figures it was typed with.
+    constexpr int DiodeX = 100, DiodeValueX = DiodeX + 15, DiodeValueSize = 8;
+    const int valueEnd = DiodeValueX + WidestText({zener}, DiodeValueSize, false);
+    const auto reverseX = static_cast<int16_t>(std::max(150, valueEnd + 4));
+    DrawVerticalDimension(reverseX, 275, 17, DarkCyan, 0, QStringLiteral("Vsub(Reverse)"), -1, 0);
+    // The two leads the arrow stands between reach it.
+    if (reverseX > 150) {
+        DrawLine(0, 150, 225, 0, reverseX - 150, 0, Black);
+        DrawLine(0, 150, 275, 0, reverseX - 150, 0, Black);
+    }
     DrawSmallDot(100, 225, Black);
     DrawSmallDot(100, 275, Black);
     label(135, 212, QStringLiteral("+"), Black, true);
     label(135, 262, QStringLiteral("-"), Black, true);
     DrawResistorVertical(100, 165, QStringLiteral("1"), DarkGreen, 1000);
-    DrawZenerDiode(100, 220, QStringLiteral("1"), DarkRed, zener);
+    DrawZenerDiode(DiodeX, 220, QStringLiteral("1"), DarkRed, zener);
     label(25, 280, QStringLiteral("Typical circuit arrangement."), Black);
     markup(25, 300, QStringLiteral("Volts drop across R1 = Vin - Vsub(Reverse)"), DarkGreen);
 
@@ -561,9 +575,12 @@ void PowerSupply::DrawZenerRegulator()
     DrawResistorVertical(250, 93, QStringLiteral("1"), DarkGreen, worked::typedText(RegulatorSeriesResistance, resistanceText));
     label(400, 70, QStringLiteral("R1 = ") + worked::typedText(RegulatorSeriesResistance, resistanceText), DarkGreen, true);
 
-    const QString zener = voltageText(ZenerVoltage);
+    const QString zener = worked::typedText(ZenerVoltage, voltageText);
     label(400, 90, QStringLiteral("Zener Voltage = ") + zener, DarkRed, true);
-    DrawZenerDiode(250, 147, QStringLiteral("1"), DarkRed, zener);
+    // The diode's voltage ends before the output's arrow at x 333: a long
+    // one prints smaller.
+    DrawZenerDiode(250, 147, QStringLiteral("1"), DarkRed, QString());
+    dimensions::printBefore(265, 175, zener, DarkRed, 330, 8, 5, 9, false);
     DrawVerticalDimension(333, 198, 18, DarkRed, 0, zener, -1, 0);
 
     const WorkedResult drop = singleResult(static_cast<double>(InputVoltage) - ZenerVoltage);

@@ -1,4 +1,5 @@
 #include "topics/electrical/SCR.h"
+#include "topics/electrical/ClearLabels.h"
 
 #include "library/DiodeSymbols.h"
 #include "library/DirectedLines.h"
@@ -358,7 +359,9 @@ void SCR::DrawTriacAndDiac()
     terminal(226, 213);
 
     DrawResistorVertical(500, 117, QStringLiteral("load"), Black, typedText(ScrLoadResistance, resistanceText));
-    DrawResistorVertical(350, 50, QStringLiteral("1"), DarkMagenta, typedText(DiacChargeResistance, resistanceText));
+    // R1's value ends before the diac's lead at x 420 beside it.
+    clearlabels::resistorVerticalBefore(350, 50, QStringLiteral("1"), DarkMagenta,
+                                        typedText(DiacChargeResistance, resistanceText), 417);
     DrawCapacitorVertical(350, 156, QStringLiteral("1"), Black, DiacCapacitor);
     DrawSmallDot(350, 35, Black);
     DrawSmallDot(350, 212, Black);

@@ -39,6 +39,14 @@ void then(int16_t end, Int16 y, const QString& text, int32_t colour)
     label(end + 10, y, text, colour);
 }
 
+// The same, a size or two smaller where it would reach the drawing x
+// `limit` (the next column's formulas).
+void thenBefore(int16_t end, Int16 y, const QString& text, int32_t colour, int16_t limit)
+{
+    const auto x = static_cast<int16_t>(end + 10);
+    label(x, y, text, colour, false, FitSizeBefore(x, {text}, limit, TextSize, false, 5));
+}
+
 // Dimension arrows: a vertical one rising from (x, y) with its head at the
 // top, and a horizontal one with its head at the right, its label smaller
 // where a long one would run into the head; labels not centred.
@@ -330,8 +338,9 @@ void Transformers::DrawInputImpedance()
     const QString loadWorking = shownAsTyped || !load
                                     ? QString()
                                     : Equals + loadRow.operands[0] + QStringLiteral(" / ") + loadRow.operands[1];
-    then(fraction(30, 275, QStringLiteral("Rload"), Red, true, QStringLiteral("V2"), QStringLiteral("I2")), 275,
-         loadWorking + Equals + loadText, Red);
+    // The row ends before the ratio's column at x 330.
+    thenBefore(fraction(30, 275, QStringLiteral("Rload"), Red, true, QStringLiteral("V2"), QStringLiteral("I2")), 275,
+               loadWorking + Equals + loadText, Red, 330 - 6);
     drawMatchingTransformer(loadText);
 
     then(fraction(375, 100, QStringLiteral("V1 = V2 ") + Times, DarkRed, false, QStringLiteral("N1"),

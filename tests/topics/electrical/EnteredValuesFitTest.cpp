@@ -186,7 +186,11 @@ INSTANTIATE_TEST_SUITE_P(
                       // A tiny input's long V3 row ends on the page.
                       EnteredFitCase{"BipolarTransistors", 8, {{0, "0.0000317"}}, "outside"},
                       // The smallest R1 brings the capacitor's ramp across its name.
-                      EnteredFitCase{"SCR", 4, {{0, "1"}}, "Capacitor charge"}));
+                      EnteredFitCase{"SCR", 4, {{0, "1"}}, "Capacitor charge"},
+                      // R1 typed with many figures ends before the diac's
+                      // lead beside it.
+                      EnteredFitCase{"SCR", 4, {{0, "1.000001"}}, "crossed"},
+                      EnteredFitCase{"SCR", 4, {{0, "999.99999"}}, "crossed"}));
 
 // Typed mixes whose labels met the strokes beside them: "Q point" between
 // the swing's guides as they part, the coupling capacitors' and bias
@@ -613,7 +617,10 @@ INSTANTIATE_TEST_SUITE_P(
 INSTANTIATE_TEST_SUITE_P(
     TransformerValues, EnteredValuesFitTest,
     ::testing::Values(EnteredFitCase{"Transformers", 0, {{0, "550"}}, "outside"},
-                      EnteredFitCase{"Transformers", 0, {{1, "103.6"}}, "outside"}));
+                      EnteredFitCase{"Transformers", 0, {{1, "103.6"}}, "outside"},
+                      // The load's working row, long where V2 and I2 carry
+                      // many figures, ends before the ratio beside it.
+                      EnteredFitCase{"Transformers", 1, {{1, "0.003170416"}, {0, "1000.1"}}, "overlap"}));
 
 // The inductor's time-constant column ends inside the picture and S2's name
 // stands clear of a long R1 value.
@@ -632,6 +639,15 @@ INSTANTIATE_TEST_SUITE_P(
     PowerSupplyValues, EnteredValuesFitTest,
     ::testing::Values(EnteredFitCase{"PowerSupply", 2, {{0, "11.22"}}, "overlap"},
                       EnteredFitCase{"PowerSupply", 2, {{0, "2.295"}}, "overlap"},
+                      // A zener voltage of eight figures: the reverse voltage's
+                      // arrow stands right of it; beside the regulator's
+                      // output arrow it prints smaller.
+                      EnteredFitCase{"PowerSupply", 2, {{0, "2.2956789"}}, "overlap"},
+                      EnteredFitCase{"PowerSupply", 3, {{2, "2.2956789"}}, "overlap"},
+                      EnteredFitCase{"PowerSupply", 3, {{2, "12.345678"}}, "crossed|overlap"},
+                      // The bridge's page: a long Iload denominator stands
+                      // clear of the ripple row's numerator below it.
+                      EnteredFitCase{"PowerSupply", 1, {{0, "10"}, {1, "111111.2"}, {2, "0.09"}}, "overlap"},
                       EnteredFitCase{"PowerSupply", 6, {{0, "45"}}, "outside"},
                       EnteredFitCase{"PowerSupply", 6, {{1, "12.43"}}, "outside"},
                       // A wide zener voltage clear of the load beside it,

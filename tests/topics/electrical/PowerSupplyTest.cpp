@@ -289,6 +289,12 @@ INSTANTIATE_TEST_SUITE_P(
                   .worked = {"Volts drop across R1 = 12 - 1 = 11V"}, .message = RangeLimited},
         EntryCase{.subTopic = 2, .button = 0, .typed = "-3", .label = "3V",
                   .worked = {"Volts drop across R1 = 12 - 3 = 9V"}},
+        // A typed zener voltage reads with every figure typed on the figure
+        // as on its label and page.
+        EntryCase{.subTopic = 2, .button = 0, .typed = "2.655", .label = "2.655V",
+                  .worked = {"Volts drop across R1 = 12 - 2.655 = 9.35V"}, .drawn = {"2.655V"}},
+        EntryCase{.subTopic = 3, .button = 2, .typed = "1.005", .label = "1.005V",
+                  .drawn = {"Zener Voltage = 1.005V", "1.005V"}},
         EntryCase{.subTopic = 3, .button = 0, .typed = "3", .label = "5.10V",
                   .worked = {"= 0 = 0A"}, .message = RangeLimited},
         EntryCase{.subTopic = 3, .button = 1, .typed = "1000", .label = "1k", .worked = {"= 0.0949 = 94.90mA"}},
