@@ -206,7 +206,7 @@ INSTANTIATE_TEST_SUITE_P(
         // t1 beyond steady state is lowered to five time constants; its label keeps the typed time.
         EntryCase{4, 3, "0.01", "10ms", {"t1/T = 0.0025 / 0.0005 = 5"}, {"To find current through L when t1 =", "2.50ms"}},
         // E worked from the currents as typed, not from their singles' difference.
-        EntryCase{1, 1, "0.068", "68mA", {"= 8E+30 = 8E+27kV"}, {}, {}, -1, {{2, "0.07"}, {0, "1000000000000000000000000000000"}}}));
+        EntryCase{1, 1, "0.068", "68mA", {"= 8E+30 = 8E+30V"}, {}, {}, -1, {{2, "0.07"}, {0, "1000000000000000000000000000000"}}}));
 
 TEST_F(InductanceTest, TimeMarkerFollowsT1UpToSteadyState)
 {
