@@ -113,7 +113,12 @@ void Capacitance::DrawCapacitorCharging()
     DrawLine(0, 230, 60, 0, 0, 80, DarkBlue);
     DrawArrowDown(230, 140, DarkBlue, 7);
     label(200, 100, QStringLiteral("IC"), DarkBlue);
-    label(70, 95, typedText(SupplyVoltage, voltageText), Red);
+    // The supply's value ends left of the battery's plates (from x 106),
+    // moved left and a size smaller where it has many figures.
+    const QString supply = typedText(SupplyVoltage, voltageText);
+    const int16_t supplySize = FitSizeBefore(2, {supply}, 103, 8, false, 5);
+    label(static_cast<int16_t>(std::min(70, 103 - WidestText({supply}, supplySize, false))), 95, supply, Red, false,
+          supplySize);
 
     const WorkedResult time = productResult(ResistorR, CapacitorC);
     assignResult(ChargeTime, time);
@@ -742,9 +747,11 @@ void Capacitance::DrawRcTimeConstant()
         label(markerX - 5, 240, QStringLiteral("t1"), DarkBlue);
     }
 
-    label(360, 260, QStringLiteral("Time Constant T = R ") + Times + QStringLiteral(" C"), DarkYellow, true);
     const int16_t askEnd = label(20, 260, QStringLiteral("To find voltage across C when t1 = "), DarkBlue, true);
-    label(askEnd + 10, 260, typedText(t1, timeText), DarkBlue, true);
+    const int16_t t1End = label(askEnd + 10, 260, typedText(t1, timeText), DarkBlue, true);
+    // The formula's name follows on the row, after a t1 typed with many figures.
+    label(std::max<int>(360, t1End + 10), 260, QStringLiteral("Time Constant T = R ") + Times + QStringLiteral(" C"),
+          DarkYellow, true);
     const int16_t formulaEnd =
         markup(20, 280, QStringLiteral("VC = V ") + Times + QStringLiteral(" (1 - e sup(-t1/T)"), DarkRed, true);
     label(formulaEnd + 1, 280, QStringLiteral(")"), DarkRed, true);

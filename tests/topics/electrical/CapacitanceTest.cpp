@@ -590,7 +590,13 @@ INSTANTIATE_TEST_SUITE_P(
         TypedClearCase{3, {{0, QStringLiteral("30")}, {1, QStringLiteral("0.134")}}},
         // The charging current beside Q and t: t as typed and Q with the
         // figures the current needs (1µC over 100ms stood beside 10.02µA).
-        TypedClearCase{4, {{0, QStringLiteral("0.1004")}, {2, QStringLiteral("0.1002")}}}));
+        TypedClearCase{4, {{0, QStringLiteral("0.1004")}, {2, QStringLiteral("0.1002")}}},
+        // A supply of many figures ends left of the battery's plates.
+        TypedClearCase{0, {{0, QStringLiteral("0.10001")}}},
+        TypedClearCase{0, {{0, QStringLiteral("0.000100001")}}, TourSize::Screen1024x768},
+        // A t1 of many figures pushes the time constant's name along its row.
+        TypedClearCase{6, {{3, QStringLiteral("0.000000099999515")}}},
+        TypedClearCase{6, {{3, QStringLiteral("0.000000099999515")}}, TourSize::Screen1024x768}));
 
 TEST_F(CapacitanceTest, NotesFollowTheSubTopic)
 {
