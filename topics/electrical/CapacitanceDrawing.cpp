@@ -113,12 +113,7 @@ void Capacitance::DrawCapacitorCharging()
     DrawLine(0, 230, 60, 0, 0, 80, DarkBlue);
     DrawArrowDown(230, 140, DarkBlue, 7);
     label(200, 100, QStringLiteral("IC"), DarkBlue);
-    // The supply's value ends left of the battery's plates (from x 106),
-    // moved left and a size smaller where it has many figures.
-    const QString supply = typedText(SupplyVoltage, voltageText);
-    const int16_t supplySize = FitSizeBefore(2, {supply}, 103, 8, false, 5);
-    label(static_cast<int16_t>(std::min(70, 103 - WidestText({supply}, supplySize, false))), 95, supply, Red, false,
-          supplySize);
+    clearlabels::valueBeforeBattery(120, 70, 95, typedText(SupplyVoltage, voltageText), Red);
 
     const WorkedResult time = productResult(ResistorR, CapacitorC);
     assignResult(ChargeTime, time);

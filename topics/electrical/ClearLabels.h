@@ -134,6 +134,21 @@ inline void resistorVerticalBefore(Int16 x, Int16 y, const QString& name, int32_
                             Size, Smallest, 8, false);
 }
 
+// A battery's value printed from (x, y) left of the battery DrawBattery
+// draws at `batteryX`: moved left (as far as `leftmost`) and a size or two
+// smaller where long, it ends 3 units before the battery's long plates, 13
+// units either side of its x.  Returns where it ends.
+inline int16_t valueBeforeBattery(int16_t batteryX, int16_t x, Int16 y, const QString& text, int32_t colour,
+                                  bool bold = false, int16_t leftmost = 2)
+{
+    constexpr int PlateReach = 13;
+    constexpr int Gap = 3;
+    const auto end = static_cast<int16_t>(batteryX - PlateReach - Gap);
+    const int16_t size = FitSizeBefore(leftmost, {text}, end, 8, bold, 5);
+    const int start = std::min<int>(x, end - WidestText({text}, size, bold));
+    return worked::label(static_cast<int16_t>(std::max<int>(leftmost, start)), y, text, colour, bold, size);
+}
+
 // A horizontal resistor (DrawResistor) whose value text, centred below its
 // body, keeps between the drawing x's `left` and `right` (the wires or
 // figures beside it): a long value moves sideways and prints a size or two

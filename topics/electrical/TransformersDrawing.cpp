@@ -330,8 +330,12 @@ void Transformers::DrawInputImpedance()
     const QString loadWorking = shownAsTyped || !load
                                     ? QString()
                                     : Equals + loadRow.operands[0] + QStringLiteral(" / ") + loadRow.operands[1];
-    then(fraction(30, 275, QStringLiteral("Rload"), Red, true, QStringLiteral("V2"), QStringLiteral("I2")), 275,
-         loadWorking + Equals + loadText, Red);
+    // The load's working ends before the transformation ratio's fraction
+    // (from x 330), a size or two smaller where its operands are long.
+    const int16_t loadEnd = fraction(30, 275, QStringLiteral("Rload"), Red, true, QStringLiteral("V2"), QStringLiteral("I2"));
+    const QString loadTail = loadWorking + Equals + loadText;
+    label(static_cast<int16_t>(loadEnd + 10), 275, loadTail, Red, false,
+          FitSizeBefore(static_cast<int16_t>(loadEnd + 10), {loadTail}, 325, TextSize, false, 5));
     drawMatchingTransformer(loadText);
 
     then(fraction(375, 100, QStringLiteral("V1 = V2 ") + Times, DarkRed, false, QStringLiteral("N1"),

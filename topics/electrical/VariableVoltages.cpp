@@ -1,5 +1,7 @@
 #include "topics/electrical/VariableVoltages.h"
 
+#include "topics/electrical/ClearLabels.h"
+
 #include "contents/FormNumbers.h"
 #include "library/DirectedLines.h"
 #include "library/DrawingState.h"
@@ -254,13 +256,10 @@ void VariableVoltages::DrawConstantVoltage()
 
     label(310, 85, QStringLiteral("Vo"), Red, false, TextSize);
     label(500, 215, QStringLiteral("TIME"), DarkMagenta, false, TextSize);
-    // The battery's voltage ends short of its wire at x 70: a size smaller
-    // for each step its measured width needs.
-    const QString batteryText = worked::typedText(BatteryVoltage, voltageText);
-    Int16 batterySize = TextSize;
-    while (batterySize > 5 && WidestText({batteryText}, batterySize, true) > 70 - 3 - 15)
-        batterySize = static_cast<Int16>(batterySize - 1);
-    label(15, 150, batteryText, DarkRed, true, batterySize);
+    // The battery's voltage ends short of its plates, moved left into the
+    // margin (the picture starts 60 units left of x 0) and a size smaller
+    // where long.
+    clearlabels::valueBeforeBattery(70, 15, 150, worked::typedText(BatteryVoltage, voltageText), DarkRed, true, -50);
 }
 
 // One switch operation per drawing that answers an action (the set-up, the
@@ -334,9 +333,10 @@ void VariableVoltages::DrawVariableVoltage()
 
     drawFourCellBattery(70, 110);
     // The battery's voltage stands between the battery and "VR1" (from x
-    // 135): a size smaller for each step its measured width needs.
-    const QString batteryText = worked::typedText(BatteryVoltage, voltageText);
-    label(90, 135, batteryText, DarkRed, false, FitSizeBefore(90, {batteryText}, 135 - 4, TextSize, false, 4));
+    // 135): a size smaller for each step its measured width needs, its unit
+    // on the line below where even the smallest is too wide.
+    dimensions::printBefore(90, 135, worked::typedText(BatteryVoltage, voltageText), DarkRed, 135 - 4, TextSize, 4, 9,
+                            false);
     DrawCommands(70, 120, QStringLiteral("c0 U50 R110 D50 bd40 d51 r30 l30 L110 U50"));
     label(135, 135, QStringLiteral("VR1"), DarkGreen, false, TextSize);
 

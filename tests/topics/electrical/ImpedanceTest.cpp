@@ -352,7 +352,10 @@ INSTANTIATE_TEST_SUITE_P(
         // A large screen draws strokes on the enlarged pixels of the design
         // picture: the phase mark keeps clear of where the projection's ink
         // stands, not only of its line.
-        TypedClearCase{5, {{3, QStringLiteral("0.04201")}}, TourSize::Screen1280x1024}));
+        TypedClearCase{5, {{3, QStringLiteral("0.04201")}}, TourSize::Screen1280x1024},
+        // An inductance too long for the room before the capacitor's plates
+        // even small: its number, and its unit below.
+        TypedClearCase{5, {{0, QStringLiteral("0.1")}, {3, QStringLiteral("0.00100001")}}}));
 
 // ---- Results that cannot be worked out ------------------------------------------------
 

@@ -490,7 +490,9 @@ INSTANTIATE_TEST_SUITE_P(
                       TypedClearCase{4, {{0, QStringLiteral("999999")}, {2, QStringLiteral("1")}},
                                      TourSize::Screen1024x768},
                       TypedClearCase{4, {{0, QStringLiteral("999999")}, {2, QStringLiteral("1")}},
-                                     TourSize::Maximised1280x1024}));
+                                     TourSize::Maximised1280x1024},
+                      // A supply of many figures: the page's rows print inside it.
+                      TypedClearCase{3, {{0, QStringLiteral("26123.3")}}}));
 
 TEST_F(InductanceTest, RedrawIsQuick)
 {
