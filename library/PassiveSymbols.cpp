@@ -353,7 +353,19 @@ void DrawInductorVertical(Int16 x, Int16 y, Int16 bulgeRight, const QString& nam
     PrintText(labelX, y + 20, QStringLiteral("L") + name, colour, PassiveLabelSize, 0);
     const int16_t valueSize =
         left && valueEnd ? FitSizeBefore(labelX, {valueText}, *valueEnd, PassiveLabelSize, false, 4) : PassiveLabelSize;
-    PrintText(labelX, y + 28, valueText, colour, valueSize, 0);
+    if (!left || !valueEnd || labelX + WidestText({valueText}, valueSize, false) <= *valueEnd) {
+        PrintText(labelX, y + 28, valueText, colour, valueSize, 0);
+        return;
+    }
+    // Too long even small (a value typed with many figures): the number, a
+    // size smaller again where it must, and its unit on the line below.
+    qsizetype digitsEnd = valueText.size();
+    while (digitsEnd > 0 && !valueText.at(digitsEnd - 1).isDigit())
+        --digitsEnd;
+    const QString number = valueText.left(digitsEnd);
+    const int16_t numberSize = FitSizeBefore(labelX, {number}, *valueEnd, PassiveLabelSize, false, 3);
+    PrintText(labelX, y + 28, number, colour, numberSize, 0);
+    PrintText(labelX, y + 36, valueText.mid(digitsEnd), colour, numberSize, 0);
 }
 
 void DrawTransformer(Int16 x, Int16 y, const QString& name, Int16 turns, int32_t colour)

@@ -53,6 +53,9 @@ struct UnitRow {
     Unit base;
     std::span<const Step> steps;
     PlainForm plain = {};
+    // The unit a number too large or too small for every unit of the row is
+    // written in, in exponent form: the base unit, unprefixed.
+    std::optional<Unit> exponentUnit = std::nullopt;
 };
 
 bool holds(Test test, double value, double threshold)
@@ -154,6 +157,27 @@ void formatUnit(double value, QString& out, const UnitRow& row, Int16 plainFlag 
             digits = FormatNumber(scaled(v, unit), plainFlag);
         }
     }
+    // A number in exponent form takes no prefix: a unit of the row that
+    // shows the value as a plain decimal where one does, the unprefixed
+    // unit otherwise ("5.0025E-16J", not "5.0025E-10µJ").
+    if (digits.contains(u'E')) {
+        const auto plainIn = [&](const Unit& candidate) {
+            const QString text = FormatNumber(scaled(v, candidate), plainFlag);
+            // A unit the number overflows in reads no number at all.
+            if (text.contains(u'E') || !shownValue(text))
+                return false;
+            unit = candidate;
+            digits = text;
+            return true;
+        };
+        const bool plain = plainIn(row.base)
+                           || std::any_of(row.steps.begin(), row.steps.end(),
+                                          [&](const Step& step) { return plainIn(step.unit); });
+        if (!plain) {
+            unit = row.exponentUnit.value_or(row.base);
+            digits = FormatNumber(scaled(v, unit), plainFlag);
+        }
+    }
     // A value that reads zero is no small quantity: "0V", not "0µV" or "-0µV".
     if (digits == u"0") {
         unit = row.base;
@@ -185,7 +209,7 @@ void FormatCapacitance(double farads, QString& out)
         {Test::Below, 1e-6, {u"nF", 1e9}},
         {Test::Below, 1e-9, {u"pF", 1e12}},
     };
-    formatUnit(farads, out, {Sign::Signed, {u"µF", 1e6}, steps, {PlainDigits::Rounded, u"µF", 1e6}});
+    formatUnit(farads, out, {Sign::Signed, {u"µF", 1e6}, steps, {PlainDigits::Rounded, u"µF", 1e6}, Unit{u"F", 1}});
 }
 
 void FormatInductance(double henries, QString& out)

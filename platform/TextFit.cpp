@@ -1,6 +1,7 @@
 #include "platform/TextFit.h"
 
 #include "platform/CommandButton.h"
+#include "platform/Form.h"
 #include "platform/Label.h"
 #include "platform/Panel.h"
 
@@ -197,10 +198,77 @@ QString crossingName(const CrossingStroke& stroke)
     return strokeName(stroke) + (stroke.drawnAfter ? QStringLiteral(" drawn after it") : QStringLiteral(" drawn before it"));
 }
 
+// How many of the letters' pixels lie on the mask's pixels, and how many off.
+struct Coverage {
+    int on = 0;
+    int off = 0;
+};
+
+Coverage coverage(const QImage& glyphs, const QImage& fill)
+{
+    Coverage counted;
+    for (int y = 0; y < glyphs.height(); ++y) {
+        const auto* g = reinterpret_cast<const QRgb*>(glyphs.constScanLine(y));
+        const auto* f = reinterpret_cast<const QRgb*>(fill.constScanLine(y));
+        for (int x = 0; x < glyphs.width(); ++x) {
+            if (!inked(g[x], GlyphLevel))
+                continue;
+            if (inked(f[x], StrokeLevel))
+                ++counted.on;
+            else
+                ++counted.off;
+        }
+    }
+    return counted;
+}
+
+// A filled shape drawn before a text in a colour of the figure (not the
+// back colour) is the ground the text stands on only where it takes in all
+// of the letters, alone or with other shapes of its colour beside it (a
+// label on a coloured panel).  One that takes in some letters and not the
+// others runs its edge through them: a label over a battery's plate, a
+// column of results over a box of the drawing.  Returns such a shape, the
+// last drawn of its colour, or nothing.
+std::optional<CrossingStroke> splitGround(const PictureBox& picture, qsizetype index, const MaskFrame& frame,
+                                          const QVector<const StrokeLogEntry*>& near, const QImage& glyphs)
+{
+    QVector<QRgb> colours;
+    for (const StrokeLogEntry* stroke : near) {
+        if (index >= stroke->textsBefore && stroke->opaque && !stroke->background
+            && !colours.contains(stroke->brush.color().rgb()))
+            colours << stroke->brush.color().rgb();
+    }
+    for (const QRgb colour : colours) {
+        QImage fill = blankMask(frame.area);
+        const StrokeLogEntry* last = nullptr;
+        {
+            QPainter painter(&fill);
+            frame.setUp(painter);
+            for (const StrokeLogEntry* stroke : near) {
+                if (index < stroke->textsBefore || !stroke->opaque)
+                    continue;
+                // A shape of another colour (the back colour too) drawn
+                // later paints over this one.
+                const bool same = !stroke->background && stroke->brush.color().rgb() == colour;
+                StrokeLogEntry surface = *stroke;
+                surface.pen = QPen(Qt::NoPen);
+                replay(painter, surface, Qt::white, same ? Qt::white : Qt::black, frame.scale);
+                if (same)
+                    last = stroke;
+            }
+        }
+        const Coverage counted = coverage(glyphs, fill);
+        if (last && counted.on > 0 && counted.off > 0)
+            return crossingStroke(picture, *last, false);
+    }
+    return std::nullopt;
+}
+
 // The strokes the picture shows over a text's letters: those drawn before it
 // that no opaque shape hid again before it was printed, and everything drawn
 // after it.  Returns the last that meets the letters on its own (None when
-// only several together do), or nothing.
+// only several together do), or a filled shape below the text whose edge runs
+// through its letters, or nothing.
 std::optional<CrossingStroke> crossingOf(const PictureBox& picture, qsizetype index, const TextLogEntry& text)
 {
     const MaskFrame frame = maskFrame(picture, text.ink, text.scale);
@@ -230,7 +298,7 @@ std::optional<CrossingStroke> crossingOf(const PictureBox& picture, qsizetype in
     }
     const QImage glyphs = glyphMask(text, frame);
     if (!meets(glyphs, strokes))
-        return std::nullopt;
+        return splitGround(picture, index, frame, near, glyphs);
     // Name the last stroke that on its own meets the letters.
     for (auto it = near.rbegin(); it != near.rend(); ++it) {
         const StrokeLogEntry& stroke = **it;
@@ -251,15 +319,28 @@ std::optional<CrossingStroke> crossingOf(const PictureBox& picture, qsizetype in
 
 // The part of the picture's logical area that shows: a picture placed in
 // another picture shows only as much as its holder reaches (the graph
-// window's caption strip is wider than the box that holds it).
+// window's caption strip is wider than the box that holds it), and one
+// standing in a window only as much as the window's panels and its client
+// area reach.
 QRectF shownPart(const PictureBox& picture, const QRectF& area)
 {
-    const auto* holder = qobject_cast<const PictureBox*>(picture.parentWidget());
-    if (!holder)
+    // A picture kept hidden (the calculations page) is shown whole elsewhere.
+    if (!picture.isVisibleTo(picture.window()))
         return area;
-    const QRect shown = picture.geometry().intersected(holder->rect()).translated(-picture.pos());
-    if (shown.isEmpty())
-        return {};
+    QRect shown = picture.rect();
+    const QWidget* widget = &picture;
+    QPoint offset;
+    // Up to the window's own client area: where the window stands in the
+    // main window is the student's to move.
+    while (!widget->isWindow() && !qobject_cast<const Form*>(widget) && widget->parentWidget()) {
+        offset += widget->pos();
+        widget = widget->parentWidget();
+        shown &= widget->rect().translated(-offset);
+        if (shown.isEmpty())
+            return {};
+    }
+    if (shown == picture.rect())
+        return area;
     const QPointF far(shown.x() + shown.width(), shown.y() + shown.height());
     return area.intersected(QRectF(picture.toLogical(shown.topLeft()), picture.toLogical(far)).normalized());
 }

@@ -9,14 +9,17 @@
 // recording is on, its stroke log:
 //  - Outside: a text a person sees (visible, not painted over) whose glyphs
 //    do not lie wholly inside the picture, or inside the part of it that
-//    shows when it stands in another picture;
+//    shows when it stands in another picture or in a window narrower than
+//    it;
 //  - Overlap: two such texts whose glyph boxes overlap (glyph boxes, not
 //    text cells, so lines printed close together do not count; a text
 //    printed again on the same spot, or over its own beginning, is one text);
 //  - Crossed: a line, curve, outline or point whose pixels fall on the
 //    text's letters (its ink pixels, not its box), drawn before or after
 //    it, or a later filled shape that hides part of them.  A text printed on
-//    a filled shape is not crossed by it;
+//    a filled shape is not crossed by it where the shape (with shapes of its
+//    colour beside it) takes in all of its letters; one whose edge runs
+//    through them (a label over a battery's plate) crosses it;
 //  - Overprinted: the same text printed again on the same spot in the same
 //    font with no clearing in between, so that it grows bolder;
 //  - LeavesPicture: strokes that the picture's edge cuts (one fault for a

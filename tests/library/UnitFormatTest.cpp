@@ -248,7 +248,7 @@ TEST_F(UnitFormatTest, PowerStepsUpToMegawattsAndGigawatts)
         {999994, "999.99kW", 1e3},      {999996, "1MW", 1e6},           {1e6, "1MW", 1e6},
         {2.5e6, "2.50MW", 1e6},        {1107692.31, "1.11MW", 1e6},   {-223131310.0, "223.13MW", 1e6},
         {9.99996e8, "1GW", 1e9},       {1992019976.0, "1.99GW", 1e9},    {2.4999950e11, "250GW", 1e9},
-        {1.5e15, "1500000GW", 1e9},    {2.5e28, "2.5E+19GW", 1e9},
+        {1.5e15, "1500000GW", 1e9},
     };
     for (const auto& c : cases) {
         QString out;
@@ -267,6 +267,54 @@ TEST_F(UnitFormatTest, PowerStepsUpToMegawattsAndGigawatts)
     // The plain mode keeps the watts.
     NumberFormatMode = -1;
     expectAll({{UNIT(FormatPower), 2.5e6, "2500000W"}});
+}
+
+// A number too small or too large for every prefix of its row reads in
+// exponent form in the unprefixed unit, never a prefix and an exponent
+// together ("5.0025E-10µJ"); a prefix that leaves a plain decimal keeps it.
+TEST_F(UnitFormatTest, ExponentFormTakesNoPrefix)
+{
+    expectAll({
+        {UNIT(FormatEnergy), 5.0025e-16, "5.0025E-16J"},
+        {UNIT(FormatEnergy), 5e-10, "0.0005µJ"},
+        {UNIT(FormatCapacitance), 5e-17, "5E-17F"},
+        {UNIT(FormatCapacitance), -3.539823e-40, "(-3.539823E-40)F"},
+        {UNIT(FormatCapacitance), 5e-14, "0.05pF"},
+        {UNIT(FormatCurrent), -3e-12, "-3E-12A"},
+        {UNIT(FormatVoltage), 1e30, "1E+30V"},
+        {UNIT(FormatPower), 2.5e28, "2.5E+28W"},
+        {UNIT(FormatVoltage), 9.99e17, "999000000000000kV"},
+        {UNIT(FormatTime), 1e25, "1E+25s"},
+        {UNIT(FormatMass), 2e30, "2E+30g"},
+        {UNIT(FormatResistance), 5e28, "5E+28R"},
+        {UNIT(frequency), 2.5e25, "2.5E+25Hz"},
+        {UNIT(FormatVelocity), 1e35, "1E+35cm/s"},
+        {UNIT(FormatInductance), 1e-12, "1E-12H"},
+        {UNIT(FormatVoltage), 3e38, "3E+38V"},
+        {UNIT(FormatCurrent), -3e38, "-3E+38A"},
+    });
+    const double tiny = 1e-30;
+    const double huge = 1e30;
+    for (Formatter format : allFormatters) {
+        for (double value : {tiny, -tiny, huge, -huge}) {
+            QString out;
+            format(value, out);
+            const QString shown = out.section(u'E', 1);
+            if (shown.isEmpty())
+                continue;
+            // After the exponent's digits comes the unit, with no prefix.
+            qsizetype unitStart = 1;
+            while (unitStart < shown.size() && (shown.at(unitStart).isDigit() || shown.at(unitStart) == u')'))
+                ++unitStart;
+            const QString unit = shown.mid(unitStart);
+            // Units of their own, whatever letter they begin with.
+            if (unit == u"kWh" || unit == u"Mtrs/sec")
+                continue;
+            for (const char16_t* prefixed : {u"µ", u"mA", u"mV", u"mW", u"mJ", u"mH", u"k", u"M", u"G", u"T",
+                                             u"nF", u"pF", u"mins", u"hours", u"ms"})
+                EXPECT_FALSE(unit.startsWith(QStringView(prefixed))) << out.toStdString();
+        }
+    }
 }
 
 TEST_F(UnitFormatTest, SignedRowsBracketNegativeValues)
@@ -444,7 +492,7 @@ TEST_F(UnitFormatTest, UnusualValuesGiveSafeTexts)
         {UNIT(FormatCapacitance), -Inf, "(-Infinity)pF"},
         {UNIT(FormatTorque), NaN, "NaNN m"},
         {UNIT(celsius), -Inf, "(-Infinity)°C"},
-        {UNIT(FormatLength), 1e38, "1E+33km"},
+        {UNIT(FormatLength), 1e38, "1E+38cm"},
     });
     for (int16_t mode : {0, -1}) {
         NumberFormatMode = mode;

@@ -221,12 +221,12 @@ TEST_F(WorkedStepLog, UnitsTypedValuesAndFailures)
     EXPECT_EQ(worked::step({1e30, 1e30}, [](const double* v) { return v[0] * v[1]; }, 1e60).result,
               QStringLiteral("out of range"));
     // A result past the plain range keeps its exponent form where the
-    // printed operands decide its last figure.
+    // printed operands decide its last figure, in the unprefixed unit.
     const double huge = 2.0828993E+26;
     const worked::StepTexts beyond = worked::step({huge, 4801}, [](const double* v) { return v[0] * v[1]; },
                                                   static_cast<double>(huge * 4801.0), voltageText);
     EXPECT_TRUE(beyond.result.contains(QStringLiteral("E+"))) << beyond.result.toStdString();
-    EXPECT_EQ(beyond.result, QStringLiteral("1E+27kV"));
+    EXPECT_EQ(beyond.result, QStringLiteral("1E+30V"));
     // A display text in exponent form rounds its mantissa from the true
     // value, not from the single's last figure.
     EXPECT_EQ(worked::displayText(1e28, currentText), QStringLiteral("1E+28A"));
@@ -261,9 +261,9 @@ TEST_F(WorkedStepLog, UnitsTypedValuesAndFailures)
     const auto restatedTail = [](double value, const worked::Format& format) {
         return worked::step({}, {}, value, {format, worked::ResultForm::Restated}).tail();
     };
-    EXPECT_EQ(restatedTail(1e25, timeText), QStringLiteral(" = 1E+25 = 2.777778E+21hours"));
-    EXPECT_EQ(restatedTail(3.18379164e29, voltageText), QStringLiteral(" = 3.183792E+29 = 3.183792E+26kV"));
-    EXPECT_EQ(restatedTail(1e30 / 3, voltageText), QStringLiteral(" = 3.333333E+29 = 3.333333E+26kV"));
+    EXPECT_EQ(restatedTail(1e25, timeText), QStringLiteral(" = 1E+25 = 1E+25s"));
+    EXPECT_EQ(restatedTail(3.18379164e29, voltageText), QStringLiteral(" = 3.183792E+29 = 3.183792E+29V"));
+    EXPECT_EQ(restatedTail(1e30 / 3, voltageText), QStringLiteral(" = 3.333333E+29 = 3.333333E+29V"));
     // A fifteen-figure result rounds to its own last figure, not a unit or
     // two off for the reading's allowance.
     const double root = std::sqrt(4.2e28);

@@ -91,6 +91,48 @@ TEST_P(TextFitTest, AFilledBoxHidingPartOfTheLettersCrossesThemAndAllOfThemHides
     EXPECT_EQ(count(TextFitFault::Crossed), 0);
 }
 
+// A filled shape below a text is its ground only where it takes in every
+// letter, alone or with shapes of its colour beside it; one whose edge runs
+// through the letters (a battery's plate under a label, a drawn box under a
+// column of results) crosses it.  A box in the back colour clears, whatever
+// part of the letters it takes in.
+TEST_P(TextFitTest, AFilledShapeBelowPartOfTheLettersCrossesThem)
+{
+    printAt(20, 20, text);
+    const QRectF ink = picture.textLog().front().ink;
+    const QPointF margin(4, 4);
+    const QColor plate(Qt::darkBlue);
+    const QColor panel(Qt::yellow);
+    const struct {
+        const char* name;
+        std::vector<std::pair<QRectF, QColor>> boxes;
+        int crossed;
+    } cases[] = {
+        {"a plate under the middle letters", {{{ink.center() - QPointF(2, 12), QSizeF(4, 24)}, plate}}, 1},
+        {"a panel under every letter", {{ink.adjusted(-4, -4, 4, 4), panel}}, 0},
+        {"two panels of one colour side by side",
+         {{QRectF(ink.topLeft() - margin, QPointF(ink.center().x(), ink.bottom() + 4)), panel},
+          {QRectF(QPointF(ink.center().x(), ink.top() - 4), ink.bottomRight() + margin), panel}},
+         0},
+        {"a panel under the left half", {{QRectF(ink.topLeft() - margin, QPointF(ink.center().x(), ink.bottom() + 4)), panel}}, 1},
+        {"a panel ending under the last letter", {{ink.adjusted(-4, -4, -3, 4), panel}}, 1},
+        {"a plate on a panel, both under the letters",
+         {{ink.adjusted(-4, -4, 4, 4), panel}, {{ink.center() - QPointF(2, 12), QSizeF(4, 24)}, plate}},
+         1},
+        {"a clearing box in the back colour under the left half",
+         {{QRectF(ink.topLeft() - margin, QPointF(ink.center().x(), ink.bottom() + 4)), picture.backColour()}},
+         0},
+        {"a plate beside the letters", {{{QPointF(ink.right() + 3, ink.top() - 4), QSizeF(4, 24)}, plate}}, 0},
+    };
+    for (const auto& c : cases) {
+        picture.cls();
+        for (const auto& [box, colour] : c.boxes)
+            picture.filledBox(box.topLeft(), box.bottomRight(), colour);
+        printAt(20, 20, text);
+        EXPECT_EQ(count(TextFitFault::Crossed), c.crossed) << c.name;
+    }
+}
+
 TEST_P(TextFitTest, ATextPrintedAgainOnItsSpotIsPrintedOverItselfUnlessClearedBetween)
 {
     printAt(20, 20, text);
@@ -160,29 +202,55 @@ TEST_P(TextFitTest, ATextPastTheEdgeIsOutsideAndTextsOnOneSpotOverlap)
 
 INSTANTIATE_TEST_SUITE_P(PictureSizes, TextFitTest, ::testing::Values(1.0, 1.72, 2.4));
 
+namespace {
+
+// A picture 300 x 40 at (0, 10) in `parent`, printing in 9 points.
+PictureBox* heldPicture(QWidget* parent)
+{
+    auto* picture = new PictureBox(parent);
+    picture->setGeometry(0, 10, 300, 40);
+    picture->setPixelSize(300, 40);
+    picture->setFontName(QStringLiteral("Arial"));
+    picture->setFontSize(9);
+    return picture;
+}
+
+// Whether a text printed alone at x on the picture is outside what shows.
+bool printedOutside(PictureBox& picture, double x)
+{
+    picture.cls();
+    picture.setCurrentPoint({x, 2});
+    picture.print(QStringLiteral("Max = 15"));
+    const QVector<TextFitFault> faults = textFitFaults(picture);
+    return !faults.isEmpty() && faults.front().kind == TextFitFault::Outside;
+}
+
+} // namespace
+
 // A picture placed in a narrower picture shows only the part its holder
-// reaches: a text beyond that is outside, wherever the picture's own edge is.
-TEST(HeldPictureFit, ATextPastTheHoldersEdgeIsOutside)
+// reaches, and one standing in a window only what the window's panels
+// reach: a text inside the picture's own edge but past theirs is cut by it.
+// Hidden in its window (a page another window shows), it is checked whole.
+TEST(HeldPictureFit, ATextPastTheHoldersOrTheWindowsEdgeIsOutside)
 {
     PictureBox holder;
     holder.setPixelSize(150, 60);
-    auto* strip = new PictureBox(&holder);
-    strip->setGeometry(0, 10, 300, 40);
-    strip->setPixelSize(300, 40);
-    strip->setFontName(QStringLiteral("Arial"));
-    strip->setFontSize(9);
+    PictureBox* strip = heldPicture(&holder);
+    QWidget window;
+    window.resize(150, 60);
+    auto* panel = new QWidget(&window);
+    panel->setGeometry(5, 0, 140, 60);
+    PictureBox* inWindow = heldPicture(panel);
     const struct {
+        PictureBox* picture;
         double x;
         bool outside;
-    } cases[] = {{10, false}, {140, true}, {200, true}};
-    for (const auto& c : cases) {
-        strip->cls();
-        strip->setCurrentPoint({c.x, 2});
-        strip->print(QStringLiteral("Max = 15"));
-        const QVector<TextFitFault> faults = textFitFaults(*strip);
-        const bool outside = !faults.isEmpty() && faults.front().kind == TextFitFault::Outside;
-        EXPECT_EQ(outside, c.outside) << "at x " << c.x;
-    }
+    } cases[] = {{strip, 10, false},    {strip, 140, true},    {strip, 200, true},
+                 {inWindow, 10, false}, {inWindow, 120, true}, {inWindow, 200, true}};
+    for (const auto& c : cases)
+        EXPECT_EQ(printedOutside(*c.picture, c.x), c.outside) << (c.picture == strip ? "held" : "in a window") << " at x " << c.x;
+    inWindow->hide();
+    EXPECT_FALSE(printedOutside(*inWindow, 120));
 }
 
 TEST(CaptionFit, ACaptionWiderThanItsControlIsCut)
@@ -260,3 +328,4 @@ TEST(CaptionFit, AValueLabelTakesASmallerSizeForAValueOfManyFigures)
 }
 
 } // namespace
+

@@ -739,13 +739,13 @@ TEST_F(InputFormTest, TheFormattedValueFollowsTheNumberOutOfRangeAndBack)
     InputForm* form = open(QStringLiteral("Length."));
     ASSERT_NE(form, nullptr);
     QTest::keyClicks(form->InputValue, QStringLiteral("1") + QString(38, QLatin1Char('0')));
-    EXPECT_EQ(form->OutputValue->caption(), QStringLiteral("1E+33km"));
+    EXPECT_EQ(form->OutputValue->caption(), QStringLiteral("1E+38cm"));
     QTest::keyClicks(form->InputValue, QStringLiteral("00"));
     EXPECT_EQ(form->OutputValue->caption(), QStringLiteral("out of range"));
     QTest::keyClick(form->InputValue, Qt::Key_Backspace);
     QTest::keyClick(form->InputValue, Qt::Key_Backspace);
     QTest::keyClick(form->InputValue, Qt::Key_Backspace);
-    EXPECT_EQ(form->OutputValue->caption(), QStringLiteral("1E+32km"));
+    EXPECT_EQ(form->OutputValue->caption(), QStringLiteral("1E+37cm"));
 }
 
 // Ctrl+Z takes back the last edit, typed, pasted or from the keypad, and

@@ -771,7 +771,9 @@ void ACpower::DrawPowerFactorCorrection()
     label(360, 145, QStringLiteral("Load"), Black);
     // The load's value ends before the inductor's turns (from x 363).
     DrawResistorVertical(300, 83, QStringLiteral("load"), DarkGreen, typedText(r, resistanceText), 361);
-    DrawInductorVertical(370, 83, 0, QStringLiteral("load"), 3, Red, l);
+    // The inductance ends on the load's grey panel (to x 425), a size
+    // smaller where long.
+    DrawInductorVertical(370, 83, 0, QStringLiteral("load"), 3, Red, l, 423);
 
     DrawCommands(42, 90, QStringLiteral("c0 u44 r294 d37 l34 r68 bd55 l68 r34 d37 l119 nu129 l175 u44"));
     DrawSineWave(27, 110, 12, DarkYellow, 0);

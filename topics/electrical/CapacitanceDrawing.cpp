@@ -114,7 +114,7 @@ void Capacitance::DrawCapacitorCharging()
     DrawLine(0, 230, 60, 0, 0, 80, DarkBlue);
     DrawArrowDown(230, 140, DarkBlue, 7);
     label(200, 100, QStringLiteral("IC"), DarkBlue);
-    label(70, 95, typedText(SupplyVoltage, voltageText), Red);
+    clearlabels::valueBeforeBattery(120, 70, 95, typedText(SupplyVoltage, voltageText), Red);
 
     const WorkedResult time = productResult(ResistorR, CapacitorC);
     assignResult(ChargeTime, time);
@@ -749,9 +749,11 @@ void Capacitance::DrawRcTimeConstant()
         label(markerX - 5, 240, QStringLiteral("t1"), DarkBlue);
     }
 
-    label(360, 260, QStringLiteral("Time Constant T = R ") + Times + QStringLiteral(" C"), DarkYellow, true);
     const int16_t askEnd = label(20, 260, QStringLiteral("To find voltage across C when t1 = "), DarkBlue, true);
-    label(askEnd + 10, 260, typedText(t1, timeText), DarkBlue, true);
+    const int16_t t1End = label(askEnd + 10, 260, typedText(t1, timeText), DarkBlue, true);
+    // The formula's name follows on the row, after a t1 typed with many figures.
+    label(std::max<int>(360, t1End + 10), 260, QStringLiteral("Time Constant T = R ") + Times + QStringLiteral(" C"),
+          DarkYellow, true);
     const int16_t formulaEnd =
         markup(20, 280, QStringLiteral("VC = V ") + Times + QStringLiteral(" (1 - e sup(-t1/T)"), DarkRed, true);
     label(formulaEnd + 1, 280, QStringLiteral(")"), DarkRed, true);

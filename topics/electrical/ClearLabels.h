@@ -115,10 +115,38 @@ inline void resistorVerticalBefore(Int16 x, Int16 y, const QString& name, int32_
                                    int16_t end)
 {
     DrawResistorVertical(x, y, name, colour, QString());
+    constexpr int16_t Size = 7;
+    constexpr int16_t Smallest = 4;
+    const auto valueX = static_cast<int16_t>(x + 11);
     // Too long for the room even small (a value typed with many figures):
     // the number, and its unit on the line below.
-    dimensions::printBefore(static_cast<int16_t>(x + 11), static_cast<int16_t>(y + 26), valueText, colour, end, 7, 4, 9,
-                            false);
+    const QString number = dimensions::numberAndUnit(valueText).first;
+    const auto smallestNumber = static_cast<int16_t>(Smallest - 1);
+    if (valueX + WidestText({number}, FitSizeBefore(valueX, {number}, end, Size, false, smallestNumber), false) <= end) {
+        dimensions::printBefore(valueX, static_cast<int16_t>(y + 26), valueText, colour, end, Size, Smallest, 9, false);
+        return;
+    }
+    // The number alone is wider than the room beside the body: below the
+    // body, beside the lower lead, the room reaches past the next symbol's
+    // body edge to its lead (half a body further).
+    constexpr int16_t HalfBody = 8;
+    dimensions::printBefore(valueX, static_cast<int16_t>(y + 45), valueText, colour, static_cast<int16_t>(end + HalfBody),
+                            Size, Smallest, 8, false);
+}
+
+// A battery's value printed from (x, y) left of the battery DrawBattery
+// draws at `batteryX`: moved left (as far as `leftmost`) and a size or two
+// smaller where long, it ends 3 units before the battery's long plates, 13
+// units either side of its x.  Returns where it ends.
+inline int16_t valueBeforeBattery(int16_t batteryX, int16_t x, Int16 y, const QString& text, int32_t colour,
+                                  bool bold = false, int16_t leftmost = 2)
+{
+    constexpr int PlateReach = 13;
+    constexpr int Gap = 3;
+    const auto end = static_cast<int16_t>(batteryX - PlateReach - Gap);
+    const int16_t size = FitSizeBefore(leftmost, {text}, end, 8, bold, 5);
+    const int start = std::min<int>(x, end - WidestText({text}, size, bold));
+    return worked::label(static_cast<int16_t>(std::max<int>(leftmost, start)), y, text, colour, bold, size);
 }
 
 // A horizontal resistor (DrawResistor) whose value text, centred below its

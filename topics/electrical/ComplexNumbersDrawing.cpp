@@ -767,8 +767,9 @@ void ComplexNumbers::DrawRcSeriesComplex()
                  QStringLiteral(" ) = ") + phaseText);
     // The current, then the two voltages from it.
     calcFraction(10, 115, QStringLiteral("I"), true, iRow.operands[0], iRow.operands[1], iRow.tail());
-    calcText(10, 145, QStringLiteral("Vr = ") + vrRow.operands[0] + Times + vrRow.operands[1] + vrRow.tail());
-    calcText(10, 180, QStringLiteral("Vc = ") + vcRow.operands[0] + Times + vcRow.operands[1] + vcRow.tail());
+    // Long at the ends of the ranges: a size smaller, inside the page.
+    calcTextInside(10, 145, QStringLiteral("Vr = ") + vrRow.operands[0] + Times + vrRow.operands[1] + vrRow.tail());
+    calcTextInside(10, 180, QStringLiteral("Vc = ") + vcRow.operands[0] + Times + vcRow.operands[1] + vcRow.tail());
 }
 
 // ---- Sub-topic 7: circuit values from a complex impedance -------------------------------

@@ -224,7 +224,7 @@ void DiodeApplications::DrawLedSeriesResistor()
         drawCurrentArrow(80);
 
     const QString battery = typedText(BatteryVoltage, voltageText);
-    label(70, 105, battery, DarkRed);
+    clearlabels::valueBeforeBattery(120, 70, 105, battery, DarkRed);
     label(400, 30, QStringLiteral("Battery V = ") + battery, DarkRed, true);
     label(400, 45, QStringLiteral("Vf = 1.9V"), Blue, true);
     // R1's value ends before VR's arrow, smaller where long.

@@ -298,7 +298,11 @@ void ElectroMagnetism::DrawAirGapCircuit()
     DrawArrowLeft(444, 310, Red, 6);
     label(475, 304, QStringLiteral("0.5cm air gap"), Red);
     drawCoil();
-    label(355, 105, QStringLiteral("magnetic circuit with air gap"), Black);
+    // The name stands on the core's top bar (x 340 to 520), centred, a
+    // size smaller where its letters would reach the bar's ends.
+    const QString name = QStringLiteral("magnetic circuit with air gap");
+    const int16_t nameSize = FitSizeBefore(344, {name}, 516, 8, false, 6);
+    label(static_cast<int16_t>(430 - WidestText({name}, nameSize, false) / 2), 105, name, Black, false, nameSize);
 
     label(360, 15, QStringLiteral("No flux lines  = ") + decimalText(FluxLines), Black);
     label(360, 30, QStringLiteral("Length of path l = ") + worked::typedText(PathLength, lengthText), Black);

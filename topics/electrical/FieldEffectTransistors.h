@@ -69,6 +69,6 @@ private:
     // The parts both transfer-curve drawings share.
     void drawTransferCurve();
     void stepBiasPoint(BiasPoint& point, double lowest, double highest);
-    void drawBiasPoint(const BiasPoint& point, int16_t vgsY, int16_t currentX, int16_t pointX);
+    void drawBiasPoint(const BiasPoint& point, int16_t vgsY, int16_t currentX, int16_t pointX, int16_t pointEnd);
     void drawOutputWave(int16_t x, int16_t y);
 };

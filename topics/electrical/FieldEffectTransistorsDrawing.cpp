@@ -8,6 +8,7 @@
 #include "library/Primitives.h"
 #include "library/SingleSteps.h"
 #include "library/SourceSymbols.h"
+#include "library/TextFitting.h"
 #include "library/TextPrinting.h"
 #include "library/UnitText.h"
 #include "library/Waveforms.h"
@@ -376,7 +377,8 @@ void FieldEffectTransistors::stepBiasPoint(BiasPoint& point, double lowest, doub
         point = {lowest, 1, -30, true};
 }
 
-void FieldEffectTransistors::drawBiasPoint(const BiasPoint& point, int16_t vgsY, int16_t currentX, int16_t pointX)
+void FieldEffectTransistors::drawBiasPoint(const BiasPoint& point, int16_t vgsY, int16_t currentX, int16_t pointX,
+                                           int16_t pointEnd)
 {
     const QString vgs = numberText(point.gateVoltage) + QStringLiteral("V");
     const QString current = numberText(point.drainCurrent) + QStringLiteral("mA");
@@ -385,7 +387,10 @@ void FieldEffectTransistors::drawBiasPoint(const BiasPoint& point, int16_t vgsY,
     int16_t plain = 0;
     PrintTextRightAligned(179, vgsY, QStringLiteral("VGS = ") + vgs, DarkRed, TextSize, plain);
     label(currentX, 60, QStringLiteral("ID = ") + current, DarkBlue);
-    label(pointX, 230, QStringLiteral("= ") + vgs, DarkRed);
+    // The bias point's voltage ends before the graph's axis or the
+    // operating region beside it: a size smaller where it has figures.
+    const QString pointVgs = QStringLiteral("= ") + vgs;
+    label(pointX, 230, pointVgs, DarkRed, false, FitSizeBefore(pointX, {pointVgs}, pointEnd, TextSize, false, 6));
     plain = 0;
     PrintTextRightAligned(512, 230, QStringLiteral("= ") + current, DarkBlue, TextSize, plain);
     DrawLine(2, 420 + point.markerOffset, 270, 0, 0, -60, DarkRed);
@@ -453,7 +458,7 @@ void FieldEffectTransistors::DrawDepletionEnhancement()
     drawTransferCurve();
 
     stepBiasPoint(DepletionPoint, -3, 3);
-    drawBiasPoint(DepletionPoint, 180, 172, 340); // ID clear of RL
+    drawBiasPoint(DepletionPoint, 180, 172, 340, 417); // ID clear of RL
     drawOutputWave(420, 135);
 }
 
@@ -506,6 +511,6 @@ void FieldEffectTransistors::DrawEnhancement()
     drawTransferCurve();
 
     stepBiasPoint(EnhancementPoint, 3, 9);
-    drawBiasPoint(EnhancementPoint, 162, 280, 355);
+    drawBiasPoint(EnhancementPoint, 162, 280, 355, 392);
     drawOutputWave(420, 135);
 }

@@ -301,8 +301,11 @@ void SCR::DrawPhaseControl()
     label(354, 90, QStringLiteral("Trigger control."), DarkBlue); // centred in its box
     DrawCommands(500, 135, QStringLiteral("c0 l80 d60 r80 l80 u30 l105 u60 r30"));
     DrawArrowRight(348, 105, Black, 6);
-    shadowedBox(380, 145, 80, 40, Green, DarkGreen);
-    label(385, 157, QStringLiteral("Load monitor."), DarkGreen);
+    // The monitor's name stands inside its box, a size smaller where its
+    // letters would reach the box's edge.
+    shadowedBox(380, 145, 90, 40, Green, DarkGreen);
+    const QString monitor = QStringLiteral("Load monitor.");
+    label(385, 157, monitor, DarkGreen, false, FitSizeBefore(385, {monitor}, 466, 8, false, 6));
     label(400, 210, QStringLiteral("Load 0 to 1k"), DarkMagenta);
     DrawScr(500, 60, QStringLiteral("1"), Red);
     terminal(226, 55);

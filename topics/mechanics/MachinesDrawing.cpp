@@ -1178,7 +1178,7 @@ void Machines::DrawMultiplePulleyBlock()
     const WorkedResult advantage = quotientResult(static_cast<double>(n) * effort, effort);
     const WorkedResult load = advantage ? productResult(*advantage, effort) : failedWith(advantage);
     // The load worked from the effort as typed, its number restating the
-    // force shown (a single's kN of 1E+31N would read 9.999999E+27kN).
+    // force shown (a single's 1E+31N would read 9.999999E+30N).
     const StepTexts loadStep =
         load ? worked::step({static_cast<double>(n), worked::typed(effort)},
                             [](const double* v) { return v[0] * v[1]; },

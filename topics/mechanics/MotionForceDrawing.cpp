@@ -562,7 +562,9 @@ void MotionForce::DrawFrictionForce()
         const int half = std::max(least, static_cast<int>(std::ceil(MarkupWidth(text, 8, false).value_or(0) / 2.0)) + 12);
         DrawHorizontalDimension(270, y, half, colour, text, left, right);
     };
-    forceDimension(100, 115, Red, QStringLiteral("Opposing Friction Force FF = ") + appliedShown, 0, -1);
+    // Level with the block's base, its name standing above the ground's
+    // strip (from y 100), not on it.
+    forceDimension(93, 115, Red, QStringLiteral("Opposing Friction Force FF = ") + appliedShown, 0, -1);
     forceDimension(75, 85, DarkBlue, QStringLiteral("Applied Force AF = ") + appliedShown, -1, 0);
 
     label(-20, 150, QStringLiteral("Acceleration of Gravity (a) = 9.81m/s") + Squared, Red);
@@ -864,7 +866,10 @@ void MotionForce::DrawWorkEnergyPower()
     DrawLine(0, 63, 175, 0, 0, 25, Black);
     DrawLine(0, 500, 175, 0, 0, 25, Black);
     DrawHorizontalDimension(63, 200, 217, Blue, QStringLiteral("d = ") + distanceShown, -1, -1);
-    label(125, 90, QStringLiteral("Force = ") + forceShown, DarkRed);
+    // The force ends before the vehicle's cab (from x 220), a size smaller
+    // where it has many figures.
+    const QString forceLabel = QStringLiteral("Force = ") + forceShown;
+    label(125, 90, forceLabel, DarkRed, false, FitSizeBefore(125, {forceLabel}, 217, 8, false, 5));
     DrawArrowRight(195, 113, DarkRed, 8);
     DrawLine(0, 140, 113, -1, 195, 113, DarkRed);
     DrawLine(0, 330, 90, -1, 330, 55, Red);

@@ -253,19 +253,21 @@ FibreNames fibreNames(const Optics::Fibre& f)
     const QPointF h = f.path.size() > 1 ? f.path[1] : FibreEntry;
 
     if (!f.reflected) {
-        // Past the ray's end, on the black above the air band or wholly in
-        // the band: letters across the band's top edge read half on black,
-        // half on white.  Whichever row is nearer where the ray ends.
+        // Past the ray's end, on the black above the air band, wholly in
+        // the band or on the glass: letters across the band's top edge or
+        // the glass's upper face read half on one ground, half on the
+        // other.  Whichever row is nearer where the ray ends.
         const QString refracted = QStringLiteral("Refracted ray");
         const QPointF end = f.path.back();
         names.refracted = {whole(end.x() + 5), whole(end.y() - 10)};
-        const QRectF letters = clearplace::lettersAt(names.refracted, refracted);
-        const double edge = FibreArea.top();
-        if (letters.top() < edge + 1 && letters.bottom() > edge - 1) {
-            const double above = rowBeside(refracted, 8, edge, false);
-            const double below = rowBeside(refracted, 8, edge, true);
-            const double y = names.refracted.y();
-            names.refracted.setY(whole(std::fabs(above - y) <= std::fabs(below - y) ? above : below));
+        for (const double edge : {FibreArea.top(), UpperFace}) {
+            const QRectF letters = clearplace::lettersAt(names.refracted, refracted);
+            if (letters.top() < edge + 1 && letters.bottom() > edge - 1) {
+                const double above = rowBeside(refracted, 8, edge, false);
+                const double below = rowBeside(refracted, 8, edge, true);
+                const double y = names.refracted.y();
+                names.refracted.setY(whole(std::fabs(above - y) <= std::fabs(below - y) ? above : below));
+            }
         }
         figure.taken.push_back(clearplace::lettersAt(names.refracted, refracted));
     }

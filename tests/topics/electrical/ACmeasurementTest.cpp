@@ -305,7 +305,7 @@ INSTANTIATE_TEST_SUITE_P(
         // A peak beyond single precision.
         UnworkableCase{0, {{0, nearSingleMax()}}, {"Peak = out of range", "Peak-to-Peak = out of range"},
                        {"= out of range"}},
-        UnworkableCase{1, {{0, nearSingleMax()}}, {"Peak-to-Peak = out of range", "RMS = 2.121E+35kV"}, {}},
+        UnworkableCase{1, {{0, nearSingleMax()}}, {"Peak-to-Peak = out of range", "RMS = 2.121E+38V"}, {}},
         // No voltage at all has no resultant phase.
         UnworkableCase{3, {{0, zeroInSingle()}, {1, zeroInSingle()}},
                        {"Resultant Phase = undefined", "Combined V = 0"}, {"= undefined"}},

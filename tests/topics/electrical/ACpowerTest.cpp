@@ -320,7 +320,8 @@ INSTANTIATE_TEST_SUITE_P(
         // inside the page, after the root's bar.
         TypedClearCase{6, {{2, "25500"}, {4, "0.0006"}, {3, "5"}}},
         TypedClearCase{6, {{0, "0.08545"}, {1, "75640000"}, {3, "0.0000073"}, {4, "0.000009"}}},
-        // A tiny power factor: both fractions print smaller with it.
+        // A tiny power factor: both fractions print smaller with it; the
+        // long inductance ends on the load's panel.
         TypedClearCase{6, {{0, "0.0786"}, {1, "4.65"}, {2, "228.2"}, {3, "0.0006187"}}},
         // A resistance of many figures: the voltage dimensions stand right
         // of its value as of the capacitor's and the inductor's.

@@ -613,7 +613,13 @@ INSTANTIATE_TEST_SUITE_P(
         // R1 and R2 long where the picture is small: each value ends before
         // Rc's or Re's body.
         TypedClearCase{9, {{1, QStringLiteral("1000.00001")}}, TourSize::Screen1024x768},
-        TypedClearCase{9, {{2, QStringLiteral("1000.00001")}}, TourSize::Screen1024x768}));
+        TypedClearCase{9, {{2, QStringLiteral("1000.00001")}}, TourSize::Screen1024x768},
+        // An R1 whose number alone is wider than the room beside its body
+        // even at the smallest size stands clear of the bodies beside it.
+        TypedClearCase{9, {{1, QStringLiteral("0.010000001")}}, TourSize::Screen1024x768},
+        TypedClearCase{9, {{1, QStringLiteral("0.010000001")}, {2, QStringLiteral("0.010000001")}},
+                       TourSize::Screen1024x768},
+        TypedClearCase{9, {{1, QStringLiteral("0.010000001")}}}));
 
 // Long h-parameters typed on the cascade's stage pages: every row of the
 // calculations prints inside the page.

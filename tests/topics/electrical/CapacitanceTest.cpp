@@ -230,7 +230,7 @@ INSTANTIATE_TEST_SUITE_P(
         // A huge spacing: the picofarads and their display text restate one
         // value, both rounded from the typed decimals.
         EntryCase{.subTopic = 3, .button = 0, .typed = "0.0000000000000000000000000001", .label = "1E-28cm\u00B2",
-                  .worked = {"= 3.539823E-28pF = 3.539823E-28pF"}},
+                  .worked = {"= 3.539823E-28pF = 3.539823E-40F"}},
         // A capacitance of 0 arrives as 1 µF, with the value-entry window's message.
         EntryCase{.subTopic = 4, .button = 0, .typed = "0", .label = "1\u00B5F",
                   .drawn = {"Capacitor C = 1\u00B5F", "= 10\u00B5C"},
@@ -598,7 +598,9 @@ TEST_F(CapacitanceTest, ResultsAreWorkedFromTheTypedValues)
          {"= 1.004\u00B5C", "Period of Charge t = 100.20ms", "= 10.02\u00B5A"},
          {"Q = 1.004E-07 \u00D7 10 = 1.004E-06 = 1\u00B5C"}},
         {4, {{0, "0.000015"}, {1, "3.1"}}, {}, {"= 0.0007208\u00B5W"}},
-        {4, {{2, "1" + QString(30, u'0')}, {0, "0.0000001"}}, {}, {"= 5E-36\u00B5W", "= 1E-36\u00B5A"}},
+        // Results too small for every prefix: no prefix beside an exponent,
+        // the power below the single's smallest number 0.
+        {4, {{2, "1" + QString(30, u'0')}, {0, "0.0000001"}}, {}, {"= 0W", "= 1E-42A"}},
         // A typed capacitance ending on a half past its display's figures:
         // the picture and the check both round it away from zero.
         {4, {{0, "0.000000475"}}, {"Capacitor C = 0.48pF"}, {"= 4.75E-13 = 0.48pF"}},
@@ -630,7 +632,13 @@ INSTANTIATE_TEST_SUITE_P(
         TypedClearCase{3, {{0, QStringLiteral("30")}, {1, QStringLiteral("0.134")}}},
         // The charging current beside Q and t: t as typed and Q with the
         // figures the current needs (1µC over 100ms stood beside 10.02µA).
-        TypedClearCase{4, {{0, QStringLiteral("0.1004")}, {2, QStringLiteral("0.1002")}}}));
+        TypedClearCase{4, {{0, QStringLiteral("0.1004")}, {2, QStringLiteral("0.1002")}}},
+        // A supply of many figures ends left of the battery's plates.
+        TypedClearCase{0, {{0, QStringLiteral("0.10001")}}},
+        TypedClearCase{0, {{0, QStringLiteral("0.000100001")}}, TourSize::Screen1024x768},
+        // A t1 of many figures pushes the time constant's name along its row.
+        TypedClearCase{6, {{3, QStringLiteral("0.000000099999515")}}},
+        TypedClearCase{6, {{3, QStringLiteral("0.000000099999515")}}, TourSize::Screen1024x768}));
 
 TEST_F(CapacitanceTest, NotesFollowTheSubTopic)
 {

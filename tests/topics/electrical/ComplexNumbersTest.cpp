@@ -347,7 +347,10 @@ INSTANTIATE_TEST_SUITE_P(
         TypedClearCase{0, {{1, "0.1000001"}, {0, "0.01000001"}}},
         // A long supply voltage carries the polar form's angle sign under
         // the plane, where Vc's name would stand.
-        TypedClearCase{6, {{0, "12.76083"}, {1, "30"}}}));
+        TypedClearCase{6, {{0, "12.76083"}, {1, "30"}}},
+        // A supply at the end of its range: the voltages' rows print a size
+        // smaller, inside the page.
+        TypedClearCase{6, {{0, "-1" + QString(30, u'0')}}}));
 
 // ---- Set-up -----------------------------------------------------------------------------
 

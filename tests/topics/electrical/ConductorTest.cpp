@@ -450,7 +450,7 @@ INSTANTIATE_TEST_SUITE_P(
         EntryCase{3, 3, "10", "10R", {}, {"= 24.99A", "Vout = I × R Load = 24.988 × 10 = 249.88V"}, NoMessage},
         // A cable far beyond the singles' figures is worked from the typed
         // decimals: its tera-ohms carry no single-precision noise.
-        EntryCase{.subTopic = 3, .button = 1, .typed = "1000000000000000000000000000000", .label = "1E+25km",
+        EntryCase{.subTopic = 3, .button = 1, .typed = "1000000000000000000000000000000", .label = "1E+30cm",
                   .worked = {"= 2E+21 = 2000000000T"}, .typedFirst = {{0, "0.0000001"}}}));
 
 TEST_F(ConductorTest, RangeMessageNamesTheLimit)

@@ -356,6 +356,9 @@ TEST_P(DiodeApplicationsTypedClearTest, TextsStayClear)
 
 INSTANTIATE_TEST_SUITE_P(LongValues, DiodeApplicationsTypedClearTest,
                          ::testing::Values(TypedClearCase{LedSeriesResistor, {{1, QStringLiteral("1.000001")}}},
-                                           TypedClearCase{LedSeriesResistor, {{1, QStringLiteral("0.010000001")}}, TourSize::Screen1024x768}));
+                                           TypedClearCase{LedSeriesResistor, {{1, QStringLiteral("0.010000001")}}, TourSize::Screen1024x768},
+                                           // The battery's value ends before its plates.
+                                           TypedClearCase{LedSeriesResistor, {{0, QStringLiteral("0.1")}}},
+                                           TypedClearCase{LedSeriesResistor, {{0, QStringLiteral("0.100001")}}}));
 
 } // namespace

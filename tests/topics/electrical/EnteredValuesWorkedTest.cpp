@@ -92,7 +92,7 @@ INSTANTIATE_TEST_SUITE_P(
         // The drop across Rs is Rs's share of the supply: with Vload all but
         // Vs it keeps its figures, which Vs - Vload would lose.
         WorkedEntryCase{"CircuitTheorems", 2, {{0, "1"}, {2, "1" + QString(30, u'0')}}, {},
-                        {"= 1 \u00D7 | 4.20 | 4.20 + 1E+30 | = 4.2E-30 = 4.2E-24\u00B5V"}},
+                        {"= 1 \u00D7 | 4.20 | 4.20 + 1E+30 | = 4.2E-30 = 4.2E-30V"}},
         // Vout and Iload x RTH are equal: VTH is 0, not the doubles' rounding left over.
         WorkedEntryCase{"CircuitTheorems", 4, {{1, "100"}, {0, "0.25"}}, {}, {}, {"E-17", "E-11"}},
         // Zin is worked from the true load, not the single's.

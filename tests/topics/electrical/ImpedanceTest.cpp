@@ -358,7 +358,10 @@ INSTANTIATE_TEST_SUITE_P(
         // running into the turns.
         TypedClearCase{5, {{0, QStringLiteral("0.1")}, {3, QStringLiteral("0.001")}, {2, QStringLiteral("0.000001")},
                            {1, QStringLiteral("1.0000001")}}},
-        TypedClearCase{5, {{1, QStringLiteral("1.2345678")}}}));
+        TypedClearCase{5, {{1, QStringLiteral("1.2345678")}}},
+        // An inductance too long for the room before the capacitor's plates
+        // even small: its number, and its unit below.
+        TypedClearCase{5, {{0, QStringLiteral("0.1")}, {3, QStringLiteral("0.00100001")}}}));
 
 // ---- Results that cannot be worked out ------------------------------------------------
 

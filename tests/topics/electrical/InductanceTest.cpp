@@ -233,7 +233,7 @@ INSTANTIATE_TEST_SUITE_P(
                   .worked = {"t1/T = 0.00123456 / 0.0005 = 2.47"},
                   .drawn = {"To find current through L when t1 =", "1.23456ms"}},
         // E worked from the currents as typed, not from their singles' difference.
-        EntryCase{1, 1, "0.068", "68mA", {"= 8E+30 = 8E+27kV"}, {}, {}, -1, {{2, "0.07"}, {0, "1000000000000000000000000000000"}}}));
+        EntryCase{1, 1, "0.068", "68mA", {"= 8E+30 = 8E+30V"}, {}, {}, -1, {{2, "0.07"}, {0, "1000000000000000000000000000000"}}}));
 
 TEST_F(InductanceTest, TimeMarkerFollowsT1UpToSteadyState)
 {
@@ -519,7 +519,9 @@ INSTANTIATE_TEST_SUITE_P(
                       TypedClearCase{4, {{0, QStringLiteral("999999")}, {2, QStringLiteral("1")}},
                                      TourSize::Screen1024x768},
                       TypedClearCase{4, {{0, QStringLiteral("999999")}, {2, QStringLiteral("1")}},
-                                     TourSize::Maximised1280x1024}));
+                                     TourSize::Maximised1280x1024},
+                      // A supply of many figures: the page's rows print inside it.
+                      TypedClearCase{3, {{0, QStringLiteral("26123.3")}}}));
 
 TEST_F(InductanceTest, RedrawIsQuick)
 {

@@ -365,7 +365,7 @@ TEST_F(PowerSupplyTest, SetUpRestoresTheDefaults)
 TEST_F(PowerSupplyTest, ANegativeZenerPowerIsRestatedByItsSize)
 {
     checkTyped({5, {{2, "0"}, {0, "1" + QString(30, u'0')}, {1, "1" + QString(30, u'0')}}, {},
-                {"= (-2.5E+28), size 2.5E+19GW"}});
+                {"= (-2.5E+28), size 2.5E+28W"}});
 }
 
 // A student's half-wave mix whose drops exceed the input's peak, at a size.

@@ -228,6 +228,9 @@ INSTANTIATE_TEST_SUITE_P(LongRows, TransformersTypedClearTest,
                                            // A long primary current stays clear of the winding.
                                            TypedClearCase{0, {{2, QStringLiteral("38000")}, {1, QStringLiteral("1")},
                                                               {3, QStringLiteral("1")}, {0, QStringLiteral("1000")}}},
+                                           // A load worked from a long I2 ends before the
+                                           // transformation ratio's fraction.
+                                           TypedClearCase{1, {{1, QStringLiteral("0.003170416")}, {0, QStringLiteral("1000.1")}}},
                                            // A long V1 over a long N1 clear of the ratio's N1 above it.
                                            TypedClearCase{0, {{0, QStringLiteral("9.876543")}, {1, QStringLiteral("29999")},
                                                               {2, QStringLiteral("7")}, {3, QStringLiteral("1.234567")}}},

@@ -658,3 +658,22 @@ TEST_F(VariableVoltagesTest, HiddenButtonHoldsTheTrackResistance)
     EXPECT_EQ(InputValueType, QStringLiteral("Resistance."));
     EXPECT_TRUE(texts(window).contains(QStringLiteral("Variable Resistance = 100R")));
 }
+
+// The battery's voltage, however many figures typed, ends before the
+// battery's plates (left of the battery) or before "VR1" (right of it): a
+// size smaller, never across them.
+TEST_F(VariableVoltagesTest, TheBatterysVoltageEndsBeforeWhatStandsBesideIt)
+{
+    const FitRecording recording;
+    const struct {
+        int subTopic;
+        const char* typed;
+    } cases[] = {{0, "0.010001"}, {0, "8.123456"}, {0, "0.000100001"}, {2, "0.010000001"}, {2, "0.1"}};
+    for (const auto& c : cases) {
+        VariableVoltages* window = open(c.subTopic);
+        ASSERT_NE(window, nullptr);
+        ASSERT_TRUE(enterValue(window, 0, QString::fromLatin1(c.typed))) << c.typed;
+        EXPECT_EQ(shownFitFindings(window, window->formName(), c.subTopic), QStringList()) << c.typed;
+        registry().unload(window);
+    }
+}

@@ -203,7 +203,7 @@ INSTANTIATE_TEST_SUITE_P(
         // A hypotenuse whose figures cannot carry the difference of two
         // squares (a side of 1E+25 beside one of 7) works no made-up
         // difference: the typed side shows as typed.
-        EntryCase{0, 1, "10000000000000000000000000", "1E+20km", {"a\u00B2 = 7\u00B2 = 49", "a = 7"}, {}, {}, -1,
+        EntryCase{0, 1, "10000000000000000000000000", "1E+25cm", {"a\u00B2 = 7\u00B2 = 49", "a = 7"}, {}, {}, -1,
                   {{0, "7"}}},
         EntryCase{0, 1, "3.3", "3.30cm", {"b\u00B2 = 3.30\u00B2 = 10.89", "b = 3.30"}, {}, {}, -1,
                   {{0, "900000000"}}},

@@ -144,9 +144,10 @@ INSTANTIATE_TEST_SUITE_P(
         // (Cos(1.001), not Cos(1)), at any force.
         WorkedTypedCase{15, {{1, "0"}, {8, "100000000000"}, {0, "0"}, {9, "1.001"}}, "Sin(1.001) \u00D7 "},
         WorkedTypedCase{15, {{0, "0"}, {2, "100000000000"}, {3, "0.101"}}, "Sin(0.101) \u00D7 "},
-        // The pulley block's load of 1E+31N restated in kN worked in full,
-        // not from a single's 9.999999E+27kN.
-        WorkedTypedCase{8, {{0, "10"}, {1, "1000000000000000000000000000000"}}, "= 1E+28kN"},
+        // The pulley block's load of 1E+31N restated worked in full, not
+        // from a single's 9.999999E+30, in newtons: no prefix beside an
+        // exponent.
+        WorkedTypedCase{8, {{0, "10"}, {1, "1000000000000000000000000000000"}}, "= 1E+31 = 1E+31N"},
         // The beam's F3 of 1E+12 - 0.1 printed in full on the drawing, so
         // that F1 = F2 - F3 gives 0.1 back.
         WorkedTypedCase{1, {{3, "0.1"}, {4, "1000000000000"}}, "F3 = "},

@@ -362,6 +362,8 @@ INSTANTIATE_TEST_SUITE_P(
         // (1E-06cm in 60000s); its long text pushes the distance's row
         // along rather than printing over it.
         TypedClearCase{4, {{0, "0.000001"}, {1, "60000"}}},
+        // Work done: a force of many figures ends before the vehicle's cab.
+        TypedClearCase{9, {{0, "12345.678"}}}, TypedClearCase{9, {{0, "12345.678"}}, TourSize::Screen1024x768},
         // The displacement graph: a line cut short by the grid's edge keeps
         // its rise and run square, and their labels keep clear of the path,
         // the letters, the axes' texts and the formulas under the graph.
