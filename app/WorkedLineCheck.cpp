@@ -2000,7 +2000,10 @@ QVector<RoundedTypedValue> roundedTypedValues(const QString& where, const QStrin
         shortenings << rounded;
     for (int count = 7; count < worked::significantFigures(figures); ++count) {
         const QString text = SignificantText(value, count);
-        if (text.toDouble() != value && !text.contains(u'E') && !shortenings.contains(text))
+        // A rounding whose last figures are noughts reads as a short number
+        // (1.000000001 to seven figures is 1): no long value's shortening.
+        if (text.toDouble() != value && !text.contains(u'E') && worked::significantFigures(text) >= 7
+            && !shortenings.contains(text))
             shortenings << text;
     }
     if (shortenings.isEmpty())

@@ -668,6 +668,9 @@ TEST(WorkedLineReading, ATypedValuePrintedRoundedIsFound)
          {{QStringLiteral("Change % = (-2.123457)%")}}, 1},
         {"a long value below a tenth cut to eight figures", {QStringLiteral("0.0123456789012"), {}, QStringLiteral("x")},
          {{QStringLiteral("x = 0.012345679")}}, 1},
+        {"a long value whose shortenings read as a short number",
+         {QStringLiteral("1.000000001"), QStringLiteral("R"), QStringLiteral("R")},
+         {{QStringLiteral("R = 1.000000001R"), QStringLiteral("V = 1V\tI = 1A")}}, 0},
         {"a long value printed whole", {QStringLiteral("1234.56789012"), QStringLiteral("cm"), QStringLiteral("Width")},
          {{QStringLiteral("Width = 1234.56789012cm"), QStringLiteral("Area = 1234.5679cm²")}}, 0},
     };
