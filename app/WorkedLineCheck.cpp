@@ -1989,11 +1989,29 @@ QVector<RoundedTypedValue> roundedTypedValues(const QString& where, const QStrin
     figures.remove(u'+').remove(u'-');
     bool isNumber = false;
     const double value = figures.toDouble(&isNumber);
-    const QString rounded = TwoDecimalText(value);
-    if (!isNumber || value < 0.1 || !figures.contains(u'.') || rounded.toDouble() == value)
+    if (!isNumber || value == 0 || !std::isfinite(value))
         return found;
+    // The typed value's shortenings: two decimals (2.66 for 2.655), and for a
+    // long value any count of figures from a single's seven on (1234.56789
+    // for 1234.56789012).
+    QStringList shortenings;
+    const QString rounded = TwoDecimalText(value);
+    if (value >= 0.1 && figures.contains(u'.') && rounded.toDouble() != value)
+        shortenings << rounded;
+    for (int count = 7; count < worked::significantFigures(figures); ++count) {
+        const QString text = SignificantText(value, count);
+        // A rounding whose last figures are noughts reads as a short number
+        // (1.000000001 to seven figures is 1): no long value's shortening.
+        if (text.toDouble() != value && !text.contains(u'E') && worked::significantFigures(text) >= 7
+            && !shortenings.contains(text))
+            shortenings << text;
+    }
+    if (shortenings.isEmpty())
+        return found;
+    QVector<QRegularExpression> shortened;
+    for (const QString& shortening : shortenings)
+        shortened << standaloneNumber(shortening);
     const QRegularExpression full = standaloneNumber(figures);
-    const QRegularExpression shortened = standaloneNumber(rounded);
     const bool printedInFull = std::any_of(pictureTexts.begin(), pictureTexts.end(), [&](const QStringList& lines) {
         return std::any_of(lines.begin(), lines.end(), [&](const QString& line) { return full.match(line).hasMatch(); });
     });
@@ -2001,37 +2019,39 @@ QVector<RoundedTypedValue> roundedTypedValues(const QString& where, const QStrin
     for (qsizetype p = 0; p < pictureTexts.size(); ++p) {
         for (const QString& line : pictureTexts.at(p)) {
             bool rounds = false;
-            for (QRegularExpressionMatchIterator it = shortened.globalMatch(line); it.hasNext() && !rounds;) {
-                const QRegularExpressionMatch match = it.next();
-                qsizetype end = match.capturedEnd();
-                while (end < line.size() && isUnitChar(line.at(end)))
-                    ++end;
-                const QString unit = line.mid(match.capturedEnd(), end - match.capturedEnd());
-                // What the statement holding the number names: its cell up to its first "=".
-                const qsizetype cellStart = line.lastIndexOf(u'\t', match.capturedStart()) + 1;
-                const QString cell = line.mid(cellStart, match.capturedStart() - cellStart);
-                const QStringList statementWords = cell.contains(u'=') ? nameWords(cell.section(u'=', 0, 0)) : QStringList();
-                // A statement of a quantity "of" the button's ("hc of F2", a
-                // component of the force F2) names the words before it.
-                const qsizetype of = statementWords.lastIndexOf(QStringLiteral("of"));
-                const QStringList namedWords = of > 0 && !buttonWords.contains(QStringLiteral("of"))
-                                                   ? statementWords.mid(0, of)
-                                                   : statementWords;
-                // Named as the button names it: its words, the last one last
-                // ("Variable b" for "b"; "Number corrected to 3 significant
-                // figures" is another quantity than "Number").
-                const bool named = !buttonWords.isEmpty() && !namedWords.isEmpty()
-                                   && namedWords.back() == buttonWords.back()
-                                   && std::all_of(buttonWords.begin(), buttonWords.end(),
-                                                  [&](const QString& w) { return namedWords.contains(w); });
-                // The value a statement gives another name ("VR = 2.66V") is
-                // that quantity's, worked from the typed value or not.
-                QString lead = cell;
-                while (!lead.isEmpty() && (lead.back().isSpace() || QStringLiteral("(-£$€").contains(lead.back())))
-                    lead.chop(1);
-                const bool otherStatement = lead.endsWith(u'=') && !statementWords.isEmpty();
-                // An operand in a worked expression often goes without its unit.
-                rounds = named || ((unit == typed.unit || unit.isEmpty()) && !printedInFull && !otherStatement);
+            for (const QRegularExpression& shortening : shortened) {
+                for (QRegularExpressionMatchIterator it = shortening.globalMatch(line); it.hasNext() && !rounds;) {
+                    const QRegularExpressionMatch match = it.next();
+                    qsizetype end = match.capturedEnd();
+                    while (end < line.size() && isUnitChar(line.at(end)))
+                        ++end;
+                    const QString unit = line.mid(match.capturedEnd(), end - match.capturedEnd());
+                    // What the statement holding the number names: its cell up to its first "=".
+                    const qsizetype cellStart = line.lastIndexOf(u'\t', match.capturedStart()) + 1;
+                    const QString cell = line.mid(cellStart, match.capturedStart() - cellStart);
+                    const QStringList statementWords = cell.contains(u'=') ? nameWords(cell.section(u'=', 0, 0)) : QStringList();
+                    // A statement of a quantity "of" the button's ("hc of F2", a
+                    // component of the force F2) names the words before it.
+                    const qsizetype of = statementWords.lastIndexOf(QStringLiteral("of"));
+                    const QStringList namedWords = of > 0 && !buttonWords.contains(QStringLiteral("of"))
+                                                       ? statementWords.mid(0, of)
+                                                       : statementWords;
+                    // Named as the button names it: its words, the last one last
+                    // ("Variable b" for "b"; "Number corrected to 3 significant
+                    // figures" is another quantity than "Number").
+                    const bool named = !buttonWords.isEmpty() && !namedWords.isEmpty()
+                                       && namedWords.back() == buttonWords.back()
+                                       && std::all_of(buttonWords.begin(), buttonWords.end(),
+                                                      [&](const QString& w) { return namedWords.contains(w); });
+                    // The value a statement gives another name ("VR = 2.66V") is
+                    // that quantity's, worked from the typed value or not.
+                    QString lead = cell;
+                    while (!lead.isEmpty() && (lead.back().isSpace() || QStringLiteral("(-£$€").contains(lead.back())))
+                        lead.chop(1);
+                    const bool otherStatement = lead.endsWith(u'=') && !statementWords.isEmpty();
+                    // An operand in a worked expression often goes without its unit.
+                    rounds = named || ((unit == typed.unit || unit.isEmpty()) && !printedInFull && !otherStatement);
+                }
             }
             if (rounds)
                 found.append({where + QStringLiteral(", ") + names.value(p), typed.typed, line});

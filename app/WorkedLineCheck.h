@@ -140,12 +140,13 @@ struct RoundedTypedValue {
     QString line;
 };
 
-// The texts of a window's pictures that print a typed value at two decimals:
-// the rounded value under the name the button gives it, or in the unit its
-// label shows where no text prints the figures typed.  (Where the window
-// prints them, a rounded value in the same unit may be another quantity of
-// that size: a follower's output beside its input.)  Nothing for a value of
-// two decimals at most, or one below a tenth.
+// The texts of a window's pictures that print a typed value at two decimals,
+// or a long one (eight figures or more) at seven figures or more but fewer
+// than typed: the rounded value under the name the button gives it, or in the
+// unit its label shows where no text prints the figures typed.  (Where the
+// window prints them, a rounded value in the same unit may be another
+// quantity of that size: a follower's output beside its input.)  At two
+// decimals nothing for a value of two decimals at most, or one below a tenth.
 QVector<RoundedTypedValue> roundedTypedValues(const QString& where, const QStringList& names,
                                               const QVector<QStringList>& pictureTexts, const TypedFigures& typed);
 

@@ -189,33 +189,59 @@ inline QString operandForShown(double value, double sensitivity, double result, 
     return operandToDecimals(value, sensitivity, -place);
 }
 
+// The digits of a positive decimal typed (its fifteen significant figures,
+// trailing zeros dropped), plain from 1E-04 to below 1E+15 and in exponent
+// form outside, as the display rule writes a number there.
+inline QString typedDecimalDigits(double magnitude)
+{
+    char text[48];
+    const char* const end = std::to_chars(text, text + sizeof text, magnitude, std::chars_format::scientific, 14).ptr;
+    std::string digits;
+    const char* c = text;
+    for (; c != end && *c != 'e'; ++c) {
+        if (*c != '.')
+            digits += *c;
+    }
+    // The exponent after the 'e': a sign, then digits up to the end written.
+    int exponent = 0;
+    if (c != end && c + 1 != end) {
+        const bool negative = c[1] == '-';
+        std::from_chars(c + 2, end, exponent);
+        exponent = negative ? -exponent : exponent;
+    }
+    while (digits.size() > 1 && digits.back() == '0')
+        digits.pop_back();
+    std::string written;
+    if (exponent < -4 || exponent >= 15) {
+        written = digits.substr(0, 1) + (digits.size() > 1 ? "." + digits.substr(1) : std::string());
+        const std::string power = std::to_string(std::abs(exponent));
+        written += (exponent < 0 ? "E-" : "E+") + std::string(power.size() < 2 ? "0" : "") + power;
+    } else if (exponent < 0) {
+        written = "0." + std::string(static_cast<std::size_t>(-exponent - 1), '0') + digits;
+    } else {
+        digits.resize(std::max(digits.size(), static_cast<std::size_t>(exponent + 1)), '0');
+        written = digits.substr(0, static_cast<std::size_t>(exponent + 1));
+        if (digits.size() > static_cast<std::size_t>(exponent + 1))
+            written += "." + digits.substr(static_cast<std::size_t>(exponent + 1));
+    }
+    return QString::fromStdString(written);
+}
+
 // A typed value as a worked step prints it: the plain number where that
-// reads back as the value, else the fewest figures that do (0.1125, not
-// 0.11), so that the step works with the value the student typed.
+// reads back as the value (a typed 4.20 stays "4.20"), else every figure of
+// the decimal typed, up to the fifteen a typed value holds (0.1125, not 0.11;
+// -2.123456789, not -2.12346), so that the step works with the value the
+// student typed.
 inline QString typedNumber(double value)
 {
-    const auto readsBack = [value](const QString& text) {
-        return static_cast<double>(LeadingNumber(QString(text).remove(u'('))) == value;
-    };
-    // Past 2^24 a single's whole number carries binary figures nobody typed
-    // (819100032 for a typed 819100000): the shortest decimal that reads back
-    // is the number typed.
-    if (std::isfinite(value) && std::abs(value) >= 16777216.0 && std::abs(value) < 1e15) {
-        char digits[32];
-        const auto written = std::to_chars(digits, digits + sizeof digits, value, std::chars_format::scientific);
-        const QString whole = QString::number(std::strtod(std::string(digits, written.ptr).c_str(), nullptr), 'f', 0);
-        if (readsBack(whole))
-            return whole;
-    }
     const QString plain = numberText(value);
-    if (!std::isfinite(value) || readsBack(plain))
+    if (!std::isfinite(value))
         return plain;
-    for (int figures = significantFigures(plain) + 1; figures < 9; ++figures) {
-        const QString text = withFigures(value, figures);
-        if (readsBack(text))
-            return text;
-    }
-    return withFigures(value, 9);
+    const double decimal = TypedDecimal(value);
+    if (static_cast<double>(LeadingNumber(QString(plain).remove(u'('))) == decimal)
+        return plain;
+    const QString digits = typedDecimalDigits(std::abs(decimal));
+    return value < 0 ? QStringLiteral("(-") + digits + QLatin1Char(')') : digits;
 }
 
 // The same for results that may have failed: the rule's word in its place.

@@ -662,6 +662,17 @@ TEST(WorkedLineReading, ATypedValuePrintedRoundedIsFound)
          {{QStringLiteral("Variable b = 2.65")}}, 0},
         {"a value below a tenth", {QStringLiteral("0.015"), QStringLiteral("%"), QStringLiteral("Rate")},
          {{QStringLiteral("Rate = 0.02%")}}, 0},
+        {"a long value cut to nine figures", {QStringLiteral("1234.56789012"), QStringLiteral("cm"), QStringLiteral("Width")},
+         {{QStringLiteral("Width = 1234.56789cm")}}, 1},
+        {"a long value cut to a single's seven figures", {QStringLiteral("-2.123456789"), QStringLiteral("%"), QStringLiteral("Change %")},
+         {{QStringLiteral("Change % = (-2.123457)%")}}, 1},
+        {"a long value below a tenth cut to eight figures", {QStringLiteral("0.0123456789012"), {}, QStringLiteral("x")},
+         {{QStringLiteral("x = 0.012345679")}}, 1},
+        {"a long value whose shortenings read as a short number",
+         {QStringLiteral("1.000000001"), QStringLiteral("R"), QStringLiteral("R")},
+         {{QStringLiteral("R = 1.000000001R"), QStringLiteral("V = 1V\tI = 1A")}}, 0},
+        {"a long value printed whole", {QStringLiteral("1234.56789012"), QStringLiteral("cm"), QStringLiteral("Width")},
+         {{QStringLiteral("Width = 1234.56789012cm"), QStringLiteral("Area = 1234.5679cm²")}}, 0},
     };
     for (const auto& c : cases) {
         QStringList names;

@@ -455,9 +455,45 @@ TEST(WorkedDisplayText, OnlyASingleStandsForTheHalfBesideIt)
 // with; one the formatter already shows in full is left as it prints.
 TEST(WorkedTypedText, KeepsTheTypedFigures)
 {
-    const std::pair<double, const char*> cases[] = {{100.2, "1.002m"}, {760, "7.60m"}, {56, "56cm"}};
+    const std::pair<double, const char*> cases[] = {{100.2, "1.002m"},
+                                                    {760, "7.60m"},
+                                                    {56, "56cm"},
+                                                    {123456.789012, "1.23456789012km"},
+                                                    {-2.123456789, "(-2.123456789)cm"},
+                                                    {0.123456789012345, "0.123456789012345cm"}};
     for (const auto& [centimetres, text] : cases)
         EXPECT_EQ(worked::typedText(centimetres, lengthText).toStdString(), text) << centimetres;
+}
+
+// A typed value of up to the fifteen figures the entry holds prints every
+// figure, plain or through a unit, and a step works with all of them.
+TEST(WorkedTypedText, KeepsUpToFifteenTypedFigures)
+{
+    const struct {
+        double value;
+        const char* plain;
+        const char* current;
+        int lastPlace;
+    } cases[] = {
+        {-2.123456789, "(-2.123456789)", "-2.123456789A", -9},
+        {1234.56789012, "1234.56789012", "1234.56789012A", -8},
+        {1.23456789012345, "1.23456789012345", "1.23456789012345A", -14},
+        {0.00123456789012, "0.00123456789012", "1.23456789012mA", -14},
+        {0.0009878001, "0.0009878001", "987.8001µA", -10},
+        {1.23456789012e-9, "1.23456789012E-09", "0.00123456789012µA", -20},
+        {123456789012.345, "123456789012.345", "123456789012.345A", -3},
+        {1.23456789012e-7, "1.23456789012E-07", "0.123456789012µA", -18},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(worked::typedText(c.value, numberText).toStdString(), c.plain) << c.value;
+        EXPECT_EQ(worked::typedText(c.value, currentText).toStdString(), c.current) << c.value;
+        EXPECT_EQ(worked::typedLastPlace(c.value), c.lastPlace) << c.value;
+        EXPECT_EQ(worked::typedValue(c.value), c.value) << c.value;
+    }
+    // A product of typed values prints its typed operands whole.
+    const worked::StepTexts texts = worked::step({{-2.123456789, numberText, true}, 3.0},
+                                                 [](const double* v) { return v[0] * v[1]; }, -6.370370367, numberText);
+    EXPECT_EQ(texts.operands.front().toStdString(), "(-2.123456789)");
 }
 
 // A typed value's last place is that of the figures a step prints it with,

@@ -40,6 +40,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdint>
 #include <cstdlib>
 #include <functional>
 #include <optional>
@@ -53,8 +54,9 @@ struct PropertySettings {
     // The main window's size, as the tour's sizes are named; the fixture's
     // own size when unset.
     std::optional<TourSize> size;
-    // The most significant figures an ordinary typed value has (one to
-    // eight); a long value has up to eight whatever this says.
+    // The most significant figures an ordinary typed value has (one to the
+    // fifteen a typed value holds); a long value has up to eight, or up to
+    // this where it is more.
     int figures = 4;
 };
 
@@ -81,7 +83,7 @@ inline const PropertySettings& propertySettings()
             read.cases = std::max(1, std::atoi(cases));
         read.size = tourSizeNamed(std::getenv("TUTOR_PROPERTY_SIZE"));
         if (const char* figures = std::getenv("TUTOR_PROPERTY_FIGURES"); figures && *figures)
-            read.figures = std::clamp(std::atoi(figures), 1, 8);
+            read.figures = std::clamp(std::atoi(figures), 1, 15);
         std::printf("typed mixes: seed %llu, %d cases per sub-topic or calculator option, %s, values of up to %d "
                     "figures (TUTOR_PROPERTY_SEED, TUTOR_PROPERTY_CASES, TUTOR_PROPERTY_SIZE, TUTOR_PROPERTY_FIGURES)\n",
                     static_cast<unsigned long long>(read.seed), read.cases,
@@ -119,7 +121,8 @@ inline QString thirdDecimalFive(double shown)
 
 // A value a student types about `shown`: one to four significant figures
 // (up to TUTOR_PROPERTY_FIGURES), from a hundredth to a hundred times it;
-// now and then five to eight figures, past the seven a single holds (most
+// now and then five to eight figures (or up to TUTOR_PROPERTY_FIGURES where
+// that is more), past the seven a single holds (most
 // values stay short, so that other faults still show); now and then one of
 // three decimals ending in 5, more figures than two decimals show; now and
 // then the range's ends, typed as 0 and as a number too large for any range.
@@ -144,8 +147,15 @@ inline rc::Gen<TypedEntry> typedEntry(int button, double shown)
             return entry;
         }
         const bool longValue = kind == 2 || kind == 3;
-        const int figures = longValue ? *rc::gen::inRange(5, 9) : *rc::gen::inRange(1, propertySettings().figures + 1);
-        const int mantissa = *rc::gen::inRange(static_cast<int>(std::pow(10, figures - 1)), static_cast<int>(std::pow(10, figures)));
+        const int most = propertySettings().figures;
+        const int figures = longValue ? *rc::gen::inRange(5, std::max(8, most) + 1) : *rc::gen::inRange(1, most + 1);
+        const auto power = [](int n) {
+            int64_t p = 1;
+            for (int k = 0; k < n; ++k)
+                p *= 10;
+            return p;
+        };
+        const int64_t mantissa = *rc::gen::inRange(power(figures - 1), power(figures));
         const double base = shown == 0 ? 1 : std::abs(shown);
         const int decade = static_cast<int>(std::floor(std::log10(base))) + *rc::gen::inRange(-2, 3);
         const double value = mantissa * std::pow(10.0, decade - figures + 1);

@@ -50,7 +50,7 @@ inline QString typedText(double value, int figures = 4)
     if (value == 0 || !std::isfinite(value))
         return QStringLiteral("0");
     const int magnitude = static_cast<int>(std::floor(std::log10(std::abs(value))));
-    const int decimals = std::clamp(figures - 1 - magnitude, 0, 15);
+    const int decimals = std::clamp(figures - 1 - magnitude, 0, 24);
     QString text = QString::number(value, 'f', decimals);
     if (text.contains(QLatin1Char('.'))) {
         while (text.endsWith(QLatin1Char('0')))

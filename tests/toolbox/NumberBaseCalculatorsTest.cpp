@@ -250,8 +250,9 @@ TEST_F(TB_DecimaltoBCDTest, LongResultsAreShownWhole)
                                                                       << fault.detail.toStdString();
     }
     EXPECT_EQ(result(0).size(), 100) << "1E+30 has a hundred binary digits";
+    // The label shows every figure typed, the number converted.
     enter(0, QStringLiteral("123456789.123"));
-    EXPECT_EQ(inputLabel(0), QStringLiteral("123456789.12"));
+    EXPECT_EQ(inputLabel(0), QStringLiteral("123456789.123"));
     EXPECT_EQ(window->DecimalValue, 123456789.123);
     // Beyond 1E+30 the digits would not fit: the entry is limited to it.
     enter(0, largest + QStringLiteral("0"));

@@ -163,13 +163,18 @@ void BasicElectronics::DrawCircuitVoltages()
     label(385, 175, QStringLiteral("-"), DarkMagenta, true, 10);
 
     label(320, 250, QStringLiteral("Lamp resistance = ") + resistanceText(LampResistance), Blue, true);
-    label(500, 10, QStringLiteral("V = ") + typedText(v, voltageText), DarkRed, true);
     label(210, 155, typedText(v, voltageText), DarkRed, false);
 
-    label(500, 30, QStringLiteral("R1 = ") + typedText(r1, resistanceText), DarkGreen, true);
-    label(500, 50, QStringLiteral("VR1 = ") + voltageText(vr1), Red, true);
-    label(500, 70, QStringLiteral("V Lamp = ") + voltageText(vLamp), DarkMagenta, true);
-    label(500, 90, QStringLiteral("I = ") + currentText(i), DarkBlue, true);
+    // The values' column keeps its place and prints smaller where a value
+    // typed with many figures would run past the picture's edge.
+    const QStringList values{QStringLiteral("V = ") + typedText(v, voltageText),
+                             QStringLiteral("R1 = ") + typedText(r1, resistanceText),
+                             QStringLiteral("VR1 = ") + voltageText(vr1),
+                             QStringLiteral("V Lamp = ") + voltageText(vLamp), QStringLiteral("I = ") + currentText(i)};
+    const int16_t valueSize = FitSizeCode(500, values, TextSize, true, 6);
+    const int32_t valueColours[] = {DarkRed, DarkGreen, Red, DarkMagenta, DarkBlue};
+    for (int row = 0; row < 5; ++row)
+        label(500, static_cast<int16_t>(10 + 20 * row), values[row], valueColours[row], true, valueSize);
 
     int16_t end = -1;
     PrintFraction(-20, 255, 8, QStringLiteral("I"), DarkBlue, -1, QStringLiteral("Battery Voltage"),

@@ -11,6 +11,7 @@
 #include "library/PhasorDiagrams.h"
 #include "library/Primitives.h"
 #include "library/SingleSteps.h"
+#include "library/TextFitting.h"
 #include "library/TextPrinting.h"
 #include "library/UnitText.h"
 #include "library/Waveforms.h"
@@ -92,8 +93,40 @@ void writeGraphStrip(const QString& caption, std::initializer_list<StripText> te
     TextScaleY = 1;
     TextOffsetX = 0;
     TextSizeIncrease = 0;
-    for (const StripText& text : texts)
-        label(text.x, text.y, text.text, text.colour);
+    // The texts of one row keep their order and a gap: a long value pushes
+    // the ones after it along, and the row prints smaller where it would
+    // not fit the strip's width otherwise.
+    std::vector<StripText> placed(texts);
+    std::vector<int16_t> sizes(placed.size(), TextSize);
+    for (std::size_t first = 0; first < placed.size(); ++first) {
+        std::vector<std::size_t> row;
+        for (std::size_t k = 0; k < placed.size(); ++k) {
+            if (placed[k].y == placed[first].y)
+                row.push_back(k);
+        }
+        if (row.front() != first)
+            continue; // the row was placed with its first text
+        std::sort(row.begin(), row.end(), [&](std::size_t a, std::size_t b) { return placed[a].x < placed[b].x; });
+        for (int16_t size = TextSize; size >= 6; --size) {
+            QVector<int16_t> wanted;
+            QVector<int16_t> widths;
+            for (const std::size_t k : row) {
+                wanted << placed[k].x;
+                widths << WidestText({placed[k].text}, size, false);
+            }
+            const auto columns = FitColumns(wanted, widths, 10, 2, PictureRightEdge());
+            if (columns || size == 6) {
+                for (std::size_t k = 0; k < row.size(); ++k) {
+                    sizes[row[k]] = size;
+                    if (columns)
+                        placed[row[k]].x = columns->at(static_cast<qsizetype>(k));
+                }
+                break;
+            }
+        }
+    }
+    for (std::size_t k = 0; k < placed.size(); ++k)
+        label(placed[k].x, placed[k].y, placed[k].text, placed[k].colour, false, sizes[k]);
     TextSizeIncrease = zoom;
     CurrentPicture = picture;
     TextOffsetX = offsetX;

@@ -308,9 +308,6 @@ void CurvesAngleConversion::DrawCombinedSineCurves()
     DrawLine(3, 185, 130, 0, 0, 75, DarkGrey);
     DrawLine(3, 230, 130, 0, 0, 75, DarkGrey);
 
-    label(350, 20, QStringLiteral("Sine Curve A. Amplitude = ") + typedCentimetres(AmplitudeA), Red, true);
-    label(350, 40, QStringLiteral("Sine Curve B. Amplitude = ") + typedCentimetres(AmplitudeB), DarkMagenta, true);
-    label(350, 60, QStringLiteral("Angle between A and B = ") + typedtext::angle(PhaseDifference), DarkCyan, true);
     const Combined sum = combine(AmplitudeA, AmplitudeB, PhaseDifference);
     // Each row is worked from the true values: the instantaneous amplitudes
     // to two decimals (the display rule's exponent form from 1E+15 on), the
@@ -334,8 +331,19 @@ void CurvesAngleConversion::DrawCombinedSineCurves()
                    atan2Degrees(sum.a, sum.b), angleText);
     const QString amplitude = resultText(singleResult(sum.amplitude), lengthText);
     const QString& angle = angleRow.result;
-    label(350, 80, QStringLiteral("Resultant Amplitude = ") + amplitude, DarkGreen, true);
-    label(350, 100, QStringLiteral("Resultant angle. = ") + angle, Blue, true);
+    // The values' column moves left, clear of the grid, and prints smaller
+    // where a value typed with many figures would run past the picture.
+    const QStringList values{QStringLiteral("Sine Curve A. Amplitude = ") + typedCentimetres(AmplitudeA),
+                             QStringLiteral("Sine Curve B. Amplitude = ") + typedCentimetres(AmplitudeB),
+                             QStringLiteral("Angle between A and B = ") + typedtext::angle(PhaseDifference),
+                             QStringLiteral("Resultant Amplitude = ") + amplitude,
+                             QStringLiteral("Resultant angle. = ") + angle};
+    constexpr int16_t ClearOfTheGrid = 290;
+    const auto column = std::max<int16_t>(ClearOfTheGrid, FitRightEdge(350, WidestText(values, 8, true)));
+    const int16_t size = FitSizeCode(column, values, 8, true, 6);
+    const int32_t colours[] = {Red, DarkMagenta, DarkCyan, DarkGreen, Blue};
+    for (int row = 0; row < 5; ++row)
+        label(column, static_cast<int16_t>(20 + 20 * row), values[row], colours[row], true, size);
 
     // The two peaks drawn add up to 80 units.  B lags A by the difference
     // and the resultant lags A by its own angle behind A.

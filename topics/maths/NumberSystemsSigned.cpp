@@ -310,8 +310,8 @@ void NumberSystems::DrawFurtherMultiplication()
             label(x, static_cast<int16_t>(235 + 15 * row), check[row], Black, false, size);
     }
 
-    label(20, 50, QStringLiteral("Value a. = ") + full(a), Red, true, 10);
-    label(20, 75, QStringLiteral("Value b. = ") + full(b), DarkBlue, true, 10);
+    label(20, 50, QStringLiteral("Value a. = ") + typedtext::decimalPlaces(a), Red, true, 10);
+    label(20, 75, QStringLiteral("Value b. = ") + typedtext::decimalPlaces(b), DarkBlue, true, 10);
     struct SignRow {
         int y;
         int32_t colour;
@@ -329,7 +329,7 @@ void NumberSystems::DrawFurtherMultiplication()
         const StepTexts product =
             row.r ? step({typed(row.p, fullText), typed(row.q, fullText)}, [](const double* v) { return v[0] * v[1]; },
                          TypedDecimal(row.p) * TypedDecimal(row.q), fullText)
-                  : StepTexts::failed({full(row.p), full(row.q)}, fullResult(row.r));
+                  : StepTexts::failed({typedtext::decimalPlaces(row.p), typedtext::decimalPlaces(row.q)}, fullResult(row.r));
         label(200, row.y, product.operands[0] + QStringLiteral(" ") + Times + QStringLiteral(" ") + product.operands[1]
                               + QStringLiteral(" = ") + product.result, row.colour, true, 10);
     }
@@ -366,8 +366,8 @@ void NumberSystems::DrawFurtherDivision()
         markup(420, 295, QStringLiteral("to make numerator a whole number."), Black);
     }
 
-    label(20, 40, QStringLiteral("Value a = ") + full(a), DarkMagenta, true);
-    label(20, 80, QStringLiteral("Value b = ") + full(b), Red, true);
+    label(20, 40, QStringLiteral("Value a = ") + typedtext::decimalPlaces(a), DarkMagenta, true);
+    label(20, 80, QStringLiteral("Value b = ") + typedtext::decimalPlaces(b), Red, true);
     if (b == 0) {
         label(140, 150, QStringLiteral("Dividing by zero has resulted in an error."), Black, true, 10);
         return;
@@ -388,8 +388,8 @@ void NumberSystems::DrawFurtherDivision()
     // The four rows at the largest size down to 6 at which the widest, of
     // values of many figures, ends inside the picture.
     const auto rowWidth = [](const SignRow& row, int16_t size) {
-        const QString p = full(row.p);
-        const QString q = full(row.q);
+        const QString p = typedtext::decimalPlaces(row.p);
+        const QString q = typedtext::decimalPlaces(row.q);
         const QString r = fullResult(row.r);
         const auto width = [size](const QString& text) { return MarkupWidth(text, size, true).value_or(0); };
         return width(p + QStringLiteral(" ") + Divide) + 5 + width(q + QStringLiteral(" = ") + r) + 10
@@ -405,8 +405,8 @@ void NumberSystems::DrawFurtherDivision()
             break;
     }
     for (const SignRow& row : rows) {
-        const QString p = full(row.p);
-        const QString q = full(row.q);
+        const QString p = typedtext::decimalPlaces(row.p);
+        const QString q = typedtext::decimalPlaces(row.q);
         const QString r = fullResult(row.r);
         int16_t x = label(140, row.y, p + QStringLiteral(" ") + Divide, row.colour, true, rowSize);
         x = label(x + 5, row.y, q + QStringLiteral(" = ") + r, row.colour, true, rowSize);
@@ -418,12 +418,13 @@ void NumberSystems::DrawFurtherDivision()
     // beside it allows, then printed smaller.
     // The check multiplies the quotient, with the figures it needs, back to
     // a as typed (0.0019333952 x 51.723 = 0.1000014; the answer's 0.0019334
-    // gives 0.1000012).
+    // gives 0.1000012), every decimal typed (0.100000005, not 0.10000001).
     const Format fullText = [](double v) { return full(v); };
+    const Format typedA = [a](double v) { return v == TypedDecimal(a) ? typedtext::decimalPlaces(a) : full(v); };
     const StepTexts back =
         quotient ? step({Operand(*quotient, fullText), typed(b, fullText)},
-                        [](const double* v) { return v[0] * v[1]; }, TypedDecimal(a), fullText)
-                 : StepTexts::failed({fullResult(quotient), full(b)}, full(a));
+                        [](const double* v) { return v[0] * v[1]; }, TypedDecimal(a), typedA)
+                 : StepTexts::failed({fullResult(quotient), typedtext::decimalPlaces(b)}, typedtext::decimalPlaces(a));
     const QString check = QStringLiteral("Check   ") + back.operands[0] + QStringLiteral(" ") + Times
                           + QStringLiteral(" ") + back.operands[1] + QStringLiteral(" = ") + back.result;
     const auto checkX = std::max<int16_t>(static_cast<int16_t>(answerEnd + 15), FitRightEdge(450, WidestText({check}, 8, false)));
@@ -438,7 +439,7 @@ void NumberSystems::DrawFurtherDivision()
         const double left = whole ? whole->left : static_cast<double>((q1 - times) * b);
         const QString timesText =
             std::fabs(times) < 1e15 ? plain(static_cast<int64_t>(times)) : SignedShortText(static_cast<double>(times));
-        label(55, 170, QStringLiteral("Put another way, ") + full(b) + QStringLiteral(" can be divided into ") + full(a)
+        label(55, 170, QStringLiteral("Put another way, ") + typedtext::decimalPlaces(b) + QStringLiteral(" can be divided into ") + typedtext::decimalPlaces(a)
                            + QStringLiteral("   '") + timesText
                            + QStringLiteral("'   times leaving a remainder of   '") + FormatNumber(left, 0)
                            + QStringLiteral("'."), Black);

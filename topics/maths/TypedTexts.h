@@ -25,21 +25,15 @@ inline QString length(double value) { return worked::typedText(value, lengthText
 // An angle in degrees: 15.125°.
 inline QString angle(double value) { return worked::typedText(value, angleDegreesText); }
 // A decimal in the "0.0#######" pattern (14.0625, 16.5, 3), with every place
-// typed where there are more than the pattern's eight (0.123456789).
+// typed where there are more than the pattern's eight (0.123456789, and the
+// fifteen figures of 0.123456789012345).
 inline QString decimalPlaces(double value)
 {
-    if (value < 0)
-        return QStringLiteral("(-") + decimalPlaces(-value) + QStringLiteral(")");
-    QString text;
-    FormatDecimal(value, text, 0);
-    const QString typed = ShortText(value);
-    const auto places = [](const QString& t) {
-        const qsizetype point = t.indexOf(u'.');
-        return point < 0 ? qsizetype(0) : t.size() - point - 1;
-    };
-    if (!typed.contains(u'E') && places(typed) > places(text))
-        return typed;
-    return text;
+    return worked::typedText(value, [](double v) {
+        QString text;
+        FormatDecimal(v, text, 0);
+        return text;
+    });
 }
 
 } // namespace typedtext

@@ -1144,3 +1144,14 @@ INSTANTIATE_TEST_SUITE_P(
                       EnteredFitCase{"ThreePhase", 6, {{0, "10.1"}}, "Vyr = "},
                       EnteredFitCase{"ThreePhase", 6, {{0, "1"}, {1, "1.01"}}, "R1 = "},
                       EnteredFitCase{"ComplexNumbers", 7, {{2, "1309"}, {3, "-1309"}}, "Rectangular form"}));
+
+// Values typed with many figures, as the entry keeps them: a column of values
+// prints smaller, and a row of the graph window's strip moves its texts
+// along, where every figure typed would run off the picture or into the
+// next text.
+INSTANTIATE_TEST_SUITE_P(
+    LongTypedValues, EnteredValuesFitTest,
+    ::testing::Values(EnteredFitCase{"BasicElectronics", 0, {{0, "0.0100000000001"}}, "V = "},
+                      EnteredFitCase{"BasicElectronics", 0, {{0, "0.0123456789012345"}}, "V = "},
+                      EnteredFitCase{"RCLparallel", 2, {{0, "0.000100000000001"}}, "IC = |IR = "},
+                      EnteredFitCase{"RCLparallel", 2, {{0, "0.000123456789012345"}}, "IC = |IR = "}));

@@ -47,6 +47,9 @@ TEST_F(SineFit, CombinedMarksClearOfTheCurves)
     const QList<QPair<int, QString>> cases[] = {
         {{0, "8.796"}, {2, "90"}, {1, "7.1"}}, {{0, "3"}, {2, "80"}, {1, "9"}}, {{0, "10"}, {2, "60"}, {1, "2"}},
         {{0, "0.5"}, {2, "30"}, {1, "10"}},
+        // Amplitudes typed with many figures: the values' column prints
+        // smaller, inside the picture.
+        {{0, "0.0100000000001"}, {2, "30"}, {1, "10"}}, {{0, "1.23456789012345"}, {2, "30.1234567890123"}, {1, "10"}},
     };
     for (const auto& entries : cases) {
         const QStringList found = findingsAfter(1, entries);

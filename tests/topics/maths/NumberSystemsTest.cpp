@@ -274,6 +274,33 @@ TEST_F(NumberSystemsTest, TheRemainderMultipliesBackToTheDividend)
     }
 }
 
+// A typed value of more decimals than the pattern's eight keeps every one
+// on the picture, beside the values and in the rows that work with it.
+TEST_F(NumberSystemsTest, FurtherMultiplicationAndDivisionPrintEveryDecimalTyped)
+{
+    const struct {
+        int subTopic;
+        double a, b;
+        const char* shown;
+        const char* rounded;
+    } cases[] = {
+        {7, 0.100000005, 2, "Value a. = 0.100000005", "0.10000001"},
+        {7, 1.23456789012345, 2, "Value a. = 1.23456789012345", "1.23456789 "},
+        {8, 0.100000005, 2, "Value a = 0.100000005", "0.10000001"},
+        {8, 0.100000005, 2, "Check   0.0500000025 × 2 = 0.100000005", "0.10000001"},
+        {8, 4, 0.123456789012, "0.123456789012 = ", "0.12345679 "},
+    };
+    for (const auto& c : cases) {
+        ASSERT_NE(open(c.subTopic), nullptr);
+        window->ValueA = c.a;
+        window->ValueB = c.b;
+        window->results();
+        const QString drawn = drawing();
+        EXPECT_TRUE(drawn.contains(QString::fromUtf8(c.shown))) << c.a << " " << c.b << "\n" << drawn.toStdString();
+        EXPECT_FALSE(drawn.contains(QString::fromUtf8(c.rounded))) << c.a << " " << c.b << "\n" << drawn.toStdString();
+    }
+}
+
 // A tiny divisor gives a quotient beyond single precision: the window says
 // so in its place rather than showing a number it cannot hold.
 TEST_F(NumberSystemsTest, AQuotientBeyondSinglePrecisionIsOutOfRange)

@@ -152,6 +152,11 @@ INSTANTIATE_TEST_SUITE_P(
         EntryCase{.subTopic = 3, .button = 0, .typed = "3.3", .label = "3.30", .drawn = {"Amount. = 3.3"}},
         EntryCase{.subTopic = 3, .button = 1, .typed = "-0.123456789", .label = "(-0.123456789)%",
                   .drawn = {"Percentage Change. = (-0.123456789)%"}},
+        // Up to the fifteen figures the entry holds.
+        EntryCase{.subTopic = 3, .button = 1, .typed = "-2.123456789", .label = "(-2.123456789)%",
+                  .drawn = {"Percentage Change. = (-2.123456789)%"}},
+        EntryCase{.subTopic = 3, .button = 0, .typed = "1234.56789012345", .label = "1234.56789012345",
+                  .drawn = {"Amount. = 1234.56789012345"}},
         EntryCase{.subTopic = 3, .button = 0, .typed = "123456", .label = "123456",
                   .drawn = {"=  123456 + 18.5184 = 123474.5184"}, .typedFirst = {{1, "0.015"}}},
         EntryCase{.subTopic = 8, .button = 2, .typed = "0.855", .label = "0.855"},
