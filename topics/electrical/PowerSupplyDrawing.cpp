@@ -520,19 +520,25 @@ void PowerSupply::DrawZenerCharacteristics()
         label(x, 123, QStringLiteral("Voltage"), DarkGrey);
     }
 
-    const QString zener = voltageText(CurveZenerVoltage);
+    // The typed zener voltage with every figure typed (1.005V, not 1.01V).
+    const QString zener = worked::typedText(CurveZenerVoltage, voltageText);
     DrawZenerDiode(100, 50, QStringLiteral("1"), DarkRed, zener);
     label(55, 110, QStringLiteral("Zener Diode Symbol."), Black);
 
     DrawCommands(25, 165, QStringLiteral("c0 r75 bd60 nr50 bd50 r50 l125"));
     DrawVerticalDimension(25, 275, 47, DarkYellow, 0, QStringLiteral("Vin = 12V"), -1, 0);
-    DrawVerticalDimension(150, 275, 17, DarkCyan, 0, QStringLiteral("Vsub(Reverse)"), -1, 0);
+    // The reverse voltage's dimension stands right of the zener's value,
+    // which ends before it, a size or more smaller where a long typed
+    // voltage would run into its line.
+    constexpr int16_t ReverseX = 160;
+    DrawVerticalDimension(ReverseX, 275, 17, DarkCyan, 0, QStringLiteral("Vsub(Reverse)"), -1, 0);
     DrawSmallDot(100, 225, Black);
     DrawSmallDot(100, 275, Black);
-    label(135, 212, QStringLiteral("+"), Black, true);
-    label(135, 262, QStringLiteral("-"), Black, true);
+    label(ReverseX - 15, 212, QStringLiteral("+"), Black, true);
+    label(ReverseX - 15, 262, QStringLiteral("-"), Black, true);
     DrawResistorVertical(100, 165, QStringLiteral("1"), DarkGreen, 1000);
-    DrawZenerDiode(100, 220, QStringLiteral("1"), DarkRed, zener);
+    DrawZenerDiode(100, 220, QStringLiteral("1"), DarkRed, QString());
+    PrintText(115, 248, zener, DarkRed, FitSizeBefore(115, {zener}, ReverseX - 3, 8, false, 4), int16_t(0));
     label(25, 280, QStringLiteral("Typical circuit arrangement."), Black);
     markup(25, 300, QStringLiteral("Volts drop across R1 = Vin - Vsub(Reverse)"), DarkGreen);
 
@@ -561,7 +567,7 @@ void PowerSupply::DrawZenerRegulator()
     DrawResistorVertical(250, 93, QStringLiteral("1"), DarkGreen, worked::typedText(RegulatorSeriesResistance, resistanceText));
     label(400, 70, QStringLiteral("R1 = ") + worked::typedText(RegulatorSeriesResistance, resistanceText), DarkGreen, true);
 
-    const QString zener = voltageText(ZenerVoltage);
+    const QString zener = worked::typedText(ZenerVoltage, voltageText);
     label(400, 90, QStringLiteral("Zener Voltage = ") + zener, DarkRed, true);
     DrawZenerDiode(250, 147, QStringLiteral("1"), DarkRed, zener);
     DrawVerticalDimension(333, 198, 18, DarkRed, 0, zener, -1, 0);
@@ -617,7 +623,7 @@ void PowerSupply::DrawZenerSeriesResistor()
     label(400, 60, QStringLiteral("Load Current = ") + loadCurrent, DarkRed, true);
     label(335, 150, QStringLiteral("IL = ") + loadCurrent, DarkRed);
     const QString zenerCurrent = worked::typedText(ZenerCurrent, currentText);
-    label(260, 150, currentText(ZenerCurrent), Blue);
+    label(260, 150, zenerCurrent, Blue);
     label(400, 80, QStringLiteral("Zener Current = ") + zenerCurrent, Blue, true);
 
     // With no current at all the series resistor cannot be worked out.

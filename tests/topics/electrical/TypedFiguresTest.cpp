@@ -95,6 +95,12 @@ INSTANTIATE_TEST_SUITE_P(Windows, ElectricalTypedFiguresTest,
                                            TypedFiguresCase{"PowerSupply", 5, 2, "1.005"},
                                            TypedFiguresCase{"PowerSupply", 6, 3, "1000.005"},
                                            TypedFiguresCase{"PowerSupply", 7, 2, "10.005"},
+                                           // The zener's voltage on the curve's symbols, the
+                                           // regulator's value row, symbol and dimension, and
+                                           // the zener current beside its arrow.
+                                           TypedFiguresCase{"PowerSupply", 2, 0, "1.005"},
+                                           TypedFiguresCase{"PowerSupply", 3, 2, "1.005"},
+                                           TypedFiguresCase{"PowerSupply", 4, 3, "1.005", {{2, "2"}}},
                                            TypedFiguresCase{"ThreePhase", 6, 1, "1.005"},
                                            TypedFiguresCase{"ComplexNumbers", 0, 0, "1.005"},
                                            TypedFiguresCase{"ComplexNumbers", 0, 1, "10.005"},
