@@ -87,6 +87,16 @@ int16_t valueEndBefore(int loadX)
 // the symbol where the text, by its measured width, ends before `endBefore`
 // (the next figure's left edge); else at `otherwise`, from its left edge or,
 // with `rightAligned`, ending there.
+// A zener diode with its voltage in the symbol's place, a size or more
+// smaller where it would run past `endBefore` (the next figure's edge).
+void zenerWithVoltageBefore(int x, int y, int32_t colour, const QString& voltage, int endBefore)
+{
+    DrawZenerDiode(x, y, QStringLiteral("1"), colour, QString());
+    PrintText(x + 15, y + 28, voltage, colour,
+              FitSizeBefore(static_cast<int16_t>(x + 15), {voltage}, static_cast<int16_t>(endBefore), 8, false, 4),
+              int16_t(0));
+}
+
 void zenerWithVoltage(int x, int y, int32_t colour, const QString& voltage, int endBefore, QPoint otherwise,
                       bool rightAligned)
 {
@@ -537,8 +547,7 @@ void PowerSupply::DrawZenerCharacteristics()
     label(ReverseX - 15, 212, QStringLiteral("+"), Black, true);
     label(ReverseX - 15, 262, QStringLiteral("-"), Black, true);
     DrawResistorVertical(100, 165, QStringLiteral("1"), DarkGreen, 1000);
-    DrawZenerDiode(100, 220, QStringLiteral("1"), DarkRed, QString());
-    PrintText(115, 248, zener, DarkRed, FitSizeBefore(115, {zener}, ReverseX - 3, 8, false, 4), int16_t(0));
+    zenerWithVoltageBefore(100, 220, DarkRed, zener, ReverseX - 3);
     label(25, 280, QStringLiteral("Typical circuit arrangement."), Black);
     markup(25, 300, QStringLiteral("Volts drop across R1 = Vin - Vsub(Reverse)"), DarkGreen);
 
@@ -569,8 +578,10 @@ void PowerSupply::DrawZenerRegulator()
 
     const QString zener = worked::typedText(ZenerVoltage, voltageText);
     label(400, 90, QStringLiteral("Zener Voltage = ") + zener, DarkRed, true);
-    DrawZenerDiode(250, 147, QStringLiteral("1"), DarkRed, zener);
-    DrawVerticalDimension(333, 198, 18, DarkRed, 0, zener, -1, 0);
+    // The zener's value ends before the dimension of its voltage.
+    constexpr int ZenerDimensionX = 333;
+    zenerWithVoltageBefore(250, 147, DarkRed, zener, ZenerDimensionX - 3);
+    DrawVerticalDimension(ZenerDimensionX, 198, 18, DarkRed, 0, zener, -1, 0);
 
     const WorkedResult drop = singleResult(static_cast<double>(InputVoltage) - ZenerVoltage);
     label(400, 110, QStringLiteral("R1 voltage drop = ") + resultText(drop, voltageText), DarkGreen, true);

@@ -639,7 +639,12 @@ INSTANTIATE_TEST_SUITE_P(
                       EnteredFitCase{"PowerSupply", 4, {{1, "0.0623"}}, "crossed"},
                       EnteredFitCase{"PowerSupply", 6, {{0, "3"}, {1, "0.47"}}, "crossed"},
                       EnteredFitCase{"PowerSupply", 6, {{1, "27.5"}}, "crossed"},
-                      EnteredFitCase{"PowerSupply", 6, {{1, "0.511"}}, "outside"}));
+                      EnteredFitCase{"PowerSupply", 6, {{1, "0.511"}}, "outside"},
+                      // A long typed zener voltage ends before the
+                      // dimension beside the symbol: the curve's reverse
+                      // voltage, the regulator's zener voltage.
+                      EnteredFitCase{"PowerSupply", 2, {{0, "7.1234567"}}, "overlap"},
+                      EnteredFitCase{"PowerSupply", 3, {{0, "1"}, {2, "0.0100001"}}, "crossed"}));
 
 // The charging capacitor's voltage stands right of a long capacitance.
 INSTANTIATE_TEST_SUITE_P(
