@@ -33,7 +33,10 @@ INSTANTIATE_TEST_SUITE_P(Windows, ElectricalTypedFiguresTest,
                                            TypedFiguresCase{"BasicElectronics", 0, 0, "1.005"},
                                            TypedFiguresCase{"BasicElectronics", 3, 1, "10.005"},
                                            TypedFiguresCase{"BipolarTransistors", 9, 1, "10000.005"},
-                                           TypedFiguresCase{"BipolarTransistors", 9, 3, "10000.005", {{0, "1"}}},
+                                           // Rc's label on the output's resistor as typed; the
+                                           // reactance worked back from Cout comes out at its size.
+                                           TypedFiguresCase{"BipolarTransistors", 9, 3, "10000.005", {{0, "1"}}, {"= 10k"}},
+                                           TypedFiguresCase{"BipolarTransistors", 9, 4, "1000.005"},
                                            TypedFiguresCase{"BipolarTransistors", 3, 1, "10.005"},
                                            TypedFiguresCase{"BipolarTransistors", 8, 1, "10.005"},
                                            TypedFiguresCase{"BipolarTransistors", 0, 1, "100.005"},
@@ -93,7 +96,9 @@ INSTANTIATE_TEST_SUITE_P(Windows, ElectricalTypedFiguresTest,
                                            TypedFiguresCase{"PowerSupply", 3, 1, "10.005"},
                                            TypedFiguresCase{"PowerSupply", 4, 2, "1.005"},
                                            TypedFiguresCase{"PowerSupply", 5, 2, "1.005"},
-                                           TypedFiguresCase{"PowerSupply", 6, 3, "1000.005"},
+                                           // R1, the minimum load and the average load
+                                           // are a thousand ohms of their own.
+                                           TypedFiguresCase{"PowerSupply", 6, 3, "1000.005", {}, {"1k", "R1 = 1k", "Rload(min) = 1k"}},
                                            TypedFiguresCase{"PowerSupply", 7, 2, "10.005"},
                                            // The zener's voltage on the curve's symbols, the
                                            // regulator's value row, symbol and dimension, and
@@ -145,7 +150,7 @@ INSTANTIATE_TEST_SUITE_P(Windows, ElectricalTypedFiguresTest,
                                            TypedFiguresCase{"Wheatstone", 0, 0, "1.005"},
                                            TypedFiguresCase{"Wheatstone", 0, 1, "1000.005"},
                                            TypedFiguresCase{"Wheatstone", 0, 2, "10.005"},
-                                           TypedFiguresCase{"Wheatstone", 0, 3, "1000.005"},
+                                           TypedFiguresCase{"Wheatstone", 0, 3, "1000.005", {}, {"1k"}},
                                            TypedFiguresCase{"Wheatstone", 0, 4, "10.005"}));
 
 } // namespace
