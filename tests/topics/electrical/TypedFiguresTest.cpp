@@ -107,6 +107,15 @@ INSTANTIATE_TEST_SUITE_P(Windows, ElectricalTypedFiguresTest,
                                            TypedFiguresCase{"PowerSupply", 3, 2, "1.005"},
                                            TypedFiguresCase{"PowerSupply", 4, 3, "1.005", {{2, "2"}}},
                                            TypedFiguresCase{"ThreePhase", 6, 1, "1.005"},
+                                           // Values of a thousand or more in their unit prefix:
+                                           // the line voltage beside its dimensions, a phase's
+                                           // power beside its load, the resistors' labels.
+                                           TypedFiguresCase{"ThreePhase", 2, 0, "1234.567"},
+                                           TypedFiguresCase{"ThreePhase", 3, 0, "1234.567"},
+                                           TypedFiguresCase{"ThreePhase", 3, 1, "1234.567"},
+                                           TypedFiguresCase{"ThreePhase", 4, 0, "1234.567"},
+                                           TypedFiguresCase{"FieldEffectTransistors", 3, 1, "1001"},
+                                           TypedFiguresCase{"AnalogueMeter", 4, 1, "1234.567"},
                                            TypedFiguresCase{"ComplexNumbers", 0, 0, "1.005"},
                                            TypedFiguresCase{"ComplexNumbers", 0, 1, "10.005"},
                                            TypedFiguresCase{"ComplexNumbers", 1, 0, "1.105"},
