@@ -450,9 +450,10 @@ void Inductance::DrawInductiveWaveforms()
 
     const CalculationsPage page(*this, WaveformPageHeight);
     calcTimeConstant(30, QStringLiteral("L,R Time constant tc"), InductorL, ohms, timeConstant);
-    calcText(10, 60,
-             QStringLiteral("VL @ 1") + Times + QStringLiteral("time constant = ") + voltsStep.operands[0] + Times
-                 + voltsStep.operands[1] + voltsStep.tail());
+    // Each row a size smaller where long, ending inside the page.
+    calcTextInside(10, 60,
+                   QStringLiteral("VL @ 1") + Times + QStringLiteral("time constant = ") + voltsStep.operands[0] + Times
+                       + voltsStep.operands[1] + voltsStep.tail());
     const QString currentWorking =
         current ? after.operands[0] + Divide + after.operands[1] + Times + after.operands[2] : QString();
     calcTextInside(10, 90,

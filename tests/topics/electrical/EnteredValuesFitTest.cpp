@@ -623,7 +623,9 @@ INSTANTIATE_TEST_SUITE_P(
                       EnteredFitCase{"Inductance", 3, {{2, "517.9"}}, "overlap"},
                       // The stored energy's column prints smaller rather than
                       // run past the edge.
-                      EnteredFitCase{"Inductance", 2, {{2, "0.00001"}, {0, "1"}, {1, "16.3"}}, "outside"}));
+                      EnteredFitCase{"Inductance", 2, {{2, "0.00001"}, {0, "1"}, {1, "16.3"}}, "outside"},
+                      // The page's VL row at a long typed voltage.
+                      EnteredFitCase{"Inductance", 3, {{0, "26123.3"}}, "outside"}));
 
 // The power supply's "Zener Voltage" stands clear of the symbol's caption
 // and the current scale, and the zener rating's column ends inside the
