@@ -34,9 +34,12 @@ QString equalsResult(const WorkedResult& result, Formatter format)
 }
 
 // A text that follows a formula, 10 units after the formula's end.
-void then(int16_t end, Int16 y, const QString& text, int32_t colour)
+// A text after a fraction; with `before`, a size or more smaller where
+// long, ending before that x (the figure beside it).
+void then(int16_t end, Int16 y, const QString& text, int32_t colour, std::optional<int16_t> before = std::nullopt)
 {
-    label(end + 10, y, text, colour);
+    const auto x = static_cast<int16_t>(end + 10);
+    label(x, y, text, colour, false, before ? FitSizeBefore(x, {text}, *before, 8, false, 5) : int16_t(8));
 }
 
 // Dimension arrows: a vertical one rising from (x, y) with its head at the
@@ -330,8 +333,9 @@ void Transformers::DrawInputImpedance()
     const QString loadWorking = shownAsTyped || !load
                                     ? QString()
                                     : Equals + loadRow.operands[0] + QStringLiteral(" / ") + loadRow.operands[1];
+    // Ending before the transformation ratio beside it.
     then(fraction(30, 275, QStringLiteral("Rload"), Red, true, QStringLiteral("V2"), QStringLiteral("I2")), 275,
-         loadWorking + Equals + loadText, Red);
+         loadWorking + Equals + loadText, Red, int16_t(325));
     drawMatchingTransformer(loadText);
 
     then(fraction(375, 100, QStringLiteral("V1 = V2 ") + Times, DarkRed, false, QStringLiteral("N1"),

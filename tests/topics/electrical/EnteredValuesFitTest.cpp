@@ -613,7 +613,10 @@ INSTANTIATE_TEST_SUITE_P(
 INSTANTIATE_TEST_SUITE_P(
     TransformerValues, EnteredValuesFitTest,
     ::testing::Values(EnteredFitCase{"Transformers", 0, {{0, "550"}}, "outside"},
-                      EnteredFitCase{"Transformers", 0, {{1, "103.6"}}, "outside"}));
+                      EnteredFitCase{"Transformers", 0, {{1, "103.6"}}, "outside"},
+                      // The matching load's worked row ends before the
+                      // transformation ratio beside it.
+                      EnteredFitCase{"Transformers", 1, {{1, "0.003170416"}, {0, "1000.1"}}, "overlap"}));
 
 // The inductor's time-constant column ends inside the picture and S2's name
 // stands clear of a long R1 value.
