@@ -87,6 +87,10 @@ int16_t valueEndBefore(int loadX)
 // the symbol where the text, by its measured width, ends before `endBefore`
 // (the next figure's left edge); else at `otherwise`, from its left edge or,
 // with `rightAligned`, ending there.
+// The x of the zener curve's circuit's reverse voltage dimension; its
+// name stands right of it.
+constexpr int16_t ReverseX = 160;
+
 // A zener diode with its voltage in the symbol's place, a size or more
 // smaller where it would run past `endBefore` (the next figure's edge).
 void zenerWithVoltageBefore(int x, int y, int32_t colour, const QString& voltage, int endBefore)
@@ -489,7 +493,7 @@ void PowerSupply::DrawZenerCharacteristics()
     // The breakdown line ends above the circuit's "Vsub(Reverse)" (its
     // text at x 150, y 245) where it would run through it.
     const int circuitNameWidth = MarkupWidth(QStringLiteral("Vsub(Reverse)"), 8, false).value_or(0);
-    const bool overName = k - 11 >= 148 && k - 11 <= 152 + circuitNameWidth;
+    const bool overName = k - 11 >= ReverseX - 2 && k - 11 <= ReverseX + 2 + circuitNameWidth;
     DrawLine(12, k - 11, 173, 0, 0, overName ? 69 : 120, Blue);
     DrawCircle(12, k, 173, 11, Blue, 90 * RadiansPerDegree, 180 * RadiansPerDegree);
     DrawLine(2, k - 13, 165, 0, 0, -32, DarkGrey);
@@ -540,7 +544,6 @@ void PowerSupply::DrawZenerCharacteristics()
     // The reverse voltage's dimension stands right of the zener's value,
     // which ends before it, a size or more smaller where a long typed
     // voltage would run into its line.
-    constexpr int16_t ReverseX = 160;
     DrawVerticalDimension(ReverseX, 275, 17, DarkCyan, 0, QStringLiteral("Vsub(Reverse)"), -1, 0);
     DrawSmallDot(100, 225, Black);
     DrawSmallDot(100, 275, Black);
