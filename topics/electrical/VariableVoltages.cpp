@@ -334,9 +334,16 @@ void VariableVoltages::DrawVariableVoltage()
 
     drawFourCellBattery(70, 110);
     // The battery's voltage stands between the battery and "VR1" (from x
-    // 135): a size smaller for each step its measured width needs.
+    // 135): a size smaller for each step its measured width needs.  One too
+    // long for that room even at the smallest size stands left of the
+    // battery's wire (x 70), ending short of it.
     const QString batteryText = worked::typedText(BatteryVoltage, voltageText);
-    label(90, 135, batteryText, DarkRed, false, FitSizeBefore(90, {batteryText}, 135 - 4, TextSize, false, 4));
+    const int16_t batterySize = FitSizeBefore(90, {batteryText}, 135 - 4, TextSize, false, 4);
+    if (90 + WidestText({batteryText}, batterySize, false) <= 135 - 4)
+        label(90, 135, batteryText, DarkRed, false, batterySize);
+    else
+        label(static_cast<Int16>(70 - 3 - WidestText({batteryText}, TextSize, false)), 135, batteryText, DarkRed, false,
+              TextSize);
     DrawCommands(70, 120, QStringLiteral("c0 U50 R110 D50 bd40 d51 r30 l30 L110 U50"));
     label(135, 135, QStringLiteral("VR1"), DarkGreen, false, TextSize);
 
