@@ -334,8 +334,11 @@ void ThreePhase::DrawBalancedStarGenerator()
     const WorkedResult vl = resultOf(vlTrue);
     setTriggerCaption(phaseEntered ? QStringLiteral("Line Voltage") : QStringLiteral("Phase Voltage"));
     setButtonCaption(0, phaseEntered ? QStringLiteral("Phase Voltage.") : QStringLiteral("Line Voltage."));
-    const QString phaseText = shownText(vp, vpTrue, voltageText);
-    const QString lineText = shownText(vl, vlTrue, voltageText);
+    // The voltage entered prints as typed, the other as worked from it.
+    const QString phaseText
+        = phaseEntered ? typedOrWord(vp, SupplyVoltage, voltageText) : shownText(vp, vpTrue, voltageText);
+    const QString lineText
+        = phaseEntered ? shownText(vl, vlTrue, voltageText) : typedOrWord(vl, SupplyVoltage, voltageText);
 
     DrawStarConnection(100, 50, QStringLiteral("Inductor"));
 

@@ -110,6 +110,7 @@ INSTANTIATE_TEST_SUITE_P(Windows, ElectricalTypedFiguresTest,
                                            // Values of a thousand or more in their unit prefix:
                                            // the line voltage beside its dimensions, a phase's
                                            // power beside its load, the resistors' labels.
+                                           TypedFiguresCase{"ThreePhase", 1, 0, "1234.567"},
                                            TypedFiguresCase{"ThreePhase", 2, 0, "1234.567"},
                                            TypedFiguresCase{"ThreePhase", 3, 0, "1234.567"},
                                            TypedFiguresCase{"ThreePhase", 3, 1, "1234.567"},
