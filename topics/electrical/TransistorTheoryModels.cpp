@@ -138,8 +138,8 @@ void TransistorTheory::DrawDcAmplifierDesign()
     const Operand vccOperand = typedTrue(d.vcc);
     const Operand ieOperand = typedTrue(d.ie);
     const Work vcWork = [](const double* v) { return v[0] - v[0] / 3.33; };
-    const auto vceOf = [&](const Operand& vcOperand) {
-        return step({vcOperand, ve}, [](const double* v) { return v[0] - v[1]; }, vc - ve,
+    const auto vceOf = [&](const Operand& vcOperand, const Operand& veOperand) {
+        return step({vcOperand, veOperand}, [](const double* v) { return v[0] - v[1]; }, vc - ve,
                     {voltageText, ResultForm::Restated});
     };
     const auto rcOf = [&](const Operand& vcOperand) {
@@ -163,11 +163,29 @@ void TransistorTheory::DrawDcAmplifierDesign()
     // it carries.
     if (!vcOptions.carriedNumber.isEmpty())
         vcRow.shown = typedText(vcNumber.toDouble(), voltageText);
-    const StepTexts veRow
-        = step({vccOperand}, [](const double* v) { return v[0] / 6.66; }, ve, {voltageText, ResultForm::Restated});
-    const StepTexts vceRow = vceOf(vcCarried);
-    const StepTexts reRow = step({ve, ieOperand}, [](const double* v) { return v[0] / v[1]; }, ve / ie,
-                                 {resistanceText, ResultForm::Restated});
+    const auto reOf = [&](const Operand& veOperand) {
+        return step({veOperand, ieOperand}, [](const double* v) { return v[0] / v[1]; }, ve / ie,
+                    {resistanceText, ResultForm::Restated});
+    };
+    // VE restates the figures the rows that take it need, as VC does, and
+    // they take it so: one VE on the column and the page (1.8018 in VE's,
+    // VCE's and RE's rows, where VE's row and the column read 1.80 beside
+    // 8.3964 - 1.802 and 1.8018 / 0.005).
+    const Work veWork = [](const double* v) { return v[0] / 6.66; };
+    const StepTexts veFewest = step({vccOperand}, veWork, ve, {voltageText, ResultForm::Restated});
+    QString veNeeded = vceOf(vcCarried, ve).operands[1];
+    if (const QString forRe = reOf(ve).operands[0]; significantFigures(forRe) > significantFigures(veNeeded))
+        veNeeded = forRe;
+    StepOptions veOptions(voltageText, ResultForm::Restated);
+    if (significantFigures(veNeeded) > significantFigures(veFewest.result))
+        veOptions.carriedNumber = veNeeded;
+    StepTexts veRow = veOptions.carriedNumber.isEmpty() ? veFewest : step({vccOperand}, veWork, ve, veOptions);
+    const QString veNumber = veRow.result;
+    const Operand veCarried(ve, [veNumber](double) { return veNumber; });
+    if (!veOptions.carriedNumber.isEmpty())
+        veRow.shown = typedText(veNumber.toDouble(), voltageText);
+    const StepTexts vceRow = vceOf(vcCarried, veCarried);
+    const StepTexts reRow = reOf(veCarried);
     const StepTexts rcRow = rcOf(vcCarried);
     const StepTexts vbRow
         = step({ve}, [](const double* v) { return v[0] + 0.6; }, vb, {voltageText, ResultForm::Restated});
