@@ -536,7 +536,8 @@ void ThreePhase::DrawUnbalancedStarLoad()
     // red resistor and Pb right of the blue current's arrow.
     dimensions::labelBetween(365, 40, QStringLiteral("Pr = ") + worked::typedText(RedPhasePower, powerText), Red, 358, 460);
     dimensions::labelBetween(385, 105, QStringLiteral("Py = ") + worked::typedText(YellowPhasePower, powerText), Yellow, 375, 460);
-    dimensions::labelBetween(320, 170, QStringLiteral("Pb = ") + worked::typedText(BluePhasePower, powerText), Blue, 316, 460);
+    // Pb ends before the blue supply line's drop right of it (x 405).
+    dimensions::labelBetween(320, 170, QStringLiteral("Pb = ") + worked::typedText(BluePhasePower, powerText), Blue, 316, 402);
 
     drawSupplyLine(Red, 100, 30, 250, 0);
     label(110, 15, phaseText, Red);

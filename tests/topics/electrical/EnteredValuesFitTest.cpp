@@ -64,6 +64,8 @@ INSTANTIATE_TEST_SUITE_P(
         EnteredFitCase{"VoltageRegulation", 0, {{0, "5"}}},
         // A battery voltage too long for the room before "VR1" at any size.
         EnteredFitCase{"VariableVoltages", 2, {{0, "0.010000001"}}},
+        // A long typed phase power ends before the blue phase's lead.
+        EnteredFitCase{"ThreePhase", 3, {{3, "0.10000001"}}},
         // Three capacitors' long values side by side in the series row.
         EnteredFitCase{"Capacitors", 1, {{2, "0.000000005204"}, {3, "0.00000003125"}, {4, "0.000000005204"}}},
         EnteredFitCase{"Capacitors", 1, {{1, "9000"}, {3, "0.000000005204"}, {4, "0.000000024"}}},
