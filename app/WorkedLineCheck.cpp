@@ -1478,7 +1478,9 @@ namespace {
 // The decimals of a printed number, the fewer of as printed and as read in
 // its base unit: a typed 1000.001 printed "1.000001k" has three, as typed.
 // A prefix below one is not counted: the student may have typed in it.
-int decimalsInBaseUnit(const QString& number, const QString& prefix)
+// Nothing for a number whose last figure stands at the tens or above in
+// its base unit ("1.000001E+25"): no decimals typed make its figures.
+std::optional<int> decimalsInBaseUnit(const QString& number, const QString& prefix)
 {
     const int places = prefix == u"k" ? 3 : prefix == u"M" ? 6 : prefix == u"G" ? 9 : 0;
     const qsizetype e = number.indexOf(u'e', 0, Qt::CaseInsensitive);
@@ -1486,7 +1488,9 @@ int decimalsInBaseUnit(const QString& number, const QString& prefix)
     const int exponent = e < 0 ? 0 : number.mid(e + 1).toInt();
     const int printed = static_cast<int>(number.section(u'.', 1).size());
     const int inBase = static_cast<int>(mantissa.section(u'.', 1).size()) - exponent - places;
-    return std::min(printed, std::max(0, inBase));
+    if (inBase < 0)
+        return std::nullopt;
+    return std::min(printed, inBase);
 }
 
 // A printed decimal, every number the line prints as one.
@@ -1754,8 +1758,8 @@ Report checkPictures(const QString& where, const QStringList& names, const QVect
                 if (!step.noise.isEmpty()
                     && (workedInFull(readPictures, number) || pinned.contains(significantFigures(number))))
                     step.noise.clear();
-                if (!step.noise.isEmpty()
-                    && decimalsInBaseUnit(number, line.mid(match.capturedEnd(), 1)) <= typedDecimals)
+                if (const auto decimals = decimalsInBaseUnit(number, line.mid(match.capturedEnd(), 1));
+                    !step.noise.isEmpty() && decimals && *decimals <= typedDecimals)
                     step.noise.clear();
                 if (!step.noise.isEmpty())
                     report.falseSteps.append({where + QStringLiteral(", ") + pictureName, line, step});
@@ -1979,7 +1983,106 @@ QStringList nameWords(const QString& name)
     return words;
 }
 
+// A typed value's figures with the point moved `places` to the left, as
+// a display in a unit prefix prints it ("10000.005" in k is "10.000005").
+QString pointMovedLeft(const QString& figures, int places)
+{
+    QString digits = figures;
+    qsizetype point = digits.indexOf(u'.');
+    if (point < 0)
+        point = digits.size();
+    digits.remove(u'.');
+    while (point - places < 1) {
+        digits.prepend(u'0');
+        ++point;
+    }
+    QString moved = digits.left(point - places) + u'.' + digits.mid(point - places);
+    while (moved.endsWith(u'0'))
+        moved.chop(1);
+    if (moved.endsWith(u'.'))
+        moved.chop(1);
+    while (moved.size() > 1 && moved.startsWith(u'0') && moved.at(1) != u'.')
+        moved.remove(0, 1);
+    return moved;
+}
+
+// The forms of a typed value a text may print rounded: the value at two
+// decimals ("2.66" for 2.655), and its unit prefix's forms.
+QVector<PrefixedForm> roundedForms(const QString& figures, double value)
+{
+    QVector<PrefixedForm> forms;
+    if (value == 0 || !std::isfinite(value))
+        return forms;
+    const QString rounded = TwoDecimalText(value);
+    if (value >= 0.1 && figures.contains(u'.') && rounded.toDouble() != value)
+        forms.append({figures, standaloneNumber(rounded), {}});
+    // A long value at any count of figures from a single's seven on
+    // (1234.56789 for 1234.56789012).
+    QStringList longer;
+    for (int count = 7; count < worked::significantFigures(figures); ++count) {
+        const QString text = SignificantText(value, count);
+        // A rounding whose last figures are noughts reads as a short number
+        // (1.000000001 to seven figures is 1): no long value's shortening.
+        if (text.toDouble() != value && !text.contains(u'E') && worked::significantFigures(text) >= 7
+            && text != rounded && !longer.contains(text))
+            longer << text;
+    }
+    for (const QString& text : longer)
+        forms.append({figures, standaloneNumber(text), {}});
+    forms += prefixedRoundings(figures);
+    return forms;
+}
+
+// Whether the unit printed after a prefixed form is the typed value's own:
+// its prefix, then the unit the value label shows without its own prefix.
+bool prefixedUnit(const QString& printed, const QString& prefix, const QString& typedUnit)
+{
+    if (!printed.startsWith(prefix))
+        return false;
+    static const QString prefixLetters = QStringLiteral("kMGmµ");
+    const QString base = !typedUnit.isEmpty() && prefixLetters.contains(typedUnit.front()) ? typedUnit.mid(1) : typedUnit;
+    return typedUnit.isEmpty() || printed.mid(prefix.size()) == base || printed == typedUnit;
+}
+
 } // namespace
+
+QVector<PrefixedForm> prefixedRoundings(const QString& typed)
+{
+    QVector<PrefixedForm> forms;
+    QString figures = typed.trimmed();
+    figures.remove(u'+').remove(u'-');
+    const double value = figures.toDouble();
+    static const struct {
+        double from;
+        int places;
+        char16_t prefix;
+    } prefixes[] = {{1e3, 3, u'k'}, {1e6, 6, u'M'}, {1e9, 9, u'G'}};
+    for (const auto& p : prefixes) {
+        if (value < p.from || value >= p.from * 1000)
+            continue;
+        const QString inPrefix = pointMovedLeft(figures, p.places);
+        const qsizetype point = inPrefix.indexOf(u'.');
+        if (point < 0 || inPrefix.size() - point - 1 <= 2)
+            continue;
+        // The rounding read off the decimals typed: the double nearest a
+        // half may lie either side of it.
+        const QString down = inPrefix.left(point + 3);
+        const bool up = inPrefix.at(point + 3) >= u'5';
+        QString shown = up ? QString::number(down.toDouble() + 0.01, 'f', 2) : down;
+        while (shown.endsWith(u'0'))
+            shown.chop(1);
+        if (shown.endsWith(u'.'))
+            shown.chop(1);
+        // "10", "10.0" or "10.00" before the prefix: the noughts a display drops.
+        const QString pattern = QRegularExpression::escape(shown)
+                                + (shown.contains(u'.') ? QStringLiteral("0*") : QStringLiteral("(?:\\.0*)?"));
+        const QString prefix(QChar(p.prefix));
+        forms.append({inPrefix,
+                      QRegularExpression(QStringLiteral("(?<![\\d.,])") + pattern + QStringLiteral("(?=") + prefix + u')'),
+                      prefix});
+    }
+    return forms;
+}
 
 QVector<RoundedTypedValue> roundedTypedValues(const QString& where, const QStringList& names,
                                               const QVector<QStringList>& pictureTexts, const TypedFigures& typed)
@@ -1989,38 +2092,27 @@ QVector<RoundedTypedValue> roundedTypedValues(const QString& where, const QStrin
     figures.remove(u'+').remove(u'-');
     bool isNumber = false;
     const double value = figures.toDouble(&isNumber);
-    if (!isNumber || value == 0 || !std::isfinite(value))
+    if (!isNumber)
         return found;
-    // The typed value's shortenings: two decimals (2.66 for 2.655), and for a
-    // long value any count of figures from a single's seven on (1234.56789
-    // for 1234.56789012).
-    QStringList shortenings;
-    const QString rounded = TwoDecimalText(value);
-    if (value >= 0.1 && figures.contains(u'.') && rounded.toDouble() != value)
-        shortenings << rounded;
-    for (int count = 7; count < worked::significantFigures(figures); ++count) {
-        const QString text = SignificantText(value, count);
-        // A rounding whose last figures are noughts reads as a short number
-        // (1.000000001 to seven figures is 1): no long value's shortening.
-        if (text.toDouble() != value && !text.contains(u'E') && worked::significantFigures(text) >= 7
-            && !shortenings.contains(text))
-            shortenings << text;
-    }
-    if (shortenings.isEmpty())
+    const QVector<PrefixedForm> forms = roundedForms(figures, value);
+    if (forms.isEmpty())
         return found;
-    QVector<QRegularExpression> shortened;
-    for (const QString& shortening : shortenings)
-        shortened << standaloneNumber(shortening);
-    const QRegularExpression full = standaloneNumber(figures);
+    // The figures typed, in any form a display prints them.
+    QVector<QRegularExpression> fullForms;
+    for (const PrefixedForm& form : forms)
+        fullForms << standaloneNumber(form.full);
     const bool printedInFull = std::any_of(pictureTexts.begin(), pictureTexts.end(), [&](const QStringList& lines) {
-        return std::any_of(lines.begin(), lines.end(), [&](const QString& line) { return full.match(line).hasMatch(); });
+        return std::any_of(lines.begin(), lines.end(), [&](const QString& line) {
+            return std::any_of(fullForms.begin(), fullForms.end(),
+                               [&](const QRegularExpression& full) { return full.match(line).hasMatch(); });
+        });
     });
     const QStringList buttonWords = nameWords(typed.name);
     for (qsizetype p = 0; p < pictureTexts.size(); ++p) {
         for (const QString& line : pictureTexts.at(p)) {
             bool rounds = false;
-            for (const QRegularExpression& shortening : shortened) {
-                for (QRegularExpressionMatchIterator it = shortening.globalMatch(line); it.hasNext() && !rounds;) {
+            for (const PrefixedForm& form : forms) {
+                for (QRegularExpressionMatchIterator it = form.rounded.globalMatch(line); it.hasNext() && !rounds;) {
                     const QRegularExpressionMatch match = it.next();
                     qsizetype end = match.capturedEnd();
                     while (end < line.size() && isUnitChar(line.at(end)))
@@ -2029,7 +2121,8 @@ QVector<RoundedTypedValue> roundedTypedValues(const QString& where, const QStrin
                     // What the statement holding the number names: its cell up to its first "=".
                     const qsizetype cellStart = line.lastIndexOf(u'\t', match.capturedStart()) + 1;
                     const QString cell = line.mid(cellStart, match.capturedStart() - cellStart);
-                    const QStringList statementWords = cell.contains(u'=') ? nameWords(cell.section(u'=', 0, 0)) : QStringList();
+                    const QStringList statementWords
+                        = cell.contains(u'=') ? nameWords(cell.section(u'=', 0, 0)) : QStringList();
                     // A statement of a quantity "of" the button's ("hc of F2", a
                     // component of the force F2) names the words before it.
                     const qsizetype of = statementWords.lastIndexOf(QStringLiteral("of"));
@@ -2049,8 +2142,12 @@ QVector<RoundedTypedValue> roundedTypedValues(const QString& where, const QStrin
                     while (!lead.isEmpty() && (lead.back().isSpace() || QStringLiteral("(-£$€").contains(lead.back())))
                         lead.chop(1);
                     const bool otherStatement = lead.endsWith(u'=') && !statementWords.isEmpty();
-                    // An operand in a worked expression often goes without its unit.
-                    rounds = named || ((unit == typed.unit || unit.isEmpty()) && !printedInFull && !otherStatement);
+                    // An operand in a worked expression often goes without its
+                    // unit; a prefixed form always has its prefix.
+                    const bool ownUnit = form.prefix.isEmpty() ? (unit == typed.unit || unit.isEmpty())
+                                                               : prefixedUnit(unit, form.prefix, typed.unit);
+                    rounds = (named && (form.prefix.isEmpty() || ownUnit))
+                             || (ownUnit && !printedInFull && !otherStatement);
                 }
             }
             if (rounds)

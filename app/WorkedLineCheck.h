@@ -140,13 +140,29 @@ struct RoundedTypedValue {
     QString line;
 };
 
+// A form a display prints a typed value in: the figures typed in it, the
+// rounding of them to look for and the unit prefix that follows it (none
+// for the value as typed).
+struct PrefixedForm {
+    QString full;
+    QRegularExpression rounded;
+    QString prefix;
+};
+
+// The forms of a typed value of a thousand or more in the unit prefix its
+// size takes, at two decimals with the noughts a display drops ("10k" or
+// "10.00k" for 10000.005, "12.35k" for 12345): none where two decimals keep
+// every figure typed (4700 is "4.70k").
+QVector<PrefixedForm> prefixedRoundings(const QString& typed);
+
 // The texts of a window's pictures that print a typed value at two decimals,
 // or a long one (eight figures or more) at seven figures or more but fewer
 // than typed: the rounded value under the name the button gives it, or in the
-// unit its label shows where no text prints the figures typed.  (Where the
-// window prints them, a rounded value in the same unit may be another
-// quantity of that size: a follower's output beside its input.)  At two
-// decimals nothing for a value of two decimals at most, or one below a tenth.
+// unit its label shows where no text prints the figures typed, or in its unit
+// prefix's form (prefixedRoundings).  (Where the window prints them, a
+// rounded value in the same unit may be another quantity of that size: a
+// follower's output beside its input.)  At two decimals nothing for a value
+// of two decimals at most, or one below a tenth.
 QVector<RoundedTypedValue> roundedTypedValues(const QString& where, const QStringList& names,
                                               const QVector<QStringList>& pictureTexts, const TypedFigures& typed);
 

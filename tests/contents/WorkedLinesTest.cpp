@@ -477,6 +477,14 @@ TEST(WorkedLineReading, NoisePrintedAsANumberFails)
         {"a result a unit off what its operands give, printed again",
          u"V2 = 1E-25 / 1000000 = 1.000001E-31V \t V2 = 1.000001E-25µV", 2},
         {"a range end's long product worked in full", u"V = 1E+25 × 1.592001 = 1.592001E+25 = 1.592001E+22kV", 0},
+        // A number whose last figure stands at the tens or above in its base
+        // unit has no decimals a typed value could give it.
+        {"a large exponent form a unit over, decimals typed", u"I = 1.000001E+25A", 1, 6},
+        {"a large exponent form a unit under in a prefixed unit, decimals typed", u"V = 2.192999E+25kV", 1, 6},
+        {"a large value worked in full, decimals typed", u"V = 1E+30 × 0.01592001 = 1.592001E+28 = 1.592001E+25kV", 0, 6},
+        {"a large negative value worked in full, decimals typed",
+         u"x = (-1E+30) × 0.02192999 = (-2.192999E+28)", 0, 6},
+        {"a prefixed whole number, decimals typed", u"R = 1.000001E+03k", 0, 1},
         {"a decimal carried exactly into a longer result", u"2 × 0.07754999 = 0.15509998", 1},
         {"a decimal whose figures the step does not need", u"0 × 0.07754999 = 0 \t 0.07754999 - 0.07754999 = 0", 3},
     };
@@ -673,6 +681,26 @@ TEST(WorkedLineReading, ATypedValuePrintedRoundedIsFound)
          {{QStringLiteral("R = 1.000000001R"), QStringLiteral("V = 1V\tI = 1A")}}, 0},
         {"a long value printed whole", {QStringLiteral("1234.56789012"), QStringLiteral("cm"), QStringLiteral("Width")},
          {{QStringLiteral("Width = 1234.56789012cm"), QStringLiteral("Area = 1234.5679cm²")}}, 0},
+        // A value of a thousand or more in its unit prefix at two decimals.
+        {"a resistor's label in k, its noughts dropped", {QStringLiteral("10000.005"), QStringLiteral("k"), QStringLiteral("Rc")},
+         {{QStringLiteral("Rc"), QStringLiteral("10k")}}, 1},
+        {"in k at two decimals under its name", {QStringLiteral("12345.678"), QStringLiteral("k"), QStringLiteral("R1")},
+         {{QStringLiteral("R1 = 12.35k"), QStringLiteral("12.345678k")}}, 1},
+        {"a whole number whose k form leaves figures out", {QStringLiteral("12345"), QStringLiteral("k"), QStringLiteral("R2")},
+         {{QStringLiteral("12.35k")}}, 1},
+        {"in M with its unit", {QStringLiteral("1234567.8"), QStringLiteral("MV"), QStringLiteral("Supply")},
+         {{QStringLiteral("1.23MV")}}, 1},
+        {"a half in k rounded up", {QStringLiteral("2345.005"), QStringLiteral("k"), QStringLiteral("R3")},
+         {{QStringLiteral("2.35k")}}, 1},
+        {"every figure typed in k", {QStringLiteral("10000.005"), QStringLiteral("k"), QStringLiteral("Rc")},
+         {{QStringLiteral("Rc = 10.000005k")}}, 0},
+        {"another quantity in k beside the figures typed",
+         {QStringLiteral("10000.005"), QStringLiteral("k"), QStringLiteral("Rc")},
+         {{QStringLiteral("10.000005k"), QStringLiteral("Rin = 10k")}}, 0},
+        {"a value whose k form keeps every figure", {QStringLiteral("4700"), QStringLiteral("R"), QStringLiteral("R")},
+         {{QStringLiteral("4.70k")}}, 0},
+        {"the rounded figures in another unit", {QStringLiteral("12345.678"), QStringLiteral("k"), QStringLiteral("R1")},
+         {{QStringLiteral("I = 12.35mA")}}, 0},
     };
     for (const auto& c : cases) {
         QStringList names;

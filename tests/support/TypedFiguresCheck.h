@@ -3,6 +3,7 @@
 #include "support/TopicWindowFixture.h"
 
 #include "app/AllWindows.h"
+#include "app/WorkedLineCheck.h"
 
 #include <QRegularExpression>
 #include <cmath>
@@ -45,7 +46,12 @@ inline QRegularExpression roundedForms(const QString& typed)
     const auto number = [](const QString& text) {
         return QStringLiteral("(?<![0-9.])") + QRegularExpression::escape(text) + QStringLiteral("(?![0-9])");
     };
-    return QRegularExpression(number(up) + u'|' + number(down));
+    QString forms = number(up) + u'|' + number(down);
+    // From a thousand on, its unit prefix's form at two decimals ("10k" for
+    // 10000.005).
+    for (const workedcheck::PrefixedForm& form : workedcheck::prefixedRoundings(typed))
+        forms += u'|' + form.rounded.pattern() + form.prefix;
+    return QRegularExpression(forms);
 }
 
 class TypedFiguresTest : public TopicWindowFixture<TopicForm>, public ::testing::WithParamInterface<TypedFiguresCase> {

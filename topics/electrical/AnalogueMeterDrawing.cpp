@@ -538,7 +538,7 @@ void AnalogueMeter::DrawOverloadProtection()
     DrawCommands(299, 60, QStringLiteral("l40 d90 nl50 r30 br120 r30 nr50 u90 l40"));
     DrawLine(0, 100, 150, 0, 45, 0, Black);
     DrawDot(100, 150, DarkRed);
-    DrawResistor(140, 150, QStringLiteral("m"), DarkMagenta, Multiplier);
+    DrawResistor(140, 150, QStringLiteral("m"), DarkMagenta, worked::typedText(Multiplier, resistanceText));
     DrawLine(0, 488, 150, 0, 0, 40, Black);
     DrawLine(0, 478, 190, 0, 20, 3, Black, QStringLiteral("BF"));
 

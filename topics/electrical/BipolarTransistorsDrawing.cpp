@@ -81,11 +81,28 @@ QString vceRow(const BiasDesign& bias)
 // The picture's row of VCE: its names, then VC and VE with the figures that
 // give the true VCE as the display rule rounds it (8.40 - 1.80 would give
 // 6.60 beside a VCE of 6.5946).
+StepTexts vcePictureStep(const BiasDesign& bias)
+{
+    return step({bias.vc, bias.ve}, [](const double* v) { return v[0] - v[1]; }, bias.vce, voltageText);
+}
+
 QString vceNamedRow(const BiasDesign& bias)
 {
-    const StepTexts vce = step({bias.vc, bias.ve}, [](const double* v) { return v[0] - v[1]; }, bias.vce, voltageText);
+    const StepTexts vce = vcePictureStep(bias);
     return QStringLiteral("VCE = VC - VE = ") + vce.operands[0] + QStringLiteral(" - ") + vce.operands[1]
            + QStringLiteral(" = ") + vce.result;
+}
+
+// The picture's VC and VE rows, each with the figures the VCE row carries
+// it with (VC = 8.396V above 8.396 - 1.802, not 8.40V).
+void printVcAndVe(const BiasDesign& bias)
+{
+    const StepTexts vce = vcePictureStep(bias);
+    const auto carried = [](double value, const QString& operand) {
+        return worked::carryingFigures(voltageText, worked::printedFigures(operand))(value);
+    };
+    label(420, 45, QStringLiteral("VC = ") + carried(bias.vc, vce.operands[0]), DarkGrey, true);
+    label(420, 60, QStringLiteral("VE = ") + carried(bias.ve, vce.operands[1]), DarkGrey, true);
 }
 
 // x rounded to a slope in whole mA/V, or nothing beyond the 16-bit range.
@@ -223,8 +240,7 @@ void BipolarTransistors::DrawDcLoadLine()
     label(350, 220, QStringLiteral("VCE(V)"), DarkRed);
     drawLoadLineLabels(false, bias.ie, bias.vce);
     label(420, 30, QStringLiteral("Vcc = ") + typedText(bias.vcc, voltageText), DarkYellow, true);
-    label(420, 45, QStringLiteral("VC = ") + voltageText(bias.vc), DarkGrey, true);
-    label(420, 60, QStringLiteral("VE = ") + voltageText(bias.ve), DarkGrey, true);
+    printVcAndVe(bias);
     label(420, 90, QStringLiteral("IE = ") + typedText(bias.ie, currentText), DarkBlue, true);
     label(420, 105, QStringLiteral("RC = ") + resultText(bias.rc, resistanceText), Red, true);
     label(420, 120, QStringLiteral("RE = ") + resultText(bias.re, resistanceText), Blue, true);
@@ -274,8 +290,7 @@ void BipolarTransistors::DrawAcLoadLine()
     DrawDot(202, 149, Red);
     drawQ();
     label(420, 30, QStringLiteral("Vcc = ") + typedText(bias.vcc, voltageText), DarkYellow, true);
-    label(420, 45, QStringLiteral("VC = ") + voltageText(bias.vc), DarkGrey, true);
-    label(420, 60, QStringLiteral("VE = ") + voltageText(bias.ve), DarkGrey, true);
+    printVcAndVe(bias);
     label(420, 90, QStringLiteral("IE = ") + typedText(bias.ie, currentText), DarkBlue, true);
     label(420, 105, QStringLiteral("RC = ") + resultText(bias.rc, resistanceText), DarkGreen, true);
     drawLoadLineLabels(true, bias.ie, bias.vce);

@@ -442,7 +442,7 @@ void BipolarTransistors::DrawCouplingCapacitors()
     // size or two smaller.
     lowerResistor(75, 230, QStringLiteral("1"), Red, r1, 115);
     lowerResistor(125, 230, QStringLiteral("2"), Red, r2, 165);
-    DrawResistorVertical(175, 230, QStringLiteral("e"), DarkYellow, re);
+    lowerResistor(175, 230, QStringLiteral("e"), DarkYellow, re, 248); // before the response's axis
 
     // The output capacitor feeds Rc.
     const WorkedResult cout = reciprocalOfTwoPiF(fc, rc);
@@ -456,7 +456,8 @@ void BipolarTransistors::DrawCouplingCapacitors()
     DrawLine(0, 490, 250, 0, -40, 0, Black);
     DrawSmallDot(490, 250, Black);
     DrawArrowRight(470, 250, Black, 7);
-    DrawResistorVertical(490, 250, QStringLiteral("c"), Blue, rc);
+    // The output's load is the typed Rc, labelled as typed (10.000005k, not 10k).
+    lowerResistor(490, 250, QStringLiteral("c"), Blue, rc, PictureRightEdge());
     DrawEarth(490, 300);
 
     // The low-frequency response with its -3 dB point.

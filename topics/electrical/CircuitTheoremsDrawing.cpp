@@ -511,8 +511,11 @@ void CircuitTheorems::DrawConstantVoltageSource()
     const double rsValue = typedValue(rs);
     const double rlValue = typedValue(rl);
     const double iscValue = vsValue / rsValue;
-    const StepTexts iscRow = step({typed(vsValue), typed(rsValue)}, [](const double* o) { return o[0] / o[1]; }, isc,
-                                  {currentText, ResultForm::Restated});
+    StepOptions iscOptions(currentText, ResultForm::Restated);
+    const auto iscOf = [&] {
+        return step({typed(vsValue), typed(rsValue)}, [](const double* o) { return o[0] / o[1]; }, isc, iscOptions);
+    };
+    StepTexts iscRow = iscOf();
     const QString d = iscRow.shown;
     label(fraction(220, 220, QStringLiteral("Short circuit current Is"), DarkMagenta, true, QStringLiteral("Vs"), QStringLiteral("Rs")) + 10, 220, Equals + d, DarkMagenta);
     WorkedResult ia = il;
@@ -529,6 +532,13 @@ void CircuitTheorems::DrawConstantVoltageSource()
                      {currentText, ResultForm::Restated})
               : limitRow({isc.failure, plainNumber(rs), plainNumber(rl)},
                          {ia, vsValue / (rsValue + rlValue)}, currentText);
+    // Is's row restates the number Iload's row carries it as, where that
+    // has more figures than its own: one Is on the page (= 5.952 = 5.95A
+    // above Iload = 5.952 × ..., not = 5.95).
+    if (isc && printedFigures(iaRow.operands[0]) > printedFigures(iscRow.result)) {
+        iscOptions.carriedNumber = iaRow.operands[0];
+        iscRow = iscOf();
+    }
     const StepTexts ibRow = step({typed(vsValue), typed(rsValue), typed(rlValue)},
                                  [](const double* o) { return o[0] / (o[1] + o[2]); }, ib,
                                  {currentText, ResultForm::Restated});

@@ -640,10 +640,20 @@ void CircuitTheorems::DrawMaximumPowerTransfer()
     const StepTexts powerRow
         = step({Operand(trueCurrent, [currentNumber](double) { return currentNumber; }), typed(rl)}, squareTimes,
                truePower, {powerText, ResultForm::Restated});
-    const StepTexts imaxRow = step({typed(vs), typed(rs)}, [](const double* v) { return v[0] / v[1]; }, trueImax,
-                                   {currentText, ResultForm::Restated});
     const StepTexts pmaxRow = step({trueImax, typed(rs)}, [](const double* v) { return v[0] * v[0] * v[1] / 4; },
                                    trueImax * trueImax * rs / 4, {powerText, ResultForm::Restated});
+    // Imax's row restates the number the most power's row carries it as,
+    // where that has more figures than its own: one Imax (= 5.952 = 5.95A
+    // above 5.952² × 4.20 / 4, not = 5.95).
+    StepOptions imaxOptions(currentText, ResultForm::Restated);
+    const auto imaxOf = [&] {
+        return step({typed(vs), typed(rs)}, [](const double* v) { return v[0] / v[1]; }, trueImax, imaxOptions);
+    };
+    StepTexts imaxRow = imaxOf();
+    if (std::isfinite(trueImax) && printedFigures(pmaxRow.operands[0]) > printedFigures(imaxRow.result)) {
+        imaxOptions.carriedNumber = pmaxRow.operands[0];
+        imaxRow = imaxOf();
+    }
 
     // Vs between the battery and the edge of the source's box.
     // Vs as typed, with every figure the current beside it is worked from.

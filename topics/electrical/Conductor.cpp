@@ -631,19 +631,28 @@ void Conductor::writeCableCalculations(const CableValues& values)
     } else {
         label(10, 15, cableRow + cableTail, colour::LightBlue, false, 8);
     }
-    const worked::StepTexts currentStep
-        = worked::step({worked::typed(SupplyVoltage), values.cable, worked::typed(LoadResistance)},
-                       [](const double* v) { return v[0] / (v[1] + v[2]); }, values.current,
-                       {currentText, worked::ResultForm::Restated});
+    const worked::StepTexts voutStep
+        = worked::step({values.current, worked::typed(LoadResistance)}, [](const double* v) { return v[0] * v[1]; },
+                       values.loadVoltage, {voltageText, worked::ResultForm::Restated});
+    // The current's row restates the number Vout's row carries it as where
+    // that has more figures than its own: one I on the page (= 8.332 above
+    // 8.332 x 30, not = 8.33).
+    worked::StepOptions currentOptions(currentText, worked::ResultForm::Restated);
+    const auto currentRow = [&] {
+        return worked::step({worked::typed(SupplyVoltage), values.cable, worked::typed(LoadResistance)},
+                            [](const double* v) { return v[0] / (v[1] + v[2]); }, values.current, currentOptions);
+    };
+    worked::StepTexts currentStep = currentRow();
+    if (std::isfinite(values.current) && worked::printedFigures(voutStep.operands[0]) > worked::printedFigures(currentStep.result)) {
+        currentOptions.carriedNumber = voutStep.operands[0];
+        currentStep = currentRow();
+    }
     int16_t end = 0;
     PrintFraction(10, static_cast<int16_t>(45 + down), 8, QStringLiteral("I"), colour::LightBlue, -1,
                   currentStep.operands[0], currentStep.operands[1] + QStringLiteral(" + ") + currentStep.operands[2],
                   end);
     label(static_cast<int16_t>(end + 10), static_cast<int16_t>(45 + down), currentStep.tail(), colour::LightBlue, false,
           8);
-    const worked::StepTexts voutStep
-        = worked::step({values.current, worked::typed(LoadResistance)}, [](const double* v) { return v[0] * v[1]; },
-                       values.loadVoltage, {voltageText, worked::ResultForm::Restated});
     label(10, static_cast<int16_t>(75 + down),
           QStringLiteral("Vout = ") + voutStep.operands[0] + times + voutStep.operands[1] + voutStep.tail(),
           colour::LightBlue, false, 8);

@@ -11,6 +11,7 @@
 #include "library/TextFitting.h"
 #include "library/TextPrinting.h"
 #include "library/UnitText.h"
+#include "topics/electrical/ClearLabels.h"
 #include "library/Waveforms.h"
 #include "library/WorkedStep.h"
 #include "library/WorkedText.h"
@@ -283,8 +284,13 @@ void FieldEffectTransistors::DrawAutomaticBiasing()
     label(405, 30, QStringLiteral("VDD"), DarkMagenta, true);
     DrawResistorVertical(260, 35, QStringLiteral("L"), DarkRed, 0.0);
     box(230, 100, 5, 30, Black);
-    DrawResistorVertical(170, 145, QStringLiteral("G"), DarkGreen, GateResistance);
-    DrawResistorVertical(260, 145, QStringLiteral("S"), Red, SourceResistance);
+    // The typed resistors labelled as typed, each ending before the
+    // figure right of it: the gate's before the source resistor's leads,
+    // the source's before the bypass capacitor.
+    clearlabels::resistorVerticalBefore(170, 145, QStringLiteral("G"), DarkGreen,
+                                        worked::typedText(GateResistance, resistanceText), 250);
+    clearlabels::resistorVerticalBefore(260, 145, QStringLiteral("S"), Red,
+                                        worked::typedText(SourceResistance, resistanceText), 318);
     DrawCapacitor(110, 125, QStringLiteral("in"), DarkBlue, 0, 0);
 
     DrawCommands(100, 125, QStringLiteral("c0 r20 br40 r45 r24"));

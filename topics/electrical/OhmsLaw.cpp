@@ -108,15 +108,20 @@ QString transposedCurrent(const Computed& current, double volts, double ohms)
     if (!current)
         return current.failure;
     const worked::Operand amps(volts / ohms);
-    // The product gives the voltage as the page prints it, with every figure
-    // typed (0.0117206 × 100 = 1.17206, where 0.011721 gives 1.1721): each
-    // product of printed operands is read with all its figures, so that one
-    // short of the typed voltage (0.01 × 100 = 1 for 1.00001) is not taken.
-    const worked::StepTexts product = worked::step(
-        {amps, worked::typed(ohms)}, [](const double* x) { return x[0] * x[1]; }, volts,
-        [](double value) { return worked::typedText(value, worked::plainNumber); });
-    const worked::StepTexts quotient = worked::step(
-        {worked::typed(volts), amps}, [](const double* x) { return x[0] / x[1]; }, ohms, worked::plainNumber);
+    // Each step ends on the typed value as the page prints it, with every
+    // figure typed, whatever the current's own figures work out at: the
+    // product gives the voltage (0.0117206 × 100 = 1.17206, where 0.011721
+    // gives 1.1721; 1.62713 × 1.23328 = 2.00671, where 1.63 gives 2.01), the
+    // quotient the resistance.  Each product of printed operands is read
+    // with all its figures, so that one short of the typed voltage (0.01 ×
+    // 100 = 1 for 1.00001) is not taken.
+    const auto asTyped = [](double value) {
+        return [text = worked::typedText(value, worked::plainNumber)](double) { return text; };
+    };
+    const worked::StepTexts product
+        = worked::step({amps, worked::typed(ohms)}, [](const double* x) { return x[0] * x[1]; }, volts, asTyped(volts));
+    const worked::StepTexts quotient
+        = worked::step({worked::typed(volts), amps}, [](const double* x) { return x[0] / x[1]; }, ohms, asTyped(ohms));
     // Each is the current rounded to its figures: the longer gives both.
     return product.operands[0].size() >= quotient.operands[1].size() ? product.operands[0] : quotient.operands[1];
 }
@@ -589,16 +594,6 @@ void OhmsLaw::DrawFormulaTransformation()
     explanation(120, QStringLiteral("Rewrite with the subject on the l.h.s."));
     formula(100, 150, QStringLiteral("V = ") + iTimesR, DarkBlue);
 
-    // The typed values with every figure typed, as the page works them.
-    const QString voltageText = worked::typedText(Voltage, ::voltageText);
-    const QString resistanceText = worked::typedText(Resistance, ::resistanceText);
-    const Computed current = quotientResult(Voltage, Resistance);
-    assignResult(Current, current);
-    const QString currentText = formatted(current, FormatCurrent);
-    values(150, {{QStringLiteral("Voltage = ") + voltageText, DarkBlue},
-                 {QStringLiteral("Resistance = ") + resistanceText, DarkGrey},
-                 {QStringLiteral("Current = ") + currentText, DarkGrey}});
-
     DrawLine(12, -30, 170, 0, 620, 0, DarkGreen);
 
     // Example 2: make R the subject.
@@ -610,34 +605,50 @@ void OhmsLaw::DrawFormulaTransformation()
     fraction(divided + 10, 240, QString(), DarkCyan, true, v, i, true, 10);
     explanation(240, QStringLiteral("Divide l.h.s and r.h.s by I and cancel."));
     fraction(130, 270, r, DarkRed, true, v, i, true, 10);
+
+    const Computed current = quotientResult(Voltage, Resistance);
+    assignResult(Current, current);
+    // The same steps with the numbers put in.  The typed values with every
+    // figure they were typed with (1.001, not 1); the current worked from
+    // them, with the figures that both I × R = V and R = V / I need to give
+    // the typed values back.
+    QString ni;
+    {
+        CalculationsPage page(*this, 300);
+        ni = transposedCurrent(current, worked::typedValue(Voltage), worked::typedValue(Resistance));
+        const QString nr = worked::typedText(Resistance, worked::plainNumber);
+        const QString nv = worked::typedText(Voltage, worked::plainNumber);
+        const QString product = ni + Times + nr;
+        calcFraction(10, 30, QStringLiteral("1).  ") + ni, true, nv, nr);
+        const auto multipliedRow = [&](Int16 y, const QString& step) {
+            const int16_t end = calcText(10, y, step + product + QStringLiteral(" = "));
+            const int16_t after = calcFraction(end, y, QString(), false, nv, nr);
+            calcText(after + 10, y, QStringLiteral("\u00D7 ") + nr);
+        };
+        multipliedRow(60, QStringLiteral("2).  "));
+        multipliedRow(90, QStringLiteral("3).  "));
+        calcText(10, 120, QStringLiteral("4).  ") + product + QStringLiteral(" = ") + nv);
+        calcText(10, 150, QStringLiteral("5).  ") + nv + QStringLiteral(" = ") + product);
+        DrawLine(0, 10, 180, 0, 430, 0, Red); // the rule ends inside the page
+        calcText(10, 190, QStringLiteral("1).  ") + product + QStringLiteral(" = ") + nv);
+        const int16_t end = calcFraction(10, 220, QStringLiteral("2).  "), false, product, ni);
+        calcFraction(end + 10, 220, QString(), true, nv, ni);
+        calcFraction(10, 250, QStringLiteral("3).   ") + nr, true, nv, ni);
+    }
+
+    // The values under each example: the typed ones with every figure
+    // typed, the current with the figures the page works it with (1.62713A
+    // beside 2.00671V and 1.23328R, whose product 1.63 does not give).
+    const QString voltageText = worked::typedText(Voltage, ::voltageText);
+    const QString resistanceText = worked::typedText(Resistance, ::resistanceText);
+    const QString currentText
+        = current ? worked::carryingFigures(::currentText, worked::printedFigures(ni))(*current) : current.failure;
+    values(150, {{QStringLiteral("Voltage = ") + voltageText, DarkBlue},
+                 {QStringLiteral("Resistance = ") + resistanceText, DarkGrey},
+                 {QStringLiteral("Current = ") + currentText, DarkGrey}});
     values(270, {{QStringLiteral("Resistance = ") + resistanceText, DarkRed},
                  {QStringLiteral("Voltage = ") + voltageText, DarkGrey},
                  {QStringLiteral("Current = ") + currentText, DarkGrey}});
-
-    // The same steps with the numbers put in.
-    CalculationsPage page(*this, 300);
-    // The typed values with every figure they were typed with (1.001, not 1);
-    // the current worked from them, with the figures that both I × R = V and
-    // R = V / I need to give the typed values back.
-    const QString nr = worked::typedText(Resistance, worked::plainNumber);
-    const QString nv = worked::typedText(Voltage, worked::plainNumber);
-    const QString ni = transposedCurrent(current, worked::typedValue(Voltage), worked::typedValue(Resistance));
-    const QString product = ni + Times + nr;
-    calcFraction(10, 30, QStringLiteral("1).  ") + ni, true, nv, nr);
-    const auto multipliedRow = [&](Int16 y, const QString& step) {
-        const int16_t end = calcText(10, y, step + product + QStringLiteral(" = "));
-        const int16_t after = calcFraction(end, y, QString(), false, nv, nr);
-        calcText(after + 10, y, QStringLiteral("\u00D7 ") + nr);
-    };
-    multipliedRow(60, QStringLiteral("2).  "));
-    multipliedRow(90, QStringLiteral("3).  "));
-    calcText(10, 120, QStringLiteral("4).  ") + product + QStringLiteral(" = ") + nv);
-    calcText(10, 150, QStringLiteral("5).  ") + nv + QStringLiteral(" = ") + product);
-    DrawLine(0, 10, 180, 0, 430, 0, Red); // the rule ends inside the page
-    calcText(10, 190, QStringLiteral("1).  ") + product + QStringLiteral(" = ") + nv);
-    const int16_t end = calcFraction(10, 220, QStringLiteral("2).  "), false, product, ni);
-    calcFraction(end + 10, 220, QString(), true, nv, ni);
-    calcFraction(10, 250, QStringLiteral("3).   ") + nr, true, nv, ni);
 }
 
 // ---- Notes -----------------------------------------------------------------

@@ -88,6 +88,20 @@ int16_t valueEndBefore(int loadX)
 // the symbol where the text, by its measured width, ends before `endBefore`
 // (the next figure's left edge); else at `otherwise`, from its left edge or,
 // with `rightAligned`, ending there.
+// The x of the zener curve's circuit's reverse voltage dimension; its
+// name stands right of it.
+constexpr int16_t ReverseX = 160;
+
+// A zener diode with its voltage in the symbol's place, a size or more
+// smaller where it would run past `endBefore` (the next figure's edge).
+void zenerWithVoltageBefore(int x, int y, int32_t colour, const QString& voltage, int endBefore)
+{
+    DrawZenerDiode(x, y, QStringLiteral("1"), colour, QString());
+    PrintText(x + 15, y + 28, voltage, colour,
+              FitSizeBefore(static_cast<int16_t>(x + 15), {voltage}, static_cast<int16_t>(endBefore), 8, false, 4),
+              int16_t(0));
+}
+
 void zenerWithVoltage(int x, int y, int32_t colour, const QString& voltage, int endBefore, QPoint otherwise,
                       bool rightAligned)
 {
@@ -482,7 +496,7 @@ void PowerSupply::DrawZenerCharacteristics()
     // The breakdown line ends above the circuit's "Vsub(Reverse)" (its
     // text at x 150, y 245) where it would run through it.
     const int circuitNameWidth = MarkupWidth(QStringLiteral("Vsub(Reverse)"), 8, false).value_or(0);
-    const bool overName = k - 11 >= 148 && k - 11 <= 152 + circuitNameWidth;
+    const bool overName = k - 11 >= ReverseX - 2 && k - 11 <= ReverseX + 2 + circuitNameWidth;
     DrawLine(12, k - 11, 173, 0, 0, overName ? 69 : 120, Blue);
     DrawCircle(12, k, 173, 11, Blue, 90 * RadiansPerDegree, 180 * RadiansPerDegree);
     DrawLine(2, k - 13, 165, 0, 0, -32, DarkGrey);
@@ -523,30 +537,23 @@ void PowerSupply::DrawZenerCharacteristics()
         label(x, 123, QStringLiteral("Voltage"), DarkGrey);
     }
 
-    // The typed voltage with every figure typed, as its label and page show it.
+    // The typed zener voltage with every figure typed (1.005V, not 1.01V).
     const QString zener = worked::typedText(CurveZenerVoltage, voltageText);
     DrawZenerDiode(100, 50, QStringLiteral("1"), DarkRed, zener);
     label(55, 110, QStringLiteral("Zener Diode Symbol."), Black);
 
     DrawCommands(25, 165, QStringLiteral("c0 r75 bd60 nr50 bd50 r50 l125"));
     DrawVerticalDimension(25, 275, 47, DarkYellow, 0, QStringLiteral("Vin = 12V"), -1, 0);
-    // The reverse voltage's arrow and its name stand right of the diode's
-    // voltage, however many figures it was typed with.
-    constexpr int DiodeX = 100, DiodeValueX = DiodeX + 15, DiodeValueSize = 8;
-    const int valueEnd = DiodeValueX + WidestText({zener}, DiodeValueSize, false);
-    const auto reverseX = static_cast<int16_t>(std::max(150, valueEnd + 4));
-    DrawVerticalDimension(reverseX, 275, 17, DarkCyan, 0, QStringLiteral("Vsub(Reverse)"), -1, 0);
-    // The two leads the arrow stands between reach it.
-    if (reverseX > 150) {
-        DrawLine(0, 150, 225, 0, reverseX - 150, 0, Black);
-        DrawLine(0, 150, 275, 0, reverseX - 150, 0, Black);
-    }
+    // The reverse voltage's dimension stands right of the zener's value,
+    // which ends before it, a size or more smaller where a long typed
+    // voltage would run into its line.
+    DrawVerticalDimension(ReverseX, 275, 17, DarkCyan, 0, QStringLiteral("Vsub(Reverse)"), -1, 0);
     DrawSmallDot(100, 225, Black);
     DrawSmallDot(100, 275, Black);
-    label(135, 212, QStringLiteral("+"), Black, true);
-    label(135, 262, QStringLiteral("-"), Black, true);
+    label(ReverseX - 15, 212, QStringLiteral("+"), Black, true);
+    label(ReverseX - 15, 262, QStringLiteral("-"), Black, true);
     DrawResistorVertical(100, 165, QStringLiteral("1"), DarkGreen, 1000);
-    DrawZenerDiode(DiodeX, 220, QStringLiteral("1"), DarkRed, zener);
+    zenerWithVoltageBefore(100, 220, DarkRed, zener, ReverseX - 3);
     label(25, 280, QStringLiteral("Typical circuit arrangement."), Black);
     markup(25, 300, QStringLiteral("Volts drop across R1 = Vin - Vsub(Reverse)"), DarkGreen);
 
@@ -577,11 +584,10 @@ void PowerSupply::DrawZenerRegulator()
 
     const QString zener = worked::typedText(ZenerVoltage, voltageText);
     label(400, 90, QStringLiteral("Zener Voltage = ") + zener, DarkRed, true);
-    // The diode's voltage ends before the output's arrow at x 333: a long
-    // one prints smaller.
-    DrawZenerDiode(250, 147, QStringLiteral("1"), DarkRed, QString());
-    dimensions::printBefore(265, 175, zener, DarkRed, 330, 8, 5, 9, false);
-    DrawVerticalDimension(333, 198, 18, DarkRed, 0, zener, -1, 0);
+    // The zener's value ends before the dimension of its voltage.
+    constexpr int ZenerDimensionX = 333;
+    zenerWithVoltageBefore(250, 147, DarkRed, zener, ZenerDimensionX - 3);
+    DrawVerticalDimension(ZenerDimensionX, 198, 18, DarkRed, 0, zener, -1, 0);
 
     const WorkedResult drop = singleResult(static_cast<double>(InputVoltage) - ZenerVoltage);
     label(400, 110, QStringLiteral("R1 voltage drop = ") + resultText(drop, voltageText), DarkGreen, true);
@@ -634,7 +640,7 @@ void PowerSupply::DrawZenerSeriesResistor()
     label(400, 60, QStringLiteral("Load Current = ") + loadCurrent, DarkRed, true);
     label(335, 150, QStringLiteral("IL = ") + loadCurrent, DarkRed);
     const QString zenerCurrent = worked::typedText(ZenerCurrent, currentText);
-    label(260, 150, currentText(ZenerCurrent), Blue);
+    label(260, 150, zenerCurrent, Blue);
     label(400, 80, QStringLiteral("Zener Current = ") + zenerCurrent, Blue, true);
 
     // With no current at all the series resistor cannot be worked out.

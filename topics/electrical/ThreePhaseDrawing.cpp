@@ -95,6 +95,13 @@ void drawGeneratorFrame(int centreX, int wedgeY, double wedgeAngle)
     label(centreX, 25, QStringLiteral("Direction of rotation"), White);
 }
 
+// A typed value with every figure typed (1000.1V, not 1kV), or the house
+// rule's word where it lies past the range.
+QString typedOrWord(const WorkedResult& limited, double typed, const worked::Format& format)
+{
+    return limited ? worked::typedText(typed, format) : limited.failure;
+}
+
 } // namespace
 
 QString ThreePhase::shownText(const WorkedResult& result, double trueValue, const worked::Format& format)
@@ -327,8 +334,11 @@ void ThreePhase::DrawBalancedStarGenerator()
     const WorkedResult vl = resultOf(vlTrue);
     setTriggerCaption(phaseEntered ? QStringLiteral("Line Voltage") : QStringLiteral("Phase Voltage"));
     setButtonCaption(0, phaseEntered ? QStringLiteral("Phase Voltage.") : QStringLiteral("Line Voltage."));
-    const QString phaseText = shownText(vp, vpTrue, voltageText);
-    const QString lineText = shownText(vl, vlTrue, voltageText);
+    // The voltage entered prints as typed, the other as worked from it.
+    const QString phaseText
+        = phaseEntered ? typedOrWord(vp, SupplyVoltage, voltageText) : shownText(vp, vpTrue, voltageText);
+    const QString lineText
+        = phaseEntered ? shownText(vl, vlTrue, voltageText) : typedOrWord(vl, SupplyVoltage, voltageText);
 
     DrawStarConnection(100, 50, QStringLiteral("Inductor"));
 
@@ -417,7 +427,7 @@ void ThreePhase::DrawBalancedStarLoad()
     const WorkedResult pp = ip ? resultOf(ppTrue) : failedWith(ip);
     const WorkedResult pt = pp ? resultOf(ptTrue) : failedWith(pp);
     const QString phaseText = shownText(vp, vpTrue, voltageText);
-    const QString lineText = resultText(vl, voltageText);
+    const QString lineText = typedOrWord(vl, SupplyVoltage, voltageText);
     const QString currentTextIp = shownText(ip, ipTrue, currentText);
 
     DrawStarConnection(350, 60, QStringLiteral("Resistor"));
@@ -519,14 +529,15 @@ void ThreePhase::DrawUnbalancedStarLoad()
     const double vpTrue = typedValue(SupplyVoltage) / RootThree;
     const WorkedResult vp = resultOf(vpTrue);
     const QString phaseText = shownText(vp, vpTrue, voltageText);
-    const QString lineText = resultText(vl, voltageText);
+    const QString lineText = typedOrWord(vl, SupplyVoltage, voltageText);
 
     DrawStarConnection(350, 30, QStringLiteral("Resistor"));
     // The phases' powers end before the load's boundary, Pr right of the
     // red resistor and Pb right of the blue current's arrow.
-    dimensions::labelBetween(365, 40, QStringLiteral("Pr = ") + powerText(RedPhasePower), Red, 358, 460);
-    dimensions::labelBetween(385, 105, QStringLiteral("Py = ") + powerText(YellowPhasePower), Yellow, 375, 460);
-    dimensions::labelBetween(320, 170, QStringLiteral("Pb = ") + powerText(BluePhasePower), Blue, 316, 460);
+    dimensions::labelBetween(365, 40, QStringLiteral("Pr = ") + worked::typedText(RedPhasePower, powerText), Red, 358, 460);
+    dimensions::labelBetween(385, 105, QStringLiteral("Py = ") + worked::typedText(YellowPhasePower, powerText), Yellow, 375, 460);
+    // Pb ends before the blue supply line's drop right of it (x 405).
+    dimensions::labelBetween(320, 170, QStringLiteral("Pb = ") + worked::typedText(BluePhasePower, powerText), Blue, 316, 402);
 
     drawSupplyLine(Red, 100, 30, 250, 0);
     label(110, 15, phaseText, Red);
@@ -718,7 +729,7 @@ void ThreePhase::DrawBalancedDeltaLoad()
     // Each limb of a delta load lies across two lines: its phase voltage is
     // the line voltage.
     const WorkedResult v = limitResult(SupplyVoltage);
-    const QString lineText = resultText(v, voltageText);
+    const QString lineText = typedOrWord(v, SupplyVoltage, voltageText);
 
     DrawDeltaSymbol(350, 60, QStringLiteral("Resistor"));
     drawSupplyLine(Red, 50, 30, 300, 30);

@@ -138,8 +138,8 @@ void TransistorTheory::DrawDcAmplifierDesign()
     const Operand vccOperand = typedTrue(d.vcc);
     const Operand ieOperand = typedTrue(d.ie);
     const Work vcWork = [](const double* v) { return v[0] - v[0] / 3.33; };
-    const auto vceOf = [&](const Operand& vcOperand) {
-        return step({vcOperand, ve}, [](const double* v) { return v[0] - v[1]; }, vc - ve,
+    const auto vceOf = [&](const Operand& vcOperand, const Operand& veOperand) {
+        return step({vcOperand, veOperand}, [](const double* v) { return v[0] - v[1]; }, vc - ve,
                     {voltageText, ResultForm::Restated});
     };
     const auto rcOf = [&](const Operand& vcOperand) {
@@ -147,27 +147,47 @@ void TransistorTheory::DrawDcAmplifierDesign()
                     [](const double* v) { return (v[0] - v[1]) / (v[2] * 0.98); }, (vcc - vc) / (ie * 0.98),
                     {resistanceText, ResultForm::Restated});
     };
+    // A voltage's own row from Vcc, restating the figures a later row needs
+    // where that has more than its own (`needed`), and the operand the later
+    // rows take it as: the number its row restates.  The column and the page
+    // print a carried number with every figure it carries.
+    struct CarriedRow {
+        StepTexts row;
+        Operand carried;
+    };
+    const auto carriedRow = [&](const Work& work, double value, const QString& needed) {
+        const StepTexts fewest = step({vccOperand}, work, value, {voltageText, ResultForm::Restated});
+        if (significantFigures(needed) <= significantFigures(fewest.result))
+            return CarriedRow{fewest, Operand(value, [number = fewest.result](double) { return number; })};
+        StepOptions options(voltageText, ResultForm::Restated);
+        options.carriedNumber = needed;
+        StepTexts row = step({vccOperand}, work, value, options);
+        row.shown = typedText(row.result.toDouble(), voltageText);
+        return CarriedRow{row, Operand(value, [number = row.result](double) { return number; })};
+    };
     // The picture's RC = (Vcc - VC)/(IE x .98) is read with the VC its
     // column prints: VC restates the figures RC needs (8.3964, where 8.40
     // would give 734.69R beside 735.43R), and VCE's and RC's rows carry VC
     // as its row restates it.
-    const StepTexts vcFewest = step({vccOperand}, vcWork, vc, {voltageText, ResultForm::Restated});
-    const QString vcNeeded = rcOf(vc).operands[1];
-    StepOptions vcOptions(voltageText, ResultForm::Restated);
-    if (significantFigures(vcNeeded) > significantFigures(vcFewest.result))
-        vcOptions.carriedNumber = vcNeeded;
-    StepTexts vcRow = vcOptions.carriedNumber.isEmpty() ? vcFewest : step({vccOperand}, vcWork, vc, vcOptions);
-    const QString vcNumber = vcRow.result;
-    const Operand vcCarried(vc, [vcNumber](double) { return vcNumber; });
-    // The column and the page print the carried number with every figure
-    // it carries.
-    if (!vcOptions.carriedNumber.isEmpty())
-        vcRow.shown = typedText(vcNumber.toDouble(), voltageText);
-    const StepTexts veRow
-        = step({vccOperand}, [](const double* v) { return v[0] / 6.66; }, ve, {voltageText, ResultForm::Restated});
-    const StepTexts vceRow = vceOf(vcCarried);
-    const StepTexts reRow = step({ve, ieOperand}, [](const double* v) { return v[0] / v[1]; }, ve / ie,
-                                 {resistanceText, ResultForm::Restated});
+    const CarriedRow vcCarriedRow = carriedRow(vcWork, vc, rcOf(vc).operands[1]);
+    const StepTexts& vcRow = vcCarriedRow.row;
+    const Operand& vcCarried = vcCarriedRow.carried;
+    const auto reOf = [&](const Operand& veOperand) {
+        return step({veOperand, ieOperand}, [](const double* v) { return v[0] / v[1]; }, ve / ie,
+                    {resistanceText, ResultForm::Restated});
+    };
+    // VE likewise, with the figures the rows that take it need: one VE on
+    // the column and the page (1.8018 in VE's, VCE's and RE's rows, where
+    // VE's row and the column read 1.80 beside 8.3964 - 1.802 and 1.8018 /
+    // 0.005).
+    QString veNeeded = vceOf(vcCarried, ve).operands[1];
+    if (const QString forRe = reOf(ve).operands[0]; significantFigures(forRe) > significantFigures(veNeeded))
+        veNeeded = forRe;
+    const CarriedRow veCarriedRow = carriedRow([](const double* v) { return v[0] / 6.66; }, ve, veNeeded);
+    const StepTexts& veRow = veCarriedRow.row;
+    const Operand& veCarried = veCarriedRow.carried;
+    const StepTexts vceRow = vceOf(vcCarried, veCarried);
+    const StepTexts reRow = reOf(veCarried);
     const StepTexts rcRow = rcOf(vcCarried);
     const StepTexts vbRow
         = step({ve}, [](const double* v) { return v[0] + 0.6; }, vb, {voltageText, ResultForm::Restated});

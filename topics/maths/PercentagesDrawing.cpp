@@ -651,20 +651,23 @@ void Percentages::DrawProductOfPercentages()
     const QString p = worked::typedText(PrinterFactor, worked::plainNumber);
     // The product is worked from the factors as typed (0.514, not the 0.51
     // the picture shows) and ends on its true value.
-    const worked::StepTexts product = worked::step(
-        {worked::typed(MonitorFactor), worked::typed(BaseUnitFactor), worked::typed(KeyboardFactor),
-         worked::typed(PrinterFactor)},
-        [](const double* v) { return v[0] * v[1] * v[2] * v[3]; },
-        static_cast<double>(MonitorFactor) * BaseUnitFactor * KeyboardFactor * PrinterFactor);
+    const double productTrue
+        = static_cast<double>(MonitorFactor) * BaseUnitFactor * KeyboardFactor * PrinterFactor;
     // The percentage of time operational worked from the true product, the
     // factor carried into it with the figures the step needs (0.5073 × 100
     // = 50.73, where f shows 0.51); the picture's "f × 100" prints that f.
     // Logged on each picture it is printed on.
-    const auto percentStepHere = [&product] {
-        return worked::step({product.trueResult}, [](const double* v) { return v[0] * 100; },
-                            product.trueResult * 100);
+    const auto percentStepHere = [productTrue] {
+        return worked::step({productTrue}, [](const double* v) { return v[0] * 100; }, productTrue * 100);
     };
     const worked::StepTexts percentStep = percentStepHere();
+    // The product's own row ends on f as the percentage's row carries it:
+    // one f on the page (= 0.5073 above 0.5073 × 100, not = 0.51).
+    const worked::StepTexts product = worked::step(
+        {worked::typed(MonitorFactor), worked::typed(BaseUnitFactor), worked::typed(KeyboardFactor),
+         worked::typed(PrinterFactor)},
+        [](const double* v) { return v[0] * v[1] * v[2] * v[3]; }, productTrue,
+        worked::carryingFigures(worked::plainNumber, worked::printedFigures(percentStep.operands[0])));
     const QString& factor = product.result;
     const QString percent = percentStep.result;
     const QString times = Times;

@@ -298,6 +298,50 @@ std::array<AxisText, 4> axisTexts(const QString& unitLabel, double xScalePerDiv,
              {times + plainText(xScalePerDiv) + perDivision, 350, 310, true, DarkBlue}}};
 }
 
+// The rise and run of the measured part of the displacement line and its
+// gradient, as the page works them: from the pivot as typed, not from the
+// whole drawing positions the line is drawn at.  An end on the pivot or on
+// a grid edge is that value exactly, so that a run from the axis to a typed
+// pivot is the pivot's figures (0.665, not 0.67).
+struct MeasuredSlope {
+    worked::StepTexts row; // rise / run = gradient
+    bool vertical = false;
+    bool falling = false; // down to the right
+};
+
+MeasuredSlope measuredSlope(double pivotX, double pivotY, double degrees)
+{
+    const QPointF pivot = gridPoint(pivotX, pivotY);
+    const QPointF along(cosDegrees(degrees), -sinDegrees(degrees));
+    const auto measured = clippedSegment(pivot - 51 * along, pivot + 51 * along, Grid);
+    const QPointF first = measured ? measured->second : pivot;
+    const QPointF second = measured ? measured->first : pivot;
+    // A coordinate in divisions, put on the exact value it stands at.
+    const auto exact = [](double divisions, std::initializer_list<double> onto) {
+        for (const double value : onto) {
+            if (std::abs(divisions - value) < 1e-9)
+                return std::pair{value, true};
+        }
+        return std::pair{divisions, false};
+    };
+    const auto [x1, x1Exact] = exact((first.x() - OriginX) / Division, {pivotX, 0.0, 40.0});
+    const auto [x2, x2Exact] = exact((second.x() - OriginX) / Division, {pivotX, 0.0, 40.0});
+    const auto [y1, y1Exact] = exact((OriginY - first.y()) / Division, {pivotY, 0.0, 24.0});
+    const auto [y2, y2Exact] = exact((OriginY - second.y()) / Division, {pivotY, 0.0, 24.0});
+    const Format shown = [](double v) { return numberText(v); };
+    // A span between exact values prints every figure it has.
+    const Operand rise(std::abs(y1 - y2), shown, y1Exact && y2Exact);
+    const Operand run(std::abs(x1 - x2), shown, x1Exact && x2Exact);
+    MeasuredSlope slope;
+    slope.vertical = std::abs(along.x()) < 1e-9 || run.value == 0;
+    slope.falling = (x1 - x2) * (y1 - y2) < 0;
+    const Format gradient = [](double v) { return StandardText(static_cast<double>(LeadingNumber(numberText(v)))); };
+    slope.row = slope.vertical
+                    ? StepTexts::failed({worked::typedText(rise.value, shown), QStringLiteral("0")}, undefinedText())
+                    : step({rise, run}, [](const double* v) { return v[0] / v[1]; }, rise.value / run.value, gradient);
+    return slope;
+}
+
 // The axes and their texts, for labels on the grid to keep clear of.
 clearplace::Figure axesFigure(const QString& unitLabel, double xScalePerDiv, double yScalePerDiv)
 {
@@ -387,10 +431,12 @@ void MotionForce::DrawDisplacementTimeGraph()
         d = {e2x, int16_t(e2y - 10), whole((e1x - e2x) / 2.0), int16_t(e1x + 10), e1y, (e1y - e2y) / 2.0 - 8};
     const int run = std::abs(e1x - e2x);
     const int rise = std::abs(e1y - e2y);
+    // The texts from the pivot as typed; the figure at whole positions.
+    const MeasuredSlope slope = measuredSlope(GraphX1, GraphY1, angle);
     GridDimension runDimension{true, double(d.runX), double(d.runY), double(d.runHalf), false, double(run),
-                                     numberText(static_cast<double>(run / Division)), Blue};
+                               slope.row.operands[1], Blue};
     GridDimension riseDimension{false, double(d.riseX), double(d.riseBottom), d.riseHalf, false, double(rise),
-                                      numberText(static_cast<double>(rise / Division)), Blue};
+                                slope.row.operands[0], Blue};
     // A dimension that would run into the axes' texts or the formulas
     // stands on the far side of the rise and run instead: the run beyond
     // the line's other end, the rise beyond its other end.
@@ -511,16 +557,14 @@ void MotionForce::DrawDisplacementTimeGraph()
     runDimension.draw();
     riseDimension.draw();
 
-    // The gradient as the dimensions show it (two decimals), signed by the
-    // line's slope: rising to the right is positive, whichever way the line
-    // was turned to get there.  A vertical line has no gradient.
+    // The gradient the rise and run give as printed, signed by the line's
+    // slope: rising to the right is positive, whichever way the line was
+    // turned to get there.  A vertical line has no gradient.
     QString gradient;
-    if (run == 0) {
+    if (slope.vertical) {
         gradient = Equals + undefinedText();
     } else {
-        const double shown = static_cast<double>(LeadingNumber(numberText(static_cast<double>(rise) / run)));
-        const bool falling = (e1x - e2x) * (e2y - e1y) < 0;
-        gradient = Equals + (falling ? QStringLiteral("-") : QStringLiteral("+")) + StandardText(shown);
+        gradient = Equals + (slope.falling ? QStringLiteral("-") : QStringLiteral("+")) + slope.row.result;
     }
     Label2->setCaption(angleDegreesText(GradientAngle));
 

@@ -91,7 +91,8 @@ INSTANTIATE_TEST_SUITE_P(
                      {"Voltage Vcc", "Current IE"},
                      {"12V", "50mA"},
                      WithCalculations,
-                     {"VC = 8.40V", "VE = 1.80V", "IE = 50mA", "RC = 73.54R", "RE = 36.04R", "12.50", "100", "12",
+                     // VC and VE with the figures the VCE row works them with.
+                     {"VC = 8.396V", "VE = 1.802V", "IE = 50mA", "RC = 73.54R", "RE = 36.04R", "12.50", "100", "12",
                       " = 9.13 mA/V", "VCE = VC - VE = 8.396 - 1.802 = 6.59V"},
                      {"VCE = 8.396 - 1.802 = 6.59 = 6.59V", "DC Slope =", "1", "73.54 + 36.04", "= 9.13 mA/V"},
                      148},

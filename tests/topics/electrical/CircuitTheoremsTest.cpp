@@ -140,7 +140,7 @@ INSTANTIATE_TEST_SUITE_P(
                       "Short circuit current Is = | Vs | Rs | = 5.95A",
                       "Iload = Is \u00D7 | Rs | Rs + Rload | = 49.58mA | or | Vs | Rs + Rload | = 49.58mA",
                       "Vload = Rload \u00D7 Iload = 24.79V", "Voltage appearing across Rs = Vs - Vload = 25 - 24.79175 = 208.25mV"},
-                     {"Short circuit current Is =", "25", "4.20", "= 5.95 = 5.95A", "Iload = 5.952 \u00D7", "4.20",
+                     {"Short circuit current Is =", "25", "4.20", "= 5.952 = 5.95A", "Iload = 5.952 \u00D7", "4.20",
                       "4.20 + 500", "= 0.04958 = 49.58mA", "or", "Iload =", "25", "4.20 + 500", "= 0.04958 = 49.58mA",
                       "Vload = 500 \u00D7 0.04958 = 24.79V", "Voltage appearing across Rs = Vs \u00D7 Rs / (Rs + Rload)", "= 25 \u00D7", "4.20",
                       "4.20 + 500", "= 0.20825 = 208.25mV"}},
@@ -215,7 +215,8 @@ INSTANTIATE_TEST_SUITE_P(
                       // would give 37.17W.
                       "Max Available Power = Imax\u00B2 \u00D7 Rs / 4 | = 5.952\u00B2 \u00D7 4.20 / 4 = 37.20W"},
                      {"I =", "25", "4.20 + 500", "= 0.04958 = 49.58mA", "Actual Power transfer = 0.04958\u00B2 \u00D7 500",
-                      "= 1.23 = 1.23W", "Imax =", "25", "4.20", "= 5.95 = 5.95A",
+                      // Imax's row restates the figures the power's row carries.
+                      "= 1.23 = 1.23W", "Imax =", "25", "4.20", "= 5.952 = 5.95A",
                       "Max Available Power = 5.952 \u00B2 \u00D7 4.20 / 4 = 37.20 = 37.20W"}}));
 
 // ---- Value buttons ----------------------------------------------------------------

@@ -385,8 +385,9 @@ TEST_F(ConductorTest, CableDefaultsShowTheVoltageDrop)
           "Vout = I × R Load = 8.332 × 30 = 249.96V", "Supply 250V", "250V", "249.96V", "Equivalent circuit."})
         EXPECT_TRUE(drawn.contains(QString::fromUtf8(text))) << text << "\n" << drawn.join('|').toStdString();
 
+    // The page's I row restates the current as Vout's row carries it.
     const QStringList page = pictureTexts(window, QStringLiteral("Calcbox"));
-    for (const char* text : {"Total Cable Resistance = (2.5E-05 × 100) × 2 = 0.005 = 0.005R", "= 8.33 = 8.33A",
+    for (const char* text : {"Total Cable Resistance = (2.5E-05 × 100) × 2 = 0.005 = 0.005R", "= 8.332 = 8.33A",
                              "Vout = 8.332 × 30 = 249.96 = 249.96V", "250", "0.005 + 30"})
         EXPECT_TRUE(page.contains(QString::fromUtf8(text))) << text << "\n" << page.join('|').toStdString();
 }

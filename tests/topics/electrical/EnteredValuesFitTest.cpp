@@ -62,6 +62,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // The output's ripple below its value when the input is too low.
         EnteredFitCase{"VoltageRegulation", 0, {{0, "5"}}},
+        // A battery voltage too long for the room before "VR1" at any size.
+        EnteredFitCase{"VariableVoltages", 2, {{0, "0.010000001"}}},
+        // A long typed phase power ends before the blue phase's lead.
+        EnteredFitCase{"ThreePhase", 3, {{3, "0.10000001"}}},
         // Three capacitors' long values side by side in the series row.
         EnteredFitCase{"Capacitors", 1, {{2, "0.000000005204"}, {3, "0.00000003125"}, {4, "0.000000005204"}}},
         EnteredFitCase{"Capacitors", 1, {{1, "9000"}, {3, "0.000000005204"}, {4, "0.000000024"}}},
@@ -618,9 +622,9 @@ INSTANTIATE_TEST_SUITE_P(
     TransformerValues, EnteredValuesFitTest,
     ::testing::Values(EnteredFitCase{"Transformers", 0, {{0, "550"}}, "outside"},
                       EnteredFitCase{"Transformers", 0, {{1, "103.6"}}, "outside"},
-                      // The load's working row, long where V2 and I2 carry
-                      // many figures, ends before the ratio beside it.
-                      EnteredFitCase{"Transformers", 1, {{1, "0.003170416"}, {0, "1000.1"}}, "overlap"}));
+                      // The matching load's worked row ends before the
+                      // transformation ratio beside it.
+                      EnteredFitCase{"Transformers", 1, {{1, "0.003170416"}, {0, "1000.1"}}}));
 
 // The inductor's time-constant column ends inside the picture and S2's name
 // stands clear of a long R1 value.
@@ -630,7 +634,9 @@ INSTANTIATE_TEST_SUITE_P(
                       EnteredFitCase{"Inductance", 3, {{2, "517.9"}}, "overlap"},
                       // The stored energy's column prints smaller rather than
                       // run past the edge.
-                      EnteredFitCase{"Inductance", 2, {{2, "0.00001"}, {0, "1"}, {1, "16.3"}}, "outside"}));
+                      EnteredFitCase{"Inductance", 2, {{2, "0.00001"}, {0, "1"}, {1, "16.3"}}, "outside"},
+                      // The page's VL row at a long typed voltage.
+                      EnteredFitCase{"Inductance", 3, {{0, "26123.3"}}}));
 
 // The power supply's "Zener Voltage" stands clear of the symbol's caption
 // and the current scale, and the zener rating's column ends inside the
@@ -655,7 +661,12 @@ INSTANTIATE_TEST_SUITE_P(
                       EnteredFitCase{"PowerSupply", 4, {{1, "0.0623"}}, "crossed"},
                       EnteredFitCase{"PowerSupply", 6, {{0, "3"}, {1, "0.47"}}, "crossed"},
                       EnteredFitCase{"PowerSupply", 6, {{1, "27.5"}}, "crossed"},
-                      EnteredFitCase{"PowerSupply", 6, {{1, "0.511"}}, "outside"}));
+                      EnteredFitCase{"PowerSupply", 6, {{1, "0.511"}}, "outside"},
+                      // A long typed zener voltage ends before the
+                      // dimension beside the symbol: the curve's reverse
+                      // voltage, the regulator's zener voltage.
+                      EnteredFitCase{"PowerSupply", 2, {{0, "7.1234567"}}},
+                      EnteredFitCase{"PowerSupply", 3, {{0, "1"}, {2, "0.0100001"}}}));
 
 // The charging capacitor's voltage stands right of a long capacitance.
 INSTANTIATE_TEST_SUITE_P(

@@ -242,23 +242,31 @@ TEST_F(OhmsLawTest, FormulaTransformationWithEnteredValues)
 
     // The current carries the figures that give both V = I x R and
     // R = V / I back as typed, held to hundredths: 21.17 x 6 is 127.02, and
-    // 0.5682 x 220 gives 125.00 but 125 / 0.5682 is 219.99.
+    // 0.5682 x 220 gives 125.00 but 125 / 0.5682 is 219.99.  The picture's
+    // values under the examples print the current with the page's figures.
     struct Case {
         const char* volts;
         const char* ohms;
         const char* product;
         QStringList lastRow;
         const char* shownVolts;
+        const char* shownCurrent;
     };
     // A typed voltage of more figures than the display's is given back with
     // all of them (0.011721 x 100 is 1.1721, not 1.17206).
-    for (const Case& c : {Case{"127", "6", "1).  21.167 \u00D7 6 = 127", {"3).   6 =", "127", "21.167"}, "127V"},
-                          Case{"125", "220", "1).  0.56818 \u00D7 220 = 125", {"3).   220 =", "125", "0.56818"}, "125V"},
+    for (const Case& c : {Case{"127", "6", "1).  21.167 \u00D7 6 = 127", {"3).   6 =", "127", "21.167"}, "127V", "21.167A"},
+                          Case{"125", "220", "1).  0.56818 \u00D7 220 = 125", {"3).   220 =", "125", "0.56818"}, "125V",
+                               "568.18mA"},
                           Case{"1.17206", "100", "1).  0.0117206 \u00D7 100 = 1.17206",
-                               {"3).   100 =", "1.17206", "0.0117206"}, "1.17206V"},
+                               {"3).   100 =", "1.17206", "0.0117206"}, "1.17206V", "11.7206mA"},
                           // 0.01 x 100 is 1, not the typed 1.00001.
                           Case{"1.00001", "100", "1).  0.0100001 \u00D7 100 = 1.00001",
-                               {"3).   100 =", "1.00001", "0.0100001"}, "1.00001V"}}) {
+                               {"3).   100 =", "1.00001", "0.0100001"}, "1.00001V", "10.0001mA"},
+                          // Both typed values of six figures: the product
+                          // ends on the typed voltage, not its two-decimal
+                          // display (1.63 x 1.23328 is 2.01, not 2.00671).
+                          Case{"2.00671", "1.23328", "1).  1.62713 \u00D7 1.23328 = 2.00671",
+                               {"3).   1.23328 =", "2.00671", "1.62713"}, "2.00671V", "1.62713A"}}) {
         ASSERT_TRUE(enterValue(window, 0, QString::fromLatin1(c.volts)));
         ASSERT_TRUE(enterValue(window, 1, QString::fromLatin1(c.ohms)));
         const QStringList rows = calculations();
@@ -266,6 +274,8 @@ TEST_F(OhmsLawTest, FormulaTransformationWithEnteredValues)
         EXPECT_EQ(rows.mid(rows.size() - 3), c.lastRow) << c.volts << " / " << c.ohms;
         // The picture's typed values with every figure typed as well.
         EXPECT_EQ(picture().count(QStringLiteral("Voltage = ") + QString::fromLatin1(c.shownVolts)), 2)
+            << joined(picture());
+        EXPECT_EQ(picture().count(QStringLiteral("Current = ") + QString::fromUtf8(c.shownCurrent)), 2)
             << joined(picture());
     }
 }

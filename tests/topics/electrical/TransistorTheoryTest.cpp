@@ -152,9 +152,10 @@ INSTANTIATE_TEST_SUITE_P(
         // (8.40 - 1.80 would give 6.60, not 6.59); the column's VC carries
         // the figures RC = (Vcc - VC)/(IE x .98) needs (12 - 8.40 over
         // 0.0049 would give 734.69R, not 735.43R), and both rows take it so.
-        EntryCase{6, 0, "12", "12V", {") = 8.3964 = 8.3964V", "VCE = 8.3964 - 1.802 = 6.59 = 6.59V"},
-                  {"VC = 8.3964V", "VE = 1.80V", "VCE = VC - VE = 8.3964 - 1.802 = 6.59V", "RC = 735.43R",
-                   // and RE's the VE that gives it (1.80 / 0.005 would give 360R).
+        // VE restates the figures RE's row needs (1.80 / 0.005 would give
+        // 360R), and VCE's row takes it so: one VE on column and page.
+        EntryCase{6, 0, "12", "12V", {") = 8.3964 = 8.3964V", "VCE = 8.3964 - 1.8018 = 6.59 = 6.59V"},
+                  {"VC = 8.3964V", "VE = 1.8018V", "VCE = VC - VE = 8.3964 - 1.8018 = 6.59V", "RC = 735.43R",
                    "= 1.8018 / 0.005 = 360.36R"}},
         // The design rule needs 6V and 1mA: a smaller entry is raised to
         // them, with the message, and the label shows the value used.

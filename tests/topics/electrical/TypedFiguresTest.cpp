@@ -33,7 +33,10 @@ INSTANTIATE_TEST_SUITE_P(Windows, ElectricalTypedFiguresTest,
                                            TypedFiguresCase{"BasicElectronics", 0, 0, "1.005"},
                                            TypedFiguresCase{"BasicElectronics", 3, 1, "10.005"},
                                            TypedFiguresCase{"BipolarTransistors", 9, 1, "10000.005"},
-                                           TypedFiguresCase{"BipolarTransistors", 9, 3, "10000.005", {{0, "1"}}},
+                                           // Rc's label on the output's resistor as typed; the
+                                           // reactance worked back from Cout comes out at its size.
+                                           TypedFiguresCase{"BipolarTransistors", 9, 3, "10000.005", {{0, "1"}}, {"= 10k"}},
+                                           TypedFiguresCase{"BipolarTransistors", 9, 4, "1000.005"},
                                            TypedFiguresCase{"BipolarTransistors", 3, 1, "10.005"},
                                            TypedFiguresCase{"BipolarTransistors", 8, 1, "10.005"},
                                            TypedFiguresCase{"BipolarTransistors", 0, 1, "100.005"},
@@ -93,9 +96,27 @@ INSTANTIATE_TEST_SUITE_P(Windows, ElectricalTypedFiguresTest,
                                            TypedFiguresCase{"PowerSupply", 3, 1, "10.005"},
                                            TypedFiguresCase{"PowerSupply", 4, 2, "1.005"},
                                            TypedFiguresCase{"PowerSupply", 5, 2, "1.005"},
-                                           TypedFiguresCase{"PowerSupply", 6, 3, "1000.005"},
+                                           // R1, the minimum load and the average load
+                                           // are a thousand ohms of their own.
+                                           TypedFiguresCase{"PowerSupply", 6, 3, "1000.005", {}, {"1k", "R1 = 1k", "Rload(min) = 1k"}},
                                            TypedFiguresCase{"PowerSupply", 7, 2, "10.005"},
+                                           // The zener's voltage on the curve's symbols, the
+                                           // regulator's value row, symbol and dimension, and
+                                           // the zener current beside its arrow.
+                                           TypedFiguresCase{"PowerSupply", 2, 0, "1.005"},
+                                           TypedFiguresCase{"PowerSupply", 3, 2, "1.005"},
+                                           TypedFiguresCase{"PowerSupply", 4, 3, "1.005", {{2, "2"}}},
                                            TypedFiguresCase{"ThreePhase", 6, 1, "1.005"},
+                                           // Values of a thousand or more in their unit prefix:
+                                           // the line voltage beside its dimensions, a phase's
+                                           // power beside its load, the resistors' labels.
+                                           TypedFiguresCase{"ThreePhase", 1, 0, "1234.567"},
+                                           TypedFiguresCase{"ThreePhase", 2, 0, "1234.567"},
+                                           TypedFiguresCase{"ThreePhase", 3, 0, "1234.567"},
+                                           TypedFiguresCase{"ThreePhase", 3, 1, "1234.567"},
+                                           TypedFiguresCase{"ThreePhase", 4, 0, "1234.567"},
+                                           TypedFiguresCase{"FieldEffectTransistors", 3, 1, "1001"},
+                                           TypedFiguresCase{"AnalogueMeter", 4, 1, "1234.567"},
                                            TypedFiguresCase{"ComplexNumbers", 0, 0, "1.005"},
                                            TypedFiguresCase{"ComplexNumbers", 0, 1, "10.005"},
                                            TypedFiguresCase{"ComplexNumbers", 1, 0, "1.105"},
@@ -139,7 +160,7 @@ INSTANTIATE_TEST_SUITE_P(Windows, ElectricalTypedFiguresTest,
                                            TypedFiguresCase{"Wheatstone", 0, 0, "1.005"},
                                            TypedFiguresCase{"Wheatstone", 0, 1, "1000.005"},
                                            TypedFiguresCase{"Wheatstone", 0, 2, "10.005"},
-                                           TypedFiguresCase{"Wheatstone", 0, 3, "1000.005"},
+                                           TypedFiguresCase{"Wheatstone", 0, 3, "1000.005", {}, {"1k"}},
                                            TypedFiguresCase{"Wheatstone", 0, 4, "10.005"}));
 
 } // namespace

@@ -98,7 +98,9 @@ INSTANTIATE_TEST_SUITE_P(
                           // f with the figures "f × 100" is worked from (0.51 × 100 is 51).
                           "Reliability factor f =  Monitor \u00D7 Base unit \u00D7 Keyboard \u00D7 Printer = 0.5073",
                           "% of time operational = f \u00D7 100 = 50.73%", "MTBF + MTTR"},
-                         {"Reliability factor f = 0.80 \u00D7 0.95 \u00D7 0.75 \u00D7 0.89 = 0.51",
+                         // f stands in one form on the page: the product
+                         // ends on the figures the percentage carries it with.
+                         {"Reliability factor f = 0.80 \u00D7 0.95 \u00D7 0.75 \u00D7 0.89 = 0.5073",
                           "% of time operational = 0.5073 \u00D7 100 = 50.73%"}}));
 
 class PercentagesEntryTest : public PercentagesTest, public ::testing::WithParamInterface<EntryCase> {};
@@ -347,7 +349,9 @@ TEST_F(PercentagesTest, ProductLineMultipliesOutAsPrinted)
         const char* factor;
         const char* line;
     } cases[] = {
-        {0.95, 0.97, 0.99, 0.93, "= 0.85", "% of time operational = 0.8484 \u00D7 100 = 84.84%"},
+        // The product ends on f as the next row carries it, not on its
+        // display's 0.85 above 0.8484 x 100.
+        {0.95, 0.97, 0.99, 0.93, "= 0.8484", "% of time operational = 0.8484 \u00D7 100 = 84.84%"},
         {0, 0.97, 0.99, 0.93, "= 0", "% of time operational = 0 \u00D7 100 = 0%"},
         {1, 1, 1, 1, "= 1", "% of time operational = 1 \u00D7 100 = 100%"},
         // Factors typed past the two decimals shown are worked as typed.

@@ -63,8 +63,8 @@ INSTANTIATE_TEST_SUITE_P(
                           "= 40m/s", "= 4m/s" + Sq, "Distance covered"},
                          {"200", "5", "= 40 = 40m/s", "35 - 15", "= 4 = 4m/s" + Sq}},
         SubTopicDefaults{1, "Displacement / Time Graph.", {"Pivot x", "Pivot y"}, {"10", "12.60"},
-                         {"= + 1", "6", "Object path.", "s/cm", "time/s", "\u00D710/div", "\u00D71/div"},
-                         {"6", "= + 1"}},
+                         {"= + 1", "6.01", "Object path.", "s/cm", "time/s", "\u00D710/div", "\u00D71/div"},
+                         {"6.01", "= + 1"}},
         SubTopicDefaults{2, "Velocity / Time Graph.",
                          {"Horizontal x1", "Vertical y1", "Horizontal x2", "Vertical y2", "x Scale/div", "y Scale/div"},
                          {"12", "8.40", "15", "12.50", "1", "10"},
@@ -281,13 +281,47 @@ TEST_F(MotionForceTest, GradientSignFollowsTheSlope)
                           {-135, " 180\u00B0", "= + 0"},
                           {-90, " 90\u00B0", "= undefined"},
                           // A shallow line: the gradient as the number rule shows it,
-                          // four figures below 0.1.
-                          {265, " 355\u00B0", "= - .07843"}};
+                          // four figures below 0.1, worked from the line as it
+                          // stands (tan 5° = 0.08749), not from its whole drawing
+                          // positions (4 / 51 = .07843 beside a rise of 0.33 and a
+                          // run of 4.25).
+                          {265, " 355\u00B0", "= - .08749"}};
     for (const Turn& t : turns) {
         window->turnGradientLine(t.by);
         EXPECT_EQ(window->Label2->caption(), QString::fromUtf8(t.angle));
         EXPECT_TRUE(picture().contains(QString::fromUtf8(t.gradient))) << t.angle << ": " << drawing().toStdString();
         EXPECT_TRUE(calculations().contains(QString::fromUtf8(t.gradient))) << t.angle;
+    }
+}
+
+// The rise and run are the measured line's own, worked from the pivot as
+// typed: a run from the axis to a pivot on the time axis is the pivot's
+// figures, and the gradient is what the printed rise and run give.
+TEST_F(MotionForceTest, RiseAndRunAreTheLinesOwn)
+{
+    const struct {
+        const char* x;
+        const char* y;
+        double turnBy; // from 45 degrees
+        const char* run;
+        const char* rise;
+        const char* gradient;
+    } cases[] = {
+        // Clipped at the time axis below and the displacement axis on the left.
+        {"0.665", "0", 90, "0.665", "0.665", "= - 1"},
+        {"0.665", "0", 75, "0.665", "1.15", "= - 1.73"},
+        {"10", "12.6", 0, "6.01", "6.01", "= + 1"},
+    };
+    for (const auto& c : cases) {
+        ASSERT_NE(open(1), nullptr);
+        ASSERT_TRUE(enterValue(window, 0, QString::fromLatin1(c.x)));
+        ASSERT_TRUE(enterValue(window, 1, QString::fromLatin1(c.y)));
+        window->turnGradientLine(c.turnBy);
+        const QStringList page = calculations();
+        EXPECT_TRUE(page.contains(QString::fromLatin1(c.rise))) << c.x << " " << c.turnBy << ": " << page.join(u'|').toStdString();
+        EXPECT_TRUE(page.contains(QString::fromLatin1(c.run))) << c.x << " " << c.turnBy;
+        EXPECT_TRUE(page.contains(QString::fromLatin1(c.gradient))) << c.x << " " << c.turnBy;
+        EXPECT_TRUE(picture().contains(QString::fromLatin1(c.run))) << drawing().toStdString();
     }
 }
 
@@ -323,7 +357,7 @@ TEST_F(MotionForceTest, DimensionsOfNothingShowTheirLabelAlone)
     EXPECT_TRUE(picture().contains(QStringLiteral("0"))) << drawing().toStdString();
     // A rise too short for arrowheads shows its label alone too.
     window->turnGradientLine(-5);
-    EXPECT_TRUE(picture().contains(QStringLiteral("0.67"))) << drawing().toStdString();
+    EXPECT_TRUE(picture().contains(QStringLiteral("0.7408"))) << drawing().toStdString();
     // Two points at one time: no run, and the line stands upright.
     ASSERT_NE(open(2), nullptr);
     ASSERT_TRUE(enterValue(window, 2, QStringLiteral("12")));
