@@ -184,6 +184,12 @@ QString formattedOrEmpty(double value, UnitFormatter formatter)
     return formatted(value, formatter).value_or(QString());
 }
 
+QString typedOrEmpty(double value, UnitFormatter formatter)
+{
+    return formatted(value, formatter) ? enteredLabelText(value, formatter, TypedFigures::All, LabelValue::Kept)
+                                       : QString();
+}
+
 QString valueLabelText(const ToolboxForm& form, int index, double value, UnitFormatter formatter, LabelValue shown)
 {
     if (formatted(value, formatter))

@@ -95,6 +95,10 @@ bool anyZero(std::initializer_list<double> values);
 std::optional<QString> formatted(double value, UnitFormatter formatter);
 // The same, with the empty text when the hand-over fails.
 QString formattedOrEmpty(double value, UnitFormatter formatter);
+// A typed value's text with every figure typed ("2.655µF" where the
+// formatter prints "2.66µF"), or the empty text when the hand-over fails:
+// for a result's name that quotes a value the student typed.
+QString typedOrEmpty(double value, UnitFormatter formatter);
 
 // The text a value label shows for an entered value: the value formatted
 // with every figure typed (enteredLabelText, shell/ValueEntry.h: `shown`

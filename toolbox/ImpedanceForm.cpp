@@ -139,10 +139,10 @@ QList<ToolboxResult> ImpedanceForm::computeResultRows()
     const bool blank = blanks(x, z);
 
     // "Reactance of 100nF at 20kHz", or "Reactance Xc" while blank.
-    const QString frequency = calculator::formattedOrEmpty(Frequency, valueKinds::FormatFrequencyPrefixed);
+    const QString frequency = calculator::typedOrEmpty(Frequency, valueKinds::FormatFrequencyPrefixed);
     auto reactanceRow = [&](double value, double component, calculator::UnitFormatter format, const char* symbol) {
         const QString name = blank ? QStringLiteral("Reactance ") + QLatin1String(symbol)
-                                   : QStringLiteral("Reactance of ") + calculator::formattedOrEmpty(component, format)
+                                   : QStringLiteral("Reactance of ") + calculator::typedOrEmpty(component, format)
                                          + QStringLiteral(" at ") + frequency;
         return calculator::ResultValue{name, value, FormatResistance};
     };

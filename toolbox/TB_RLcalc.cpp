@@ -166,7 +166,7 @@ ToolboxResult TB_RLcalc::currentGrowth() const
     const double growth = blank ? 0 : (1.0 - std::exp(-(Resistance * Time) / Inductance)) * Current;
     if (blank)
         return {QStringLiteral("Current after "), QString()};
-    return {QStringLiteral("Current after ") + calculator::formattedOrEmpty(Time, FormatTime),
+    return {QStringLiteral("Current after ") + calculator::typedOrEmpty(Time, FormatTime),
             calculator::resultText(growth, FormatCurrent)};
 }
 
