@@ -287,13 +287,16 @@ public:
         return enteredLabelText(value, button->kind->format, button->kind->figures, shown);
     }
 
-    // Writes each bound, captioned button's value into its label.
+    // Writes each bound, captioned button's value into its label, with every
+    // figure it holds as an entry's label shows it: a sub-topic set up again
+    // (the calculations shown) reads a typed 2.655 as 2.655, not 2.66.
     void setLabels(const Window& window, const ControlArray<Label>& labels) const
     {
         labels.forEach([&](int index, Label* label) {
             const Button* button = at(index);
             if (button && button->caption)
-                label->setCaption(labelText(index, static_cast<double>(button->member.read(window))));
+                label->setCaption(
+                    enteredLabel(index, static_cast<double>(button->member.read(window)), LabelValue::Kept));
         });
     }
 

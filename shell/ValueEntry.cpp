@@ -51,14 +51,19 @@ bool heldAsTyped(double value)
     return std::fabs(held - typed * power) <= 1e-12 * held;
 }
 
+int enteredFigures(double value);
+
 } // namespace
 
 QString enteredLabelText(double value, void (*format)(double, QString&), TypedFigures figures, LabelValue shown)
 {
     QString own;
     format(value, own);
+    // A kept value with more figures than an entry holds was worked out by
+    // the window (a third of a typed value): its format's own figures.
     if (figures == TypedFigures::Shown || !std::isfinite(value)
-        || (shown == LabelValue::Entered && !heldAsTyped(value)))
+        || (shown == LabelValue::Entered && !heldAsTyped(value))
+        || (shown == LabelValue::Kept && enteredFigures(value) > HeldFigures))
         return own;
     // The format with every figure the value was typed with (2.655 in a
     // two-decimal format; brackets, units and prefixes kept).

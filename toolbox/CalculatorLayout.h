@@ -95,7 +95,6 @@ bool anyZero(std::initializer_list<double> values);
 std::optional<QString> formatted(double value, UnitFormatter formatter);
 // The same, with the empty text when the hand-over fails.
 QString formattedOrEmpty(double value, UnitFormatter formatter);
-
 // An entered value printed outside its value label (in a result's name:
 // the time a result is worked at, the component a reactance belongs to):
 // formatted with every figure typed, as its label shows it, and the empty

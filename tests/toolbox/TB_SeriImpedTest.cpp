@@ -59,6 +59,32 @@ TEST_F(TB_SeriImpedTest, EachCombinationWorksItsExample)
     }
 }
 
+// A reactance's name quotes the component and the frequency as typed, every
+// figure kept: 2.655µF, never the two-decimal 2.66µF.
+struct TypedNameCase {
+    int option;
+    QStringList typed;
+    const char* name;
+};
+
+const TypedNameCase typedNameCases[] = {
+    {0, {"1234.5678", "2.655", "50"}, "Reactance of 2.655\u00B5F at 50Hz"},
+    {0, {"50", "0.1", "20000.5"}, "Reactance of 100nF at 20.0005kHz"},
+    {1, {"33", "0.2655", "1234.5678"}, "Reactance of 265.50mH at 1.2345678kHz"},
+};
+
+TEST_F(TB_SeriImpedTest, ReactanceNamesQuoteTheTypedValues)
+{
+    ASSERT_NE(open(), nullptr);
+    for (const TypedNameCase& c : typedNameCases) {
+        SCOPED_TRACE(c.name);
+        window->SelectOption(c.option)->click();
+        for (int index = 0; index < c.typed.size(); ++index)
+            enter(index, c.typed[index]);
+        EXPECT_EQ(resultName(0), QString::fromUtf8(c.name));
+    }
+}
+
 TEST_F(TB_SeriImpedTest, ResultsWaitForEveryValueButR)
 {
     open();

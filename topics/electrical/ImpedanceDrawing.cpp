@@ -618,7 +618,7 @@ void Impedance::drawTwoBranchParallel(const ParallelBranch& branch)
                                                  : phase.failure;
     const QString& ixName = branch.current;
     const QString& xName = branch.reactance;
-    const QString supply = QStringLiteral("V = ") + voltageText(v);
+    const QString supply = QStringLiteral("V = ") + worked::typedText(v, voltageText);
 
     drawParallelLoop(branch.supplyColour);
 
@@ -772,7 +772,7 @@ void Impedance::DrawRclParallelImpedance()
     DrawCommands(85, 18, QStringLiteral("C1 R85 D15"));
     DrawArrowDown(170, 33, DarkBlue, 7);
     DrawSineWave(45, 68, 12, DarkGreen, 0);
-    const QString supply = QStringLiteral("V = ") + voltageText(v);
+    const QString supply = QStringLiteral("V = ") + worked::typedText(v, voltageText);
     label(298 + supplyShift, 60, supply, DarkYellow);
     title(500, 50, supply, DarkYellow);
     // The resistor's value ends before the inductor's turns, which bulge

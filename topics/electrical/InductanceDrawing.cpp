@@ -170,7 +170,7 @@ void Inductance::drawWaveformSwitches()
     // S2's name stands right of its button as the switch places it, and
     // further right of a long R1 value printed beside the resistor under it.
     DrawPushSwitch(210, 75, SwitchS1Closed == 0 ? -1 : 0, QString());
-    const int r1ValueEnd = 180 + 11 + WidestText({resistanceText(ResistorR1)}, 7, false);
+    const int r1ValueEnd = 180 + 11 + WidestText({typedText(ResistorR1, resistanceText)}, 7, false);
     labelOnce(std::max(235, r1ValueEnd + 3), 70, QStringLiteral("S2"), DarkRed, false, 7);
 }
 
@@ -223,17 +223,17 @@ void Inductance::DrawStoringEnergy()
     DrawBattery(50, 95, 5, -1);
     DrawCommands(50, 95, QStringLiteral("C0 U38 R50 BR50 R85 BR30 R47 D42 BD39 D55 L177 BL30 L55 U45"));
     DrawResistor(93, 57, QStringLiteral("1"), Blue, 0);
-    DrawResistorVertical(312, 90, QStringLiteral("2"), DarkGreen, ResistorR2);
+    DrawResistorVertical(312, 90, QStringLiteral("2"), DarkGreen, typedText(ResistorR2, resistanceText));
     DrawPushSwitch(105, 178, SwitchS1Closed, QStringLiteral("S1"));
     DrawPushSwitch(237, 42, SwitchS1Closed == 0 ? -1 : 0, QStringLiteral("S2"));
 
-    label(500, 245, QStringLiteral("R2 = ") + resistanceText(ResistorR2), DarkGreen, true);
-    label(500, 215, QStringLiteral("Applied V = ") + voltageText(SupplyVoltage), DarkRed, true);
-    label(500, 230, QStringLiteral("L = ") + inductanceText(InductorL), Red, true);
+    label(500, 245, QStringLiteral("R2 = ") + typedText(ResistorR2, resistanceText), DarkGreen, true);
+    label(500, 215, QStringLiteral("Applied V = ") + typedText(SupplyVoltage, voltageText), DarkRed, true);
+    label(500, 230, QStringLiteral("L = ") + typedText(InductorL, inductanceText), Red, true);
     const WorkedResult current = quotientResult(SupplyVoltage, ResistorR2);
     assignResult(CurrentI2, current);
     label(500, 260, QStringLiteral("I2 = ") + resultText(current, currentText), DarkGreen, true);
-    label(500, 275, QStringLiteral("Switch time = ") + timeText(TimeT), DarkYellow, true);
+    label(500, 275, QStringLiteral("Switch time = ") + typedText(TimeT, timeText), DarkYellow, true);
     // The back EMF: V / R2 / t x L, left to right.
     WorkedResult backEmf = current;
     if (backEmf)
@@ -275,10 +275,10 @@ void Inductance::DrawInducedVoltage()
 
     // The column of values moves left together as far as its widest row
     // needs to end inside the picture.
-    const QString column[5] = {QStringLiteral("L = ") + inductanceText(InductorL),
-                               QStringLiteral("I1 = ") + currentText(CurrentI1),
-                               QStringLiteral("I2 = ") + currentText(CurrentI2),
-                               QStringLiteral("t = ") + timeText(TimeT),
+    const QString column[5] = {QStringLiteral("L = ") + typedText(InductorL, inductanceText),
+                               QStringLiteral("I1 = ") + typedText(CurrentI1, currentText),
+                               QStringLiteral("I2 = ") + typedText(CurrentI2, currentText),
+                               QStringLiteral("t = ") + typedText(TimeT, timeText),
                                QStringLiteral("Induced Voltage = ")
                                    + resultText(induced, [](double e) { return voltageText(std::abs(e)); })};
     const int16_t columnX
@@ -342,9 +342,9 @@ void Inductance::DrawInductiveEnergy()
                                           : singleResult(squared * InductorL / TimeT * 0.5);
     // The column of values prints a size or two smaller, all alike, where a
     // long value would run past the picture's edge.
-    const QStringList column = {QStringLiteral("L = ") + inductanceText(InductorL),
-                                QStringLiteral("I = ") + currentText(current),
-                                QStringLiteral("t = ") + timeText(TimeT),
+    const QStringList column = {QStringLiteral("L = ") + typedText(InductorL, inductanceText),
+                                QStringLiteral("I = ") + typedText(current, currentText),
+                                QStringLiteral("t = ") + typedText(TimeT, timeText),
                                 QStringLiteral("Energy Stored = ") + resultText(energy, energyText),
                                 QStringLiteral("Average power = ") + resultText(power, powerText)};
     const int16_t columnSize = FitSizeCode(500, column, 8, true, 6);
@@ -418,9 +418,9 @@ void Inductance::DrawInductiveWaveforms()
     // The value column moves left together as far as its widest row needs
     // to end inside the picture.
     const QString column[7] = {
-        QStringLiteral("Applied V = ") + voltageText(volts),
-        QStringLiteral("L = ") + inductanceText(InductorL),
-        QStringLiteral("R1 and R2 = ") + resistanceText(ohms),
+        QStringLiteral("Applied V = ") + typedText(volts, voltageText),
+        QStringLiteral("L = ") + typedText(InductorL, inductanceText),
+        QStringLiteral("R1 and R2 = ") + typedText(ohms, resistanceText),
         QStringLiteral("IL = ") + resultText(current, currentText),
         QStringLiteral("L,R Time constant ") + resultText(timeConstant, timeText),
         QStringLiteral("VL @ 1") + Times + QStringLiteral("time const = ") + resultText(voltsAfter, voltageText),
@@ -428,10 +428,10 @@ void Inductance::DrawInductiveWaveforms()
     const int16_t columnX = FitRightEdge(
         500, WidestText({column[0], column[1], column[2], column[3], column[4], column[5], column[6]}, TextSize, true));
     label(columnX, 20, column[0], DarkBlue, true);
-    DrawInductorVertical(180, 90, LabelsRight, QString(), 3, Red, InductorL);
+    DrawInductorVertical(180, 90, LabelsRight, QString(), 3, Red, typedText(InductorL, inductanceText));
     label(columnX, 35, column[1], Red, true);
-    DrawResistorVertical(180, 40, QStringLiteral("1"), DarkYellow, ohms);
-    DrawResistorVertical(258, 90, QStringLiteral("2"), DarkYellow, ohms);
+    DrawResistorVertical(180, 40, QStringLiteral("1"), DarkYellow, typedText(ohms, resistanceText));
+    DrawResistorVertical(258, 90, QStringLiteral("2"), DarkYellow, typedText(ohms, resistanceText));
     label(columnX, 50, column[2], DarkYellow, true);
     label(columnX, 65, column[3], DarkMagenta, true);
     label(columnX, 80, column[4], Blue, true);
@@ -472,8 +472,8 @@ void Inductance::DrawRlTimeConstant()
 
     const double volts = SupplyVoltage;
     const double ohms = ResistorR1;
-    DrawResistorVertical(280, 40, QStringLiteral("1"), DarkRed, ohms);
-    DrawInductorVertical(280, 86, LabelsRight, QString(), 3, Red, InductorL, LeakageValueEnd);
+    DrawResistorVertical(280, 40, QStringLiteral("1"), DarkRed, typedText(ohms, resistanceText));
+    DrawInductorVertical(280, 86, LabelsRight, QString(), 3, Red, typedText(InductorL, inductanceText), LeakageValueEnd);
 
     const WorkedResult current = quotientResult(volts, ohms);
     const WorkedResult timeConstant = quotientResult(InductorL, ohms);
@@ -527,7 +527,7 @@ void Inductance::DrawRlTimeConstant()
     label(110, 190, QStringLiteral("+"), DarkGrey);
     label(110, 230, QStringLiteral("-"), DarkGrey);
     int16_t step = 120;
-    DrawLeakageCycle(step, resistanceText(ohms));
+    DrawLeakageCycle(step, typedText(ohms, resistanceText));
 
     // t1 goes no further than steady state, five time constants.
     if (steadyTime && *steadyTime < TimeT)

@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 // "Mathematical Rules": the sign rules of multiplication and division, the
 // identity and inverse laws of addition and multiplication, and inequalities
@@ -54,5 +55,8 @@ private:
     // A worked line's result after its end: the placeholder, or the answer.
     void drawResult(int16_t end, int16_t y, const QString& placeholder, const QString& answer, int32_t colour) const;
     // One value's marker over the number line.
-    static void drawMarker(double value, const QString& label, int16_t labelY, int16_t length, int32_t colour);
+    // A value's marker on the number line with its label, which stands clear
+    // of `crossing`, the x of a longer marker running up past it.
+    static void drawMarker(double value, const QString& label, int16_t labelY, int16_t length, int32_t colour,
+                           std::optional<double> crossing = std::nullopt);
 };

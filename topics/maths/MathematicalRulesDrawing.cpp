@@ -4,6 +4,7 @@
 
 #include "library/DirectedLines.h"
 #include "library/Primitives.h"
+#include "library/TextFitting.h"
 #include "library/UnitText.h"
 #include "library/ValuePatterns.h"
 #include "library/WorkedText.h"
@@ -198,13 +199,26 @@ void MathematicalRules::drawRulePage(int subTopic)
     worked::label(page.exampleX, 280, QString::fromUtf8(page.example), NoteColour);
 }
 
-void MathematicalRules::drawMarker(double value, const QString& label, int16_t labelY, int16_t length, int32_t colour)
+void MathematicalRules::drawMarker(double value, const QString& label, int16_t labelY, int16_t length, int32_t colour,
+                                   std::optional<double> crossing)
 {
     const double x = numberLineX(value);
     // A value far beyond the line has no place on the picture.
     if (!toInt16(x + length) || !toInt16(x - length))
         return;
-    worked::label(static_cast<int16_t>(roundHalfEven(x - 23)), labelY, label, colour, true);
+    // The label starts 23 units left of its marker; where the longer marker
+    // would cross it there, it stands right of its own marker, or left of it
+    // where the right runs off the picture.
+    const double width = WidestText({label}, worked::TextSize, true);
+    const auto clear = [&](double start) {
+        return start >= 0 && start + width <= 700 && (!crossing || *crossing < start - 2 || *crossing > start + width + 2);
+    };
+    double start = x - 23;
+    for (const double other : {x + 4, x - 4 - width}) {
+        if (!clear(start) && clear(other))
+            start = other;
+    }
+    worked::label(static_cast<int16_t>(roundHalfEven(start)), labelY, label, colour, true);
     DrawLine(0, static_cast<double>(x), static_cast<double>(175 - length), 0, 0, static_cast<double>(length), colour);
 }
 
@@ -242,7 +256,7 @@ void MathematicalRules::DrawInequalities()
             worked::label(static_cast<int16_t>(25 + 3 * (k + 100)), 175, numberText(static_cast<double>(k)),
                           NoteColour);
         drawMarker(ValueA, QStringLiteral("v1 = ") + v1, 120, 40, 1);
-        drawMarker(ValueB, QStringLiteral("v2 = ") + v2, 140, 20, 4);
+        drawMarker(ValueB, QStringLiteral("v2 = ") + v2, 140, 20, 4, numberLineX(ValueA));
     }
 
     const RuleLine block[] = {{240, "Where one value is greater or less than another value."},

@@ -164,6 +164,17 @@ TEST_F(MathematicalRulesTest, SharedValuesStayWhileTheWindowIsOpen)
     EXPECT_EQ(shownLabelCaptions(), QStringList({"86.20"}));
 }
 
+// A label written again (the calculations shown) keeps every figure typed:
+// 2.655 never turns into 2.66.
+TEST_F(MathematicalRulesTest, LabelsKeepTheTypedFiguresWhenWrittenAgain)
+{
+    ASSERT_NE(open(5), nullptr);
+    ASSERT_TRUE(enterValue(window, 0, QStringLiteral("2.655")));
+    ASSERT_TRUE(enterValue(window, 1, QStringLiteral("2.6549999")));
+    showCalculations();
+    EXPECT_EQ(shownLabelCaptions(), QStringList({"2.655", "2.6549999"}));
+}
+
 // The number line: 3 units a unit with 0 at x 328, the v1 label 23 units
 // left of its marker.
 TEST_F(MathematicalRulesTest, NumberLineMarkersStandAtTheirValues)
@@ -188,6 +199,38 @@ TEST_F(MathematicalRulesTest, NumberLineMarkersStandAtTheirValues)
     EXPECT_TRUE(drawn(QStringLiteral("v2 = (-30)")));
     EXPECT_TRUE(drawn(QStringLiteral("100000 > (-30) is TRUE")));
 }
+
+// v1's marker runs up past v2's label to its own: v2's label stands clear of
+// it, beside its own marker, wherever the two values lie close together.
+class MathematicalRulesMarkerTest : public MathematicalRulesTest,
+                                    public ::testing::WithParamInterface<std::pair<const char*, const char*>> {};
+
+TEST_P(MathematicalRulesMarkerTest, SecondLabelStandsClearOfTheFirstMarker)
+{
+    const auto& [v1, v2] = GetParam();
+    ASSERT_NE(open(5), nullptr);
+    ASSERT_TRUE(enterValue(window, 0, QString::fromLatin1(v1)));
+    ASSERT_TRUE(enterValue(window, 1, QString::fromLatin1(v2)));
+    showCalculations();
+    const double marker = MathematicalRules::numberLineX(window->ValueA);
+    bool found = false;
+    for (const TextLogEntry& entry : window->Picture1->textLog()) {
+        if (!entry.text.startsWith(QStringLiteral("v2 = ")))
+            continue;
+        found = true;
+        EXPECT_TRUE(marker < entry.x || marker > entry.x + entry.width)
+            << entry.text.toStdString() << " from " << entry.x << " to " << entry.x + entry.width << ", marker "
+            << marker;
+        EXPECT_GE(entry.x, 0);
+        EXPECT_LE(entry.x + entry.width, 700);
+    }
+    EXPECT_TRUE(found);
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, MathematicalRulesMarkerTest,
+                         ::testing::Values(std::pair{"2.655", "2.6549999"}, std::pair{"25", "20"},
+                                           std::pair{"-50", "-60"}, std::pair{"99.5", "99.9999"},
+                                           std::pair{"-99.5", "-100"}));
 
 TEST_F(MathematicalRulesTest, EditorOpensAndNotesAreFilled)
 {

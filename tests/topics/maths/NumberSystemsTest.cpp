@@ -122,7 +122,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 "of   '11.48'."},
                                {}},
                               {"Equation Editor"}},
-        NumberSystemsDefaults{{9, "Directed Numbers.", {"Value x", "Value y"}, {"63.20", "51.72"},
+        NumberSystemsDefaults{{9, "Directed Numbers.", {"Value x", "Value y"}, {"63.20", "51.723"},
                                {"x = +63.20", "y = +51.723", "Subtraction", "Answer = +63.20 - +51.723 = +11.48",
                                 "Answer = 11.48"},
                                {}},

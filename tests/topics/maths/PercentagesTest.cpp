@@ -50,7 +50,7 @@ INSTANTIATE_TEST_SUITE_P(
                           "Whole number part. =  1400%", "6.25%", "To convert multiply decimal No. by 100.",
                           "Decimal (a) = 1.475", "% = a \u00D7 100"},
                          {}},
-        SubTopicDefaults{1, "Percentage To Decimal.", {"Percentage"}, {"14.06"},
+        SubTopicDefaults{1, "Percentage To Decimal.", {"Percentage"}, {"14.0625"},
                          {"Percentage =  14.0625%", "=  14.0625 \u00F7 100", "=  .140625", ".140625",
                           "To convert, divide percentage figure by 100.", "% = y / 100"},
                          {}},
