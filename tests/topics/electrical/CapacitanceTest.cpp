@@ -598,6 +598,11 @@ TEST_F(CapacitanceTest, ResultsAreWorkedFromTheTypedValues)
          {"= 1.004\u00B5C", "Period of Charge t = 100.20ms", "= 10.02\u00B5A"},
          {"Q = 1.004E-07 \u00D7 10 = 1.004E-06 = 1\u00B5C"}},
         {4, {{0, "0.000015"}, {1, "3.1"}}, {}, {"= 0.0007208\u00B5W"}},
+        // A period that minutes would print "1mins" reads in the seconds
+        // typed; one that minutes take whole stays in minutes.
+        {4, {{2, "59.995"}}, {"Period of Charge t = 59.995s"}, {}},
+        {4, {{2, "3599.5"}}, {"Period of Charge t = 3599.5s"}, {}},
+        {4, {{2, "90"}}, {"Period of Charge t = 1.50mins"}, {}},
         {4, {{2, "1" + QString(30, u'0')}, {0, "0.0000001"}}, {}, {"= 5E-36\u00B5W", "= 1E-36\u00B5A"}},
         // A typed capacitance ending on a half past its display's figures:
         // the picture and the check both round it away from zero.
