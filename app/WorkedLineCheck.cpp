@@ -2108,6 +2108,20 @@ QVector<RoundedTypedValue> roundedTypedValues(const QString& where, const QStrin
         });
     });
     const QStringList buttonWords = nameWords(typed.name);
+    // The names the window gives a formula ("Resultant Phase = tan-1(...)"):
+    // quantities worked out, whose results may come out at the typed value's
+    // size (the resultant of a far larger V2 has V2's phase).
+    QList<QStringList> workedNames;
+    static const QRegularExpression formulaStatement(QStringLiteral("([^=\\t]*)=\\s*[A-Za-z]"));
+    for (const QStringList& lines : pictureTexts) {
+        for (const QString& line : lines) {
+            for (const QString& cell : line.split(u'\t')) {
+                const QRegularExpressionMatch match = formulaStatement.match(cell);
+                if (match.hasMatch() && match.capturedStart() == 0 && !nameWords(match.captured(1)).isEmpty())
+                    workedNames << nameWords(match.captured(1));
+            }
+        }
+    }
     for (qsizetype p = 0; p < pictureTexts.size(); ++p) {
         for (const QString& line : pictureTexts.at(p)) {
             bool rounds = false;
@@ -2132,7 +2146,10 @@ QVector<RoundedTypedValue> roundedTypedValues(const QString& where, const QStrin
                     // Named as the button names it: its words, the last one last
                     // ("Variable b" for "b"; "Number corrected to 3 significant
                     // figures" is another quantity than "Number").
-                    const bool named = !buttonWords.isEmpty() && !namedWords.isEmpty()
+                    // A longer name the window works by a formula is that
+                    // quantity's: "Resultant Phase" beside a typed "Phase".
+                    const bool worked = namedWords != buttonWords && workedNames.contains(namedWords);
+                    const bool named = !buttonWords.isEmpty() && !namedWords.isEmpty() && !worked
                                        && namedWords.back() == buttonWords.back()
                                        && std::all_of(buttonWords.begin(), buttonWords.end(),
                                                       [&](const QString& w) { return namedWords.contains(w); });

@@ -201,6 +201,23 @@ QString operandText(double value, const DisplayParts& shown, double factor, int 
     return lead + magnitudeText(std::abs(value * factor), figures) + tail;
 }
 
+// A typed time that minutes or hours cannot read back in the figures it was
+// typed with (59.995 s is 0.99991666... minutes) printed in the seconds it
+// was typed in: "59.995s", where the minutes would print "1mins" or fifteen
+// figures.  Nothing where the display's unit reads the typed value back.
+std::optional<QString> typedInSeconds(double value, const DisplayParts& shown, const QString& typed, bool readsBack)
+{
+    qsizetype unit = 0;
+    for (const QStringView word : {u"mins", u"hours"})
+        if (shown.tail.startsWith(word))
+            unit = word.size();
+    const auto read = displayParts(typed);
+    const int figures = significantFigures(typedNumber(value));
+    if (unit == 0 || !read || (readsBack && read->figures <= std::max(shown.figures, figures)))
+        return std::nullopt;
+    return shown.lead + magnitudeText(std::abs(decimalValue(value)), figures) + u's' + shown.tail.mid(unit);
+}
+
 // One operand's candidate texts, fewest figures first, and their values.
 struct Candidates {
     QVector<QString> texts;
@@ -251,6 +268,13 @@ Candidates candidatesFor(const Operand& operand)
     }
     if (found.texts.isEmpty())
         add(shown, parts->value);
+    if (operand.typed) {
+        if (const auto seconds = typedInSeconds(operand.value, *parts, found.texts.last(),
+                                                decimalValue(found.values.last()) == decimal)) {
+            found.texts = {*seconds};
+            found.values = {operand.value};
+        }
+    }
     return found;
 }
 
@@ -504,9 +528,9 @@ QString agreeingNumber(const QString& candidate, double value, const QString& sh
 QString typedText(double value, const Format& format)
 {
     const QString typed = candidatesFor(Operand(value, format, true)).texts.last();
-    // A unit the typed decimal does not go into evenly (100 s in minutes is
-    // 1.6666...) would take fifteen figures to read back: the format's own
-    // figures then, never more figures than were typed.
+    // A unit the typed decimal does not go into evenly would take fifteen
+    // figures to read back (a time is printed in its seconds then): the
+    // format's own figures, never more figures than were typed.
     const QString own = format(value);
     const auto all = displayParts(typed);
     const auto shown = displayParts(own);

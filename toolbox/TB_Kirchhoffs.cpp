@@ -10,6 +10,8 @@
 #include "shell/ShellState.h"
 #include "toolbox/CalculatorLayout.h"
 
+#include <algorithm>
+#include <cmath>
 #include <initializer_list>
 
 namespace {
@@ -215,8 +217,15 @@ QList<ToolboxResult> TB_Kirchhoffs::resultRows() const
     QString b = formattedOrEmpty(third, FormatCurrent);
     QString s = formattedOrEmpty(sum, FormatCurrent);
     if (formatted(sum, FormatCurrent) && !a.isEmpty() && !b.isEmpty()) {
-        const worked::StepTexts step = worked::step({worked::typed(first, currentText), worked::typed(third, currentText)},
-                                                    [](const double* x) { return x[0] + x[1]; }, sum, currentText);
+        // The sum of two typed values is exact to the finer of their last
+        // places and is printed there, so that "I1 + I3 - I2 = 0" holds as
+        // printed (565.015A + 0A - 565.015A, not - 565.02A).
+        const int place = std::min(worked::typedLastPlace(first), worked::typedLastPlace(third));
+        const int figures = sum == 0 ? 1 : static_cast<int>(std::floor(std::log10(std::abs(sum)))) - place + 1;
+        const worked::StepTexts step =
+            worked::step({worked::typed(first, currentText), worked::typed(third, currentText)},
+                         [](const double* x) { return x[0] + x[1]; }, sum,
+                         worked::carryingFigures(currentText, std::max(1, figures)));
         a = step.operands[0];
         b = step.operands[1];
         s = step.result;

@@ -496,6 +496,24 @@ TEST(WorkedTypedText, KeepsUpToFifteenTypedFigures)
     EXPECT_EQ(texts.operands.front().toStdString(), "(-2.123456789)");
 }
 
+// A typed time reads back as typed: in minutes or hours where those take it
+// in the figures typed, else in the seconds it was typed in, on its own and
+// as a step's operand.
+TEST(WorkedTypedText, KeepsATypedTimeInAUnitThatReadsItBack)
+{
+    const std::pair<double, const char*> cases[] = {
+        {59.995, "59.995s"},   {3599.5, "3599.5s"}, {100, "100s"},         {7199.99, "7199.99s"},
+        {0.0599995, "59.9995ms"}, {90, "1.50mins"},  {5400, "1.50hours"}, {1e25, "1E+25s"},
+    };
+    const auto twice = [](const double* v) { return v[0] * 2; };
+    for (const auto& [seconds, text] : cases) {
+        EXPECT_EQ(worked::typedText(seconds, timeText).toStdString(), text) << seconds;
+        const worked::StepTexts texts =
+            worked::step({worked::typed(seconds, timeText), 2.0}, twice, seconds * 2, timeText);
+        EXPECT_EQ(texts.operands.front().toStdString(), text) << seconds;
+    }
+}
+
 // A typed value's last place is that of the figures a step prints it with,
 // trailing zeros of its display text included, so that a sum of typed values
 // rounded there loses nothing; a text's figures count from its first digit

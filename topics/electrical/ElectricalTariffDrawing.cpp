@@ -26,14 +26,6 @@ using namespace worked;
 
 namespace {
 
-// A typed time with every figure typed where its unit is a decimal part of
-// the second; minutes and hours are sixtieths, whose figures never end, and
-// keep the display's rounding.
-QString typedTimeText(double seconds)
-{
-    return std::abs(seconds) < 60 ? worked::typedText(seconds, timeText) : timeText(seconds);
-}
-
 constexpr double Pi = std::numbers::pi;
 constexpr double Degree = RadiansPerDegree;
 
@@ -164,7 +156,7 @@ void ElectricalTariff::DrawElectricalCharge()
     // Charge rising with time.
     DrawCommands(410, 300, QStringLiteral("c1 d80 c2 r120 bl120 c5 m+120,-80"));
     label(345, 320, QStringLiteral("Current I"), DarkBlue);
-    PrintTextCentred(470, 385, QStringLiteral("Charging time t = ") + typedTimeText(TimePeriod), DarkGreen, 8, 0);
+    PrintTextCentred(470, 385, QStringLiteral("Charging time t = ") + worked::typedText(TimePeriod, timeText), DarkGreen, 8, 0);
     label(510, 285, QStringLiteral("Charge Q"), DarkMagenta);
     DrawBatteryBlock(15, 350, worked::typedText(BatteryCapacity, ampHoursText));
 
@@ -205,7 +197,7 @@ void ElectricalTariff::DrawEnergyAndTariff()
     for (int i = 1; i <= 5; ++i)
         DrawCircle(13, 265 + 30 * i, 95, 10, Red, Pi, 2 * Pi);
     label(300, 130, QStringLiteral("Heating Element"), Black, true, 10);
-    PrintTextCentred(360, 155, QStringLiteral("User time = ") + typedTimeText(TimePeriod), Black, 8, 0);
+    PrintTextCentred(360, 155, QStringLiteral("User time = ") + worked::typedText(TimePeriod, timeText), Black, 8, 0);
 
     // Supply leads and the supply voltage.
     DrawLine(0, 233, 80, 0, 0, 100, Black);
@@ -334,7 +326,7 @@ void ElectricalTariff::DrawEnergyMeasurement()
         --readingSize;
     PrintTextRightAligned(343, 338, reading, Black, readingSize, -1);
 
-    label(50, 300, QStringLiteral("Period of use = ") + typedTimeText(TimePeriod), DarkGreen, true);
+    label(50, 300, QStringLiteral("Period of use = ") + worked::typedText(TimePeriod, timeText), DarkGreen, true);
     // Ending short of the meter's case (from 250).
     const QString energyUsed = QStringLiteral("Energy used = ") + resultText(energy, kwhText);
     label(FitBefore(50, WidestText({energyUsed}, TextSize, true), 246), 330, energyUsed, DarkYellow, true);

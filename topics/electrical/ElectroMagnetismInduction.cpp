@@ -22,14 +22,6 @@ using namespace worked;
 
 namespace {
 
-// A typed time with every figure typed where its unit is a decimal part of
-// the second; minutes and hours are sixtieths, whose figures never end, and
-// keep the display's rounding.
-QString typedTimeText(double seconds)
-{
-    return std::abs(seconds) < 60 ? worked::typedText(seconds, timeText) : timeText(seconds);
-}
-
 constexpr int16_t Dotted = 2;
 constexpr int16_t Width2 = 12;
 constexpr int16_t Width3 = 13;
@@ -185,7 +177,7 @@ void ElectroMagnetism::DrawMagnetInduction()
     DrawGalvanometer(movingIn ? NeedleA : NeedleB);
 
     label(20, 20, QStringLiteral("flux = ") + worked::typedText(Flux, fluxText), DarkGrey);
-    label(20, 35, QStringLiteral("time = ") + typedTimeText(ChangeTime), DarkMagenta);
+    label(20, 35, QStringLiteral("time = ") + worked::typedText(ChangeTime, timeText), DarkMagenta);
     label(20, 50, QStringLiteral("turns = ") + decimalText(Turns), DarkGreen);
     label(20, 65, QStringLiteral("Coil resistance = ") + worked::typedText(CoilResistance, resistanceText), DarkRed);
 
@@ -370,7 +362,7 @@ void ElectroMagnetism::DrawSelfInduction()
 
     const QString turnsText = decimalText(Turns);
     label(320, 20, QStringLiteral("flux = ") + worked::typedText(Flux, fluxText), DarkGrey);
-    label(320, 35, QStringLiteral("time = ") + typedTimeText(ChangeTime), DarkMagenta);
+    label(320, 35, QStringLiteral("time = ") + worked::typedText(ChangeTime, timeText), DarkMagenta);
     label(320, 50, QStringLiteral("turns = ") + turnsText, DarkGreen);
     label(320, 65, QStringLiteral("Coil resistance = ") + worked::typedText(CoilResistance, resistanceText), DarkYellow);
 

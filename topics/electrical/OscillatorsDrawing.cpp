@@ -466,14 +466,25 @@ void Oscillators::DrawPhaseShiftOscillator()
         const PictureBox::TextStrokes partOfText;
         DrawCommands(end - 18, 45, QStringLiteral("c9 m+3,+3 m+5,-15 r12"));
     }
-    worked::calcTextInside(static_cast<Int16>(currentLogicalX() + 10), 25, frequencyRow.tail());
+    // A frequency of many figures (a tiny C) that would run off the page
+    // even at the smallest size is restated under the fraction, and the
+    // phase's working moves down to make room.
+    const QString tail = frequencyRow.tail();
+    const auto tailX = static_cast<int16_t>(currentLogicalX() + 10);
+    const int tailWidth = WidestText({tail}, 6, false);
+    const bool besideFits = tailWidth <= 30000 && FitRightEdge(tailX, static_cast<int16_t>(tailWidth), 4) == tailX;
+    if (besideFits)
+        worked::calcTextInside(tailX, 25, tail);
+    else
+        worked::calcTextInside(50, 52, tail);
+    const int16_t phaseY = besideFits ? 60 : 80;
     const worked::StepTexts phaseRow = worked::step(
         {worked::Operand(f), worked::typed(r), worked::typed(c)},
         [](const double* v) {
             return std::atan(1 / (2 * std::numbers::pi * v[0] * v[1] * v[2])) * 180 / std::numbers::pi;
         },
         phase, angleDegreesText);
-    calcFraction(10, 60, QStringLiteral("phase = tansup(-1)"), false, QStringLiteral("1"),
+    calcFraction(10, phaseY, QStringLiteral("phase = tansup(-1)"), false, QStringLiteral("1"),
                  QStringLiteral("2") + Times + QStringLiteral("pi") + Times + phaseRow.operands[0] + Times
                      + phaseRow.operands[1] + Times + phaseRow.operands[2],
                  phaseRow.tail());

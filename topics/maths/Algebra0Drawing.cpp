@@ -99,11 +99,43 @@ struct Side {
     int16_t size = 10;
 };
 
+// The left edge texts must start after, in the current picture's units.
+double pictureLeftEdge()
+{
+    return CurrentPicture ? CurrentPicture->scaleLeft() - TextOffsetX + 2 : 0;
+}
+
+// The row's size: its own, or a size or more smaller where long numbers
+// would start the left side before the picture's left edge or run the
+// right side past its right edge.
+int16_t equationRowSize(const Side& side, const QString& left, const QString& right)
+{
+    const auto fits = [&](int16_t size) {
+        return side.column - MarkupWidth(left, size, true).value_or(0) >= pictureLeftEdge()
+               && side.column + 5 + MarkupWidth(right, size, true).value_or(0) <= pictureRightEdge();
+    };
+    int16_t size = side.size;
+    while (size > 6 && !fits(size))
+        --size;
+    return size;
+}
+
 int16_t equationRow(const Side& side, int16_t y, const QString& left, const QString& right)
 {
     int16_t width = -1;
-    PrintTextRightAligned(side.column, y, left, side.colour, side.size, width);
-    return label(add(side.column, 5), y, right, side.colour, true, side.size);
+    const int16_t size = equationRowSize(side, left, right);
+    PrintTextRightAligned(side.column, y, left, side.colour, size, width);
+    return label(add(side.column, 5), y, right, side.colour, true, size);
+}
+
+// The typed numbers' labels from x, a size or more smaller where a long
+// number would run past the picture's edge.
+void numberLabels(int16_t x, const QString& n1, const QString& n2)
+{
+    const QStringList texts = {QStringLiteral("N1 = ") + n1, QStringLiteral("N2 = ") + n2};
+    const int16_t size = FitSizeCode(x, texts, 10, true, 6);
+    label(x, 270, texts[0], Red, true, size);
+    label(x, 290, texts[1], Red, true, size);
 }
 
 void equationRow(const Side& side, int16_t y, const QString& left, const QString& right, const QString& hintText)
@@ -175,11 +207,16 @@ void Algebra0::SimplestAlgebra()
     const QString B = typedtext::number(b);
     const double da = a;
     const double db = b;
-    // Each formula line with its substituted sum after it.
+    // Each formula line with its substituted sum after it, a size or two
+    // smaller where long sides would run it into the area's column or past
+    // the picture's edge.
     const auto column = [](int16_t x, int16_t y, const QString& formula, int32_t colour, const QString& sum) {
         const int16_t end = big(x, y, formula, colour);
-        if (!sum.isEmpty())
-            label(add(end, 20), static_cast<int16_t>(y + 2), sum, Blue);
+        if (sum.isEmpty())
+            return;
+        const int16_t at = add(end, 20);
+        const auto limit = static_cast<int16_t>(x < 380 ? 370 : pictureRightEdge());
+        label(at, static_cast<int16_t>(y + 2), sum, Blue, false, FitSizeBefore(at, {sum}, limit, 8, false, 5));
     };
     big(20, 180, QStringLiteral("Perimeter (c)"), DarkGreen, 1);
     column(20, 205, QStringLiteral("c = a + b + a + b"), DarkGreen,
@@ -401,8 +438,7 @@ void Algebra0::AddSubtractEquations()
     const QString difference = exact(TypedDecimal(N1) - TypedDecimal(N2));
     const QString sum = exact(TypedDecimal(N2) + TypedDecimal(N1));
 
-    big(500, 270, QStringLiteral("N1 = ") + n1, Red);
-    big(500, 290, QStringLiteral("N2 = ") + n2, Red);
+    numberLabels(500, n1, n2);
 
     const Side addition{195, DarkMagenta, Blue, 3};
     DrawRule(10, DarkMagenta);
@@ -439,8 +475,7 @@ void Algebra0::MultiplyDivideEquations()
     const QString n1 = typedtext::number(N1);
     const QString n2 = typedtext::number(N2);
 
-    big(550, 270, QStringLiteral("N1 = ") + n1, Red);
-    big(550, 290, QStringLiteral("N2 = ") + n2, Red);
+    numberLabels(550, n1, n2);
 
     // Multiplication: N1a = N2.
     const Side multiplication{200, DarkGreen, DarkRed, 5};

@@ -601,6 +601,11 @@ TEST_F(CapacitanceTest, ResultsAreWorkedFromTheTypedValues)
         // Results too small for every prefix: no prefix beside an exponent,
         // the power below the single's smallest number 0.
         {4, {{2, "1" + QString(30, u'0')}, {0, "0.0000001"}}, {}, {"= 0W", "= 1E-42A"}},
+        // A period that minutes would print "1mins" reads in the seconds
+        // typed; one that minutes take whole stays in minutes.
+        {4, {{2, "59.995"}}, {"Period of Charge t = 59.995s"}, {}},
+        {4, {{2, "3599.5"}}, {"Period of Charge t = 3599.5s"}, {}},
+        {4, {{2, "90"}}, {"Period of Charge t = 1.50mins"}, {}},
         // A typed capacitance ending on a half past its display's figures:
         // the picture and the check both round it away from zero.
         {4, {{0, "0.000000475"}}, {"Capacitor C = 0.48pF"}, {"= 4.75E-13 = 0.48pF"}},

@@ -214,7 +214,8 @@ TEST_F(ElectricalTariffTest, SetUpGivesOnlyItsOwnDefaults)
 
 // A typed value is printed with every figure typed, on the picture and on
 // a page whose result cannot be worked out; a time of a minute or more is
-// shown in minutes or hours, whose sixtieths keep the display's rounding.
+// shown in minutes or hours where those read it back as typed, else in the
+// seconds typed.
 TEST_F(ElectricalTariffTest, TypedValuesPrintEveryFigureTyped)
 {
     struct Case {
@@ -225,7 +226,9 @@ TEST_F(ElectricalTariffTest, TypedValuesPrintEveryFigureTyped)
     };
     const Case cases[] = {
         {0, {{1, "10.005"}}, "Charging time t = 10.005s", false},
-        {0, {{1, "100"}}, "Charging time t = 1.67mins", false},
+        {0, {{1, "100"}}, "Charging time t = 100s", false},
+        {0, {{1, "59.995"}}, "Charging time t = 59.995s", false},
+        {0, {{1, "90"}}, "Charging time t = 1.50mins", false},
         {0, {{0, "3.755"}}, "3.755A", false},
         {1, {{0, "10.005"}}, "Coil resistance = 10.005R", false},
         {1, {{2, "2.125"}}, "User time = 2.125s", false},

@@ -355,7 +355,12 @@ INSTANTIATE_TEST_SUITE_P(
                       TypedClearCase{0, {{0, "0.1"}, {1, "0.016"}, {2, "2.5"}}},
                       TypedClearCase{1, {{0, "0.00100001"}}},
                       TypedClearCase{2, {{0, "10"}, {1, "0.0000007955859"}}},
-                      TypedClearCase{3, {{1, "12345678.9"}}}));
+                      TypedClearCase{3, {{1, "12345678.9"}}},
+                      // A capacitance at its smallest: a frequency of fourteen
+                      // figures restated on the page, at every size.
+                      TypedClearCase{2, {{1, "3.57E-13"}}},
+                      TypedClearCase{2, {{0, "1.2345678"}, {1, "3.57E-13"}}, TourSize::Screen1024x768},
+                      TypedClearCase{2, {{0, "1.2345678"}, {1, "3.5712345E-13"}}, TourSize::Screen1280x1024}));
 
 TEST_F(OscillatorsTest, RedrawsQuickly)
 {

@@ -504,3 +504,12 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(TypedClearCase{7, allAt(2, QStringLiteral("-130"))}, TypedClearCase{7, allAt(3, QStringLiteral("-130"))},
                       TypedClearCase{7, allAt(6, QStringLiteral("-130"))},
                       TypedClearCase{1, allAt(8, QStringLiteral("-130"))}));
+
+// Sides and numbers of eight figures: the perimeter's sums end before the
+// area's column, the equations' long sides inside the picture.
+INSTANTIATE_TEST_SUITE_P(
+    EightFigures, Algebra0TypedClearTest,
+    ::testing::Values(TypedClearCase{0, {{0, QStringLiteral("100")}, {1, QStringLiteral("0.1000001")}}},
+                      TypedClearCase{0, {{0, QStringLiteral("12345678")}, {1, QStringLiteral("87654321")}}},
+                      TypedClearCase{4, allAt(2, QStringLiteral("-0.1000001"))},
+                      TypedClearCase{4, {{0, QStringLiteral("-1234567.8")}, {1, QStringLiteral("0.12345678")}}}));
