@@ -145,7 +145,10 @@ test)
     # its reports; the whole stack took a third of the test run.  Two frames
     # still name the allocating function and its caller; a fault it reports
     # is found all the same (rerun with malloc_context_size=30 for the rest).
-    export ASAN_OPTIONS="detect_leaks=0:abort_on_error=1:malloc_context_size=2"
+    # New blocks are not filled with a marker byte: the sanitizer finds no
+    # read of memory never written either way, and the fill was a
+    # few hundredths of the test run.
+    export ASAN_OPTIONS="detect_leaks=0:abort_on_error=1:malloc_context_size=2:max_malloc_fill_size=0"
     symbolizer=/usr/lib/llvm-14/bin/llvm-symbolizer
     [[ -x "$symbolizer" ]] && export ASAN_SYMBOLIZER_PATH="$symbolizer"
     export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
