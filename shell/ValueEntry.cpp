@@ -53,6 +53,21 @@ bool heldAsTyped(double value)
 
 int enteredFigures(double value);
 
+// Whether a value a window keeps reads as a number a student typed: the
+// decimal of up to fifteen figures it is exactly, or one of up to twelve
+// figures it lies within its last binary places of (a typed value scaled
+// into its unit, 3.104999 ms kept as 0.003104999 s).  A value the window
+// worked out takes sixteen or seventeen figures to read back.
+bool keptAsTyped(double value)
+{
+    char digits[32];
+    const auto written = std::to_chars(digits, digits + sizeof digits, value, std::chars_format::scientific);
+    int shortest = 0;
+    for (const char* c = digits; c != written.ptr && *c != 'e'; ++c)
+        shortest += *c >= '0' && *c <= '9';
+    return shortest <= HeldFigures || enteredFigures(value) <= 12;
+}
+
 } // namespace
 
 QString enteredLabelText(double value, void (*format)(double, QString&), TypedFigures figures, LabelValue shown)
@@ -63,7 +78,7 @@ QString enteredLabelText(double value, void (*format)(double, QString&), TypedFi
     // the window (a third of a typed value): its format's own figures.
     if (figures == TypedFigures::Shown || !std::isfinite(value)
         || (shown == LabelValue::Entered && !heldAsTyped(value))
-        || (shown == LabelValue::Kept && enteredFigures(value) > HeldFigures))
+        || (shown == LabelValue::Kept && !keptAsTyped(value)))
         return own;
     // The format with every figure the value was typed with (2.655 in a
     // two-decimal format; brackets, units and prefixes kept).

@@ -35,9 +35,9 @@ TEST_F(TypedFiguresShownTest, ALabelShowsEveryFigureTypedWhereItHoldsTheNumberTy
         {"Capacitance.", "4.7125", 4.7125e-6, FormatCapacitance, TypedFigures::All, LabelValue::Entered,
          "4.7125\u00B5F"},
         // Seconds shown in minutes: 100 s is 1.6666... minutes, which no
-        // number of figures shows as typed, so the format's own; 100.5 s
+        // number of figures shows as typed, so the seconds typed; 100.5 s
         // goes into minutes evenly.
-        {"Time.", "100", 100, FormatTime, TypedFigures::All, LabelValue::Entered, "1.67mins"},
+        {"Time.", "100", 100, FormatTime, TypedFigures::All, LabelValue::Entered, "100s"},
         {"Time.", "100.5", 100.5, FormatTime, TypedFigures::All, LabelValue::Entered, "1.675mins"},
         // A value the window put in place of the one typed: its format's own.
         {"Voltage.", "3.1416", 3.14159265, FormatVoltage, TypedFigures::All, LabelValue::Entered, "3.14V"},

@@ -47,14 +47,8 @@ void thenBefore(int16_t end, Int16 y, const QString& text, int32_t colour, int16
     label(x, y, text, colour, false, FitSizeBefore(x, {text}, limit, TextSize, false, 5));
 }
 
-// Dimension arrows: a vertical one rising from (x, y) with its head at the
-// top, and a horizontal one with its head at the right, its label smaller
-// where a long one would run into the head; labels not centred.
-void upArrow(double x, double y, double length, int32_t colour, const QString& text)
-{
-    DrawVerticalDimension(x, y, length, colour, 0, text, 0, -1);
-}
-
+// A horizontal dimension arrow with its head at the right, its label
+// smaller where a long one would run into the head; the label not centred.
 void rightArrow(double x, double y, Int16 length, int32_t colour, const QString& text)
 {
     DrawFittedHorizontalDimension(x, y, length, colour, text, 0, -1);

@@ -1,5 +1,7 @@
 #include "topics/electrical/VariableVoltages.h"
 
+#include "topics/electrical/ClearLabels.h"
+
 #include "contents/FormNumbers.h"
 #include "library/DirectedLines.h"
 #include "library/DrawingState.h"
@@ -254,13 +256,10 @@ void VariableVoltages::DrawConstantVoltage()
 
     label(310, 85, QStringLiteral("Vo"), Red, false, TextSize);
     label(500, 215, QStringLiteral("TIME"), DarkMagenta, false, TextSize);
-    // The battery's voltage ends short of its wire at x 70: a size smaller
-    // for each step its measured width needs.
-    const QString batteryText = worked::typedText(BatteryVoltage, voltageText);
-    Int16 batterySize = TextSize;
-    while (batterySize > 5 && WidestText({batteryText}, batterySize, true) > 70 - 3 - 15)
-        batterySize = static_cast<Int16>(batterySize - 1);
-    label(15, 150, batteryText, DarkRed, true, batterySize);
+    // The battery's voltage ends short of its plates, moved left into the
+    // margin (the picture starts 60 units left of x 0) and a size smaller
+    // where long.
+    clearlabels::valueBeforeBattery(70, 15, 150, worked::typedText(BatteryVoltage, voltageText), DarkRed, true, -50);
 }
 
 // One switch operation per drawing that answers an action (the set-up, the
