@@ -33,6 +33,10 @@ constexpr int16_t LabelsRight = 0;
 // side of its lead, and the coil's value beside it ends short of the body.
 constexpr int16_t LeakageResistorX = 350;
 constexpr int16_t LeakageValueEnd = LeakageResistorX - 8 - 3;
+// The waveforms' figure: R2 stands right of the coil, and the coil's value
+// ends short of R2's body.
+constexpr int16_t WaveformR2X = 258;
+constexpr int16_t WaveformCoilValueEnd = WaveformR2X - 8 - 3;
 
 const QString Times = QStringLiteral(" \u00D7 ");
 const QString Divide = QStringLiteral(" \u00F7 ");
@@ -428,10 +432,11 @@ void Inductance::DrawInductiveWaveforms()
     const int16_t columnX = FitRightEdge(
         500, WidestText({column[0], column[1], column[2], column[3], column[4], column[5], column[6]}, TextSize, true));
     label(columnX, 20, column[0], DarkBlue, true);
-    DrawInductorVertical(180, 90, LabelsRight, QString(), 3, Red, typedText(InductorL, inductanceText));
+    DrawInductorVertical(180, 90, LabelsRight, QString(), 3, Red, typedText(InductorL, inductanceText),
+                         WaveformCoilValueEnd);
     label(columnX, 35, column[1], Red, true);
     DrawResistorVertical(180, 40, QStringLiteral("1"), DarkYellow, typedText(ohms, resistanceText));
-    DrawResistorVertical(258, 90, QStringLiteral("2"), DarkYellow, typedText(ohms, resistanceText));
+    DrawResistorVertical(WaveformR2X, 90, QStringLiteral("2"), DarkYellow, typedText(ohms, resistanceText));
     label(columnX, 50, column[2], DarkYellow, true);
     label(columnX, 65, column[3], DarkMagenta, true);
     label(columnX, 80, column[4], Blue, true);

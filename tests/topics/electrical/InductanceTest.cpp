@@ -521,7 +521,9 @@ INSTANTIATE_TEST_SUITE_P(
                       TypedClearCase{4, {{0, QStringLiteral("999999")}, {2, QStringLiteral("1")}},
                                      TourSize::Maximised1280x1024},
                       // A supply of many figures: the page's rows print inside it.
-                      TypedClearCase{3, {{0, QStringLiteral("26123.3")}}}));
+                      TypedClearCase{3, {{0, QStringLiteral("26123.3")}}},
+                      // A coil of many figures ends before R2's body beside it.
+                      TypedClearCase{3, {{0, QStringLiteral("1")}, {1, QStringLiteral("0.00100001")}}}));
 
 TEST_F(InductanceTest, RedrawIsQuick)
 {
