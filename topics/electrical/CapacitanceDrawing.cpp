@@ -444,10 +444,10 @@ void Capacitance::DrawCapacitorCharge()
 {
     setCaption(subTopicCaption());
 
-    // The capacitance as typed, rounded by the display rule from its
-    // decimal (a typed 0.475pF shows 0.48pF, where its single reads 0.47).
+    // The capacitance with every figure typed (a typed 0.475pF reads
+    // 0.475pF, not 0.48pF).
     const Operand typedC = typedTrue(CapacitorC);
-    const QString capacitance = exactText(typedC.value, capacitanceText);
+    const QString capacitance = typedText(CapacitorC, capacitanceText);
     label(20, 20, QStringLiteral("Capacitor C = ") + capacitance, DarkRed, true);
     label(20, 40, QStringLiteral("Voltage across C = ") + typedText(SupplyVoltage, voltageText), Red, true);
     label(280, 20, QStringLiteral("Q (coulombs) = C ") + Times + QStringLiteral(" V"), DarkYellow, true);
