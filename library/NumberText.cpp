@@ -113,17 +113,6 @@ double decimalOf(double value)
     return decimal;
 }
 
-// The figures of the shortest decimal that reads back as the double.
-int shortestFigures(double value)
-{
-    char text[48];
-    const auto result = std::to_chars(text, text + sizeof text, value, std::chars_format::scientific);
-    int figures = 0;
-    for (const char* c = text; c != result.ptr && *c != 'e'; ++c)
-        figures += (*c >= '0' && *c <= '9') ? 1 : 0;
-    return figures;
-}
-
 // The digits the short text shows: the decimal the double stands for where
 // it has at most fourteen figures (a typed value, an exact result), else the
 // display's seven (1/3 reads 0.3333333, not fifteen threes).  A decimal of
@@ -610,4 +599,14 @@ QString significantText(T value, int precision, int figures)
 QString SignificantText(double value, int figures)
 {
     return significantText(value, DoubleDigits, figures);
+}
+
+int shortestFigures(double value)
+{
+    char text[48];
+    const auto result = std::to_chars(text, text + sizeof text, value, std::chars_format::scientific);
+    int figures = 0;
+    for (const char* c = text; c != result.ptr && *c != 'e'; ++c)
+        figures += (*c >= '0' && *c <= '9') ? 1 : 0;
+    return figures;
 }

@@ -73,6 +73,10 @@ double TypedDecimal(float value);
 // 1E+12, not 999999999999.9999).
 double TypedDecimal(double value);
 
+// The significant figures of the shortest decimal that reads back as the
+// double (4 for 2.655; 16 or 17 for most values worked out).
+int shortestFigures(double value);
+
 // Whether a single is a whole number too large for every whole number near
 // it to have a single of its own (from 2^24 up to the display rule's
 // exponent form at 1E+15): 123456789 is held as 123456792.

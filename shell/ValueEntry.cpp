@@ -60,12 +60,7 @@ int enteredFigures(double value);
 // worked out takes sixteen or seventeen figures to read back.
 bool keptAsTyped(double value)
 {
-    char digits[32];
-    const auto written = std::to_chars(digits, digits + sizeof digits, value, std::chars_format::scientific);
-    int shortest = 0;
-    for (const char* c = digits; c != written.ptr && *c != 'e'; ++c)
-        shortest += *c >= '0' && *c <= '9';
-    return shortest <= HeldFigures || enteredFigures(value) <= 12;
+    return shortestFigures(value) <= HeldFigures || enteredFigures(value) <= 12;
 }
 
 } // namespace
