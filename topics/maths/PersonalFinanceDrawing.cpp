@@ -27,16 +27,6 @@ using worked::label;
 
 const QString Times = QStringLiteral(" \u00D7 ");
 
-// Money: the pound sign and two decimals, £0.00 for nothing (a worked line
-// never ends on a bare "="); the house word in place of an amount that
-// cannot be worked out.
-QString money(const WorkedResult& amount)
-{
-    if (amount && *amount == 0)
-        return QStringLiteral("\u00A30.00");
-    return resultText(amount, unitText<FormatCurrency>);
-}
-
 // A plain amount of a worked line (1458.33, 59, (-12.50)).
 QString plain(double amount)
 {
