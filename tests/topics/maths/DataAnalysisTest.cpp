@@ -37,6 +37,22 @@ protected:
     bool drawingHas(const QString& text) const { return picture().contains(text); }
     bool pageHas(const QString& text) const { return calculations().contains(text); }
 
+    // The line check's reading of the open sub-topic as it stands.
+    workedcheck::Report checkedSteps(int subTopic) const
+    {
+        const TourStop stop{window, window->formName(), QString(), static_cast<int16_t>(firstPosition() + subTopic),
+                            subTopic, QStringLiteral("entered")};
+        return workedcheck::checkStop(stop);
+    }
+    // Its false steps, one line each.
+    static QString falseSteps(const workedcheck::Report& report)
+    {
+        QStringList found;
+        for (const workedcheck::FalseStep& fault : report.falseSteps)
+            found << workedcheck::describe(fault);
+        return found.join(QLatin1Char('\n'));
+    }
+
     // The sides of the cumulative frequency polygon as the sub-topic draws
     // them afresh.
     QVector<QLineF> cumulativePolygon()
@@ -519,13 +535,9 @@ TEST_P(DataAnalysisRoundedTest, EachLineSaysIntAndGivesTheValueDrawn)
     const qsizetype at = page.indexOf(QString::fromUtf8(c.line));
     ASSERT_GE(at, 0) << page.join(QStringLiteral(" | ")).toStdString();
     EXPECT_TRUE(page.contains(QString::fromUtf8(c.result))) << page.join(QStringLiteral(" | ")).toStdString();
-    const TourStop stop{window, window->formName(), QString(), firstPosition() + 8, 8, QStringLiteral("entered")};
-    const workedcheck::Report report = workedcheck::checkStop(stop);
+    const workedcheck::Report report = checkedSteps(8);
     EXPECT_GE(report.checked, 20);
-    QStringList found;
-    for (const workedcheck::FalseStep& fault : report.falseSteps)
-        found << workedcheck::describe(fault);
-    EXPECT_TRUE(found.isEmpty()) << found.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(report.falseSteps.isEmpty()) << falseSteps(report).toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -648,11 +660,8 @@ TEST_F(DataAnalysisTest, SliceAnglesAreTheirValuesTimesTheFactor)
                                                   std::array<int16_t, 11>{0, 92, 24, 27, 47, 66, 29, 33, 88, 33, 62}}) {
         window->SliceValues = values;
         layoutRedraw();
-        const TourStop stop{window, window->formName(), QString(), firstPosition() + 2, 2, QStringLiteral("entered")};
-        QStringList found;
-        for (const workedcheck::FalseStep& fault : workedcheck::checkStop(stop).falseSteps)
-            found << workedcheck::describe(fault);
-        EXPECT_TRUE(found.isEmpty()) << found.join(QLatin1Char('\n')).toStdString();
+        const workedcheck::Report report = checkedSteps(2);
+        EXPECT_TRUE(report.falseSteps.isEmpty()) << falseSteps(report).toStdString();
     }
 }
 
@@ -765,11 +774,8 @@ TEST_F(DataAnalysisTest, SamplingRowsHoldAsPrinted)
     window->Tolerance = 1;
     EXPECT_FLOAT_EQ(window->sampling().p, 0.87);
     layoutRedraw();
-    const TourStop stop{window, window->formName(), QString(), firstPosition() + 9, 9, QStringLiteral("entered")};
-    QStringList found;
-    for (const workedcheck::FalseStep& fault : workedcheck::checkStop(stop).falseSteps)
-        found << workedcheck::describe(fault);
-    EXPECT_TRUE(found.isEmpty()) << found.join(QLatin1Char('\n')).toStdString();
+    const workedcheck::Report report = checkedSteps(9);
+    EXPECT_TRUE(report.falseSteps.isEmpty()) << falseSteps(report).toStdString();
 }
 
 TEST_F(DataAnalysisTest, ChartsMatchTheirLegendsAndHoldOnlyWorkedValues)
