@@ -413,7 +413,11 @@ QPointF sliceLabelPlace(clearplace::Figure& placed, double middleDegrees, const 
         }
         return at;
     };
-    const std::pair<double, double> tries[] = {{140, 0}, {140, 7}, {140, -7}, {158, 0}, {140, 14}, {140, -14}, {176, 0}};
+    // Further round, a little at a time, where further out leaves the
+    // picture (thin slices at the top of the pie on its largest picture).
+    const std::pair<double, double> tries[] = {{140, 0},   {140, 7},   {140, -7},  {158, 0},   {140, 14},
+                                               {140, -14}, {176, 0},   {140, 21},  {140, -21}, {140, 28},
+                                               {140, -28}, {140, 35},  {140, -35}, {158, 21},  {158, -21}};
     QPointF chosen = outside(140, middleDegrees);
     for (const auto& [radius, turn] : tries) {
         const QPointF at = outside(radius, middleDegrees + turn);

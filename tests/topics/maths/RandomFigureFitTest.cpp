@@ -38,19 +38,25 @@ protected:
 
     // The fit findings of `draws` new examples of the sub-topic, drawn by
     // its action button `action`, one line each with the seed that drew it.
-    QStringList findings(int subTopic, int draws, int action = 0)
+    // With `maximised`, the window is maximised on a main window sized as
+    // on a 1280x1024 screen, where its picture is largest.
+    QStringList findings(int subTopic, int draws, int action = 0, bool maximised = false, int firstSeed = 1)
     {
         QStringList found;
+        if (maximised)
+            setTourSize(this->mainWindow(), TourSize::Maximised1280x1024);
         if (this->open(subTopic) == nullptr) {
             ADD_FAILURE() << "sub-topic " << subTopic << " does not open";
             return found;
         }
+        if (maximised)
+            showAtTourSize(this->window, TourSize::Maximised1280x1024);
         platform::RandomSource* random = platform::services().random;
         if (random == nullptr) {
             ADD_FAILURE() << "no random source";
             return found;
         }
-        for (int seed = 1; seed <= draws; ++seed) {
+        for (int seed = firstSeed; seed < firstSeed + draws; ++seed) {
             random->seed(static_cast<uint64_t>(seed) * 7919);
             if (!this->pressActionButton(this->window, action)) {
                 ADD_FAILURE() << "no action button on sub-topic " << subTopic;
@@ -169,6 +175,14 @@ TEST_F(DataAnalysisFit, EveryRandomSampleFits)
                                    {7, 0}, {8, 0}, {9, 0}, {10, 0}, {11, 0}, {12, 0}};
     for (const RandomAction& r : random)
         EXPECT_EQ(findings(r.subTopic, 150, r.action), QStringList()) << "sub-topic " << r.subTopic;
+}
+
+// The pie's slice angles stand clear of each other where thin slices meet
+// at the top of the pie, also on the largest picture (seeds 1042, 1337 and
+// 1361 drew such slices).
+TEST_F(DataAnalysisFit, EveryRandomPieFitsMaximised)
+{
+    EXPECT_EQ(findings(2, 330, 0, true, 1040), QStringList());
 }
 
 TEST_F(LinearEquationsFit, EveryRandomEquationFits)
