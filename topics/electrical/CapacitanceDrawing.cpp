@@ -526,7 +526,8 @@ void Capacitance::DrawCapacitorCharge()
     // The check divides the charge by the voltage: it gives the capacitance
     // back, shown as entered, unless the charge itself could not be worked out.
     const StepTexts checkStep = step({carriedCharge, typedV}, [](const double* a) { return a[0] / a[1]; }, charge,
-                                     {capacitanceText, ResultForm::Restated});
+                                     {worked::carryingFigures(capacitanceText, worked::significantFigures(capacitance)),
+                                      ResultForm::Restated});
     calcText(10, 37, QStringLiteral("Check."));
     calcFraction(10, 65, QStringLiteral("C"), true, checkStep.operands[0], checkStep.operands[1],
                  charge ? checkStep.tail() : Equals + charge.failure);

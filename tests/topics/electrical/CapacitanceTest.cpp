@@ -607,9 +607,9 @@ TEST_F(CapacitanceTest, ResultsAreWorkedFromTheTypedValues)
         {4, {{2, "3599.5"}}, {"Period of Charge t = 3599.5s"}, {}},
         {4, {{2, "90"}}, {"Period of Charge t = 1.50mins"}, {}},
         // A typed capacitance ending on a half past its display's figures:
-        // the picture shows it as typed; the check's result rounds away
-        // from zero.
-        {4, {{0, "0.000000475"}}, {"Capacitor C = 0.475pF"}, {"= 4.75E-13 = 0.48pF"}},
+        // the picture shows it as typed, and the check gives it back so.
+        {4, {{0, "0.000000475"}}, {"Capacitor C = 0.475pF"}, {"= 4.75E-13 = 0.475pF"}},
+        {4, {{0, "2.655"}, {1, "12.345678"}}, {"Capacitor C = 2.655\u00B5F"}, {"= 2.655E-06 = 2.655\u00B5F"}},
     };
     for (const TypedCase& c : cases) {
         SCOPED_TRACE(c.subTopic);
