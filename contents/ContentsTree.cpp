@@ -2,6 +2,8 @@
 
 #include <QKeyEvent>
 
+#include <utility>
+
 namespace {
 
 // Where a node keeps its number and its key.
@@ -40,6 +42,8 @@ int ContentsTree::addNode(const QString& parentKey, const QString& key, const QS
     item->setData(0, KeyRole, key);
     if (parentNode)
         parentNode->addChild(item);
+    else if (m_building)
+        m_waitingTopLevel.append(item);
     else
         addTopLevelItem(item);
     m_nodes.append(item);
@@ -51,8 +55,25 @@ int ContentsTree::addNode(const QString& parentKey, const QString& key, const QS
 void ContentsTree::removeAllNodes()
 {
     clear();
+    qDeleteAll(m_waitingTopLevel);
+    m_waitingTopLevel.clear();
+    m_waitingVisible.clear();
     m_nodes.clear();
     m_keys.clear();
+}
+
+void ContentsTree::beginBuild()
+{
+    m_building = true;
+}
+
+void ContentsTree::endBuild()
+{
+    m_building = false;
+    addTopLevelItems(m_waitingTopLevel);
+    m_waitingTopLevel.clear();
+    for (int index : std::exchange(m_waitingVisible, {}))
+        ensureNodeVisible(index);
 }
 
 QTreeWidgetItem* ContentsTree::node(int index) const
@@ -90,6 +111,10 @@ void ContentsTree::ensureNodeVisible(int index)
     QTreeWidgetItem* item = node(index);
     if (!item)
         return;
+    if (m_building) {
+        m_waitingVisible.append(index);
+        return;
+    }
     for (QTreeWidgetItem* above = item->parent(); above; above = above->parent())
         above->setExpanded(true);
     scrollToItem(item);

@@ -22,6 +22,12 @@ public:
     int addNode(const QString& parentKey, const QString& key, const QString& text);
     // Removes every node; numbering starts again at 1.
     void removeAllNodes();
+    // Between these two, top-level nodes wait outside the view, so that the
+    // nodes added under them cost the view nothing (each row put into a
+    // shown tree is laid out and announced on its own); endBuild puts them
+    // in at once and makes the nodes asked for meanwhile visible.
+    void beginBuild();
+    void endBuild();
 
     int nodeCount() const { return static_cast<int>(m_nodes.size()); }
     // The node with a number, or nullptr.
@@ -53,4 +59,7 @@ protected:
 private:
     QList<QTreeWidgetItem*> m_nodes;
     QHash<QString, QTreeWidgetItem*> m_keys;
+    bool m_building = false;
+    QList<QTreeWidgetItem*> m_waitingTopLevel; // while building
+    QList<int> m_waitingVisible;               // the nodes to show when built
 };

@@ -126,12 +126,14 @@ void CorvithTreeIndex::readIndexFile()
 void CorvithTreeIndex::BuildContentsTree(ContentsTree& tree)
 {
     tree.removeAllNodes();
+    tree.beginBuild();
     for (const QString& chapter :
          {QStringLiteral("Electrical"), QStringLiteral("Mechanics"), QStringLiteral("Mathematics")})
         tree.addNode(QString(), chapter, chapter);
     AddElectricalTopics(tree);
     AddMechanicsTopics(tree);
     AddMathematicsTopics(tree);
+    tree.endBuild();
 }
 
 void CorvithTreeIndex::TreeView1_NodeClick(int node)

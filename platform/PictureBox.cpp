@@ -126,19 +126,19 @@ void PictureBox::setScaleHeight(double height)
 
 double PictureBox::scaleWidth() const
 {
-    return m_customScale ? m_scaleWidth : m_image.width();
+    return m_customScale ? m_scaleWidth : m_imageSize.width();
 }
 
 double PictureBox::scaleHeight() const
 {
-    return m_customScale ? m_scaleHeight : m_image.height();
+    return m_customScale ? m_scaleHeight : m_imageSize.height();
 }
 
 double PictureBox::pixelsPerUnit() const
 {
     if (!m_customScale)
         return 1;
-    return std::min(m_image.width() / std::abs(m_scaleWidth), m_image.height() / std::abs(m_scaleHeight));
+    return std::min(m_imageSize.width() / std::abs(m_scaleWidth), m_imageSize.height() / std::abs(m_scaleHeight));
 }
 
 double PictureBox::pixelsPerUnitX() const
@@ -173,12 +173,26 @@ void PictureBox::setPixelSize(int width, int height)
     ensureImageSize(qMax(1, width), qMax(1, height));
 }
 
+// The size takes effect at once for the scale; the image itself is brought
+// to it when it is next drawn on or read (imageAtSize): a set-up sizes its
+// pictures several times before it draws, and each new image of a large
+// picture is a fresh block of memory to fill.
 void PictureBox::ensureImageSize(int width, int height)
 {
-    if (!m_image.isNull() && m_image.width() == width && m_image.height() == height)
+    if (m_imageSize == QSize(width, height))
         return;
     endPainting();
-    QImage grown(width, height, QImage::Format_RGB32);
+    m_imageSize = QSize(width, height);
+    m_metrics.reset();
+    m_fontKey.clear();
+}
+
+QImage& PictureBox::imageAtSize() const
+{
+    if (m_image.size() == m_imageSize)
+        return m_image;
+    endPainting();
+    QImage grown(m_imageSize, QImage::Format_RGB32);
     grown.setDotsPerMeterX(DotsPerMeter);
     grown.setDotsPerMeterY(DotsPerMeter);
     grown.fill(m_backColour);
@@ -187,14 +201,13 @@ void PictureBox::ensureImageSize(int width, int height)
         p.drawImage(0, 0, m_image);
     }
     m_image = grown;
-    m_metrics.reset();
-    m_fontKey.clear();
+    return m_image;
 }
 
 QPainter& PictureBox::painter(bool antialiased) const
 {
     if (!m_painter) {
-        m_painter = std::make_unique<QPainter>(&m_image);
+        m_painter = std::make_unique<QPainter>(&imageAtSize());
         m_painter->setRenderHint(QPainter::TextAntialiasing, true);
     }
     QPainter::CompositionMode mode = QPainter::CompositionMode_SourceOver;
@@ -234,7 +247,7 @@ void PictureBox::cls()
     // size it has been given meanwhile, so that a drawing made while it is
     // hidden is not cut to the old size.
     ensureImageSize(qMax(1, width()), qMax(1, height()));
-    m_image.fill(m_backColour);
+    imageAtSize().fill(m_backColour);
     m_current = QPointF(m_scaleLeft, m_scaleTop);
     m_textLog.clear();
     m_formulaLog.clear();
@@ -257,7 +270,7 @@ void PictureBox::setBackColour(const QColor& colour)
 {
     m_backColour = colour;
     endPainting();
-    m_image.fill(m_backColour);
+    imageAtSize().fill(m_backColour);
     m_textLog.clear();
     m_formulaLog.clear();
     m_workedResultLog.clear();
@@ -718,8 +731,16 @@ QFont PictureBox::pixelFont() const
 
 const QFontMetricsF& PictureBox::metrics() const
 {
+    // Measured on a device of the picture's resolution, without bringing
+    // the image to its size.
+    static const QImage resolution = [] {
+        QImage device(1, 1, QImage::Format_RGB32);
+        device.setDotsPerMeterX(DotsPerMeter);
+        device.setDotsPerMeterY(DotsPerMeter);
+        return device;
+    }();
     if (!m_metrics)
-        m_metrics.emplace(m_font, &m_image);
+        m_metrics.emplace(m_font, &resolution);
     return *m_metrics;
 }
 
@@ -736,7 +757,7 @@ void PictureBox::print(const QString& text)
         const double width = shaped.width * m_textScale;
         // Text printed wholly outside the picture, as callers do to measure
         // it, is logged as not visible.
-        const QRectF area(0, 0, m_image.width(), m_image.height());
+        const QRectF area(QPointF(0, 0), QSizeF(m_imageSize));
         const bool visible = area.contains(at)
             || QRectF(at, QSizeF(width, metrics().height() * m_textScale)).intersects(area);
         TextLogEntry entry;
@@ -855,7 +876,7 @@ QRectF PictureBox::textInk(const QString& text) const
 QImage PictureBox::image() const
 {
     endPainting();
-    return m_image;
+    return imageAtSize();
 }
 
 void PictureBox::repaintLater()
@@ -872,7 +893,7 @@ void PictureBox::paintEvent(QPaintEvent*)
     endPainting();
     QPainter p(this);
     p.fillRect(rect(), m_backColour);
-    p.drawImage(0, 0, m_image);
+    p.drawImage(0, 0, imageAtSize());
 }
 
 void PictureBox::resizeEvent(QResizeEvent* event)

@@ -284,6 +284,7 @@ private:
     QPainter& painter(bool antialiased) const;
     void endPainting() const;
     void ensureImageSize(int width, int height);
+    QImage& imageAtSize() const;
     QPen currentPen(const QColor& colour) const;
     QBrush fillBrush() const;
     QFont pixelFont() const;
@@ -298,7 +299,8 @@ private:
     double gridPixel(double pixel) const;
     QPointF gridPixel(QPointF pixel) const;
 
-    mutable QImage m_image;
+    mutable QImage m_image; // brought to m_imageSize when drawn on or read
+    QSize m_imageSize;
     mutable std::unique_ptr<QPainter> m_painter;
     bool m_customScale = false;
     double m_scaleLeft = 0, m_scaleTop = 0, m_scaleWidth = 1, m_scaleHeight = 1;

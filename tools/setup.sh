@@ -157,7 +157,10 @@ test)
     run_tests "$check"
 
     fuzzers=(fuzz_pen_commands fuzz_leading_number fuzz_formatters fuzz_script)
-    # The fuzzers run side by side, as many at once as there are cores.
+    # The fuzzers run side by side, as many at once as there are cores, ten
+    # seconds each, from the inputs of earlier runs (tools/fuzz/corpus: what
+    # two minutes each found, merged to the inputs that add coverage) rather
+    # than from nothing; what they find new goes to the build folder.
     stage_begin
     fuzz_failed=()
     running=()
@@ -168,7 +171,10 @@ test)
         if [[ -f "$root/tools/fuzz/$target.dict" ]]; then
             extra=(-dict="$root/tools/fuzz/$target.dict" -max_len=4096)
         fi
-        QT_QPA_PLATFORM=offscreen "$check/tools/$target" -max_total_time=20 -print_final_stats=0 "${extra[@]}" \
+        corpus=("$check/$target-corpus")
+        mkdir -p "${corpus[0]}"
+        [[ -d "$root/tools/fuzz/corpus/$target" ]] && corpus+=("$root/tools/fuzz/corpus/$target")
+        QT_QPA_PLATFORM=offscreen "$check/tools/$target" "${corpus[@]}" -max_total_time=10 -print_final_stats=0 "${extra[@]}" \
             >"$check/$target.log" 2>&1 &
         running+=("$!:$target")
         if ((${#running[@]} >= jobs)); then

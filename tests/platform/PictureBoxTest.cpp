@@ -13,6 +13,27 @@ TEST(PictureBox, ImageTakesTheGivenPixelSize)
     EXPECT_EQ(box.image().size(), QSize(100, 50));
 }
 
+// A picture sized again and again before it is drawn on (as a set-up lays
+// its window out) ends at the last size, keeps what was drawn before, and
+// shows the background everywhere else: a size given after the background
+// changed fills with the new one.
+TEST(PictureBox, SizesGivenBeforeTheNextDrawingKeepWhatWasDrawn)
+{
+    PictureBox box;
+    box.setPixelSize(100, 50);
+    box.pset(QPointF(10, 10), Qt::red);
+    box.setPixelSize(300, 20);
+    box.setPixelSize(120, 70);
+    box.pset(QPointF(110, 60), Qt::blue);
+    const QImage image = box.image();
+    ASSERT_EQ(image.size(), QSize(120, 70));
+    EXPECT_EQ(image.pixelColor(10, 10), QColor(Qt::red));
+    EXPECT_EQ(image.pixelColor(110, 60), QColor(Qt::blue));
+    EXPECT_EQ(image.pixelColor(110, 10), QColor(Qt::white));
+    EXPECT_EQ(image.pixelColor(10, 60), QColor(Qt::white));
+    EXPECT_EQ(box.scaleWidth(), 120);
+}
+
 // A box in a window that has never been shown receives no resize event;
 // a clear must still take the size it was given, or a drawing made while
 // the window is hidden (the graph window's strip) is cut off.

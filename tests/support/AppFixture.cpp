@@ -154,13 +154,23 @@ Form* AppFixture::openForm(const QString& name)
     return window;
 }
 
+// What the event loop would have done by the time a user clicks again: the
+// events posted since are delivered and the value-entry windows closed
+// before are deleted.  A run of entries that never returns to the loop would
+// otherwise keep every closed window alive (each activation change then
+// walks all of their widgets), and Qt's queue of posted events would keep
+// every event delivered out of turn as an empty slot: each widget deleted
+// and each event posted scans the whole queue, which grew to a fifth of a
+// long run's time.
+void AppFixture::deliverPostedEvents()
+{
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 bool AppFixture::pressValueButton(Form* window, int index)
 {
-    // The value-entry windows closed before are deleted here, as the event
-    // loop would have deleted them by now: a run of entries that never
-    // returns to the loop would otherwise keep every one of them alive, and
-    // each activation change then walks all of their widgets.
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    deliverPostedEvents();
     return clickArrayElement(window, "SelectButton", index);
 }
 
@@ -182,6 +192,7 @@ bool AppFixture::setEntryText(Form* window, int index, const QString& text)
 
 bool AppFixture::pressActionButton(Form* window, int index)
 {
+    deliverPostedEvents();
     return clickArrayElement(window, "Trigger", index);
 }
 

@@ -97,6 +97,9 @@ protected:
     QStringList notesTexts() const;
     // The toolbar buttons (1 to 7) that are visible.
     QList<int> visibleToolbarButtons() const;
+    // The posted events delivered and closed windows deleted, as the event
+    // loop would have by a user's next click; no timers or window-system events.
+    static void deliverPostedEvents();
     // Delivers pending events, closed windows' deletion included.
     static void processEvents();
     // The control after a widget in its window's Tab order (the next one
