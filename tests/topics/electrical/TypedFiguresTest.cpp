@@ -65,6 +65,8 @@ INSTANTIATE_TEST_SUITE_P(Windows, ElectricalTypedFiguresTest,
                                            // The symbols' value labels.
                                            TypedFiguresCase{"Capacitors", 0, 0, "1.005"},
                                            TypedFiguresCase{"Capacitors", 2, 4, "1.005"},
+                                           // A reluctance that cannot be worked out beside the typed path.
+                                           TypedFiguresCase{"ElectroMagnetism", 4, 1, "100.005", {{3, "0"}, {2, "0"}, {0, "0"}}},
                                            TypedFiguresCase{"Inductance", 0, 0, "10.005"},
                                            TypedFiguresCase{"Inductance", 0, 1, "1.005"},
                                            TypedFiguresCase{"Inductance", 0, 2, "10.005"},
