@@ -1963,14 +1963,19 @@ QVector<Disagreement> disagreements(const QString& where, const QStringList& nam
 
 namespace {
 
-// A number standing alone in a text (not the end or start of a longer one),
-// its leading nought optional ("0.13" or ".13").
-QRegularExpression standaloneNumber(const QString& digits)
+// A number standing alone in a text (not the end or start of a longer one:
+// 1000001 is no number of its own in 1000001.10), its leading nought
+// optional ("0.13" or ".13").  `withNoughts` takes it with noughts after
+// its last figure as well, as a display of more decimals prints it ("2.6550",
+// "4700.00").
+QRegularExpression standaloneNumber(const QString& digits, bool withNoughts = false)
 {
     QString pattern = QRegularExpression::escape(digits);
     if (digits.startsWith(QLatin1String("0.")))
         pattern = QStringLiteral("0?") + QRegularExpression::escape(digits.mid(1));
-    return QRegularExpression(QStringLiteral("(?<![\\d.,])") + pattern + QStringLiteral("(?![\\d])"));
+    if (withNoughts)
+        pattern += digits.contains(u'.') ? QStringLiteral("0*") : QStringLiteral("(?:\\.0*)?");
+    return QRegularExpression(QStringLiteral("(?<![\\d.,])") + pattern + QStringLiteral("(?![\\d]|\\.\\d)"));
 }
 
 // The words of a name, in small letters, without marks or units in brackets.
@@ -2027,8 +2032,9 @@ QVector<PrefixedForm> roundedForms(const QString& figures, double value)
             && text != rounded && !longer.contains(text))
             longer << text;
     }
+    // A whole one reads so with noughts after its point ("1000001.00").
     for (const QString& text : longer)
-        forms.append({figures, standaloneNumber(text), {}});
+        forms.append({figures, standaloneNumber(text, !text.contains(u'.')), {}});
     forms += prefixedRoundings(figures);
     return forms;
 }
@@ -2085,7 +2091,8 @@ QVector<PrefixedForm> prefixedRoundings(const QString& typed)
 }
 
 QVector<RoundedTypedValue> roundedTypedValues(const QString& where, const QStringList& names,
-                                              const QVector<QStringList>& pictureTexts, const TypedFigures& typed)
+                                              const QVector<QStringList>& pictureTexts, const TypedFigures& typed,
+                                              const QVector<QStringList>& resultTexts)
 {
     QVector<RoundedTypedValue> found;
     QString figures = typed.typed.trimmed();
@@ -2097,10 +2104,11 @@ QVector<RoundedTypedValue> roundedTypedValues(const QString& where, const QStrin
     const QVector<PrefixedForm> forms = roundedForms(figures, value);
     if (forms.isEmpty())
         return found;
-    // The figures typed, in any form a display prints them.
-    QVector<QRegularExpression> fullForms;
+    // The figures typed, in any form a display prints them: as typed, or in
+    // a unit prefix ("1001" or "1.001k").
+    QVector<QRegularExpression> fullForms{standaloneNumber(figures, true)};
     for (const PrefixedForm& form : forms)
-        fullForms << standaloneNumber(form.full);
+        fullForms << standaloneNumber(form.full, true);
     const bool printedInFull = std::any_of(pictureTexts.begin(), pictureTexts.end(), [&](const QStringList& lines) {
         return std::any_of(lines.begin(), lines.end(), [&](const QString& line) {
             return std::any_of(fullForms.begin(), fullForms.end(),
@@ -2159,12 +2167,16 @@ QVector<RoundedTypedValue> roundedTypedValues(const QString& where, const QStrin
                     while (!lead.isEmpty() && (lead.back().isSpace() || QStringLiteral("(-£$€").contains(lead.back())))
                         lead.chop(1);
                     const bool otherStatement = lead.endsWith(u'=') && !statementWords.isEmpty();
+                    // A cell a worked step printed as its result is that
+                    // step's quantity (a term a·x² at x = 1 is of a's size).
+                    const int cellIndex = static_cast<int>(line.left(match.capturedStart()).count(u'\t'));
+                    const bool stepResult = resultTexts.value(p).contains(line.section(u'\t', cellIndex, cellIndex).trimmed());
                     // An operand in a worked expression often goes without its
                     // unit; a prefixed form always has its prefix.
                     const bool ownUnit = form.prefix.isEmpty() ? (unit == typed.unit || unit.isEmpty())
                                                                : prefixedUnit(unit, form.prefix, typed.unit);
                     rounds = (named && (form.prefix.isEmpty() || ownUnit))
-                             || (ownUnit && !printedInFull && !otherStatement);
+                             || (ownUnit && !printedInFull && !otherStatement && !stepResult);
                 }
             }
             if (rounds)

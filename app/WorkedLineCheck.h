@@ -162,9 +162,13 @@ QVector<PrefixedForm> prefixedRoundings(const QString& typed);
 // prefix's form (prefixedRoundings).  (Where the window prints them, a
 // rounded value in the same unit may be another quantity of that size: a
 // follower's output beside its input.)  At two decimals nothing for a value
-// of two decimals at most, or one below a tenth.
+// of two decimals at most, or one below a tenth.  A text standing alone in
+// its cell that a worked step logged as its result (`resultTexts`, each
+// picture's) is that step's quantity, unless a statement names it as the
+// typed value.
 QVector<RoundedTypedValue> roundedTypedValues(const QString& where, const QStringList& names,
-                                              const QVector<QStringList>& pictureTexts, const TypedFigures& typed);
+                                              const QVector<QStringList>& pictureTexts, const TypedFigures& typed,
+                                              const QVector<QStringList>& resultTexts = {});
 
 // A false step found on a window at one stop of the tour.
 struct FalseStep {

@@ -630,6 +630,7 @@ TEST(WorkedLineReading, ATypedValuePrintedRoundedIsFound)
         workedcheck::TypedFigures typed;
         QVector<QStringList> pictures;
         int found;
+        QVector<QStringList> results = {}; // the texts each picture's steps printed as their results
     } cases[] = {
         {"its name's value rounded beside the figures typed",
          {QStringLiteral("2.655"), {}, QStringLiteral("Variable b")},
@@ -712,12 +713,40 @@ TEST(WorkedLineReading, ATypedValuePrintedRoundedIsFound)
          {{QStringLiteral("4.70k")}}, 0},
         {"the rounded figures in another unit", {QStringLiteral("12345.678"), QStringLiteral("k"), QStringLiteral("R1")},
          {{QStringLiteral("I = 12.35mA")}}, 0},
+        {"another quantity in k beside the figures typed as typed", {QStringLiteral("1001"), {}, QStringLiteral("Current gain")},
+         {{QStringLiteral("Current gain = 1001"), QStringLiteral("10k\t1k")}}, 0},
+        {"its k form under its name beside the figures typed", {QStringLiteral("1001"), {}, QStringLiteral("Current gain")},
+         {{QStringLiteral("Current gain = 1k"), QStringLiteral("Zin = (1001 + 1) × Re")}}, 1},
+        // A whole number's rounding is no number of its own inside the
+        // figures typed printed at two decimals.
+        {"a long value printed at two decimals", {QStringLiteral("1000001.1"), QStringLiteral("£"), QStringLiteral("Annual Salary")},
+         {{QStringLiteral("Annual Salary = £1000001.10")}}, 0},
+        {"a long value cut to a whole number", {QStringLiteral("1000001.1"), QStringLiteral("£"), QStringLiteral("Annual Salary")},
+         {{QStringLiteral("Annual Salary = £1000001")}}, 1},
+        {"a long value cut to a whole number at two decimals",
+         {QStringLiteral("1000001.1"), QStringLiteral("£"), QStringLiteral("Annual Salary")},
+         {{QStringLiteral("Annual Salary = £1000001.00")}}, 1},
+        // A step's result of the typed value's size is that step's quantity.
+        {"a term worked from it, printed as a step's result", {QStringLiteral("0.10001"), {}, QStringLiteral("Value a")},
+         {{QStringLiteral("x values"), QStringLiteral("1"), QStringLiteral("ax²"), QStringLiteral("0.10")}}, 0,
+         {{QStringLiteral("0.10")}}},
+        {"the value printed short where no step printed that text",
+         {QStringLiteral("0.10001"), {}, QStringLiteral("Value a")},
+         {{QStringLiteral("x values"), QStringLiteral("1"), QStringLiteral("ax²"), QStringLiteral("0.10")}}, 1,
+         {{QStringLiteral("0.40")}}},
+        {"a step's result text inside a longer text", {QStringLiteral("2.655"), {}, QStringLiteral("Width")},
+         {{QStringLiteral("= -2 × 2.66")}}, 1, {{QStringLiteral("2.66")}}},
+        {"a step's result under the button's name", {QStringLiteral("2.655"), {}, QStringLiteral("Variable b")},
+         {{QStringLiteral("Variable b = 2.66")}}, 1, {{QStringLiteral("2.66")}}},
+        {"the figures typed with a nought after them beside a rounding",
+         {QStringLiteral("2.655"), QStringLiteral("cm"), QStringLiteral("Width")},
+         {{QStringLiteral("2.6550cm"), QStringLiteral("2.66cm")}}, 0},
     };
     for (const auto& c : cases) {
         QStringList names;
         for (qsizetype p = 0; p < c.pictures.size(); ++p)
             names << QStringLiteral("Picture%1").arg(p + 1);
-        const auto found = workedcheck::roundedTypedValues(QStringLiteral("test"), names, c.pictures, c.typed);
+        const auto found = workedcheck::roundedTypedValues(QStringLiteral("test"), names, c.pictures, c.typed, c.results);
         QStringList lines;
         for (const auto& rounded : found)
             lines << workedcheck::describe(rounded);

@@ -299,9 +299,14 @@ protected:
         if (typed.isEmpty())
             return faults;
         QVector<QStringList> pictureTexts;
+        QVector<QStringList> resultTexts; // the texts each picture's steps printed as their results
         QStringList names;
         for (const NamedPicture& checked : checkedPictures(stop.window)) {
             pictureTexts << workedcheck::pictureLines(*checked.picture);
+            QStringList results;
+            for (const WorkedResultLogEntry& logged : checked.picture->workedResultLog())
+                results << logged.text;
+            resultTexts << results;
             names << checked.name;
         }
         QStringList labels;
@@ -314,7 +319,7 @@ protected:
             // The value label names its value by its button.
             workedcheck::TypedFigures labelled = value;
             labelled.name.clear();
-            for (const auto& found : workedcheck::roundedTypedValues(where, names, pictureTexts, value))
+            for (const auto& found : workedcheck::roundedTypedValues(where, names, pictureTexts, value, resultTexts))
                 faults << workedcheck::describe(found);
             for (const auto& found :
                  workedcheck::roundedTypedValues(where, {QStringLiteral("value labels")}, {labels}, labelled))

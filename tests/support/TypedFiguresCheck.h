@@ -34,24 +34,29 @@ inline void PrintTo(const TypedFiguresCase& c, std::ostream* out)
 // The two-decimal texts of a typed value (2.66 for 2.655, 15.13 for
 // 15.125, and the other side of the half) standing as a number of their
 // own in a text.  Both are read off the typed decimals: the double nearest
-// 1.005 lies below the half, and would round to 1.00 on both sides.
+// 1.005 lies below the half, and would round to 1.00 on both sides.  A
+// value of two decimals at most has none: two decimals print it whole
+// (1000.1 is "1000.10").
 inline QRegularExpression roundedForms(const QString& typed)
 {
     const qsizetype point = typed.indexOf(u'.');
     const QString whole = point < 0 ? typed : typed.left(point);
-    const QString decimals = (point < 0 ? QString() : typed.mid(point + 1)).leftJustified(2, u'0', true);
-    const QString down = whole + u'.' + decimals;
-    const double step = typed.startsWith(u'-') ? -0.01 : 0.01;
-    const QString up = QString::number(down.toDouble() + step, 'f', 2);
+    const QString decimals = point < 0 ? QString() : typed.mid(point + 1);
     const auto number = [](const QString& text) {
         return QStringLiteral("(?<![0-9.])") + QRegularExpression::escape(text) + QStringLiteral("(?![0-9])");
     };
-    QString forms = number(up) + u'|' + number(down);
+    QStringList alternatives;
+    if (decimals.size() > 2) {
+        const QString down = whole + u'.' + decimals.left(2);
+        const double step = typed.startsWith(u'-') ? -0.01 : 0.01;
+        alternatives << number(QString::number(down.toDouble() + step, 'f', 2)) << number(down);
+    }
     // From a thousand on, its unit prefix's form at two decimals ("10k" for
     // 10000.005).
     for (const workedcheck::PrefixedForm& form : workedcheck::prefixedRoundings(typed))
-        forms += u'|' + form.rounded.pattern() + form.prefix;
-    return QRegularExpression(forms);
+        alternatives << form.rounded.pattern() + form.prefix;
+    // With no form at all, a pattern that matches nothing.
+    return QRegularExpression(alternatives.isEmpty() ? QStringLiteral("(?!)") : alternatives.join(u'|'));
 }
 
 class TypedFiguresTest : public TopicWindowFixture<TopicForm>, public ::testing::WithParamInterface<TypedFiguresCase> {

@@ -302,7 +302,10 @@ void AnalogueMeter::DrawAmmeter()
     label(20, 260, QStringLiteral("FSD = Full scale meter deflection current."), DarkGreen);
     label(20, 280, QStringLiteral("I = Meter current range."), DarkBlue);
     label(30, 83, QStringLiteral("Current range."), DarkBlue);
-    label(50, 95, typedText(CurrentRange, currentText), DarkBlue);
+    // The range ends before the shunt's branch going down at x 120; a long
+    // one moves left under its caption.
+    const QString rangeText = typedText(CurrentRange, currentText);
+    label(FitBefore(50, WidestText({rangeText}, TextSize, false), 118), 95, rangeText, DarkBlue);
 
     CalculationsPage page(*this, PageHeight);
     const Format shuntShown = wholeFiguresHeld(resistanceText);

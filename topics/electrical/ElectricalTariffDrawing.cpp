@@ -106,7 +106,10 @@ void ElectricalTariff::DrawBatteryBlock(int16_t x, int16_t y, const QString& lab
     DrawLine(0, x + 50, y - 5, 0, 10, 5, Red, QStringLiteral("BF"));
     worked::label(x + 15, y, QStringLiteral("-"), White);
     worked::label(x + 50, y, QStringLiteral("+"), White);
-    PrintTextCentred(x + 35, y + 11, label, White, 8, 0);
+    // White on the block: a long capacity prints smaller rather than run
+    // off the block, where it could not be read.
+    PrintTextCentred(x + 35, y + 11, label, White,
+                     FitSizeBefore(static_cast<int16_t>(x + 2), {label}, static_cast<int16_t>(x + 68), 8, false, 5), 0);
 }
 
 // ---- Sub-topic 0: charge delivered by a battery charger ---------------------------

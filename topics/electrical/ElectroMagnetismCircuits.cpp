@@ -138,15 +138,17 @@ CircuitRows workRows(const MagneticCircuit& c, double fluxLines, double pathLeng
     const auto failed = [](QVector<QString> operands, const WorkedResult& result) {
         return StepTexts::failed(std::move(operands), result ? decimalText(*result) : result.failure);
     };
+    // A row that cannot be worked still prints its typed values as typed.
+    const auto asTyped = [](double value) { return typedText(value, decimalText); };
     CircuitRows r;
     r.density = row(c.density, step({typed(f, decimalText), typed(a, decimalText)}, quotient, density, decimalText));
     r.permeability = c.density ? row(c.permeability, step({density, typed(h, decimalText)}, quotient, permeability,
                                                           decimalText))
-                               : failed({c.density.failure, decimalText(fieldStrength)}, c.permeability);
+                               : failed({c.density.failure, asTyped(fieldStrength)}, c.permeability);
     r.iron = c.permeability
         ? row(c.iron, step({permeability, typed(l, decimalText), typed(a, decimalText)},
                            [](const double* o) { return 1 / o[0] * (o[1] / o[2]); }, iron, reluctanceText))
-        : failed({c.permeability.failure, decimalText(pathLength), decimalText(coreArea)}, c.iron);
+        : failed({c.permeability.failure, asTyped(pathLength), asTyped(coreArea)}, c.iron);
     r.air = row(c.air, step({typed(a, decimalText)}, [](const double* o) { return 1.0 / 1.0 * (0.5 / o[0]); }, air,
                             reluctanceText));
     r.total = c.iron && c.air ? row(c.total, step({air, iron}, [](const double* o) { return o[0] + o[1]; }, total,
@@ -156,7 +158,7 @@ CircuitRows workRows(const MagneticCircuit& c, double fluxLines, double pathLeng
     r.ampereTurns = path ? row(c.ampereTurns, step({typed(f, decimalText), reluctance},
                                                    [](const double* o) { return o[0] * o[1] / AmpereTurnConstant; },
                                                    ampereTurns, decimalText))
-                         : failed({decimalText(fluxLines), path.failure}, c.ampereTurns);
+                         : failed({asTyped(fluxLines), path.failure}, c.ampereTurns);
     // No flux leaves the ampere turns at their limit (workCircuit): the row
     // prints that value beside the unbounded reluctance's word.
     if (!path && c.ampereTurns)
@@ -164,7 +166,7 @@ CircuitRows workRows(const MagneticCircuit& c, double fluxLines, double pathLeng
     const double limitTurns = c.ampereTurns && !path ? static_cast<double>(*c.ampereTurns) : ampereTurns;
     r.current = c.ampereTurns
         ? row(c.current, step({limitTurns, typed(n, decimalText)}, quotient, limitTurns / n, currentText))
-        : failed({c.ampereTurns.failure, decimalText(turns)}, c.current);
+        : failed({c.ampereTurns.failure, asTyped(turns)}, c.current);
     return r;
 }
 

@@ -264,9 +264,10 @@ void SCR::DrawTimeDelaySwitch()
     const StepTexts delayStep
         = step({typed(DelayResistance), typed(DelayCapacitance)}, [](const double* v) { return v[0] * v[1]; }, delay,
                {timeText, ResultForm::Restated});
-    calcText(10, 25,
-             QStringLiteral("Time Delay = ") + delayStep.operands[0] + QLatin1Char(' ') + Times + QLatin1Char(' ')
-                 + delayStep.operands[1] + delayStep.tail());
+    // Long typed values put the working under its name rather than past the page's edge.
+    calcNamedRow(10, 25, QStringLiteral("Time Delay"),
+                 delayStep.operands[0] + QLatin1Char(' ') + Times + QLatin1Char(' ') + delayStep.operands[1]
+                     + delayStep.tail());
 }
 
 // ---- Sub-topics 3 and 4: phase control -------------------------------------------------

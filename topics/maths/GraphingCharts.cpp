@@ -157,8 +157,16 @@ void Graphing::printQuadraticTable(bool full)
     // Each x and each term as the display rule prints it, never cut down to
     // a whole number: an x range of 25 steps x by 2.50, whose square is
     // 6.25, and a typed a of 2.655 makes a x squared 16.59 there, not 16.
-    // A term beyond the program's range is out of range.
-    const auto term = [](double value) {
+    // A term beyond the program's range is out of range.  A term is the
+    // result of its step from the typed coefficients, printed as one (a at
+    // x = 1 is a term of a's size, not a printed short).
+    const auto term = [](std::initializer_list<worked::Operand> operands, const worked::Work& work) {
+        std::vector<double> values;
+        for (const worked::Operand& operand : operands)
+            values.push_back(operand.value);
+        return worked::step(operands, work, singleResult(work(values.data()))).result;
+    };
+    const auto plain = [](double value) {
         const SingleStep worked = singleStep(value);
         return worked ? numberText(*worked) : outOfRangeText();
     };
@@ -179,14 +187,17 @@ void Graphing::printQuadraticTable(bool full)
         const double dx = step * (k + 1);
         QStringList texts;
         QList<int32_t> colours;
-        texts << term(dx);
+        texts << plain(dx);
         colours << 12;
+        const worked::Operand a = worked::typed(Coefficient);
+        const auto squared = [dx](const double* v) { return v[0] * dx * dx; };
         if (full) {
-            texts << term(Coefficient * dx * dx) << term(CoefficientB * dx)
-                  << term(Coefficient * dx * dx + CoefficientB * dx + ConstantC);
+            texts << term({a}, squared) << term({worked::typed(CoefficientB)}, [dx](const double* v) { return v[0] * dx; })
+                  << term({a, worked::typed(CoefficientB), worked::typed(ConstantC)},
+                          [dx](const double* v) { return v[0] * dx * dx + v[1] * dx + v[2]; });
             colours << 4 << 1 << 9;
         } else {
-            texts << term(dx * dx) << term(Coefficient * dx * dx);
+            texts << plain(dx * dx) << term({a}, squared);
             colours << 9 << 4;
         }
         int widest = 0;

@@ -457,13 +457,23 @@ void Percentages::drawYearTable(Growth growth)
     const Style& style = styles[static_cast<int>(growth)];
 
     DrawCommands(10, style.ruleY, QString::fromUtf8(style.rule));
-    int16_t end = value(20, 30, QString::fromUtf8(style.headingWords[0]) + principal, style.headings[0]);
-    end = value(end + style.headingGap, 30, QString::fromUtf8(style.headingWords[1]) + rate + QStringLiteral("%"),
-                style.headings[1]);
-    value(end + style.headingGap, 30,
-          QString::fromUtf8(style.headingWords[2]) + period
-              + (PeriodYears == 1 ? QStringLiteral(" year") : QStringLiteral(" years")),
-          style.headings[2]);
+    // The three headings on one row, a size or more smaller where long
+    // typed values would take the last past the picture's edge.
+    const QString headings[3] = {QString::fromUtf8(style.headingWords[0]) + principal,
+                                 QString::fromUtf8(style.headingWords[1]) + rate + QStringLiteral("%"),
+                                 QString::fromUtf8(style.headingWords[2]) + period
+                                     + (PeriodYears == 1 ? QStringLiteral(" year") : QStringLiteral(" years"))};
+    int16_t size = 10;
+    for (; size > 7; --size) {
+        int width = 20 + 2 * style.headingGap;
+        for (const QString& heading : headings)
+            width += WidestText({heading}, size, true);
+        if (width <= PictureRightEdge())
+            break;
+    }
+    int16_t end = 20 - style.headingGap;
+    for (int k = 0; k < 3; ++k)
+        end = label(static_cast<int16_t>(end + style.headingGap), 30, headings[k], style.headings[k], true, size);
 
     // The table, year by year, worked from the principal as typed; a
     // figure beyond the single range reads "out of range".

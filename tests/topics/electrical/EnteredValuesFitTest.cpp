@@ -194,7 +194,9 @@ INSTANTIATE_TEST_SUITE_P(
                       // R1 typed with many figures ends before the diac's
                       // lead beside it.
                       EnteredFitCase{"SCR", 4, {{0, "1.000001"}}, "crossed"},
-                      EnteredFitCase{"SCR", 4, {{0, "999.99999"}}, "crossed"}));
+                      EnteredFitCase{"SCR", 4, {{0, "999.99999"}}, "crossed"},
+                      // A long R1 and C1's time delay goes on under its name.
+                      EnteredFitCase{"SCR", 2, {{1, "0.0000001000001"}, {0, "100.0501"}}, "outside"}));
 
 // Typed mixes whose labels met the strokes beside them: "Q point" between
 // the swing's guides as they part, the coupling capacitors' and bias
@@ -975,6 +977,8 @@ INSTANTIATE_TEST_SUITE_P(
         // The movement's values inside its circle.
         EnteredFitCase{"AnalogueMeter", 0, {{0, "777.7"}}, "crossed"},
         EnteredFitCase{"AnalogueMeter", 1, {{0, "345.6"}, {1, "0.0000123"}}, "crossed"},
+        // A long current range ends before the shunt's branch.
+        EnteredFitCase{"AnalogueMeter", 1, {{2, "0.0001000001"}}, "crossed"},
         EnteredFitCase{"AnalogueMeter", 2, {{0, "456700"}}, "crossed"},
         // The divider's output at the largest input ends before R2.
         EnteredFitCase{"AnalogueMeter", 3, {{0, "1000000000000000000000000000000"}}, "crossed|overlap"},
@@ -1027,6 +1031,8 @@ INSTANTIATE_TEST_SUITE_P(
         EnteredFitCase{"ElectricalTariff", 0, {{0, "0.932"}, {2, "99500"}}},
         EnteredFitCase{"ElectricalTariff", 0, {{0, "0.0041"}, {2, "880"}}},
         EnteredFitCase{"ElectricalTariff", 0, {{0, "2"}, {2, "40"}}},
+        // A long capacity stays on the battery it is printed on.
+        EnteredFitCase{"ElectricalTariff", 0, {{2, "2.000001"}}},
         // The meter's reading stays inside its display window, and the
         // energy used clear of the meter.
         EnteredFitCase{"ElectricalTariff", 2, {{0, "0.0133"}, {2, "0.0815"}}},

@@ -65,6 +65,8 @@ INSTANTIATE_TEST_SUITE_P(Windows, ElectricalTypedFiguresTest,
                                            // The symbols' value labels.
                                            TypedFiguresCase{"Capacitors", 0, 0, "1.005"},
                                            TypedFiguresCase{"Capacitors", 2, 4, "1.005"},
+                                           // A reluctance that cannot be worked out beside the typed path.
+                                           TypedFiguresCase{"ElectroMagnetism", 4, 1, "100.005", {{3, "0"}, {2, "0"}, {0, "0"}}},
                                            TypedFiguresCase{"Inductance", 0, 0, "10.005"},
                                            TypedFiguresCase{"Inductance", 0, 1, "1.005"},
                                            TypedFiguresCase{"Inductance", 0, 2, "10.005"},
@@ -177,6 +179,8 @@ INSTANTIATE_TEST_SUITE_P(Windows, ElectricalTypedFiguresTest,
                                            TypedFiguresCase{"Transformers", 0, 3, "10.005"},
                                            TypedFiguresCase{"Transformers", 1, 0, "1.005"},
                                            TypedFiguresCase{"Transformers", 1, 1, "1.005"},
+                                           // One decimal reads whole at the display's two: "1000.10A".
+                                           TypedFiguresCase{"Transformers", 1, 1, "1000.1"},
                                            TypedFiguresCase{"Transformers", 2, 0, "10.005", {}, {"10.01mA", "= 10.01mA", "= 0.010005 = 10.01mA"}},
                                            TypedFiguresCase{"Transformers", 2, 1, "10.005"},
                                            TypedFiguresCase{"Transformers", 3, 1, "10.005"},
@@ -185,5 +189,31 @@ INSTANTIATE_TEST_SUITE_P(Windows, ElectricalTypedFiguresTest,
                                            TypedFiguresCase{"Wheatstone", 0, 2, "10.005"},
                                            TypedFiguresCase{"Wheatstone", 0, 3, "1000.005", {}, {"1k"}},
                                            TypedFiguresCase{"Wheatstone", 0, 4, "10.005"}));
+
+// The forms the check looks for are roundings of the figures typed: a
+// value that two decimals print whole has none but its unit prefix's.
+TEST(TypedFiguresForms, OnlyARoundingOfTheFiguresTypedIsFound)
+{
+    const struct {
+        const char* typed;
+        const char* text;
+        bool found;
+    } cases[] = {
+        {"1000.1", "V1 = 1000.10 \u00D7 8 = 8kV", false},
+        {"1000.1", "1000.10A", false},
+        {"1000.1", "1000.11A", false},
+        {"1000.1", "Power = 1.00kW", true},
+        {"1000.1", "1kV", true},
+        {"1000.105", "1000.10A", true},
+        {"1000.105", "1000.11A", true},
+        {"2.655", "= 2.66 \u00D7 3", true},
+        {"2.655", "= 2.655 \u00D7 3", false},
+        {"-2.655", "(-2.66)", true},
+        {"2.5", "2.50cm", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(roundedForms(QString::fromUtf8(c.typed)).match(QString::fromUtf8(c.text)).hasMatch(), c.found)
+            << c.typed << " in " << c.text;
+}
 
 } // namespace

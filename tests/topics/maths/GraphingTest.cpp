@@ -2,6 +2,7 @@
 #include "support/FitFindings.h"
 
 #include "app/WorkedLineCheck.h"
+#include "library/WorkedValues.h"
 #include "contents/FormNumbers.h"
 #include "platform/Chart.h"
 #include "platform/TextFit.h"
@@ -164,6 +165,28 @@ INSTANTIATE_TEST_SUITE_P(
         // Minutes of 60 or more are carried into the hour.
         EntryCase{9, 0, "1275", "1315", {"0.75 hours", "= 50.67 m.p.h."}, {},
                   "Input changed.: Minutes run from 0 to 59: the time has been taken as 1315."}));
+
+// Each term of the quadratic tables is its step's result from the typed
+// coefficients: at x = 1 the term a x squared is of a's size, and is no
+// typed a printed short.
+TEST_F(GraphingTest, TheTablesTermsAreTheirStepsResults)
+{
+    const struct {
+        int subTopic;
+        int rangeButton;
+        const char* a;
+        const char* term;
+    } cases[] = {{5, 3, "0.10001", "0.10"}, {4, 1, "10.005", "10.01"}};
+    for (const auto& c : cases) {
+        ASSERT_NE(open(c.subTopic), nullptr);
+        ASSERT_TRUE(enterValue(window, c.rangeButton, QStringLiteral("0")));
+        ASSERT_TRUE(enterValue(window, 0, QString::fromUtf8(c.a)));
+        ASSERT_TRUE(calculations().contains(QString::fromUtf8(c.term))) << c.term;
+        const auto logged = worked::loggedResult(*window->Calcbox, QString::fromUtf8(c.term));
+        ASSERT_TRUE(logged.has_value()) << c.term;
+        EXPECT_DOUBLE_EQ(logged->trueResult, QString::fromUtf8(c.a).toDouble());
+    }
+}
 
 TEST_F(GraphingTest, TheChartFollowsTheRangeAndTheSign)
 {

@@ -435,7 +435,9 @@ INSTANTIATE_TEST_SUITE_P(
                       // texts apart.
                       TypedClearCase{8, {{0, QStringLiteral("0.001")}, {3, QStringLiteral("0.001001")}, {2, QStringLiteral("0.00986")}}},
                       TypedClearCase{8, {{0, QStringLiteral("0.1234567")}, {1, QStringLiteral("0.7654321")},
-                                         {2, QStringLiteral("0.2345678")}, {3, QStringLiteral("0.8765432")}}}));
+                                         {2, QStringLiteral("0.2345678")}, {3, QStringLiteral("0.8765432")}}},
+                      // A long principal and rate keep the period's heading on the picture.
+                      TypedClearCase{7, {{0, QStringLiteral("10000.1")}, {1, QStringLiteral("0.010000001")}}}));
 
 // Sums of many figures: the closed form's result, a long sum or "out of
 // range", stays inside the calculations page with the row before it.
