@@ -577,7 +577,11 @@ QString significantText(T value, int precision, int figures)
     double shortest = 0;
     std::from_chars(digits, written.ptr, shortest);
     const double scale = std::pow(10.0, decimals);
-    const double rounded = std::round(shortest * scale * (1 + 1e-15)) / scale;
+    // A decimal half held a hair below itself in binary rounds up; the
+    // allowance stays a small part of a unit, so that fifteen figures keep
+    // their last one (98765.4321098765, not 98765.4321098766).
+    const double units = shortest * scale;
+    const double rounded = std::round(std::min(units * (1 + 1e-15), units + 0.01)) / scale;
     char text[400];
     text[0] = '-';
     const auto fixed = std::to_chars(text + 1, text + sizeof text, rounded, std::chars_format::fixed, decimals);

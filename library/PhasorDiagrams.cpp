@@ -125,6 +125,16 @@ std::optional<QPointF> clearLabelCorner(const clearplace::Figure& figure, const 
                 places.push_back(usual + QPointF(across * cell.width, side * row * rowHeight / 2));
         }
     }
+    // Where all of those are taken (a wide label among long phasors and the
+    // texts beside the diagram), further along and further out.
+    for (int row = 0; row <= 16; ++row) {
+        for (const double across : {0.0, -0.5, 0.5, -1.0, 1.0, -1.5, 1.5, -2.0, 2.0, -3.0, 3.0}) {
+            if (row <= 8 && std::abs(across) <= 1)
+                continue;
+            for (const int side : {-1, 1})
+                places.push_back(usual + QPointF(across * cell.width, side * row * rowHeight / 2));
+        }
+    }
     for (const QPointF& centre : places) {
         const QPointF corner = printedCorner(centre, cell.width, rowHeight);
         const QRectF box = printedInk(corner, cell, rowHeight);
@@ -135,18 +145,20 @@ std::optional<QPointF> clearLabelCorner(const clearplace::Figure& figure, const 
 }
 
 // The lines of one phasor in picture units: the phasor, the two strokes at
-// the edge of its arrowhead and its two projections.
-void addPhasorLines(clearplace::Figure& figure, QPointF origin, QPointF tip, QPointF foot, QPointF level)
+// the edge of its arrowhead and its two projections.  The head points the
+// way it is drawn, `headAngle` degrees, also on a phasor too short to show
+// a direction of its own.
+void addPhasorLines(clearplace::Figure& figure, QPointF origin, QPointF tip, QPointF foot, QPointF level,
+                    double headAngle)
 {
     figure.lines.push_back({origin, tip});
-    const double back = std::atan2(origin.y() - tip.y(), origin.x() - tip.x());
     constexpr double HeadLength = 10;
     // The head's fan is filled between its edges: the segment across their
     // ends closes it, so that no box slips between the edges onto the fan.
     QPointF edgeEnds[2];
     for (int edge = 0; edge < 2; ++edge) {
-        const double a = back + (edge == 0 ? -20.0 : 20.0) * RadiansPerDegree;
-        edgeEnds[edge] = tip + QPointF(HeadLength * std::cos(a), HeadLength * std::sin(a));
+        const double a = (headAngle + (edge == 0 ? 160.0 : 200.0)) * RadiansPerDegree;
+        edgeEnds[edge] = tip + QPointF(HeadLength * std::cos(a), -HeadLength * std::sin(a));
         figure.lines.push_back({tip, edgeEnds[edge]});
     }
     figure.lines.push_back({edgeEnds[0], edgeEnds[1]});
@@ -191,14 +203,15 @@ void DrawPhasors(Int16 x, Int16 y, double scale, std::span<const Phasor> phasors
         DrawLine(0, x, y, 0, h, -rise, p.colour);
         if (!paletteColour(p.colour))
             return; // the arrowhead takes palette codes only
-        DrawArrowHeadAt(p.magnitude < 0 ? p.angle + 180 : p.angle, p.colour, 7);
+        const double headAngle = p.magnitude < 0 ? p.angle + 180 : p.angle;
+        DrawArrowHeadAt(headAngle, p.colour, 7);
         DrawLine(2, x + h, y, 0, 0, -rise, DarkGrey);
         DrawLine(2, x, y - rise, 0, h, 0, DarkGrey);
 
         const QPointF tip(ox + h, oy - v);
         const QPointF foot(tip.x(), oy);
         const QPointF level(ox, tip.y());
-        addPhasorLines(figure, {ox, oy}, tip, foot, level);
+        addPhasorLines(figure, {ox, oy}, tip, foot, level, headAngle);
         if (!SetTextFont(8, false))
             return;
         rowHeight = pic->textHeight();

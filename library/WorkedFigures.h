@@ -125,13 +125,17 @@ inline int figuresDownTo(double value, int place)
     return std::max(1, static_cast<int>(std::floor(std::log10(std::abs(value)))) - place + 1);
 }
 
-// A value printed down to `place`, with no more figures than a single
+// The most significant figures a worked value is printed with: the fifteen
+// a typed value holds, which the display texts print whole.
+constexpr int MostFigures = 15;
+
+// A value printed down to `place`, with no more figures than a typed value
 // holds; a value from 1E+15 on keeps its exponent form.
 inline QString termTo(double value, int place)
 {
     if (std::abs(value) >= 1e15)
         return numberText(value);
-    return withFigures(value, std::min(figuresDownTo(value, place), 9));
+    return withFigures(value, std::min(figuresDownTo(value, place), MostFigures));
 }
 
 // A term carried into a sum or difference whose result prints as `printed`.
@@ -306,7 +310,8 @@ inline bool gives(double worked, double printed, double digit)
 // with its last digit `digit` (0.01 for two decimals), `step` working the
 // result from the operands as printed.  Each operand keeps its display text
 // (FormatNumber) where the display texts already give the result; else all
-// are printed to the fewest significant figures, up to nine, that do.
+// are printed to the fewest significant figures, up to the fifteen of a
+// typed value, that do.
 template <std::size_t N, class Step>
 std::array<QString, N> operands(std::array<double, N> values, Step step, double printed, double digit)
 {
@@ -326,13 +331,13 @@ std::array<QString, N> operands(std::array<double, N> values, Step step, double 
     }
     if (gives(step(shown), printed, digit))
         return texts;
-    for (int figures = 3; figures <= 9; ++figures) {
+    for (int figures = 3; figures <= MostFigures; ++figures) {
         std::array<double, N> candidate{};
         for (std::size_t i = 0; i < N; ++i)
             candidate[i] = std::abs(rounded(values[i], figures) - values[i]) < std::abs(shown[i] - values[i])
                                ? rounded(values[i], figures)
                                : shown[i];
-        if (!gives(step(candidate), printed, digit) && figures < 9)
+        if (!gives(step(candidate), printed, digit) && figures < MostFigures)
             continue;
         for (std::size_t i = 0; i < N; ++i) {
             if (candidate[i] == shown[i])

@@ -98,10 +98,11 @@ MDIForm1::MDIForm1(FormRegistry& registry, QWidget* parent)
     m_area->setObjectName(QStringLiteral("MDIClient"));
     m_area->setBackground(palette().brush(QPalette::Button));
     m_area->viewport()->installEventFilter(this);
-    // Child windows are kept inside the area, which therefore keeps its size:
-    // no scroll bar comes and goes under them.
-    m_area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Child windows are kept inside the area, so a scroll bar comes only for
+    // a window bigger than the area (its size chosen for a larger main
+    // window): every part of its picture can then be scrolled into view.
+    m_area->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_area->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     // Closing a window and Ctrl+Tab bring forward the window used last.
     m_area->setActivationOrder(QMdiArea::ActivationHistoryOrder);
     setCentralWidget(m_area);

@@ -221,7 +221,12 @@ INSTANTIATE_TEST_SUITE_P(
         // place lies on the axis, and its brackets reach the cell's bottom,
         // where the place a half row off touches the axis.
         CrowdedCase{"nearly level", {{20, 1.2, "19.99", "+j.42", DarkBlue}}},
-        CrowdedCase{"nearly level below", {{20, -1.0, "19.99", "-j.35", DarkBlue}}}),
+        CrowdedCase{"nearly level below", {{20, -1.0, "19.99", "-j.35", DarkBlue}}},
+        // A product by -1E+30: the first phasor too short to show, its head
+        // still drawn at the origin the way it points, clear of its labels.
+        CrowdedCase{"vanishing product", {{2, 45, "1.41", "+j1.41", Blue},
+                                          {-1e30, 250, "3.420201E+29", "+j9.396926E+29", Green},
+                                          {-2e30, 295, "(-8.452365E+29)", "+j1.812616E+30", Magenta}}}),
     [](const ::testing::TestParamInfo<CrowdedCase>& info) {
         QString name = QString::fromLatin1(info.param.name);
         name.replace(QLatin1Char(' '), QLatin1Char('_'));

@@ -613,6 +613,42 @@ TEST(WorkedFiguresText, KeepsTheLastFigure)
         EXPECT_EQ(worked::figuresText(c.value, c.figures), QString::fromUtf8(c.text)) << c.text;
 }
 
+// A term of a sum and the operands of a step read every figure the printed
+// result shows, up to the fifteen of a typed value, so that a result of
+// twelve figures is given by its printed terms and operands.
+TEST(WorkedTerms, ReadEveryFigureThePrintedResultShows)
+{
+    const struct {
+        double value;
+        const char* printed; // the sum's result
+        const char* term;
+    } terms[] = {
+        {1234.56789012, "1235.56789012", "1234.56789012"},
+        {0.123456789012345, "1.12345678901235", "0.12345678901235"},
+        {98765.4321098765, "98775.4321098765", "98765.4321098765"},
+        {2.5, "12.5", "2.50"},
+    };
+    for (const auto& t : terms)
+        EXPECT_EQ(worked::term(t.value, QString::fromUtf8(t.printed)).toStdString(), t.term) << t.printed;
+
+    const struct {
+        double value;
+        double times;
+        double digit;
+        const char* factor;
+    } factors[] = {
+        {1234.56789012, 2, 1e-8, "1234.56789012"},
+        {0.123456789012345, 3, 1e-15, "0.123456789012345"},
+        {12.5, 4, 0.01, "12.50"},
+    };
+    for (const auto& f : factors) {
+        const double printed = f.value * f.times;
+        const QString text = worked::factor(f.value, f.times, printed, f.digit);
+        EXPECT_EQ(text.toStdString(), f.factor) << f.value;
+        EXPECT_TRUE(worked::gives(text.toDouble() * f.times, printed, f.digit)) << text.toStdString();
+    }
+}
+
 // A value carried with a count of figures keeps them where its display text
 // rounds up into the next decade: 0.096 shown as 0.10 carries as 0.096, so
 // that 0.096 × 500 gives the 48 it stands for.

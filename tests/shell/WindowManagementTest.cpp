@@ -11,6 +11,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QScrollBar>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
@@ -99,6 +100,30 @@ TEST_F(WindowManagementTest, NewTopicWindowsOpenInsideTheClientAreaAtBothSizes)
             registry().unload(QString::fromLatin1(name));
         processEvents();
     }
+}
+
+// A topic window sized for a larger screen than the main window's client
+// area (the program started maximised there, then the main window came
+// down to 1024 x 768) keeps the size its drawing is laid out for, and the
+// area scrolls to every part of it.
+TEST_F(WindowManagementTest, AWindowBiggerThanTheClientAreaCanBeScrolledIntoView)
+{
+    resizeMainWindow(QSize(1024, 768));
+    SizeTopicWindowsForScreen(platform::twipsFromPixels(1200));
+    Form* topic = openTopic();
+    processEvents();
+    const QRect frame = topic->subWindow()->geometry();
+    ASSERT_GT(frame.width(), area().viewport()->width());
+    ASSERT_GT(frame.height(), area().viewport()->height());
+    for (QScrollBar* bar : {area().horizontalScrollBar(), area().verticalScrollBar()}) {
+        EXPECT_TRUE(bar->isVisible());
+        bar->setValue(bar->maximum());
+    }
+    processEvents();
+    const QRect shown = topic->subWindow()->geometry();
+    EXPECT_LE(shown.right(), area().viewport()->width() - 1);
+    EXPECT_LE(shown.bottom(), area().viewport()->height() - 1);
+    EXPECT_EQ(shown.size(), frame.size());
 }
 
 TEST_F(WindowManagementTest, AWindowPlacedOutsideIsPulledBackWhenShownAgain)

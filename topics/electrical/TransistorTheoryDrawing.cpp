@@ -352,17 +352,17 @@ void TransistorTheory::DrawTransistorSwitch()
         label(180, 70, QStringLiteral("IC"), DarkBlue);
         baseVolts = 0.6;
         BaseCurrent = InSingleRange((2.5 - 0.6) / SwitchRb);
-        CollectorResistance = SwitchRc;
-        CollectorCurrent = Supply / (SwitchRc + transistorR);
-        collectorVolts = CollectorCurrent * transistorR;
     } else {
         transistorR = 10000000;
         setTriggerCaption(0, QStringLiteral("Close S1"));
         BaseCurrent = 0;
-        CollectorResistance = SwitchRc;
-        CollectorCurrent = Supply / transistorR;
-        collectorVolts = Supply - CollectorCurrent * SwitchRc;
     }
+    // One circuit either way: Rc in series with the transistor's ON or OFF
+    // resistance, the collector voltage the drop across the transistor, as
+    // the page works them.
+    CollectorResistance = SwitchRc;
+    CollectorCurrent = Supply / (SwitchRc + transistorR);
+    collectorVolts = CollectorCurrent * transistorR;
 
     label(400, 60, QStringLiteral("Rb = ") + resistanceText(SwitchRb), Blue);
     label(400, 75, QStringLiteral("Base voltage = ") + voltageText(baseVolts), DarkGrey);
@@ -385,7 +385,7 @@ void TransistorTheory::DrawTransistorSwitch()
                  currentStep.operands[1] + QStringLiteral(" + ") + currentStep.operands[2],
                  QStringLiteral("= ") + currentStep.result);
     const StepTexts voltsStep = step({CollectorCurrent, typed(transistorR)}, [](const double* v) { return v[0] * v[1]; },
-                                     static_cast<double>(CollectorCurrent) * transistorR, voltageText);
+                                     collectorVolts, voltageText);
     calcText(10, 50, QStringLiteral("Collector voltage = ") + voltsStep.operands[0] + QStringLiteral(" ") + Times
                          + QStringLiteral(" ") + voltsStep.operands[1] + QStringLiteral(" = ") + voltsStep.result);
 }

@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <utility>
 
 using namespace worked;
 
@@ -42,15 +43,6 @@ int16_t add(int16_t x, int gap)
 int16_t big(int16_t x, int16_t y, const QString& text, int32_t colour, int16_t decoration = 0)
 {
     return label(x, y, text, colour, true, 10, decoration);
-}
-
-// Big text ending at x; returns its width.
-int16_t bigRightAligned(int16_t x, int16_t y, const QString& text, int32_t colour)
-{
-    int16_t width = -1;
-    if (!PrintTextRightAligned(x, y, text, colour, 10, width))
-        return 0;
-    return width;
 }
 
 // A hint in size 8, 20 units after x; smaller where it would run past the
@@ -81,12 +73,13 @@ int16_t namedFractionSize(int16_t x, double limit, const QString& name, const QS
     return 8;
 }
 
-// A big unnamed fraction whose bar ends at x.
-void fractionEndingAt(int16_t x, int16_t y, const QString& numerator, const QString& denominator, int32_t colour)
+// A big unnamed fraction whose bar ends at x, at size 10 or the size given.
+void fractionEndingAt(int16_t x, int16_t y, const QString& numerator, const QString& denominator, int32_t colour,
+                      int16_t size = 10)
 {
-    const std::optional<int16_t> width = FractionWidth(10, true, numerator, denominator);
+    const std::optional<int16_t> width = FractionWidth(size, true, numerator, denominator);
     if (width)
-        fraction(add(x, -*width), y, QString(), colour, false, numerator, denominator, true, 10);
+        fraction(add(x, -*width), y, QString(), colour, false, numerator, denominator, true, size);
 }
 
 // One row of an equation: the left side ends at `column`, the right side
@@ -210,27 +203,43 @@ void Algebra0::SimplestAlgebra()
     // Each formula line with its substituted sum after it, a size or two
     // smaller where long sides would run it into the area's column or past
     // the picture's edge.
-    const auto column = [](int16_t x, int16_t y, const QString& formula, int32_t colour, const QString& sum) {
+    // The perimeter's rows: each formula and its sum.
+    const std::pair<QString, QString> perimeter[] = {
+        {QStringLiteral("c = a + b + a + b"),
+         A + QStringLiteral(" + ") + B + QStringLiteral(" + ") + A + QStringLiteral(" + ") + B},
+        {QStringLiteral("c = 2w + 2h"), QStringLiteral("2 \u00D7 ") + A + QStringLiteral(" + 2 \u00D7 ") + B},
+        {QStringLiteral("c = 2(a + b)"),
+         QStringLiteral("2 \u00D7 (") + A + QStringLiteral(" + ") + B + QStringLiteral(")")},
+    };
+    constexpr int16_t SmallestSum = 5;
+    // The area's column stands at 380, or further right where a perimeter
+    // sum at its smallest size would run into it.
+    int16_t areaX = 380;
+    for (const auto& [formula, sum] : perimeter) {
+        const int end = 20 + MarkupWidth(formula, 10, true).value_or(0) + 20
+                        + MarkupWidth(sum, SmallestSum, false).value_or(0) + 10;
+        areaX = static_cast<int16_t>(std::clamp(end, static_cast<int>(areaX), 470));
+    }
+    const auto column = [areaX](int16_t x, int16_t y, const QString& formula, int32_t colour, const QString& sum) {
         const int16_t end = big(x, y, formula, colour);
         if (sum.isEmpty())
             return;
         const int16_t at = add(end, 20);
-        const auto limit = static_cast<int16_t>(x < 380 ? 370 : pictureRightEdge());
-        label(at, static_cast<int16_t>(y + 2), sum, Blue, false, FitSizeBefore(at, {sum}, limit, 8, false, 5));
+        const auto limit = static_cast<int16_t>(x < areaX ? areaX - 10 : pictureRightEdge());
+        label(at, static_cast<int16_t>(y + 2), sum, Blue, false, FitSizeBefore(at, {sum}, limit, 8, false, SmallestSum));
     };
     big(20, 180, QStringLiteral("Perimeter (c)"), DarkGreen, 1);
-    column(20, 205, QStringLiteral("c = a + b + a + b"), DarkGreen,
-           A + QStringLiteral(" + ") + B + QStringLiteral(" + ") + A + QStringLiteral(" + ") + B);
-    column(20, 225, QStringLiteral("c = 2w + 2h"), DarkGreen,
-           QStringLiteral("2 \u00D7 ") + A + QStringLiteral(" + 2 \u00D7 ") + B);
-    column(20, 245, QStringLiteral("c = 2(a + b)"), DarkGreen,
-           QStringLiteral("2 \u00D7 (") + A + QStringLiteral(" + ") + B + QStringLiteral(")"));
+    int16_t y = 205;
+    for (const auto& [formula, sum] : perimeter) {
+        column(20, y, formula, DarkGreen, sum);
+        y = static_cast<int16_t>(y + 20);
+    }
     column(20, 265, QStringLiteral("c = ") + resultText(singleResult(2 * da + 2 * db), lengthText), DarkGreen, {});
 
-    big(380, 180, QStringLiteral("Area (d)"), Red, 1);
-    column(380, 205, QStringLiteral("d = a \u00D7 b"), Red, A + Times + B);
-    column(380, 225, QStringLiteral("d = ab"), Red, {});
-    column(380, 245, QStringLiteral("d = ") + resultText(singleResult(da * db), unitText<FormatArea>), Red, {});
+    big(areaX, 180, QStringLiteral("Area (d)"), Red, 1);
+    column(areaX, 205, QStringLiteral("d = a \u00D7 b"), Red, A + Times + B);
+    column(areaX, 225, QStringLiteral("d = ab"), Red, {});
+    column(areaX, 245, QStringLiteral("d = ") + resultText(singleResult(da * db), unitText<FormatArea>), Red, {});
 
     label(20, 295,
           QStringLiteral("Note. 2a is the same as 2 \u00D7 a   :   2(a + b) = 2 \u00D7 (a + b)   :   ab = a \u00D7 b"),
@@ -498,11 +507,25 @@ void Algebra0::MultiplyDivideEquations()
     fractionEndingAt(200, 190, QStringLiteral("a"), n1, Blue);
     hint(big(205, 190, QStringLiteral(" = ") + n2, Blue), 195, QStringLiteral("Multiply each side by ") + n1,
          DarkRed);
+    // "a / N1 x N1 = N2 x N1" and its hint: a size or more smaller where long
+    // numbers would start the fraction before the picture's left edge or
+    // carry the hint, at its smallest, past the right edge.
     const QString times = QStringLiteral("\u00D7 ") + n1;
-    const int16_t t = bigRightAligned(200, 225, times, Blue);
-    fractionEndingAt(add(200, -(t + 5)), 225, QStringLiteral("a"), n1, Blue);
-    hint(big(205, 225, QStringLiteral(" = ") + n2 + Times + n1, Blue), 230,
-         QStringLiteral("Cancel ") + n1 + QStringLiteral(" L.H.S and multiply R.H.S. by ") + n1, DarkRed);
+    const QString product = QStringLiteral(" = ") + n2 + Times + n1;
+    const QString cancel = QStringLiteral("Cancel ") + n1 + QStringLiteral(" L.H.S and multiply R.H.S. by ") + n1;
+    const auto rowFits = [&](int16_t size) {
+        const int left = MarkupWidth(times, size, true).value_or(0) + 5
+                         + FractionWidth(size, true, QStringLiteral("a"), n1).value_or(0);
+        const int right = MarkupWidth(product, size, true).value_or(0) + 20 + MarkupWidth(cancel, 6, false).value_or(0);
+        return 200 - left >= pictureLeftEdge() && 205 + right <= pictureRightEdge();
+    };
+    int16_t rowSize = 10;
+    while (rowSize > 6 && !rowFits(rowSize))
+        --rowSize;
+    int16_t t = -1;
+    PrintTextRightAligned(200, 225, times, Blue, rowSize, t);
+    fractionEndingAt(add(200, -(std::max<int16_t>(t, 0) + 5)), 225, QStringLiteral("a"), n1, Blue, rowSize);
+    hint(label(205, 225, product, Blue, true, rowSize), 230, cancel, DarkRed);
     const int16_t productEnd =
         equationRow(division, 250, QStringLiteral("a"), QStringLiteral(" = ") + num(static_cast<double>(N2) * N1));
     hint(productEnd, 250, QStringLiteral("Answer."), DarkRed);

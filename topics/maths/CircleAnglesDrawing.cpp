@@ -430,13 +430,13 @@ void CircleAngles::DrawTangentOfCircle()
     constexpr double R = 100;
     const QPointF centre(450, 140);
     // The direction marks stand clear of the radius and the tangent, which
-    // may point anywhere.
+    // may point anywhere, and of the circle as it is drawn.
     const QPointF contact = rounded(circlePoint(centre, R, ContactAngle));
-    const clearplace::Figure figure{{{centre, contact},
-                                     {contact, circlePoint(contact, R, ContactAngle + 90)},
-                                     {contact, circlePoint(contact, R, ContactAngle - 90)}},
-                                    {{centre, R}}};
-    compassMarksClear(centre, figure, {{{560, 130}, {440, 40}, {315, 125}, {440, 230}}}, DarkMagenta);
+    compassMarksBeside(centre, R, {},
+                       {{centre, contact},
+                        {contact, circlePoint(contact, R, ContactAngle + 90)},
+                        {contact, circlePoint(contact, R, ContactAngle - 90)}},
+                       {{{560, 130}, {440, 40}, {315, 125}, {440, 230}}}, DarkMagenta);
     DrawFilledCircle(0, 450, 140, R, Black, Cyan);
     label(20, 50, QStringLiteral("Contact point. ") + degrees(ContactAngle), Red, true);
     radiusLine(centre, R, ContactAngle, Blue, 12);

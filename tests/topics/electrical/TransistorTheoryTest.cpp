@@ -291,6 +291,25 @@ TEST_F(TransistorTheoryTest, SwitchStateDoesNotLeakIntoThePrinciple)
     EXPECT_EQ(shownTriggers(), QStringList{QStringLiteral("Open S1")});
 }
 
+// S1 open or closed, the collector current is the supply over Rc in series
+// with the transistor's OFF or ON resistance, as the page works it, and the
+// collector voltage is the drop across the transistor.
+TEST_F(TransistorTheoryTest, SwitchCurrentIsOneCalculationEitherWay)
+{
+    ASSERT_NE(open(4), nullptr);
+    const struct {
+        double transistor;
+        const char* voltage;
+    } states[] = {{10000000, "Collector voltage = 1.19997E-06 \u00D7 10000000 = 12V"},
+                  {10, "Collector voltage = 0.046154 \u00D7 10 = 461.54mV"}};
+    for (const auto& state : states) {
+        SCOPED_TRACE(state.transistor);
+        EXPECT_DOUBLE_EQ(window->CollectorCurrent, 12 / (250 + state.transistor));
+        EXPECT_TRUE(worked().contains(QString::fromUtf8(state.voltage))) << worked().toStdString();
+        ASSERT_TRUE(pressActionButton(window, 0));
+    }
+}
+
 TEST_F(TransistorTheoryTest, SettingUpRestoresTheDefaults)
 {
     ASSERT_NE(open(3), nullptr);

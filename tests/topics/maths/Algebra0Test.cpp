@@ -510,6 +510,8 @@ INSTANTIATE_TEST_SUITE_P(
 INSTANTIATE_TEST_SUITE_P(
     EightFigures, Algebra0TypedClearTest,
     ::testing::Values(TypedClearCase{0, {{0, QStringLiteral("100")}, {1, QStringLiteral("0.1000001")}}},
+                      TypedClearCase{0, allAt(2, QStringLiteral("0.1000001"))},
+                      TypedClearCase{5, allAt(2, QStringLiteral("0.1000001"))},
                       TypedClearCase{0, {{0, QStringLiteral("12345678")}, {1, QStringLiteral("87654321")}}},
                       TypedClearCase{4, allAt(2, QStringLiteral("-0.1000001"))},
                       TypedClearCase{4, {{0, QStringLiteral("-1234567.8")}, {1, QStringLiteral("0.12345678")}}}));

@@ -310,6 +310,32 @@ TEST_F(CircleAnglesTest, LayoutRedrawsKeepTheExample)
     }
 }
 
+// The 90 and 270 degree marks of the tangent stand straight above and below
+// the centre where the radius and the tangent leave that clear: the circle
+// is kept clear as it is drawn, its rise shortened by the vertical scale.
+TEST_F(CircleAnglesTest, TangentDirectionMarksStandAtTheirAngles)
+{
+    ASSERT_NE(open(3), nullptr);
+    for (const double contact : {0.0, 180.0, 10.0}) {
+        SCOPED_TRACE(contact);
+        window->ContactAngle = contact;
+        {
+            LayoutRedrawScope layout;
+            window->results();
+        }
+        int found = 0;
+        for (const TextLogEntry& entry : window->Picture1->textLog()) {
+            if (entry.text != QStringLiteral("90") + D && entry.text != QStringLiteral("270") + D)
+                continue;
+            ++found;
+            // The centre of the circle is at x 450: a mark turned 35 degrees
+            // round stands some 70 units aside.
+            EXPECT_NEAR(entry.x + entry.width / 2, 450, 12) << entry.text.toStdString();
+        }
+        EXPECT_EQ(found, 2);
+    }
+}
+
 TEST_F(CircleAnglesTest, NextExampleDrawsANewArc)
 {
     ASSERT_NE(open(5), nullptr);
