@@ -103,7 +103,7 @@ const RangeEndAllowance rangeEndAllowances[] = {
 };
 
 // What the allowances add up to.
-constexpr int RangeEndCrossedTotal = 61;
+constexpr int RangeEndCrossedTotal = 55;
 
 // Below this a range end is a value a student may well type: no text may be
 // crossed or overlapped there, whatever the window's allowance.
@@ -507,6 +507,7 @@ TEST_P(RobustnessPerWindow, EverySubTopicSurvivesEverythingAUserCanDo)
     triesRangeEndsOf(name);
     int opened = 0;
     for (int position = HeadingPositions[k - 1] + 1; position < HeadingPositions[k]; ++position) {
+        deliverPostedEvents();
         QPointer<Form> window = openContentsPosition(registry(), static_cast<int16_t>(position));
         if (!window)
             continue;
@@ -540,6 +541,7 @@ TEST_P(RobustnessUnlisted, EverySubTopicSurvivesEverythingAUserCanDo)
         GTEST_SKIP() << unlisted.name << " is not built yet";
     triesRangeEndsOf(name);
     for (int16_t subTopic = 0; subTopic < unlisted.subTopicCount; ++subTopic) {
+        deliverPostedEvents();
         QPointer<Form> window = openTopicWindow(registry(), name, subTopic);
         ASSERT_TRUE(window) << unlisted.name;
         const QString where = QStringLiteral("%1 (sub-topic %2)").arg(name).arg(subTopic);

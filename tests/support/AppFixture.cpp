@@ -154,14 +154,11 @@ Form* AppFixture::openForm(const QString& name)
     return window;
 }
 
-// What the event loop would have done by the time a user clicks again: the
-// events posted since are delivered and the value-entry windows closed
-// before are deleted.  A run of entries that never returns to the loop would
-// otherwise keep every closed window alive (each activation change then
-// walks all of their widgets), and Qt's queue of posted events would keep
-// every event delivered out of turn as an empty slot: each widget deleted
-// and each event posted scans the whole queue, which grew to a fifth of a
-// long run's time.
+// The posted events, as the event loop would have delivered them by now.
+// Qt keeps each event delivered out of turn (a layout asked for at once, say)
+// as an empty slot in its queue until the queue is next run whole, and each
+// widget deleted and each event posted scans all of it: a long run of
+// entries that never returns to the loop spent a fifth of its time there.
 void AppFixture::deliverPostedEvents()
 {
     QCoreApplication::sendPostedEvents();
@@ -170,7 +167,11 @@ void AppFixture::deliverPostedEvents()
 
 bool AppFixture::pressValueButton(Form* window, int index)
 {
-    deliverPostedEvents();
+    // The value-entry windows closed before are deleted here, as the event
+    // loop would have deleted them by now: a run of entries that never
+    // returns to the loop would otherwise keep every one of them alive, and
+    // each activation change then walks all of their widgets.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return clickArrayElement(window, "SelectButton", index);
 }
 
@@ -192,7 +193,6 @@ bool AppFixture::setEntryText(Form* window, int index, const QString& text)
 
 bool AppFixture::pressActionButton(Form* window, int index)
 {
-    deliverPostedEvents();
     return clickArrayElement(window, "Trigger", index);
 }
 

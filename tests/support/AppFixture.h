@@ -98,7 +98,8 @@ protected:
     // The toolbar buttons (1 to 7) that are visible.
     QList<int> visibleToolbarButtons() const;
     // The posted events delivered and closed windows deleted, as the event
-    // loop would have by a user's next click; no timers or window-system events.
+    // loop would have; no timers or window-system events.  A long run of
+    // entries calls it now and then (each call paints the shown windows).
     static void deliverPostedEvents();
     // Delivers pending events, closed windows' deletion included.
     static void processEvents();
