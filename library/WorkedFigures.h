@@ -144,12 +144,6 @@ inline QString term(double value, const QString& printed)
     return termTo(value, lastPlace(printed));
 }
 
-// A value carried into a product, quotient or root of a later worked step,
-// printed with the figures that step needs: half its last printed figure,
-// times how strongly the step's result moves with it (its sensitivity, the
-// result's change per unit of the value), moves the result by less than half
-// the last figure the step prints for it.
-
 // The decimals of a printed plain number: 2 for "883.21", 5 for
 // "(-0.02371)", 0 for "20".
 inline int decimals(const QString& printed)
@@ -159,38 +153,6 @@ inline int decimals(const QString& printed)
     for (qsizetype i = point + 1; point >= 0 && i < printed.size() && printed.at(i).isDigit(); ++i)
         ++count;
     return count;
-}
-
-// `value` with the figures a step needs whose result's last printed figure
-// is 10 to the power -decimals and moves `sensitivity` times as much as the
-// value.
-inline QString operandToDecimals(double value, double sensitivity, int decimals)
-{
-    const double magnitude = std::abs(static_cast<double>(value));
-    const double tolerance = 0.5 * std::pow(10.0, -decimals) / std::abs(sensitivity);
-    const QString plain = numberText(value);
-    // A plain number that reads back as the value holds all its figures.
-    if (magnitude == 0 || !std::isfinite(magnitude) || !std::isfinite(tolerance) || tolerance <= 0
-        || static_cast<double>(LeadingNumber(QString(plain).remove(u'('))) == value)
-        return plain;
-    const int figures = static_cast<int>(std::floor(std::log10(magnitude)) - std::floor(std::log10(tolerance))) + 1;
-    return withFigures(value, std::clamp(figures, 1, 8));
-}
-
-// The same for a step whose result prints as the plain number `resultNumber`.
-inline QString operandFor(double value, double sensitivity, const QString& resultNumber)
-{
-    return operandToDecimals(value, sensitivity, decimals(resultNumber));
-}
-
-// The same for a step whose result `result` prints as `shown`, a formatted
-// text ("730.90mV"): its last figure is taken from the figures it shows.
-inline QString operandForShown(double value, double sensitivity, double result, const QString& shown)
-{
-    if (result == 0 || !std::isfinite(result))
-        return numberText(value);
-    const int place = static_cast<int>(std::floor(std::log10(std::abs(result)))) - significantFigures(shown) + 1;
-    return operandToDecimals(value, sensitivity, -place);
 }
 
 // The digits of a positive decimal typed (its fifteen significant figures,
@@ -246,22 +208,6 @@ inline QString typedNumber(double value)
         return plain;
     const QString digits = typedDecimalDigits(std::abs(decimal));
     return value < 0 ? QStringLiteral("(-") + digits + QLatin1Char(')') : digits;
-}
-
-// The same for results that may have failed: the rule's word in its place.
-inline QString operandFor(const WorkedResult& value, double sensitivity, const QString& resultNumber)
-{
-    return value ? operandFor(*value, sensitivity, resultNumber) : value.failure;
-}
-
-template <class Formatter>
-QString operandForShown(const WorkedResult& value, double sensitivity, const WorkedResult& result, Formatter format)
-{
-    if (!value)
-        return value.failure;
-    if (!result)
-        return numberText(*value);
-    return operandForShown(*value, sensitivity, *result, format(*result));
 }
 
 // The operands of a step whose printed result is given rather than its true

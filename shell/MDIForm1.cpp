@@ -17,6 +17,7 @@
 #include "shell/ToolbarIcons.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QMdiArea>
@@ -91,7 +92,12 @@ MDIForm1::MDIForm1(FormRegistry& registry, QWidget* parent)
     , m_registry(registry)
 {
     setObjectName(QStringLiteral("MDIForm1"));
-    setWindowIcon(programIcon());
+    // The program's icon is the application's: child windows and dialogs
+    // carry it in their title bars (a child window without it draws the
+    // style's own each time one opens).
+    const QIcon icon = programIcon();
+    setWindowIcon(icon);
+    QApplication::setWindowIcon(icon);
     setContextMenuPolicy(Qt::PreventContextMenu); // the toolbar stays put
 
     m_area = new QMdiArea(this);
