@@ -293,6 +293,8 @@ INSTANTIATE_TEST_SUITE_P(
                       // A long R2 value ends before the loaded divider's load lead.
                       EnteredFitCase{"DcVoltage", 1, {{0, "0.1"}, {1, "100"}, {2, "10.00001"}}, "Picture1"},
                       EnteredFitCase{"DcVoltage", 0, {{2, "12345.678"}}, "Picture1"},
+                      // The supply's working at long typed values inside the page.
+                      EnteredFitCase{"DcVoltage", 0, {{2, "1000"}, {0, "0.10000002"}, {1, "1189.27"}}, "Calcbox"},
                       // A long RL value beside the loaded divider's output.
                       EnteredFitCase{"SimpleDC", 3, {{3, "103570"}}, "Picture1"}));
 
