@@ -823,8 +823,11 @@ INSTANTIATE_TEST_SUITE_P(
                       EnteredFitCase{"BasicElectronics", 4, {{0, Huge}}, "crossed"},
                       EnteredFitCase{"BasicElectronics", 7, {{1, Huge}}, "overlap"},
                       EnteredFitCase{"BasicElectronics", 7, {{1, "-130"}}, "printed over"},
-                      // V2's value ends before the dimension's foot.
-                      EnteredFitCase{"BasicElectronics", 7, {{1, "-0.1001"}}, "crossed"}));
+                      // V2's value ends before the dimension's foot, its unit under
+                      // it where it is too long even small.
+                      EnteredFitCase{"BasicElectronics", 7, {{1, "-0.1001"}}, "crossed"},
+                      EnteredFitCase{"BasicElectronics", 7, {{1, "-0.10000001"}}, "crossed|overlap|outside"},
+                      EnteredFitCase{"BasicElectronics", 7, {{1, "-1234.5678"}}, "crossed|overlap|outside"}));
 
 // The algebra rows keep clear of the list of values and inside the
 // picture, and a tall rectangle's measure stays above the formulas.
