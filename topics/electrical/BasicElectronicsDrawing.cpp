@@ -2,6 +2,7 @@
 // calculations pages.
 
 #include "topics/electrical/BasicElectronics.h"
+#include "topics/electrical/DimensionLabels.h"
 
 #include "library/DirectedLines.h"
 #include "library/DrawingState.h"
@@ -576,10 +577,14 @@ void BasicElectronics::DrawSubtractingVoltages()
 
     label(460, 135, typedText(v1, voltageText), Blue, false);
     label(490, 220, QStringLiteral("0V"), Black, false);
-    // V2's value ends before the dimension's foot at x 520, a size
-    // smaller where it is long.
+    // V2's value ends before the dimension's line at x 520, a size smaller
+    // where it is long; too long even so, its number goes a row up (the
+    // wire below runs along the row under it) and its unit stands under it.
     const QString v2Text = typedText(v2, voltageText);
-    label(460, 293, v2Text, Red, false, FitSizeBefore(460, {v2Text}, 515, 8, false, 6));
+    constexpr int16_t V2Row = 293;
+    constexpr int16_t UnitStep = 9;
+    const bool v2OnOneRow = dimensions::fitsBefore(460, v2Text, 515, 8, 6);
+    dimensions::printBefore(460, v2OnOneRow ? V2Row : V2Row - UnitStep, v2Text, Red, 515, 8, 6, UnitStep, false);
 
     label(30, 285, QStringLiteral("Total = n1 - (-n2)"), DarkRed, true);
     label(30, 300, QStringLiteral("Example. Vt = V1 - (-V2) Same as V1 + V2"), DarkRed, true);

@@ -198,14 +198,18 @@ void DcVoltage::DrawUnloadedDivider()
         return row.operands[first] + QStringLiteral(" + ") + row.operands[first + 1];
     };
     CalculationsPage page(*this, 167);
-    calcText(10, 30,
-             QStringLiteral("Vin = ") + rows[0].operands[0] + QStringLiteral(" ") + Times + QStringLiteral(" (")
-                 + sumOf(rows[0], 1) + QStringLiteral(")") + tailOf(rows[0], QStringLiteral(" = ")));
-    calcFraction(10, 60, QStringLiteral("I"), true, rows[1].operands[0], sumOf(rows[1], 1),
+    // A long first row puts its working under its name; the rows after it
+    // move down with it.
+    const int16_t vinEnd = calcNamedRow(10, 30, QStringLiteral("Vin"),
+                                        rows[0].operands[0] + QStringLiteral(" ") + Times + QStringLiteral(" (")
+                                            + sumOf(rows[0], 1) + QStringLiteral(")")
+                                            + tailOf(rows[0], QStringLiteral(" = ")));
+    const auto below = [vinEnd](int gap) { return static_cast<int16_t>(vinEnd + gap); };
+    calcFraction(10, below(30), QStringLiteral("I"), true, rows[1].operands[0], sumOf(rows[1], 1),
                  tailOf(rows[1], QStringLiteral("= ")));
-    calcFraction(10, 90, QStringLiteral("Rtotal = ") + sumOf(rows[1], 1) + QStringLiteral(" or "), true,
+    calcFraction(10, below(60), QStringLiteral("Rtotal = ") + sumOf(rows[1], 1) + QStringLiteral(" or "), true,
                  rows[2].operands[0], rows[2].operands[1], tailOf(rows[2], QStringLiteral("= ")));
-    calcText(10, 120,
+    calcText(10, below(90),
              QStringLiteral("Vout = ") + rows[3].operands[0] + QStringLiteral(" ") + Times + QStringLiteral(" ")
                  + rows[3].operands[1] + tailOf(rows[3], QStringLiteral(" = ")));
 }

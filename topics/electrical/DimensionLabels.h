@@ -47,6 +47,14 @@ inline std::pair<QString, QString> numberAndUnit(const QString& text)
     return {text.left(digitsEnd), text.mid(digitsEnd)};
 }
 
+// Whether a value text from x ends by the drawing x `end` on one row, at
+// sizeCode or a size or two smaller down to `smallest`, as printBefore
+// prints it.
+inline bool fitsBefore(int16_t x, const QString& text, int16_t end, int16_t sizeCode, int16_t smallest)
+{
+    return x + WidestText({text}, FitSizeBefore(x, {text}, end, sizeCode, false, smallest), false) <= end;
+}
+
 // A value text printed from (x, y) to end by the drawing x `end`, at most
 // at sizeCode and a size or two smaller where long; too long for the room
 // even at `smallest` (a value typed with many figures): the number, a size
@@ -62,9 +70,8 @@ inline void printBefore(int16_t x, int16_t y, const QString& text, int32_t colou
         else
             PrintText(x, atY, part, colour, size, plain);
     };
-    const int16_t size = FitSizeBefore(x, {text}, end, sizeCode, false, smallest);
-    if (x + WidestText({text}, size, false) <= end) {
-        print(y, text, size);
+    if (fitsBefore(x, text, end, sizeCode, smallest)) {
+        print(y, text, FitSizeBefore(x, {text}, end, sizeCode, false, smallest));
         return;
     }
     const auto [number, unit] = numberAndUnit(text);

@@ -13,6 +13,7 @@
 #include "library/UnitText.h"
 #include "library/WorkedStep.h"
 #include "library/WorkedText.h"
+#include "platform/PictureBox.h"
 
 #include <algorithm>
 #include <cmath>
@@ -54,18 +55,33 @@ void NumberSystems::DrawFurtherAddition()
         DrawLine(0, 300, 175, -1, 340, static_cast<double>(175 - hx), Blue, QStringLiteral("BF"));
         DrawLine(0, 350, 175, -1, 390, static_cast<double>(175 - hy), Red, QStringLiteral("BF"));
         DrawLine(0, 400, 175, -1, 440, static_cast<double>(175 - hs), DarkGreen, QStringLiteral("BF"));
-        // A bar's name stands in it in white; a bar too short to hold it
-        // has it beyond its end in the bar's colour.
-        const auto barName = [](int16_t x, double height, const QString& name, int32_t colour) {
-            constexpr double NameHeight = 12;
-            if (std::fabs(height) >= NameHeight)
-                label(x, whole(165 - height / 2), name, White, true);
-            else
-                label(x, whole(height >= 0 ? 175 - height - NameHeight - 1 : 175 - height + 2), name, colour, true);
+        // A bar's name stands in it in white where the bar holds all its
+        // letters as measured; a bar too short has it beyond its end in the
+        // bar's colour.
+        const auto barName = [](int16_t left, int16_t x, double height, const QString& name, int32_t colour) {
+            const double top = std::min(175.0, 175 - height);
+            const double bottom = std::max(175.0, 175 - height);
+            if (CurrentPicture && TextScaleY > 0 && SetTextFont(8, true)) {
+                const QRectF ink = CurrentPicture->textInk(name);
+                const double inkMiddle = ink.center().y() / TextScaleY;
+                const QRectF bar(left + TextOffsetX, top * TextScaleY, 40, (bottom - top) * TextScaleY);
+                const int16_t inside = whole(175 - height / 2 - inkMiddle);
+                if (bar.contains(clearplace::inkAt(QPointF(x, inside), ink))) {
+                    label(x, inside, name, White, true);
+                    return;
+                }
+                // Beyond the end: the letters a unit and more clear of it.
+                const int16_t beyond =
+                    height >= 0 ? static_cast<int16_t>(std::floor(top - (ink.bottom() + 2) / TextScaleY))
+                                : static_cast<int16_t>(std::ceil(bottom - (ink.top() - 2) / TextScaleY));
+                label(x, beyond, name, colour, true);
+                return;
+            }
+            label(x, whole(165 - height / 2), name, White, true);
         };
-        barName(315, hx, QStringLiteral("x"), Blue);
-        barName(365, hy, QStringLiteral("y"), Red);
-        barName(406, hs, QStringLiteral("x + y"), DarkGreen);
+        barName(300, 315, hx, QStringLiteral("x"), Blue);
+        barName(350, 365, hy, QStringLiteral("y"), Red);
+        barName(400, 406, hs, QStringLiteral("x + y"), DarkGreen);
     }
     DrawLine(0, 275, 75, 0, 0, 200, Black);
     DrawArrowUp(275, 75, Black, 7);

@@ -293,6 +293,8 @@ INSTANTIATE_TEST_SUITE_P(
                       // A long R2 value ends before the loaded divider's load lead.
                       EnteredFitCase{"DcVoltage", 1, {{0, "0.1"}, {1, "100"}, {2, "10.00001"}}, "Picture1"},
                       EnteredFitCase{"DcVoltage", 0, {{2, "12345.678"}}, "Picture1"},
+                      // The supply's working at long typed values inside the page.
+                      EnteredFitCase{"DcVoltage", 0, {{2, "1000"}, {0, "0.10000002"}, {1, "1189.27"}}, "Calcbox"},
                       // A long RL value beside the loaded divider's output.
                       EnteredFitCase{"SimpleDC", 3, {{3, "103570"}}, "Picture1"}));
 
@@ -821,8 +823,11 @@ INSTANTIATE_TEST_SUITE_P(
                       EnteredFitCase{"BasicElectronics", 4, {{0, Huge}}, "crossed"},
                       EnteredFitCase{"BasicElectronics", 7, {{1, Huge}}, "overlap"},
                       EnteredFitCase{"BasicElectronics", 7, {{1, "-130"}}, "printed over"},
-                      // V2's value ends before the dimension's foot.
-                      EnteredFitCase{"BasicElectronics", 7, {{1, "-0.1001"}}, "crossed"}));
+                      // V2's value ends before the dimension's foot, its unit under
+                      // it where it is too long even small.
+                      EnteredFitCase{"BasicElectronics", 7, {{1, "-0.1001"}}, "crossed"},
+                      EnteredFitCase{"BasicElectronics", 7, {{1, "-0.10000001"}}, "crossed|overlap|outside"},
+                      EnteredFitCase{"BasicElectronics", 7, {{1, "-1234.5678"}}, "crossed|overlap|outside"}));
 
 // The algebra rows keep clear of the list of values and inside the
 // picture, and a tall rectangle's measure stays above the formulas.

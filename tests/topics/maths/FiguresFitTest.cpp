@@ -179,6 +179,7 @@ TEST_F(SignedBarsFit, ValuesAndNamesClearOfTheirLines)
     } cases[] = {
         {6, {{0, "40"}}},   {6, {{0, "33"}}},          {6, {{1, "10"}}},         {6, {{0, "-7.5"}, {1, "2"}}},
         {6, {{1, "-61"}}},  {5, {{0, "557"}, {1, "0.24"}}}, {5, {{0, "-0.5"}, {1, "830"}}}, {5, {{0, "3"}, {1, "-2.9"}}},
+        {5, {{0, "2.6195"}}}, {5, {{0, "-2.6195"}}},
     };
     for (const auto& c : cases) {
         const QStringList found = everyFinding(c.subTopic, c.entries).filter(QStringLiteral("crossed"));
