@@ -103,7 +103,7 @@ const RangeEndAllowance rangeEndAllowances[] = {
 };
 
 // What the allowances add up to.
-constexpr int RangeEndCrossedTotal = 55;
+constexpr int RangeEndCrossedTotal = 54;
 
 // Below this a range end is a value a student may well type: no text may be
 // crossed or overlapped there, whatever the window's allowance.
