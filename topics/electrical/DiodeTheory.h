@@ -52,7 +52,9 @@ private:
         int32_t axes, volts, amperes;
     };
     static void drawBiasedJunction(int16_t w, int32_t junctionColour, int16_t nTypeX, SketchColours sketch);
-    // The grey result box with its three lines.
-    static void drawResultBox(int16_t x, int16_t y, const QString (&lines)[3], const int32_t (&colours)[3]);
+    // The grey result box with its three lines, meant to start at x and
+    // never left of `leftmost` (the end of what stands beside it).
+    static void drawResultBox(int16_t x, int16_t y, int16_t leftmost, const QString (&lines)[3],
+                              const int32_t (&colours)[3]);
     static void DrawForwardResistanceGrid();
 };

@@ -11,6 +11,7 @@
 #include "library/Primitives.h"
 #include "library/SingleSteps.h"
 #include "library/SourceSymbols.h"
+#include "library/TextFitting.h"
 #include "library/TextPrinting.h"
 #include "library/UnitText.h"
 #include "library/WorkedText.h"
@@ -235,12 +236,20 @@ void DiodeTheory::drawBiasedJunction(int16_t w, int32_t junctionColour, int16_t 
     label(470, 170, QStringLiteral("-I"), sketch.amperes);
 }
 
-void DiodeTheory::drawResultBox(int16_t x, int16_t y, const QString (&lines)[3], const int32_t (&colours)[3])
+void DiodeTheory::drawResultBox(int16_t x, int16_t y, int16_t leftmost, const QString (&lines)[3],
+                                const int32_t (&colours)[3])
 {
-    box(x, y, 190, 60, LightGrey, "BF");
-    box(x, y, 190, 60, Black, "B");
+    // The box holds its widest line with a margin either side: a long typed
+    // value widens it, and it moves left to stay on the picture, though
+    // never onto what stands beside it.
+    constexpr int16_t Margin = 10;
+    const auto width
+        = static_cast<int16_t>(std::max(190, WidestText({lines[0], lines[1], lines[2]}, TextSize, false) + 2 * Margin));
+    const int16_t left = std::max(leftmost, FitRightEdge(x, width));
+    box(left, y, width, 60, LightGrey, "BF");
+    box(left, y, width, 60, Black, "B");
     for (int k = 0; k < 3; ++k)
-        label(x + 10, y + 10 + 15 * k, lines[k], colours[k]);
+        label(left + Margin, y + 10 + 15 * k, lines[k], colours[k]);
 }
 
 void DiodeTheory::DrawForwardBiasedJunction()
@@ -290,9 +299,9 @@ void DiodeTheory::DrawForwardBiasedJunction()
     const QString lines[3] = {QStringLiteral("+I = ") + currentText(DiodeCurrent),
                               QStringLiteral("Forward Bias = ") + TrimBlanks(typedText(v, voltageText)),
                               QStringLiteral("Diode Resistance = ") + resistanceText(DiodeResistance)};
-    drawResultBox(350, 200, lines, {Red, DarkRed, Blue});
-    fraction(-20, 250, QStringLiteral("Diode Forward Current"), Red, true, QStringLiteral("Bias Voltage."),
-             QStringLiteral("Diode Slope Resistance."));
+    const int16_t formulaEnd = fraction(-20, 250, QStringLiteral("Diode Forward Current"), Red, true,
+                                        QStringLiteral("Bias Voltage."), QStringLiteral("Diode Slope Resistance."));
+    drawResultBox(350, 200, static_cast<int16_t>(formulaEnd + 10), lines, {Red, DarkRed, Blue});
     label(-20, 280, QStringLiteral("Note: values are selected to demonstrate principle only. To see the effect on"),
           Black);
     label(-20, 295, QStringLiteral("the width of the depletion region, input values above and below 0.6V"), Black);
@@ -373,9 +382,10 @@ void DiodeTheory::DrawReverseBiasedJunction()
     const QString lines[3] = {QStringLiteral("-I = -") + TrimBlanks(currentText(DiodeCurrent)),
                               QStringLiteral("Reverse Bias = -") + TrimBlanks(reading),
                               QStringLiteral("Resistance = ") + resistanceText(DiodeResistance)};
-    drawResultBox(370, 210, lines, {DarkBlue, DarkRed, Blue});
-    fraction(-20, 260, QStringLiteral("Diode Reverse Current"), DarkBlue, true,
-             QStringLiteral("Reverse Bias Voltage."), QStringLiteral("Diode Slope Resistance."));
+    const int16_t formulaEnd = fraction(-20, 260, QStringLiteral("Diode Reverse Current"), DarkBlue, true,
+                                        QStringLiteral("Reverse Bias Voltage."),
+                                        QStringLiteral("Diode Slope Resistance."));
+    drawResultBox(370, 210, static_cast<int16_t>(formulaEnd + 10), lines, {DarkBlue, DarkRed, Blue});
     label(-20, 284, QStringLiteral("Note: values are selected to demonstrate principle only. To see the effect on"),
           Black);
     label(-20, 298, QStringLiteral("the width of the depletion region, input reverse bias voltages up to 50V"),

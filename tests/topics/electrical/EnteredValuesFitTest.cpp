@@ -922,6 +922,9 @@ INSTANTIATE_TEST_SUITE_P(
                       EnteredFitCase{"DiodeTheory", 3, {{0, "21"}}},
                       EnteredFitCase{"DiodeTheory", 3, {{0, "29.99"}}},
                       EnteredFitCase{"DiodeTheory", 3, {{0, "0.0000201"}}},
+                      // Results longer than the result box was drawn for.
+                      EnteredFitCase{"DiodeTheory", 3, {{0, "0.00000100000012"}}},
+                      EnteredFitCase{"DiodeTheory", 2, {{0, "0.00000100000012"}}},
                       EnteredFitCase{"DiodeTheory", 2, {{0, "0.000001"}}},
                       EnteredFitCase{"DiodeTheory", 4, {{1, "0.02"}, {0, "0.001"}}}));
 
