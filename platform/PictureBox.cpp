@@ -183,8 +183,6 @@ void PictureBox::ensureImageSize(int width, int height)
         return;
     endPainting();
     m_imageSize = QSize(width, height);
-    m_metrics.reset();
-    m_fontKey.clear();
 }
 
 QImage& PictureBox::imageAtSize() const

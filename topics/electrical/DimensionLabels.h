@@ -12,6 +12,7 @@
 #include <QString>
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <utility>
 
 namespace dimensions {
@@ -47,12 +48,22 @@ inline std::pair<QString, QString> numberAndUnit(const QString& text)
     return {text.left(digitsEnd), text.mid(digitsEnd)};
 }
 
-// Whether a value text from x ends by the drawing x `end` on one row, at
-// sizeCode or a size or two smaller down to `smallest`, as printBefore
-// prints it.
+// The size at which a value text from x ends by the drawing x `end` on one
+// row, at sizeCode or a size or two smaller down to `smallest`, as
+// printBefore prints it; none where it is too long even at `smallest`.
+inline std::optional<int16_t> sizeBefore(int16_t x, const QString& text, int16_t end, int16_t sizeCode,
+                                         int16_t smallest)
+{
+    const int16_t size = FitSizeBefore(x, {text}, end, sizeCode, false, smallest);
+    if (x + WidestText({text}, size, false) <= end)
+        return size;
+    return std::nullopt;
+}
+
+// Whether a value text fits on one row so (sizeBefore).
 inline bool fitsBefore(int16_t x, const QString& text, int16_t end, int16_t sizeCode, int16_t smallest)
 {
-    return x + WidestText({text}, FitSizeBefore(x, {text}, end, sizeCode, false, smallest), false) <= end;
+    return sizeBefore(x, text, end, sizeCode, smallest).has_value();
 }
 
 // A value text printed from (x, y) to end by the drawing x `end`, at most
@@ -70,8 +81,8 @@ inline void printBefore(int16_t x, int16_t y, const QString& text, int32_t colou
         else
             PrintText(x, atY, part, colour, size, plain);
     };
-    if (fitsBefore(x, text, end, sizeCode, smallest)) {
-        print(y, text, FitSizeBefore(x, {text}, end, sizeCode, false, smallest));
+    if (const std::optional<int16_t> size = sizeBefore(x, text, end, sizeCode, smallest)) {
+        print(y, text, *size);
         return;
     }
     const auto [number, unit] = numberAndUnit(text);
