@@ -3,6 +3,7 @@
 #include "library/DrawingState.h"
 #include "platform/PictureBox.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -184,10 +185,9 @@ void DrawFilledPolygon(std::span<const QPointF> corners, int32_t colour)
     if (!pic)
         return;
     SetDrawColour(colour);
-    QPolygonF shape;
-    shape.reserve(static_cast<qsizetype>(corners.size()));
-    for (const QPointF& corner : corners)
-        shape << QPointF(corner.x() + TextOffsetX, corner.y() * TextScaleY);
+    QPolygonF shape(static_cast<qsizetype>(corners.size()));
+    std::transform(corners.begin(), corners.end(), shape.begin(),
+                   [](QPointF corner) { return QPointF(corner.x() + TextOffsetX, corner.y() * TextScaleY); });
     pic->filledPolygon(shape);
 }
 

@@ -159,7 +159,13 @@ void PictureBox::setTextScale(double factor)
 
 QPointF PictureBox::toPixel(QPointF logical) const
 {
-    return QPointF((logical.x() - m_scaleLeft) * pixelsPerUnitX(), (logical.y() - m_scaleTop) * pixelsPerUnitY());
+    return toPixel(logical, pixelsPerUnitX(), pixelsPerUnitY());
+}
+
+// A point at pixels per unit worked once for many points.
+QPointF PictureBox::toPixel(QPointF logical, double across, double down) const
+{
+    return QPointF((logical.x() - m_scaleLeft) * across, (logical.y() - m_scaleTop) * down);
 }
 
 QPointF PictureBox::toLogical(QPointF pixel) const
@@ -550,10 +556,11 @@ void PictureBox::filledPolygon(const QPolygonF& corners, std::optional<QColor> c
 {
     if (corners.size() < 3 || !std::all_of(corners.begin(), corners.end(), [](QPointF c) { return finite(c); }))
         return;
-    QPolygonF shape;
-    shape.reserve(corners.size());
-    for (const QPointF& corner : corners)
-        shape << clampPixel(toPixel(corner));
+    const double across = pixelsPerUnitX();
+    const double down = pixelsPerUnitY();
+    QPolygonF shape(corners.size());
+    std::transform(corners.begin(), corners.end(), shape.begin(),
+                   [&](QPointF corner) { return clampPixel(toPixel(corner, across, down)); });
     QPainter& p = painter(false);
     const QColor fill = colour.value_or(m_foreColour);
     p.setPen(Qt::NoPen);

@@ -296,6 +296,7 @@ private:
     };
     const ShapedText& shapedText(const QString& text) const;
     QRectF pixelRect(QPointF a, QPointF b) const;
+    QPointF toPixel(QPointF logical, double across, double down) const;
     double gridPixel(double pixel) const;
     QPointF gridPixel(QPointF pixel) const;
 

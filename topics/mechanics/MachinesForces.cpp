@@ -403,6 +403,8 @@ struct Machines::ForceSums {
     double sumV = 0;
     double resultant = 0;
     double theta = 0;
+    // The resultant's steps from the two sums, as the picture prints them.
+    ResultantSteps steps;
 };
 
 Machines::ForceSums Machines::sumForces() const
@@ -423,6 +425,9 @@ Machines::ForceSums Machines::sumForces() const
     s.sumV = cancellingSum(s.vc);
     s.resultant = static_cast<double>(std::sqrt(s.sumH * s.sumH + s.sumV * s.sumV));
     s.theta = direction(s.sumH, s.sumV);
+    // Worked once a redraw, and logged on the picture being drawn: the
+    // figure's layout and its texts print the same steps.
+    s.steps = resultantSteps(s.sumH, s.sumV);
     return s;
 }
 
@@ -500,9 +505,9 @@ QStringList forceSumLines(const ResultantSteps& r)
 
 // The box of the sums, right-aligned at 670, and of the resultant and its
 // angle from 380, that drawForceSumTexts prints under the figures.
-QRectF forceSumTextsBox(double sumH, double sumV)
+QRectF forceSumTextsBox(const ResultantSteps& sums)
 {
-    const double left = std::min(380.0, 670.0 - WidestText(forceSumLines(resultantSteps(sumH, sumV)), 7, false)) - 4;
+    const double left = std::min(380.0, 670.0 - WidestText(forceSumLines(sums), 7, false)) - 4;
     return {left, 236, 675 - left, 80};
 }
 
@@ -518,7 +523,7 @@ QRectF noteRows(const QRectF& notes, const QRectF& sums)
 
 void Machines::drawForceSumTexts(const ForceSums& s)
 {
-    const ResultantSteps r = resultantSteps(s.sumH, s.sumV);
+    const ResultantSteps& r = s.steps;
     const QStringList sums = forceSumLines(r);
     PrintTextRightAligned(670, 240, sums[0], Black, 7, 0);
     PrintTextRightAligned(670, 255, sums[1], Black, 7, 0);
@@ -582,7 +587,8 @@ void Machines::writeForceSumPage(const ForceSums& s)
         hRows << componentRow(i, true, s.angle[i], s.force[i], s.hc[i]);
         vRows << componentRow(i, false, s.angle[i], s.force[i], s.vc[i]);
     }
-    // The sums carried with the figures the resultant and its angle need.
+    // The sums carried with the figures the resultant and its angle need,
+    // worked again here so that the page logs the steps it prints.
     const ResultantSteps r = resultantSteps(s.sumH, s.sumV);
     const StepTexts sumH = fiveTermSum(s.hc, s.sumH, r.across[0]);
     const StepTexts sumV = fiveTermSum(s.vc, s.sumV, r.up[0]);
@@ -951,7 +957,7 @@ void Machines::DrawAdditionOfForces()
         names << QStringLiteral("F") + QString::number(i + 1) + Equals + TrimBlanks(StandardText(s.force[i]))
                      + QStringLiteral("N @") + StandardText(s.angle[i]) + QStringLiteral("\u00B0");
     const QString equilibrant = QStringLiteral("Equilibrant");
-    const ResultantSteps r = resultantSteps(s.sumH, s.sumV);
+    const ResultantSteps& r = s.steps;
     // No force at all: the resultant lies along 0 degrees, as it is drawn.
     const QString resultantName = QStringLiteral("R = ") + r.resultant.result + QStringLiteral(" @")
                                   + (std::isfinite(r.angle.trueResult) ? r.angle.result : angleDegreesText(s.theta));
@@ -967,7 +973,7 @@ void Machines::DrawAdditionOfForces()
         return std::array<clearplace::Segment, 3>{
             {{origin, tip}, {tip, {origin.x(), tip.y()}}, {tip, {tip.x(), origin.y()}}}};
     };
-    const std::array<QRectF, 2> textsUnder = {forceSumTextsBox(s.sumH, s.sumV), notes};
+    const std::array<QRectF, 2> textsUnder = {forceSumTextsBox(s.steps), notes};
     // The scale, smaller where a force, the resultant or a projection would
     // run through the texts under the figure.
     std::vector<std::pair<double, double>> vectors = {{s.resultant, s.theta}, {s.resultant, s.theta + 180}};
@@ -1052,7 +1058,7 @@ void Machines::DrawPolygonOfForces()
     const ForceSums s = sumForces();
 
     const QRectF notes = drawForceNotes();
-    const QRectF sumsBox = forceSumTextsBox(s.sumH, s.sumV);
+    const QRectF sumsBox = forceSumTextsBox(s.steps);
     const auto name = [&s](size_t i) {
         return QStringLiteral("F") + QString::number(i + 1) + StandardText(s.force[i]) + QStringLiteral("N");
     };

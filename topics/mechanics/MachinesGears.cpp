@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <limits>
 #include <vector>
 #include <utility>
 #include <numbers>
@@ -424,38 +425,47 @@ bool insideCircle(const QRectF& box, QPointF centre, double radius)
 }
 
 // What the gear wheels' texts keep clear of, in picture units: the wheels'
-// strokes with their widths, the turning arrows, the texts printed.
+// strokes with their widths, the turning arrows, the texts printed.  A
+// placement tries many boxes against many strokes, so each wheel keeps the
+// bounds of its strokes and a box away from them skips the wheel.
 class GearFigure {
 public:
     // A wheel's teeth, the parts the body disc of radius `body` about
     // `centre` (drawing units) covers left out.
     void addTeeth(const std::vector<ToothStroke>& strokes, QPointF centre, double body)
     {
-        const QPointF c = inPicture(centre);
+        Wheel wheel{inPicture(centre), body, {}, {}};
+        const QPointF c = wheel.centre;
         for (const ToothStroke& s : strokes) {
             const QPointF from = inPicture(s.from);
             const QPointF to = inPicture(s.to);
-            const double outer = std::hypot(to.x() - c.x(), to.y() - c.y());
-            if (outer <= body)
+            const int tip = sideOf(to - c, body);
+            if (tip < 0 || (tip == 0 && std::hypot(to.x() - c.x(), to.y() - c.y()) <= body))
                 continue;
-            const double inner = std::hypot(from.x() - c.x(), from.y() - c.y());
-            const QPointF shown = inner >= body ? from : c + (to - c) * (body / outer);
-            strokes_.push_back({{shown, to, s.width}, c, body});
+            const int foot = sideOf(from - c, body);
+            const bool footOutside = foot > 0 || (foot == 0 && std::hypot(from.x() - c.x(), from.y() - c.y()) >= body);
+            const QPointF shown =
+                footOutside ? from : c + (to - c) * (body / std::hypot(to.x() - c.x(), to.y() - c.y()));
+            wheel.strokes.push_back({shown, to, s.width});
+            wheel.bounds.add(wheel.strokes.back());
         }
+        wheels_.push_back(std::move(wheel));
     }
-    void addLine(QPointF from, QPointF to, int width) { strokes_.push_back({{from, to, width}, {}, 0}); }
+    void addLine(QPointF from, QPointF to, int width) { lines_.push_back({from, to, width}); }
     void addBox(const QRectF& box) { taken_.push_back(box); }
     bool strokesClear(const QRectF& box) const
     {
-        for (const Stroke& s : strokes_) {
+        for (const Wheel& wheel : wheels_) {
             // The disc covers every stroke of its wheel where a box on it stands.
-            if (s.body > 0 && insideCircle(box, s.centre, s.body))
+            if (wheel.body > 0 && insideCircle(box, wheel.centre, wheel.body))
                 continue;
-            const double half = s.line.width / 2.0 + 1;
-            if (clearplace::crossesBox({s.line.from, s.line.to}, box.adjusted(-half, -half, half, half)))
+            if (wheel.bounds.apartFrom(box))
+                continue;
+            if (std::any_of(wheel.strokes.begin(), wheel.strokes.end(),
+                            [&box](const ToothStroke& s) { return crosses(s, box); }))
                 return false;
         }
-        return true;
+        return std::none_of(lines_.begin(), lines_.end(), [&box](const ToothStroke& s) { return crosses(s, box); });
     }
     bool clear(const QRectF& box) const
     {
@@ -465,13 +475,67 @@ public:
     }
 
 private:
-    // A stroke (picture units) and the body disc drawn over it, if any.
-    struct Stroke {
-        ToothStroke line;
+    // Where a point `offset` from a disc's centre lies: -1 well inside the
+    // disc of `radius`, 1 well outside, 0 near its edge, where only the
+    // distance itself decides.  Most points of a wheel lie well inside or
+    // outside its body, and their squared distances are quicker to work.
+    static int sideOf(QPointF offset, double radius)
+    {
+        if (!(radius > 0))
+            return 0;
+        const double squared = offset.x() * offset.x() + offset.y() * offset.y();
+        if (squared < radius * radius * (1 - 1e-9))
+            return -1;
+        if (squared > radius * radius * (1 + 1e-9))
+            return 1;
+        return 0;
+    }
+
+    // A stroke runs through a box when it comes within its half width and
+    // a unit of it.
+    static double reachOf(const ToothStroke& s) { return s.width / 2.0 + 1; }
+    static bool crosses(const ToothStroke& s, const QRectF& box)
+    {
+        const double half = reachOf(s);
+        return clearplace::crossesBox({s.from, s.to}, box.adjusted(-half, -half, half, half));
+    }
+
+    // The box round strokes with their reach and a unit to spare: a box
+    // beyond it crosses none of them, whatever the rounding of the test.
+    // A stroke that is no number anywhere bounds nothing.
+    struct Bounds {
+        static constexpr double Far = std::numeric_limits<double>::infinity();
+        double left = Far;
+        double right = -Far;
+        double top = Far;
+        double bottom = -Far;
+        void add(const ToothStroke& s)
+        {
+            if (!std::isfinite(s.from.x() + s.from.y() + s.to.x() + s.to.y())) {
+                left = top = -Far;
+                right = bottom = Far;
+                return;
+            }
+            const double spare = reachOf(s) + 1;
+            left = std::min({left, s.from.x() - spare, s.to.x() - spare});
+            right = std::max({right, s.from.x() + spare, s.to.x() + spare});
+            top = std::min({top, s.from.y() - spare, s.to.y() - spare});
+            bottom = std::max({bottom, s.from.y() + spare, s.to.y() + spare});
+        }
+        bool apartFrom(const QRectF& box) const
+        {
+            return box.right() < left || box.left() > right || box.bottom() < top || box.top() > bottom;
+        }
+    };
+    // A wheel's teeth strokes (picture units) and the body disc drawn over them.
+    struct Wheel {
         QPointF centre;
         double body;
+        std::vector<ToothStroke> strokes;
+        Bounds bounds;
     };
-    std::vector<Stroke> strokes_;
+    std::vector<Wheel> wheels_;
+    std::vector<ToothStroke> lines_;
     std::vector<QRectF> taken_;
 };
 
@@ -483,18 +547,32 @@ struct WheelText {
     double dy;
 };
 
-// The boxes (picture units) of the lines anchored at a drawing position.
-std::vector<QRectF> wheelTextBoxes(const std::vector<WheelText>& lines, QPointF anchor)
-{
-    std::vector<QRectF> boxes;
-    const double height = CurrentPicture ? CurrentPicture->textHeight() : 14 * TextScaleY;
-    for (const WheelText& line : lines) {
-        const double width = MarkupWidth(line.text, 8, true).value_or(0);
-        const QPointF top = inPicture(anchor + QPointF(line.dx, line.dy));
-        boxes.emplace_back(top.x() - width / 2, top.y(), width, height);
+// A wheel's lines with their sizes (picture units), measured once: the
+// placement tries their boxes at many anchors.
+class WheelTextBlock {
+public:
+    explicit WheelTextBlock(const std::vector<WheelText>& lines) : m_lines(lines)
+    {
+        m_height = CurrentPicture ? CurrentPicture->textHeight() : 14 * TextScaleY;
+        for (const WheelText& line : m_lines)
+            m_widths.push_back(MarkupWidth(line.text, 8, true).value_or(0));
     }
-    return boxes;
-}
+    // The boxes (picture units) of the lines anchored at a drawing position.
+    std::vector<QRectF> boxes(QPointF anchor) const
+    {
+        std::vector<QRectF> boxes;
+        for (std::size_t k = 0; k < m_lines.size(); ++k) {
+            const QPointF top = inPicture(anchor + QPointF(m_lines[k].dx, m_lines[k].dy));
+            boxes.emplace_back(top.x() - m_widths[k] / 2, top.y(), m_widths[k], m_height);
+        }
+        return boxes;
+    }
+
+private:
+    std::vector<WheelText> m_lines;
+    std::vector<double> m_widths;
+    double m_height = 0;
+};
 
 } // namespace
 
@@ -601,24 +679,37 @@ std::vector<QRectF> printedTextBoxes()
     return boxes;
 }
 
+// Both wheels' teeth at a unit, driver and driven meshing.
+GearFigure meshedTeeth(int driverTeeth, int drivenTeeth, double unit)
+{
+    GearFigure wheels;
+    const QPointF driver(driverCentreX(driverTeeth, unit), GearCentreY);
+    const QPointF driven(drivenCentreX(drivenTeeth, unit), GearCentreY);
+    wheels.addTeeth(toothStrokes(driver.x(), driver.y(), driverTeeth, unit, false), driver,
+                    gearBody(driverTeeth, unit));
+    wheels.addTeeth(toothStrokes(driven.x(), driven.y(), drivenTeeth, unit, true), driven,
+                    gearBody(drivenTeeth, unit));
+    return wheels;
+}
+
+// The wheels' unit and their teeth, for their texts to keep clear of.
+struct MeshedWheels {
+    double unit;
+    GearFigure teeth;
+};
+
 // The largest unit, from gearUnit down, at which neither wheel's teeth run
 // through the texts printed round them, whatever their widths.
-double gearUnitClearOf(int driverTeeth, int drivenTeeth, const std::vector<QRectF>& texts)
+MeshedWheels gearUnitClearOf(int driverTeeth, int drivenTeeth, const std::vector<QRectF>& texts)
 {
     double unit = gearUnit(driverTeeth, drivenTeeth);
     for (int step = 0; step < 60; ++step) {
-        GearFigure wheels;
-        const QPointF driver(driverCentreX(driverTeeth, unit), GearCentreY);
-        const QPointF driven(drivenCentreX(drivenTeeth, unit), GearCentreY);
-        wheels.addTeeth(toothStrokes(driver.x(), driver.y(), driverTeeth, unit, false), driver,
-                        gearBody(driverTeeth, unit));
-        wheels.addTeeth(toothStrokes(driven.x(), driven.y(), drivenTeeth, unit, true), driven,
-                        gearBody(drivenTeeth, unit));
+        GearFigure wheels = meshedTeeth(driverTeeth, drivenTeeth, unit);
         if (std::all_of(texts.begin(), texts.end(), [&wheels](const QRectF& t) { return wheels.strokesClear(t); }))
-            break;
+            return {unit, std::move(wheels)};
         unit *= 0.97;
     }
-    return unit;
+    return {unit, meshedTeeth(driverTeeth, drivenTeeth, unit)};
 }
 
 // The turning arrow over a wheel (as DrawGearWheel draws it), for the texts
@@ -647,6 +738,7 @@ void addTurningArrow(GearFigure& figure, QPointF centre, double reach, bool cloc
 void placeWheelTexts(GearFigure& figure, QPointF centre, int teeth, double unit, const std::vector<WheelText>& lines,
                      int32_t colour, int outwards)
 {
+    const WheelTextBlock block(lines);
     const QPointF middle = inPicture(centre);
     const double body = gearBody(teeth, unit);
     const double reach = gearReach(teeth, unit);
@@ -659,17 +751,17 @@ void placeWheelTexts(GearFigure& figure, QPointF centre, int teeth, double unit,
         });
     };
     const auto print = [&](QPointF anchor, int32_t ink) {
-        for (const QRectF& box : wheelTextBoxes(lines, anchor))
+        for (const QRectF& box : block.boxes(anchor))
             figure.addBox(box);
         for (const WheelText& line : lines)
             PrintTextCentred(whole(anchor.x() + line.dx), whole(anchor.y() + line.dy), line.text, ink, 8, -1);
     };
-    if (fits(wheelTextBoxes(lines, centre), true)) {
+    if (fits(block.boxes(centre), true)) {
         print(centre, Yellow);
         return;
     }
     double halfWidth = 0;
-    for (const QRectF& box : wheelTextBoxes(lines, centre))
+    for (const QRectF& box : block.boxes(centre))
         halfWidth = std::max(halfWidth, box.width() / 2);
     // Beside the wheel at its centre's height, then under it.
     std::vector<QPointF> anchors;
@@ -679,7 +771,7 @@ void placeWheelTexts(GearFigure& figure, QPointF centre, int teeth, double unit,
     for (int k = 0; k <= 60; ++k)
         anchors.push_back(centre + QPointF(outwards * 4.0 * k, under));
     for (const QPointF& anchor : anchors) {
-        if (fits(wheelTextBoxes(lines, anchor), false)) {
+        if (fits(block.boxes(anchor), false)) {
             print(anchor, colour);
             return;
         }
@@ -741,16 +833,15 @@ void Machines::DrawGearing()
     // The wheels as large as keeps their teeth off the formulas, their
     // texts placed clear of both wheels.
     const std::vector<QRectF> formulas = printedTextBoxes();
-    const double unit = gearUnitClearOf(a, b, formulas);
+    MeshedWheels wheels = gearUnitClearOf(a, b, formulas);
+    const double unit = wheels.unit;
     const int16_t xA = driverCentreX(a, unit);
     const int16_t xB = drivenCentreX(b, unit);
     DrawGearWheel(xA, GearCentreY, a, unit, Red, false, true);
     DrawGearWheel(xB, GearCentreY, b, unit, Blue, true, false);
-    GearFigure figure;
+    GearFigure& figure = wheels.teeth;
     for (const QRectF& box : formulas)
         figure.addBox(box);
-    figure.addTeeth(toothStrokes(xA, GearCentreY, a, unit, false), QPointF(xA, GearCentreY), gearBody(a, unit));
-    figure.addTeeth(toothStrokes(xB, GearCentreY, b, unit, true), QPointF(xB, GearCentreY), gearBody(b, unit));
     addTurningArrow(figure, QPointF(xA, GearCentreY), gearReach(a, unit), true);
     addTurningArrow(figure, QPointF(xB, GearCentreY), gearReach(b, unit), false);
     const auto lines = [](const QString& name, int teeth, const QString& speed) {

@@ -899,6 +899,21 @@ TEST_F(MachinesTest, EverySubTopicRedrawsQuickly)
     checkRedrawTimes(18);
 }
 
+// Gearing's wheels are largest, and their texts hardest to place, at many
+// teeth a wheel: the picture redraws as quickly there as at its defaults.
+TEST_F(MachinesTest, GearingRedrawsQuicklyAtItsLargestWheels)
+{
+    const double limit = timeLimit(3);
+    for (const auto& [driver, driven] : {std::pair{"40", "55"}, std::pair{"40", "60"}, std::pair{"60", "60"},
+                                         std::pair{"15", "60"}}) {
+        ASSERT_NE(open(10), nullptr);
+        ASSERT_TRUE(enterValue(window, 0, QStringLiteral("30000")));
+        ASSERT_TRUE(enterValue(window, 1, QString::fromLatin1(driver)));
+        ASSERT_TRUE(enterValue(window, 2, QString::fromLatin1(driven)));
+        EXPECT_LT(fastestWithin([this] { window->results(); }, limit), limit) << driver << " and " << driven << " teeth";
+    }
+}
+
 // A typed value of more decimals than the display's two prints with every
 // figure typed wherever the window prints it.
 TEST_F(MachinesTest, TypedValuesShowEveryFigure)
