@@ -1563,11 +1563,13 @@ bool exactly(double worked, const Printed& printed)
 }
 
 // The figures of the seven-figure decimals a step on the window pins as
-// the value's own: the step works out exactly as printed to a result of
-// fewer figures, and no longer does with the decimal put at its shorter
-// form ("9.878001E-08 / 1.9756002E-08 = 5", where 0.07754999 / 0.01551 = 5
-// works out near 5, not at it).  Such a decimal is a true value wherever
-// the window prints it, in whatever unit ("t1 = 0.09878001µs").
+// the value's own: the step works out to a result of fewer figures exactly
+// as printed, or to its printed last figure, and no longer does with the
+// decimal put at its shorter form ("9.878001E-08 / 1.9756002E-08 = 5",
+// where 0.07754999 / 0.01551 = 5 works out near 5, not at it; "((951.36 -
+// 951.0001)/(951.36)) × 100 = 0.03783", where 951 gives 0.03784).  Such a
+// decimal is a true value wherever the window prints it, in whatever unit
+// ("t1 = 0.09878001µs").
 QSet<QString> pinnedDecimals(const QVector<QVector<LineSteps>>& readPictures)
 {
     QSet<QString> pinned;
@@ -1575,7 +1577,15 @@ QSet<QString> pinnedDecimals(const QVector<QVector<LineSteps>>& readPictures)
         for (const LineSteps& line : read) {
             for (const Step& step : line.steps) {
                 const auto printed = printedResult(step.result);
-                if (!printed || !exactly(step.worked, *printed))
+                if (!printed || !step.holds)
+                    continue;
+                // Exactly as printed, or rounded to the printed last figure
+                // with no digit of slack.
+                const bool exact = exactly(step.worked, *printed);
+                const auto givesPrinted = [&](double worked) {
+                    return exact ? exactly(worked, *printed) : gives(worked, *printed, true, 0);
+                };
+                if (!givesPrinted(step.worked))
                     continue;
                 for (QRegularExpressionMatchIterator it = printedDecimal().globalMatch(step.expression); it.hasNext();) {
                     const QString number = it.next().captured();
@@ -1587,7 +1597,7 @@ QSet<QString> pinnedDecimals(const QVector<QVector<LineSteps>>& readPictures)
                                                      + QStringLiteral("(?![\\d.])")),
                                   QString::number(shorter->magnitude, 'E', 14));
                     const auto worked = evaluate(moved);
-                    if (worked && !exactly(*worked, *printed))
+                    if (worked && !givesPrinted(*worked))
                         pinned << significantFigures(number);
                 }
             }
@@ -1760,6 +1770,12 @@ Report checkPictures(const QString& where, const QStringList& names, const QVect
                     step.noise.clear();
                 if (const auto decimals = decimalsInBaseUnit(number, line.mid(match.capturedEnd(), 1));
                     !step.noise.isEmpty() && decimals && *decimals <= typedDecimals)
+                    step.noise.clear();
+                // A worked step's operand standing for a true value worked in
+                // double precision prints that value's own figures.
+                if (!step.noise.isEmpty() && std::any_of(logs.begin(), logs.end(), [&](const PictureBox* picture) {
+                        return picture && worked::loggedAsDoubleOperand(*picture, number);
+                    }))
                     step.noise.clear();
                 if (!step.noise.isEmpty())
                     report.falseSteps.append({where + QStringLiteral(", ") + pictureName, line, step});

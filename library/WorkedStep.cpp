@@ -9,6 +9,7 @@
 #include "library/DrawingState.h"
 #include "platform/PictureBox.h"
 
+#include <QRegularExpression>
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -313,10 +314,10 @@ QString textForSteps(double steps, const DisplayParts& shown, double factor, con
 
 // Each step's result is logged on the picture being drawn, beside the text
 // it prints, and goes with the picture's next Cls.
-void logResult(const QString& text, const LoggedResult& entry)
+void logResult(const QString& text, const LoggedResult& entry, QVector<WorkedOperandLogEntry> operands)
 {
     if (CurrentPicture)
-        CurrentPicture->logWorkedResult({text.trimmed(), entry.trueResult, entry.fromTrueOperands});
+        CurrentPicture->logWorkedResult({text.trimmed(), entry.trueResult, entry.fromTrueOperands, std::move(operands)});
 }
 
 } // namespace
@@ -725,7 +726,10 @@ StepTexts formattedStep(std::initializer_list<Operand> operands, const Work& wor
     const bool withinError
         = std::isfinite(fromTrue) && fromOperandDecimals && std::abs(fromTrue - meant) <= DoubleError * largest;
     entry.fromTrueOperands = gives(fromTrue) || gives(fromTyped) || withinError;
-    logResult(texts.result, entry);
+    QVector<WorkedOperandLogEntry> loggedOperands;
+    for (std::size_t i = 0; i < count; ++i)
+        loggedOperands.append({texts.operands.at(static_cast<qsizetype>(i)), trueValues[i]});
+    logResult(texts.result, entry, std::move(loggedOperands));
     return texts;
 }
 
@@ -844,6 +848,22 @@ QString shownOfRestated(const QString& number, const Format& format)
 {
     const auto parts = displayParts(number);
     return parts ? displayTextOf(parts->value, format, false) : number;
+}
+
+bool loggedAsDoubleOperand(const PictureBox& picture, const QString& number)
+{
+    const QString wanted = number.trimmed();
+    // The operand's text holds the number whole: not inside a longer one.
+    const QRegularExpression standing(QStringLiteral("(?<![\\d.])") + QRegularExpression::escape(wanted)
+                                      + QStringLiteral("(?![\\d.])"));
+    for (const WorkedResultLogEntry& entry : picture.workedResultLog()) {
+        for (const WorkedOperandLogEntry& operand : entry.operands) {
+            const bool single = static_cast<double>(static_cast<float>(operand.trueValue)) == operand.trueValue;
+            if (std::isfinite(operand.trueValue) && !single && standing.match(operand.text).hasMatch())
+                return true;
+        }
+    }
+    return false;
 }
 
 std::optional<LoggedResult> loggedResult(const PictureBox& picture, const QString& resultText)

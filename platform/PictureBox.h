@@ -52,12 +52,20 @@ struct FormulaLogEntry {
     double width = 0;      // logical width of the figure
 };
 
+// A worked step's operand as printed, beside the true value it stands for.
+struct WorkedOperandLogEntry {
+    QString text;
+    double trueValue = 0;
+};
+
 // A worked step's result as printed, beside the true value it was worked
-// from, and whether the step's true operands give that printed result.
+// from, and whether the step's true operands give that printed result; and
+// its operands.
 struct WorkedResultLogEntry {
     QString text;
     double trueValue = 0;
     bool fromTrueOperands = true;
+    QVector<WorkedOperandLogEntry> operands = {};
 };
 
 // Draws a laid-out text with its cell's top left at a pixel point, `scale`

@@ -17,7 +17,10 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <cstdio>
+#include <numbers>
 #include <string>
 
 namespace {
@@ -472,6 +475,10 @@ TEST(WorkedLineReading, NoisePrintedAsANumberFails)
         {"a decimal a step pins, printed again in another unit",
          u"t1/T = 9.878001E-08 / 1.9756002E-08 = 5 \t t1 = 0.09878001µs", 0},
         {"a decimal a quotient leaves near its result, printed again", u"t1/T = 0.07754999 / 0.01551 = 5 \t t1 = 77.54999ms", 2},
+        {"a decimal a difference needs for its printed last figure",
+         u"Percentage error = ((951.36 - 951.0001)/(951.36)) × 100 = 0.03783", 0},
+        {"a decimal whose shorter form gives the same last figure",
+         u"Percentage error = ((951.36 - 951.0001)/(951.36)) × 100 = 0.0378", 1},
         {"a long result worked in full, printed again in a prefixed unit",
          u"V2 = 1E-25 / 999999 = 1.000001E-31V \t V2 = 1.000001E-25µV", 0},
         {"a result a unit off what its operands give, printed again",
@@ -774,6 +781,38 @@ TEST_F(FormulaLines, AResultIsHeldToTheTrueValueItWasWorkedFrom)
     ASSERT_EQ(fromTrue.steps.size(), 1);
     EXPECT_TRUE(fromTrue.steps.front().holds && fromTrue.steps.front().fromTrueValue);
     EXPECT_FALSE(fromShort.steps.front().holds);
+}
+
+// A step's operand that stands for a value worked in double precision
+// prints that value's figures, whatever their shape: a tiny angle of
+// 1.5520007E-19 degrees reads 1.552001E-19 and is no noise.  A single's
+// value printed so (a few of its units off 1.552E-19) still is.
+TEST_F(FormulaLines, AnOperandWorkedInDoublesIsNoNoise)
+{
+    const auto reactive = [](const double* v) { return std::sin(v[0] * std::numbers::pi / 180) * v[1] * v[2]; };
+    float single = 1.552e-19F;
+    for (int i = 0; i < 5; ++i)
+        single = std::nextafter(single, 1.0F);
+    const struct {
+        const char* name;
+        double angle;
+        int noisy;
+    } cases[] = {{"a true angle worked in doubles", 1.5520007139736676e-19, 0},
+                 {"a single's angle a few of its units off", static_cast<double>(single), 1}};
+    for (const auto& c : cases) {
+        picture->cls();
+        const double angle = c.angle;
+        const worked::StepTexts s = worked::step({angle, 2e28, worked::typed(0.02)}, reactive,
+                                                 reactive(std::array{angle, 2e28, 0.02}.data()), powerText);
+        ASSERT_EQ(s.operands[0], QStringLiteral("1.552001E-19")) << c.name;
+        const QString line = QStringLiteral("Reactive = Sin (%1) × %2 × %3 = %4")
+                                 .arg(s.operands[0], s.operands[1], s.operands[2], s.result);
+        const workedcheck::Report report = workedcheck::checkPictures(QStringLiteral("test"), {QStringLiteral("Calcbox")},
+                                                                      {{line}}, {picture.get()});
+        const auto noisy = std::count_if(report.falseSteps.begin(), report.falseSteps.end(),
+                                         [](const workedcheck::FalseStep& fault) { return !fault.step.noise.isEmpty(); });
+        EXPECT_EQ(noisy, c.noisy) << c.name << ": " << line.toStdString();
+    }
 }
 
 // The windows whose false steps at the defaults are counted, not failed,

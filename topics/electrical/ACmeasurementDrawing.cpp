@@ -346,24 +346,30 @@ void ACmeasurement::DrawAngularValues()
     label(0, 300, QStringLiteral("V(\u00F8) = Vpeak \u00D7 Sin(\u00F8)"), DarkMagenta, true);
 
     CalculationsPage page(*this, PageHeight);
-    // Each row is worked from the typed values and the true period.
+    // Each row is worked from the typed values and the true period.  The
+    // t1 row stands far enough below the period's that a long frequency
+    // under one bar keeps clear of the phase over the other.
+    constexpr int16_t PeriodRow = 25;
+    constexpr int16_t T1Row = PeriodRow + 30;
+    constexpr int16_t VoltageRow = T1Row + 25;
     const StepTexts periodStep = step({typed(frequency)}, [](const double* v) { return 1 / v[0]; }, period,
                                       {timeText, ResultForm::Restated});
-    calcFraction(10, 25, QStringLiteral("t"), true, QStringLiteral("1"), periodStep.operands[0], periodStep.tail());
+    calcFraction(10, PeriodRow, QStringLiteral("t"), true, QStringLiteral("1"), periodStep.operands[0],
+                 periodStep.tail());
     if (period) {
         const StepTexts t1Step = step({Operand(truePeriod), typed(phase)},
                                       [](const double* v) { return v[0] * v[1] / 360; }, t1,
                                       {timeText, ResultForm::Restated});
-        calcFraction(10, 50, QStringLiteral("t1 = ") + t1Step.operands[0] + Times, false, t1Step.operands[1],
+        calcFraction(10, T1Row, QStringLiteral("t1 = ") + t1Step.operands[0] + Times, false, t1Step.operands[1],
                      QStringLiteral("360"), t1Step.tail());
     } else {
-        calcFraction(10, 50, QStringLiteral("t1 = ") + resultNumber(period) + Times, false, typedText(phase, plainNumber),
+        calcFraction(10, T1Row, QStringLiteral("t1 = ") + resultNumber(period) + Times, false, typedText(phase, plainNumber),
                      QStringLiteral("360"), step({}, {}, t1, {timeText, ResultForm::Restated}).tail());
     }
     const StepTexts atPhaseStep = step({typed(peak), typed(phase)},
                                        [](const double* v) { return v[0] * sinDegrees(v[1]); }, atPhase,
                                        {voltageText, ResultForm::Restated});
-    calcText(10, 75,
+    calcText(10, VoltageRow,
              QStringLiteral("V(\u00F8) = ") + atPhaseStep.operands[0] + QStringLiteral(" \u00D7 Sin(")
                  + atPhaseStep.operands[1] + QStringLiteral(")") + atPhaseStep.tail());
 }

@@ -74,6 +74,9 @@ constexpr int LoadingPageHeight = 200;
 constexpr double CoilResistance = 1000;
 constexpr double ClampVoltage = 0.6;
 
+// Where the overload sub-topic's input wave starts.
+constexpr int InputWaveX = 50;
+
 // The size code of a symbol's value label.
 constexpr int16_t SymbolLabelSize = 7;
 
@@ -553,20 +556,23 @@ void AnalogueMeter::DrawOverloadProtection()
     double lastY = 0;
     for (int i = 1; i <= 90; ++i) {
         const double y = wave(i, -1);
-        waveSegment(lastX + 50, lastY + 100, i + 50, y + 100, y > 0 ? Red : Blue);
+        waveSegment(lastX + InputWaveX, lastY + 100, i + InputWaveX, y + 100, y > 0 ? Red : Blue);
         lastX = static_cast<double>(i);
         lastY = y;
     }
     // The peak-to-peak value centred on its dimension, clear of the wave's
     // start.  Below 14 units of amplitude the arrowheads reach into the
     // value's 15-unit gap: the value is printed left of a bare dimension,
-    // ending 8 units clear of it.
+    // ending 8 units clear of it.  A long value keeps inside the picture,
+    // moved left or a size or two smaller.
     const QString peakToPeak = typedText(InputVoltage, voltageText);
+    const int pictureLeft = -TextOffsetX;
     if (amplitude >= 14) {
-        DrawVerticalDimension(20, amplitude + 100, amplitude - 8, Black, -1, peakToPeak, -1, -1);
+        dimensions::verticalBetween(20, amplitude + 100, amplitude - 8, Black, peakToPeak, pictureLeft, InputWaveX, -1,
+                                    -1, true);
     } else {
         DrawVerticalDimension(20, amplitude + 100, amplitude - 7.5, Black, -1, QString(), -1, -1);
-        label(static_cast<int16_t>(12 - WidestText({peakToPeak}, TextSize, false)), 95, peakToPeak, Black);
+        dimensions::labelBetween(12 - WidestText({peakToPeak}, TextSize, false), 95, peakToPeak, Black, pictureLeft, 14);
     }
     label(20, 240, QStringLiteral("Peak-to-Peak measured AC voltage = ") + typedText(InputVoltage, voltageText), DarkRed, true);
     label(320, 3, QStringLiteral("FSD = 100") + Micro + QStringLiteral("A"), DarkYellow);

@@ -640,7 +640,9 @@ void PowerSupply::DrawZenerSeriesResistor()
     label(400, 60, QStringLiteral("Load Current = ") + loadCurrent, DarkRed, true);
     label(335, 150, QStringLiteral("IL = ") + loadCurrent, DarkRed);
     const QString zenerCurrent = worked::typedText(ZenerCurrent, currentText);
-    label(260, 150, zenerCurrent, Blue);
+    // Between the zener's lead and the load's, a size or two smaller where long.
+    constexpr int16_t LoadLeadX = 330;
+    label(260, 150, zenerCurrent, Blue, false, FitSizeBefore(260, {zenerCurrent}, LoadLeadX - 3, TextSize, false, 5));
     label(400, 80, QStringLiteral("Zener Current = ") + zenerCurrent, Blue, true);
 
     // With no current at all the series resistor cannot be worked out.

@@ -122,8 +122,11 @@ void ThreePhase::DrawStarDeltaTransformation()
     // The star network.
     DrawCommands(120, 50, QStringLiteral("c15 d27 bd41 d24 m-20,12 bm-35,24 m-20,12 br149 m-20,-12 bm-35,-24 m-20,-12"));
     label(117, 30, QStringLiteral("R"), Red, true);
-    label(202, 195, QStringLiteral("Y"), Yellow, true);
-    label(32, 195, QStringLiteral("B"), Blue, true);
+    // The star's terminal names under its arms' ends.
+    constexpr int16_t StarB = 32;
+    constexpr int16_t StarY = 202;
+    label(StarY, 195, QStringLiteral("Y"), Yellow, true);
+    label(StarB, 195, QStringLiteral("B"), Blue, true);
     DrawDot(120, 50, Red);
     DrawDot(45, 191, Blue);
     DrawDot(195, 191, Yellow);
@@ -229,10 +232,15 @@ void ThreePhase::DrawStarDeltaTransformation()
     const QString z2Text = QStringLiteral("Z2 = ") + starTexts[1];
     label(168, 145, z2Text, White, false, FitSizeBefore(168, {z2Text}, 285 - 4, TextSize, false, 5));
     // Z3 stands under the star's centre; a value too long for the room
-    // before the Y arm's resistor stands below the arms' ends instead.
+    // before the Y arm's resistor stands below the arms' ends instead,
+    // between the B and the Y (moved left, or smaller, where long).
     const QString z3Text = QStringLiteral("Z3 = ") + starTexts[2];
     const bool z3Fits = 92 + WidestText({z3Text}, TextSize, false) <= 152;
-    label(92, z3Fits ? 175 : 200, z3Text, White);
+    if (z3Fits)
+        label(92, 175, z3Text, White);
+    else
+        dimensions::labelBetween(92, 200, z3Text, White, StarB + WidestText({QStringLiteral("B")}, TextSize, true) + 2,
+                                 StarY - 2);
     int16_t width = 0;
     PrintTextRightAligned(290, 120, QStringLiteral("Za = ") + deltaTexts[0], White, TextSize, width);
     label(369, 120, QStringLiteral("Zb = ") + deltaTexts[1], White);

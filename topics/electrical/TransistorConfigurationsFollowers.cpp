@@ -43,6 +43,8 @@ constexpr double AmplifierDrop = 0.6;
 constexpr double UnitsPerBiasVolt = 13;
 constexpr double ClippingBiasLimit = 2.5;
 constexpr double SaturationHeight = 70;
+// Where the waves start, left of the axis.
+constexpr int16_t WavesLeft = 113;
 
 void filledBox(double x, double y, double w, double h, int32_t colour)
 {
@@ -94,7 +96,7 @@ void TransistorConfigurations::DrawBiasingVoltage()
     // the clipping band; where the wave would cross it, just outside its band.
     const auto waveEnters = [offset](double x0, double x1, double y0, double y1) {
         for (int i = 1; i <= 560; ++i) {
-            const double x = 113 + static_cast<double>(i) / 2;
+            const double x = WavesLeft + static_cast<double>(i) / 2;
             const double y = 151 + 30 * std::sin(-static_cast<double>(i) * RadiansPerDegree) - offset;
             if (x >= x0 - 2 && x <= x1 + 2 && y >= y0 - 1 && y <= y1 + 1)
                 return true;
@@ -130,12 +132,15 @@ void TransistorConfigurations::DrawBiasingVoltage()
     auto raised = [offset](double y) { return static_cast<int16_t>(roundHalfEven(y - offset)); };
     label(10, raised(130), QStringLiteral("Bias Voltage."), DarkGreen);
     // The bias value ends left of the axis's "0V" where a low bias brings
-    // it to that row.
+    // it to that row, else left of the waves and the axis; one too long for
+    // that room prints smaller.
     const QString biasText = QStringLiteral("= ") + worked::typedText(BiasVoltage, voltageText);
     const int16_t biasY = raised(145);
     const int biasWidth = WidestText({biasText}, TextSize, false);
     const bool besideZero = std::abs(biasY - 145) < 14;
-    label(besideZero ? static_cast<int16_t>(std::min(30, 87 - biasWidth)) : int16_t(30), biasY, biasText, DarkGreen);
+    const int16_t biasEnd = besideZero ? 87 : WavesLeft - 2;
+    const auto biasX = static_cast<int16_t>(std::clamp(biasEnd - biasWidth, 0, 30));
+    label(biasX, biasY, biasText, DarkGreen, false, FitSizeBefore(biasX, {biasText}, biasEnd, TextSize, false, 5));
     label(430, raised(130), QStringLiteral("Input Voltage (Vb)"), DarkYellow);
     label(430, raised(148), clipped ? QStringLiteral("Clipped") : QStringLiteral("Saturated"), Red);
     label(430, raised(160), QStringLiteral("Output Voltage(Ve)"), Red);
@@ -153,7 +158,7 @@ void TransistorConfigurations::DrawBiasingVoltage()
             out = 0;
         if (!clipped && out < -SaturationHeight)
             out = -SaturationHeight;
-        DrawLine(0, 113 + previousX, 151 + previousIn, -1, 113 + x, 151 + in, DarkYellow);
+        DrawLine(0, WavesLeft + previousX, 151 + previousIn, -1, WavesLeft + x, 151 + in, DarkYellow);
         DrawLine(0, 115 + previousX, 151 + previousOut, -1, 115 + x, 151 + out, Red);
         previousX = x;
         previousIn = in;

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 #include <initializer_list>
+#include <vector>
 
 // "Algebra 2": four examples of multiplying and dividing algebraic terms
 // worked step by step with fixed coefficients in a, b and c, a remark
@@ -26,6 +27,17 @@ public:
     static WorkedResult divisionAnswer(double a, double b);                // 2ab
     static WorkedResult fractionProductAnswer(double a);                  // 9a² / 10
     static WorkedResult fractionQuotientAnswer(double a, double b);        // (4 / 2) / (9ab / 4)
+
+    // One item of a row of fractions: how it joins the item before it, and
+    // its numerator and denominator (a sign or the answer has neither).
+    enum class Join { First, FirstEquals, Times, Equals, Divide, Answer };
+    struct RowItem {
+        Join join;
+        QString numerator;
+        QString denominator = {};
+        int32_t colour = -1; // -1: the row's colour
+    };
+    using FractionRow = std::vector<RowItem>;
 
 protected:
     std::span<const Row> subTopicRows() const override;
@@ -54,19 +66,15 @@ private:
     // The rules, the values, the headings and the editor block's headings.
     void drawPageFrame(const PageLayout& layout) const;
 
-    // One item of a row of fractions: how it joins the item before it, and
-    // its numerator and denominator (a sign or the answer has neither).
-    enum class Join { First, FirstEquals, Times, Equals, Divide, Answer };
-    struct RowItem {
-        Join join;
-        QString numerator;
-        QString denominator = {};
-        int32_t colour = -1; // -1: the row's colour
-    };
     // Prints a row item after item, each placed from where the one before
     // ended; on the drawing area in the row's colour, size 10, bold, on the
-    // calculations page in the page's colour, size 8.
-    static int16_t printRow(int16_t x, int16_t y, int32_t colour, bool onPage, std::initializer_list<RowItem> items);
+    // calculations page in the page's colour, size 8 (see pageLayout).
+    // Returns the x where it ends.
+    static int16_t printRow(int16_t x, int16_t y, int32_t colour, bool onPage, const FractionRow& items);
+    // Rows of fractions on the calculations page, PageLineStep apart from y,
+    // each below the lines the row above it took; the page as tall as
+    // `pageHeight` and the lines the rows wrapped onto.
+    void printPageRows(int pageHeight, int16_t y, const std::vector<FractionRow>& rows);
 
     // The variables as typed (384.5, not the single nearest it).
     double typedA() const;

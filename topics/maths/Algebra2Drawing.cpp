@@ -99,36 +99,131 @@ void Algebra2::drawPageFrame(const PageLayout& layout) const
     worked::label(layout.editorX, layout.editorY, QStringLiteral("Equation Editor."), NoteColour, false, NoteSize, 1);
 }
 
-int16_t Algebra2::printRow(int16_t x, int16_t y, int32_t colour, bool onPage, std::initializer_list<RowItem> items)
+namespace {
+
+using Join = Algebra2::Join;
+using RowItem = Algebra2::RowItem;
+
+// A page row's lines start this far apart, a line after the first this far
+// in from the row's start.
+constexpr int16_t PageLineStep = 35;
+constexpr int16_t WrapIndent = 20;
+constexpr int16_t SmallestPageSize = 5;
+// The gap before an item that joins the one before it.
+constexpr int16_t JoinGap = 10;
+
+// The width of an item as printRow prints it, its gap before it included.
+int itemWidth(const RowItem& item, int16_t size, bool bold)
+{
+    const auto text = [&](const QString& t) { return static_cast<int>(MarkupWidth(t, size, bold).value_or(0)); };
+    const int bar = FractionWidth(size, bold, item.numerator, item.denominator).value_or(0);
+    switch (item.join) {
+    case Join::First: return bar;
+    case Join::FirstEquals: return text(QStringLiteral(" = ")) + bar;
+    case Join::Times: return JoinGap + text(QStringLiteral(" \u00D7 ")) + bar;
+    case Join::Equals: return JoinGap + text(QStringLiteral(" = ")) + bar;
+    case Join::Divide: return JoinGap + text(QStringLiteral("\u00F7")) + 1 + bar;
+    case Join::Answer: return JoinGap + text(item.numerator);
+    }
+    return 0;
+}
+
+// How a page row prints: its size, and the items that start a line after
+// the first.
+struct RowLines {
+    int16_t size = NoteSize;
+    std::vector<std::size_t> lineStarts;
+};
+
+// Where a line starting at item `first` begins: the row's x for the first
+// line, else its join stands WrapIndent in.
+int lineStart(int16_t x, std::size_t first)
+{
+    return first == 0 ? x : x + WrapIndent - JoinGap;
+}
+
+// The row's lines at one size: as many items on each as end inside the
+// page, at least one; whether every line does.
+std::pair<std::vector<std::size_t>, bool> wrapped(int16_t x, const Algebra2::FractionRow& items, int16_t size, int right)
+{
+    std::vector<std::size_t> starts;
+    bool fits = true;
+    std::size_t first = 0;
+    int end = x;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const int width = itemWidth(items[i], size, false);
+        if (i > first && end + width > right) {
+            starts.push_back(i);
+            first = i;
+            end = lineStart(x, i);
+        }
+        end += width;
+        fits = fits && end <= right;
+    }
+    return {starts, fits};
+}
+
+// A page row of long typed values prints smaller where it would run past
+// the page's edge, measured piece by piece as it prints, its fractions,
+// signs and the gaps between them; where even the smallest size does not
+// hold it on one line, it goes on onto lines below, at the largest size at
+// which each ends inside the page.
+RowLines pageLayout(int16_t x, const Algebra2::FractionRow& items)
+{
+    const int16_t right = PictureRightEdge(10);
+    const auto oneLine = [&](int16_t size) {
+        int width = 0;
+        for (const RowItem& item : items)
+            width += itemWidth(item, size, false);
+        return x + width <= right;
+    };
+    for (int16_t size = NoteSize; size >= SmallestPageSize; --size) {
+        if (oneLine(size))
+            return {size, {}};
+    }
+    for (int16_t size = NoteSize; size >= SmallestPageSize; --size) {
+        auto [starts, fits] = wrapped(x, items, size, right);
+        if (fits || size == SmallestPageSize)
+            return {size, std::move(starts)};
+    }
+    return {};
+}
+
+// The y of a row's last line.
+int16_t lastLineY(int16_t y, const RowLines& layout)
+{
+    return static_cast<int16_t>(y + PageLineStep * static_cast<int>(layout.lineStarts.size()));
+}
+
+} // namespace
+
+void Algebra2::printPageRows(int pageHeight, int16_t y, const std::vector<FractionRow>& rows)
+{
+    int wrappedLines = 0;
+    {
+        const CalculationsPage measuring(*this, pageHeight);
+        for (const FractionRow& row : rows)
+            wrappedLines += static_cast<int>(pageLayout(10, row).lineStarts.size());
+    }
+    CalculationsPage page(*this, pageHeight + PageLineStep * wrappedLines);
+    for (const FractionRow& row : rows) {
+        printRow(10, y, PageColour, true, row);
+        y = static_cast<int16_t>(lastLineY(y, pageLayout(10, row)) + PageLineStep);
+    }
+}
+
+int16_t Algebra2::printRow(int16_t x, int16_t y, int32_t colour, bool onPage, const FractionRow& items)
 {
     const bool bold = !onPage;
-    // A page row of long typed values prints smaller where it would run
-    // past the page's edge: measured piece by piece as it prints, its
-    // fractions, signs and the gaps between them.
-    int16_t size = onPage ? NoteSize : RowSize;
-    if (onPage) {
-        const auto rowWidth = [&](int16_t at) {
-            const auto text = [&](const QString& t) { return static_cast<int>(MarkupWidth(t, at, bold).value_or(0)); };
-            int width = 0;
-            for (const RowItem& item : items) {
-                const int bar = FractionWidth(at, bold, item.numerator, item.denominator).value_or(0);
-                switch (item.join) {
-                case Join::First: width += bar; break;
-                case Join::FirstEquals: width += text(QStringLiteral(" = ")) + bar; break;
-                case Join::Times: width += 10 + text(QStringLiteral(" \u00D7 ")) + bar; break;
-                case Join::Equals: width += 10 + text(QStringLiteral(" = ")) + bar; break;
-                case Join::Divide: width += 10 + text(QStringLiteral("\u00F7")) + 1 + bar; break;
-                case Join::Answer: width += 10 + text(item.numerator); break;
-                }
-            }
-            return width;
-        };
-        const int16_t right = PictureRightEdge(10);
-        while (size > 5 && x + rowWidth(size) > right)
-            --size;
-    }
+    const RowLines layout = onPage ? pageLayout(x, items) : RowLines{RowSize, {}};
+    const int16_t size = layout.size;
     int16_t end = x;
-    for (const RowItem& item : items) {
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const RowItem& item = items[i];
+        if (std::find(layout.lineStarts.begin(), layout.lineStarts.end(), i) != layout.lineStarts.end()) {
+            y = static_cast<int16_t>(y + PageLineStep);
+            end = static_cast<int16_t>(lineStart(x, i));
+        }
         const int32_t ink = onPage ? PageColour : (item.colour >= 0 ? item.colour : colour);
         const auto after = [&end](int gap) { return static_cast<int16_t>(end + gap); };
         switch (item.join) {
@@ -139,17 +234,17 @@ int16_t Algebra2::printRow(int16_t x, int16_t y, int32_t colour, bool onPage, st
             end = worked::fraction(x, y, QString(), ink, true, item.numerator, item.denominator, bold, size);
             break;
         case Join::Times:
-            end = worked::fraction(after(10), y, QStringLiteral(" \u00D7 "), ink, false, item.numerator,
+            end = worked::fraction(after(JoinGap), y, QStringLiteral(" \u00D7 "), ink, false, item.numerator,
                                    item.denominator, bold, size);
             break;
         case Join::Equals:
-            end = worked::fraction(after(10), y, QString(), ink, true, item.numerator, item.denominator, bold, size);
+            end = worked::fraction(after(JoinGap), y, QString(), ink, true, item.numerator, item.denominator, bold, size);
             break;
         case Join::Divide:
-            end = worked::label(after(10), y, QStringLiteral("\u00F7"), ink, bold, size);
+            end = worked::label(after(JoinGap), y, QStringLiteral("\u00F7"), ink, bold, size);
             end = worked::fraction(after(1), y, QString(), ink, false, item.numerator, item.denominator, bold, size);
             break;
-        case Join::Answer: end = worked::label(after(10), y, item.numerator, ink, bold, size); break;
+        case Join::Answer: end = worked::label(after(JoinGap), y, item.numerator, ink, bold, size); break;
         }
     }
     return end;
@@ -232,16 +327,13 @@ void Algebra2::DrawAlgebraMultiplicationAndDivision()
     note(20, 290,
          QStringLiteral("((3 \u00D7 a \u00D7 b) / (4 \u00D7 c)) \u00D7 ((6 \u00D7 a^2 \u00D7 c) /(5 \u00D7 a \u00D7 b))"));
 
-    CalculationsPage page(*this, 148);
-    printRow(10, 25, PageColour, true,
-             {{Join::FirstEquals, withValues("3 \u00D7 A \u00D7 B"), withValues("4 \u00D7 C")},
-              {Join::Times, withValues("6 \u00D7 A \u00D7 A \u00D7 C"), withValues("5 \u00D7 A \u00D7 B")}});
-    printRow(10, 60, PageColour, true,
-             {{Join::FirstEquals, withValues("3 \u00D7 A"), QStringLiteral("4")},
-              {Join::Times, withValues("6 \u00D7 A"), QStringLiteral("5")},
-              {Join::Equals, withValues("18 \u00D7 A \u00D7 A"), QStringLiteral("20")}});
-    printRow(10, 95, PageColour, true,
-             {{Join::FirstEquals, withValues("9 \u00D7 A\u00B2"), QStringLiteral("10")}, {Join::Answer, answer}});
+    printPageRows(148, 25,
+                  {{{Join::FirstEquals, withValues("3 \u00D7 A \u00D7 B"), withValues("4 \u00D7 C")},
+                    {Join::Times, withValues("6 \u00D7 A \u00D7 A \u00D7 C"), withValues("5 \u00D7 A \u00D7 B")}},
+                   {{Join::FirstEquals, withValues("3 \u00D7 A"), QStringLiteral("4")},
+                    {Join::Times, withValues("6 \u00D7 A"), QStringLiteral("5")},
+                    {Join::Equals, withValues("18 \u00D7 A \u00D7 A"), QStringLiteral("20")}},
+                   {{Join::FirstEquals, withValues("9 \u00D7 A\u00B2"), QStringLiteral("10")}, {Join::Answer, answer}}});
 }
 
 void Algebra2::DrawFurtherAlgebraDivision()
@@ -276,18 +368,15 @@ void Algebra2::DrawFurtherAlgebraDivision()
     note(120, 300,
          QStringLiteral("((4 \u00D7 a^2 \u00D7 b) / (2 \u00D7 a \u00D7 b)) / ((9 \u00D7 (a \u00D7 b)^2) / (4 \u00D7 b))"));
 
-    CalculationsPage page(*this, 167);
-    printRow(10, 25, PageColour, true,
-             {{Join::FirstEquals, withValues("4 \u00D7 (A \u00D7 A) \u00D7 B"), withValues("2 \u00D7 A \u00D7 B")},
-              {Join::Divide, withValues("9 \u00D7 ((A \u00D7 B) \u00D7 (A \u00D7 B))"), withValues("4 \u00D7 B")}});
-    printRow(10, 60, PageColour, true,
-             {{Join::FirstEquals, withValues("4 \u00D7 A"), QStringLiteral("2")},
-              {Join::Divide, withValues("9 \u00D7 (A \u00D7 B) \u00D7 A"), QStringLiteral("4")}});
-    printRow(10, 95, PageColour, true,
-             {{Join::FirstEquals, withValues("4 \u00D7 A"), QStringLiteral("2")},
-              {Join::Divide, withValues("9 \u00D7 A\u00B2 \u00D7 B"), QStringLiteral("4")}});
-    printRow(10, 130, PageColour, true,
-             {{Join::FirstEquals, QStringLiteral("4"), QStringLiteral("2")},
-              {Join::Divide, withValues("9 \u00D7 A \u00D7 B"), QStringLiteral("4")},
-              {Join::Answer, answer}});
+    printPageRows(
+        167, 25,
+        {{{Join::FirstEquals, withValues("4 \u00D7 (A \u00D7 A) \u00D7 B"), withValues("2 \u00D7 A \u00D7 B")},
+          {Join::Divide, withValues("9 \u00D7 ((A \u00D7 B) \u00D7 (A \u00D7 B))"), withValues("4 \u00D7 B")}},
+         {{Join::FirstEquals, withValues("4 \u00D7 A"), QStringLiteral("2")},
+          {Join::Divide, withValues("9 \u00D7 (A \u00D7 B) \u00D7 A"), QStringLiteral("4")}},
+         {{Join::FirstEquals, withValues("4 \u00D7 A"), QStringLiteral("2")},
+          {Join::Divide, withValues("9 \u00D7 A\u00B2 \u00D7 B"), QStringLiteral("4")}},
+         {{Join::FirstEquals, QStringLiteral("4"), QStringLiteral("2")},
+          {Join::Divide, withValues("9 \u00D7 A \u00D7 B"), QStringLiteral("4")},
+          {Join::Answer, answer}}});
 }

@@ -119,6 +119,9 @@ worked::Format inWorkingUnit(QString (*format)(double), double scale)
     return [format, scale](double value) { return format(static_cast<double>(value * std::round(1 / scale))); };
 }
 
+// How far the car's rear reaches left of the x it is drawn at.
+constexpr int16_t CarRearReach = 16;
+
 } // namespace
 
 // ---- The car ---------------------------------------------------------------------------
@@ -191,11 +194,17 @@ void MotionForce::DrawSpeedVelocityAcceleration()
 
     label(250, 10, QStringLiteral("Distance = ") + typedText(TravelDistance, lengthText), DarkYellow);
     label(250, 30, QStringLiteral("Time taken = ") + typedText(TravelTime, timeText), Blue);
-    label(250, 50, QStringLiteral("Initial speed = ") + typedText(u, velocityText), DarkGreen);
-    label(250, 70, QStringLiteral("Final speed = ") + typedText(v, velocityText), Magenta);
+    // The speeds beside the second car end clear of its rear: a long one
+    // prints a size or two smaller.
+    constexpr int16_t SecondCarX = 450;
+    const int16_t speedsEnd = SecondCarX - CarRearReach - 3;
+    const QString initialText = QStringLiteral("Initial speed = ") + typedText(u, velocityText);
+    const QString finalText = QStringLiteral("Final speed = ") + typedText(v, velocityText);
+    label(250, 50, initialText, DarkGreen, false, FitSizeBefore(250, {initialText}, speedsEnd, TextSize, false, 5));
+    label(250, 70, finalText, Magenta, false, FitSizeBefore(250, {finalText}, speedsEnd, TextSize, false, 5));
 
     DrawCar(25, 40, Red);
-    DrawCar(450, 40, Red);
+    DrawCar(SecondCarX, 40, Red);
     DrawLine(0, 105, 85, 0, 0, 25, Black);
     DrawLine(0, 530, 85, 0, 0, 25, Black);
     DrawHorizontalDimension(105, 110, 210, DarkYellow, QStringLiteral("Distance covered"), 0, -1);

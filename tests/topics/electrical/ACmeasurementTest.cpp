@@ -421,7 +421,14 @@ TEST_P(ACmeasurementTypedClearTest, TextsStayClear)
 INSTANTIATE_TEST_SUITE_P(PhaseAngles, ACmeasurementTypedClearTest,
                          ::testing::Values(TypedClearCase{4, {{2, QStringLiteral("0")}}},
                                            TypedClearCase{4, {{2, QStringLiteral("1")}}},
-                                           TypedClearCase{4, {{2, QStringLiteral("180")}}}));
+                                           TypedClearCase{4, {{2, QStringLiteral("180")}}},
+                                           // A long frequency under the period's bar keeps clear of
+                                           // the phase over t1's bar on the row below.
+                                           TypedClearCase{4, {{2, QStringLiteral("80")}, {1, QStringLiteral("0.17451781")}}},
+                                           TypedClearCase{4, {{2, QStringLiteral("1.2345678")},
+                                                              {1, QStringLiteral("0.00012345678")}}},
+                                           TypedClearCase{4, {{2, QStringLiteral("359.99999")},
+                                                              {1, QStringLiteral("12.345678")}}}));
 
 // The fastest of three redraws, so that a busy machine's scheduling does not
 // count against the drawing.

@@ -440,7 +440,10 @@ INSTANTIATE_TEST_SUITE_P(
         // A tiny angle against a huge voltage: the reactive power's nine
         // figures are worked from the typed values (636619772), not printed
         // from a single (636619760).
-        TypedClearCase{2, {{3, "1"}, {2, "0.000000001"}, {1, "1" + QString(30, u'0')}, {0, "2"}}}));
+        TypedClearCase{2, {{3, "1"}, {2, "0.000000001"}, {1, "1" + QString(30, u'0')}, {0, "2"}}},
+        // The angle of 1.5520007E-19 degrees reads 1.552001E-19: its own
+        // figures, worked in doubles, not a single's noise.
+        TypedClearCase{2, {{3, "9.529"}, {1, "1" + QString(30, u'0')}, {2, "0.000006166"}}}));
 
 // ---- Notes and speed ------------------------------------------------------------
 

@@ -230,7 +230,14 @@ INSTANTIATE_TEST_SUITE_P(
         TypedClearCase{3, {{0, QStringLiteral("0.009876543")}, {1, QStringLiteral("0.09876543")},
                            {2, QStringLiteral("9876543")}}},
         TypedClearCase{3, {{0, QStringLiteral("0.00000123456")}, {1, QStringLiteral("12345670")},
-                           {2, QStringLiteral("1234567")}}}));
+                           {2, QStringLiteral("1234567")}}},
+        // Overload protection: a small input of many figures beside its bare
+        // dimension stays inside the picture, smaller where it must; a large
+        // one centred on its dimension stays clear of the wave.
+        TypedClearCase{4, {{0, QStringLiteral("2.0000001")}}},
+        TypedClearCase{4, {{0, QStringLiteral("1.23456789012345")}}},
+        TypedClearCase{4, {{0, QStringLiteral("123.456789012345")}}},
+        TypedClearCase{4, {{0, QStringLiteral("123.45678")}}}, TypedClearCase{4, {{0, QStringLiteral("70.000001")}}}));
 
 class AnalogueMeterTypedStepsTest : public TypedClearTest<AnalogueMeterTest> {};
 
@@ -241,6 +248,9 @@ TEST_P(AnalogueMeterTypedStepsTest, StepsHold)
 
 INSTANTIATE_TEST_SUITE_P(
     TypedMixes, AnalogueMeterTypedStepsTest,
-    ::testing::Values(TypedClearCase{1, {{1, QStringLiteral("0.0097")}}}));
+    ::testing::Values(TypedClearCase{1, {{1, QStringLiteral("0.0097")}}},
+                      // The loaded output 951.000136V prints 951.0001 in the
+                      // percentage error, the figures its 0.03783 needs.
+                      TypedClearCase{3, {{0, QStringLiteral("1585.6")}}}));
 
 } // namespace

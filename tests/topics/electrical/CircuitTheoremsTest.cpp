@@ -860,6 +860,10 @@ INSTANTIATE_TEST_SUITE_P(
         // The current beside I carries the figures the power needs: 0.01749
         // gave 152.95mW, not 153mW.
         TypedClearCase{7, {{0, "8.82"}}},
+        // The picture's most power restates the number its operands give,
+        // as the page does: 3.309² × 0.035263 / 4 is 0.0965 = 96.50mW, not
+        // 96.50mW straight (3.309 gives 96.53mW).
+        TypedClearCase{7, {{1, "0.035263"}, {0, "0.11667"}}},
         // Thévenin with a load: Vout and RTH carry the figures the picture's
         // Vload = Vout - (Iload × RTH) needs (13.51 - 0.0025 × 918.92 gave
         // 11.21, not 11.22V; 0.08968 - 0.0025 × 17.94 gave 44.83mV, not

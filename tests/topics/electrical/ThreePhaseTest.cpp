@@ -345,6 +345,10 @@ INSTANTIATE_TEST_SUITE_P(
         // A transformation row too long for the page prints whole smaller.
         TypedClearCase{5, {{2, QStringLiteral("0.2326")}, {0, QStringLiteral("3000")}, {1, QStringLiteral("1000")}}},
         TypedClearCase{5, {{1, QStringLiteral("100.1")}, {0, QStringLiteral("1000")}, {2, QStringLiteral("1000")}}},
+        // A long Z3 below the arms' ends keeps between the B and the Y.
+        TypedClearCase{5, {{2, QStringLiteral("0.10000001")}}},
+        TypedClearCase{5, {{2, QStringLiteral("0.000012345678")}}},
+        TypedClearCase{5, {{2, QStringLiteral("1.23456789012345")}}},
         // Maximised, where the texts are wider against the figure: the red
         // phase's power ends before the load's boundary.
         TypedClearCase{3, {{1, QStringLiteral("0.1001")}}, TourSize::Maximised1280x1024}));

@@ -256,6 +256,12 @@ INSTANTIATE_TEST_SUITE_P(
         // Resistors of six figures: the collector row, long on both sides of
         // its bracket, prints whole at a smaller size, inside the page.
         TypedClearCase{4, {{0, QStringLiteral("710000")}, {2, QStringLiteral("950000")},
-                           {3, QStringLiteral("314200")}, {1, QStringLiteral("442300")}}}));
+                           {3, QStringLiteral("314200")}, {1, QStringLiteral("442300")}}},
+        // A bias of many figures ends before the waves and the axis, a row
+        // above the 0V (1.0384616) or on it (0.00012345678), and one too
+        // long for that room prints smaller.
+        TypedClearCase{2, {{0, QStringLiteral("1.0384616")}}}, TypedClearCase{2, {{0, QStringLiteral("2.7777777")}}},
+        TypedClearCase{2, {{0, QStringLiteral("0.00012345678")}}},
+        TypedClearCase{2, {{0, QStringLiteral("1.03846161234567")}}}));
 
 } // namespace

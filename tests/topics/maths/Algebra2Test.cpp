@@ -226,7 +226,12 @@ TEST_P(Algebra2TypedClearTest, PageRowsStayInside)
 }
 
 INSTANTIATE_TEST_SUITE_P(Typed, Algebra2TypedClearTest,
-                         ::testing::Values(TypedClearCase{3, {{1, "0.01"}, {0, "0.01000001"}}}));
+                         ::testing::Values(TypedClearCase{3, {{1, "0.01"}, {0, "0.01000001"}}},
+                                           // Too long for one line even small: the row goes on
+                                           // below, the rows under it lower.
+                                           TypedClearCase{3, {{1, "0.01000001"}, {0, "0.01000001"}}},
+                                           TypedClearCase{2, {{0, "-1.23456789012345"}, {1, "-1.23456789012345"},
+                                                              {2, "-1.23456789012345"}}}));
 
 // Values at the range's ends: the answer in exponent form runs long, and
 // the note beside it follows it rather than stand under it.

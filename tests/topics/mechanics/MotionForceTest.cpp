@@ -392,6 +392,9 @@ INSTANTIATE_TEST_SUITE_P(
 INSTANTIATE_TEST_SUITE_P(
     Values, MotionForceTypedClearTest,
     ::testing::Values(
+        // Speed: a speed typed to many figures ends before the second car.
+        TypedClearCase{0, {{2, "0.10000001"}}}, TypedClearCase{0, {{3, "0.10000001"}}},
+        TypedClearCase{0, {{3, "0.000012345678"}}}, TypedClearCase{0, {{2, "0.000012345678"}}, TourSize::Screen1024x768},
         // Momentum: a tiny velocity is the true quotient of the typed values
         // (1E-06cm in 60000s); its long text pushes the distance's row
         // along rather than printing over it.
