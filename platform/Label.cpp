@@ -63,11 +63,23 @@ QRect Label::captionRoom() const
     return room;
 }
 
+// Whether the caption must stand on one line to be read whole: it has no
+// blank to wrap at, or the label is too low for a second line.
+bool Label::needsOneLine() const
+{
+    const QString caption = text();
+    if (unbreakable(caption))
+        return true;
+    const QRect room = captionRoom();
+    const QRect wrapped = fontMetrics().boundingRect(QRect(0, 0, room.width(), 100000), Qt::TextWordWrap, caption);
+    return wrapped.height() > room.height();
+}
+
 QFont Label::captionFont() const
 {
     QFont fitted = font();
     const QString caption = text();
-    if (!m_shrinkToFit || !unbreakable(caption) || fitted.pointSizeF() <= 0)
+    if (!m_shrinkToFit || caption.isEmpty() || fitted.pointSizeF() <= 0 || !needsOneLine())
         return fitted;
     const int room = captionRoom().width();
     while (captionWidth(fitted) > room && fitted.pointSizeF() - PointStep >= SmallestPoints)
@@ -93,7 +105,8 @@ void Label::paintEvent(QPaintEvent* event)
 {
     const QString caption = text();
     const QRect room = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
-    if (!unbreakable(caption) || fontMetrics().horizontalAdvance(caption) <= room.width()) {
+    if (fontMetrics().horizontalAdvance(caption) <= room.width()
+        || (!unbreakable(caption) && !(m_shrinkToFit && needsOneLine()))) {
         QLabel::paintEvent(event);
         return;
     }

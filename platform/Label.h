@@ -24,9 +24,10 @@ public:
     // character instead of running out of the label.
     void setWrapAnywhere(bool wrap);
     bool wrapsAnywhere() const { return m_wrapAnywhere; }
-    // A caption without blanks wider than the label (a value of many
-    // figures) prints in a smaller size of the label's font, down to 6
-    // points, rather than cut.
+    // A caption wider than the label that cannot wrap onto a second line
+    // (it has no blanks, as a value of many figures, or the label holds one
+    // line) prints in a smaller size of the label's font, down to 6 points,
+    // rather than cut.
     void setShrinksToFit(bool shrink);
     bool shrinksToFit() const { return m_shrinkToFit; }
     // The font the caption prints in: the label's own, or the smaller size
@@ -45,6 +46,7 @@ protected:
 
 private:
     int captionWidth(const QFont& font) const;
+    bool needsOneLine() const;
 
     NotificationDepth m_depth;
     bool m_wrapAnywhere = false;

@@ -84,6 +84,8 @@ void ToolboxForm::createControls(int optionCount)
     placeTwips(Panel3D1, 120, 2760, 3495, 1335);
     auto* resultName = new Label(QStringLiteral("Result"), Panel3D1);
     placeTwips(resultName, 120, 120, 2895, 255);
+    // A result's name can carry typed values of many figures.
+    resultName->setShrinksToFit(true);
     Resultsbox.add(0, resultName);
     Label* result = valueLabel(Panel3D1);
     placeTwips(result, 120, 360, 3255, 375);

@@ -75,6 +75,7 @@ void addValueRow(ToolboxForm& form, QWidget* container, int index, const Twips& 
 void addResultRow(ToolboxForm& form, int index, const Twips& name, const Twips& value, const QString& designCaption)
 {
     auto* nameLabel = new Label(designCaption, form.Panel3D1);
+    nameLabel->setShrinksToFit(true);
     place(nameLabel, name);
     form.Resultsbox.add(index, nameLabel);
     Label* valueLabel = whiteLabel(form.Panel3D1);

@@ -327,5 +327,26 @@ TEST(CaptionFit, AValueLabelTakesASmallerSizeForAValueOfManyFigures)
     }
 }
 
+// A caption with blanks that wraps in a label one line high (a result's name
+// carrying typed values) prints smaller on one line when the label shrinks
+// its caption; a label with room for the wrapped lines keeps its size.
+TEST(CaptionFit, ALabelOneLineHighShrinksAWideCaptionWithBlanks)
+{
+    QWidget window;
+    window.setFont(QFont(QStringLiteral("Arial"), 8));
+    window.resize(400, 200);
+    auto* label = new Label(QStringLiteral("Reactance of 10.00001nF at 0.010000001Hz"), &window);
+    label->setGeometry(0, 0, 180, 17);
+    label->show();
+    EXPECT_FALSE(captionFits(*label));
+    label->setShrinksToFit(true);
+    EXPECT_LT(label->captionFont().pointSizeF(), 8.0);
+    EXPECT_TRUE(captionFits(*label));
+
+    label->setGeometry(0, 0, 180, 60);
+    EXPECT_EQ(label->captionFont(), label->font());
+    EXPECT_TRUE(captionFits(*label));
+}
+
 } // namespace
 

@@ -4,6 +4,7 @@
 #include "platform/CommandButton.h"
 #include "platform/Frame.h"
 #include "platform/OptionButton.h"
+#include "platform/TextFit.h"
 #include "toolbox/TB_SeriImped.h"
 
 namespace {
@@ -144,6 +145,19 @@ TEST_F(TB_SeriImpedTest, TheReactanceNamesItsValuesAsTyped)
         EXPECT_EQ(resultName(0), QString::fromUtf8(c.firstName));
         EXPECT_EQ(resultName(1), QString::fromUtf8(c.secondName));
     }
+}
+
+// A name carrying two typed values of many figures prints smaller on its
+// one line rather than wrapping out of its row.
+TEST_F(TB_SeriImpedTest, ReactanceNamesOfManyFiguresStayWhole)
+{
+    open();
+    window->SelectOption(0)->click();
+    enter(0, QStringLiteral("0.01"));
+    enter(1, QStringLiteral("0.01000001"));
+    enter(2, QStringLiteral("0.010000001"));
+    EXPECT_EQ(resultName(0), QString::fromUtf8("Reactance of 10.00001nF at 0.010000001Hz"));
+    EXPECT_TRUE(captionFitFaults(*window).isEmpty());
 }
 
 TEST_F(TB_SeriImpedTest, NegativeValuesCountAsMagnitudes)
