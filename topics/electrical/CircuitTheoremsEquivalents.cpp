@@ -640,8 +640,16 @@ void CircuitTheorems::DrawMaximumPowerTransfer()
     const StepTexts powerRow
         = step({Operand(trueCurrent, [currentNumber](double) { return currentNumber; }), typed(rl)}, squareTimes,
                truePower, {powerText, ResultForm::Restated});
-    const StepTexts pmaxRow = step({trueImax, typed(rs)}, [](const double* v) { return v[0] * v[0] * v[1] / 4; },
-                                   trueImax * trueImax * rs / 4, {powerText, ResultForm::Restated});
+    // The most power the same way: the picture's row ends on the power to
+    // its hundredths of a unit, so Imax carries the figures that give it
+    // (0.53328, where 0.5333 gives 293.33mW for 293.30mW), and the page's
+    // row starts from that one form.
+    const auto quarterSquareTimes = [](const double* v) { return v[0] * v[0] * v[1] / 4; };
+    const double truePmax = trueImax * trueImax * rs / 4;
+    const StepTexts pmaxFigure = step({trueImax, typed(rs)}, quarterSquareTimes, truePmax, powerText);
+    const QString imaxNumber = pmaxFigure.operands[0];
+    const StepTexts pmaxRow = step({Operand(trueImax, [imaxNumber](double) { return imaxNumber; }), typed(rs)},
+                                   quarterSquareTimes, truePmax, {powerText, ResultForm::Restated});
     // Imax's row restates the number the most power's row carries it as,
     // where that has more figures than its own: one Imax (= 5.952 = 5.95A
     // above 5.952² × 4.20 / 4, not = 5.95).

@@ -860,6 +860,9 @@ INSTANTIATE_TEST_SUITE_P(
         // The current beside I carries the figures the power needs: 0.01749
         // gave 152.95mW, not 153mW.
         TypedClearCase{7, {{0, "8.82"}}},
+        // Imax beside the most power carries the figures it needs: 0.5333
+        // gave 293.33mW, not 293.30mW.
+        TypedClearCase{7, {{1, "4.1254"}, {0, "2.2"}}},
         // Thévenin with a load: Vout and RTH carry the figures the picture's
         // Vload = Vout - (Iload × RTH) needs (13.51 - 0.0025 × 918.92 gave
         // 11.21, not 11.22V; 0.08968 - 0.0025 × 17.94 gave 44.83mV, not
