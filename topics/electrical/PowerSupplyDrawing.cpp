@@ -640,7 +640,10 @@ void PowerSupply::DrawZenerSeriesResistor()
     label(400, 60, QStringLiteral("Load Current = ") + loadCurrent, DarkRed, true);
     label(335, 150, QStringLiteral("IL = ") + loadCurrent, DarkRed);
     const QString zenerCurrent = worked::typedText(ZenerCurrent, currentText);
-    label(260, 150, zenerCurrent, Blue);
+    // The zener current ends before the load's lead at x 330, a size
+    // smaller where long.
+    constexpr int16_t LoadLeadX = 330;
+    dimensions::printBefore(260, 150, zenerCurrent, Blue, LoadLeadX - 3, TextSize, 5, 9, false);
     label(400, 80, QStringLiteral("Zener Current = ") + zenerCurrent, Blue, true);
 
     // With no current at all the series resistor cannot be worked out.
