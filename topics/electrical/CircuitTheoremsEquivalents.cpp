@@ -640,34 +640,16 @@ void CircuitTheorems::DrawMaximumPowerTransfer()
     const StepTexts powerRow
         = step({Operand(trueCurrent, [currentNumber](double) { return currentNumber; }), typed(rl)}, squareTimes,
                truePower, {powerText, ResultForm::Restated});
-    // The picture prints the most power's operands straight before its
-    // shown value: they give it to its last figure, the page's row restating
-    // it with those figures (0.09650 for 96.50mW, which 3.309 missed).
-    const auto pmaxOf = [&](const StepOptions& options) {
-        return step({trueImax, typed(rs)}, [](const double* v) { return v[0] * v[0] * v[1] / 4; },
-                    trueImax * trueImax * rs / 4, options);
-    };
-    StepOptions pmaxOptions(powerText, ResultForm::Restated);
-    StepTexts pmaxRow = pmaxOf(pmaxOptions);
-    // Every digit of a decimal from its first other than nought, its
-    // trailing noughts included ("96.50" has 4, "0.0965" 3).
-    const auto digitsShown = [](QString number) {
-        number.remove(u'.');
-        while (number.startsWith(u'0'))
-            number.remove(0, 1);
-        return static_cast<int>(number.size());
-    };
-    const QString pmaxDigits = dimensions::numberAndUnit(pmaxRow.shown).first;
-    const bool plainDecimals = !pmaxDigits.contains(u'E') && !pmaxRow.result.contains(u'E');
-    if (std::isfinite(pmaxRow.trueResult) && plainDecimals && digitsShown(pmaxDigits) > digitsShown(pmaxRow.result)) {
-        const double shown = shownValue(pmaxRow.trueResult, powerText);
-        if (std::isfinite(shown) && shown != 0) {
-            const int decimals
-                = digitsShown(pmaxDigits) - 1 - static_cast<int>(std::floor(std::log10(std::abs(shown))));
-            pmaxOptions.carriedNumber = QString::number(shown, 'f', std::clamp(decimals, 0, 15));
-            pmaxRow = pmaxOf(pmaxOptions);
-        }
-    }
+    // The most power the same way: the picture's row ends on the power to
+    // its hundredths of a unit, so Imax carries the figures that give it
+    // (0.53328, where 0.5333 gives 293.33mW for 293.30mW), and the page's
+    // row starts from that one form.
+    const auto quarterSquareTimes = [](const double* v) { return v[0] * v[0] * v[1] / 4; };
+    const double truePmax = trueImax * trueImax * rs / 4;
+    const StepTexts pmaxFigure = step({trueImax, typed(rs)}, quarterSquareTimes, truePmax, powerText);
+    const QString imaxNumber = pmaxFigure.operands[0];
+    const StepTexts pmaxRow = step({Operand(trueImax, [imaxNumber](double) { return imaxNumber; }), typed(rs)},
+                                   quarterSquareTimes, truePmax, {powerText, ResultForm::Restated});
     // Imax's row restates the number the most power's row carries it as,
     // where that has more figures than its own: one Imax (= 5.952 = 5.95A
     // above 5.952² × 4.20 / 4, not = 5.95).

@@ -167,6 +167,15 @@ QString polarFormWords(const QString& amplitudeText, const QString& angleText)
     return QStringLiteral("Polar form = ") + amplitudeText + QStringLiteral("   ") + angleText;
 }
 
+// The width of a polar form as PrintPolarForm prints it: its words and
+// amplitude, then the angle after the sign, or the sign's base line where
+// that reaches further.
+int16_t polarFormWidth(const QString& amplitudeText, const QString& angleText, bool bold, int16_t sizeCode)
+{
+    const int16_t words = WidestText({QStringLiteral("Polar form = ") + amplitudeText}, sizeCode, bold);
+    return static_cast<int16_t>(words + std::max(21, 8 + WidestText({angleText}, sizeCode, bold)));
+}
+
 } // namespace
 
 // ---- Shared figures ------------------------------------------------------------
@@ -732,8 +741,11 @@ void ComplexNumbers::DrawRcSeriesComplex()
     }
     label(150, 150, Phi, DarkBlue, true);
     // A long supply voltage carries the polar form's angle sign under the
-    // plane: the phasor's labels keep clear of it.
-    const std::array<clearplace::Segment, 2> angleSign = PrintPolarForm(200, 270, vText, phaseText, DarkCyan, true);
+    // plane: the phasor's labels keep clear of it.  The form ends before the
+    // plane's imaginary axis, moving left as far as a long voltage needs.
+    const int16_t polarX = FitBefore(200, polarFormWidth(vText, phaseText, true, 8), 430 - 4);
+    const std::array<clearplace::Segment, 2> angleSign =
+        PrintPolarForm(polarX, 270, vText, phaseText, DarkCyan, true);
 
     drawCircuitPlane();
     if (z && phase) {

@@ -5,6 +5,8 @@
 // dimension arrows.
 
 #include "library/DirectedLines.h"
+#include "library/DrawingState.h"
+#include "library/Primitives.h"
 #include "library/TextFitting.h"
 #include "library/TextPrinting.h"
 #include "library/WorkedText.h"
@@ -66,6 +68,21 @@ inline bool fitsBefore(int16_t x, const QString& text, int16_t end, int16_t size
     return sizeBefore(x, text, end, sizeCode, smallest).has_value();
 }
 
+// The size printBefore prints a value text at where it takes two rows: its
+// number ends by `end`, a size smaller than `smallest` where it must.
+inline int16_t splitSize(int16_t x, const QString& text, int16_t end, int16_t sizeCode, int16_t smallest)
+{
+    return FitSizeBefore(x, {numberAndUnit(text).first}, end, sizeCode, false, static_cast<int16_t>(smallest - 1));
+}
+
+// The height of a row of text at a size code, in drawing units.
+inline double rowHeight(int16_t sizeCode)
+{
+    if (!CurrentPicture || TextScaleY <= 0 || !SetTextFont(sizeCode, false))
+        return 0;
+    return CurrentPicture->textHeight() / TextScaleY;
+}
+
 // A value text printed from (x, y) to end by the drawing x `end`, at most
 // at sizeCode and a size or two smaller where long; too long for the room
 // even at `smallest` (a value typed with many figures): the number, a size
@@ -86,7 +103,7 @@ inline void printBefore(int16_t x, int16_t y, const QString& text, int32_t colou
         return;
     }
     const auto [number, unit] = numberAndUnit(text);
-    const int16_t numberSize = FitSizeBefore(x, {number}, end, sizeCode, false, static_cast<int16_t>(smallest - 1));
+    const int16_t numberSize = splitSize(x, text, end, sizeCode, smallest);
     print(y, number, numberSize);
     print(static_cast<int16_t>(y + lineStep), unit, numberSize);
 }
@@ -117,11 +134,30 @@ inline void verticalBetween(double x, double y, double halfLength, int32_t colou
         DrawVerticalDimension(x, y, halfLength, colour, centred ? -1 : 0, text, arrowDown, arrowUp);
         return;
     }
-    DrawVerticalDimension(x, y, halfLength, colour, 0, QString(), arrowDown, arrowUp);
-    // Too wide for the room even small: the number, and its unit below it.
     constexpr int Margin = 2;
-    printBefore(static_cast<int16_t>(place.x), static_cast<int16_t>(y - (halfLength + 13)), text, colour,
-                static_cast<int16_t>(right - Margin), 8, 4, 9, true);
+    constexpr int16_t RowStep = 9;
+    const auto labelX = static_cast<int16_t>(place.x);
+    const auto end = static_cast<int16_t>(right - Margin);
+    if (fitsBefore(labelX, text, end, 8, 4)) {
+        DrawVerticalDimension(x, y, halfLength, colour, 0, QString(), arrowDown, arrowUp);
+        printBefore(labelX, static_cast<int16_t>(y - (halfLength + 13)), text, colour, end, 8, 4, RowStep, true);
+        return;
+    }
+    // Too wide for the room even small: the number, and its unit below it,
+    // in a gap opened to take both rows, the line's ends where they were.
+    constexpr double Gap = 15;
+    const double rows = RowStep + rowHeight(splitSize(labelX, text, end, 8, 4));
+    const double gap = std::max(Gap, rows + 2);
+    const double length = 2 * halfLength + Gap;
+    const double arm = std::max(0.0, (length - gap) / 2);
+    DrawLine(0, x, y, 0, 0, -arm, colour);
+    DrawLine(0, x, y - length + arm, 0, 0, -arm, colour);
+    if (arrowUp != 0)
+        DrawArrowUp(x, y - length, colour, 7);
+    if (arrowDown != 0)
+        DrawArrowDown(x, y, colour, 7);
+    const double top = y - arm - (gap + rows) / 2;
+    printBefore(labelX, static_cast<int16_t>(std::floor(top)), text, colour, end, 8, 4, RowStep, true);
 }
 
 } // namespace dimensions

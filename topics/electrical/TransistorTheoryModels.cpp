@@ -232,14 +232,16 @@ void TransistorTheory::DrawDcAmplifierDesign()
     // before the next column at x 230, a size smaller where it must.
     const QString vceNamed = QStringLiteral("VCE = VC - VE = ") + vceRow.operands[0] + QStringLiteral(" - ")
                              + vceRow.operands[1] + QStringLiteral(" = ") + vceRow.shown;
-    label(20, 270, vceNamed, Black, false, FitSizeBefore(20, {vceNamed}, 226, TextSize, false, 5));
+    // Values typed with many figures take the smallest size.
+    constexpr int16_t Smallest = 4;
+    label(20, 270, vceNamed, Black, false, FitSizeBefore(20, {vceNamed}, 226, TextSize, false, Smallest));
     // RE's formula with VE and IE to the figures that give the RE the
     // column prints (1.80 / 0.005 would give 360R beside 360.36R), ending
     // before the next column.
     const int16_t reEnd = fraction(20, 290, QStringLiteral("RE"), Blue, true, QStringLiteral("VE"), QStringLiteral("IE"));
     const QString reNumbers = QStringLiteral("= ") + reRow.operands[0] + QStringLiteral(" / ") + reRow.operands[1]
                               + QStringLiteral(" = ") + reRow.shown;
-    label(reEnd + 8, 290, reNumbers, Blue, false, FitSizeBefore(reEnd + 8, {reNumbers}, 226, TextSize, false, 5));
+    label(reEnd + 8, 290, reNumbers, Blue, false, FitSizeBefore(reEnd + 8, {reNumbers}, 226, TextSize, false, Smallest));
     fraction(230, 240, QStringLiteral("RC"), Red, true, QStringLiteral("Vcc - VC"),
              QStringLiteral("IE ") + Times + QStringLiteral(" .98"));
     label(230, 270, QStringLiteral("VB = VE + .6"), Black);

@@ -355,19 +355,30 @@ void DataAnalysis::DrawEvenDistribution()
         }
     }
     CalculationsPage page(*this, 347);
-    int16_t longest = 10;
-    for (int i = 1; i <= 20; ++i)
-        longest = std::max(longest, worked::calcText(10, static_cast<int16_t>(20 + 15 * (i - 1)), formulas[i]));
-    // The column is as wide as its longest result, so that none runs back
-    // into its "=".
+    QStringList formulaTexts;
     QStringList resultTexts;
-    for (int i = 1; i <= 20; ++i)
+    for (int i = 1; i <= 20; ++i) {
+        formulaTexts << formulas[i];
         resultTexts << results[i];
-    const int column = std::max(rounded ? 40 : 60, WidestText(resultTexts, 8, false) + 6);
+    }
+    // The results stand in a column as wide as the longest, so that none
+    // runs back into its "="; the rows print a size or two smaller where
+    // long limits would carry that column past the page's right edge.
+    const QString equalsText = QStringLiteral(" = ");
+    int16_t size = worked::TextSize;
+    int longest = 0;
+    int column = 0;
+    for (;; --size) {
+        longest = 10 + WidestText(formulaTexts, size, false);
+        column = std::max(rounded ? 40 : 60, WidestText(resultTexts, size, false) + 6);
+        if (longest + 10 + WidestText({equalsText}, size, false) + column <= PictureRightEdge(4) || size <= 5)
+            break;
+    }
     for (int i = 1; i <= 20; ++i) {
         const int16_t y = 20 + 15 * (i - 1);
-        const int16_t equals = worked::calcText(longest + 10, y, QStringLiteral(" = "));
-        right(equals + column, y, results[i], worked::CalcColour);
+        worked::label(10, y, formulas[i], worked::CalcColour, false, size);
+        const int16_t equals = worked::label(longest + 10, y, equalsText, worked::CalcColour, false, size);
+        right(equals + column, y, results[i], worked::CalcColour, size);
     }
 }
 

@@ -864,6 +864,9 @@ INSTANTIATE_TEST_SUITE_P(
         // as the page does: 3.309² × 0.035263 / 4 is 0.0965 = 96.50mW, not
         // 96.50mW straight (3.309 gives 96.53mW).
         TypedClearCase{7, {{1, "0.035263"}, {0, "0.11667"}}},
+        // Imax beside the most power carries the figures it needs: 0.5333
+        // gave 293.33mW, not 293.30mW.
+        TypedClearCase{7, {{1, "4.1254"}, {0, "2.2"}}},
         // Thévenin with a load: Vout and RTH carry the figures the picture's
         // Vload = Vout - (Iload × RTH) needs (13.51 - 0.0025 × 918.92 gave
         // 11.21, not 11.22V; 0.08968 - 0.0025 × 17.94 gave 44.83mV, not

@@ -350,7 +350,11 @@ INSTANTIATE_TEST_SUITE_P(
         TypedClearCase{6, {{0, "12.76083"}, {1, "30"}}},
         // A supply at the end of its range: the voltages' rows print a size
         // smaller, inside the page.
-        TypedClearCase{6, {{0, "-1" + QString(30, u'0')}}}));
+        TypedClearCase{6, {{0, "-1" + QString(30, u'0')}}},
+        // A long supply voltage at the larger window sizes: the polar form's
+        // angle keeps clear of the plane's imaginary axis.
+        TypedClearCase{6, {{0, "1000.0001"}}, TourSize::Screen1280x1024},
+        TypedClearCase{6, {{0, "1000.0001"}}, TourSize::Maximised1280x1024}));
 
 // ---- Set-up -----------------------------------------------------------------------------
 

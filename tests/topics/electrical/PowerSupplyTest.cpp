@@ -396,6 +396,9 @@ INSTANTIATE_TEST_SUITE_P(LongRows, PowerSupplyTypedClearTest,
                                            // load's lead.
                                            TypedClearCase{4, {{3, QStringLiteral("0.0001000001")}}},
                                            TypedClearCase{4, {{3, QStringLiteral("0.00012345678")}}},
+                                           // A long zener current ends before the load's lead.
+                                           TypedClearCase{4, {{2, QStringLiteral("0.0001000001")}, {0, QStringLiteral("1")},
+                                                              {3, QStringLiteral("0.001")}}},
                                            // The column of results right of the circuit ends inside the
                                            // picture at every size ("393.25mA" lost its "A" in a window
                                            // opened on a 1280x1024 screen).

@@ -252,7 +252,8 @@ INSTANTIATE_TEST_SUITE_P(LongRows, TransformersTypedClearTest,
                                            TypedClearCase{3, {{0, QStringLiteral("1.2345678")}}},
                                            // Input impedance: V2 ends before the load's resistor.
                                            TypedClearCase{1, {{0, QStringLiteral("1000.01")}}},
-                                           TypedClearCase{1, {{1, QStringLiteral("0.001")}, {0, QStringLiteral("1.000001")}}}));
+                                           TypedClearCase{1, {{1, QStringLiteral("0.001")}, {0, QStringLiteral("1.000001")}}},
+                                           TypedClearCase{2, {{0, QStringLiteral("1.000001")}}, TourSize::Screen1280x1024}));
 
 class TransformersTypedStepsTest : public TypedClearTest<TransformersTest> {};
 

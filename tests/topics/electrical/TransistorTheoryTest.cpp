@@ -365,7 +365,10 @@ INSTANTIATE_TEST_SUITE_P(
         // a size smaller, inside the page.
         TypedClearCase{3, {{0, "29000"}}},
         // A saturated collector: the clamp stands on a line of its own.
-        TypedClearCase{3, {{0, "100"}}}));
+        TypedClearCase{3, {{0, "100"}}},
+        // The bias design's RE row with an emitter current of many figures
+        // ends before the next column's "IB = IE × .02".
+        TypedClearCase{6, {{0, "0.1"}, {1, "0.0044781907"}}}));
 
 class TransistorTheoryTypedSteps : public TypedClearTest<TransistorTheoryTest> {};
 

@@ -466,14 +466,18 @@ TEST_F(DataAnalysisTest, EvenDistributionLinesHoldAsPrinted)
 }
 
 // A result of many figures (+0.004091) right-aligned in its column stays
-// clear of its "=": the column is as wide as its longest result.
+// clear of its "=": the column is as wide as its longest result, and ends
+// inside the page.
 TEST_F(DataAnalysisTest, EvenDistributionResultsClearOfTheirEquals)
 {
     const struct {
         const char* lower;
         const char* upper;
         double random;
-    } cases[] = {{"-0.27", "0.492", 0.3597}, {"-3.3", "0.05", 0.98543}};
+    } cases[] = {{"-0.27", "0.492", 0.3597}, {"-3.3", "0.05", 0.98543},
+                 // Long limits and a random number of seven figures: the
+                 // rows print smaller, their results inside the page.
+                 {"-0.1020331", "0.1", 0.1234567}};
     for (const auto& c : cases) {
         FitRecording recording;
         ASSERT_NE(open(8), nullptr);
