@@ -155,12 +155,13 @@ namespace {
 // A row's value 10 units after its figures' end, at the row's size; at the
 // full size a size or two smaller where it would run past the page.  Markup
 // ("tansup(-1)") prints as markup; both are measured as they print.
-int16_t rowValue(Int16 figureEnd, Int16 y, const QString& value, int16_t size, bool asMarkup)
+int16_t rowValue(Int16 figureEnd, Int16 y, const QString& value, int16_t size, bool asMarkup,
+                 int32_t colour = CalcColour)
 {
     const int16_t x = endOf(figureEnd, 10);
     const int16_t valueSize = size != TextSize ? size : FitSizeCode(x, {value}, TextSize, false, 6, 4);
-    return asMarkup ? markup(x, y, value, CalcColour, false, valueSize)
-                    : label(x, y, value, CalcColour, false, valueSize);
+    return asMarkup ? markup(x, y, value, colour, false, valueSize)
+                    : label(x, y, value, colour, false, valueSize);
 }
 
 // The fraction, then its value, the whole row at one size.
@@ -182,9 +183,9 @@ int16_t fractionRow(Int16 x, Int16 y, const QString& name, bool withEquals, cons
 
 } // namespace
 
-int16_t calcRowValue(Int16 figureEnd, Int16 y, const QString& value, int16_t size)
+int16_t calcRowValue(Int16 figureEnd, Int16 y, const QString& value, int16_t size, int32_t colour)
 {
-    return rowValue(figureEnd, y, value, size, false);
+    return rowValue(figureEnd, y, value, size, false, colour);
 }
 
 int16_t calcFractionMarkup(Int16 x, Int16 y, const QString& name, bool withEquals, const QString& numerator,

@@ -99,7 +99,7 @@ int16_t calcTextAndValue(Int16 x, Int16 y, const QString& text, const QString& v
 int16_t calcRowSize(Int16 x, const QString& value, const std::function<int(int16_t)>& figureWidth);
 // That row's value 10 units after its figures' end, at the row's size; at the
 // full size a size or two smaller where it would run past the page.
-int16_t calcRowValue(Int16 figureEnd, Int16 y, const QString& value, int16_t size);
+int16_t calcRowValue(Int16 figureEnd, Int16 y, const QString& value, int16_t size, int32_t colour = CalcColour);
 
 } // namespace worked
 

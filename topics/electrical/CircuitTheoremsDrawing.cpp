@@ -456,11 +456,17 @@ void CircuitTheorems::DrawSuperposition2()
     calcFraction(10, 40, QStringLiteral("VR = ") + first.operands[0] + QStringLiteral(" ") + Times, false,
                  QStringLiteral("5"), first.operands[1] + QStringLiteral(" + 5 + ") + first.operands[2], first.tail());
     calcText(10, 70, QStringLiteral("With V1 shorted."));
-    end = fraction(10, 100, QStringLiteral("VR = ") + second.operands[0] + QStringLiteral(" ") + Times, Blue, false,
-                   QStringLiteral("5"), second.operands[1] + QStringLiteral(" +  5"));
-    label(fraction(end + 5, 100, Times, Blue, false, second.operands[2], second.operands[2] + Plus + second.operands[3])
-              + 10,
-          100, second.tail(), Blue);
+    // Both fractions and the value print at one size, inside the page.
+    const QString secondRowName = QStringLiteral("VR = ") + second.operands[0] + QStringLiteral(" ") + Times;
+    const QString cableBelow = second.operands[1] + QStringLiteral(" +  5");
+    const QString splitBelow = second.operands[2] + Plus + second.operands[3];
+    const int16_t secondSize = calcRowSize(10, second.tail(), [&](int16_t s) {
+        return WidestText({secondRowName}, s, false) + FractionWidth(s, false, QStringLiteral("5"), cableBelow).value_or(0)
+               + 5 + WidestText({Times}, s, false) + FractionWidth(s, false, second.operands[2], splitBelow).value_or(0);
+    });
+    end = fraction(10, 100, secondRowName, Blue, false, QStringLiteral("5"), cableBelow, false, secondSize);
+    end = fraction(end + 5, 100, Times, Blue, false, second.operands[2], splitBelow, false, secondSize);
+    calcRowValue(end, 100, second.tail(), secondSize, Blue);
     calcText(10, 135, QStringLiteral("VR = ") + sum.operands[0] + sign + sum.operands[1] + sum.tail());
 }
 

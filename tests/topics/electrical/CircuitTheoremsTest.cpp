@@ -786,6 +786,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // Wide source voltages inside the equivalent circuits' loops.
         TypedClearCase{1, {{0, "0.1001"}}}, TypedClearCase{1, {{0, "0.1"}, {1, "0.1001"}}},
+        // Superposition 2's second contribution prints at one size inside
+        // the page ("= 0.004764 = 4.76mV" ran past its edge).
+        TypedClearCase{1, {{1, "0.10006"}, {4, "0.010005"}, {3, "100.01"}}},
         // A long Norton current beside the current source.
         TypedClearCase{6, {{0, "0.1"}, {1, "10000"}, {2, "10"}, {3, "100000"}}},
         // Superposition: a ten-figure sum of Va and Vb prints whole inside
