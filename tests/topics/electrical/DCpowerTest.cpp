@@ -1,4 +1,5 @@
 #include "support/FitFindings.h"
+#include "app/WorkedLineCheck.h"
 #include "support/TopicWindowFixture.h"
 #include "support/Timing.h"
 
@@ -411,6 +412,30 @@ TEST_F(DCpowerTest, SeriesCurrentKeepsInsideItsPath)
         ASSERT_NE(open(3), nullptr);
         ASSERT_TRUE(enterValue(window, 0, QString::fromLatin1(current)));
         EXPECT_EQ(shownFitFindings(window, window->formName(), 3), QStringList()) << current;
+    }
+}
+
+// One power on picture and page at a range-end voltage: the power worked
+// from the stored values and the one worked from the typed decimals part in
+// the seventh figure (4.891864E+26 against 4.891863E+26).
+TEST_F(DCpowerTest, ThePowerPrintsOneNumber)
+{
+    using Entries = QList<QPair<int, QString>>;
+    const std::vector<std::pair<int, Entries>> cases = {
+        {0, {{1, QStringLiteral("0.00048918635")}, {0, QStringLiteral("1000000000000000000000000000000")}}},
+    };
+    for (const auto& [subTopic, entries] : cases) {
+        ASSERT_NE(open(subTopic), nullptr);
+        for (const auto& [button, typed] : entries)
+            ASSERT_TRUE(enterValue(window, button, typed)) << button;
+        const TourStop stop{window, window->formName(), QString(), static_cast<int16_t>(firstPosition() + subTopic),
+                            subTopic, QStringLiteral("entered")};
+        QStringList found;
+        for (const workedcheck::Disagreement& d : workedcheck::checkStop(stop).disagreements)
+            found << workedcheck::describe(d);
+        EXPECT_TRUE(found.isEmpty()) << subTopic << "\n" << found.join(QLatin1Char('\n')).toStdString()
+                                     << "\n" << calculations().join(QStringLiteral(" | ")).toStdString()
+                                     << "\n" << picture().join(QStringLiteral(" | ")).toStdString();
     }
 }
 
