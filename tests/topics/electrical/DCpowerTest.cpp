@@ -1,5 +1,4 @@
 #include "support/FitFindings.h"
-#include "app/WorkedLineCheck.h"
 #include "support/TopicWindowFixture.h"
 #include "support/Timing.h"
 
@@ -415,28 +414,18 @@ TEST_F(DCpowerTest, SeriesCurrentKeepsInsideItsPath)
     }
 }
 
-// One power on picture and page at a range-end voltage: the power worked
-// from the stored values and the one worked from the typed decimals part in
-// the seventh figure (4.891864E+26 against 4.891863E+26).
-TEST_F(DCpowerTest, ThePowerPrintsOneNumber)
+// One power on picture and page at a range-end voltage: the page's
+// equations printed P 4.891863E+26 and 4.891864E+26.
+class DCpowerOneNumberTest : public TypedClearTest<DCpowerTest> {};
+
+TEST_P(DCpowerOneNumberTest, EachQuantityPrintsOneNumber)
 {
-    using Entries = QList<QPair<int, QString>>;
-    const std::vector<std::pair<int, Entries>> cases = {
-        {0, {{1, QStringLiteral("0.00048918635")}, {0, QStringLiteral("1000000000000000000000000000000")}}},
-    };
-    for (const auto& [subTopic, entries] : cases) {
-        ASSERT_NE(open(subTopic), nullptr);
-        for (const auto& [button, typed] : entries)
-            ASSERT_TRUE(enterValue(window, button, typed)) << button;
-        const TourStop stop{window, window->formName(), QString(), static_cast<int16_t>(firstPosition() + subTopic),
-                            subTopic, QStringLiteral("entered")};
-        QStringList found;
-        for (const workedcheck::Disagreement& d : workedcheck::checkStop(stop).disagreements)
-            found << workedcheck::describe(d);
-        EXPECT_TRUE(found.isEmpty()) << subTopic << "\n" << found.join(QLatin1Char('\n')).toStdString()
-                                     << "\n" << calculations().join(QStringLiteral(" | ")).toStdString()
-                                     << "\n" << picture().join(QStringLiteral(" | ")).toStdString();
-    }
+    checkOneNumberEach();
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    TypedMixes, DCpowerOneNumberTest,
+    ::testing::Values(TypedClearCase{0, {{1, QStringLiteral("0.00048918635")},
+                                         {0, QStringLiteral("1000000000000000000000000000000")}}}));
 
 } // namespace
