@@ -241,14 +241,14 @@ void DCpower::WritePowerFormulaCalculations(int subTopic, KnownSet known)
         QString tail;
     };
     // A typed quantity worked back from the others reads as typed.  Each
-    // quantity prints one number on the page: its first equation's result
-    // is carried into the others, whose operands gain the figures for it.
+    // worked quantity prints one number on the page: its first equation's
+    // result is carried into the others, whose operands gain the figures.
     std::map<unsigned, QString> carried;
     const auto equation = [typedSet, &carried](const Operand& a, const Operand& b, const Work& work, double result,
                                                const Format& format, unsigned quantity) {
         StepOptions options{format, ResultForm::Restated, QStringLiteral("= ")};
         options.typedResult = (typedSet & quantity) != 0;
-        if (const auto first = carried.find(quantity); first != carried.end())
+        if (const auto first = carried.find(quantity); !options.typedResult && first != carried.end())
             options.carriedNumber = first->second;
         const StepTexts s = step({a, b}, work, result, options);
         if (std::isfinite(s.trueResult) && s.form == ResultForm::Restated)
