@@ -106,16 +106,36 @@ protected:
     // its printed result, the true value.
     void checkStepsHold()
     {
+        QStringList found;
+        for (const workedcheck::FalseStep& fault : checkTyped().falseSteps)
+            found << workedcheck::describe(fault);
+        EXPECT_EQ(found, QStringList());
+    }
+
+    // The same values, after which each named quantity prints one number
+    // on picture and page.
+    void checkOneNumberEach()
+    {
+        QStringList found;
+        for (const workedcheck::Disagreement& d : checkTyped().disagreements)
+            found << workedcheck::describe(d);
+        EXPECT_EQ(found, QStringList());
+    }
+
+private:
+    // The worked-line check's report on the sub-topic with the case's values.
+    workedcheck::Report checkTyped()
+    {
         const TypedClearCase& c = this->GetParam();
-        ASSERT_NE(this->open(c.subTopic), nullptr);
+        if (this->open(c.subTopic) == nullptr) {
+            ADD_FAILURE() << "sub-topic " << c.subTopic << " does not open";
+            return {};
+        }
         for (const auto& [button, typed] : c.entries)
-            ASSERT_TRUE(this->enterValue(this->window, button, typed)) << button;
+            EXPECT_TRUE(this->enterValue(this->window, button, typed)) << button;
         const TourStop stop{this->window, this->window->formName(), QString(),
                             static_cast<int16_t>(this->firstPosition() + c.subTopic), c.subTopic,
                             QStringLiteral("entered")};
-        QStringList found;
-        for (const workedcheck::FalseStep& fault : workedcheck::checkStop(stop).falseSteps)
-            found << workedcheck::describe(fault);
-        EXPECT_EQ(found, QStringList());
+        return workedcheck::checkStop(stop);
     }
 };

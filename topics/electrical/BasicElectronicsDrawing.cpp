@@ -318,11 +318,15 @@ void BasicElectronics::DrawAddingPositive()
     double total = 0;
     assignStep(total, singleStep(r1 + r2 + r3));
 
-    DrawResistor(100, 100, QStringLiteral("1"), DarkGreen, typedText(r1, resistanceText));
+    // Each value, centred under its resistor 70 apart, keeps clear of its
+    // neighbours' and of the wire closing the chain at x 309: a long one
+    // prints smaller.
+    constexpr int16_t ValueRoom = 60;
+    DrawResistor(100, 100, QStringLiteral("1"), DarkGreen, typedText(r1, resistanceText), ValueRoom);
     label(400, 60, QStringLiteral("R1 = ") + typedText(r1, resistanceText), DarkGreen, true);
-    DrawResistor(170, 100, QStringLiteral("2"), Blue, typedText(r2, resistanceText));
+    DrawResistor(170, 100, QStringLiteral("2"), Blue, typedText(r2, resistanceText), ValueRoom);
     label(400, 80, QStringLiteral("R2 = ") + typedText(r2, resistanceText), Blue, true);
-    DrawResistor(240, 100, QStringLiteral("3"), Red, typedText(r3, resistanceText));
+    DrawResistor(240, 100, QStringLiteral("3"), Red, typedText(r3, resistanceText), ValueRoom);
     DrawCommands(99, 100, QStringLiteral("D55 bR210 U55"));
     label(400, 100, QStringLiteral("R3 = ") + typedText(r3, resistanceText), Red, true);
 
@@ -559,8 +563,14 @@ void BasicElectronics::DrawSubtractingVoltages()
             name2 += shift;
         }
     }
-    label(30, name1, typedText(v1, voltageText), Blue, false);
-    label(30, name2, typedText(v2, voltageText), Red, false);
+    // The names end before the levels' lines at x 100: a long one starts
+    // further left, then prints a size or two smaller.
+    const QStringList names = {typedText(v1, voltageText), typedText(v2, voltageText)};
+    constexpr int16_t LevelsStart = 97;
+    const int16_t nameSize = FitSizeBefore(2, names, LevelsStart, TextSize, false, 5);
+    const int16_t nameX = FitBefore(30, WidestText(names, nameSize, false), LevelsStart);
+    label(nameX, name1, names[0], Blue, false, nameSize);
+    label(nameX, name2, names[1], Red, false, nameSize);
 
     label(370, 90, QStringLiteral("Potential Difference = ") + voltageText(pd), DarkRed, true);
 

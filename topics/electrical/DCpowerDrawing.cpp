@@ -25,6 +25,7 @@
 #include <array>
 #include <cmath>
 #include <functional>
+#include <map>
 #include <optional>
 
 using namespace worked;
@@ -239,12 +240,19 @@ void DCpower::WritePowerFormulaCalculations(int subTopic, KnownSet known)
         QString b;
         QString tail;
     };
-    // A typed quantity worked back from the others reads as typed.
-    const auto equation = [typedSet](const Operand& a, const Operand& b, const Work& work, double result,
-                                     const Format& format, unsigned quantity) {
+    // A typed quantity worked back from the others reads as typed.  Each
+    // worked quantity prints one number on the page: its first equation's
+    // result is carried into the others, whose operands gain the figures.
+    std::map<unsigned, QString> carried;
+    const auto equation = [typedSet, &carried](const Operand& a, const Operand& b, const Work& work, double result,
+                                               const Format& format, unsigned quantity) {
         StepOptions options{format, ResultForm::Restated, QStringLiteral("= ")};
         options.typedResult = (typedSet & quantity) != 0;
+        if (const auto first = carried.find(quantity); !options.typedResult && first != carried.end())
+            options.carriedNumber = first->second;
         const StepTexts s = step({a, b}, work, result, options);
+        if (std::isfinite(s.trueResult) && s.form == ResultForm::Restated)
+            carried.emplace(quantity, s.result);
         return Equation{s.operands[0], s.operands[1], s.tail()};
     };
     const auto product = [](const double* x) { return x[0] * x[1]; };

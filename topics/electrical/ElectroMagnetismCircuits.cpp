@@ -254,13 +254,16 @@ void ElectroMagnetism::DrawClosedMagneticCircuit()
                            QStringLiteral("permeability"));
     end = fraction(static_cast<int16_t>(end + 10), 220, Times, DarkBlue, false, QStringLiteral("length of path"),
                    QStringLiteral("core size cm") + Squared);
-    // The value ends before the coil's turns, moved left into the gap after
-    // the fraction as far as its measured width needs.
+    // The value ends before the coil's turns: moved left into the gap after
+    // the fraction as far as its width needs, and where that gap is not
+    // enough, a size or two smaller.
     const QString ironValue = QStringLiteral("= ") + ironText;
-    const int16_t ironWidth = WidestText({ironValue}, 8, false);
-    label(std::max<int16_t>(static_cast<int16_t>(end + 2),
-                            FitBefore(static_cast<int16_t>(end + 10), ironWidth, CoilLeft - CoilStrokeHalf)),
-          220, ironValue, DarkBlue);
+    constexpr int16_t CoilStart = CoilLeft - CoilStrokeHalf;
+    const auto ironStart = static_cast<int16_t>(end + 2);
+    const int16_t ironSize = FitSizeBefore(ironStart, {ironValue}, CoilStart, TextSize, false, 5);
+    const int16_t ironWidth = WidestText({ironValue}, ironSize, false);
+    label(std::max(ironStart, FitBefore(static_cast<int16_t>(end + 10), ironWidth, CoilStart)), 220, ironValue,
+          DarkBlue, false, ironSize);
     workingLine(-30, 250, QStringLiteral("Ampere turns"), Red, QStringLiteral("No flux lines ") + Times
                 + QStringLiteral(" Reluctance"), QStringLiteral("1.257"), turnsText);
     workingLine(-30, 280, QStringLiteral("Current I"), DarkGreen, QStringLiteral("Ampere turns"),

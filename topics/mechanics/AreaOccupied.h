@@ -113,6 +113,7 @@ private:
         double radius;
         double from, to;
         bool everyFigure = false;
+        QString shown = {}; // the printed value, where it is not the display text
     };
     // The outline from the base round, the angles a to d in a column from
     // firstRow with their marks, and afterwards the outline again (over the

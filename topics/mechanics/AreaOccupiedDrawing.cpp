@@ -23,6 +23,7 @@
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 using namespace mensuration;
 using namespace worked;
@@ -231,6 +232,30 @@ bool netClearOf(const std::vector<QRectF>& texts, double side, double height)
     return true;
 }
 
+// The number an angle's text prints ("30.01°", " 150°").
+double printedDegrees(const QString& text)
+{
+    QString number = text.trimmed();
+    number.chop(1);
+    return number.toDouble();
+}
+
+// Two angles that make 180 (the right side's c and d): their display texts,
+// or where those round the pair apart (30.01° and 150°), both with the
+// fewest more decimals that sum to 180 as printed, as "c + d = 180°" says.
+std::pair<QString, QString> supplementaryTexts(double c, double d)
+{
+    std::pair<QString, QString> texts{angleText(c), angleText(d)};
+    const auto sumsTo180 = [&](int decimals) {
+        const double unit = std::pow(10.0, decimals);
+        const double sum = std::round(printedDegrees(texts.first) * unit) + std::round(printedDegrees(texts.second) * unit);
+        return sum == 180 * unit;
+    };
+    for (int decimals = 3; decimals <= 12 && !sumsTo180(decimals - 1); ++decimals)
+        texts = {QString::number(c, 'f', decimals) + u'\u00B0', QString::number(d, 'f', decimals) + u'\u00B0'};
+    return texts;
+}
+
 } // namespace
 
 // ---- The parallelogram's and the trapezium's corners ---------------------------------
@@ -256,7 +281,9 @@ void AreaOccupied::DrawCornerAngles(const Corners& corners, const std::array<Cor
         const CornerAngle& angle = angles[i];
         // Angle a is the one typed: it and 180 less it (exact) show every
         // figure, the angles worked from the sides round to the display's.
-        const QString value = angle.everyFigure ? worked::typedText(angle.value, angleText) : angleText(angle.value);
+        const QString value = !angle.shown.isEmpty() ? angle.shown
+                              : angle.everyFigure  ? worked::typedText(angle.value, angleText)
+                                                   : angleText(angle.value);
         boldText(20, firstRow + 20 * static_cast<int>(i),
                  QStringLiteral("angle ") + QChar(static_cast<char16_t>(u'a' + i)) + QStringLiteral(" = ") + value,
                  angle.colour);
@@ -444,10 +471,11 @@ void AreaOccupied::DrawTrapeziumArea()
         return std::max(4.0, std::min({wanted, 0.8 * r.drawnHeight, 0.45 * shortest}));
     };
     // Angle c opens from the top (leftwards) down to the right side.
+    const auto [cShown, dShown] = supplementaryTexts(r.angleC, r.angleD);
     const std::array<CornerAngle, 4> angles = {{{a, DarkBlue, radius(30), 1, a, true},
                                                 {180 - a, DarkGreen, radius(25), a + 180, 359, true},
-                                                {r.angleC, Red, radius(25), 180, 180 + r.angleC},
-                                                {r.angleD, DarkMagenta, radius(25), 180 - r.angleD, 180}}};
+                                                {r.angleC, Red, radius(25), 180, 180 + r.angleC, false, cShown},
+                                                {r.angleD, DarkMagenta, radius(25), 180 - r.angleD, 180, false, dShown}}};
     DrawCornerAngles(corners, angles, 40);
 
     // The dotted rectangle around the figure: out to the top's end when the

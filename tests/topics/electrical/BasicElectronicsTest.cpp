@@ -621,7 +621,11 @@ INSTANTIATE_TEST_SUITE_P(
                       TypedClearCase{6, {{1, QStringLiteral("-0.00010001")}, {0, QStringLiteral("-0.000100001")}}},
                       TypedClearCase{5, {{1, QStringLiteral("-0.00010001")}, {0, QStringLiteral("-0.000100001")}}},
                       TypedClearCase{7, {{1, QStringLiteral("-0.00010001")}, {0, QStringLiteral("-0.000100001")}}},
-                      TypedClearCase{8, {{1, QStringLiteral("-0.00010001")}, {0, QStringLiteral("-0.000100001")}}}));
+                      TypedClearCase{8, {{1, QStringLiteral("-0.00010001")}, {0, QStringLiteral("-0.000100001")}}},
+                      // A long level name ends before the levels' lines.
+                      TypedClearCase{7, {{1, QStringLiteral("-0.6776224")}, {0, QStringLiteral("2.8198")}}},
+                      // A long value under the last resistor ends before the wire closing the chain.
+                      TypedClearCase{3, {{0, QStringLiteral("0.1")}, {2, QStringLiteral("10.000001")}}}));
 
 } // namespace
 

@@ -414,4 +414,18 @@ TEST_F(DCpowerTest, SeriesCurrentKeepsInsideItsPath)
     }
 }
 
+// One power on picture and page at a range-end voltage: the page's
+// equations printed P 4.891863E+26 and 4.891864E+26.
+class DCpowerOneNumberTest : public TypedClearTest<DCpowerTest> {};
+
+TEST_P(DCpowerOneNumberTest, EachQuantityPrintsOneNumber)
+{
+    checkOneNumberEach();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    TypedMixes, DCpowerOneNumberTest,
+    ::testing::Values(TypedClearCase{0, {{1, QStringLiteral("0.00048918635")},
+                                         {0, QStringLiteral("1000000000000000000000000000000")}}}));
+
 } // namespace

@@ -196,7 +196,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // A length of many figures ends before the notes on the right.
         TypedClearCase{6, {{1, "7.701"}}},
-        TypedClearCase{6, {{3, "0.01"}, {0, "0.01"}, {2, "0.1"}, {1, "8.9"}}}));
+        TypedClearCase{6, {{3, "0.01"}, {0, "0.01"}, {2, "0.1"}, {1, "8.9"}}},
+        // A reluctance of many figures after its long fraction ends before the
+        // coil's turns, a size smaller.
+        TypedClearCase{4, {{3, "0.1"}, {0, "1100"}, {2, "100"}, {1, "1000"}}}));
 
 // Induction by an electro-magnet: the name of the primary current's change
 // stands clear of the supply's + terminal, rising and falling.

@@ -466,6 +466,25 @@ INSTANTIATE_TEST_SUITE_P(
         TypedClearCase{5, {{0, QStringLiteral("401")}, {1, QStringLiteral("5")}}},
         TypedClearCase{5, {{0, QStringLiteral("477")}, {1, QStringLiteral("5")}}}));
 
+// Values typed together, after which every worked step holds as printed.
+class AreaTypedStepsTest : public TypedClearTest<AreaOccupiedTest> {};
+
+TEST_P(AreaTypedStepsTest, StepsHold)
+{
+    checkStepsHold();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    TypedMixes, AreaTypedStepsTest,
+    ::testing::Values(
+        // Angles c and d on a half (30.005 and 149.995) printed at two
+        // decimals as 30.01 and 150: "a + b + c + d = 360" came to 360.01.
+        TypedClearCase{1,
+                       {{0, QStringLiteral("0")}, {2, QStringLiteral("0")},
+                        {1, QStringLiteral("1000000000000000000000000000000")}, {3, QStringLiteral("30.005")}}},
+        TypedClearCase{1, {{3, QStringLiteral("30.005")}, {1, QStringLiteral("1000")}, {0, QStringLiteral("0")},
+                           {2, QStringLiteral("0")}}}));
+
 TEST_F(AreaOccupiedTest, RedrawsQuickly)
 {
     checkRedrawTimes(6, 3);
