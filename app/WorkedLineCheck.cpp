@@ -1771,10 +1771,10 @@ Report checkPictures(const QString& where, const QStringList& names, const QVect
                 if (const auto decimals = decimalsInBaseUnit(number, line.mid(match.capturedEnd(), 1));
                     !step.noise.isEmpty() && decimals && *decimals <= typedDecimals)
                     step.noise.clear();
-                // A worked step's operand standing for a true value worked in
-                // double precision prints that value's own figures.
+                // A worked step's operand or result standing for a true value
+                // worked in double precision prints that value's own figures.
                 if (!step.noise.isEmpty() && std::any_of(logs.begin(), logs.end(), [&](const PictureBox* picture) {
-                        return picture && worked::loggedAsDoubleOperand(*picture, number);
+                        return picture && worked::loggedAsDoubleValue(*picture, number);
                     }))
                     step.noise.clear();
                 if (!step.noise.isEmpty())

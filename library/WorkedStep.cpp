@@ -850,16 +850,21 @@ QString shownOfRestated(const QString& number, const Format& format)
     return parts ? displayTextOf(parts->value, format, false) : number;
 }
 
-bool loggedAsDoubleOperand(const PictureBox& picture, const QString& number)
+bool loggedAsDoubleValue(const PictureBox& picture, const QString& number)
 {
     const QString wanted = number.trimmed();
     // The operand's text holds the number whole: not inside a longer one.
     const QRegularExpression standing(QStringLiteral("(?<![\\d.])") + QRegularExpression::escape(wanted)
                                       + QStringLiteral("(?![\\d.])"));
+    const auto standsFor = [&standing](const QString& text, double trueValue) {
+        const bool single = static_cast<double>(static_cast<float>(trueValue)) == trueValue;
+        return std::isfinite(trueValue) && !single && standing.match(text).hasMatch();
+    };
     for (const WorkedResultLogEntry& entry : picture.workedResultLog()) {
+        if (standsFor(entry.text, entry.trueValue))
+            return true;
         for (const WorkedOperandLogEntry& operand : entry.operands) {
-            const bool single = static_cast<double>(static_cast<float>(operand.trueValue)) == operand.trueValue;
-            if (std::isfinite(operand.trueValue) && !single && standing.match(operand.text).hasMatch())
+            if (standsFor(operand.text, operand.trueValue))
                 return true;
         }
     }

@@ -101,9 +101,9 @@ struct LoggedResult {
 // printed it there since the picture's last Cls.
 std::optional<LoggedResult> loggedResult(const PictureBox& picture, const QString& resultText);
 // Whether a step printed since the picture's last Cls gave `number` (a
-// decimal as the line prints it) as an operand standing for a true value
-// worked in double precision, not a single's value: a decimal of a value's
-// own figures, whatever its shape.
-bool loggedAsDoubleOperand(const PictureBox& picture, const QString& number);
+// decimal as the line prints it) as an operand or as its result, standing
+// for a true value worked in double precision, not a single's value: a
+// decimal of a value's own figures, whatever its shape.
+bool loggedAsDoubleValue(const PictureBox& picture, const QString& number);
 
 } // namespace worked

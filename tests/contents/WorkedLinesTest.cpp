@@ -815,6 +815,33 @@ TEST_F(FormulaLines, AnOperandWorkedInDoublesIsNoNoise)
     }
 }
 
+// A step's result shown in its unit prints the true value worked in double
+// precision at the display's figures: a ripple of 73750014.07 V shown as
+// "73750.01kV" is no noise.  A single's value shown so (73750008) still is.
+TEST_F(FormulaLines, AResultWorkedInDoublesIsNoNoise)
+{
+    const auto timesOne = [](const double* v) { return v[0] * v[1]; };
+    const struct {
+        const char* name;
+        double ripple;
+        int noisy;
+    } cases[] = {{"a true ripple worked in doubles", 73750014.07, 0},
+                 {"a single's ripple", static_cast<double>(73750008.0F), 1}};
+    for (const auto& c : cases) {
+        picture->cls();
+        const double ripple = c.ripple;
+        const worked::StepTexts s = worked::step({ripple, worked::typed(1)}, timesOne, ripple,
+                                                 {voltageText, worked::ResultForm::Restated});
+        ASSERT_EQ(s.shown, QStringLiteral("73750.01kV")) << c.name;
+        const QString line = QStringLiteral("Voltage Ripple p-p = ") + s.shown;
+        const workedcheck::Report report = workedcheck::checkPictures(QStringLiteral("test"), {QStringLiteral("Picture1")},
+                                                                      {{line}}, {picture.get()});
+        const auto noisy = std::count_if(report.falseSteps.begin(), report.falseSteps.end(),
+                                         [](const workedcheck::FalseStep& fault) { return !fault.step.noise.isEmpty(); });
+        EXPECT_EQ(noisy, c.noisy) << c.name << ": " << line.toStdString();
+    }
+}
+
 // The windows whose false steps at the defaults are counted, not failed,
 // until they are mended. (A list, so that it may be empty.)
 const QStringList windowsWithFalseStepsToMend = {
