@@ -1771,6 +1771,11 @@ Report checkPictures(const QString& where, const QStringList& names, const QVect
                 if (const auto decimals = decimalsInBaseUnit(number, line.mid(match.capturedEnd(), 1));
                     !step.noise.isEmpty() && decimals && *decimals <= typedDecimals)
                     step.noise.clear();
+                // Money is shown to the penny, the display's own rounding:
+                // "£50969.99" is an amount, not 50970 off by a unit.
+                if (!step.noise.isEmpty() && match.capturedStart() > 0 && line.at(match.capturedStart() - 1) == u'\u00A3'
+                    && number.section(u'.', 1).size() == 2)
+                    step.noise.clear();
                 // A worked step's operand or result standing for a true value
                 // worked in double precision prints that value's own figures.
                 if (!step.noise.isEmpty() && std::any_of(logs.begin(), logs.end(), [&](const PictureBox* picture) {

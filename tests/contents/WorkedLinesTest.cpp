@@ -492,6 +492,12 @@ TEST(WorkedLineReading, NoisePrintedAsANumberFails)
         {"a large negative value worked in full, decimals typed",
          u"x = (-1E+30) × 0.02192999 = (-2.192999E+28)", 0, 6},
         {"a prefixed whole number, decimals typed", u"R = 1.000001E+03k", 0, 1},
+        // Money is shown to the penny: a sum a penny under whole pounds is
+        // an amount of its own; the same figures with no pound sign, or a
+        // pound sum printed past its pennies, are still read.
+        {"money a penny under whole pounds", u"Appreciation year. 5.  =  \u00A350969.99", 0},
+        {"the same figures not as money", u"Appreciation year. 5.  =  50969.99", 1},
+        {"a pound sum printed past its pennies", u"Total = \u00A31.000001", 1},
         {"a decimal carried exactly into a longer result", u"2 × 0.07754999 = 0.15509998", 1},
         {"a decimal whose figures the step does not need", u"0 × 0.07754999 = 0 \t 0.07754999 - 0.07754999 = 0", 3},
     };
