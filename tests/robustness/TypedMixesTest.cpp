@@ -1,4 +1,5 @@
 #include "TypedMixes.h"
+#include "reference/Reference.h"
 #include "app/AllWindows.h"
 #include "contents/ContentsState.h"
 #include "contents/ContentsWindows.h"
@@ -41,6 +42,14 @@ protected:
         resetContentsState();
     }
     void registerWindows(FormRegistry& registry) override { registerAllWindows(registry); }
+    // Every result the window prints is held to its topic's reference table.
+    QStringList furtherFaults(const TourStop& stop) override
+    {
+        QStringList faults;
+        for (const QString& fault : reference::faultsOf(stop))
+            faults << QStringLiteral("not the subject's: ") + fault;
+        return faults;
+    }
 };
 
 TEST_P(TypedMixes, EveryPageHoldsAtMixedTypedValues)

@@ -1,0 +1,455 @@
+#pragma once
+
+// The subject as a second calculation.  Each topic keeps a table of the
+// results a student reads, worked from the field's own formula (Ohm's law,
+// least squares, the geometry of the figure), not from the window's code.
+// A row names the sub-topic, the printed text that states the result and
+// the formula, and works the result from the values the window's value
+// labels show.  The defaults test of each table and the typed-mixes property
+// hold every printed result to its row at the printed figures: the printed
+// number must be what the subject gives, rounded to the figures printed.
+//
+// Beside them stand relation rows: a rule a picture or page states in names
+// ("I = I1 + I2 + I3" beside the branches' labels, a column's sum and its
+// check line) must give its printed result from its printed operands.
+
+#include "app/FitCheck.h"
+#include "app/WindowTour.h"
+#include "app/WorkedLineCheck.h"
+#include "platform/CommandButton.h"
+#include "platform/Form.h"
+#include "platform/Label.h"
+#include "platform/PictureBox.h"
+
+#include <QHash>
+#include <QRegularExpression>
+#include <QString>
+#include <QStringList>
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <map>
+#include <optional>
+#include <vector>
+
+namespace reference {
+
+// What the subject gives for a result: a number in the row's base unit, or
+// a word where the result has a condition ("undefined" for a ratio to 0,
+// "cut off" for a transistor without base current), or nothing to check at
+// these values (a result the window does not print then).
+struct Expect {
+    double value = std::numeric_limits<double>::quiet_NaN();
+    QString word;
+    bool skip = false;
+
+    Expect() = default;
+    Expect(double v) : value(v) {} // NOLINT: a number is the usual expectation
+    static Expect condition(const QString& w)
+    {
+        Expect e;
+        e.word = w;
+        return e;
+    }
+    static Expect nothing()
+    {
+        Expect e;
+        e.skip = true;
+        return e;
+    }
+};
+
+// The values a window holds, read from the shown value labels by their
+// buttons' captions, in base units ("4.70k" is 4700, "2.20nF" 2.2E-9).
+class Inputs {
+public:
+    double operator()(const QString& caption) const
+    {
+        const auto found = m_values.find(caption);
+        if (found == m_values.end()) {
+            m_missing << caption;
+            return std::numeric_limits<double>::quiet_NaN();
+        }
+        return found->second;
+    }
+    double operator()(const char* caption) const { return (*this)(QString::fromUtf8(caption)); }
+    bool has(const QString& caption) const { return m_values.count(caption) != 0; }
+    void set(const QString& caption, double value) { m_values[caption] = value; }
+    const std::map<QString, double>& values() const { return m_values; }
+    // Captions a row asked for that the window does not show.
+    const QStringList& missing() const { return m_missing; }
+
+private:
+    std::map<QString, double> m_values;
+    mutable QStringList m_missing;
+};
+
+// One result a student reads.  `text` is a regular expression matched
+// against each line of the window's pictures and calculations page (as the
+// worked-line check reads them); its group "v" is the printed result with
+// its prefix and unit ("16.70mA", "(-2.50)V", "undefined").  Every line it
+// matches must agree with the subject; at least one must match unless the
+// row's expectation is nothing.  `where` limits it to one picture ("Calcbox"
+// for the calculations page, "Picture1", ...); empty for every picture.
+struct Row {
+    int subTopic = 0;
+    QString text;
+    QString unit;    // the unit printed after the prefix: "A", "V", "R" ("4.70k" is read as kR), "" for none
+    QString formula; // the subject's formula, for a finding
+    std::function<Expect(const Inputs&)> work;
+    QString where;
+};
+
+// A rule the window states in names, checked on its printed figures: the
+// operands' texts (each a regular expression with group "v", matched in
+// order on the lines of one picture, the first match of each) and the
+// result's text, whose printed figures the rule must give from the printed
+// operands.  `exact` rules (sums, differences) must give the result to its
+// last figure; others may be one unit off in it.
+struct Relation {
+    int subTopic = 0;
+    QString rule; // "I = I1 + I2 + I3"
+    QStringList operands;
+    QString result;
+    QString unit;
+    std::function<double(const std::vector<double>&)> relate;
+    bool exact = true;
+    QString where;
+};
+
+struct Table {
+    QString window;
+    std::vector<Row> rows;
+    std::vector<Relation> relations;
+};
+
+// Every table, by window name; a table file adds its own when the test
+// executable starts.
+inline std::map<QString, Table>& tables()
+{
+    static std::map<QString, Table> all;
+    return all;
+}
+
+inline bool addTable(Table table)
+{
+    Table& kept = tables()[table.window];
+    kept.window = table.window;
+    kept.rows.insert(kept.rows.end(), table.rows.begin(), table.rows.end());
+    kept.relations.insert(kept.relations.end(), table.relations.begin(), table.relations.end());
+    return true;
+}
+
+inline const Table* tableOf(const QString& window)
+{
+    const auto found = tables().find(window);
+    return found == tables().end() ? nullptr : &found->second;
+}
+
+// A printed number with its prefix and unit, as a row's group "v":
+// "16.70mA", "(-2.50)V", "4.70k", "1.23E-05A", "£1,234.50".
+// The words the windows print for a result that cannot be worked out stand
+// in its place too.
+inline const QString Number = QStringLiteral(
+    "(?<v>£?\\(?[-+]?\\d[\\d,]*(?:\\.\\d+)?(?:[Ee][-+]?\\d+)?\\)?[^\\s\\d()=,]*"
+    "|undefined|out of range|infinite|none)");
+
+// A line that states one named value and nothing else, "I1 = 12mA".
+inline QString valueLine(const QString& name)
+{
+    return QStringLiteral("^%1 = %2$").arg(QRegularExpression::escape(name), Number);
+}
+inline QString valueLine(const char* name) { return valueLine(QString::fromUtf8(name)); }
+
+// A line that names a value and ends on its result, however it is worked
+// on the way: "Total I = 12 + 2.55 + 2.14 = 16.70mA".
+inline QString resultLine(const QString& name)
+{
+    return QStringLiteral("^%1 = (?:.* = )?%2$").arg(QRegularExpression::escape(name), Number);
+}
+inline QString resultLine(const char* name) { return resultLine(QString::fromUtf8(name)); }
+
+// ---------------------------------------------------------------------------
+// Reading printed numbers.
+
+// The factor of a unit prefix, or none where the text is no prefix.
+inline std::optional<double> prefixFactor(QStringView prefix)
+{
+    if (prefix.isEmpty())
+        return 1.0;
+    if (prefix.size() != 1)
+        return std::nullopt;
+    switch (prefix.front().unicode()) {
+    case u'p': return 1e-12;
+    case u'n': return 1e-9;
+    case u'µ':
+    case u'u': return 1e-6;
+    case u'm': return 1e-3;
+    case u'k':
+    case u'K': return 1e3;
+    case u'M': return 1e6;
+    case u'G': return 1e9;
+    default: return std::nullopt;
+    }
+}
+
+// A printed number read: its value in the base unit and half a unit of its
+// last printed figure there (the most the display's rounding moves it).
+struct Printed {
+    double value = 0;
+    double halfUnit = 0;
+    bool whole = false; // printed without decimals
+    QString word;       // a printed condition instead of a number
+};
+
+// Reads "16.70mA", "(-2.50)V", "4.70k", "1.23E-05A", "£1,234.50" or a word
+// ("undefined", "out of range"), `unit` the unit after the prefix.
+inline std::optional<Printed> readPrinted(QString text, const QString& unit)
+{
+    text = text.trimmed();
+    text.remove(u'(').remove(u')').remove(u',').remove(u'£').remove(u' ');
+    static const QRegularExpression number(
+        QStringLiteral("^([-+]?)(\\d*)(?:\\.(\\d+))?(?:[Ee]([-+]?\\d+))?(.*)$"));
+    const QRegularExpressionMatch match = number.match(text);
+    if (!match.hasMatch() || (match.captured(2).isEmpty() && match.captured(3).isEmpty())) {
+        Printed word;
+        word.word = text;
+        return word;
+    }
+    QString suffix = match.captured(5);
+    if (!unit.isEmpty() && suffix.endsWith(unit))
+        suffix.chop(unit.size());
+    const std::optional<double> factor = prefixFactor(suffix);
+    if (!factor)
+        return std::nullopt;
+    const int decimals = static_cast<int>(match.captured(3).size());
+    const int exponent = match.captured(4).isEmpty() ? 0 : match.captured(4).toInt();
+    const QString digits = match.captured(1) + (match.captured(2).isEmpty() ? QStringLiteral("0") : match.captured(2))
+                           + QStringLiteral(".") + match.captured(3) + QStringLiteral("0");
+    Printed read;
+    read.value = digits.toDouble() * std::pow(10.0, exponent) * *factor;
+    read.halfUnit = 0.5 * std::pow(10.0, exponent - decimals) * *factor;
+    read.whole = decimals == 0;
+    return read;
+}
+
+// Whether a printed number is the subject's value at its printed figures:
+// within half a unit of its last figure (a little more for the binary
+// error of the reference's own arithmetic), `units` more such units where
+// a step may be one off in its last figure.
+inline bool agrees(const Printed& printed, double expected, double units = 0)
+{
+    const double allowed = printed.halfUnit * (1 + 2 * units) + 1e-9 * std::abs(expected) + 1e-300;
+    return std::abs(printed.value - expected) <= allowed;
+}
+
+// ---------------------------------------------------------------------------
+// Reading a window.
+
+// The values its shown value labels hold, by their buttons' captions.
+inline Inputs inputsOf(const Form* window)
+{
+    Inputs inputs;
+    if (!window)
+        return inputs;
+    QHash<int, QString> captions;
+    for (const CommandButton* button : window->findChildren<CommandButton*>(QStringLiteral("SelectButton"))) {
+        if (button->isVisibleTo(window))
+            captions.insert(button->property("controlIndex").toInt(), button->caption());
+    }
+    static const QRegularExpression numberAndUnit(
+        QStringLiteral("\\(?([-+]?\\d*\\.?\\d+(?:[Ee][-+]?\\d+)?)\\)?\\s*([pnµumkKMG]?)"));
+    for (const Label* label : window->findChildren<Label*>(QStringLiteral("InputLabel"))) {
+        const int index = label->property("controlIndex").toInt();
+        if (!captions.contains(index) || !label->isVisibleTo(window))
+            continue;
+        const QRegularExpressionMatch match = numberAndUnit.match(label->caption());
+        if (!match.hasMatch())
+            continue;
+        // A prefix counts only before a unit letter or at the end: "5mins" is five minutes.
+        const QString after = label->caption().mid(match.capturedEnd(2));
+        const QString prefix = match.captured(2);
+        const bool isPrefix = !prefix.isEmpty()
+                              && (after.isEmpty() || QStringLiteral("AVWFHRΩsgJNTΩ").contains(after.front()) ||
+                                  after.startsWith(QStringLiteral("Hz")));
+        const double factor = isPrefix ? prefixFactor(prefix).value_or(1) : 1;
+        inputs.set(captions.value(index), match.captured(1).toDouble() * factor);
+    }
+    return inputs;
+}
+
+// The lines of every checked picture of a window, by picture name.
+struct PictureLines {
+    QString name;
+    QStringList lines;
+};
+
+inline QVector<PictureLines> linesOf(const Form* window)
+{
+    QVector<PictureLines> all;
+    for (const NamedPicture& checked : checkedPictures(window))
+        all.append({checked.name, workedcheck::pictureLines(*checked.picture)});
+    return all;
+}
+
+// What a row's text is matched against on one line: the line, and where
+// texts stand side by side on one level (joined by tabs), each of them.
+inline QStringList candidatesOf(const QString& line)
+{
+    QStringList candidates{line};
+    if (line.contains(u'\t'))
+        candidates << line.split(u'\t', Qt::SkipEmptyParts);
+    return candidates;
+}
+
+inline QString describeExpect(const Expect& e)
+{
+    return e.word.isEmpty() ? QString::number(e.value, 'g', 12) : QStringLiteral("\"%1\"").arg(e.word);
+}
+
+// Each match of a pattern on the lines of the pictures `where` names (every
+// picture when it is empty), with the picture's name and the line.
+inline void forEachMatch(const QVector<PictureLines>& pictures, const QString& where, const QRegularExpression& pattern,
+                         const std::function<void(const QString&, const QString&, const QRegularExpressionMatch&)>& use)
+{
+    for (const PictureLines& picture : pictures) {
+        if (!where.isEmpty() && picture.name != where)
+            continue;
+        for (const QString& whole : picture.lines) {
+            for (const QString& line : candidatesOf(whole)) {
+                const QRegularExpressionMatch match = pattern.match(line);
+                if (match.hasMatch())
+                    use(picture.name, line, match);
+            }
+        }
+    }
+}
+
+// The findings of one row on a window's lines: a printed result that is
+// not the subject's.
+inline QStringList rowFaults(const QString& where, const Row& row, const Inputs& inputs,
+                             const QVector<PictureLines>& pictures)
+{
+    QStringList faults;
+    const Expect expected = row.work(inputs);
+    if (!inputs.missing().isEmpty()) {
+        faults << QStringLiteral("%1: %2: no value shown for %3").arg(where, row.formula, inputs.missing().join(u','));
+        return faults;
+    }
+    if (expected.skip)
+        return faults;
+    int matched = 0;
+    forEachMatch(pictures, row.where, QRegularExpression(row.text),
+                 [&](const QString& picture, const QString& line, const QRegularExpressionMatch& match) {
+                     ++matched;
+                     const QString printedText = match.captured(QStringLiteral("v"));
+                     const std::optional<Printed> printed = readPrinted(printedText, row.unit);
+                     const QString finding =
+                         QStringLiteral("%1: %2: \"%3\" on %4 prints %5 where the subject gives %6")
+                             .arg(where, row.formula, line, picture, printedText, describeExpect(expected));
+                     if (!printed)
+                         faults << finding + QStringLiteral(" (unit not read)");
+                     else if (!expected.word.isEmpty())
+                         faults << (printed->word.contains(expected.word, Qt::CaseInsensitive) ? QStringList() : QStringList{finding});
+                     else if (!printed->word.isEmpty() || !std::isfinite(expected.value) || !agrees(*printed, expected.value))
+                         faults << finding;
+                 });
+    if (matched == 0)
+        faults << QStringLiteral("%1: %2: no text matches /%3/").arg(where, row.formula, row.text);
+    return faults;
+}
+
+// The findings of one relation: its printed result does not follow from
+// its printed operands.
+inline QStringList relationFaults(const QString& where, const Relation& relation,
+                                  const QVector<PictureLines>& pictures)
+{
+    QStringList faults;
+    bool found = false;
+    bool sawWord = false; // a word printed in a number's place: nothing to relate
+    for (const PictureLines& picture : pictures) {
+        if (!relation.where.isEmpty() && picture.name != relation.where)
+            continue;
+        const auto firstMatch = [&](const QString& text) -> std::optional<QString> {
+            const QRegularExpression pattern(text);
+            for (const QString& whole : picture.lines) {
+                for (const QString& line : candidatesOf(whole)) {
+                    const QRegularExpressionMatch match = pattern.match(line);
+                    if (match.hasMatch())
+                        return match.captured(QStringLiteral("v"));
+                }
+            }
+            return std::nullopt;
+        };
+        std::vector<double> operands;
+        QStringList printedOperands;
+        bool all = true;
+        for (const QString& operand : relation.operands) {
+            const std::optional<QString> text = firstMatch(operand);
+            const std::optional<Printed> printed = text ? readPrinted(*text, relation.unit) : std::nullopt;
+            if (!printed || !printed->word.isEmpty()) {
+                all = false;
+                sawWord = sawWord || (printed && !printed->word.isEmpty());
+                break;
+            }
+            operands.push_back(printed->value);
+            printedOperands << *text;
+        }
+        const std::optional<QString> resultText = firstMatch(relation.result);
+        std::optional<Printed> result = resultText ? readPrinted(*resultText, relation.unit) : std::nullopt;
+        sawWord = sawWord || (result && !result->word.isEmpty());
+        if (!all || !result || !result->word.isEmpty())
+            continue;
+        found = true;
+        // A result the display prints whole ("100mA" for 100.00) is read at
+        // hundredths, as a student reads the parts that add up to it.
+        if (result->whole)
+            result->halfUnit /= 100;
+        const double worked = relation.relate(operands);
+        if (!agrees(*result, worked, relation.exact ? 0 : 1))
+            faults << QStringLiteral("%1: %2 on %3: %4 gives %5, printed %6")
+                          .arg(where, relation.rule, picture.name, printedOperands.join(QStringLiteral(", ")))
+                          .arg(worked, 0, 'g', 12)
+                          .arg(*resultText);
+    }
+    if (!found && !sawWord)
+        faults << QStringLiteral("%1: %2: its operands and result are not all printed").arg(where, relation.rule);
+    return faults;
+}
+
+// Every finding of a window's table at a sub-topic, as the window stands.
+inline QStringList faultsOf(const TourStop& stop)
+{
+    QStringList faults;
+    const Table* table = tableOf(stop.windowName);
+    if (!table || !stop.window)
+        return faults;
+    const QString where = QStringLiteral("%1 sub-topic %2 (%3)").arg(stop.windowName).arg(stop.subTopic).arg(stop.state);
+    const QVector<PictureLines> pictures = linesOf(stop.window);
+    const Inputs inputs = inputsOf(stop.window);
+    for (const Row& row : table->rows) {
+        if (row.subTopic == stop.subTopic)
+            faults << rowFaults(where, row, inputs, pictures);
+    }
+    for (const Relation& relation : table->relations) {
+        if (relation.subTopic == stop.subTopic)
+            faults << relationFaults(where, relation, pictures);
+    }
+    return faults;
+}
+
+// The sub-topics a table has rows for.
+inline QList<int> subTopicsOf(const Table& table)
+{
+    QList<int> subTopics;
+    for (const Row& row : table.rows)
+        subTopics << row.subTopic;
+    for (const Relation& relation : table.relations)
+        subTopics << relation.subTopic;
+    std::sort(subTopics.begin(), subTopics.end());
+    subTopics.erase(std::unique(subTopics.begin(), subTopics.end()), subTopics.end());
+    return subTopics;
+}
+
+} // namespace reference
