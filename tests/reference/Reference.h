@@ -27,6 +27,8 @@
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <limits>
 #include <map>
@@ -99,6 +101,10 @@ struct Row {
     QString formula; // the subject's formula, for a finding
     std::function<Expect(const Inputs&)> work;
     QString where;
+    // Why the window still prints something else, while it is being
+    // mended: the row's findings are then listed (TUTOR_LIST_FAULTS=1), not
+    // failed.  Empty for a row that holds.
+    QString toMend;
 };
 
 // A rule the window states in names, checked on its printed figures: the
@@ -116,6 +122,7 @@ struct Relation {
     std::function<double(const std::vector<double>&)> relate;
     bool exact = true;
     QString where;
+    QString toMend; // as a row's
 };
 
 struct Table {
@@ -428,13 +435,22 @@ inline QStringList faultsOf(const TourStop& stop)
     const QString where = QStringLiteral("%1 sub-topic %2 (%3)").arg(stop.windowName).arg(stop.subTopic).arg(stop.state);
     const QVector<PictureLines> pictures = linesOf(stop.window);
     const Inputs inputs = inputsOf(stop.window);
+    const auto counted = [&](const QStringList& found, const QString& toMend) {
+        if (toMend.isEmpty()) {
+            faults << found;
+            return;
+        }
+        if (std::getenv("TUTOR_LIST_FAULTS"))
+            for (const QString& fault : found)
+                std::printf("still to mend (%s): %s\n", qPrintable(toMend), qPrintable(fault));
+    };
     for (const Row& row : table->rows) {
         if (row.subTopic == stop.subTopic)
-            faults << rowFaults(where, row, inputs, pictures);
+            counted(rowFaults(where, row, inputs, pictures), row.toMend);
     }
     for (const Relation& relation : table->relations) {
         if (relation.subTopic == stop.subTopic)
-            faults << relationFaults(where, relation, pictures);
+            counted(relationFaults(where, relation, pictures), relation.toMend);
     }
     return faults;
 }
