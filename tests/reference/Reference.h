@@ -63,7 +63,10 @@ struct Expect {
 };
 
 // The values a window holds, read from the shown value labels by their
-// buttons' captions, in base units ("4.70k" is 4700, "2.20nF" 2.2E-9).
+// buttons' captions, in the label's unit without its prefix: "4.70k" is
+// 4700 (ohms), "2.20nF" 2.2E-9 (farads), "2.5mm" 0.0025 (metres), "5kg"
+// 5000 (grams), "5cm" 5 (centimetres: c is no prefix here), "5m" 5
+// (metres).
 class Inputs {
 public:
     double operator()(const QString& caption) const
@@ -274,12 +277,15 @@ inline Inputs inputsOf(const Form* window)
         const QRegularExpressionMatch match = numberAndUnit.match(label->caption());
         if (!match.hasMatch())
             continue;
-        // A prefix counts only before a unit letter or at the end: "5mins" is five minutes.
+        // A prefix counts only before a unit letter, or at the end where it
+        // stands for a resistance's ohms ("4.70k"): "5mins" is five minutes
+        // and "5m" five metres.
         const QString after = label->caption().mid(match.capturedEnd(2));
         const QString prefix = match.captured(2);
         const bool isPrefix = !prefix.isEmpty()
-                              && (after.isEmpty() || QStringLiteral("AVWFHRΩsgJNTΩ").contains(after.front()) ||
-                                  after.startsWith(QStringLiteral("Hz")));
+                              && ((after.isEmpty() && prefix != QStringLiteral("m"))
+                                  || (!after.isEmpty() && QStringLiteral("AVWFHRΩsgJNTm").contains(after.front()))
+                                  || after.startsWith(QStringLiteral("Hz")));
         const double factor = isPrefix ? prefixFactor(prefix).value_or(1) : 1;
         inputs.set(captions.value(index), match.captured(1).toDouble() * factor);
     }
