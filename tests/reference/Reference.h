@@ -63,10 +63,10 @@ struct Expect {
 };
 
 // The values a window holds, read from the shown value labels by their
-// buttons' captions, in the label's unit without its prefix: "4.70k" is
-// 4700 (ohms), "2.20nF" 2.2E-9 (farads), "2.5mm" 0.0025 (metres), "5kg"
-// 5000 (grams), "5cm" 5 (centimetres: c is no prefix here), "5m" 5
-// (metres).
+// buttons' captions, in the base of the label's unit: "4.70k" is 4700
+// (ohms), "2.20nF" 2.2E-9 (farads), "2.5mm" 0.0025 and "5cm" 0.05 (metres),
+// "5kg" 5000 (grams), "2.5mins" 150 (seconds); units without a prefix
+// ("12mph", "£") as they stand.
 class Inputs {
 public:
     double operator()(const QString& caption) const
@@ -176,7 +176,7 @@ inline QString valueLine(const char* name) { return valueLine(QString::fromUtf8(
 // on the way: "Total I = 12 + 2.55 + 2.14 = 16.70mA".
 inline QString resultLine(const QString& name)
 {
-    return QStringLiteral("^%1 = (?:.* = )?%2$").arg(QRegularExpression::escape(name), Number);
+    return QStringLiteral("^%1 = (?:[^\\t]* = )?%2$").arg(QRegularExpression::escape(name), Number);
 }
 inline QString resultLine(const char* name) { return resultLine(QString::fromUtf8(name)); }
 
@@ -196,12 +196,47 @@ inline std::optional<double> prefixFactor(QStringView prefix)
     case u'µ':
     case u'u': return 1e-6;
     case u'm': return 1e-3;
+    case u'c': return 1e-2;
     case u'k':
     case u'K': return 1e3;
     case u'M': return 1e6;
     case u'G': return 1e9;
     default: return std::nullopt;
     }
+}
+
+// A unit the windows print that is a multiple of another: minutes and hours
+// are read in seconds.
+struct UnitMultiple {
+    const char* name;
+    const char* base;
+    double scale;
+};
+inline constexpr UnitMultiple UnitMultiples[] = {
+    {"hours", "s", 3600}, {"hour", "s", 3600}, {"hrs", "s", 3600}, {"mins", "s", 60},
+    {"min", "s", 60},     {"secs", "s", 1},    {"sec", "s", 1},     {"Ω", "R", 1},
+};
+
+// A number's unit text read: the factor to its base unit and that base
+// ("4.70k" with base "R" is 1000 R, "2.5mins" 60 s a minute, "19.6cm²"
+// 1E-4 m² a unit).  `base` is the unit the reader expects; a text of a
+// prefix alone ("4.70k") is that unit; none where the text is another unit.
+inline std::optional<double> unitFactor(const QString& suffix, const QString& base)
+{
+    for (const UnitMultiple& multiple : UnitMultiples) {
+        const QString name = QString::fromUtf8(multiple.name);
+        if (suffix == name && base == QString::fromUtf8(multiple.base))
+            return multiple.scale;
+    }
+    QString prefix = suffix;
+    if (!base.isEmpty() && prefix.endsWith(base))
+        prefix.chop(base.size());
+    const std::optional<double> factor = prefixFactor(prefix);
+    if (!factor)
+        return std::nullopt;
+    // A prefix of a square or cube is squared or cubed: 1 cm² is 1E-4 m².
+    const int power = base.endsWith(u'²') ? 2 : base.endsWith(u'³') ? 3 : 1;
+    return std::pow(*factor, power);
 }
 
 // A printed number read: its value in the base unit and half a unit of its
@@ -217,20 +252,18 @@ struct Printed {
 // ("undefined", "out of range"), `unit` the unit after the prefix.
 inline std::optional<Printed> readPrinted(QString text, const QString& unit)
 {
-    text = text.trimmed();
+    const QString asPrinted = text.trimmed();
+    text = asPrinted;
     text.remove(u'(').remove(u')').remove(u',').remove(u'£').remove(u' ');
     static const QRegularExpression number(
         QStringLiteral("^([-+]?)(\\d*)(?:\\.(\\d+))?(?:[Ee]([-+]?\\d+))?(.*)$"));
     const QRegularExpressionMatch match = number.match(text);
     if (!match.hasMatch() || (match.captured(2).isEmpty() && match.captured(3).isEmpty())) {
         Printed word;
-        word.word = text;
+        word.word = asPrinted;
         return word;
     }
-    QString suffix = match.captured(5);
-    if (!unit.isEmpty() && suffix.endsWith(unit))
-        suffix.chop(unit.size());
-    const std::optional<double> factor = prefixFactor(suffix);
+    const std::optional<double> factor = unitFactor(match.captured(5), unit);
     if (!factor)
         return std::nullopt;
     const int decimals = static_cast<int>(match.captured(3).size());
@@ -257,6 +290,35 @@ inline bool agrees(const Printed& printed, double expected, double units = 0)
 // ---------------------------------------------------------------------------
 // Reading a window.
 
+// The factor that brings a value label's unit to its base: the first unit
+// the label's text can be read as ("5mins" is minutes, "4.70k" kilohms,
+// "5m" metres, "2.5mm" millimetres, "5kg" kilograms in grams); a unit of
+// no prefix the reader knows is taken as it stands ("12mph", "£").
+inline double inputFactor(const QString& suffix)
+{
+    static const char* const Bases[] = {"s", "A", "V", "W", "F", "H", "R", "Hz", "J", "N", "T", "Wb", "VA", "VAr",
+                                        "g", "m", "m²", "m³", "g/cm³", "Pa"};
+    if (suffix.isEmpty())
+        return 1;
+    for (const UnitMultiple& multiple : UnitMultiples) {
+        if (suffix == QString::fromUtf8(multiple.name))
+            return multiple.scale;
+    }
+    for (const char* base : Bases) {
+        const QString unit = QString::fromUtf8(base);
+        if (suffix == unit)
+            return 1;
+        if (suffix.endsWith(unit) && suffix.size() == unit.size() + 1)
+            if (const std::optional<double> factor = unitFactor(suffix, unit))
+                return *factor;
+    }
+    // A prefix alone stands for a resistance's ohms ("4.70k"); "m" alone is metres.
+    if (suffix != QStringLiteral("m"))
+        if (const std::optional<double> factor = prefixFactor(suffix))
+            return *factor;
+    return 1;
+}
+
 // The values its shown value labels hold, by their buttons' captions.
 inline Inputs inputsOf(const Form* window)
 {
@@ -269,7 +331,7 @@ inline Inputs inputsOf(const Form* window)
             captions.insert(button->property("controlIndex").toInt(), button->caption());
     }
     static const QRegularExpression numberAndUnit(
-        QStringLiteral("\\(?([-+]?\\d*\\.?\\d+(?:[Ee][-+]?\\d+)?)\\)?\\s*([pnµumkKMG]?)"));
+        QStringLiteral("\\(?([-+]?\\d*\\.?\\d+(?:[Ee][-+]?\\d+)?)\\)?\\s*([^\\s\\d]*)"));
     for (const Label* label : window->findChildren<Label*>(QStringLiteral("InputLabel"))) {
         const int index = label->property("controlIndex").toInt();
         if (!captions.contains(index) || !label->isVisibleTo(window))
@@ -277,17 +339,7 @@ inline Inputs inputsOf(const Form* window)
         const QRegularExpressionMatch match = numberAndUnit.match(label->caption());
         if (!match.hasMatch())
             continue;
-        // A prefix counts only before a unit letter, or at the end where it
-        // stands for a resistance's ohms ("4.70k"): "5mins" is five minutes
-        // and "5m" five metres.
-        const QString after = label->caption().mid(match.capturedEnd(2));
-        const QString prefix = match.captured(2);
-        const bool isPrefix = !prefix.isEmpty()
-                              && ((after.isEmpty() && prefix != QStringLiteral("m"))
-                                  || (!after.isEmpty() && QStringLiteral("AVWFHRΩsgJNTm").contains(after.front()))
-                                  || after.startsWith(QStringLiteral("Hz")));
-        const double factor = isPrefix ? prefixFactor(prefix).value_or(1) : 1;
-        inputs.set(captions.value(index), match.captured(1).toDouble() * factor);
+        inputs.set(captions.value(index), match.captured(1).toDouble() * inputFactor(match.captured(2)));
     }
     return inputs;
 }
@@ -319,6 +371,18 @@ inline QStringList candidatesOf(const QString& line)
 inline QString describeExpect(const Expect& e)
 {
     return e.word.isEmpty() ? QString::number(e.value, 'g', 12) : QStringLiteral("\"%1\"").arg(e.word);
+}
+
+// The word the house prints for a value that cannot be worked out:
+// "undefined" for a division by zero (no finite value), "out of range"
+// past what a single holds; empty for an ordinary value.
+inline QString houseWordFor(double value)
+{
+    if (!std::isfinite(value))
+        return QStringLiteral("undefined");
+    if (std::abs(value) > std::numeric_limits<float>::max())
+        return QStringLiteral("out of range");
+    return QString();
 }
 
 // Each match of a pattern on the lines of the pictures `where` names (every
@@ -365,6 +429,8 @@ inline QStringList rowFaults(const QString& where, const Row& row, const Inputs&
                          faults << finding + QStringLiteral(" (unit not read)");
                      else if (!expected.word.isEmpty())
                          faults << (printed->word.contains(expected.word, Qt::CaseInsensitive) ? QStringList() : QStringList{finding});
+                     else if (!printed->word.isEmpty() && printed->word == houseWordFor(expected.value))
+                         return;
                      else if (!printed->word.isEmpty() || !std::isfinite(expected.value) || !agrees(*printed, expected.value))
                          faults << finding;
                  });
