@@ -29,7 +29,7 @@ double sum(const std::vector<double>& v)
     {
         {0, QStringLiteral("^a \\+ b \\+ c = %1 parts$").arg(Number), "", "parts = a + b + c",
          [](const Inputs& in) { return Expect(parts(in)); }},
-        {0, QStringLiteral("^\\(\\(.* = %1$").arg(Number), "", "a/d + b/d + c/d = 1", [](const Inputs&) { return Expect(1.0); },
+        {0, QStringLiteral("^\\(\\(.* = %1$").arg(Number), "", "a/d + b/d + c/d = 1", [](const Inputs& in) { return parts(in) == 0 ? Expect::condition("undefined") : Expect(1.0); },
          QStringLiteral("Calcbox")},
         {1, share("a"), "", "a's share = Q / (a + b + c) × a", [](const Inputs& in) { return shareOf(in, "Value a"); }},
         {1, share("b"), "", "b's share = Q / (a + b + c) × b", [](const Inputs& in) { return shareOf(in, "Value b"); }},
