@@ -80,13 +80,21 @@ public:
     }
     double operator()(const char* caption) const { return (*this)(QString::fromUtf8(caption)); }
     bool has(const QString& caption) const { return m_values.count(caption) != 0; }
+    // A value the window prints as the problem's data where it has no value
+    // button (a figure's sides drawn at random, a table of samples): the
+    // group "v" of the first line or cell `text` matches, in `unit`'s base.
+    double printed(const QString& text, const QString& unit = {}) const;
     void set(const QString& caption, double value) { m_values[caption] = value; }
     const std::map<QString, double>& values() const { return m_values; }
+    void clearMissing() const { m_missing.clear(); }
     // Captions a row asked for that the window does not show.
     const QStringList& missing() const { return m_missing; }
 
+    void setLines(QVector<QStringList> lines) { m_lines = std::move(lines); }
+
 private:
     std::map<QString, double> m_values;
+    QVector<QStringList> m_lines; // every picture's lines, for printed()
     mutable QStringList m_missing;
 };
 
@@ -373,6 +381,25 @@ inline QString describeExpect(const Expect& e)
     return e.word.isEmpty() ? QString::number(e.value, 'g', 12) : QStringLiteral("\"%1\"").arg(e.word);
 }
 
+inline double Inputs::printed(const QString& text, const QString& unit) const
+{
+    const QRegularExpression pattern(text);
+    for (const QStringList& lines : m_lines) {
+        for (const QString& whole : lines) {
+            for (const QString& line : candidatesOf(whole)) {
+                const QRegularExpressionMatch match = pattern.match(line);
+                if (!match.hasMatch())
+                    continue;
+                const std::optional<Printed> read = readPrinted(match.captured(QStringLiteral("v")), unit);
+                if (read && read->word.isEmpty())
+                    return read->value;
+            }
+        }
+    }
+    m_missing << text;
+    return std::numeric_limits<double>::quiet_NaN();
+}
+
 // The word the house prints for a value that cannot be worked out:
 // "undefined" for a division by zero (no finite value), "out of range"
 // past what a single holds; empty for an ordinary value.
@@ -409,6 +436,7 @@ inline QStringList rowFaults(const QString& where, const Row& row, const Inputs&
                              const QVector<PictureLines>& pictures)
 {
     QStringList faults;
+    inputs.clearMissing();
     const Expect expected = row.work(inputs);
     if (!inputs.missing().isEmpty()) {
         faults << QStringLiteral("%1: %2: no value shown for %3").arg(where, row.formula, inputs.missing().join(u','));
@@ -506,7 +534,11 @@ inline QStringList faultsOf(const TourStop& stop)
         return faults;
     const QString where = QStringLiteral("%1 sub-topic %2 (%3)").arg(stop.windowName).arg(stop.subTopic).arg(stop.state);
     const QVector<PictureLines> pictures = linesOf(stop.window);
-    const Inputs inputs = inputsOf(stop.window);
+    Inputs inputs = inputsOf(stop.window);
+    QVector<QStringList> lines;
+    for (const PictureLines& picture : pictures)
+        lines << picture.lines;
+    inputs.setLines(lines);
     const auto counted = [&](const QStringList& found, const QString& toMend) {
         if (toMend.isEmpty()) {
             faults << found;
