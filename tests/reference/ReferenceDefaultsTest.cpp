@@ -39,11 +39,30 @@ protected:
         const char* listed = std::getenv("TUTOR_REFERENCE_LINES");
         return listed && QString::fromUtf8(listed) == name;
     }
+    // TUTOR_REFERENCE_TYPE="S:b=text,b=text" types those texts into value
+    // buttons b of sub-topic S before its lines are listed.
+    QString typeListed(Form* window, int subTopic)
+    {
+        const QString setting = QString::fromUtf8(std::getenv("TUTOR_REFERENCE_TYPE"));
+        if (setting.section(u':', 0, 0).toInt() != subTopic || !setting.contains(u':'))
+            return QString();
+        QString typed;
+        for (const QString& entry : setting.section(u':', 1).split(u',', Qt::SkipEmptyParts)) {
+            const int button = entry.section(u'=', 0, 0).toInt();
+            const QString text = entry.section(u'=', 1);
+            enterValue(window, button, text);
+            typed += QStringLiteral(" button %1 = \"%2\"").arg(button).arg(text);
+        }
+        return QStringLiteral(", typed") + typed;
+    }
+
     void listEverySubTopic(int k, const QString& name)
     {
         for (int position = HeadingPositions[k - 1] + 1; position < HeadingPositions[k]; ++position) {
             Form* window = openContentsPosition(registry(), static_cast<int16_t>(position));
-            std::printf("== %s sub-topic %d (position %d)\n", qPrintable(name), fixedSubTopicOfPosition(position), position);
+            const QString typed = typeListed(window, fixedSubTopicOfPosition(position));
+            std::printf("== %s sub-topic %d (position %d)%s\n", qPrintable(name), fixedSubTopicOfPosition(position), position,
+                        qPrintable(typed));
             const reference::Inputs inputs = reference::inputsOf(window);
             for (const auto& [caption, value] : inputs.values())
                 std::printf("   value \"%s\" = %.15g\n", qPrintable(caption), value);

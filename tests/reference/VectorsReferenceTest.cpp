@@ -41,9 +41,9 @@ Resultant resultant(const Inputs& in)
         {0, QStringLiteral("^BC = %1 miles$").arg(Number), "", "BC = √(Δx² + Δy²)", [](const Inputs& in) { return Expect(distance(in, "B", "C")); }},
         {0, QStringLiteral("^C to A is .*= %1 miles$").arg(Number), "", "CA = √(Δx² + Δy²)",
          [](const Inputs& in) { return Expect(distance(in, "C", "A")); }},
-        {1, QStringLiteral("^Resultant line = %1$").arg(Number), "m", "|A + B| from the components",
+        {1, QStringLiteral("^Resultant line =\\s+%1$").arg(Number), "m", "|A + B| from the components",
          [](const Inputs& in) { return Expect(resultant(in).length); }},
-        {1, QStringLiteral("^Phase = %1$").arg(Number), "°", "angle of A + B = atan2(Σy, Σx)",
+        {1, QStringLiteral("^Phase =\\s+%1$").arg(Number), "°", "angle of A + B = atan2(Σy, Σx)",
          [](const Inputs& in) {
              // No angle for a resultant of no length, nor for one out of range.
              const Resultant r = resultant(in);
