@@ -170,8 +170,12 @@ inline const Table* tableOf(const QString& window)
 // The words the windows print for a result that cannot be worked out stand
 // in its place too.
 inline const QString Number = QStringLiteral(
-    "(?<v>£?\\(?[-+]?\\d[\\d,]*(?:\\.\\d+)?(?:[Ee][-+]?\\d+)?\\)?[^\\s\\d()=,]*"
+    "(?<v>£?\\(?[-+]?(?:\\d[\\d,]*(?:\\.\\d+)?|\\.\\d+)(?:[Ee][-+]?\\d+)?\\)?[^\\s\\d()=,]*"
     "|undefined|out of range|infinite|none)");
+
+// A fraction as the windows print it, "((21)/(40))", or a mixed number,
+// "3 ((1)/(5))", as a row's group "v".
+inline const QString Fraction = QStringLiteral("(?<v>(?:-?\\d+ )?\\(\\(-?\\d+\\)/\\(-?\\d+\\)\\))");
 
 // A line that states one named value and nothing else, "I1 = 12mA".
 inline QString valueLine(const QString& name)
@@ -261,6 +265,16 @@ struct Printed {
 inline std::optional<Printed> readPrinted(QString text, const QString& unit)
 {
     const QString asPrinted = text.trimmed();
+    // A fraction or mixed number is exact.
+    static const QRegularExpression fraction(QStringLiteral("^(?:(-?\\d+) )?\\(\\((-?\\d+)\\)/\\((-?\\d+)\\)\\)$"));
+    if (const QRegularExpressionMatch parts = fraction.match(asPrinted); parts.hasMatch()) {
+        const double whole = parts.captured(1).toDouble();
+        const double part = parts.captured(2).toDouble() / parts.captured(3).toDouble();
+        Printed read;
+        read.value = whole < 0 ? whole - part : whole + part;
+        read.halfUnit = 1e-12 * std::abs(read.value);
+        return read;
+    }
     text = asPrinted;
     text.remove(u'(').remove(u')').remove(u',').remove(u'£').remove(u' ');
     static const QRegularExpression number(

@@ -187,6 +187,24 @@ std::optional<WholeFraction> wholeFraction(double n, double d)
     return WholeFraction{*wn, *wd};
 }
 
+// Says at x 200, row y, that a fraction over 0 has no value.  The message
+// ends before the examples at `exampleX`: where it would run into them, its
+// words wrap onto a second line.
+void zeroDenominator(int y, int exampleX)
+{
+    const QStringList words = QStringLiteral("A denominator of 0 cannot be calculated.").split(u' ');
+    QStringList lines{QString()};
+    for (const QString& word : words) {
+        const QString longer = lines.back().isEmpty() ? word : lines.back() + u' ' + word;
+        if (!lines.back().isEmpty() && 200 + MarkupWidth(longer, 10, true).value_or(0) > exampleX - 10)
+            lines << word;
+        else
+            lines.back() = longer;
+    }
+    for (qsizetype line = 0; line < lines.size(); ++line)
+        value(200, static_cast<Int16>(y + 15 * line), lines[line], DarkYellow);
+}
+
 } // namespace
 
 void Fractions::drawSumOrDifference(bool subtract)
@@ -215,20 +233,7 @@ void Fractions::drawSumOrDifference(bool subtract)
     const std::optional<int64_t> multiple =
         first && second ? commonMultiple(first->d, second->d) : std::optional<int64_t>();
     if (!multiple) {
-        // The message ends before the examples beside it: where it would
-        // run into them, its words wrap onto a second line.
-        const int exampleX = subtract ? 485 : 405;
-        const QStringList words = QStringLiteral("A denominator of 0 cannot be calculated.").split(u' ');
-        QStringList lines{QString()};
-        for (const QString& word : words) {
-            const QString longer = lines.back().isEmpty() ? word : lines.back() + u' ' + word;
-            if (!lines.back().isEmpty() && 200 + MarkupWidth(longer, 10, true).value_or(0) > exampleX - 10)
-                lines << word;
-            else
-                lines.back() = longer;
-        }
-        for (qsizetype line = 0; line < lines.size(); ++line)
-            value(200, static_cast<Int16>(70 + 15 * line), lines[line], DarkYellow);
+        zeroDenominator(70, subtract ? 485 : 405);
     } else if (subtract && second->n * first->d > first->n * second->d) {
         // A larger fraction taken from a smaller one.
         if (redrawAnswersAction())
@@ -311,9 +316,14 @@ void stepLabels()
     label(120, 70, QStringLiteral("Step 2."), Black);
 }
 
-// The product or quotient fraction P/Q at y 115 and its lowest terms.
+// The product or quotient fraction P/Q at y 115 and its lowest terms; a
+// fraction over 0 is said to have no value, as a sum's is.
 void printProduct(double p, double q)
 {
+    if (q == 0) {
+        zeroDenominator(115, 485);
+        return;
+    }
     bigFraction(200, 115, QString(), Red, true, numberText(std::fabs(p)), numberText(std::fabs(q)));
     const std::optional<int64_t> wp = wholeOf(std::fabs(p));
     const std::optional<int64_t> wq = wholeOf(std::fabs(q));

@@ -129,8 +129,9 @@ INSTANTIATE_TEST_SUITE_P(
         // A zero denominator is reported, never worked.
         StepCase{2, 1, 0, 1, 8, {"A denominator of 0", "cannot be calculated."}},
         StepCase{4, 7, 4, 1, 2, {"7", "8"}, {"Numerator and Denominator both"}},
-        StepCase{4, 1, 0, 1, 8, {"1 \u00D7 1", "0 \u00D7 8"}},
-        StepCase{5, 1, 2, 0, 8, {"Ans. undefined"}},
+        // A product or quotient over 0 is said to have no value, as a sum's is.
+        StepCase{4, 1, 0, 1, 8, {"1 \u00D7 1", "0 \u00D7 8", "A denominator of 0 cannot be", "calculated."}},
+        StepCase{5, 1, 2, 0, 8, {"Ans. undefined", "A denominator of 0 cannot be", "calculated."}},
         StepCase{6, 2, 0, 1, 8, {"=  undefined"}},
         StepCase{6, 0, 5, 1, 8, {"=  0"}},
         StepCase{7, 1, 3, 1, 8, {"= 33.33%"}},
