@@ -81,13 +81,14 @@ double sum(const std::vector<double>& v)
         {9, named("angle b"), "°", "the angle in a semicircle is 90°", [](const Inputs&) { return Expect(90.0); }},
         {9, named("angle c"), "°", "c = 90° - a", [](const Inputs& in) { return Expect(90 - in("angle a")); }},
         {9, named("angle = 'a"), "°", "the tangent's angle 'a = 90° - a", [](const Inputs& in) { return Expect(90 - in("angle a")); }},
-        // The angle at the circumference is half the angle at the centre.
+        // The angle at the circumference is half the angle at the centre, both
+        // standing on the arc between the start and end angles.
         {10, named("angle ø"), "°", "circumference angle = (end - start) / 2",
-         [](const Inputs& in) { return Expect((in("End angle") - in("Start angle")) / 2); }, QStringLiteral("Picture1")},
+         [](const Inputs& in) { return Expect(std::abs(in("End angle") - in("Start angle")) / 2); }, QStringLiteral("Picture1")},
         {10, named("Circumference angle"), "°", "circumference angle = (end - start) / 2",
-         [](const Inputs& in) { return Expect((in("End angle") - in("Start angle")) / 2); }},
+         [](const Inputs& in) { return Expect(std::abs(in("End angle") - in("Start angle")) / 2); }},
         {11, named("Subtended angle"), "°", "angle at the centre = end - start",
-         [](const Inputs& in) { return Expect(in("End angle") - in("Start angle")); }},
+         [](const Inputs& in) { return Expect(std::abs(in("End angle") - in("Start angle"))); }},
         {12, spaced("Distance A to B"), "m", "chord = 2 r sin(Δ / 2), r = 1m",
          [](const Inputs& in) { return Expect(chord(1, in("Position B") - in("Position A"))); }},
         {12, spaced("Distance B to C"), "m", "chord = 2 r sin(Δ / 2), r = 1m",
