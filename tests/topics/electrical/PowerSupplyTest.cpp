@@ -392,6 +392,10 @@ INSTANTIATE_TEST_SUITE_P(LongRows, PowerSupplyTypedClearTest,
                                            TypedClearCase{0, {{0, QStringLiteral("17")}, {1, QStringLiteral("43")},
                                                               {2, QStringLiteral("0.23")}, {3, QStringLiteral("67")}}},
                                            TypedClearCase{1, {{2, QStringLiteral("671.23")}}},
+                                           // Every value typed to eight figures: the smoothing
+                                           // capacitor's value stands clear.
+                                           TypedClearCase{0, {{0, QStringLiteral("876.54321")}, {1, QStringLiteral("43.219876")},
+                                                              {2, QStringLiteral("1234.5678")}, {3, QStringLiteral("152.65154")}}},
                                            // The series resistor's zener current ends before the
                                            // load's lead.
                                            TypedClearCase{4, {{3, QStringLiteral("0.0001000001")}}},
