@@ -296,7 +296,9 @@ void PowerSupply::DrawHalfWaveRectifier()
     label(50, 295, QStringLiteral("Some value combinations can produce unexpected results."), DarkGrey);
     label(50, 305, QStringLiteral("Generally, as load current increases so should the value of C1."), DarkGrey);
 
-    if (rippleExceeds(ripple, peak) && !dropsExceedPeak)
+    // Drops beyond the input's peak leave the load no voltage, which any
+    // ripple exceeds: the warning stands there too.
+    if (rippleExceeds(ripple, peak))
         showRippleWarning();
 
     CalculationsPage page(*this, CalcboxHeight);
