@@ -131,10 +131,10 @@ void Capacitors::DrawCapacitorsInSeries()
     // Each row is worked from the values the column shows.
     const StepTexts sum = totalOfThree(c, true, total, capacitanceText);
     CalculationsPage page(*this, 200);
-    int16_t end = 0;
-    if (PrintReciprocalSum(10, 35, 8, QStringLiteral("Total C"), CalcColour, sum.operands[0], sum.operands[1],
-                           sum.operands[2], end))
-        calcTextInside(end + 10, 35, QStringLiteral("= ") + sum.result);
+    // The sum and its total at one size, smaller where long values would
+    // carry the total past the page.
+    calcReciprocalSum(10, 35, QStringLiteral("Total C"), sum.operands[0], sum.operands[1], sum.operands[2],
+                      QStringLiteral("= ") + sum.result);
     calcSupplyOver(10, 70, QStringLiteral("I"), v, totalReactance, current);
     const std::array<QString, 3> dropRows = productRows(xc, current, false, drop, voltageText);
     for (int n = 0; n < 3; ++n)

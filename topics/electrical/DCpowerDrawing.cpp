@@ -465,10 +465,16 @@ void DCpower::DrawParallelResistorPower()
     // wires to it reach it.
     const int16_t r3End = static_cast<int16_t>(xs[2] + 11 + WidestText({typedText(R3, resistanceText)}, 7, false));
     const int16_t dimensionX = std::clamp<int16_t>(static_cast<int16_t>(r3End + 8), 350, 440);
+    // R3's value ends before the dimension's name, centred on its line: a
+    // long one prints smaller where the value column leaves the line no
+    // further right.
+    const QString supplyName = QStringLiteral("V");
+    const auto r3ValueEnd
+        = static_cast<int16_t>(dimensionX - (WidestText({supplyName}, TextSize, false) + 1) / 2 - 3);
     const QString reach = QString::number(dimensionX - xs[1]);
     DrawCommands(xs[1] + 4, 47,
                  QStringLiteral("C0 R") + reach + QStringLiteral(" bd120 L") + QString::number(dimensionX - xs[1] + 1));
-    DrawVerticalDimension(dimensionX, 167, 52, DarkRed, -1, QStringLiteral("V"), -1, -1);
+    DrawVerticalDimension(dimensionX, 167, 52, DarkRed, -1, supplyName, -1, -1);
     DrawSmallDot(xs[1], 60, Black);
     DrawSmallDot(xs[1], 156, Black);
     label(450, 30, QStringLiteral("V = ") + typedText(v, voltageText), DarkRed, true);
@@ -480,12 +486,13 @@ void DCpower::DrawParallelResistorPower()
         Int16 x;      // of the symbol
         Int16 valueY; // of its first value row; current and power follow 15 apart
         SingleStep power;
+        std::optional<int16_t> valueEnd = {}; // of its value beside it, before the next figure
     };
     std::array<Branch, 3> branches = {{{QStringLiteral("1"), R1, DarkMagenta, xs[0], 45, {}},
                                        {QStringLiteral("2"), R2, Blue, xs[1], 90, {}},
-                                       {QStringLiteral("3"), R3, DarkGreen, xs[2], 135, {}}}};
+                                       {QStringLiteral("3"), R3, DarkGreen, xs[2], 135, {}, r3ValueEnd}}};
     for (Branch& b : branches) {
-        DrawResistorVertical(b.x, 78, b.name, b.colour, typedText(b.value, resistanceText));
+        DrawResistorVertical(b.x, 78, b.name, b.colour, typedText(b.value, resistanceText), b.valueEnd);
         label(450, b.valueY, QStringLiteral("R") + b.name + QStringLiteral(" = ") + typedText(b.value, resistanceText), b.colour, true);
         const WorkedResult current = quotientResult(v, b.value);
         label(450, b.valueY + 15, QStringLiteral("I") + b.name + QStringLiteral(" = ") + resultText(current, currentText),

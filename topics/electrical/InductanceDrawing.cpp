@@ -231,13 +231,8 @@ void Inductance::DrawStoringEnergy()
     DrawPushSwitch(105, 178, SwitchS1Closed, QStringLiteral("S1"));
     DrawPushSwitch(237, 42, SwitchS1Closed == 0 ? -1 : 0, QStringLiteral("S2"));
 
-    label(500, 245, QStringLiteral("R2 = ") + typedText(ResistorR2, resistanceText), DarkGreen, true);
-    label(500, 215, QStringLiteral("Applied V = ") + typedText(SupplyVoltage, voltageText), DarkRed, true);
-    label(500, 230, QStringLiteral("L = ") + typedText(InductorL, inductanceText), Red, true);
     const WorkedResult current = quotientResult(SupplyVoltage, ResistorR2);
     assignResult(CurrentI2, current);
-    label(500, 260, QStringLiteral("I2 = ") + resultText(current, currentText), DarkGreen, true);
-    label(500, 275, QStringLiteral("Switch time = ") + typedText(TimeT, timeText), DarkYellow, true);
     // The back EMF: V / R2 / t x L, left to right.
     WorkedResult backEmf = current;
     if (backEmf)
@@ -245,7 +240,21 @@ void Inductance::DrawStoringEnergy()
     if (backEmf)
         backEmf = productResult(*backEmf, InductorL);
     const QString emfText = backEmf ? QStringLiteral("-") + TrimBlanks(voltageText(*backEmf)) : backEmf.failure;
-    label(500, 290, QStringLiteral("Back EMF. = ") + emfText, DarkMagenta, true);
+    // The column of values moves left together as far as its widest row
+    // needs to end inside the picture.
+    const QStringList column = {QStringLiteral("Applied V = ") + typedText(SupplyVoltage, voltageText),
+                                QStringLiteral("L = ") + typedText(InductorL, inductanceText),
+                                QStringLiteral("R2 = ") + typedText(ResistorR2, resistanceText),
+                                QStringLiteral("I2 = ") + resultText(current, currentText),
+                                QStringLiteral("Switch time = ") + typedText(TimeT, timeText),
+                                QStringLiteral("Back EMF. = ") + emfText};
+    const int16_t columnX = FitRightEdge(500, WidestText(column, TextSize, true));
+    label(columnX, 215, column[0], DarkRed, true);
+    label(columnX, 230, column[1], Red, true);
+    label(columnX, 245, column[2], DarkGreen, true);
+    label(columnX, 260, column[3], DarkGreen, true);
+    label(columnX, 275, column[4], DarkYellow, true);
+    label(columnX, 290, column[5], DarkMagenta, true);
     DrawSmallDot(204, 57, Black);
     DrawSmallDot(202, 193, Black);
     fraction(50, 280, QStringLiteral("Back EMF. = -L") + Times, DarkMagenta, false,

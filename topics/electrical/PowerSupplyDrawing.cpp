@@ -84,6 +84,27 @@ int16_t valueEndBefore(int loadX)
     return static_cast<int16_t>(loadX - BodyHalfWidth - Gap);
 }
 
+// The half-wave's smoothing capacitor at (x, y): its value right of the
+// plates, a size or more smaller where long, ending before the load's body;
+// too long for that room even at the smallest size (a value typed with many
+// figures), it ends left of the plates at the symbol's own size, where the
+// circuit leaves the room.
+void smoothingCapacitorBeforeLoad(int x, int y, int32_t colour, const QString& value, double farads, int loadX)
+{
+    constexpr int16_t SymbolTextSize = 7; // the symbol's own value size
+    constexpr int16_t Smallest = 4;
+    constexpr int PlatesHalfWidth = 10;
+    constexpr int Gap = 3;
+    const auto valueX = static_cast<int16_t>(x + 15);
+    const int16_t end = valueEndBefore(loadX);
+    if (dimensions::fitsBefore(valueX, value, end, SymbolTextSize, Smallest)) {
+        DrawCapacitorVertical(x, y, QStringLiteral("1"), colour, value, farads, end);
+        return;
+    }
+    DrawCapacitorVertical(x, y, QStringLiteral("1"), colour, QString(), farads);
+    PrintTextRightAligned(x - PlatesHalfWidth - Gap, y + 28, value, colour, SymbolTextSize, int16_t(0));
+}
+
 // A zener symbol at (x, y) whose voltage stands at its usual place right of
 // the symbol where the text, by its measured width, ends before `endBefore`
 // (the next figure's left edge); else at `otherwise`, from its left edge or,
@@ -217,8 +238,8 @@ void PowerSupply::DrawHalfWaveRectifier()
     // Drops across Rs and D1 beyond the input's peak leave the load no
     // voltage: the picture says so rather than print a negative peak.
     const bool dropsExceedPeak = peak && *peak < 0;
-    DrawCapacitorVertical(270, 82, QStringLiteral("1"), DarkBlue, worked::typedText(SmoothingCapacitance, capacitanceText),
-                          SmoothingCapacitance, valueEndBefore(HalfWaveLoadX));
+    smoothingCapacitorBeforeLoad(270, 82, DarkBlue, worked::typedText(SmoothingCapacitance, capacitanceText),
+                                 SmoothingCapacitance, HalfWaveLoadX);
     resultsColumn({{115, QStringLiteral("Input V. peak. = ") + worked::typedText(InputVoltage, voltageText), DarkRed},
                    {130, QStringLiteral("Series Resistor = ") + worked::typedText(SeriesResistance, resistanceText),
                     DarkGreen},
@@ -275,7 +296,9 @@ void PowerSupply::DrawHalfWaveRectifier()
     label(50, 295, QStringLiteral("Some value combinations can produce unexpected results."), DarkGrey);
     label(50, 305, QStringLiteral("Generally, as load current increases so should the value of C1."), DarkGrey);
 
-    if (rippleExceeds(ripple, peak) && !dropsExceedPeak)
+    // Drops beyond the input's peak leave the load no voltage, which any
+    // ripple exceeds: the warning stands there too.
+    if (rippleExceeds(ripple, peak))
         showRippleWarning();
 
     CalculationsPage page(*this, CalcboxHeight);

@@ -102,6 +102,46 @@ WorkedResult from(const WorkedResult& given, Next next)
 // The calculations page is 449 units wide.
 constexpr int CalcPageRightEdge = 445;
 
+// A fraction's numerator and denominator.
+struct FractionTexts {
+    QString numerator;
+    QString denominator;
+};
+
+// The page's row "Equivalent R = first + middle second tail" of two
+// fractions in series with a resistor, from y 25: the figures at one size,
+// a size or more smaller where long values would carry them past the page,
+// and the tail after them where it fits, else on the line below.
+void calcPairsInSeries(const FractionTexts& first, const QString& middle, const FractionTexts& second,
+                       const QString& tail)
+{
+    const QString name = QStringLiteral("Equivalent R ");
+    const QString equals = QStringLiteral(" = ");
+    const auto figuresEnd = [&](int16_t size) {
+        return 10 + WidestText({name}, size, false) + 10 + WidestText({equals}, size, false)
+               + FractionWidth(size, false, first.numerator, first.denominator).value_or(0) + 10
+               + WidestText({middle}, size, false)
+               + FractionWidth(size, false, second.numerator, second.denominator).value_or(0);
+    };
+    int16_t size = TextSize;
+    while (size > 5 && figuresEnd(size) > CalcPageRightEdge)
+        --size;
+    const int16_t firstX = label(10, 25, name, CalcColour, false, size) + 10;
+    int16_t firstEnd = 0; // plain in, the bar's end out
+    if (!PrintFraction(firstX, 25, size, QString(), CalcColour, -1, first.numerator, first.denominator, firstEnd))
+        firstEnd = firstX;
+    const int16_t secondX = label(firstEnd + 10, 25, middle, CalcColour, false, size);
+    int16_t end = 0;
+    if (!PrintFraction(secondX, 25, size, QString(), CalcColour, 0, second.numerator, second.denominator, end))
+        end = secondX;
+    // Long values carry the tail to the next line, inside the page.
+    const std::optional<int16_t> tailWidth = MarkupWidth(tail, size, false);
+    if (tailWidth && end + 10 + *tailWidth > CalcPageRightEdge)
+        calcText(10, 60, tail);
+    else
+        label(end + 10, 25, tail, CalcColour, false, size);
+}
+
 // ---- Triangle method ---------------------------------------------------
 // Three scales from one origin, one unit per ohm: R1 to the right, Requ at
 // 60 degrees and R2 at 120 degrees.
@@ -680,17 +720,10 @@ void SeriesParallelResistors::DrawFurtherSeriesParallel()
     const auto operand = [&row](int k) { return row.operands[k]; };
 
     CalculationsPage page(*this, 148);
-    x = calcText(10, 25, QStringLiteral("Equivalent R "));
-    x = calcFraction(x + 10, 25, QString(), true, operand(0) + Times + operand(1), operand(2) + QStringLiteral(" + ") + operand(3));
-    x = calcText(x + 10, 25, QStringLiteral(" + ") + operand(4) + QStringLiteral(" + "));
-    x = calcFraction(x, 25, QString(), false, operand(5) + Times + operand(6), operand(7) + QStringLiteral(" + ") + operand(8));
-    // Long values carry the result to the next line, inside the page.
-    const QString tail = equivalent ? row.tail() : QStringLiteral(" = ") + equivalent.failure;
-    const std::optional<int16_t> tailWidth = MarkupWidth(tail, 8, false);
-    if (tailWidth && x + 10 + *tailWidth > CalcPageRightEdge)
-        calcText(10, 60, tail);
-    else
-        calcText(x + 10, 25, tail);
+    calcPairsInSeries({operand(0) + Times + operand(1), operand(2) + QStringLiteral(" + ") + operand(3)},
+                      QStringLiteral(" + ") + operand(4) + QStringLiteral(" + "),
+                      {operand(5) + Times + operand(6), operand(7) + QStringLiteral(" + ") + operand(8)},
+                      equivalent ? row.tail() : QStringLiteral(" = ") + equivalent.failure);
 }
 
 // ---- Triangle method -----------------------------------------------------

@@ -225,6 +225,12 @@ INSTANTIATE_TEST_SUITE_P(
                       // Three values in series too long to stand apart at
                       // their size between the side wires: smaller.
                       TypedClearCase{1, {{0, QStringLiteral("0.1")}, {2, QStringLiteral("0.0000000010001")},
-                                         {4, QStringLiteral("0.0000000010001")}, {3, QStringLiteral("0.00000000010001")}}}));
+                                         {4, QStringLiteral("0.0000000010001")}, {3, QStringLiteral("0.00000000010001")}}},
+                      // Every value of the series circuit typed to eight figures: the
+                      // page's sum of reciprocals and its total print at one size,
+                      // inside the page.
+                      TypedClearCase{1, {{0, QStringLiteral("47.123456")}, {1, QStringLiteral("8765.4321")},
+                                         {2, QStringLiteral("0.34567891")}, {3, QStringLiteral("0.12345678")},
+                                         {4, QStringLiteral("0.56789012")}}}));
 
 } // namespace

@@ -402,6 +402,22 @@ INSTANTIATE_TEST_SUITE_P(
         TypedClearCase{2, {{0, QStringLiteral("0.0001234567")}, {1, QStringLiteral("98765.43")}}},
         TypedClearCase{0, {{0, QStringLiteral("1234567")}, {1, QStringLiteral("2345678")}}}));
 
+// Values typed several at once: every text of the picture stands clear too.
+class DCpowerPictureClearTest : public TypedClearTest<DCpowerTest> {};
+
+TEST_P(DCpowerPictureClearTest, TextsStayClear)
+{
+    checkTextsStayClear();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    TypedMixes, DCpowerPictureClearTest,
+    ::testing::Values(
+        // Long branch values carry R3 far right: the supply's V stands
+        // clear of R3's value.
+        TypedClearCase{4, {{0, QStringLiteral("87.654321")}, {1, QStringLiteral("87.654321")},
+                           {2, QStringLiteral("154.32109")}, {3, QStringLiteral("19.745724")}}}));
+
 // A current of many figures inside the series circuit's current path, as
 // the window opens: it ends before the path's right side and R1's body.
 TEST_F(DCpowerTest, SeriesCurrentKeepsInsideItsPath)

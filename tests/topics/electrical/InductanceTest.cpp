@@ -523,7 +523,11 @@ INSTANTIATE_TEST_SUITE_P(
                       // A supply of many figures: the page's rows print inside it.
                       TypedClearCase{3, {{0, QStringLiteral("26123.3")}}},
                       // A coil of many figures ends before R2's body beside it.
-                      TypedClearCase{3, {{0, QStringLiteral("1")}, {1, QStringLiteral("0.00100001")}}}));
+                      TypedClearCase{3, {{0, QStringLiteral("1")}, {1, QStringLiteral("0.00100001")}}},
+                      // Every value of the stored energy typed to eight figures: the
+                      // column of values ends inside the picture.
+                      TypedClearCase{0, {{0, QStringLiteral("876.54321")}, {1, QStringLiteral("2.3456789")},
+                                         {2, QStringLiteral("98.765432")}, {3, QStringLiteral("623.03346")}}}));
 
 TEST_F(InductanceTest, RedrawIsQuick)
 {

@@ -270,10 +270,12 @@ INSTANTIATE_TEST_SUITE_P(
         EntryCase{.subTopic = 1, .button = 2, .typed = "5", .label = "5" + Micro + "F",
                   .worked = {"= 131.73 = 131.73V"}, .message = RippleError},
         // Drops across Rs and D1 beyond the input's peak: no load voltage,
-        // said so, rather than a negative peak; and no ripple warning.
+        // said so, rather than a negative peak; a ripple of 117.39V exceeds
+        // that none as it exceeds a small peak: the warning.
         EntryCase{.subTopic = 0, .button = 2, .typed = "0.23", .label = "0.23R",
                   .worked = {"Vrs + 0.6 is more than Vin: no voltage reaches the load."},
-                  .drawn = {"Peak voltage Load = none"}, .typedFirst = {{0, "17"}, {1, "43"}, {3, "67"}}},
+                  .drawn = {"Peak voltage Load = none", "Voltage Ripple p-p = 117.39V"}, .message = RippleError,
+                  .typedFirst = {{0, "17"}, {1, "43"}, {3, "67"}}},
         // The supply stays at least 1 V.
         EntryCase{.subTopic = 0, .button = 0, .typed = "0.5", .label = "1V",
                   .worked = {"Peak load Voltage = 1 - (0.003322 + 0.6) = 0.39668 = 396.68mV"}, .message = RangeLimited},
@@ -392,6 +394,10 @@ INSTANTIATE_TEST_SUITE_P(LongRows, PowerSupplyTypedClearTest,
                                            TypedClearCase{0, {{0, QStringLiteral("17")}, {1, QStringLiteral("43")},
                                                               {2, QStringLiteral("0.23")}, {3, QStringLiteral("67")}}},
                                            TypedClearCase{1, {{2, QStringLiteral("671.23")}}},
+                                           // Every value typed to eight figures: the smoothing
+                                           // capacitor's value stands clear.
+                                           TypedClearCase{0, {{0, QStringLiteral("876.54321")}, {1, QStringLiteral("43.219876")},
+                                                              {2, QStringLiteral("1234.5678")}, {3, QStringLiteral("152.65154")}}},
                                            // The series resistor's zener current ends before the
                                            // load's lead.
                                            TypedClearCase{4, {{3, QStringLiteral("0.0001000001")}}},

@@ -591,7 +591,12 @@ INSTANTIATE_TEST_SUITE_P(
         // its own room.
         TypedClearCase{0, {{2, QStringLiteral("1000.005")}, {3, QStringLiteral("1.0000001")}}},
         // R2's long value ends before R3's body.
-        TypedClearCase{3, {{0, QStringLiteral("0.1")}, {2, QStringLiteral("10.000001")}}}));
+        TypedClearCase{3, {{0, QStringLiteral("0.1")}, {2, QStringLiteral("10.000001")}}},
+        // Five resistors of eight figures: the equivalent's row of two
+        // fractions stays inside the page.
+        TypedClearCase{4, {{0, QStringLiteral("23456.789")}, {1, QStringLiteral("12345.678")},
+                           {2, QStringLiteral("876.54321")}, {3, QStringLiteral("12.417447")},
+                           {4, QStringLiteral("175.05127")}}}));
 
 } // namespace
 
@@ -613,6 +618,11 @@ INSTANTIATE_TEST_SUITE_P(
         TypedClearCase{3, {{3, QStringLiteral("0")}, {0, QStringLiteral("0.49")}}},
         // The branch rows carry I to seven figures ending in 1: the current's
         // own row works that number out, so that it reads as I, not noise.
-        TypedClearCase{3, {{3, QStringLiteral("58.719")}, {0, QStringLiteral("100")}}}));
+        TypedClearCase{3, {{3, QStringLiteral("58.719")}, {0, QStringLiteral("100")}}},
+        // Five resistors of eight figures: the equivalent's figures, smaller,
+        // and its result on the line below read as one step.
+        TypedClearCase{4, {{0, QStringLiteral("23456.789")}, {1, QStringLiteral("12345.678")},
+                           {2, QStringLiteral("876.54321")}, {3, QStringLiteral("12.417447")},
+                           {4, QStringLiteral("175.05127")}}}));
 
 } // namespace
