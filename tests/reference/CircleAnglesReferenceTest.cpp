@@ -23,7 +23,7 @@ QString named(const char* name) { return QStringLiteral("^%1\\s*(?:= [^\\t]*)?=\
 // "Name  value" with no equals sign ("Minor arc angle  99°").
 QString spaced(const char* name) { return QStringLiteral("^%1\\s+%2$").arg(QString::fromUtf8(name), Number); }
 
-double chord(double radius, double degrees) { return 2 * radius * std::sin(degrees * Degree / 2); }
+double chord(double radius, double degrees) { return 2 * radius * std::abs(std::sin(degrees * Degree / 2)); }
 
 double printedRadius(const Inputs& in, const QString& text) { return in.printed(text, QStringLiteral("m")); }
 
