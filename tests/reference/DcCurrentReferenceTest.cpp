@@ -6,6 +6,7 @@ namespace {
 
 using reference::Expect;
 using reference::Inputs;
+using reference::sum;
 
 double parallel(std::initializer_list<double> resistances)
 {
@@ -18,13 +19,6 @@ double parallel(std::initializer_list<double> resistances)
 using reference::resultLine;
 using reference::valueLine;
 
-double sum(const std::vector<double>& v)
-{
-    double total = 0;
-    for (double x : v)
-        total += x;
-    return total;
-}
 
 double networkResistance(const Inputs& in)
 {

@@ -136,6 +136,15 @@ struct Relation {
     QString toMend; // as a row's
 };
 
+// The sum of a rule's printed operands: the rule most pictures state.
+inline double sum(const std::vector<double>& operands)
+{
+    double total = 0;
+    for (double x : operands)
+        total += x;
+    return total;
+}
+
 struct Table {
     QString window;
     std::vector<Row> rows;
