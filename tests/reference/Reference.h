@@ -182,6 +182,11 @@ inline const QString Number = QStringLiteral(
     "(?<v>£?\\(?[-+]?(?:\\d[\\d,]*(?:\\.\\d+)?|\\.\\d+)(?:[Ee][-+]?\\d+)?\\)?[^\\s\\d()=,]*"
     "|undefined|out of range|infinite|none)");
 
+// A number with no unit after it, where a word printed beside it follows
+// closely ("(-9.997E+30)distance").
+inline const QString PlainNumber =
+    QStringLiteral("(?<v>\\(?[-+]?(?:\\d[\\d,]*(?:\\.\\d+)?|\\.\\d+)(?:[Ee][-+]?\\d+)?\\)?)");
+
 // A fraction as the windows print it, "((21)/(40))", or a mixed number,
 // "3 ((1)/(5))", as a row's group "v".
 inline const QString Fraction = QStringLiteral("(?<v>(?:-?\\d+ )?\\(\\(-?\\d+\\)/\\(-?\\d+\\)\\))");
