@@ -185,7 +185,7 @@ inline const QString Number = QStringLiteral(
 // A number with no unit after it, where a word printed beside it follows
 // closely ("(-9.997E+30)distance").
 inline const QString PlainNumber =
-    QStringLiteral("(?<v>\\(?[-+]?(?:\\d[\\d,]*(?:\\.\\d+)?|\\.\\d+)(?:[Ee][-+]?\\d+)?\\)?)");
+    QStringLiteral("(?<v>\\(?[-+]?(?:\\d[\\d,]*(?:\\.\\d+)?|\\.\\d+)(?:[Ee][-+]?\\d+)?\\)?|undefined|out of range)");
 
 // A fraction as the windows print it, "((21)/(40))", or a mixed number,
 // "3 ((1)/(5))", as a row's group "v".
