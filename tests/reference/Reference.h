@@ -45,6 +45,9 @@ struct Expect {
     double value = std::numeric_limits<double>::quiet_NaN();
     QString word;
     bool skip = false;
+    // The printed number must be this value itself, not a rounding of it
+    // (a number rounded to places, a count).
+    bool exact = false;
 
     Expect() = default;
     Expect(double v) : value(v) {} // NOLINT: a number is the usual expectation
@@ -58,6 +61,12 @@ struct Expect {
     {
         Expect e;
         e.skip = true;
+        return e;
+    }
+    static Expect exactly(double v)
+    {
+        Expect e(v);
+        e.exact = true;
         return e;
     }
 };
@@ -79,6 +88,15 @@ public:
         return found->second;
     }
     double operator()(const char* caption) const { return (*this)(QString::fromUtf8(caption)); }
+    // The figures a value label shows, as typed ("2.675"), for a rule that
+    // works on the decimal digits themselves.
+    QString text(const QString& caption) const
+    {
+        if (!m_texts.count(caption))
+            m_missing << caption;
+        return m_texts.count(caption) ? m_texts.at(caption) : QString();
+    }
+    void setText(const QString& caption, const QString& text) { m_texts[caption] = text; }
     bool has(const QString& caption) const { return m_values.count(caption) != 0; }
     // A value the window prints as the problem's data where it has no value
     // button (a figure's sides drawn at random, a table of samples): the
@@ -94,6 +112,7 @@ public:
 
 private:
     std::map<QString, double> m_values;
+    std::map<QString, QString> m_texts;
     QVector<QStringList> m_lines; // every picture's lines, for printed()
     mutable QStringList m_missing;
 };
@@ -376,6 +395,7 @@ inline Inputs inputsOf(const Form* window)
         if (!match.hasMatch())
             continue;
         inputs.set(captions.value(index), match.captured(1).toDouble() * inputFactor(match.captured(2)));
+        inputs.setText(captions.value(index), match.captured(1));
     }
     return inputs;
 }
@@ -488,6 +508,8 @@ inline QStringList rowFaults(const QString& where, const Row& row, const Inputs&
                      else if (!printed->word.isEmpty() && printed->word == houseWordFor(expected.value))
                          return;
                      else if (!printed->word.isEmpty() || !std::isfinite(expected.value) || !agrees(*printed, expected.value))
+                         faults << finding;
+                     else if (expected.exact && std::abs(printed->value - expected.value) > 1e-12 * std::max(1.0, std::abs(expected.value)))
                          faults << finding;
                  });
     if (matched == 0)
