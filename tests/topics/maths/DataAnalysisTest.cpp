@@ -886,24 +886,26 @@ TEST_F(DataAnalysisTest, SeasonalTrendIsTheLeastSquaresLine)
     EXPECT_FLOAT_EQ(t.deviation[2], 0);
 }
 
-// Slope and intercept are printed to hundredths and carried on as printed:
-// a value on an exact half rounds away from zero, as the display rule does.
-TEST_F(DataAnalysisTest, SeasonalSlopeAndInterceptRoundHalvesAwayFromZero)
+// Slope and intercept are the least-squares line's, worked in full: the
+// intercept from the true slope, not from the slope rounded to hundredths.
+// Printed, a value on an exact half rounds away from zero, as the display
+// rule does.
+TEST_F(DataAnalysisTest, SeasonalSlopeAndInterceptAreWorkedInFull)
 {
     struct Case {
         std::array<double, 4> data;
-        double m, c;
+        double m, c;       // worked by hand: m = (4 SUM(XY) - 6 SUM(Y)) / 20, c = (SUM(Y) - 6m) / 4
+        QString mText, cText;
     };
     const Case cases[] = {
-        {{1, 1.01, 1.01, 1}, 0, 1.01},      // c = 4.02 / 4 = 1.005
-        {{-1, -1.01, -1.01, -1}, 0, -1.01}, // c = -1.005
-        {{0, 0, 0, 0.15}, 0.05, -0.04},     // m = 0.9 / 20 = 0.045
-        // Sums a single holds a hair off their hundredths: the halves are
-        // the sums' own, m = -17.5 / 20 = -0.875, 2.5 / 20 = 0.125 and
-        // -5.7 / 20 = -0.285.
-        {{3.91, 4.5, 6.19, 0.43}, -0.88, 5.08},
-        {{2.22, 2.78, 6.43, 1.42}, 0.13, 3.02},
-        {{3.63, 3.24, 0.15, 3.71}, -0.29, 3.12},
+        {{1, 1.01, 1.01, 1}, 0, 1.005, "= 0", "= 1.01"},
+        {{-1, -1.01, -1.01, -1}, 0, -1.005, "= 0", "= (-1.01)"},
+        {{0, 0, 0, 0.15}, 0.045, -0.03, "= 0.045", "= (-0.03)"},
+        // m = -17.5 / 20 = -0.875: c = (15.03 + 5.25) / 4 = 5.07, where the
+        // slope rounded to -0.88 gave 5.08.
+        {{3.91, 4.5, 6.19, 0.43}, -0.875, 5.07, "= (-0.88)", "= 5.07"},
+        {{2.22, 2.78, 6.43, 1.42}, 0.125, 3.025, "= 0.13", "= 3.03"},
+        {{3.63, 3.24, 0.15, 3.71}, -0.285, 3.11, "= (-0.29)", "= 3.11"},
     };
     ASSERT_NE(open(12), nullptr);
     for (const Case& c : cases) {
@@ -912,9 +914,93 @@ TEST_F(DataAnalysisTest, SeasonalSlopeAndInterceptRoundHalvesAwayFromZero)
         for (int k = 0; k < 4; ++k)
             window->QuarterlyData[k] = c.data[k];
         const auto t = window->trend();
-        EXPECT_FLOAT_EQ(t.m, c.m) << c.data[3];
-        EXPECT_FLOAT_EQ(t.c, c.c) << c.data[3];
+        EXPECT_NEAR(t.m, c.m, 1e-12) << c.data[3];
+        EXPECT_NEAR(t.c, c.c, 1e-12) << c.data[3];
+        layoutRedraw();
+        EXPECT_TRUE(drawingHas(c.mText)) << c.mText.toStdString() << " in " << picture().join(u'|').toStdString();
+        EXPECT_TRUE(drawingHas(c.cText)) << c.cText.toStdString() << " in " << picture().join(u'|').toStdString();
+        EXPECT_EQ(falseSteps(checkedSteps(12)), QString());
     }
+}
+
+// The trend line of twelve and fourteen quarters (values worked by hand
+// from the sums): its trend values and deviations lie on the least-squares
+// line, and every worked step gives its printed result.  Twelve quarters of
+// SUM(Y) 14.6 and SUM(X Y) 94: m = (12 x 94 - 66 x 14.6) / (12 x 506 - 66²)
+// = 0.0958, c = (14.6 - 0.0958 x 66) / 12 = 0.69 (0.67 from m rounded to
+// 0.10), the trend at quarter 11 is 1.74 and its deviation 1.1 - 1.74 =
+// -0.64.  Fourteen quarters of SUM(Y) 18 and SUM(X Y) 121.4: m = 0.0193,
+// c = 1.16, the trend at quarter 13 is 1.41 (1.42 from m rounded to 0.02).
+TEST_F(DataAnalysisTest, SeasonalTrendValuesLieOnTheLeastSquaresLine)
+{
+    struct Case {
+        std::vector<double> data;
+        double m, c;
+        int quarter;
+        QString trend, deviation; // at that quarter, as the table prints them
+        QString intercept;        // the picture's "c = ..." result
+    };
+    const Case cases[] = {
+        {{0.5, 1.2, 0.9, 0.3, 1.0, 1.8, 1.4, 0.7, 1.5, 2.3, 1.9, 1.1}, 137.0 / 1430, 0.68974358974359, 11,
+         "1.74", "-.64", "= 0.69"},
+        {{1.2, 0.9, 1.5, 1.1, 1.3, 1.0, 1.6, 1.2, 1.4, 1.1, 1.7, 1.3, 1.5, 1.2}, 0.0193406593406593, 1.16, 13,
+         "1.41", "-.21", "= 1.16"},
+    };
+    ASSERT_NE(open(12), nullptr);
+    for (const Case& c : cases) {
+        const int q = static_cast<int>(c.data.size());
+        window->QuarterCount = static_cast<int16_t>(q);
+        window->QuarterlyData = {};
+        for (int k = 0; k < q; ++k)
+            window->QuarterlyData[k] = c.data[static_cast<std::size_t>(k)];
+        const auto t = window->trend();
+        EXPECT_NEAR(t.m, c.m, 1e-12) << q;
+        EXPECT_NEAR(t.c, c.c, 1e-12) << q;
+        for (int k = 0; k <= q; ++k)
+            EXPECT_NEAR(t.trend[k], c.m * k + c.c, 1e-12) << q << " quarter " << k;
+        layoutRedraw();
+        // The table's row of that quarter (its 'X' in the window's magenta):
+        // its trend and deviation.
+        const QVector<TextLogEntry>& texts = window->Picture1->textLog();
+        const QColor magenta = colourFromCode(PaletteCode::DarkMagenta);
+        const auto x = std::find_if(texts.cbegin(), texts.cend(), [&](const TextLogEntry& text) {
+            return text.colour == magenta && text.text.trimmed() == QString::number(c.quarter);
+        });
+        ASSERT_NE(x, texts.cend()) << q;
+        QStringList cells;
+        for (const TextLogEntry& text : texts)
+            if (std::abs(text.y - x->y) < 1e-9)
+                cells << text.text.trimmed();
+        EXPECT_TRUE(cells.contains(c.trend)) << c.trend.toStdString() << " in " << cells.join(u'|').toStdString();
+        EXPECT_TRUE(cells.contains(c.deviation)) << c.deviation.toStdString() << " in " << cells.join(u'|').toStdString();
+        EXPECT_TRUE(drawingHas(c.intercept)) << picture().join(u'|').toStdString();
+        EXPECT_EQ(falseSteps(checkedSteps(12)), QString());
+    }
+}
+
+// The quarterly averages of the deviations print to the hundredth, as the
+// deviations do: twelve quarters whose second-quarter deviations all but
+// cancel (their average 8.1585E-05, worked by hand from the least-squares
+// line) read 0 there, never a long exponent over the column beside it;
+// the others read 1.19, (-1.21) and 0.03 (0.02642 to four figures).
+TEST_F(DataAnalysisTest, SeasonalAveragesPrintToTheHundredth)
+{
+    const std::array<double, 12> data{10.25, 7.97, 10.95, 6.13, 10.31, 6.19, 2.49, 10.67, 7.34, 9.19, 5.28, 4.64};
+    ASSERT_NE(open(12), nullptr);
+    window->QuarterCount = 12;
+    window->QuarterlyData = {};
+    for (std::size_t k = 0; k < data.size(); ++k)
+        window->QuarterlyData[k] = data[k];
+    layoutRedraw();
+    const QVector<TextLogEntry>& texts = window->Calcbox->textLog();
+    const auto label = std::find_if(texts.cbegin(), texts.cend(),
+                                    [](const TextLogEntry& text) { return text.text == QStringLiteral("Qrt. Avg."); });
+    ASSERT_NE(label, texts.cend());
+    QStringList averages;
+    for (const TextLogEntry& text : texts)
+        if (std::abs(text.y - label->y) < 1e-9 && text.text != label->text)
+            averages << text.text.trimmed();
+    EXPECT_EQ(averages, QStringList({"1.19", "0", "(-1.21)", "0.03"}));
 }
 
 TEST_F(DataAnalysisTest, NotesFillEveryParagraphTheSubTopicHas)
