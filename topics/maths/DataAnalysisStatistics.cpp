@@ -258,9 +258,12 @@ void DataAnalysis::DrawCumulativeFrequency()
     label(250, 200, QStringLiteral("Statistical Values"), Blue);
     label(127, 100, QStringLiteral("Cumulative"), Green);
     label(127, 115, QStringLiteral("Frequency."), Green);
-    label(202, 197, QStringLiteral("0"), Blue);
-    label(380, 197, plain(r).trimmed(), Blue);
-    label(188, 193, QStringLiteral("0"), Green);
+    // The axes' figures at their values: the range's ends centred under x
+    // 200 and 400, the frequency's 0 level with its axis' foot.
+    PrintTextCentred(200, 197, QStringLiteral("0"), Blue, 8, 0);
+    PrintTextCentred(400, 197, plain(r).trimmed(), Blue, 8, 0);
+    const QSizeF zeroSize = clearplace::textSize(QStringLiteral("0"));
+    label(nearestInt16(194 - zeroSize.width()), nearestInt16(195 - zeroSize.height() / 2), QStringLiteral("0"), Green);
     const int total = CumulativeFrequencies[10];
     if (total <= 0 || r <= 0)
         return;
@@ -541,17 +544,19 @@ void DataAnalysis::DrawCorrelation()
     text(385, 280, QStringLiteral("and where r = 0 the values are random."), Brown, false, false);
     if (scatter) {
         DrawLine(0, 150, 80, 0, 350, 230, LightCyan, QStringLiteral("BFS"));
-        DrawCommands(180, 100, QStringLiteral("c0 d190, r300"));
+        // The axes meet at (180, 290), the origin: 8 units per X unit and
+        // 16 per 3 Y units.  Each figure stands at its tick (the Y figures'
+        // middles level with theirs) and each pair at its value.
+        constexpr double OriginX = 180, OriginY = 290, PerX = 8, PerY = 16.0 / 3;
+        DrawCommands(OriginX, 100, QStringLiteral("c0 d190, r300"));
         label(153, 190, QStringLiteral("Y"), Green);
         label(320, 299, QStringLiteral("X"), Blue);
         for (int k = 12; k >= 0; --k)
-            right(177, 285 - 16 * k, QString::number(3 * k), Grey, 7);
+            right(177, static_cast<int16_t>(OriginY - 5 - 16 * k), QString::number(3 * k), Grey, 7);
         for (int k = 0; k <= 12; ++k)
-            label(180 + 24 * k, 290, QString::number(3 * k), Grey, false, 7);
-        // 8 units per X unit and 16 per 3 Y units, as the scales read.
+            PrintTextCentred(static_cast<int16_t>(OriginX + 24 * k), 290, QString::number(3 * k), Grey, 7, 0);
         for (int i = 1; i <= n; ++i)
-            DrawSmallDot(nearestInt16(8.0 * DataSeries1[i] + 182), nearestInt16(285 - 16.0 / 3 * DataSeries2[i]),
-                         LightRed);
+            DrawCircle(-2, OriginX + PerX * DataSeries1[i], OriginY - PerY * DataSeries2[i], 2, LightRed);
     }
 
     CalculationsPage page(*this, 167);

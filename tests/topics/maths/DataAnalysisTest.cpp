@@ -870,6 +870,119 @@ TEST_F(DataAnalysisTest, CorrelationCheckAddsAsPrinted)
     EXPECT_NEAR(number(1) + number(2) + 2 * number(3), number(4), 0.005) << worked.captured(0).toStdString();
 }
 
+// A straight scale read from the figures printed along an axis: each
+// figure's value against the middle of its letters, fitted by least squares.
+struct AxisScale {
+    double at = 0, per = 0; // position of 0, units per value
+    double value(double position) const { return (position - at) / per; }
+};
+
+AxisScale scaleOf(const QVector<std::pair<double, double>>& figures) // value, position
+{
+    double n = 0, sv = 0, sp = 0, svv = 0, svp = 0;
+    for (const auto& [v, p] : figures) {
+        n += 1;
+        sv += v;
+        sp += p;
+        svv += v * v;
+        svp += v * p;
+    }
+    const double per = (n * svp - sv * sp) / (n * svv - sv * sv);
+    return {(sp - per * sv) / n, per};
+}
+
+// The scatter's points stand at their values on the axes drawn: read back
+// against the figures along each axis, every pair reads as itself (a pair
+// at (3.86, 8.35) read about 9.3 on Y, its points' zero 5 units above the
+// X axis).
+TEST_F(DataAnalysisTest, ScatterPointsStandAtTheirValuesOnTheDrawnAxes)
+{
+    ASSERT_NE(open(10), nullptr);
+    const std::array<std::pair<double, double>, 5> pairs{
+        {{3.86, 8.35}, {0, 0}, {12.5, 30.2}, {35.9, 1.25}, {20, 36}}};
+    window->ValueCount = 5;
+    for (std::size_t i = 0; i < pairs.size(); ++i) {
+        window->DataSeries1[i + 1] = pairs[i].first;
+        window->DataSeries2[i + 1] = pairs[i].second;
+    }
+    window->ShowScatter = 1;
+    window->Picture1->setShapeRecording(true);
+    layoutRedraw();
+    window->Picture1->setShapeRecording(false);
+
+    // The figures along the axes: the X axis' on one line under it, the Y
+    // axis' down its left side.
+    const QColor grey = colourFromCode(PaletteCode::DarkGrey);
+    QVector<TextLogEntry> figures;
+    for (const TextLogEntry& text : window->Picture1->textLog()) {
+        bool number = false;
+        text.text.trimmed().toInt(&number);
+        if (text.colour == grey && number)
+            figures << text;
+    }
+    double bottom = 0;
+    for (const TextLogEntry& text : figures)
+        bottom = std::max(bottom, text.y);
+    QVector<std::pair<double, double>> xs, ys;
+    for (const TextLogEntry& text : figures) {
+        const double value = text.text.trimmed().toDouble();
+        if (std::abs(text.y - bottom) < 1e-9)
+            xs.append({value, text.ink.center().x()});
+        else
+            ys.append({value, text.ink.center().y()});
+    }
+    ASSERT_EQ(xs.size(), 13);
+    ASSERT_EQ(ys.size(), 13);
+    const AxisScale x = scaleOf(xs), y = scaleOf(ys);
+
+    const QColor red = colourFromCode(PaletteCode::Red); // the window's light red
+    QVector<QPointF> points;
+    for (const ShapeLogEntry& shape : window->Picture1->shapeLog())
+        if (shape.kind == ShapeLogEntry::Circle && shape.colour == red)
+            points << shape.from;
+    ASSERT_EQ(points.size(), static_cast<qsizetype>(pairs.size()));
+    for (std::size_t i = 0; i < pairs.size(); ++i) {
+        const QPointF at = points[static_cast<qsizetype>(i)];
+        EXPECT_NEAR(x.value(at.x()), pairs[i].first, 0.15) << "pair " << i;
+        EXPECT_NEAR(y.value(at.y()), pairs[i].second, 0.15) << "pair " << i;
+    }
+}
+
+// The cumulative frequency polygon's corners stand at their values on its
+// axes as the figures there read them: each class's running total at its
+// upper boundary, read against the range's ends under the X axis and the
+// 0 and 900 beside the frequency axis (the range's figure once stood left
+// of the axis' end, reading the last corner as about 105 of 100).
+TEST_F(DataAnalysisTest, CumulativePolygonStandsAtItsValuesOnTheDrawnAxes)
+{
+    ASSERT_NE(open(7), nullptr);
+    const QVector<QLineF> sides = cumulativePolygon();
+    ASSERT_EQ(sides.size(), 10);
+    const auto figures = [&](PaletteCode colour, bool across) {
+        QVector<std::pair<double, double>> found;
+        for (const TextLogEntry& text : window->Picture1->textLog()) {
+            bool number = false;
+            const double value = text.text.trimmed().toDouble(&number);
+            if (number && text.colour == colourFromCode(colour))
+                found.append({value, across ? text.ink.center().x() : text.ink.center().y()});
+        }
+        return found;
+    };
+    const auto xs = figures(PaletteCode::DarkBlue, true); // the window's blue
+    const auto ys = figures(PaletteCode::DarkGreen, false); // and green
+    ASSERT_EQ(xs.size(), 2);
+    ASSERT_EQ(ys.size(), 2);
+    const AxisScale x = scaleOf(xs), y = scaleOf(ys);
+    const double range = window->MaxRange;
+    const double total = window->CumulativeFrequencies[10];
+    for (int k = 1; k <= 10; ++k) {
+        const QPointF corner = sides[k - 1].p2();
+        EXPECT_NEAR(x.value(corner.x()), range * k / 10, range * 0.015) << "class " << k;
+        EXPECT_NEAR(y.value(corner.y()), window->CumulativeFrequencies[static_cast<std::size_t>(k)], total * 0.015)
+            << "class " << k;
+    }
+}
+
 TEST_F(DataAnalysisTest, SeasonalTrendIsTheLeastSquaresLine)
 {
     ASSERT_NE(open(12), nullptr);
