@@ -183,14 +183,15 @@ void ACpower::DrawPowerLevelsInDecibels()
 
     // The logarithm and the decibels are taken of the unrounded ratio.
     label(-20, 90, QStringLiteral("As a logarithmic ratio."), DarkRed, true, Big, 1);
+    // A ratio that could not be worked out stands in both rows as its word.
     const WorkedResult bels = logRatio(ratio, 1);
     const WorkedResult db = logRatio(ratio, 10);
+    const Operand ratioOperand = ratio ? Operand(trueRatio, ratioText) : Operand(ratio, ratioText);
     const StepTexts belsRow = step(
-        {Operand(trueRatio, ratioText)}, [](const double* x) { return std::log10(x[0]); },
-        {bels, std::log10(trueRatio)}, ratioText);
+        {ratioOperand}, [](const double* x) { return std::log10(x[0]); }, {bels, std::log10(trueRatio)}, ratioText);
     const StepTexts dbRow = step(
-        {Operand(trueRatio, ratioText)}, [](const double* x) { return 10 * std::log10(x[0]); },
-        {db, 10 * std::log10(trueRatio)}, ratioText);
+        {ratioOperand}, [](const double* x) { return 10 * std::log10(x[0]); }, {db, 10 * std::log10(trueRatio)},
+        ratioText);
     end = markup(-20, 130, QStringLiteral("Power Gain = Logsub(10)"), DarkRed, false, Big);
     end = fraction(end, 130, QStringLiteral("("), DarkRed, false, outNumber, inNumber, false, Big);
     end = markup(end + 5, 130, QStringLiteral(") = Logsub(10)"), DarkRed, false, Big);

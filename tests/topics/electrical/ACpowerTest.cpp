@@ -263,6 +263,18 @@ TEST_F(ACpowerTest, ReactivePowerWavesStayInsideTheirAxes)
 
 // ---- Results that cannot be worked out ------------------------------------------
 
+// No input power gives no ratio: the ratio's word, "undefined", stands in
+// every row worked from it (its logarithm and the decibels), never a ratio
+// of 0 that was not worked out ("Log(0) = undefined").
+TEST_F(ACpowerTest, AnUndefinedRatioCarriesItsWordThroughTheLogarithms)
+{
+    checkTyped(TypedCase{1, {{0, "0"}}, {"= undefined", "(undefined) = undefined"}, {}});
+    const QStringList drawing = picture();
+    EXPECT_EQ(drawing.filter(QStringLiteral("(undefined) = undefined")).size(), 2) << drawing.join(u'|').toStdString();
+    for (const QString& text : drawing)
+        EXPECT_FALSE(text.contains(QStringLiteral("(0)"))) << text.toStdString();
+}
+
 class ACpowerUnworkable : public ACpowerTest, public ::testing::WithParamInterface<TypedCase> {};
 
 TEST_P(ACpowerUnworkable, ShowTheWordInTheValuesPlace)
