@@ -400,15 +400,17 @@ void ACpower::drawSeriesPower(const SeriesCircuit& circuit)
     if (x) {
         constexpr double TriangleX = 220;
         double size = 180;
-        // A rising triangle's upright side ends below the texts printed
+        // A rising triangle's upright side ends below the circuit, whose
+        // outline stands over its whole span, and below the texts printed
         // over its span (the component's value under the circuit): a steep
         // one is drawn smaller.
+        constexpr double CircuitBottom = 140; // the outline's lower side
         const double across = std::abs(static_cast<double>(r)) + std::abs(static_cast<double>(*x));
         if (circuit.inductive && CurrentPicture && across > 0) {
             const double baseline = circuit.triangleY * TextScaleY;
             const double left = TriangleX + TextOffsetX;
             const double right = left + size * std::abs(r) / across;
-            double lowest = -1;
+            double lowest = CircuitBottom * TextScaleY;
             for (const TextLogEntry& text : CurrentPicture->textLog()) {
                 if (text.visible && !text.ink.isEmpty() && text.ink.right() >= left - 2 && text.ink.left() <= right + 2
                     && text.ink.bottom() < baseline)
@@ -416,7 +418,7 @@ void ACpower::drawSeriesPower(const SeriesCircuit& circuit)
             }
             const double room = baseline - lowest - 3;
             const double rise = size * std::abs(static_cast<double>(*x)) / across;
-            if (lowest >= 0 && rise > room && room > 0)
+            if (rise > room && room > 0)
                 size = static_cast<double>(size * room / rise);
         }
         // The reactive side's name stands 3 right of the upright side: a
