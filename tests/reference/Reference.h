@@ -170,10 +170,12 @@ inline QString valueLine(const QString& name)
 inline QString valueLine(const char* name) { return valueLine(QString::fromUtf8(name)); }
 
 // A line that names a value and ends on its result, however it is worked
-// on the way: "Total I = 12 + 2.55 + 2.14 = 16.70mA".
+// on the way: "Total I = 12 + 2.55 + 2.14 = 16.70mA".  The working stays
+// within one text: texts side by side ("V = 2V	I = 20mA	R = 100R") are
+// each read on their own.
 inline QString resultLine(const QString& name)
 {
-    return QStringLiteral("^%1 = (?:.* = )?%2$").arg(QRegularExpression::escape(name), Number);
+    return QStringLiteral("^%1 = (?:[^\t]* = )?%2$").arg(QRegularExpression::escape(name), Number);
 }
 inline QString resultLine(const char* name) { return resultLine(QString::fromUtf8(name)); }
 

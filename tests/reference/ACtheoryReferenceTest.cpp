@@ -1,0 +1,96 @@
+#include "reference/Reference.h"
+
+// AC theory: Ohm's law with a resistance or reactance, currents of one
+// frequency added as phasors, the instantaneous values of the voltage and
+// current of R, C and L at a phase angle, and an oscilloscope's reading.
+namespace {
+
+using reference::Expect;
+using reference::Inputs;
+using reference::Number;
+using reference::resultLine;
+using reference::valueLine;
+
+constexpr double Degree = 3.14159265358979323846 / 180;
+
+double sine(const Inputs& in) { return std::sin(in("Phase angle") * Degree); }
+double cosine(const Inputs& in) { return std::cos(in("Phase angle") * Degree); }
+
+// The instant "V @ 60° = 43.30V" or "I @ 60° = 17.32mA".
+QString atAngle(const char* name)
+{
+    return QStringLiteral("^%1 @ +\\S+° = (?:.* = )?%2$").arg(QString::fromUtf8(name), Number);
+}
+
+// Two currents, I1 at 0 and I2 at ø: the in-phase and quadrature parts of
+// their sum.
+double inPhase(const Inputs& in) { return in("Current 1.") + in("Current 2.") * std::cos(in("Phase ø A to B") * Degree); }
+double quadrature(const Inputs& in) { return in("Current 2.") * std::sin(in("Phase ø A to B") * Degree); }
+
+// Two current phasors at their own angles.
+double part(const Inputs& in, const char* current, const char* phase, double (*f)(double))
+{
+    return in(current) * f(in(phase) * Degree);
+}
+double realSum(const Inputs& in)
+{
+    return part(in, "Current Ia", "Ia Phase.ø", std::cos) + part(in, "Current Ib", "Ib Phase ø", std::cos);
+}
+double imaginarySum(const Inputs& in)
+{
+    return part(in, "Current Ia", "Ia Phase.ø", std::sin) + part(in, "Current Ib", "Ib Phase ø", std::sin);
+}
+
+double product(const std::vector<double>& v) { return v[0] * v[1]; }
+
+[[maybe_unused]] const bool registered = reference::addTable({
+    QStringLiteral("ACtheory"),
+    {
+        {0, resultLine("Current"), "A", "I = V / R", [](const Inputs& in) { return Expect(in("AC Voltage V") / in("Resistance R")); }},
+        {0, resultLine("I"), "A", "I = V / R", [](const Inputs& in) { return Expect(in("AC Voltage V") / in("Resistance R")); }},
+        {0, resultLine("Voltage"), "V", "V = I × R", [](const Inputs& in) { return Expect(in("AC Voltage V")); }},
+        {0, resultLine("Resistance"), "R", "R = V / I", [](const Inputs& in) { return Expect(in("Resistance R")); }},
+        {1, resultLine("Ia"), "A", "Ia = I2 × sin ø", [](const Inputs& in) { return Expect(quadrature(in)); }},
+        {1, resultLine("Ib"), "A", "Ib = I1 + I2 × cos ø", [](const Inputs& in) { return Expect(inPhase(in)); }},
+        {1, resultLine("Combined I"), "A", "I = √(I1² + I2² + 2 I1 I2 cos ø)",
+         [](const Inputs& in) { return Expect(std::hypot(inPhase(in), quadrature(in))); }},
+        {1, QStringLiteral("^Combined I =.* = %1$").arg(Number), "A", "I = √(I1² + I2² + 2 I1 I2 cos ø)",
+         [](const Inputs& in) { return Expect(std::hypot(inPhase(in), quadrature(in))); }},
+        {1, resultLine("Resultant Phase"), "°", "ø = tan⁻¹(I2 sin ø / (I1 + I2 cos ø))",
+         [](const Inputs& in) { return Expect(std::atan2(quadrature(in), inPhase(in)) / Degree); }},
+        // R: voltage and current in phase.
+        {2, atAngle("V"), "V", "v = Vpeak × sin ø", [](const Inputs& in) { return Expect(in("Peak Voltage V") * sine(in)); }},
+        {2, atAngle("I"), "A", "i = Ipeak × sin ø", [](const Inputs& in) { return Expect(in("Peak Current I") * sine(in)); }},
+        // C: the voltage lags the current by 90 degrees, v = Vpeak × sin(ø - 90°).
+        {3, atAngle("V"), "V", "v = Vpeak × sin(ø - 90°) = -Vpeak × cos ø",
+         [](const Inputs& in) { return Expect(-in("Peak Voltage V") * cosine(in)); }},
+        {3, atAngle("I"), "A", "i = Ipeak × sin ø", [](const Inputs& in) { return Expect(in("Peak Current I") * sine(in)); }},
+        // L: the current lags the voltage by 90 degrees.
+        {4, atAngle("V"), "V", "v = Vpeak × sin ø", [](const Inputs& in) { return Expect(in("Peak Voltage V") * sine(in)); }},
+        {4, atAngle("I"), "A", "i = Ipeak × sin(ø - 90°) = -Ipeak × cos ø",
+         [](const Inputs& in) { return Expect(-in("Peak Current I") * cosine(in)); }},
+        // Current phasors added by their components.
+        {5, resultLine("ra"), "A", "ra = Ia × cos øa", [](const Inputs& in) { return Expect(part(in, "Current Ia", "Ia Phase.ø", std::cos)); }},
+        {5, resultLine("ia"), "A", "ia = Ia × sin øa", [](const Inputs& in) { return Expect(part(in, "Current Ia", "Ia Phase.ø", std::sin)); }},
+        {5, resultLine("rb"), "A", "rb = Ib × cos øb", [](const Inputs& in) { return Expect(part(in, "Current Ib", "Ib Phase ø", std::cos)); }},
+        {5, resultLine("ib"), "A", "ib = Ib × sin øb", [](const Inputs& in) { return Expect(part(in, "Current Ib", "Ib Phase ø", std::sin)); }},
+        {5, valueLine("Resultant"), "A", "I = |Ia + Ib|", [](const Inputs& in) { return Expect(std::hypot(realSum(in), imaginarySum(in))); }},
+        {5, QStringLiteral("^= (?:.* = )?%1$").arg(Number), "A", "I = |Ia + Ib|",
+         [](const Inputs& in) { return Expect(std::hypot(realSum(in), imaginarySum(in))); }, "Calcbox"},
+        {5, valueLine("Phase"), "°", "ø = the angle of Ia + Ib",
+         [](const Inputs& in) { return Expect(std::atan2(imaginarySum(in), realSum(in)) / Degree); }},
+        {5, resultLine("Resultant Phase"), "°", "ø = the angle of Ia + Ib",
+         [](const Inputs& in) { return Expect(std::atan2(imaginarySum(in), realSum(in)) / Degree); }},
+    },
+    {
+        // The oscilloscope: the period is the divisions of one cycle times
+        // the time per division, the amplitude the divisions times the
+        // volts per division.
+        {6, QStringLiteral("Frequency = 1 / (TIME/DIV × divisions)"), {valueLine("TIME/DIV"), valueLine("No div's complete cycle")},
+         resultLine("Frequency"), "Hz", [](const std::vector<double>& v) { return 1 / (v[0] * v[1]); }, false, "Calcbox"},
+        {6, QStringLiteral("Peak-to-Peak = VOLTS/DIV × divisions"), {valueLine("VOLTS/DIV"), valueLine("No Vertical Divisions")},
+         resultLine("Peak-to-Peak Amplitude"), "V", product, false, "Calcbox"},
+    },
+});
+
+} // namespace

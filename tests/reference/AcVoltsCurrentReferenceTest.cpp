@@ -1,0 +1,45 @@
+#include "reference/Reference.h"
+
+// AC voltage and current: Ohm's law for a resistance and the reactances
+// of C and L, the voltages of a series RCL circuit, and two voltage
+// phasors added.
+namespace {
+
+using reference::Expect;
+using reference::Inputs;
+using reference::resultLine;
+using reference::valueLine;
+
+constexpr double Degree = 3.14159265358979323846 / 180;
+
+Expect opposition(const Inputs& in) { return in("Voltage") / in("Current"); }
+
+// Two phasors added by their components: the size and angle of the sum.
+double sumX(const Inputs& in)
+{
+    return in("Voltage Va") * std::cos(in("Va Phase ø") * Degree) + in("Voltage Vb") * std::cos(in("Vb Phase ø") * Degree);
+}
+double sumY(const Inputs& in)
+{
+    return in("Voltage Va") * std::sin(in("Va Phase ø") * Degree) + in("Voltage Vb") * std::sin(in("Vb Phase ø") * Degree);
+}
+
+[[maybe_unused]] const bool registered = reference::addTable({
+    QStringLiteral("AcVoltsCurrent"),
+    {
+        {0, resultLine("R"), "R", "R = V / I", opposition},
+        {1, resultLine("Xc"), "R", "Xc = V / I", opposition},
+        {2, resultLine("XL"), "R", "XL = V / I", opposition},
+        // One current through all three: each voltage is I times its opposition.
+        {3, resultLine("VR"), "V", "VR = I × R", [](const Inputs& in) { return Expect(in("I") * in("R")); }},
+        {3, resultLine("VL"), "V", "VL = I × XL", [](const Inputs& in) { return Expect(in("I") * in("XL")); }},
+        {3, resultLine("VC"), "V", "VC = I × Xc", [](const Inputs& in) { return Expect(in("I") * in("Xc")); }},
+        {5, valueLine("Resultant Voltage VR"), "V", "VR = |Va + Vb|, the phasors added",
+         [](const Inputs& in) { return Expect(std::hypot(sumX(in), sumY(in))); }},
+        {5, valueLine("Phase"), "°", "ø = the angle of Va + Vb",
+         [](const Inputs& in) { return Expect(std::atan2(sumY(in), sumX(in)) / Degree); }},
+    },
+    {},
+});
+
+} // namespace

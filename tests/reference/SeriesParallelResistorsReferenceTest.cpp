@@ -1,0 +1,77 @@
+#include "reference/Reference.h"
+
+// Series and parallel resistors: a series chain and its voltage drops,
+// two and three resistors in parallel, series-parallel networks and the
+// triangle construction of a parallel pair.
+namespace {
+
+using reference::Expect;
+using reference::Inputs;
+using reference::resultLine;
+using reference::valueLine;
+
+double parallel(std::initializer_list<double> resistances)
+{
+    double conductance = 0;
+    for (double r : resistances)
+        conductance += 1 / r;
+    return 1 / conductance;
+}
+
+double seriesTotal(const Inputs& in) { return in("R1") + in("R2") + in("R3"); }
+double seriesCurrent(const Inputs& in) { return in("V") / seriesTotal(in); }
+Expect drop(const Inputs& in, const char* r) { return in(r) * seriesCurrent(in); }
+
+// R1 in series with R2 and R3 in parallel across V.
+double networkR(const Inputs& in) { return in("R1") + parallel({in("R2"), in("R3")}); }
+double networkI(const Inputs& in) { return in("V") / networkR(in); }
+// What R1 leaves of V lies across both branches.
+Expect networkBranch(const Inputs& in, const char* r) { return (in("V") - in("R1") * networkI(in)) / in(r); }
+
+double pairsAndSeries(const Inputs& in)
+{
+    return parallel({in("R1"), in("R2")}) + in("R3") + parallel({in("R4"), in("R5")});
+}
+
+double sum(const std::vector<double>& v)
+{
+    double total = 0;
+    for (double x : v)
+        total += x;
+    return total;
+}
+
+[[maybe_unused]] const bool registered = reference::addTable({
+    QStringLiteral("SeriesParallelResistors"),
+    {
+        {0, resultLine("Total R"), "R", "Total R = R1 + R2 + R3", [](const Inputs& in) { return Expect(seriesTotal(in)); }},
+        {0, resultLine("I"), "A", "I = V / Total R", [](const Inputs& in) { return Expect(seriesCurrent(in)); }},
+        {0, resultLine("V"), "V", "V = I × Total R", [](const Inputs& in) { return Expect(in("V")); }},
+        {0, resultLine("V1"), "V", "V1 = R1 × I", [](const Inputs& in) { return drop(in, "R1"); }},
+        {0, resultLine("V2"), "V", "V2 = R2 × I", [](const Inputs& in) { return drop(in, "R2"); }},
+        {0, resultLine("V3"), "V", "V3 = R3 × I", [](const Inputs& in) { return drop(in, "R3"); }},
+        {1, resultLine("Equiv R"), "R", "Equiv R = R1 × R2 / (R1 + R2)",
+         [](const Inputs& in) { return Expect(parallel({in("R1"), in("R2")})); }},
+        {2, resultLine("Equiv R"), "R", "1 / Equiv R = 1 / R1 + 1 / R2 + 1 / R3",
+         [](const Inputs& in) { return Expect(parallel({in("R1"), in("R2"), in("R3")})); }},
+        {2, QStringLiteral("^= (?:.* = )?%1$").arg(reference::Number), "R", "1 / Equiv R = 1 / R1 + 1 / R2 + 1 / R3",
+         [](const Inputs& in) { return Expect(parallel({in("R1"), in("R2"), in("R3")})); }, "Calcbox"},
+        {3, resultLine("Equiv R"), "R", "Equiv R = R1 + R2 || R3", [](const Inputs& in) { return Expect(networkR(in)); }},
+        {3, resultLine("I"), "A", "I = V / Equiv R", [](const Inputs& in) { return Expect(networkI(in)); }},
+        {3, resultLine("I1"), "A", "I1 = (V - R1 × I) / R2", [](const Inputs& in) { return networkBranch(in, "R2"); }},
+        {3, resultLine("I2"), "A", "I2 = (V - R1 × I) / R3", [](const Inputs& in) { return networkBranch(in, "R3"); }},
+        {4, resultLine("Equiv R"), "R", "Equiv R = R1 || R2 + R3 + R4 || R5",
+         [](const Inputs& in) { return Expect(pairsAndSeries(in)); }},
+        {4, resultLine("Equivalent R"), "R", "Equiv R = R1 || R2 + R3 + R4 || R5",
+         [](const Inputs& in) { return Expect(pairsAndSeries(in)); }},
+    },
+    {
+        {0, QStringLiteral("Total R = R1 + R2 + R3"), {valueLine("R1"), valueLine("R2"), valueLine("R3")},
+         valueLine("Total R"), "R", sum, true, "Picture1"},
+        // The triangle method finds the pair's equivalent: 1 / Requ = 1 / R1 + 1 / R2.
+        {5, QStringLiteral("1 / Requ = 1 / R1 + 1 / R2"), {valueLine("R1"), valueLine("R2")}, valueLine("Requ"), "R",
+         [](const std::vector<double>& v) { return v[0] * v[1] / (v[0] + v[1]); }, false, "Picture1"},
+    },
+});
+
+} // namespace
