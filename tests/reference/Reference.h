@@ -62,6 +62,12 @@ struct Expect {
     }
 };
 
+// A quotient as the subject gives it: "undefined" where the divisor is 0.
+inline Expect quotient(double numerator, double divisor)
+{
+    return divisor == 0 ? Expect::condition(QStringLiteral("undefined")) : Expect(numerator / divisor);
+}
+
 // The values a window holds, read from the shown value labels by their
 // buttons' captions, in base units ("4.70k" is 4700, "2.20nF" 2.2E-9).
 class Inputs {
@@ -162,12 +168,26 @@ inline const QString Number = QStringLiteral(
     "(?<v>£?\\(?[-+]?\\d[\\d,]*(?:\\.\\d+)?(?:[Ee][-+]?\\d+)?\\)?[^\\s\\d()=,]*"
     "|undefined|out of range|infinite|none)");
 
-// A line that states one named value and nothing else, "I1 = 12mA".
+// A line that states one named value and nothing else, "I1 = 12mA" (an
+// angle may stand a blank further: "Phase =  45°").
 inline QString valueLine(const QString& name)
 {
-    return QStringLiteral("^%1 = %2$").arg(QRegularExpression::escape(name), Number);
+    return QStringLiteral("^%1 = +%2$").arg(QRegularExpression::escape(name), Number);
 }
 inline QString valueLine(const char* name) { return valueLine(QString::fromUtf8(name)); }
+
+// A line that states one named value, its figures and prefix read without
+// the unit after them ("VR1 slider position = 23R" gives "23"): what a rule
+// across several units reads, with the relation's unit "".
+inline QString figuresLine(const QString& name, const QString& unit)
+{
+    return QStringLiteral("^%1 = +(?<v>\\(?[-+]?\\d[\\d,]*(?:\\.\\d+)?(?:[Ee][-+]?\\d+)?\\)?[pnµumkKMGT]?)%2$")
+        .arg(QRegularExpression::escape(name), unit);
+}
+inline QString figuresLine(const char* name, const char* unit)
+{
+    return figuresLine(QString::fromUtf8(name), QString::fromUtf8(unit));
+}
 
 // A line that names a value and ends on its result, however it is worked
 // on the way: "Total I = 12 + 2.55 + 2.14 = 16.70mA".  The working stays
@@ -175,7 +195,7 @@ inline QString valueLine(const char* name) { return valueLine(QString::fromUtf8(
 // each read on their own.
 inline QString resultLine(const QString& name)
 {
-    return QStringLiteral("^%1 = (?:[^\t]* = )?%2$").arg(QRegularExpression::escape(name), Number);
+    return QStringLiteral("^%1 = +(?:[^\t]* = +)?%2$").arg(QRegularExpression::escape(name), Number);
 }
 inline QString resultLine(const char* name) { return resultLine(QString::fromUtf8(name)); }
 
@@ -194,11 +214,13 @@ inline std::optional<double> prefixFactor(QStringView prefix)
     case u'n': return 1e-9;
     case u'µ':
     case u'u': return 1e-6;
+    case u'c': return 1e-2; // "5cm" read in metres
     case u'm': return 1e-3;
     case u'k':
     case u'K': return 1e3;
     case u'M': return 1e6;
     case u'G': return 1e9;
+    case u'T': return 1e12; // a resistance of 1E+12 ohms and more: "2000T"
     default: return std::nullopt;
     }
 }
@@ -216,14 +238,15 @@ struct Printed {
 // ("undefined", "out of range"), `unit` the unit after the prefix.
 inline std::optional<Printed> readPrinted(QString text, const QString& unit)
 {
-    text = text.trimmed();
+    const QString printed = text.trimmed(); // a word as printed: "out of range"
+    text = printed;
     text.remove(u'(').remove(u')').remove(u',').remove(u'£').remove(u' ');
     static const QRegularExpression number(
         QStringLiteral("^([-+]?)(\\d*)(?:\\.(\\d+))?(?:[Ee]([-+]?\\d+))?(.*)$"));
     const QRegularExpressionMatch match = number.match(text);
     if (!match.hasMatch() || (match.captured(2).isEmpty() && match.captured(3).isEmpty())) {
         Printed word;
-        word.word = text;
+        word.word = printed;
         return word;
     }
     QString suffix = match.captured(5);
@@ -256,6 +279,30 @@ inline bool agrees(const Printed& printed, double expected, double units = 0)
 // ---------------------------------------------------------------------------
 // Reading a window.
 
+// The metres in one of a length's units ("m", "cm", "mm", "km"), or none
+// where the text is no length unit.
+inline std::optional<double> metresPer(const QString& unit)
+{
+    static const std::map<QString, double> units{{QStringLiteral("m"), 1.0}, {QStringLiteral("cm"), 0.01},
+                                                 {QStringLiteral("mm"), 0.001}, {QStringLiteral("km"), 1000.0}};
+    const auto found = units.find(unit);
+    return found == units.end() ? std::nullopt : std::optional<double>(found->second);
+}
+
+// The sine and cosine of an angle in degrees, exact at the quarter turns
+// (cos 90° is 0, not the 6.1E-17 of cos(π/2) in doubles).
+inline double sinDegrees(double degrees)
+{
+    const double turn = std::fmod(degrees, 360.0);
+    const double reduced = turn < 0 ? turn + 360.0 : turn;
+    if (reduced == 0 || reduced == 180)
+        return 0;
+    if (reduced == 90 || reduced == 270)
+        return reduced == 90 ? 1 : -1;
+    return std::sin(reduced * 3.14159265358979323846 / 180);
+}
+inline double cosDegrees(double degrees) { return sinDegrees(std::fmod(degrees, 360.0) + 90); }
+
 // The values its shown value labels hold, by their buttons' captions.
 inline Inputs inputsOf(const Form* window)
 {
@@ -268,7 +315,7 @@ inline Inputs inputsOf(const Form* window)
             captions.insert(button->property("controlIndex").toInt(), button->caption());
     }
     static const QRegularExpression numberAndUnit(
-        QStringLiteral("\\(?([-+]?\\d*\\.?\\d+(?:[Ee][-+]?\\d+)?)\\)?\\s*([pnµumkKMG]?)"));
+        QStringLiteral("\\(?([-+]?\\d*\\.?\\d+(?:[Ee][-+]?\\d+)?)\\)?\\s*([pnµumkKMGT]?)"));
     for (const Label* label : window->findChildren<Label*>(QStringLiteral("InputLabel"))) {
         const int index = label->property("controlIndex").toInt();
         if (!captions.contains(index) || !label->isVisibleTo(window))
@@ -282,7 +329,9 @@ inline Inputs inputsOf(const Form* window)
         const bool isPrefix = !prefix.isEmpty()
                               && (after.isEmpty() || QStringLiteral("AVWFHRΩsgJNTΩ").contains(after.front()) ||
                                   after.startsWith(QStringLiteral("Hz")));
-        const double factor = isPrefix ? prefixFactor(prefix).value_or(1) : 1;
+        // A length is read in metres: "100m" is a hundred metres, not 0.1.
+        const std::optional<double> metres = metresPer(label->caption().mid(match.capturedStart(2)).trimmed());
+        const double factor = metres ? *metres : isPrefix ? prefixFactor(prefix).value_or(1) : 1;
         inputs.set(captions.value(index), match.captured(1).toDouble() * factor);
     }
     return inputs;
@@ -341,7 +390,11 @@ inline QStringList rowFaults(const QString& where, const Row& row, const Inputs&
                              const QVector<PictureLines>& pictures)
 {
     QStringList faults;
-    const Expect expected = row.work(inputs);
+    Expect expected = row.work(inputs);
+    // The program works within the range of a single: a result past it
+    // prints "out of range".
+    if (!expected.skip && expected.word.isEmpty() && std::abs(expected.value) > std::numeric_limits<float>::max())
+        expected = Expect::condition(QStringLiteral("out of range"));
     if (!inputs.missing().isEmpty()) {
         faults << QStringLiteral("%1: %2: no value shown for %3").arg(where, row.formula, inputs.missing().join(u','));
         return faults;
