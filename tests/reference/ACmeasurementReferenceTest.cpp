@@ -19,10 +19,10 @@ const QString Factor = QStringLiteral("the page works with 0.707, 1 / √2 to th
 
 // Two waves of one frequency, V1 at 0 and V2 at ø: the in-phase and the
 // quadrature parts of their sum.
-double inPhase(const Inputs& in) { return in("Voltage V1") + in("Voltage V2") * std::cos(in("Phase") * Degree); }
-double quadrature(const Inputs& in) { return in("Voltage V2") * std::sin(in("Phase") * Degree); }
+double inPhase(const Inputs& in) { return in("Voltage V1") + in("Voltage V2") * reference::cosDegrees(in("Phase")); }
+double quadrature(const Inputs& in) { return in("Voltage V2") * reference::sinDegrees(in("Phase")); }
 
-double period(const Inputs& in) { return 1 / in("Frequency F"); }
+Expect period(const Inputs& in) { return reference::quotient(1, in("Frequency F")); }
 
 [[maybe_unused]] const bool registered = reference::addTable({
     QStringLiteral("ACmeasurement"),
@@ -43,15 +43,15 @@ double period(const Inputs& in) { return 1 / in("Frequency F"); }
          [](const Inputs& in) { return Expect(std::hypot(inPhase(in), quadrature(in))); }},
         {3, resultLine("Resultant Phase"), "°", "ø = tan⁻¹(V2 sin ø / (V1 + V2 cos ø))",
          [](const Inputs& in) { return Expect(std::atan2(quadrature(in), inPhase(in)) / Degree); }},
-        {4, resultLine("t"), "s", "t = 1 / f", [](const Inputs& in) { return Expect(period(in)); }},
-        {4, resultLine("t1"), "s", "t1 = t × ø / 360", [](const Inputs& in) { return Expect(period(in) * in("Phase Angle ø") / 360); }},
+        {4, resultLine("t"), "s", "t = 1 / f", period},
+        {4, resultLine("t1"), "s", "t1 = t × ø / 360", [](const Inputs& in) { return reference::quotient(in("Phase Angle ø"), 360 * in("Frequency F")); }},
         {4, resultLine("V(ø)"), "V", "V(ø) = Vpeak × sin ø",
-         [](const Inputs& in) { return Expect(in("V Peak") * std::sin(in("Phase Angle ø") * Degree)); }},
-        {5, resultLine("Frequency"), "Hz", "f = 1 / t", [](const Inputs& in) { return Expect(1 / in("Period t")); }},
-        {5, resultLine("f"), "Hz", "f = 1 / t", [](const Inputs& in) { return Expect(1 / in("Period t")); }},
-        {6, resultLine("Period of Sine Wave"), "s", "T = 1 / f", [](const Inputs& in) { return Expect(1 / in("Frequency")); }},
+         [](const Inputs& in) { return Expect(in("V Peak") * reference::sinDegrees(in("Phase Angle ø"))); }},
+        {5, resultLine("Frequency"), "Hz", "f = 1 / t", [](const Inputs& in) { return reference::quotient(1, in("Period t")); }},
+        {5, resultLine("f"), "Hz", "f = 1 / t", [](const Inputs& in) { return reference::quotient(1, in("Period t")); }},
+        {6, resultLine("Period of Sine Wave"), "s", "T = 1 / f", [](const Inputs& in) { return reference::quotient(1, in("Frequency")); }},
         {6, resultLine("Period of Half Cycle"), "s", "T / 2 = 1 / (2f)",
-         [](const Inputs& in) { return Expect(1 / (2 * in("Frequency"))); }},
+         [](const Inputs& in) { return reference::quotient(1, 2 * in("Frequency")); }},
     },
     {},
 });

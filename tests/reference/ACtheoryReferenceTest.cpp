@@ -13,8 +13,8 @@ using reference::valueLine;
 
 constexpr double Degree = 3.14159265358979323846 / 180;
 
-double sine(const Inputs& in) { return std::sin(in("Phase angle") * Degree); }
-double cosine(const Inputs& in) { return std::cos(in("Phase angle") * Degree); }
+double sine(const Inputs& in) { return reference::sinDegrees(in("Phase angle")); }
+double cosine(const Inputs& in) { return reference::cosDegrees(in("Phase angle")); }
 
 // The instant "V @ 60° = 43.30V" or "I @ 60° = 17.32mA".
 QString atAngle(const char* name)
@@ -24,21 +24,21 @@ QString atAngle(const char* name)
 
 // Two currents, I1 at 0 and I2 at ø: the in-phase and quadrature parts of
 // their sum.
-double inPhase(const Inputs& in) { return in("Current 1.") + in("Current 2.") * std::cos(in("Phase ø A to B") * Degree); }
-double quadrature(const Inputs& in) { return in("Current 2.") * std::sin(in("Phase ø A to B") * Degree); }
+double inPhase(const Inputs& in) { return in("Current 1.") + in("Current 2.") * reference::cosDegrees(in("Phase ø A to B")); }
+double quadrature(const Inputs& in) { return in("Current 2.") * reference::sinDegrees(in("Phase ø A to B")); }
 
 // Two current phasors at their own angles.
 double part(const Inputs& in, const char* current, const char* phase, double (*f)(double))
 {
-    return in(current) * f(in(phase) * Degree);
+    return in(current) * f(in(phase));
 }
 double realSum(const Inputs& in)
 {
-    return part(in, "Current Ia", "Ia Phase.ø", std::cos) + part(in, "Current Ib", "Ib Phase ø", std::cos);
+    return part(in, "Current Ia", "Ia Phase.ø", reference::cosDegrees) + part(in, "Current Ib", "Ib Phase ø", reference::cosDegrees);
 }
 double imaginarySum(const Inputs& in)
 {
-    return part(in, "Current Ia", "Ia Phase.ø", std::sin) + part(in, "Current Ib", "Ib Phase ø", std::sin);
+    return part(in, "Current Ia", "Ia Phase.ø", reference::sinDegrees) + part(in, "Current Ib", "Ib Phase ø", reference::sinDegrees);
 }
 
 double product(const std::vector<double>& v) { return v[0] * v[1]; }
@@ -46,8 +46,8 @@ double product(const std::vector<double>& v) { return v[0] * v[1]; }
 [[maybe_unused]] const bool registered = reference::addTable({
     QStringLiteral("ACtheory"),
     {
-        {0, resultLine("Current"), "A", "I = V / R", [](const Inputs& in) { return Expect(in("AC Voltage V") / in("Resistance R")); }},
-        {0, resultLine("I"), "A", "I = V / R", [](const Inputs& in) { return Expect(in("AC Voltage V") / in("Resistance R")); }},
+        {0, resultLine("Current"), "A", "I = V / R", [](const Inputs& in) { return reference::quotient(in("AC Voltage V"), in("Resistance R")); }},
+        {0, resultLine("I"), "A", "I = V / R", [](const Inputs& in) { return reference::quotient(in("AC Voltage V"), in("Resistance R")); }},
         {0, resultLine("Voltage"), "V", "V = I × R", [](const Inputs& in) { return Expect(in("AC Voltage V")); }},
         {0, resultLine("Resistance"), "R", "R = V / I", [](const Inputs& in) { return Expect(in("Resistance R")); }},
         {1, resultLine("Ia"), "A", "Ia = I2 × sin ø", [](const Inputs& in) { return Expect(quadrature(in)); }},
@@ -70,10 +70,10 @@ double product(const std::vector<double>& v) { return v[0] * v[1]; }
         {4, atAngle("I"), "A", "i = Ipeak × sin(ø - 90°) = -Ipeak × cos ø",
          [](const Inputs& in) { return Expect(-in("Peak Current I") * cosine(in)); }},
         // Current phasors added by their components.
-        {5, resultLine("ra"), "A", "ra = Ia × cos øa", [](const Inputs& in) { return Expect(part(in, "Current Ia", "Ia Phase.ø", std::cos)); }},
-        {5, resultLine("ia"), "A", "ia = Ia × sin øa", [](const Inputs& in) { return Expect(part(in, "Current Ia", "Ia Phase.ø", std::sin)); }},
-        {5, resultLine("rb"), "A", "rb = Ib × cos øb", [](const Inputs& in) { return Expect(part(in, "Current Ib", "Ib Phase ø", std::cos)); }},
-        {5, resultLine("ib"), "A", "ib = Ib × sin øb", [](const Inputs& in) { return Expect(part(in, "Current Ib", "Ib Phase ø", std::sin)); }},
+        {5, resultLine("ra"), "A", "ra = Ia × cos øa", [](const Inputs& in) { return Expect(part(in, "Current Ia", "Ia Phase.ø", reference::cosDegrees)); }},
+        {5, resultLine("ia"), "A", "ia = Ia × sin øa", [](const Inputs& in) { return Expect(part(in, "Current Ia", "Ia Phase.ø", reference::sinDegrees)); }},
+        {5, resultLine("rb"), "A", "rb = Ib × cos øb", [](const Inputs& in) { return Expect(part(in, "Current Ib", "Ib Phase ø", reference::cosDegrees)); }},
+        {5, resultLine("ib"), "A", "ib = Ib × sin øb", [](const Inputs& in) { return Expect(part(in, "Current Ib", "Ib Phase ø", reference::sinDegrees)); }},
         {5, valueLine("Resultant"), "A", "I = |Ia + Ib|", [](const Inputs& in) { return Expect(std::hypot(realSum(in), imaginarySum(in))); }},
         {5, QStringLiteral("^= (?:.* = )?%1$").arg(Number), "A", "I = |Ia + Ib|",
          [](const Inputs& in) { return Expect(std::hypot(realSum(in), imaginarySum(in))); }, "Calcbox"},

@@ -12,16 +12,16 @@ using reference::valueLine;
 
 constexpr double Degree = 3.14159265358979323846 / 180;
 
-Expect opposition(const Inputs& in) { return in("Voltage") / in("Current"); }
+Expect opposition(const Inputs& in) { return reference::quotient(in("Voltage"), in("Current")); }
 
 // Two phasors added by their components: the size and angle of the sum.
 double sumX(const Inputs& in)
 {
-    return in("Voltage Va") * std::cos(in("Va Phase ø") * Degree) + in("Voltage Vb") * std::cos(in("Vb Phase ø") * Degree);
+    return in("Voltage Va") * reference::cosDegrees(in("Va Phase ø")) + in("Voltage Vb") * reference::cosDegrees(in("Vb Phase ø"));
 }
 double sumY(const Inputs& in)
 {
-    return in("Voltage Va") * std::sin(in("Va Phase ø") * Degree) + in("Voltage Vb") * std::sin(in("Vb Phase ø") * Degree);
+    return in("Voltage Va") * reference::sinDegrees(in("Va Phase ø")) + in("Voltage Vb") * reference::sinDegrees(in("Vb Phase ø"));
 }
 
 [[maybe_unused]] const bool registered = reference::addTable({

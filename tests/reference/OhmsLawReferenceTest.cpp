@@ -10,9 +10,9 @@ using reference::Inputs;
 using reference::resultLine;
 using reference::valueLine;
 
-Expect current(const Inputs& in) { return in("V") / in("R"); }
+Expect current(const Inputs& in) { return reference::quotient(in("V"), in("R")); }
 Expect voltage(const Inputs& in) { return in("I") * in("R"); }
-Expect resistance(const Inputs& in) { return in("V") / in("I"); }
+Expect resistance(const Inputs& in) { return reference::quotient(in("V"), in("I")); }
 
 [[maybe_unused]] const bool registered = reference::addTable({
     QStringLiteral("OhmsLaw"),

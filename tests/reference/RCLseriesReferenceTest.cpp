@@ -82,9 +82,9 @@ QString workedLine(const char* lead)
          [](const Inputs& in) { return Expect(angle(in("Resistor R"), in("Reactance XL"))); }},
         // The applied voltage resolved: the base in phase, the height in quadrature.
         {6, resultLine("VR"), "V", "VR = V × cos ø",
-         [](const Inputs& in) { return Expect(in("Applied Voltage") * std::cos(in("Resultant ø") * Degree)); }},
+         [](const Inputs& in) { return Expect(in("Applied Voltage") * reference::cosDegrees(in("Resultant ø"))); }},
         {6, resultLine("VL"), "V", "VL = V × sin ø",
-         [](const Inputs& in) { return Expect(in("Applied Voltage") * std::sin(in("Resultant ø") * Degree)); }},
+         [](const Inputs& in) { return Expect(in("Applied Voltage") * reference::sinDegrees(in("Resultant ø"))); }},
     },
     {},
 });

@@ -19,14 +19,25 @@ double parallel(std::initializer_list<double> resistances)
 }
 
 double seriesTotal(const Inputs& in) { return in("R1") + in("R2") + in("R3"); }
-double seriesCurrent(const Inputs& in) { return in("V") / seriesTotal(in); }
-Expect drop(const Inputs& in, const char* r) { return in(r) * seriesCurrent(in); }
+Expect seriesCurrent(const Inputs& in) { return reference::quotient(in("V"), seriesTotal(in)); }
+// Each drop is its share of V: V × Rk / Total R.
+Expect drop(const Inputs& in, const char* r) { return reference::quotient(in("V") * in(r), seriesTotal(in)); }
 
 // R1 in series with R2 and R3 in parallel across V.
 double networkR(const Inputs& in) { return in("R1") + parallel({in("R2"), in("R3")}); }
-double networkI(const Inputs& in) { return in("V") / networkR(in); }
-// What R1 leaves of V lies across both branches.
-Expect networkBranch(const Inputs& in, const char* r) { return (in("V") - in("R1") * networkI(in)) / in(r); }
+Expect networkI(const Inputs& in) { return reference::quotient(in("V"), networkR(in)); }
+// What R1 leaves of V, the pair's share of it, lies across both branches.
+Expect networkBranch(const Inputs& in, const char* r)
+{
+    const double pair = parallel({in("R2"), in("R3")});
+    return reference::quotient(in("V") * pair, networkR(in) * in(r));
+}
+
+// Where R1 dwarfs R2 || R3 (R1 = 1E+30) the window works the branches'
+// voltage as V - R1 × I, which cancels to rounding noise: the picture then
+// prints the noise (I1 = 4.440892E-20A for 3.8E-32A) and the page "out of
+// range".
+const QString BranchNoise = QStringLiteral("V - R1 × I cancels to rounding noise where R1 dwarfs R2 || R3");
 
 double pairsAndSeries(const Inputs& in)
 {
@@ -45,7 +56,7 @@ double sum(const std::vector<double>& v)
     QStringLiteral("SeriesParallelResistors"),
     {
         {0, resultLine("Total R"), "R", "Total R = R1 + R2 + R3", [](const Inputs& in) { return Expect(seriesTotal(in)); }},
-        {0, resultLine("I"), "A", "I = V / Total R", [](const Inputs& in) { return Expect(seriesCurrent(in)); }},
+        {0, resultLine("I"), "A", "I = V / Total R", seriesCurrent},
         {0, resultLine("V"), "V", "V = I × Total R", [](const Inputs& in) { return Expect(in("V")); }},
         {0, resultLine("V1"), "V", "V1 = R1 × I", [](const Inputs& in) { return drop(in, "R1"); }},
         {0, resultLine("V2"), "V", "V2 = R2 × I", [](const Inputs& in) { return drop(in, "R2"); }},
@@ -57,13 +68,16 @@ double sum(const std::vector<double>& v)
         {2, QStringLiteral("^= (?:.* = )?%1$").arg(reference::Number), "R", "1 / Equiv R = 1 / R1 + 1 / R2 + 1 / R3",
          [](const Inputs& in) { return Expect(parallel({in("R1"), in("R2"), in("R3")})); }, "Calcbox"},
         {3, resultLine("Equiv R"), "R", "Equiv R = R1 + R2 || R3", [](const Inputs& in) { return Expect(networkR(in)); }},
-        {3, resultLine("I"), "A", "I = V / Equiv R", [](const Inputs& in) { return Expect(networkI(in)); }},
-        {3, resultLine("I1"), "A", "I1 = (V - R1 × I) / R2", [](const Inputs& in) { return networkBranch(in, "R2"); }},
-        {3, resultLine("I2"), "A", "I2 = (V - R1 × I) / R3", [](const Inputs& in) { return networkBranch(in, "R3"); }},
+        {3, resultLine("I"), "A", "I = V / Equiv R", networkI},
+        {3, resultLine("I1"), "A", "I1 = (V - R1 × I) / R2", [](const Inputs& in) { return networkBranch(in, "R2"); }, {},
+         BranchNoise},
+        {3, resultLine("I2"), "A", "I2 = (V - R1 × I) / R3", [](const Inputs& in) { return networkBranch(in, "R3"); }, {},
+         BranchNoise},
         {4, resultLine("Equiv R"), "R", "Equiv R = R1 || R2 + R3 + R4 || R5",
          [](const Inputs& in) { return Expect(pairsAndSeries(in)); }},
-        {4, resultLine("Equivalent R"), "R", "Equiv R = R1 || R2 + R3 + R4 || R5",
-         [](const Inputs& in) { return Expect(pairsAndSeries(in)); }},
+        // The page's working runs on to a line of its own where it is long.
+        {4, QStringLiteral("^(?:Equivalent R = |= )(?:[^\t]* = )?%1$").arg(reference::Number), "R",
+         "Equiv R = R1 || R2 + R3 + R4 || R5", [](const Inputs& in) { return Expect(pairsAndSeries(in)); }, "Calcbox"},
     },
     {
         {0, QStringLiteral("Total R = R1 + R2 + R3"), {valueLine("R1"), valueLine("R2"), valueLine("R3")},
