@@ -5,13 +5,8 @@
 // and frequency and period.
 namespace {
 
-using reference::Expect;
-using reference::Inputs;
-using reference::Number;
-using reference::resultLine;
-using reference::valueLine;
+using namespace reference;
 
-constexpr double Degree = 3.14159265358979323846 / 180;
 const double Root2 = std::sqrt(2.0);
 
 // The page works with 0.707 for 1 / √2, as its formulas state.
@@ -19,12 +14,12 @@ const QString Factor = QStringLiteral("the page works with 0.707, 1 / √2 to th
 
 // Two waves of one frequency, V1 at 0 and V2 at ø: the in-phase and the
 // quadrature parts of their sum.
-double inPhase(const Inputs& in) { return in("Voltage V1") + in("Voltage V2") * reference::cosDegrees(in("Phase")); }
-double quadrature(const Inputs& in) { return in("Voltage V2") * reference::sinDegrees(in("Phase")); }
+double inPhase(const Inputs& in) { return in("Voltage V1") + in("Voltage V2") * cosDegrees(in("Phase")); }
+double quadrature(const Inputs& in) { return in("Voltage V2") * sinDegrees(in("Phase")); }
 
-Expect period(const Inputs& in) { return reference::quotient(1, in("Frequency F")); }
+Expect period(const Inputs& in) { return quotient(1, in("Frequency F")); }
 
-[[maybe_unused]] const bool registered = reference::addTable({
+[[maybe_unused]] const bool registered = addTable({
     QStringLiteral("ACmeasurement"),
     {
         {0, resultLine("Peak"), "V", "Peak = √2 × RMS", [](const Inputs& in) { return Expect(Root2 * in("RMS Value")); }, {}, Factor},
@@ -42,16 +37,16 @@ Expect period(const Inputs& in) { return reference::quotient(1, in("Frequency F"
         {3, QStringLiteral("^Combined V =.*= %1$").arg(Number), "V", "V = √(V1² + V2² + 2 V1 V2 cos ø)",
          [](const Inputs& in) { return Expect(std::hypot(inPhase(in), quadrature(in))); }},
         {3, resultLine("Resultant Phase"), "°", "ø = tan⁻¹(V2 sin ø / (V1 + V2 cos ø))",
-         [](const Inputs& in) { return Expect(std::atan2(quadrature(in), inPhase(in)) / Degree); }},
+         [](const Inputs& in) { return Expect(angleDegrees(quadrature(in), inPhase(in))); }},
         {4, resultLine("t"), "s", "t = 1 / f", period},
-        {4, resultLine("t1"), "s", "t1 = t × ø / 360", [](const Inputs& in) { return reference::quotient(in("Phase Angle ø"), 360 * in("Frequency F")); }},
+        {4, resultLine("t1"), "s", "t1 = t × ø / 360", [](const Inputs& in) { return quotient(in("Phase Angle ø"), 360 * in("Frequency F")); }},
         {4, resultLine("V(ø)"), "V", "V(ø) = Vpeak × sin ø",
-         [](const Inputs& in) { return Expect(in("V Peak") * reference::sinDegrees(in("Phase Angle ø"))); }},
-        {5, resultLine("Frequency"), "Hz", "f = 1 / t", [](const Inputs& in) { return reference::quotient(1, in("Period t")); }},
-        {5, resultLine("f"), "Hz", "f = 1 / t", [](const Inputs& in) { return reference::quotient(1, in("Period t")); }},
-        {6, resultLine("Period of Sine Wave"), "s", "T = 1 / f", [](const Inputs& in) { return reference::quotient(1, in("Frequency")); }},
+         [](const Inputs& in) { return Expect(in("V Peak") * sinDegrees(in("Phase Angle ø"))); }},
+        {5, resultLine("Frequency"), "Hz", "f = 1 / t", [](const Inputs& in) { return quotient(1, in("Period t")); }},
+        {5, resultLine("f"), "Hz", "f = 1 / t", [](const Inputs& in) { return quotient(1, in("Period t")); }},
+        {6, resultLine("Period of Sine Wave"), "s", "T = 1 / f", [](const Inputs& in) { return quotient(1, in("Frequency")); }},
         {6, resultLine("Period of Half Cycle"), "s", "T / 2 = 1 / (2f)",
-         [](const Inputs& in) { return reference::quotient(1, 2 * in("Frequency")); }},
+         [](const Inputs& in) { return quotient(1, 2 * in("Frequency")); }},
     },
     {},
 });

@@ -5,16 +5,10 @@
 // current of R, C and L at a phase angle, and an oscilloscope's reading.
 namespace {
 
-using reference::Expect;
-using reference::Inputs;
-using reference::Number;
-using reference::resultLine;
-using reference::valueLine;
+using namespace reference;
 
-constexpr double Degree = 3.14159265358979323846 / 180;
-
-double sine(const Inputs& in) { return reference::sinDegrees(in("Phase angle")); }
-double cosine(const Inputs& in) { return reference::cosDegrees(in("Phase angle")); }
+double sine(const Inputs& in) { return sinDegrees(in("Phase angle")); }
+double cosine(const Inputs& in) { return cosDegrees(in("Phase angle")); }
 
 // The instant "V @ 60° = 43.30V" or "I @ 60° = 17.32mA".
 QString atAngle(const char* name)
@@ -24,8 +18,8 @@ QString atAngle(const char* name)
 
 // Two currents, I1 at 0 and I2 at ø: the in-phase and quadrature parts of
 // their sum.
-double inPhase(const Inputs& in) { return in("Current 1.") + in("Current 2.") * reference::cosDegrees(in("Phase ø A to B")); }
-double quadrature(const Inputs& in) { return in("Current 2.") * reference::sinDegrees(in("Phase ø A to B")); }
+double inPhase(const Inputs& in) { return in("Current 1.") + in("Current 2.") * cosDegrees(in("Phase ø A to B")); }
+double quadrature(const Inputs& in) { return in("Current 2.") * sinDegrees(in("Phase ø A to B")); }
 
 // Two current phasors at their own angles.
 double part(const Inputs& in, const char* current, const char* phase, double (*f)(double))
@@ -34,20 +28,20 @@ double part(const Inputs& in, const char* current, const char* phase, double (*f
 }
 double realSum(const Inputs& in)
 {
-    return part(in, "Current Ia", "Ia Phase.ø", reference::cosDegrees) + part(in, "Current Ib", "Ib Phase ø", reference::cosDegrees);
+    return part(in, "Current Ia", "Ia Phase.ø", cosDegrees) + part(in, "Current Ib", "Ib Phase ø", cosDegrees);
 }
 double imaginarySum(const Inputs& in)
 {
-    return part(in, "Current Ia", "Ia Phase.ø", reference::sinDegrees) + part(in, "Current Ib", "Ib Phase ø", reference::sinDegrees);
+    return part(in, "Current Ia", "Ia Phase.ø", sinDegrees) + part(in, "Current Ib", "Ib Phase ø", sinDegrees);
 }
 
 double product(const std::vector<double>& v) { return v[0] * v[1]; }
 
-[[maybe_unused]] const bool registered = reference::addTable({
+[[maybe_unused]] const bool registered = addTable({
     QStringLiteral("ACtheory"),
     {
-        {0, resultLine("Current"), "A", "I = V / R", [](const Inputs& in) { return reference::quotient(in("AC Voltage V"), in("Resistance R")); }},
-        {0, resultLine("I"), "A", "I = V / R", [](const Inputs& in) { return reference::quotient(in("AC Voltage V"), in("Resistance R")); }},
+        {0, resultLine("Current"), "A", "I = V / R", [](const Inputs& in) { return quotient(in("AC Voltage V"), in("Resistance R")); }},
+        {0, resultLine("I"), "A", "I = V / R", [](const Inputs& in) { return quotient(in("AC Voltage V"), in("Resistance R")); }},
         {0, resultLine("Voltage"), "V", "V = I × R", [](const Inputs& in) { return Expect(in("AC Voltage V")); }},
         {0, resultLine("Resistance"), "R", "R = V / I", [](const Inputs& in) { return Expect(in("Resistance R")); }},
         {1, resultLine("Ia"), "A", "Ia = I2 × sin ø", [](const Inputs& in) { return Expect(quadrature(in)); }},
@@ -57,7 +51,7 @@ double product(const std::vector<double>& v) { return v[0] * v[1]; }
         {1, QStringLiteral("^Combined I =.* = %1$").arg(Number), "A", "I = √(I1² + I2² + 2 I1 I2 cos ø)",
          [](const Inputs& in) { return Expect(std::hypot(inPhase(in), quadrature(in))); }},
         {1, resultLine("Resultant Phase"), "°", "ø = tan⁻¹(I2 sin ø / (I1 + I2 cos ø))",
-         [](const Inputs& in) { return Expect(std::atan2(quadrature(in), inPhase(in)) / Degree); }},
+         [](const Inputs& in) { return Expect(angleDegrees(quadrature(in), inPhase(in))); }},
         // R: voltage and current in phase.
         {2, atAngle("V"), "V", "v = Vpeak × sin ø", [](const Inputs& in) { return Expect(in("Peak Voltage V") * sine(in)); }},
         {2, atAngle("I"), "A", "i = Ipeak × sin ø", [](const Inputs& in) { return Expect(in("Peak Current I") * sine(in)); }},
@@ -70,17 +64,17 @@ double product(const std::vector<double>& v) { return v[0] * v[1]; }
         {4, atAngle("I"), "A", "i = Ipeak × sin(ø - 90°) = -Ipeak × cos ø",
          [](const Inputs& in) { return Expect(-in("Peak Current I") * cosine(in)); }},
         // Current phasors added by their components.
-        {5, resultLine("ra"), "A", "ra = Ia × cos øa", [](const Inputs& in) { return Expect(part(in, "Current Ia", "Ia Phase.ø", reference::cosDegrees)); }},
-        {5, resultLine("ia"), "A", "ia = Ia × sin øa", [](const Inputs& in) { return Expect(part(in, "Current Ia", "Ia Phase.ø", reference::sinDegrees)); }},
-        {5, resultLine("rb"), "A", "rb = Ib × cos øb", [](const Inputs& in) { return Expect(part(in, "Current Ib", "Ib Phase ø", reference::cosDegrees)); }},
-        {5, resultLine("ib"), "A", "ib = Ib × sin øb", [](const Inputs& in) { return Expect(part(in, "Current Ib", "Ib Phase ø", reference::sinDegrees)); }},
+        {5, resultLine("ra"), "A", "ra = Ia × cos øa", [](const Inputs& in) { return Expect(part(in, "Current Ia", "Ia Phase.ø", cosDegrees)); }},
+        {5, resultLine("ia"), "A", "ia = Ia × sin øa", [](const Inputs& in) { return Expect(part(in, "Current Ia", "Ia Phase.ø", sinDegrees)); }},
+        {5, resultLine("rb"), "A", "rb = Ib × cos øb", [](const Inputs& in) { return Expect(part(in, "Current Ib", "Ib Phase ø", cosDegrees)); }},
+        {5, resultLine("ib"), "A", "ib = Ib × sin øb", [](const Inputs& in) { return Expect(part(in, "Current Ib", "Ib Phase ø", sinDegrees)); }},
         {5, valueLine("Resultant"), "A", "I = |Ia + Ib|", [](const Inputs& in) { return Expect(std::hypot(realSum(in), imaginarySum(in))); }},
         {5, QStringLiteral("^= (?:.* = )?%1$").arg(Number), "A", "I = |Ia + Ib|",
          [](const Inputs& in) { return Expect(std::hypot(realSum(in), imaginarySum(in))); }, "Calcbox"},
         {5, valueLine("Phase"), "°", "ø = the angle of Ia + Ib",
-         [](const Inputs& in) { return Expect(std::atan2(imaginarySum(in), realSum(in)) / Degree); }},
+         [](const Inputs& in) { return Expect(angleDegrees(imaginarySum(in), realSum(in))); }},
         {5, resultLine("Resultant Phase"), "°", "ø = the angle of Ia + Ib",
-         [](const Inputs& in) { return Expect(std::atan2(imaginarySum(in), realSum(in)) / Degree); }},
+         [](const Inputs& in) { return Expect(angleDegrees(imaginarySum(in), realSum(in))); }},
     },
     {
         // The oscilloscope: the period is the divisions of one cycle times

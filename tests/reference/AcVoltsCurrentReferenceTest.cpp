@@ -5,26 +5,21 @@
 // phasors added.
 namespace {
 
-using reference::Expect;
-using reference::Inputs;
-using reference::resultLine;
-using reference::valueLine;
+using namespace reference;
 
-constexpr double Degree = 3.14159265358979323846 / 180;
-
-Expect opposition(const Inputs& in) { return reference::quotient(in("Voltage"), in("Current")); }
+Expect opposition(const Inputs& in) { return quotient(in("Voltage"), in("Current")); }
 
 // Two phasors added by their components: the size and angle of the sum.
 double sumX(const Inputs& in)
 {
-    return in("Voltage Va") * reference::cosDegrees(in("Va Phase ø")) + in("Voltage Vb") * reference::cosDegrees(in("Vb Phase ø"));
+    return in("Voltage Va") * cosDegrees(in("Va Phase ø")) + in("Voltage Vb") * cosDegrees(in("Vb Phase ø"));
 }
 double sumY(const Inputs& in)
 {
-    return in("Voltage Va") * reference::sinDegrees(in("Va Phase ø")) + in("Voltage Vb") * reference::sinDegrees(in("Vb Phase ø"));
+    return in("Voltage Va") * sinDegrees(in("Va Phase ø")) + in("Voltage Vb") * sinDegrees(in("Vb Phase ø"));
 }
 
-[[maybe_unused]] const bool registered = reference::addTable({
+[[maybe_unused]] const bool registered = addTable({
     QStringLiteral("AcVoltsCurrent"),
     {
         {0, resultLine("R"), "R", "R = V / I", opposition},
@@ -37,7 +32,7 @@ double sumY(const Inputs& in)
         {5, valueLine("Resultant Voltage VR"), "V", "VR = |Va + Vb|, the phasors added",
          [](const Inputs& in) { return Expect(std::hypot(sumX(in), sumY(in))); }},
         {5, valueLine("Phase"), "°", "ø = the angle of Va + Vb",
-         [](const Inputs& in) { return Expect(std::atan2(sumY(in), sumX(in)) / Degree); }},
+         [](const Inputs& in) { return Expect(angleDegrees(sumY(in), sumX(in))); }},
     },
     {},
 });

@@ -5,30 +5,18 @@
 // currents.
 namespace {
 
-using reference::Expect;
-using reference::Inputs;
-using reference::Number;
-using reference::resultLine;
-using reference::valueLine;
+using namespace reference;
 
 // The lamp's resistance, as the circuit states it.
 constexpr double Lamp = 45;
 
-Expect seriesCurrent(const Inputs& in, const char* battery) { return reference::quotient(in(battery), in("R1") + Lamp); }
+Expect seriesCurrent(const Inputs& in, const char* battery) { return quotient(in(battery), in("R1") + Lamp); }
 Expect lampShare(const Inputs& in, const char* battery, double r)
 {
-    return reference::quotient(in(battery) * r, in("R1") + Lamp);
+    return quotient(in(battery) * r, in("R1") + Lamp);
 }
 
-double sum(const std::vector<double>& v)
-{
-    double total = 0;
-    for (double x : v)
-        total += x;
-    return total;
-}
-
-[[maybe_unused]] const bool registered = reference::addTable({
+[[maybe_unused]] const bool registered = addTable({
     QStringLiteral("BasicElectronics"),
     {
         {0, resultLine("I"), "A", "I = V / (R1 + Rlamp)", [](const Inputs& in) { return seriesCurrent(in, "Battery Voltage"); }},
@@ -55,14 +43,14 @@ double sum(const std::vector<double>& v)
     {
         // The potentiometer's slider taps its share of the battery.
         {2, QStringLiteral("Voltage output = Battery × slider / VR1"),
-         {reference::figuresLine("Battery Voltage", "V"), reference::figuresLine("VR1", "R?"), reference::figuresLine("VR1 slider position", "R")}, reference::figuresLine("Voltage output", "V"), "",
+         {figuresLine("Battery Voltage", "V"), figuresLine("VR1", "R?"), figuresLine("VR1 slider position", "R")}, figuresLine("Voltage output", "V"), "",
          [](const std::vector<double>& v) { return v[0] * v[2] / v[1]; }, false, "Picture1"},
-        {3, QStringLiteral("Rtotal = R1 + R2 + R3"), {valueLine("R1"), valueLine("R2"), valueLine("R3")}, valueLine("Rtotal"), "R", sum,
+        {3, QStringLiteral("Rtotal = R1 + R2 + R3"), {valueLine("R1"), valueLine("R2"), valueLine("R3")}, valueLine("Rtotal"), "R", sumOf,
          true, "Picture1"},
         {4, QStringLiteral("-Itotal = (-I1) + (-I2) + (-I3)"), {valueLine("I1"), valueLine("I2"), valueLine("I3")},
-         valueLine("Itotal"), "A", [](const std::vector<double>& v) { return -sum(v); }, true, "Picture1"},
+         valueLine("Itotal"), "A", [](const std::vector<double>& v) { return -sumOf(v); }, true, "Picture1"},
         // The first half cycle: vt = v1 + v2.
-        {5, QStringLiteral("vt = v1 + v2"), {valueLine("v1"), valueLine("v2")}, valueLine("vt"), "V", sum, true, "Picture1"},
+        {5, QStringLiteral("vt = v1 + v2"), {valueLine("v1"), valueLine("v2")}, valueLine("vt"), "V", sumOf, true, "Picture1"},
     },
 });
 

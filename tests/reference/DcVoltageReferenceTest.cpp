@@ -4,19 +4,16 @@
 // current, total resistance and output.
 namespace {
 
-using reference::Expect;
-using reference::Inputs;
-using reference::resultLine;
-using reference::valueLine;
+using namespace reference;
 
 Expect total(const Inputs& in) { return in("R1") + in("R2"); }
-Expect current(const Inputs& in) { return reference::quotient(in("Vin"), in("R1") + in("R2")); }
+Expect current(const Inputs& in) { return quotient(in("Vin"), in("R1") + in("R2")); }
 // The divider rule: the output takes the supply's share in the proportion
 // of R2 to the whole chain.
-Expect output(const Inputs& in) { return reference::quotient(in("Vin") * in("R2"), in("R1") + in("R2")); }
+Expect output(const Inputs& in) { return quotient(in("Vin") * in("R2"), in("R1") + in("R2")); }
 Expect supply(const Inputs& in) { return in("Vin"); }
 
-[[maybe_unused]] const bool registered = reference::addTable({
+[[maybe_unused]] const bool registered = addTable({
     QStringLiteral("DcVoltage"),
     {
         {0, resultLine("I"), "A", "I = Vin / (R1 + R2)", current},

@@ -5,16 +5,13 @@
 // transposed.
 namespace {
 
-using reference::Expect;
-using reference::Inputs;
-using reference::resultLine;
-using reference::valueLine;
+using namespace reference;
 
-Expect current(const Inputs& in) { return reference::quotient(in("V"), in("R")); }
+Expect current(const Inputs& in) { return quotient(in("V"), in("R")); }
 Expect voltage(const Inputs& in) { return in("I") * in("R"); }
-Expect resistance(const Inputs& in) { return reference::quotient(in("V"), in("I")); }
+Expect resistance(const Inputs& in) { return quotient(in("V"), in("I")); }
 
-[[maybe_unused]] const bool registered = reference::addTable({
+[[maybe_unused]] const bool registered = addTable({
     QStringLiteral("OhmsLaw"),
     {
         {0, resultLine("I"), "A", "I = V / R", current},
@@ -30,9 +27,9 @@ Expect resistance(const Inputs& in) { return reference::quotient(in("V"), in("I"
         {3, valueLine("Resistance"), "R", "R = V / I, the resistance given", [](const Inputs& in) { return Expect(in("R")); }},
         // Its page: line 1) of the first example states I = V / R, line 5)
         // V = I × R, line 3) of the second R = V / I, in numbers.
-        {3, QStringLiteral("^1\\)\\.\\s+%1 = \\(\\(").arg(reference::Number), "A", "I = V / R", current, "Calcbox"},
-        {3, QStringLiteral("^5\\)\\.\\s+%1 = ").arg(reference::Number), "V", "V = I × R", [](const Inputs& in) { return Expect(in("V")); }, "Calcbox"},
-        {3, QStringLiteral("^3\\)\\.\\s+%1 = \\(\\(").arg(reference::Number), "R", "R = V / I", [](const Inputs& in) { return Expect(in("R")); }, "Calcbox"},
+        {3, QStringLiteral("^1\\)\\.\\s+%1 = \\(\\(").arg(Number), "A", "I = V / R", current, "Calcbox"},
+        {3, QStringLiteral("^5\\)\\.\\s+%1 = ").arg(Number), "V", "V = I × R", [](const Inputs& in) { return Expect(in("V")); }, "Calcbox"},
+        {3, QStringLiteral("^3\\)\\.\\s+%1 = \\(\\(").arg(Number), "R", "R = V / I", [](const Inputs& in) { return Expect(in("R")); }, "Calcbox"},
     },
     {},
 });

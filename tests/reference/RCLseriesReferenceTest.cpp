@@ -6,20 +6,12 @@
 // voltages resolved from the applied voltage and its phase angle.
 namespace {
 
-using reference::Expect;
-using reference::Inputs;
-using reference::Number;
-using reference::resultLine;
-using reference::valueLine;
-
-constexpr double Degree = 3.14159265358979323846 / 180;
-
-double degrees(double radians) { return radians / Degree; }
+using namespace reference;
 
 // The phasor sum of an in-phase part and a quadrature part (positive
 // leading), its size and its angle to the current.
 double size(double inPhase, double quadrature) { return std::hypot(inPhase, quadrature); }
-double angle(double inPhase, double quadrature) { return degrees(std::atan2(quadrature, inPhase)); }
+double angle(double inPhase, double quadrature) { return angleDegrees(quadrature, inPhase); }
 
 // A line that works a result written after a root or arctangent and ends
 // on it: "Resultant =√(10² + 5²)	= 11.18 = 11.18V".
@@ -28,7 +20,7 @@ QString workedLine(const char* lead)
     return QStringLiteral("^%1.* = %2$").arg(QString::fromUtf8(lead), Number);
 }
 
-[[maybe_unused]] const bool registered = reference::addTable({
+[[maybe_unused]] const bool registered = addTable({
     QStringLiteral("RCLseries"),
     {
         // RC: the capacitor's voltage lags.
@@ -82,9 +74,9 @@ QString workedLine(const char* lead)
          [](const Inputs& in) { return Expect(angle(in("Resistor R"), in("Reactance XL"))); }},
         // The applied voltage resolved: the base in phase, the height in quadrature.
         {6, resultLine("VR"), "V", "VR = V × cos ø",
-         [](const Inputs& in) { return Expect(in("Applied Voltage") * reference::cosDegrees(in("Resultant ø"))); }},
+         [](const Inputs& in) { return Expect(in("Applied Voltage") * cosDegrees(in("Resultant ø"))); }},
         {6, resultLine("VL"), "V", "VL = V × sin ø",
-         [](const Inputs& in) { return Expect(in("Applied Voltage") * reference::sinDegrees(in("Resultant ø"))); }},
+         [](const Inputs& in) { return Expect(in("Applied Voltage") * sinDegrees(in("Resultant ø"))); }},
     },
     {},
 });

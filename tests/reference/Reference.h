@@ -303,6 +303,28 @@ inline double sinDegrees(double degrees)
 }
 inline double cosDegrees(double degrees) { return sinDegrees(std::fmod(degrees, 360.0) + 90); }
 
+// An angle in degrees from its sine and cosine parts: the angle of the
+// phasor (x, y).
+inline double angleDegrees(double y, double x) { return std::atan2(y, x) * 180 / 3.14159265358979323846; }
+
+// The equivalent of resistances in parallel: 1 / R = 1 / R1 + 1 / R2 + ...
+inline double parallel(std::initializer_list<double> resistances)
+{
+    double conductance = 0;
+    for (double r : resistances)
+        conductance += 1 / r;
+    return 1 / conductance;
+}
+
+// A rule's sum of its printed operands.
+inline double sumOf(const std::vector<double>& operands)
+{
+    double total = 0;
+    for (double x : operands)
+        total += x;
+    return total;
+}
+
 // The values its shown value labels hold, by their buttons' captions.
 inline Inputs inputsOf(const Form* window)
 {

@@ -5,32 +5,21 @@
 // triangle construction of a parallel pair.
 namespace {
 
-using reference::Expect;
-using reference::Inputs;
-using reference::resultLine;
-using reference::valueLine;
-
-double parallel(std::initializer_list<double> resistances)
-{
-    double conductance = 0;
-    for (double r : resistances)
-        conductance += 1 / r;
-    return 1 / conductance;
-}
+using namespace reference;
 
 double seriesTotal(const Inputs& in) { return in("R1") + in("R2") + in("R3"); }
-Expect seriesCurrent(const Inputs& in) { return reference::quotient(in("V"), seriesTotal(in)); }
+Expect seriesCurrent(const Inputs& in) { return quotient(in("V"), seriesTotal(in)); }
 // Each drop is its share of V: V × Rk / Total R.
-Expect drop(const Inputs& in, const char* r) { return reference::quotient(in("V") * in(r), seriesTotal(in)); }
+Expect drop(const Inputs& in, const char* r) { return quotient(in("V") * in(r), seriesTotal(in)); }
 
 // R1 in series with R2 and R3 in parallel across V.
 double networkR(const Inputs& in) { return in("R1") + parallel({in("R2"), in("R3")}); }
-Expect networkI(const Inputs& in) { return reference::quotient(in("V"), networkR(in)); }
+Expect networkI(const Inputs& in) { return quotient(in("V"), networkR(in)); }
 // What R1 leaves of V, the pair's share of it, lies across both branches.
 Expect networkBranch(const Inputs& in, const char* r)
 {
     const double pair = parallel({in("R2"), in("R3")});
-    return reference::quotient(in("V") * pair, networkR(in) * in(r));
+    return quotient(in("V") * pair, networkR(in) * in(r));
 }
 
 // Where R1 dwarfs R2 || R3 (R1 = 1E+30) the window works the branches'
@@ -44,15 +33,7 @@ double pairsAndSeries(const Inputs& in)
     return parallel({in("R1"), in("R2")}) + in("R3") + parallel({in("R4"), in("R5")});
 }
 
-double sum(const std::vector<double>& v)
-{
-    double total = 0;
-    for (double x : v)
-        total += x;
-    return total;
-}
-
-[[maybe_unused]] const bool registered = reference::addTable({
+[[maybe_unused]] const bool registered = addTable({
     QStringLiteral("SeriesParallelResistors"),
     {
         {0, resultLine("Total R"), "R", "Total R = R1 + R2 + R3", [](const Inputs& in) { return Expect(seriesTotal(in)); }},
@@ -65,7 +46,7 @@ double sum(const std::vector<double>& v)
          [](const Inputs& in) { return Expect(parallel({in("R1"), in("R2")})); }},
         {2, resultLine("Equiv R"), "R", "1 / Equiv R = 1 / R1 + 1 / R2 + 1 / R3",
          [](const Inputs& in) { return Expect(parallel({in("R1"), in("R2"), in("R3")})); }},
-        {2, QStringLiteral("^= (?:.* = )?%1$").arg(reference::Number), "R", "1 / Equiv R = 1 / R1 + 1 / R2 + 1 / R3",
+        {2, QStringLiteral("^= (?:.* = )?%1$").arg(Number), "R", "1 / Equiv R = 1 / R1 + 1 / R2 + 1 / R3",
          [](const Inputs& in) { return Expect(parallel({in("R1"), in("R2"), in("R3")})); }, "Calcbox"},
         {3, resultLine("Equiv R"), "R", "Equiv R = R1 + R2 || R3", [](const Inputs& in) { return Expect(networkR(in)); }},
         {3, resultLine("I"), "A", "I = V / Equiv R", networkI},
@@ -76,12 +57,12 @@ double sum(const std::vector<double>& v)
         {4, resultLine("Equiv R"), "R", "Equiv R = R1 || R2 + R3 + R4 || R5",
          [](const Inputs& in) { return Expect(pairsAndSeries(in)); }},
         // The page's working runs on to a line of its own where it is long.
-        {4, QStringLiteral("^(?:Equivalent R = |= )(?:[^\t]* = )?%1$").arg(reference::Number), "R",
+        {4, QStringLiteral("^(?:Equivalent R = |= )(?:[^\t]* = )?%1$").arg(Number), "R",
          "Equiv R = R1 || R2 + R3 + R4 || R5", [](const Inputs& in) { return Expect(pairsAndSeries(in)); }, "Calcbox"},
     },
     {
         {0, QStringLiteral("Total R = R1 + R2 + R3"), {valueLine("R1"), valueLine("R2"), valueLine("R3")},
-         valueLine("Total R"), "R", sum, true, "Picture1"},
+         valueLine("Total R"), "R", sumOf, true, "Picture1"},
         // The triangle method finds the pair's equivalent: 1 / Requ = 1 / R1 + 1 / R2.
         {5, QStringLiteral("1 / Requ = 1 / R1 + 1 / R2"), {valueLine("R1"), valueLine("R2")}, valueLine("Requ"), "R",
          [](const std::vector<double>& v) { return v[0] * v[1] / (v[0] + v[1]); }, false, "Picture1"},

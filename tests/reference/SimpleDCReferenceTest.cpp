@@ -4,11 +4,7 @@
 // potential divider and the same divider loaded.
 namespace {
 
-using reference::Expect;
-using reference::Inputs;
-using reference::quotient;
-using reference::resultLine;
-using reference::valueLine;
+using namespace reference;
 
 double seriesR(const Inputs& in) { return in("Resistor R1") + in("Resistor R2") + in("Resistor R3"); }
 // Each drop is its share of the battery: V × Rn / Total R.
@@ -22,7 +18,7 @@ double divider(const Inputs& in) { return in("Resistor Ra") + in("Resistor Rb");
 double lowerR(const Inputs& in) { return 1 / (1 / in("Resistor Rb") + 1 / in("Load RL")); }
 Expect loadedOut(const Inputs& in) { return quotient(in("Battery V") * lowerR(in), in("Resistor Ra") + lowerR(in)); }
 
-[[maybe_unused]] const bool registered = reference::addTable({
+[[maybe_unused]] const bool registered = addTable({
     QStringLiteral("SimpleDC"),
     {
         {0, valueLine("Total R"), "R", "Total R = R1 + R2 + R3", [](const Inputs& in) { return Expect(seriesR(in)); }},

@@ -5,12 +5,7 @@
 // equal elements.
 namespace {
 
-using reference::Expect;
-using reference::Inputs;
-using reference::Number;
-using reference::quotient;
-using reference::resultLine;
-using reference::valueLine;
+using namespace reference;
 
 // The battery's internal resistance, as the circuit states it.
 constexpr double Internal = 2;
@@ -25,7 +20,7 @@ QString setting(const QString& factor)
     return QStringLiteral("^Requiv = [^ =×]+%1 = (?:[^\\t]* = )?%2$").arg(factor, Number);
 }
 
-[[maybe_unused]] const bool registered = reference::addTable({
+[[maybe_unused]] const bool registered = addTable({
     QStringLiteral("SwitchTypes"),
     {
         // The lamp is the load the change-over switch selects.
