@@ -48,10 +48,11 @@ double product(const std::vector<double>& v) { return v[0] * v[1]; }
         {1, resultLine("Ib"), "A", "Ib = I1 + I2 × cos ø", [](const Inputs& in) { return Expect(inPhase(in)); }},
         {1, resultLine("Combined I"), "A", "I = √(I1² + I2² + 2 I1 I2 cos ø)",
          [](const Inputs& in) { return Expect(std::hypot(inPhase(in), quadrature(in))); }},
-        {1, QStringLiteral("^Combined I =.* = %1$").arg(Number), "A", "I = √(I1² + I2² + 2 I1 I2 cos ø)",
-         [](const Inputs& in) { return Expect(std::hypot(inPhase(in), quadrature(in))); }},
+        // The page's working may run on to a line of its own.
+        {1, QStringLiteral("^(?:Combined I =.*)?= (?:.* = )?%1$").arg(Number), "A", "I = √(I1² + I2² + 2 I1 I2 cos ø)",
+         [](const Inputs& in) { return Expect(std::hypot(inPhase(in), quadrature(in))); }, "Calcbox"},
         {1, resultLine("Resultant Phase"), "°", "ø = tan⁻¹(I2 sin ø / (I1 + I2 cos ø))",
-         [](const Inputs& in) { return Expect(angleDegrees(quadrature(in), inPhase(in))); }},
+         [](const Inputs& in) { return phaseOf(quadrature(in), inPhase(in)); }},
         // R: voltage and current in phase.
         {2, atAngle("V"), "V", "v = Vpeak × sin ø", [](const Inputs& in) { return Expect(in("Peak Voltage V") * sine(in)); }},
         {2, atAngle("I"), "A", "i = Ipeak × sin ø", [](const Inputs& in) { return Expect(in("Peak Current I") * sine(in)); }},
@@ -72,9 +73,9 @@ double product(const std::vector<double>& v) { return v[0] * v[1]; }
         {5, QStringLiteral("^= (?:.* = )?%1$").arg(Number), "A", "I = |Ia + Ib|",
          [](const Inputs& in) { return Expect(std::hypot(realSum(in), imaginarySum(in))); }, "Calcbox"},
         {5, valueLine("Phase"), "°", "ø = the angle of Ia + Ib",
-         [](const Inputs& in) { return Expect(angleDegrees(imaginarySum(in), realSum(in))); }},
+         [](const Inputs& in) { return phaseOf(imaginarySum(in), realSum(in)); }},
         {5, resultLine("Resultant Phase"), "°", "ø = the angle of Ia + Ib",
-         [](const Inputs& in) { return Expect(angleDegrees(imaginarySum(in), realSum(in))); }},
+         [](const Inputs& in) { return phaseOf(imaginarySum(in), realSum(in)); }},
     },
     {
         // The oscilloscope: the period is the divisions of one cycle times

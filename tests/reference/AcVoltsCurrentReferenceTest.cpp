@@ -32,7 +32,7 @@ double sumY(const Inputs& in)
         {5, valueLine("Resultant Voltage VR"), "V", "VR = |Va + Vb|, the phasors added",
          [](const Inputs& in) { return Expect(std::hypot(sumX(in), sumY(in))); }},
         {5, valueLine("Phase"), "°", "ø = the angle of Va + Vb",
-         [](const Inputs& in) { return Expect(angleDegrees(sumY(in), sumX(in))); }},
+         [](const Inputs& in) { return phaseOf(sumY(in), sumX(in)); }},
     },
     {},
 });

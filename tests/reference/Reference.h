@@ -307,6 +307,12 @@ inline double cosDegrees(double degrees) { return sinDegrees(std::fmod(degrees, 
 // phasor (x, y).
 inline double angleDegrees(double y, double x) { return std::atan2(y, x) * 180 / 3.14159265358979323846; }
 
+// The phase of a phasor (x, y) in degrees; a phasor of no size has none.
+inline Expect phaseOf(double y, double x)
+{
+    return x == 0 && y == 0 ? Expect::condition(QStringLiteral("undefined")) : Expect(angleDegrees(y, x));
+}
+
 // The equivalent of resistances in parallel: 1 / R = 1 / R1 + 1 / R2 + ...
 inline double parallel(std::initializer_list<double> resistances)
 {

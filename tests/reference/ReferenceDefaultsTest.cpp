@@ -153,4 +153,7 @@ TEST(ReferenceReading, RowTextsFindThePrintedValue)
     EXPECT_EQ(reference::sinDegrees(-90), -1.0);
     EXPECT_EQ(reference::cosDegrees(-180), -1.0);
     EXPECT_NEAR(reference::sinDegrees(30), 0.5, 1e-15);
+    // A phasor of no size has no phase.
+    EXPECT_EQ(reference::phaseOf(0, 0).word, QStringLiteral("undefined"));
+    EXPECT_NEAR(reference::phaseOf(1, 1).value, 45, 1e-12);
 }
