@@ -892,3 +892,25 @@ double worked::typedValue(double value)
 {
     return std::isfinite(value) ? displayed(typedNumber(value)) : static_cast<double>(value);
 }
+
+worked::CarriedRow worked::carriedRow(const std::function<StepTexts(const StepOptions&)>& rowWith,
+                                      const StepOptions& options, const QStringList& needed)
+{
+    const auto carrying = [](const StepTexts& row) {
+        return Operand(row.trueResult, [number = row.result](double) { return number; });
+    };
+    const StepTexts fewest = rowWith(options);
+    QString most = fewest.result;
+    for (const QString& text : needed) {
+        if (significantFigures(text) > significantFigures(most))
+            most = text;
+    }
+    // A row that could not be worked out carries its word.
+    if (most == fewest.result || !std::isfinite(fewest.trueResult) || options.form != ResultForm::Restated)
+        return {fewest, carrying(fewest)};
+    StepOptions carried = options;
+    carried.carriedNumber = most;
+    StepTexts row = rowWith(carried);
+    row.shown = typedText(LeadingNumber(QString(row.result).remove(u'(')), options.format);
+    return {row, carrying(row)};
+}

@@ -142,7 +142,8 @@ void Capacitance::DrawCapacitorCharging()
     // constant in that one form (0.6321, not 63%, which gives another
     // voltage).
     const StepTexts chargedStep
-        = step({typed(SupplyVoltage), ChargedAtOneT}, [](const double* v) { return v[0] * v[1]; }, v63,
+        = step({typed(SupplyVoltage), timeconstant::risenAtOneTOperand()},
+               [](const double* v) { return v[0] * v[1]; }, v63,
                {voltageText, ResultForm::Restated});
     label(20, 260, QStringLiteral("Voltage at y = Battery voltage ") + Times + QStringLiteral(" ") + chargedStep.operands[1],
           Blue, true, 10);

@@ -325,7 +325,7 @@ void FieldEffectTransistors::DrawAutomaticBiasing()
         sourceVolts ? singleResult(GateDrop - static_cast<double>(*sourceVolts)) : sourceVolts;
     const QString sourceText = resultText(sourceVolts, voltageText);
     const QString gateText = voltageText(GateDrop);
-    label(300, 250, QStringLiteral("Drain current = ") + currentText(DrainCurrent), Blue, true);
+    label(300, 250, QStringLiteral("Drain current = ") + worked::typedText(DrainCurrent, currentText), Blue, true);
     label(300, 265, QStringLiteral("Source voltage = ") + sourceText, Red, true);
     DrawVerticalDimension(390, 215, 27, Red, 0, sourceText, 0, -1);
     label(300, 280, QStringLiteral("Gate voltage = ") + gateText, DarkGreen, true);

@@ -199,7 +199,11 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(EntryCase{3, 0, "0.002", "2mA", {"VRS = 0.002 " + Times + " 5000 = 10 = 10V"},
                                 {"Source voltage = 10V"}},
                       EntryCase{3, 1, "100", "100R", {"VRS = 0.001 " + Times + " 100 = 0.10 = 100mV"},
-                                {"Source voltage = 100mV"}}));
+                                {"Source voltage = 100mV"}},
+                      // The typed drain current with every figure typed, as its
+                      // label and the page's product print it (2.66mA stood there).
+                      EntryCase{3, 0, "0.002655", "2.655mA", {"VRS = 0.002655 " + Times + " 5000 = 13.28 = 13.28V"},
+                                {"Drain current = 2.655mA"}}));
 
 class FieldEffectTransistorsTypedTest : public FieldEffectTransistorsTest,
                                         public ::testing::WithParamInterface<TypedCase> {};

@@ -103,7 +103,10 @@ INSTANTIATE_TEST_SUITE_P(
                     {"3kHz", "1" + Micro + "F", "10" + Micro + "F", "100" + Micro + "F"},
                     {},
                     // w = 2 × pi × freq with pi itself, as the formula names it (2 × 3.14 gave 53.08R).
-                    {"Xc in = 53.05R", "Xc out = 5.31R", "Xce = 0.53R", "Rc = 735.43R"},
+                    // The bias design's values as the DC amplifier prints them: VC - VE gives the VCE
+                    // beside them (8.40 - 1.80 gave 6.60 beside 6.59V).
+                    {"Xc in = 53.05R", "Xc out = 5.31R", "Xce = 0.53R", "Rc = 735.43R", "VC = 8.3964V",
+                     "VE = 1.8018V", "VCE = 6.59V", "Re = 360.36R"},
                     {"w = 2 " + Times + " pi " + Times + " 3000 = 18849.56"}},
         OpeningCase{8,
                     {"1.50V", "12V", "2mA", "5mA"},
@@ -191,7 +194,12 @@ INSTANTIATE_TEST_SUITE_P(
         EntryCase{9, 3, "0.00345", "3.45mA", {"Current Gain =", "0.00345", "= 1.73"}, {"= 1.73"}},
         // The picture prints the typed Vbe with every figure, the one its
         // voltage gain is worked from: 12 / 1.554.
-        EntryCase{9, 0, "1.554", "1.554V", {"1.554", "= 7.72"}, {" = 1.554V", "= 7.72"}}));
+        EntryCase{9, 0, "1.554", "1.554V", {"1.554", "= 7.72"}, {" = 1.554V", "= 7.72"}},
+        // The two-port's arrows print the port values as typed, as the
+        // column beside them does (1.23V, 12.35mA and 100000kV stood there).
+        EntryCase{8, 0, "1.2345678", "1.2345678V", {}, {"Vin = 1.2345678V", "1.2345678V"}},
+        EntryCase{8, 3, "0.012345678", "12.345678mA", {}, {"Iout = 12.345678mA", "12.345678mA"}},
+        EntryCase{8, 1, "99999999", "99999.999kV", {}, {"Vout = 99999.999kV", "99999.999kV"}}));
 
 // Results that cannot be worked out show the house rule's word, never a
 // stale number or a zero presented as a result.
@@ -259,6 +267,31 @@ TEST_F(TransistorTheoryTest, OutputVoltageStandsApartFromThePortNote)
         }
         ASSERT_EQ(row.size(), 2) << tourSizeName(size).toStdString();
         EXPECT_EQ(textsReadAsOne(*window->Picture1, row), QStringList()) << tourSizeName(size).toStdString();
+    }
+}
+
+// The output voltage, printed with every figure typed, ends before the
+// output port's note right of it however wide its text (100.001mV ran into
+// "(Emitter or"), and starts right of the device's box (x 400, drawn 60 to
+// the right).
+TEST_F(TransistorTheoryTest, OutputVoltageStandsClearOfThePortNote)
+{
+    for (const char* typed : {"12", "0.100001", "99999999", "-1.2345678"}) {
+        ASSERT_NE(open(8), nullptr);
+        ASSERT_TRUE(enterSigned(1, QString::fromLatin1(typed)));
+        const QString shown = window->InputLabel(1)->caption();
+        const TextLogEntry* note = nullptr;
+        const TextLogEntry* value = nullptr;
+        for (const TextLogEntry& entry : window->Picture1->textLog()) {
+            if (entry.text == QLatin1String("(Emitter or"))
+                note = &entry;
+            else if (entry.text == shown && entry.y > 100 * 1.28)
+                value = &entry;
+        }
+        ASSERT_NE(note, nullptr) << typed;
+        ASSERT_NE(value, nullptr) << typed << " " << shown.toStdString();
+        EXPECT_LT(value->x + value->width, note->x) << typed;
+        EXPECT_GT(value->x, 400 + 60) << typed;
     }
 }
 
