@@ -112,12 +112,14 @@ void NumberSystems::DrawFurtherSubtraction()
     const QString tx = typedtext::decimal(x);
     const QString ty = typedtext::decimal(y);
     // The difference from the values as typed, and the check back worked
-    // from it to the figures that give x.
+    // from it to x with every figure typed (15.125, not 15.13).
     const Format tidyText = [](double v) { return tidy(v); };
     const double trueDifference = TypedDecimal(x) - TypedDecimal(y);
     const QString td = worked::exactText(trueDifference, tidyText);
+    StepOptions typedX(tidyText);
+    typedX.typedResult = true;
     const StepTexts check = step({trueDifference, typed(y, tidyText)}, [](const double* v) { return v[0] + v[1]; },
-                                 TypedDecimal(x), tidyText);
+                                 TypedDecimal(x), typedX);
 
     DrawLine(2, 195, 70, 0, 0, 40, DarkGrey);
     DrawLine(0, 50, 110, 0, 300, 0, DarkGrey);

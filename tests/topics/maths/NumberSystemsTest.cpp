@@ -210,6 +210,8 @@ INSTANTIATE_TEST_SUITE_P(
         EntryCase{9, 1, "250", "100", {}, {"y = +100"}, Limited + "has been restricted to 100"},
         // Sums and products are worked from the values as typed.
         EntryCase{6, 1, "6.075", "6.075", {}, {"= 17.53", "Check   17.525 + 6.075 = 23.60"}},
+        // The check adds back to x with every figure typed (15.125, not 15.13).
+        EntryCase{6, 0, "15.125", "15.125", {}, {"Check   1.625 + 13.50 = 15.125"}},
         EntryCase{5, 1, "3.105", "3.105", {}, {"= 26.71"}},
         EntryCase{9, 0, "0.365", "0.365", {}, {"Answer = +0.365 - +51.723 = (-51.36)", "Answer = (-51.36)"}},
         EntryCase{7, 0, "0.285", "0.285", {}, {"0.285 " + Times + " 51.723 = 14.741055", "(-0.285) " + Times
