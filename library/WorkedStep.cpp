@@ -827,14 +827,17 @@ StepTexts step(std::initializer_list<Operand> operands, const Work& work, const 
             texts.shown = shownOfRestated(texts.result, options.format);
         } else if (options.form == ResultForm::Restated) {
             texts = restatedTexts(operands, work, trueValue, options.format);
-        } else if (typedResult) {
+        } else {
             // A typed value worked back prints every figure typed (15.125,
             // where the format prints 15.13); the operands gain the figures
-            // that give it.
-            const QString typedResultText = typedText(result.trueValue, options.format);
-            texts = formattedStep(operands, work, trueValue, [typedResultText](double) { return typedResultText; });
-        } else {
-            texts = formattedStep(operands, work, trueValue, options.format);
+            // that give it, where a double holds them (not 23.60 from
+            // -1E+30 + 1E+30).
+            if (typedResult) {
+                const QString typedResultText = typedText(result.trueValue, options.format);
+                texts = formattedStep(operands, work, trueValue, [typedResultText](double) { return typedResultText; });
+            }
+            if (!typedResult || !texts.holds)
+                texts = formattedStep(operands, work, trueValue, options.format);
         }
         qsizetype k = 0;
         for (const Operand& operand : operands) {

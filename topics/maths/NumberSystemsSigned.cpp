@@ -130,8 +130,12 @@ void NumberSystems::DrawFurtherSubtraction()
     label(300, 230, QStringLiteral("Value y = ") + ty, Red, true, 10);
     label(300, 250, QStringLiteral("Sum = ") + tx + QStringLiteral(" - ") + ty, Blue, true, 10);
     label(300, 270, QStringLiteral("= ") + td, Blue, true, 10);
-    label(350, 295, QStringLiteral("Check   ") + check.operands[0] + QStringLiteral(" + ") + check.operands[1]
-                        + QStringLiteral(" = ") + check.result, DarkBlue);
+    // A check of many figures moves left as far as the column above it, then
+    // prints smaller, so that it ends inside the picture.
+    const QString checkLine = QStringLiteral("Check   ") + check.operands[0] + QStringLiteral(" + ") + check.operands[1]
+                              + QStringLiteral(" = ") + check.result;
+    const auto checkX = std::max<int16_t>(300, FitRightEdge(350, WidestText({checkLine}, 8, false)));
+    label(checkX, 295, checkLine, DarkBlue, false, FitSizeCode(checkX, {checkLine}, 8, false, 5));
 
     // Bars from zero to one scale: none longer than half the number line.
     const double size = std::fabs(static_cast<double>(x)) + std::fabs(static_cast<double>(y))
