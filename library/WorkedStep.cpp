@@ -780,10 +780,10 @@ StepTexts restatedTexts(std::initializer_list<Operand> operands, const Work& wor
 StepTexts step(std::initializer_list<Operand> operands, const Work& work, const StepResult& result,
                const StepOptions& given)
 {
-    const bool typedResult = given.typedResult && given.form == ResultForm::Restated && given.carriedNumber.isEmpty()
-                             && result.failure.isEmpty() && std::isfinite(InSingleRange(result.trueValue));
+    const bool typedResult = given.typedResult && given.carriedNumber.isEmpty() && result.failure.isEmpty()
+                             && std::isfinite(InSingleRange(result.trueValue));
     StepOptions options = given;
-    if (typedResult)
+    if (typedResult && options.form == ResultForm::Restated)
         options.carriedNumber = typedText(result.trueValue, plainNumber);
     StepTexts texts;
     if (!result.failure.isEmpty()) {
@@ -832,7 +832,16 @@ StepTexts step(std::initializer_list<Operand> operands, const Work& work, const 
         } else if (options.form == ResultForm::Restated) {
             texts = restatedTexts(operands, work, trueValue, options.format);
         } else {
-            texts = formattedStep(operands, work, trueValue, options.format);
+            // A typed value worked back prints every figure typed (15.125,
+            // where the format prints 15.13); the operands gain the figures
+            // that give it, where a double holds them (not 23.60 from
+            // -1E+30 + 1E+30).
+            if (typedResult) {
+                const QString typedResultText = typedText(result.trueValue, options.format);
+                texts = formattedStep(operands, work, trueValue, [typedResultText](double) { return typedResultText; });
+            }
+            if (!typedResult || !texts.holds)
+                texts = formattedStep(operands, work, trueValue, options.format);
         }
         qsizetype k = 0;
         for (const Operand& operand : operands) {
@@ -841,7 +850,7 @@ StepTexts step(std::initializer_list<Operand> operands, const Work& work, const 
             ++k;
         }
     }
-    if (typedResult)
+    if (typedResult && options.form == ResultForm::Restated)
         texts.shown = typedText(result.trueValue, options.format);
     texts.form = options.form;
     texts.lead = options.lead;

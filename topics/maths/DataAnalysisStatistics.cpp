@@ -580,16 +580,20 @@ void DataAnalysis::DrawCorrelation()
         worked::calcText(static_cast<int16_t>(pageWidth - 10 - *coefficientWidth), 60, coefficient);
     else
         worked::calcText(worked::printEnd() + 10, 35, coefficient);
-    worked::calcText(10, 80, QStringLiteral("SUM X + Y = ") + fmt(c.sumX) + QStringLiteral(" + ") + fmt(c.sumY)
-                                 + QStringLiteral(" = ") + fmt(c.sumX + c.sumY));
-    // The check is worked from the sums as printed, to two decimals: its
-    // result is their sum, so the line adds up as a calculator adds it.
-    const auto printed = [](double v) { return fmt(static_cast<double>(v)); };
-    const auto read = [](const QString& text) { return LeadingNumber(QString(text).remove(u'(').remove(u')')); };
-    const QString x2 = printed(c.exactX2), y2 = printed(c.exactY2), xy = printed(c.exactXY);
-    worked::calcText(10, 105, QStringLiteral("SUM (X + Y)\u00B2 = ") + x2 + QStringLiteral(" + ") + y2
-                                  + QStringLiteral(" + (2 ") + Times + QStringLiteral(" ") + xy + QStringLiteral(") = ")
-                                  + printed(read(x2) + read(y2) + 2 * read(xy)));
+    // The checks end on the sums the picture's columns print, worked from
+    // the true sums: each sum on the left prints with the figures that give
+    // that result (1234.5625 where 1234.56 would add a penny short).
+    const worked::Format sumText = [](double v) { return fmt(v); };
+    const worked::StepTexts sumCheck = worked::step({c.sumX, c.sumY}, [](const double* v) { return v[0] + v[1]; },
+                                                    c.sumXplusY, sumText);
+    worked::calcText(10, 80, QStringLiteral("SUM X + Y = ") + sumCheck.operands[0] + QStringLiteral(" + ")
+                                 + sumCheck.operands[1] + sumCheck.tail());
+    const worked::StepTexts squareCheck =
+        worked::step({c.exactX2, c.exactY2, c.exactXY}, [](const double* v) { return v[0] + v[1] + 2 * v[2]; },
+                     c.sumXplusY2, sumText);
+    worked::calcText(10, 105, QStringLiteral("SUM (X + Y)\u00B2 = ") + squareCheck.operands[0] + QStringLiteral(" + ")
+                                  + squareCheck.operands[1] + QStringLiteral(" + (2 ") + Times + QStringLiteral(" ")
+                                  + squareCheck.operands[2] + QStringLiteral(")") + squareCheck.tail());
 }
 
 void DataAnalysis::writeGraphLegend(const QString& first, int16_t firstX, int32_t firstColour, const QString& second,

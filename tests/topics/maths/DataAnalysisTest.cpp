@@ -53,6 +53,24 @@ protected:
         return found.join(QLatin1Char('\n'));
     }
 
+    // The page's check of the sum of (X + Y)² over the series 1.25i and
+    // 30.5 - i, its three operands and its result captured.
+    QRegularExpressionMatch squaresCheckOfSeries()
+    {
+        for (int i = 1; i <= 24; ++i) {
+            window->DataSeries1[static_cast<std::size_t>(i)] = 1.25 * static_cast<double>(i);
+            window->DataSeries2[static_cast<std::size_t>(i)] = 30.5 - static_cast<double>(i);
+        }
+        layoutRedraw();
+        static const QRegularExpression line(QStringLiteral(
+            "SUM \\(X \\+ Y\\)\u00B2 = ([0-9.]+) \\+ ([0-9.]+) \\+ \\(2 \u00D7 ([0-9.]+)\\) = ([0-9.]+)"));
+        QRegularExpressionMatch worked;
+        for (const QString& text : calculations())
+            if (const QRegularExpressionMatch m = line.match(text); m.hasMatch())
+                worked = m;
+        return worked;
+    }
+
     // The sides of the cumulative frequency polygon as the sub-topic draws
     // them afresh.
     QVector<QLineF> cumulativePolygon()
@@ -669,6 +687,19 @@ TEST_F(DataAnalysisTest, SliceAnglesAreTheirValuesTimesTheFactor)
     }
 }
 
+// The picture's rule "slice value × slice factor" gives each printed angle
+// from the factor the picture prints, the page's: 71 × 0.55641 is 39.51°,
+// where the 0.56 it printed gave 39.76°.
+TEST_F(DataAnalysisTest, PictureSliceFactorGivesEveryAngle)
+{
+    ASSERT_NE(open(2), nullptr);
+    window->SliceValues = {0, 71, 60, 65, 70, 80, 50, 40, 61, 70, 80}; // 647 in all
+    layoutRedraw();
+    EXPECT_TRUE(drawingHas(QStringLiteral("Slice factor = 0.55641"))) << picture().join(u"|").toStdString();
+    EXPECT_TRUE(drawingHas(QStringLiteral("\u00F8 = 39.51\u00B0"))) << picture().join(u"|").toStdString();
+    EXPECT_TRUE(pageHas(QStringLiteral("\u00D7   0.55641 ="))) << calculations().join(u"|").toStdString();
+}
+
 TEST_F(DataAnalysisTest, ClassesCoverEveryValueOnce)
 {
     ASSERT_NE(open(7), nullptr);
@@ -854,17 +885,7 @@ TEST_F(DataAnalysisTest, MovingSumsAddTheDataShown)
 TEST_F(DataAnalysisTest, CorrelationCheckAddsAsPrinted)
 {
     ASSERT_NE(open(10), nullptr);
-    for (int i = 1; i <= 24; ++i) {
-        window->DataSeries1[static_cast<std::size_t>(i)] = 1.25 * static_cast<double>(i);
-        window->DataSeries2[static_cast<std::size_t>(i)] = 30.5 - static_cast<double>(i);
-    }
-    layoutRedraw();
-    static const QRegularExpression line(QStringLiteral(
-        "SUM \\(X \\+ Y\\)\u00B2 = ([0-9.]+) \\+ ([0-9.]+) \\+ \\(2 \u00D7 ([0-9.]+)\\) = ([0-9.]+)"));
-    QRegularExpressionMatch worked;
-    for (const QString& text : calculations())
-        if (const QRegularExpressionMatch m = line.match(text); m.hasMatch())
-            worked = m;
+    const QRegularExpressionMatch worked = squaresCheckOfSeries();
     ASSERT_TRUE(worked.hasMatch()) << calculations().join(u'|').toStdString();
     const auto number = [&](int i) { return worked.captured(i).toDouble(); };
     EXPECT_NEAR(number(1) + number(2) + 2 * number(3), number(4), 0.005) << worked.captured(0).toStdString();
@@ -981,6 +1002,25 @@ TEST_F(DataAnalysisTest, CumulativePolygonStandsAtItsValuesOnTheDrawnAxes)
         EXPECT_NEAR(y.value(corner.y()), window->CumulativeFrequencies[static_cast<std::size_t>(k)], total * 0.015)
             << "class " << k;
     }
+}
+
+// The checks end on the sums the picture's columns print, and their
+// printed sums add up to them: the sums rounded to hundredths first gave
+// 85.94 + 3791.25 + (2 × 503.13) = 4883.45 beside the column's 4883.44.
+TEST_F(DataAnalysisTest, CorrelationChecksEndOnTheColumnSums)
+{
+    ASSERT_NE(open(10), nullptr);
+    window->ValueCount = 5;
+    const QRegularExpressionMatch worked = squaresCheckOfSeries();
+    EXPECT_TRUE(drawingHas(QStringLiteral("4883.44"))) << picture().join(u'|').toStdString();
+    ASSERT_TRUE(worked.hasMatch()) << calculations().join(u'|').toStdString();
+    EXPECT_EQ(worked.captured(4), QStringLiteral("4883.44")) << worked.captured(0).toStdString();
+    // The printed operands, in ten-thousandths, add up to the printed sum.
+    const auto tenThousandths = [&](int i) { return std::llround(worked.captured(i).toDouble() * 10000); };
+    const long long sum = tenThousandths(1) + tenThousandths(2) + 2 * tenThousandths(3);
+    EXPECT_EQ((sum + 50) / 100, 488344) << worked.captured(0).toStdString();
+    const workedcheck::Report report = checkedSteps(10);
+    EXPECT_TRUE(report.falseSteps.isEmpty()) << falseSteps(report).toStdString();
 }
 
 TEST_F(DataAnalysisTest, SeasonalTrendIsTheLeastSquaresLine)
