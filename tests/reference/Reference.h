@@ -78,12 +78,21 @@ public:
     double operator()(const char* caption) const { return (*this)(QString::fromUtf8(caption)); }
     bool has(const QString& caption) const { return m_values.count(caption) != 0; }
     void set(const QString& caption, double value) { m_values[caption] = value; }
+    // The label's text as shown, for a value whose unit changes with its
+    // size ("25cm", "1m").
+    QString text(const QString& caption) const
+    {
+        const auto found = m_texts.find(caption);
+        return found == m_texts.end() ? QString() : found->second;
+    }
+    void setText(const QString& caption, const QString& text) { m_texts[caption] = text; }
     const std::map<QString, double>& values() const { return m_values; }
     // Captions a row asked for that the window does not show.
     const QStringList& missing() const { return m_missing; }
 
 private:
     std::map<QString, double> m_values;
+    std::map<QString, QString> m_texts;
     mutable QStringList m_missing;
 };
 
@@ -155,11 +164,11 @@ inline const Table* tableOf(const QString& window)
 }
 
 // A printed number with its prefix and unit, as a row's group "v":
-// "16.70mA", "(-2.50)V", "4.70k", "1.23E-05A", "£1,234.50".
+// "16.70mA", "(-2.50)V", "4.70k", "1.23E-05A", "£1,234.50", ".67".
 // The words the windows print for a result that cannot be worked out stand
-// in its place too.
+// in its place too.  A space kept for a sign (" 90°") may stand before it.
 inline const QString Number = QStringLiteral(
-    "(?<v>£?\\(?[-+]?\\d[\\d,]*(?:\\.\\d+)?(?:[Ee][-+]?\\d+)?\\)?[^\\s\\d()=,]*"
+    " *(?<v>£?\\(?[-+]?(?:\\d[\\d,]*(?:\\.\\d+)?|\\.\\d+)(?:[Ee][-+]?\\d+)?\\)?[^\\s\\d()=,]*"
     "|undefined|out of range|infinite|none)");
 
 // A line that states one named value and nothing else, "I1 = 12mA".
@@ -170,10 +179,12 @@ inline QString valueLine(const QString& name)
 inline QString valueLine(const char* name) { return valueLine(QString::fromUtf8(name)); }
 
 // A line that names a value and ends on its result, however it is worked
-// on the way: "Total I = 12 + 2.55 + 2.14 = 16.70mA".
+// on the way: "Total I = 12 + 2.55 + 2.14 = 16.70mA".  The working stays
+// in one text: where texts stand side by side on a level (joined by tabs),
+// a name in one is not the result of the next.
 inline QString resultLine(const QString& name)
 {
-    return QStringLiteral("^%1 = (?:.* = )?%2$").arg(QRegularExpression::escape(name), Number);
+    return QStringLiteral("^%1 = (?:[^\\t]* = )?%2$").arg(QRegularExpression::escape(name), Number);
 }
 inline QString resultLine(const char* name) { return resultLine(QString::fromUtf8(name)); }
 
@@ -197,6 +208,7 @@ inline std::optional<double> prefixFactor(QStringView prefix)
     case u'K': return 1e3;
     case u'M': return 1e6;
     case u'G': return 1e9;
+    case u'T': return 1e12;
     default: return std::nullopt;
     }
 }
@@ -214,20 +226,32 @@ struct Printed {
 // ("undefined", "out of range"), `unit` the unit after the prefix.
 inline std::optional<Printed> readPrinted(QString text, const QString& unit)
 {
-    text = text.trimmed();
+    const QString asPrinted = text.trimmed();
+    text = asPrinted;
     text.remove(u'(').remove(u')').remove(u',').remove(u'£').remove(u' ');
     static const QRegularExpression number(
         QStringLiteral("^([-+]?)(\\d*)(?:\\.(\\d+))?(?:[Ee]([-+]?\\d+))?(.*)$"));
     const QRegularExpressionMatch match = number.match(text);
     if (!match.hasMatch() || (match.captured(2).isEmpty() && match.captured(3).isEmpty())) {
         Printed word;
-        word.word = text;
+        word.word = asPrinted;
         return word;
     }
     QString suffix = match.captured(5);
+    // Past a minute a time prints in minutes or hours ("1.50mins").
+    double timeFactor = 1;
+    if (unit == QStringLiteral("s")) {
+        for (const auto& [word, seconds] : {std::pair{u"mins", 60.0}, std::pair{u"hours", 3600.0}}) {
+            if (suffix == QStringView(word)) {
+                suffix = unit;
+                timeFactor = seconds;
+            }
+        }
+    }
     if (!unit.isEmpty() && suffix.endsWith(unit))
         suffix.chop(unit.size());
-    const std::optional<double> factor = prefixFactor(suffix);
+    const std::optional<double> prefix = prefixFactor(suffix);
+    const std::optional<double> factor = prefix ? std::optional<double>(*prefix * timeFactor) : std::nullopt;
     if (!factor)
         return std::nullopt;
     const int decimals = static_cast<int>(match.captured(3).size());
@@ -282,6 +306,7 @@ inline Inputs inputsOf(const Form* window)
                                   after.startsWith(QStringLiteral("Hz")));
         const double factor = isPrefix ? prefixFactor(prefix).value_or(1) : 1;
         inputs.set(captions.value(index), match.captured(1).toDouble() * factor);
+        inputs.setText(captions.value(index), label->caption());
     }
     return inputs;
 }
@@ -333,13 +358,27 @@ inline void forEachMatch(const QVector<PictureLines>& pictures, const QString& w
     }
 }
 
+// A worked value the program cannot hold, as the house rule shows it: a
+// division by zero (an infinite or indeterminate value) is "undefined", a
+// value past the single range the program works in "out of range".
+inline Expect heldInRange(Expect expected)
+{
+    if (expected.skip || !expected.word.isEmpty())
+        return expected;
+    if (!std::isfinite(expected.value))
+        return Expect::condition(QStringLiteral("undefined"));
+    if (std::abs(expected.value) > std::numeric_limits<float>::max())
+        return Expect::condition(QStringLiteral("out of range"));
+    return expected;
+}
+
 // The findings of one row on a window's lines: a printed result that is
 // not the subject's.
 inline QStringList rowFaults(const QString& where, const Row& row, const Inputs& inputs,
                              const QVector<PictureLines>& pictures)
 {
     QStringList faults;
-    const Expect expected = row.work(inputs);
+    const Expect expected = heldInRange(row.work(inputs));
     if (!inputs.missing().isEmpty()) {
         faults << QStringLiteral("%1: %2: no value shown for %3").arg(where, row.formula, inputs.missing().join(u','));
         return faults;
