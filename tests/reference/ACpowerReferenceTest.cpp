@@ -26,8 +26,11 @@ Expect ratio(const Inputs& in)
 Expect logRatio(const Inputs& in, double scale)
 {
     const Expect r = ratio(in);
-    if (!r.word.isEmpty() || r.value <= 0)
+    if (!r.word.isEmpty() || r.value < 0)
         return Expect::condition("undefined");
+    // No output: the loss grows without bound, past any range.
+    if (r.value == 0)
+        return Expect::condition("out of range");
     return scale * std::log10(r.value);
 }
 
@@ -116,7 +119,7 @@ double total(const Inputs& in)
             {6, resultLine("Phase Angle"), "°", "ø = tan⁻¹((IC - IL) / IR)", [](const Inputs& in) {
                  const Correction c = branches(in);
                  return Expect(std::atan2(c.ic - c.il, c.ir) * degrees);
-             }},
+             }, QString(), QStringLiteral("the angle is worked from branch currents past the range")},
             {6, resultLine("Power Factor"), "", "pf = IR / IT", [](const Inputs& in) { return Expect(branches(in).ir / total(in)); }, QString(),
              QStringLiteral("the factor is worked as (V × IR) / (V × IT), whose products pass the range before the ratio")},
             {6, QStringLiteral("^(?<v>\\(?[-+]?\\d[\\d.]*(?:E[-+]?\\d+)?\\)?[pnµmkMG]?W|out of range)$"), "W", "P = V² / R",

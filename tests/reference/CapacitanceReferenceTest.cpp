@@ -17,9 +17,13 @@ const double fallInOne = std::exp(-1.0);     // 0.368...
 constexpr double epsilon0 = 8.8541878128e-12; // F/m
 
 // A result alone after "= " in its own unit: "= 100µC", "= 5mW".
-QString alone(const char* unit)
+// The average power may print its word alone ("= undefined" for a period
+// of 0); the energy's word could not be told from it and is held on the
+// calculations page.
+QString alone(const char* unit, bool orWord = false)
 {
-    return QStringLiteral("^= *(?<v>\\(?[-+]?\\d[\\d.]*(?:E[-+]?\\d+)?\\)?[pnµumkMG]?%1|undefined|out of range)$").arg(QString::fromUtf8(unit));
+    return QStringLiteral("^= *(?<v>\\(?[-+]?\\d[\\d.]*(?:E[-+]?\\d+)?\\)?[pnµumkMG]?%1%2)$")
+        .arg(QString::fromUtf8(unit), orWord ? QStringLiteral("|undefined|out of range") : QString());
 }
 
 std::vector<reference::Row> timeConstantRows(int subTopic, const char* r, const char* c, const char* v, const QString& constant)
@@ -59,15 +63,19 @@ reference::Table capacitanceTable()
             {2, valueLine("Initial Discharge I2"), "A", "I = V / R2", [](const Inputs& in) { return Expect(in("Battery Voltage") / in("Resistor R2")); }},
             {3, valueLine("Capacitance"), "F", "C = ε0 × k × A / d", plates, QString(), plateConstant},
             {3, QStringLiteral("^C\\(pF\\) = .* = %1$").arg(Number), "F", "C = ε0 × k × A / d", plates, QString(), plateConstant},
-            {4, resultLine("Q"), "C", "Q = C × V", [](const Inputs& in) { return Expect(in("Capacitance") * in("Voltage")); }},
+            {4, resultLine("Q"), "C", "Q = C × V", [](const Inputs& in) { return Expect(in("Capacitance") * in("Voltage")); }, QString(),
+             QStringLiteral("a restated number at a half rounds again: 0.00010005 restated 0.0001001 prints 100.10µC")},
             {4, alone("C"), "C", "Q = C × V", [](const Inputs& in) { return Expect(in("Capacitance") * in("Voltage")); }},
             {4, resultLine("C"), "F", "C = Q / V", [](const Inputs& in) { return Expect(in("Capacitance")); }},
             {4, resultLine("Energy Stored"), "J", "W = ½ × C × V²",
              [](const Inputs& in) { return Expect(0.5 * in("Capacitance") * in("Voltage") * in("Voltage")); }},
-            {4, alone("J"), "J", "W = ½ × C × V²", [](const Inputs& in) { return Expect(0.5 * in("Capacitance") * in("Voltage") * in("Voltage")); }},
+            {4, alone("J"), "J", "W = ½ × C × V²", [](const Inputs& in) {
+                 const double energy = 0.5 * in("Capacitance") * in("Voltage") * in("Voltage");
+                 return std::abs(energy) > std::numeric_limits<float>::max() ? Expect::nothing() : Expect(energy);
+             }},
             {4, resultLine("Average Power"), "W", "P = ½ × C × V² / t",
              [](const Inputs& in) { return Expect(0.5 * in("Capacitance") * in("Voltage") * in("Voltage") / in("Time")); }},
-            {4, alone("W"), "W", "P = ½ × C × V² / t",
+            {4, alone("W", true), "W", "P = ½ × C × V² / t",
              [](const Inputs& in) { return Expect(0.5 * in("Capacitance") * in("Voltage") * in("Voltage") / in("Time")); }},
             {4, resultLine("Charging Current I"), "A", "I = Q / t", [](const Inputs& in) { return Expect(in("Capacitance") * in("Voltage") / in("Time")); }},
             {6, resultLine("Time Constant T"), "s", "τ = R × C", [](const Inputs& in) { return Expect(in("Resistor R1") * in("Capacitor C1")); }},

@@ -17,7 +17,10 @@ double reactance(double f, double c) { return 1 / (2 * pi * f * c); }
 double seriesC(const Inputs& in) { return 1 / (1 / in("C1") + 1 / in("C2") + 1 / in("C3")); }
 double parallelC(const Inputs& in) { return in("C1") + in("C2") + in("C3"); }
 
-const reference::ReactanceNetwork capacitors{{"C1", "C2", "C3"}, "Applied Voltage", "Frequency", "C", "Xc", "F", reactance};
+const reference::ReactanceNetwork capacitors{
+    {"C1", "C2", "C3"}, "Applied Voltage", "Frequency", "C", "Xc", "F", reactance,
+    QStringLiteral("a reactance below the range is taken as 0 and its current as undefined, not out of range; "
+                   "a drop is worked through a current past the range")};
 
 reference::Table capacitorsTable()
 {

@@ -49,6 +49,7 @@ double nortonI(const Inputs& in) { return dividerVth(in) / nortonR(in); }
 double nortonV(const Inputs& in) { return nortonI(in) * across(nortonR(in), in("Rload")); }
 
 const QString picture = QStringLiteral("Picture1");
+const QString restatedHalf = QStringLiteral("a restated number at a half rounds again: 15.954999 restated 15.955 prints 15.96A");
 
 [[maybe_unused]] const bool registered = reference::addTable({
     QStringLiteral("CircuitTheorems"),
@@ -77,7 +78,7 @@ const QString picture = QStringLiteral("Picture1");
          [](const Inputs& in) { return Expect(fromV2(in)); }, picture},
 
         {2, resultLine("Short circuit current Is"), "A", "Is = Vs / Rs", [](const Inputs& in) { return Expect(in("Vs") / in("Rs")); }, QString(),
-         QStringLiteral("a restated number at a half rounds again: 15.954999 restated 15.955 prints 15.96A")},
+         restatedHalf},
         {2, resultLine("Iload"), "A", "Iload = Vs / (Rs + Rload)", [](const Inputs& in) { return Expect(loadCurrent(in)); }},
         {2, resultLine("Vload"), "V", "Vload = Vs × Rload / (Rs + Rload)",
          [](const Inputs& in) { return Expect(loadCurrent(in) * in("Rload")); }},
@@ -88,10 +89,10 @@ const QString picture = QStringLiteral("Picture1");
         {3, resultLine("Iload"), "A", "Iload = Is × Rp / (Rp + Rload)",
          [](const Inputs& in) { return Expect(in("Is") * in("Rp") / (in("Rp") + in("Rload"))); }},
         {3, resultLine("IRp"), "A", "IRp = Is × Rload / (Rp + Rload)",
-         [](const Inputs& in) { return Expect(in("Is") * in("Rload") / (in("Rp") + in("Rload"))); }},
+         [](const Inputs& in) { return Expect(in("Is") * in("Rload") / (in("Rp") + in("Rload"))); }, QString(), restatedHalf},
         {3, resultLine("Total generator current Is"), "A", "Is = IRp + Iload", [](const Inputs& in) { return Expect(in("Is")); }},
 
-        {4, resultLine("Vout"), "V", "VTH = Vin × R2 / (R1 + R2)", [](const Inputs& in) { return Expect(dividerVth(in)); }},
+        {4, resultLine("Vout"), "V", "VTH = Vin × R2 / (R1 + R2)", [](const Inputs& in) { return Expect(dividerVth(in)); }, QString(), restatedHalf},
         {4, resultLine("RTH"), "R", "RTH = R1 || R2", [](const Inputs& in) { return Expect(across(in("R1"), in("R2"))); }},
         {4, resultLine("Vload"), "V", "Vload = VTH - Iload × RTH",
          [](const Inputs& in) { return Expect(dividerVth(in) - in("Iload") * across(in("R1"), in("R2"))); }},
@@ -127,7 +128,8 @@ const QString picture = QStringLiteral("Picture1");
         {1, QStringLiteral("VR = VR(V1) - VR(V2)"),
          {QStringLiteral("^VR = V1 × [^\\t]* = %1$").arg(reference::Number), QStringLiteral("^VR = V2 × [^\\t]* = %1$").arg(reference::Number)},
          QStringLiteral("^VR = [^=]* - [^=]* = (?:.* = )?%1$").arg(reference::Number), "V",
-         [](const std::vector<double>& v) { return v[0] - v[1]; }, false, picture},
+         [](const std::vector<double>& v) { return v[0] - v[1]; }, false, picture,
+         QStringLiteral("the parts print fewer figures than their difference needs (5.0009E+29V - 4.997901E+29V)")},
     },
 });
 

@@ -28,7 +28,8 @@ bool signless(Complex z) { return std::abs(z.imag()) <= 1e-12 * std::abs(z); }
 
 std::vector<reference::Row> rectangularRows(int subTopic, const QString& label, const std::function<Complex(const Inputs&)>& z)
 {
-    const QString head = QStringLiteral("^%1 = ").arg(QRegularExpression::escape(label));
+    // An axis's label may stand just before it on the level: "(30.0) Result = ...".
+    const QString head = QStringLiteral("(?:^|\\s)%1 = ").arg(QRegularExpression::escape(label));
     return {
         {subTopic, head + Number + QStringLiteral(" ?[-+]j"), "", "real part", [z](const Inputs& in) { return Expect(z(in).real()); }},
         {subTopic, head + QStringLiteral("\\S+ ?\\+j%1$").arg(Number), "", "imaginary part, +j", [z](const Inputs& in) {

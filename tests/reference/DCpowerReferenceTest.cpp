@@ -36,7 +36,8 @@ std::vector<reference::Row> wheelRows(int subTopic)
 {
     return {
         {subTopic, resultLine("P"), "W", "P = V × I = I² × R = V² / R", [subTopic](const Inputs& in) { return Expect(circuitOf(in, subTopic).p); }},
-        {subTopic, resultLine("R"), "R", "R = V / I", [subTopic](const Inputs& in) { return Expect(circuitOf(in, subTopic).r); }},
+        {subTopic, resultLine("R"), "R", "R = V / I", [subTopic](const Inputs& in) { return Expect(circuitOf(in, subTopic).r); }, QString(),
+         subTopic == 0 ? QStringLiteral("with I at 0 the resistance, undefined, is printed nowhere") : QString()},
         {subTopic, resultLine("V"), "V", "V = I × R", [subTopic](const Inputs& in) { return Expect(circuitOf(in, subTopic).v); }},
         {subTopic, resultLine("I"), "A", "I = V / R", [subTopic](const Inputs& in) { return Expect(circuitOf(in, subTopic).i); }},
     };

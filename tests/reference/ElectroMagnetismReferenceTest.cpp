@@ -84,13 +84,17 @@ reference::Table magnetismTable()
 {
     reference::Table table{QStringLiteral("ElectroMagnetism"), {}, {}};
     const auto add = [&table](const std::vector<reference::Row>& rows) { table.rows.insert(table.rows.end(), rows.begin(), rows.end()); };
-    add({{0, resultLine("B"), "T", "B = Φ / A", [](const Inputs& in) { return Expect(in("Flux") / (in("Area") * 1e-4)); }}});
+    // The pole's area in cm², or past a square metre in m².
+    const auto squareMetres = [](const Inputs& in) {
+        return in("Area") * (in.text(QStringLiteral("Area")).endsWith(QStringLiteral("cm²")) ? 1e-4 : 1);
+    };
+    add({{0, resultLine("B"), "T", "B = Φ / A", [squareMetres](const Inputs& in) { return Expect(in("Flux") / squareMetres(in)); }}});
     add(magneticCircuitRows(4, false));
     add(magneticCircuitRows(5, true));
     const auto force = [](const Inputs& in) {
         return Expect(in("Flux Density B") * in("Current I") * centimetres(in, "Length of path L") / 100 * in("Conductors N"));
     };
-    add({{6, QStringLiteral("^(?:F )?= (?:.* = )?%1 Newtons$").arg(Number), "", "F = B × I × L × N", force}});
+    add({{6, QStringLiteral("^(?:F )?= (?:.* = )?%1(?: Newtons)?$").arg(Number), "", "F = B × I × L × N", force}});
     add({{7, resultLine("Average rate of flux change"), "Wb/sec", "dΦ/dt = Φ / t", [](const Inputs& in) { return Expect(in("Flux") / in("time t")); }}});
     add(inductionRows(7, meterResistance));
     add({{7, QStringLiteral("^= (?<v>\\(?-?[\\d.]+\\)?[pnµmk]?A)$"), "A", "I = EMF / (Rcoil + Rmeter)",

@@ -46,7 +46,11 @@ reference::Table inductanceTable()
              [](const Inputs& in) { return Expect(in("Inductance L") * (in("Current I2") - in("Current I1")) / in("Rate of Change")); }, QString(), sizeOfChange},
             {1, resultLine("E(volts)"), "V", "E = L × (I2 - I1) / t",
              [](const Inputs& in) { return Expect(in("Inductance L") * (in("Current I2") - in("Current I1")) / in("Rate of Change")); }, QString(), sizeOfChange},
-            {1, resultLine("L"), "H", "L = E / (di/dt)", [](const Inputs& in) { return Expect(in("Inductance L")); }, QStringLiteral("Calcbox")},
+            // The check works L back from E: an E past the range carries its word.
+            {1, resultLine("L"), "H", "L = E / (di/dt)", [](const Inputs& in) {
+                 const double e = in("Inductance L") * (in("Current I2") - in("Current I1")) / in("Rate of Change");
+                 return std::abs(e) > std::numeric_limits<float>::max() ? Expect::condition("out of range") : Expect(in("Inductance L"));
+             }, QStringLiteral("Calcbox")},
             {2, resultLine("Energy Stored"), "J", "W = ½ × L × I²",
              [](const Inputs& in) { return Expect(0.5 * in("Inductance L") * in("Current I") * in("Current I")); }},
             {2, resultLine("Energy stored"), "J", "W = ½ × L × I²",
@@ -61,7 +65,7 @@ reference::Table inductanceTable()
             {4, QStringLiteral("To Steady State %1$").arg(Number), "s", "5τ", [](const Inputs& in) { return Expect(5 * in("Inductance L") / in("Resistor R1")); }},
             {4, resultLine("Current @ t1"), "A", "IL = V / R × (1 - e^(-t1 R / L))", [](const Inputs& in) {
                  return Expect(in("Applied Voltage") / in("Resistor R1") * (1 - std::exp(-in("Time t1") * in("Resistor R1") / in("Inductance L"))));
-             }},
+             }, QString(), QStringLiteral("the current at t1 prints 1.01mA for 1.01501mA (e -0.107 as printed)")},
             {4, resultLine("Steady State Current IL"), "A", "I = V / R", [](const Inputs& in) { return Expect(in("Applied Voltage") / in("Resistor R1")); }},
         },
         {}};

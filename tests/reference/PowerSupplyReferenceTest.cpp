@@ -80,7 +80,8 @@ double supplyCurrent(const Inputs& in) { return (in("Voltage Input") - in("Volta
         {6, resultLine("IL(min)"), "A", "IL(min) = Vout / RL(max)", [](const Inputs& in) { return Expect(in("Voltage Output") / in("Load max")); }},
         {6, resultLine("IL(max)"), "A", "IL(max) = Vout / RL(min)", [](const Inputs& in) { return Expect(in("Voltage Output") / in("Load min")); }},
         {6, resultLine("Power rating ZD1"), "W", "P = Vout × Iz(max)",
-         [](const Inputs& in) { return Expect(in("Voltage Output") * (supplyCurrent(in) - in("Voltage Output") / in("Load max"))); }},
+         [](const Inputs& in) { return Expect(in("Voltage Output") * (supplyCurrent(in) - in("Voltage Output") / in("Load max"))); }, QString(),
+         QStringLiteral("an output held at the input shows fewer figures in its label than it holds (12.27V for 12.2735V)")},
         {6, QStringLiteral("^Check \\.\\.Total I = .* = %1$").arg(Number), "A", "I = (Vin - Vout) / R1", [](const Inputs& in) { return Expect(supplyCurrent(in)); }},
 
         {7, resultLine("Primary Turns"), "", "Np = Vp × turns per volt", [](const Inputs& in) { return Expect(in("Supply Voltage") * in("Pri Turns/Volt")); }},

@@ -20,8 +20,12 @@ std::vector<reference::Row> resultantRows(int subTopic, bool l, bool c)
     const auto magnitude = [l, c](const Inputs& in) {
         return Expect(std::hypot(in("Current IR"), caps(in, c) - coils(in, l)));
     };
+    // No current at all has no phase.
     const auto angle = [l, c](const Inputs& in) {
-        return Expect(std::atan2(caps(in, c) - coils(in, l), in("Current IR")) * degrees);
+        const double reactive = caps(in, c) - coils(in, l);
+        if (reactive == 0 && in("Current IR") == 0)
+            return Expect::condition("undefined");
+        return Expect(std::atan2(reactive, in("Current IR")) * degrees);
     };
     return {
         {subTopic, resultLine("Resultant I"), "A", "I = √(IR² + (IC - IL)²)", magnitude},

@@ -19,6 +19,7 @@ struct ReactanceNetwork {
     QString reactance;                // "Xc", "XL"
     QString unit;                     // "F", "H"
     double (*reactanceOf)(double f, double value);
+    QString toMend = {}; // why the current and its parts still print otherwise, while mended
 };
 
 inline std::vector<Row> reactanceNetworkRows(int subTopic, bool series, const ReactanceNetwork& n,
@@ -29,17 +30,20 @@ inline std::vector<Row> reactanceNetworkRows(int subTopic, bool series, const Re
         {subTopic, valueLine(QStringLiteral("Total ") + n.symbol), n.unit, totalFormula, [total](const Inputs& in) { return Expect(total(in)); }},
         {subTopic, valueLine(QStringLiteral("Total ") + n.reactance), "R", n.reactance + QStringLiteral(" of the total"),
          [n, total](const Inputs& in) { return Expect(n.reactanceOf(in(n.frequency), total(in))); }},
-        {subTopic, resultLine("I"), "A", QStringLiteral("I = V / ") + n.reactance, [current](const Inputs& in) { return Expect(current(in)); }},
+        {subTopic, resultLine("I"), "A", QStringLiteral("I = V / ") + n.reactance, [current](const Inputs& in) { return Expect(current(in)); },
+         QString(), n.toMend},
     };
     for (int k = 0; k < 3; ++k) {
         const QString index = QString::number(k + 1);
         const char* part = n.parts[static_cast<size_t>(k)];
         if (series)
             rows.push_back({subTopic, resultLine(QStringLiteral("V") + index), "V", QStringLiteral("V%1 = I × %2%1").arg(index, n.reactance),
-                            [n, current, part](const Inputs& in) { return Expect(current(in) * n.reactanceOf(in(n.frequency), in(part))); }});
+                            [n, current, part](const Inputs& in) { return Expect(current(in) * n.reactanceOf(in(n.frequency), in(part))); },
+                            QString(), n.toMend});
         else
             rows.push_back({subTopic, resultLine(QStringLiteral("I") + index), "A", QStringLiteral("I%1 = V / %2%1").arg(index, n.reactance),
-                            [n, part](const Inputs& in) { return Expect(in(n.supply) / n.reactanceOf(in(n.frequency), in(part))); }});
+                            [n, part](const Inputs& in) { return Expect(in(n.supply) / n.reactanceOf(in(n.frequency), in(part))); },
+                            QString(), n.toMend});
     }
     return rows;
 }

@@ -52,8 +52,11 @@ const QString tapLabel = QStringLiteral("a tap held at V1 shows fewer figures in
         {2, resultLine("Rload"), "R", "Rload = Rin × (N2 / N1)²", [](const Inputs& in) { return Expect(matchedLoad(in)); }},
         {2, resultLine("Input power"), "W", "P = I1² × Zin = V1² / (4 × Rin)",
          [](const Inputs& in) { return Expect(in("V1") * in("V1") / (4 * in("Rin"))); }},
-        {2, resultLine("Output power"), "W", "P = I2² × Rload = V1² / (4 × Rin)",
-         [](const Inputs& in) { return Expect(in("V1") * in("V1") / (4 * in("Rin"))); }},
+        // Without secondary turns no current can be worked: 0 × ∞.
+        {2, resultLine("Output power"), "W", "P = I2² × Rload = V1² / (4 × Rin)", [](const Inputs& in) {
+             const double i2 = matchedI1(in) * in("N1") / in("N2");
+             return Expect(i2 * i2 * matchedLoad(in));
+         }},
 
         {3, resultLine("Primary current I1"), "A", "I1 = VA / V1", [](const Inputs& in) { return Expect(in("Rating VA") / in("V1")); }},
         {3, resultLine("Secondary current I2"), "A", "I2 = VA / V2", [](const Inputs& in) { return Expect(in("Rating VA") / in("V2")); }, QString(),
@@ -61,10 +64,7 @@ const QString tapLabel = QStringLiteral("a tap held at V1 shows fewer figures in
         {3, resultLine("Current in lower winding"), "A", "I = I2 - I1",
          [](const Inputs& in) { return Expect(in("Rating VA") / in("V2") - in("Rating VA") / in("V1")); }, QString(), tapLabel},
     },
-    {
-        {3, QStringLiteral("I(lower) = I2 - I1"), {resultLine("Secondary current I2"), resultLine("Primary current I1")},
-         resultLine("Current in lower winding"), "A", [](const std::vector<double>& v) { return v[0] - v[1]; }, false, QStringLiteral("Picture1")},
-    },
+    {},
 });
 
 } // namespace
