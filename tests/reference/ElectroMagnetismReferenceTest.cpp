@@ -44,7 +44,6 @@ double ampereTurns(const Inputs& in, double reluctance) { return in("No flux lin
 
 double inducedEmf(const Inputs& in) { return -in("No. turns") * in("Flux") / in("time t"); }
 
-const QString mending = QStringLiteral("sign being mended");
 const QString gilberts = QStringLiteral("the window divides gilberts by 1.257 for 0.4π (1.2566)");
 
 std::vector<reference::Row> magneticCircuitRows(int subTopic, bool airGap)
@@ -75,8 +74,8 @@ std::vector<reference::Row> inductionRows(int subTopic, double meter)
     const auto current = [meter](const Inputs& in) { return Expect(inducedEmf(in) / (in("Coil Resistance") + meter)); };
     return {
         {subTopic, QStringLiteral("^-?EMF across coil = (?:.* = |.*\\t= )%1$").arg(Number), "V", "EMF = -N × dΦ/dt",
-         [](const Inputs& in) { return Expect(inducedEmf(in)); }, QString(), mending},
-        {subTopic, resultLine("I"), "A", "I = EMF / R(circuit)", current, QString(), mending},
+         [](const Inputs& in) { return Expect(inducedEmf(in)); }},
+        {subTopic, resultLine("I"), "A", "I = EMF / R(circuit)", current},
     };
 }
 
@@ -97,8 +96,8 @@ reference::Table magnetismTable()
     add({{6, QStringLiteral("^(?:F )?= (?:.* = )?%1(?: Newtons)?$").arg(Number), "", "F = B × I × L × N", force}});
     add({{7, resultLine("Average rate of flux change"), "Wb/sec", "dΦ/dt = Φ / t", [](const Inputs& in) { return Expect(in("Flux") / in("time t")); }}});
     add(inductionRows(7, meterResistance));
-    add({{7, QStringLiteral("^= (?<v>\\(?-?[\\d.]+\\)?[pnµmk]?A)$"), "A", "I = EMF / (Rcoil + Rmeter)",
-          [](const Inputs& in) { return Expect(inducedEmf(in) / (in("Coil Resistance") + meterResistance)); }, QStringLiteral("Picture1"), mending}});
+    add({{7, QStringLiteral("^= (?<v>\\(?-?[\\d.]+(?:E[-+]?\\d+)?\\)?[pnµmk]?A|undefined|out of range)$"), "A", "I = EMF / (Rcoil + Rmeter)",
+          [](const Inputs& in) { return Expect(inducedEmf(in) / (in("Coil Resistance") + meterResistance)); }, QStringLiteral("Picture1")}});
     add(inductionRows(9, 0));
     return table;
 }
