@@ -39,6 +39,13 @@ double roundedDecimal(const QString& text, int places)
     return negative ? -value : value;
 }
 
+// The decimal figures a value label shows ("(-2.675)" gives "-2.675").
+QString figuresShown(const Inputs& in, const char* caption)
+{
+    static const QRegularExpression decimal(QStringLiteral("-?\\d*\\.?\\d+"));
+    return decimal.match(in.text(QString::fromUtf8(caption)).remove(u'(').remove(u')')).captured(0);
+}
+
 // A decimal text to `figures` significant figures.
 double significant(const QString& text, int figures)
 {
@@ -58,11 +65,11 @@ double significant(const QString& text, int figures)
     {
         {0, QStringLiteral("^Rounded to\\s+\\d+ Decimal Places = %1$").arg(Number), "", "rounded to n places, halves away from zero",
          [](const Inputs& in) {
-             return Expect::exactly(roundedDecimal(in.text(QStringLiteral("Number")), static_cast<int>(in("Decimal Places"))));
+             return Expect::exactly(roundedDecimal(figuresShown(in, "Number"), static_cast<int>(in("Decimal Places"))));
          }},
         {1, QStringLiteral("^Number corrected to \\d+ significant figures = %1$").arg(Number), "", "rounded to n significant figures",
          [](const Inputs& in) {
-             return Expect::exactly(significant(in.text(QStringLiteral("Number")), static_cast<int>(in("Significant Figs"))));
+             return Expect::exactly(significant(figuresShown(in, "Number"), static_cast<int>(in("Significant Figs"))));
          }},
         {2, QStringLiteral("^Ordinary =\\s+%1$").arg(Number), "", "a E n = a × 10ⁿ", [](const Inputs& in) { return Expect(in("Exponent Form")); }},
         {3, QStringLiteral("^Ordinary form = %1$").arg(Number), "", "a × 10ⁿ",

@@ -94,8 +94,8 @@ public:
         return found->second;
     }
     double operator()(const char* caption) const { return (*this)(QString::fromUtf8(caption)); }
-    // The figures a value label shows, as typed ("2.675"), for a rule that
-    // works on the decimal digits themselves.
+    // A value label's text as shown ("2.675", "25cm"), for a rule that
+    // works on the decimal figures typed.
     QString text(const QString& caption) const
     {
         if (!m_texts.count(caption))
@@ -200,11 +200,11 @@ inline const Table* tableOf(const QString& window)
 }
 
 // A printed number with its prefix and unit, as a row's group "v":
-// "16.70mA", "(-2.50)V", "4.70k", "1.23E-05A", "£1,234.50".
+// "16.70mA", "(-2.50)V", "4.70k", "1.23E-05A", "£1,234.50", ".67".
 // The words the windows print for a result that cannot be worked out stand
-// in its place too.
+// in its place too.  A space kept for a sign (" 90°") may stand before it.
 inline const QString Number = QStringLiteral(
-    "(?<v>£?\\(?[-+]?(?:\\d[\\d,]*(?:\\.\\d+)?|\\.\\d+)(?:[Ee][-+]?\\d+)?\\)?[^\\s\\d()=,]*"
+    " *(?<v>£?\\(?[-+]?(?:\\d[\\d,]*(?:\\.\\d+)?|\\.\\d+)(?:[Ee][-+]?\\d+)?\\)?[^\\s\\d()=,]*"
     "|undefined|out of range|infinite|none)");
 
 // A number with no unit after it, where a word printed beside it follows
@@ -451,7 +451,7 @@ inline Inputs inputsOf(const Form* window)
         if (!match.hasMatch())
             continue;
         inputs.set(captions.value(index), match.captured(1).toDouble() * inputFactor(match.captured(2)));
-        inputs.setText(captions.value(index), match.captured(1));
+        inputs.setText(captions.value(index), label->caption());
     }
     return inputs;
 }
@@ -534,6 +534,20 @@ inline void forEachMatch(const QVector<PictureLines>& pictures, const QString& w
     }
 }
 
+// A worked value the program cannot hold, as the house rule shows it: a
+// division by zero (an infinite or indeterminate value) is "undefined", a
+// value past the single range the program works in "out of range".
+inline Expect heldInRange(Expect expected)
+{
+    if (expected.skip || !expected.word.isEmpty())
+        return expected;
+    if (!std::isfinite(expected.value))
+        return Expect::condition(QStringLiteral("undefined"));
+    if (std::abs(expected.value) > std::numeric_limits<float>::max())
+        return Expect::condition(QStringLiteral("out of range"));
+    return expected;
+}
+
 // The findings of one row on a window's lines: a printed result that is
 // not the subject's.
 inline QStringList rowFaults(const QString& where, const Row& row, const Inputs& inputs,
@@ -541,11 +555,7 @@ inline QStringList rowFaults(const QString& where, const Row& row, const Inputs&
 {
     QStringList faults;
     inputs.clearMissing();
-    Expect expected = row.work(inputs);
-    // The program works within the range of a single: a result past it
-    // prints "out of range".
-    if (!expected.skip && expected.word.isEmpty() && std::abs(expected.value) > std::numeric_limits<float>::max())
-        expected = Expect::condition(QStringLiteral("out of range"));
+    const Expect expected = heldInRange(row.work(inputs));
     if (!inputs.missing().isEmpty()) {
         faults << QStringLiteral("%1: %2: no value shown for %3").arg(where, row.formula, inputs.missing().join(u','));
         return faults;

@@ -729,7 +729,7 @@ void CircuitTheorems::DrawMaximumPowerTransfer()
             const int16_t rlEnd = label(180, 20, QStringLiteral("RL = ") + typedText(rl, resistanceText), DarkRed);
             // The strip shows as much of itself as the chart it stands in
             // front of: the power ends inside that, clear of RL's value.
-            const QString actual = QStringLiteral("Actual power transfer = ") + powerText(power);
+            const QString actual = QStringLiteral("Actual power transfer = ") + powerRow.shown;
             int visible = strip->width();
             if (const QWidget* chart = strip->parentWidget())
                 visible = std::min(visible, chart->width() - strip->x());

@@ -245,13 +245,17 @@ void ElectricalTariff::DrawEnergyAndTariff()
     label(end + 10, 352, QStringLiteral(" = ") + resultText(r.energy, kwhText), Magenta, true);
     label(-20, 380,
           QStringLiteral("1 unit of electricity = 1 kWh     :     ") + resultText(r.energy, kwhText)
-              + QStringLiteral("  = ") + resultText(r.units, unitsText) + QStringLiteral(" units"),
+              + QStringLiteral("  = ")
+              + resultText(r.units, [](double units) { return unitsText(units) + QStringLiteral(" units"); }),
           Red, true);
     // The cost sits 20 units left of the formulas' column so that a cost in
     // pounds and pence ends inside the drawing area.
     // A long cost moves the whole formula left as far as it needs to end
     // inside the drawing area.
-    const QString costText = QStringLiteral(" = \u00A3") + resultNumber(r.pounds);
+    // The pound sign stands before a cost, not before the word of a cost
+    // that cannot be worked out.
+    const QString costText = QStringLiteral(" = ")
+                             + resultText(r.pounds, [](double pounds) { return QStringLiteral("\u00A3") + numberText(pounds); });
     const QString costNumerator = QStringLiteral("No. units \u00D7 Pence-per-unit");
     const int costWidth = WidestText({QStringLiteral("Cost of energy = ")}, TextSize, true)
                           + FractionWidth(TextSize, true, costNumerator, QStringLiteral("100")).value_or(0) + 10

@@ -503,6 +503,17 @@ TEST_F(CircuitTheoremsTest, MaximumPowerTransferFillsTheGraphWindow)
     EXPECT_EQ(chart->seriesColour(1), platform::rgb(255, 0, 0));
 }
 
+// The strip over the graph states the power the picture states: a power
+// past the range is "out of range" there too, not the 0W it was kept at.
+TEST_F(CircuitTheoremsTest, GraphStripStatesThePicturesPower)
+{
+    ASSERT_NE(open(7), nullptr);
+    ASSERT_TRUE(enterValue(window, 0, QStringLiteral("1000000000000000000000000000000")));
+    EXPECT_TRUE(containsRun(picture(), {"Actual Power transfer = I² × RL", "= out of range"}));
+    const QStringList strip = pictureTexts(graphWindow(), QStringLiteral("Picture1"));
+    EXPECT_TRUE(strip.contains(QStringLiteral("Actual power transfer = out of range"))) << strip.join(u'|').toStdString();
+}
+
 TEST_F(CircuitTheoremsTest, GraphScaleAndLabelsFollowTheLoad)
 {
     struct GraphCase {

@@ -160,6 +160,23 @@ INSTANTIATE_TEST_SUITE_P(
         TypedCase{1, {{2, nearSingleMax()}}, {"Work = Power \u00D7 time (seconds) = out of range"},
                   {"= out of range"}}));
 
+// A cost or a number of units that cannot be worked out prints its word
+// alone, without the pound sign or the word "units" of a number.
+TEST_F(ElectricalTariffTest, AWordStandsWithoutItsValuesUnit)
+{
+    ASSERT_NE(open(1), nullptr);
+    ASSERT_TRUE(enterValue(window, 1, QStringLiteral("1000000000000000000000000000000")));
+    const QStringList drawn = picture();
+    // The kWh beside its fraction and the cost beside its own.
+    EXPECT_EQ(drawn.count(QStringLiteral("= out of range")), 2) << drawn.join(u'|').toStdString();
+    EXPECT_TRUE(drawn.contains(QStringLiteral("1 unit of electricity = 1 kWh     :     out of range  = out of range")))
+        << drawn.join(u'|').toStdString();
+    for (const QString& text : drawn) {
+        EXPECT_FALSE(text.contains(QStringLiteral("\u00A3out"))) << text.toStdString();
+        EXPECT_FALSE(text.contains(QStringLiteral("out of range units"))) << text.toStdString();
+    }
+}
+
 // ---- The calculations page inside its edge at long values --------------------------
 
 class ElectricalTariffTypedFit : public TypedClearTest<ElectricalTariffTest> {};
