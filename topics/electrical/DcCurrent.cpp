@@ -348,7 +348,11 @@ void DcCurrent::DrawFurtherCurrentDividing()
     const StepTexts s1 = step({typed(i), req, typed(r1)}, share, i1, restatedCurrent);
     const StepTexts s2 = step({typed(i), req, typed(r2)}, share, i2, restatedCurrent);
     const StepTexts s3 = step({typed(i), req, typed(r3)}, share, i3, restatedCurrent);
-    const StepTexts total = step({{i1, currentText}, {i2, currentText}, {i3, currentText}}, sumOfThree, i, currentText);
+    // The sum comes back to the current typed, with every figure typed
+    // (1mA + 212.79µA + 178.59µA gave 1.39138 beside a typed 1.3915mA).
+    StepOptions typedTotal{currentText};
+    typedTotal.typedResult = true;
+    const StepTexts total = step({{i1, currentText}, {i2, currentText}, {i3, currentText}}, sumOfThree, i, typedTotal);
 
     const DividerColumns network = drawDividerNetwork({80, {Blue, DarkMagenta, Red}, {-13, -21, -24}, 59}, r1, r2, r3);
     // The equivalent resistor right of R3's labels, its leads meeting the

@@ -260,6 +260,9 @@ INSTANTIATE_TEST_SUITE_P(
         // A negative supply current reverses every branch current.
         EntryCase{1, 0, "-0.1", "-100mA", "I total = -71.87mA + -15.29mA + -12.835mA = -100mA", "V = -71.87V"},
         EntryCase{1, 3, "1000", "1k", "= 0.04519 = 45.19mA", "Equiv R = 451.92R"},
+        // The shares add back to the current typed, with every figure typed
+        // (1mA + 212.79µA + 178.59µA gave 1.39138 beside 1.3915mA).
+        EntryCase{1, 0, "0.0013915", "1.3915mA", "I total = 1.0001mA + 212.79\u00B5A + 178.59\u00B5A = 1.3915mA", "I1 = 1.0001mA"},
         EntryCase{2, 0, "50", "50V", "I (IR6) = 13.51mA", "Total I = 13.51mA"},
         EntryCase{2, 6, "1000", "1k", "I (IR4 + IR5) = 12.53mA + 9.21mA = 21.74mA", "Total R = 4.60k"},
         // Signed currents: the worked numbers show the sign in brackets.
