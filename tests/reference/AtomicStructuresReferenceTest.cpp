@@ -47,6 +47,9 @@ Table atoms()
         table.relations.push_back({atom.subTopic, QStringLiteral("electrons = K + L + M + N"), operands,
                                    QStringLiteral("^(?<v>\\d+) electrons in orbit$"), "", sum});
     }
+    // The silicon crystal: every core shows silicon's four valence electrons.
+    table.rows.push_back({6, QStringLiteral("^(?<v>\\+\\d+)$"), "", "silicon core charge = 4 valence electrons",
+                          [](const Inputs&) { return Expect(4.0); }});
     return table;
 }
 
