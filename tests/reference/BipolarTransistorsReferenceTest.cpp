@@ -88,6 +88,11 @@ Expect pushPullPower(const Inputs& in)
 double vce(const Inputs& in) { return printedV(in, "VCE"); }
 double acPower(const Inputs& in) { return vce(in) * in("IC") / 2; }
 
+// The collector cannot stand further from the emitter than the supply.
+bool vceBeyondSupply(const Inputs& in) { return vce(in) > in("Vcc"); }
+const QString VceBeyondSupply
+    = QStringLiteral("keeps VCE above a supply lowered below it, the efficiency then past 100%");
+
 double inputResistance(const Inputs& in) { return 1 / (1 / in("R1") + 1 / in("R2") + 1 / in("Re")); }
 
 // The capacitor whose reactance equals R at the corner frequency.
@@ -139,13 +144,18 @@ double reciprocalSum(const std::vector<double>& v) { return 1000 / (v[0] + v[1])
         {4, "^× \\(\\(1\\)/\\([^\\t]*\\)\\) = (?:[^\\t]* = )?" + N + "$", "W", "Pmax = Vcc² / (2 × Zload)",
          pushPullPower},
         {6, resultLine("dc power"), "W", "Pdc = Vcc × I",
-         [](const Inputs& in) { return Expect(in("Vcc") * in("Amplifier I")); }},
+         [](const Inputs& in) { return Expect(in("Vcc") * in("Amplifier I")); }, {},
+         QStringLiteral("rounds the dc power twice, through the figures the efficiency carries "
+                        "(0.6 × 6.2075 = 3.7245W restated 3.725, printed 3.73W)")},
         {6, resultLine("ac power"), "W", "Pac = (VCE / √2) × (IC / √2)", [](const Inputs& in) { return Expect(acPower(in)); }},
+        {6, valueLine("VCE"), "V", "VCE no more than Vcc", when(vceBeyondSupply, [](const Inputs&) {
+             return Expect::condition("beyond the supply");
+         }), {}, VceBeyondSupply},
         {6, "^Amplifier efficiency \\( n \\) = (?:[^\\t]* = )?" + N + "(?: Select Graph.*)?$", "%", "n = Pac / Pdc × 100",
-         [](const Inputs& in) {
+         unless(vceBeyondSupply, [](const Inputs& in) {
              const double dc = in("Vcc") * in("Amplifier I");
              return dc == 0 ? Expect::nothing() : Expect(acPower(in) / dc * 100);
-         }},
+         })},
         {6, resultLine("Transistor Power Dissipation"), "W", "Pd = VCE × IC",
          [](const Inputs& in) { return Expect(vce(in) * in("IC")); }},
         {6, valueLine("VCE"), "V", "VCE as its label shows", [](const Inputs& in) { return Expect(in("VCE")); }, {},
