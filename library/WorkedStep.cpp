@@ -622,9 +622,13 @@ StepTexts formattedStep(std::initializer_list<Operand> operands, const Work& wor
     const double fromDecimals = work(decimals.data());
     const bool fromOperandDecimals
         = std::isfinite(fromDecimals) && std::abs(fromDecimals - trueResult) <= DoubleError * largest;
-    double meant = fromOperandDecimals ? fromDecimals : trueResult;
+    // A true result of exactly nothing is 0 however the doubles work the
+    // decimals: (4 x 6.03) - (6 x 4.02) leaves 1.776357E-15, a residue of
+    // their own rounding that no printed figure stands for.
+    const bool exactNothing = fromOperandDecimals && trueResult == 0;
+    double meant = fromOperandDecimals && !exactNothing ? fromDecimals : trueResult;
     texts.result = displayTextOf(meant, resultFormat, !fromOperandDecimals);
-    if (fromOperandDecimals) {
+    if (fromOperandDecimals && !exactNothing) {
         // The decimals' result on a half of the display's last figure, as
         // far as the doubles can tell, is that half.
         if (const auto shown = displayParts(texts.result); shown && !shown->exponent) {

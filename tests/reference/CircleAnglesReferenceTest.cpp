@@ -14,6 +14,7 @@ namespace {
 
 using reference::Expect;
 using reference::Inputs;
+using reference::sum;
 using reference::Number;
 constexpr double Pi = std::numbers::pi;
 constexpr double Degree = Pi / 180;
@@ -23,7 +24,7 @@ QString named(const char* name) { return QStringLiteral("^%1\\s*(?:= [^\\t]*)?=\
 // "Name  value" with no equals sign ("Minor arc angle  99°").
 QString spaced(const char* name) { return QStringLiteral("^%1\\s+%2$").arg(QString::fromUtf8(name), Number); }
 
-double chord(double radius, double degrees) { return 2 * radius * std::sin(degrees * Degree / 2); }
+double chord(double radius, double degrees) { return 2 * radius * std::abs(std::sin(degrees * Degree / 2)); }
 
 double printedRadius(const Inputs& in, const QString& text) { return in.printed(text, QStringLiteral("m")); }
 
@@ -31,13 +32,6 @@ double printedRadius(const Inputs& in, const QString& text) { return in.printed(
 double segmentRadius(const Inputs& in) { return printedRadius(in, QStringLiteral("^Radius\\. (?<v>\\d+(?:\\.\\d+)?cm)\\.$")); }
 double segmentAngle(const Inputs& in) { return in.printed(named("Minor Segment angle ø"), QStringLiteral("°")); }
 
-double sum(const std::vector<double>& v)
-{
-    double total = 0;
-    for (double x : v)
-        total += x;
-    return total;
-}
 
 [[maybe_unused]] const bool registered = reference::addTable({
     QStringLiteral("CircleAngles"),

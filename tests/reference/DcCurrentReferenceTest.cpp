@@ -6,25 +6,12 @@ namespace {
 
 using reference::Expect;
 using reference::Inputs;
-
-double parallel(std::initializer_list<double> resistances)
-{
-    double conductance = 0;
-    for (double r : resistances)
-        conductance += 1 / r;
-    return 1 / conductance;
-}
+using reference::parallel;
+using reference::sum;
 
 using reference::resultLine;
 using reference::valueLine;
 
-double sum(const std::vector<double>& v)
-{
-    double total = 0;
-    for (double x : v)
-        total += x;
-    return total;
-}
 
 double networkResistance(const Inputs& in)
 {

@@ -7,6 +7,7 @@ namespace {
 
 using reference::Expect;
 using reference::Inputs;
+using reference::sum;
 using reference::Number;
 
 double parts(const Inputs& in) { return in("Value a") + in("Value b") + in("Value c"); }
@@ -16,13 +17,6 @@ QString share(const char* part) { return QStringLiteral("^%1\\.\\) .* = %2$").ar
 
 Expect shareOf(const Inputs& in, const char* value) { return in("Quantity") / parts(in) * in(value); }
 
-double sum(const std::vector<double>& v)
-{
-    double total = 0;
-    for (double x : v)
-        total += x;
-    return total;
-}
 
 [[maybe_unused]] const bool registered = reference::addTable({
     QStringLiteral("Ratio"),

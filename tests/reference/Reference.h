@@ -45,6 +45,9 @@ struct Expect {
     double value = std::numeric_limits<double>::quiet_NaN();
     QString word;
     bool skip = false;
+    // The printed number must be this value itself, not a rounding of it
+    // (a number rounded to places, a count).
+    bool exact = false;
 
     Expect() = default;
     Expect(double v) : value(v) {} // NOLINT: a number is the usual expectation
@@ -60,7 +63,19 @@ struct Expect {
         e.skip = true;
         return e;
     }
+    static Expect exactly(double v)
+    {
+        Expect e(v);
+        e.exact = true;
+        return e;
+    }
 };
+
+// A quotient as the subject gives it: "undefined" where the divisor is 0.
+inline Expect quotient(double numerator, double divisor)
+{
+    return divisor == 0 ? Expect::condition(QStringLiteral("undefined")) : Expect(numerator / divisor);
+}
 
 // The values a window holds, read from the shown value labels by their
 // buttons' captions, in the base of the label's unit: "4.70k" is 4700
@@ -79,6 +94,15 @@ public:
         return found->second;
     }
     double operator()(const char* caption) const { return (*this)(QString::fromUtf8(caption)); }
+    // The figures a value label shows, as typed ("2.675"), for a rule that
+    // works on the decimal digits themselves.
+    QString text(const QString& caption) const
+    {
+        if (!m_texts.count(caption))
+            m_missing << caption;
+        return m_texts.count(caption) ? m_texts.at(caption) : QString();
+    }
+    void setText(const QString& caption, const QString& text) { m_texts[caption] = text; }
     bool has(const QString& caption) const { return m_values.count(caption) != 0; }
     // A value the window prints as the problem's data where it has no value
     // button (a figure's sides drawn at random, a table of samples): the
@@ -94,6 +118,7 @@ public:
 
 private:
     std::map<QString, double> m_values;
+    std::map<QString, QString> m_texts;
     QVector<QStringList> m_lines; // every picture's lines, for printed()
     mutable QStringList m_missing;
 };
@@ -136,6 +161,15 @@ struct Relation {
     QString toMend; // as a row's
 };
 
+// The sum of a rule's printed operands: the rule most pictures state.
+inline double sum(const std::vector<double>& operands)
+{
+    double total = 0;
+    for (double x : operands)
+        total += x;
+    return total;
+}
+
 struct Table {
     QString window;
     std::vector<Row> rows;
@@ -173,22 +207,43 @@ inline const QString Number = QStringLiteral(
     "(?<v>£?\\(?[-+]?(?:\\d[\\d,]*(?:\\.\\d+)?|\\.\\d+)(?:[Ee][-+]?\\d+)?\\)?[^\\s\\d()=,]*"
     "|undefined|out of range|infinite|none)");
 
+// A number with no unit after it, where a word printed beside it follows
+// closely ("(-9.997E+30)distance").
+inline const QString PlainNumber =
+    QStringLiteral("(?<v>\\(?[-+]?(?:\\d[\\d,]*(?:\\.\\d+)?|\\.\\d+)(?:[Ee][-+]?\\d+)?\\)?|undefined|out of range)");
+
 // A fraction as the windows print it, "((21)/(40))", or a mixed number,
 // "3 ((1)/(5))", as a row's group "v".
 inline const QString Fraction = QStringLiteral("(?<v>(?:-?\\d+ )?\\(\\(-?\\d+\\)/\\(-?\\d+\\)\\))");
 
-// A line that states one named value and nothing else, "I1 = 12mA".
+// A line that states one named value and nothing else, "I1 = 12mA" (an
+// angle may stand a blank further: "Phase =  45°").
 inline QString valueLine(const QString& name)
 {
-    return QStringLiteral("^%1 = %2$").arg(QRegularExpression::escape(name), Number);
+    return QStringLiteral("^%1 = +%2$").arg(QRegularExpression::escape(name), Number);
 }
 inline QString valueLine(const char* name) { return valueLine(QString::fromUtf8(name)); }
 
+// A line that states one named value, its figures and prefix read without
+// the unit after them ("VR1 slider position = 23R" gives "23"): what a rule
+// across several units reads, with the relation's unit "".
+inline QString figuresLine(const QString& name, const QString& unit)
+{
+    return QStringLiteral("^%1 = +(?<v>\\(?[-+]?\\d[\\d,]*(?:\\.\\d+)?(?:[Ee][-+]?\\d+)?\\)?[pnµumkKMGT]?)%2$")
+        .arg(QRegularExpression::escape(name), unit);
+}
+inline QString figuresLine(const char* name, const char* unit)
+{
+    return figuresLine(QString::fromUtf8(name), QString::fromUtf8(unit));
+}
+
 // A line that names a value and ends on its result, however it is worked
-// on the way: "Total I = 12 + 2.55 + 2.14 = 16.70mA".
+// on the way: "Total I = 12 + 2.55 + 2.14 = 16.70mA".  The working stays
+// within one text: texts side by side ("V = 2V	I = 20mA	R = 100R") are
+// each read on their own.
 inline QString resultLine(const QString& name)
 {
-    return QStringLiteral("^%1 = (?:[^\\t]* = )?%2$").arg(QRegularExpression::escape(name), Number);
+    return QStringLiteral("^%1 = +(?:[^\\t]* = +)?%2$").arg(QRegularExpression::escape(name), Number);
 }
 inline QString resultLine(const char* name) { return resultLine(QString::fromUtf8(name)); }
 
@@ -208,11 +263,12 @@ inline std::optional<double> prefixFactor(QStringView prefix)
     case u'µ':
     case u'u': return 1e-6;
     case u'm': return 1e-3;
-    case u'c': return 1e-2;
+    case u'c': return 1e-2; // "5cm" read in metres
     case u'k':
     case u'K': return 1e3;
     case u'M': return 1e6;
     case u'G': return 1e9;
+    case u'T': return 1e12; // a resistance of 1E+12 ohms and more: "2000T"
     default: return std::nullopt;
     }
 }
@@ -341,6 +397,39 @@ inline double inputFactor(const QString& suffix)
     return 1;
 }
 
+// The sine and cosine of an angle in degrees, exact at the quarter turns
+// (cos 90° is 0, not the 6.1E-17 of cos(π/2) in doubles).
+inline double sinDegrees(double degrees)
+{
+    const double turn = std::fmod(degrees, 360.0);
+    const double reduced = turn < 0 ? turn + 360.0 : turn;
+    if (reduced == 0 || reduced == 180)
+        return 0;
+    if (reduced == 90 || reduced == 270)
+        return reduced == 90 ? 1 : -1;
+    return std::sin(reduced * 3.14159265358979323846 / 180);
+}
+inline double cosDegrees(double degrees) { return sinDegrees(std::fmod(degrees, 360.0) + 90); }
+
+// An angle in degrees from its sine and cosine parts: the angle of the
+// phasor (x, y).
+inline double angleDegrees(double y, double x) { return std::atan2(y, x) * 180 / 3.14159265358979323846; }
+
+// The phase of a phasor (x, y) in degrees; a phasor of no size has none.
+inline Expect phaseOf(double y, double x)
+{
+    return x == 0 && y == 0 ? Expect::condition(QStringLiteral("undefined")) : Expect(angleDegrees(y, x));
+}
+
+// The equivalent of resistances in parallel: 1 / R = 1 / R1 + 1 / R2 + ...
+inline double parallel(std::initializer_list<double> resistances)
+{
+    double conductance = 0;
+    for (double r : resistances)
+        conductance += 1 / r;
+    return 1 / conductance;
+}
+
 // The values its shown value labels hold, by their buttons' captions.
 inline Inputs inputsOf(const Form* window)
 {
@@ -362,6 +451,7 @@ inline Inputs inputsOf(const Form* window)
         if (!match.hasMatch())
             continue;
         inputs.set(captions.value(index), match.captured(1).toDouble() * inputFactor(match.captured(2)));
+        inputs.setText(captions.value(index), match.captured(1));
     }
     return inputs;
 }
@@ -451,7 +541,11 @@ inline QStringList rowFaults(const QString& where, const Row& row, const Inputs&
 {
     QStringList faults;
     inputs.clearMissing();
-    const Expect expected = row.work(inputs);
+    Expect expected = row.work(inputs);
+    // The program works within the range of a single: a result past it
+    // prints "out of range".
+    if (!expected.skip && expected.word.isEmpty() && std::abs(expected.value) > std::numeric_limits<float>::max())
+        expected = Expect::condition(QStringLiteral("out of range"));
     if (!inputs.missing().isEmpty()) {
         faults << QStringLiteral("%1: %2: no value shown for %3").arg(where, row.formula, inputs.missing().join(u','));
         return faults;
@@ -474,6 +568,8 @@ inline QStringList rowFaults(const QString& where, const Row& row, const Inputs&
                      else if (!printed->word.isEmpty() && printed->word == houseWordFor(expected.value))
                          return;
                      else if (!printed->word.isEmpty() || !std::isfinite(expected.value) || !agrees(*printed, expected.value))
+                         faults << finding;
+                     else if (expected.exact && std::abs(printed->value - expected.value) > 1e-12 * std::max(1.0, std::abs(expected.value)))
                          faults << finding;
                  });
     if (matched == 0)

@@ -12,6 +12,7 @@ namespace {
 
 using reference::Expect;
 using reference::Inputs;
+using reference::sum;
 using reference::Number;
 
 QString angleLine(const char* name) { return QStringLiteral("^angle %1 = %2$").arg(QString::fromUtf8(name), Number); }
@@ -27,13 +28,6 @@ Expect cosineRule(const Inputs& in, int opposite, int first, int second)
     return std::acos((b * b + c * c - a * a) / (2 * b * c)) * 180 / std::numbers::pi;
 }
 
-double sum(const std::vector<double>& v)
-{
-    double total = 0;
-    for (double x : v)
-        total += x;
-    return total;
-}
 
 [[maybe_unused]] const bool registered = reference::addTable({
     QStringLiteral("TriangleAngles"),

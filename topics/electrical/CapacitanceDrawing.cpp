@@ -171,7 +171,9 @@ void Capacitance::DrawCapacitorDischarging()
 
     DrawResistorVertical(260, 80, QStringLiteral("1"), DarkGreen, typedText(ResistorR, resistanceText));
     label(350, 240, QStringLiteral("R1 = ") + typedText(ResistorR, resistanceText), DarkGreen, true);
-    DrawCapacitorVertical(200, 100, QStringLiteral("1"), Blue, CapacitorC);
+    // The value ends before the resistor's wire at x 260, a size or two
+    // smaller where long.
+    DrawCapacitorVertical(200, 100, QStringLiteral("1"), Blue, CapacitorC, int16_t{257});
     label(350, 260, QStringLiteral("C1 = ") + typedText(CapacitorC, capacitanceText), Blue, true);
     DrawSmallDot(200, 170, Black);
 

@@ -455,7 +455,11 @@ void TransistorTheory::DrawTwoPortModel()
         PrintMarkup(static_cast<int16_t>(std::max<int>(left, std::min(150, 197 - width))), 171 - (14 + 13), inputText,
                     Red, size, bold);
     }
-    DrawVerticalDimension(450, 171, 14, Blue, -1, voltageText(TwoPortOutputVoltage), -1, 0);
+    // The output voltage centred on its dimension line where it fits between
+    // the device's box (x 400) and the output port's note (x 480), two blanks
+    // or more apart from the note so that the two do not read as one; else
+    // moved left, a size or two smaller where it must.
+    dimensions::verticalBetween(450, 171, 14, Blue, voltageText(TwoPortOutputVoltage), 400, 480 - 8, -1, 0, true);
 
     label(20, 20, QStringLiteral("Vin = ") + worked::typedText(TwoPortInputVoltage, voltageText), Red);
     label(20, 35, QStringLiteral("Vout = ") + worked::typedText(TwoPortOutputVoltage, voltageText), Blue);

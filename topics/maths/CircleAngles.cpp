@@ -99,16 +99,6 @@ void CircleAngles::setDefaults(int /*subTopic*/)
     PositionD = 264;
 }
 
-// The angle figures take the smaller of the start and end angles as the
-// start; the labels keep the texts entered.
-void CircleAngles::valueEntered(int index, double value)
-{
-    storeEntry(index, value);
-    const int sub = subTopic();
-    if ((sub == 10 || sub == 11) && StartAngle > EndAngle)
-        std::swap(StartAngle, EndAngle);
-    results();
-}
 
 void CircleAngles::triggerPressed(int /*index*/)
 {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 #include "shell/ValueButtonForm.h"
 #include "shell/ValueButtons.h"
 
@@ -24,6 +26,10 @@ public:
     double AngleA = 48;
     double StartAngle = 50;
     double EndAngle = 285;
+    // The angle figures' start and end: the smaller of the two angles typed
+    // and the larger, each value kept where it was typed.
+    double startAngle() const { return std::min(StartAngle, EndAngle); }
+    double endAngle() const { return std::max(StartAngle, EndAngle); }
     double PositionA = 35;
     double PositionB = 105;
     double PositionC = 173;
@@ -68,7 +74,6 @@ protected:
     std::span<const Row> subTopicRows() const override;
     void setDefaults(int subTopic) override;
     void drawSubTopic(int subTopic) override;
-    void valueEntered(int index, double value) override;
     void triggerPressed(int index) override;
     QStringList notes(int subTopic) const override;
     int16_t drawingOffset(int /*subTopic*/) const override { return 0; }

@@ -734,14 +734,14 @@ CircleAngles::Chords CircleAngles::drawAngleChords(double radius, int32_t vertex
 {
     Chords c;
     c.vertex = radiusLine(TheoremCentre, radius, 0, vertexColour);
-    c.start = circlePoint(TheoremCentre, radius, StartAngle);
+    c.start = circlePoint(TheoremCentre, radius, startAngle());
     if (radiusColour >= 0)
-        radiusLine(TheoremCentre, radius, StartAngle, radiusColour);
-    c.startName = labelOutside(TheoremCentre, radius, StartAngle, QStringLiteral("Start angle."), DarkRed, false);
+        radiusLine(TheoremCentre, radius, startAngle(), radiusColour);
+    c.startName = labelOutside(TheoremCentre, radius, startAngle(), QStringLiteral("Start angle."), DarkRed, false);
     line(c.vertex, c.start, DarkRed);
-    c.end = circlePoint(TheoremCentre, radius, EndAngle);
+    c.end = circlePoint(TheoremCentre, radius, endAngle());
     if (radiusColour >= 0)
-        radiusLine(TheoremCentre, radius, EndAngle, radiusColour);
+        radiusLine(TheoremCentre, radius, endAngle(), radiusColour);
     // The end's name beside its point, or further round or out where the
     // start's name already stands there.
     {
@@ -751,7 +751,7 @@ CircleAngles::Chords CircleAngles::drawAngleChords(double radius, int32_t vertex
         std::vector<QPointF> centres;
         for (const double beyond : {0.0, 14.0, 28.0})
             for (const double turn : {0.0, 8.0, -8.0, 16.0, -16.0, 24.0, -24.0})
-                centres.push_back(outsidePlace(TheoremCentre, radius + beyond, EndAngle + turn, size) + half);
+                centres.push_back(outsidePlace(TheoremCentre, radius + beyond, endAngle() + turn, size) + half);
         const clearplace::Figure named{{}, {}, {c.startName.adjusted(-1, -1, 1, 1)}};
         const QPointF at = clearplace::firstClear(named, centres, size) - half;
         label(roundHalfEven(at.x()), roundHalfEven(at.y()), name, DarkGreen);
@@ -765,7 +765,7 @@ CircleAngles::Chords CircleAngles::drawAngleChords(double radius, int32_t vertex
 // typed (50 and 48.1 give 0.95, not the singles' 0.9500008).
 double CircleAngles::circumferenceAngle() const
 {
-    return static_cast<double>((worked::typedValue(EndAngle) - worked::typedValue(StartAngle)) / 2);
+    return static_cast<double>((worked::typedValue(endAngle()) - worked::typedValue(startAngle())) / 2);
 }
 
 namespace {
@@ -783,7 +783,7 @@ worked::StepTexts halfAngleStep(double start, double end)
 
 void CircleAngles::circumferenceAngleWorking() const
 {
-    const worked::StepTexts half = halfAngleStep(StartAngle, EndAngle);
+    const worked::StepTexts half = halfAngleStep(startAngle(), endAngle());
     calcFraction(10, 25, QStringLiteral("Circumference angle"), true,
                  half.operands[0] + QStringLiteral(" - ") + half.operands[1], QStringLiteral("2"),
                  QStringLiteral(" = ") + half.result);
@@ -791,8 +791,8 @@ void CircleAngles::circumferenceAngleWorking() const
 
 void CircleAngles::DrawCircumferenceAngle()
 {
-    const double s = StartAngle;
-    const double t = EndAngle;
+    const double s = startAngle();
+    const double t = endAngle();
     DrawFilledCircle(0, 500, 135, 115, Black, Green);
     const double l = 115 * 1.05 / TextScaleY;
     DrawLine(0, static_cast<double>(500 - l), 135, 0, static_cast<double>(2 * l), 0, Cyan);
@@ -849,8 +849,8 @@ void CircleAngles::DrawCircumferenceAngle()
 
 void CircleAngles::DrawSubtendedAngle()
 {
-    const double s = StartAngle;
-    const double t = EndAngle;
+    const double s = startAngle();
+    const double t = endAngle();
     DrawFilledCircle(0, 500, 135, 100, Black, Yellow);
     const double l = 100 * 1.2 / TextScaleY;
     DrawLine(0, static_cast<double>(500 - l), 135, 0, static_cast<double>(2 * l), 0, Cyan);

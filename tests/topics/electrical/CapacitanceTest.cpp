@@ -644,7 +644,11 @@ INSTANTIATE_TEST_SUITE_P(
         TypedClearCase{0, {{0, QStringLiteral("0.000100001")}}, TourSize::Screen1024x768},
         // A t1 of many figures pushes the time constant's name along its row.
         TypedClearCase{6, {{3, QStringLiteral("0.000000099999515")}}},
-        TypedClearCase{6, {{3, QStringLiteral("0.000000099999515")}}, TourSize::Screen1024x768}));
+        TypedClearCase{6, {{3, QStringLiteral("0.000000099999515")}}, TourSize::Screen1024x768},
+        // A large capacitance's value ends before the resistor's wire beside
+        // the capacitor.
+        TypedClearCase{1, {{1, QStringLiteral("76500")}}},
+        TypedClearCase{1, {{1, QStringLiteral("76500")}}, TourSize::Maximised1280x1024}));
 
 TEST_F(CapacitanceTest, NotesFollowTheSubTopic)
 {

@@ -402,6 +402,9 @@ INSTANTIATE_TEST_SUITE_P(LongRows, PowerSupplyTypedClearTest,
                                            // load's lead.
                                            TypedClearCase{4, {{3, QStringLiteral("0.0001000001")}}},
                                            TypedClearCase{4, {{3, QStringLiteral("0.00012345678")}}},
+                                           // A large zener current beside the zener ends before
+                                           // the load's lead and the load current.
+                                           TypedClearCase{5, {{2, QStringLiteral("551000")}, {3, QStringLiteral("0.025")}}},
                                            // A long zener current ends before the load's lead.
                                            TypedClearCase{4, {{2, QStringLiteral("0.0001000001")}, {0, QStringLiteral("1")},
                                                               {3, QStringLiteral("0.001")}}},

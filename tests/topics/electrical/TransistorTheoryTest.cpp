@@ -231,6 +231,38 @@ TEST_F(TransistorTheoryTest, InputVoltageStandsClearOfTheDevice)
     }
 }
 
+// The equivalent circuit's R1 too long for the room beside its body keeps
+// its unit prefix with its number, on one row ("99.999999" over "M" read
+// as 99.999999 ohms).
+TEST_F(TransistorTheoryTest, LongResistorValueKeepsItsPrefix)
+{
+    ASSERT_NE(open(10), nullptr);
+    ASSERT_TRUE(enterSigned(0, QStringLiteral("99999999")));
+    EXPECT_EQ(prefixesAlone(picture()), QStringList());
+    EXPECT_TRUE(picture().contains(QStringLiteral("99.999999M"))) << picture().join(u'|').toStdString();
+}
+
+// A long output voltage on its dimension line ends a clear gap before the
+// output port's note at every size ("100000kV" ran into "(Emitter or",
+// their letters a pixel apart, which the fit check, comparing letters'
+// boxes, does not count).
+TEST_F(TransistorTheoryTest, OutputVoltageStandsApartFromThePortNote)
+{
+    for (const TourSize size : AllTourSizes) {
+        setTourSize(mainWindow(), size);
+        ASSERT_NE(open(8), nullptr);
+        showAtTourSize(window, size);
+        ASSERT_TRUE(enterSigned(1, QStringLiteral("100000000")));
+        QVector<TextLogEntry> row;
+        for (const TextLogEntry& entry : window->Picture1->textLog()) {
+            if (entry.text == QStringLiteral("100000kV") || entry.text == QStringLiteral("(Emitter or"))
+                row << entry;
+        }
+        ASSERT_EQ(row.size(), 2) << tourSizeName(size).toStdString();
+        EXPECT_EQ(textsReadAsOne(*window->Picture1, row), QStringList()) << tourSizeName(size).toStdString();
+    }
+}
+
 // A negative current makes a negative input resistance: its sign is shown.
 TEST_F(TransistorTheoryTest, NegativeInputResistanceKeepsItsSign)
 {
@@ -369,7 +401,9 @@ INSTANTIATE_TEST_SUITE_P(
         TypedClearCase{3, {{0, "100"}}},
         // The bias design's RE row with an emitter current of many figures
         // ends before the next column's "IB = IE × .02".
-        TypedClearCase{6, {{0, "0.1"}, {1, "0.0044781907"}}}));
+        TypedClearCase{6, {{0, "0.1"}, {1, "0.0044781907"}}},
+        // A long R1 in the equivalent circuit, its prefix with its number.
+        TypedClearCase{10, {{0, "99999999"}}}));
 
 class TransistorTheoryTypedSteps : public TypedClearTest<TransistorTheoryTest> {};
 

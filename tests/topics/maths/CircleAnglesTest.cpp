@@ -156,6 +156,14 @@ INSTANTIATE_TEST_SUITE_P(
         EntryCase{.subTopic = 10, .button = 0, .typed = "285", .label = " 285" + D, .worked = {},
                   .drawn = {"Start angle  50" + D, "End angle  285" + D}, .typedFirst = {{1, "50"}},
                   .shownLabels = {" 285" + D, " 50" + D}},
+        // Each angle stays where it was typed: an end typed below the start,
+        // then a start typed, leaves the end as typed (the start used to be
+        // stored in the swapped end's place, the label saying 0 while the
+        // figure worked with 50).
+        EntryCase{.subTopic = 10, .button = 0, .typed = "0", .label = " 0" + D,
+                  .worked = {"0 -  0", "=  0" + D},
+                  .drawn = {"Start angle  0" + D, "End angle  0" + D}, .typedFirst = {{1, "0"}},
+                  .shownLabels = {" 0" + D, " 0" + D}},
         // Exactly a right angle, and a straight one, are named so.
         EntryCase{.subTopic = 10, .button = 1, .typed = "180", .label = " 180" + D, .worked = {},
                   .drawn = {"Circumference angle is a right angle."}, .typedFirst = {{0, "0"}}},
