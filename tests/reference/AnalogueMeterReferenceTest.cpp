@@ -32,8 +32,6 @@ Expect shunt(const Inputs& in)
 // resistance (range × ohms per volt, the range being the supply) across R2.
 constexpr double LoadingR1 = 10000;
 
-double parallel(double a, double b) { return a * b / (a + b); }
-
 double meterResistance(const Inputs& in) { return in("Vin") * in("Meter Ohms/volt"); }
 
 Expect unloaded(const Inputs& in)
@@ -45,7 +43,7 @@ Expect unloaded(const Inputs& in)
 
 Expect loaded(const Inputs& in)
 {
-    const double lower = parallel(in("R2"), meterResistance(in));
+    const double lower = parallel({in("R2"), meterResistance(in)});
     return in("Vin") * lower / (LoadingR1 + lower);
 }
 

@@ -18,14 +18,6 @@ const char* const ShellNames[] = {"K", "L", "M", "N"};
 
 QString shellLine(int shell) { return QStringLiteral("^%1 -  (?<v>\\d+)$").arg(QString::fromUtf8(ShellNames[shell])); }
 
-double sum(const std::vector<double>& v)
-{
-    double total = 0;
-    for (double x : v)
-        total += x;
-    return total;
-}
-
 Table atoms()
 {
     Table table{QStringLiteral("AtomicStructures"), {}, {}};

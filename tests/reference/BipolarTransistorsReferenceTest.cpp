@@ -93,7 +93,7 @@ bool vceBeyondSupply(const Inputs& in) { return vce(in) > in("Vcc"); }
 const QString VceBeyondSupply
     = QStringLiteral("keeps VCE above a supply lowered below it, the efficiency then past 100%");
 
-double inputResistance(const Inputs& in) { return 1 / (1 / in("R1") + 1 / in("R2") + 1 / in("Re")); }
+double inputResistance(const Inputs& in) { return parallel({in("R1"), in("R2"), in("Re")}); }
 
 // The capacitor whose reactance equals R at the corner frequency.
 Expect corner(const Inputs& in, double r)

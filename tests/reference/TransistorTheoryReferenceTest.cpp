@@ -19,8 +19,6 @@ double printedAt(const Inputs& in, const QString& text, const char* unit)
 // Sub-topic 2: the gains from the two currents set.
 double emitterCurrent(const Inputs& in) { return in("Collector IC") + in("Base IB"); }
 
-Expect ratio(double a, double b) { return b == 0 ? Expect::condition("undefined") : Expect(a / b); }
-
 // Sub-topic 3: the base battery (1.5V) drives IB through Rb past the
 // junction's 0.6V; IC = hFE × IB (hFE 100 as drawn) while the collector
 // stands above 0V, 10.5V (the two batteries) less Rc's drop.  Past that the
@@ -77,21 +75,19 @@ double hie(const Inputs& in) { return printedAt(in, valueLine("hie"), "R"); }
 double rout(const Inputs& in) { return printedAt(in, valueLine("Rout"), "R"); }
 double loadR(const Inputs& in) { return rout(in) * in("Resistance RL") / (rout(in) + in("Resistance RL")); }
 
-double sum(const std::vector<double>& v) { return v[0] + v[1]; }
-
 [[maybe_unused]] const bool registered = addTable({
     QStringLiteral("TransistorTheory"),
     {
         {1, "^Current Amplification hFE = \\(\\(IC\\)/\\(IB\\)\\) = " + N + "$", "", "hFE = IC / IB",
          [](const Inputs& in) {
-             return ratio(printedAt(in, resultLine("IC"), "A"), printedAt(in, resultLine("IB"), "A"));
+             return quotient(printedAt(in, resultLine("IC"), "A"), printedAt(in, resultLine("IB"), "A"));
          }},
-        {2, resultLine("hFE"), "", "hFE = IC / IB", [](const Inputs& in) { return ratio(in("Collector IC"), in("Base IB")); }},
+        {2, resultLine("hFE"), "", "hFE = IC / IB", [](const Inputs& in) { return quotient(in("Collector IC"), in("Base IB")); }},
         {2, resultLine("IE"), "A", "IE = IC + IB", [](const Inputs& in) { return Expect(emitterCurrent(in)); }},
         {2, valueLine("Emitter current"), "A", "IE = IC + IB", [](const Inputs& in) { return Expect(emitterCurrent(in)); }},
-        {2, resultLine("hFB"), "", "hFB = IC / IE", [](const Inputs& in) { return ratio(in("Collector IC"), emitterCurrent(in)); }},
+        {2, resultLine("hFB"), "", "hFB = IC / IE", [](const Inputs& in) { return quotient(in("Collector IC"), emitterCurrent(in)); }},
         {2, resultLine("IB"), "A", "IB = IE - IC", [](const Inputs& in) { return Expect(in("Base IB")); }},
-        {2, resultLine("hFC"), "", "hFC = IE / IB", [](const Inputs& in) { return ratio(emitterCurrent(in), in("Base IB")); }},
+        {2, resultLine("hFC"), "", "hFC = IE / IB", [](const Inputs& in) { return quotient(emitterCurrent(in), in("Base IB")); }},
         {2, resultLine("IC"), "A", "IC = IE - IB", [](const Inputs& in) { return Expect(in("Collector IC")); }},
         {3, resultLine("Base current IB"), "A", "IB = (1.5 - 0.6) / Rb",
          [](const Inputs& in) { return Expect(baseCurrent(in)); }},
@@ -115,28 +111,28 @@ double sum(const std::vector<double>& v) { return v[0] + v[1]; }
         {6, resultLine("VC"), "V", "VC = Vcc - Vcc / 3.33", [](const Inputs& in) { return Expect(vc(in)); }},
         {6, resultLine("VE"), "V", "VE = Vcc / 6.66", [](const Inputs& in) { return Expect(ve(in)); }},
         {6, resultLine("VCE"), "V", "VCE = VC - VE", [](const Inputs& in) { return Expect(vc(in) - ve(in)); }},
-        {6, resultLine("RE"), "R", "RE = VE / IE", [](const Inputs& in) { return ratio(ve(in), in("Emitter IE")); }},
+        {6, resultLine("RE"), "R", "RE = VE / IE", [](const Inputs& in) { return quotient(ve(in), in("Emitter IE")); }},
         {6, resultLine("RC"), "R", "RC = (Vcc - VC) / 0.98 IE",
-         [](const Inputs& in) { return ratio(vcc(in) - vc(in), 0.98 * in("Emitter IE")); }},
+         [](const Inputs& in) { return quotient(vcc(in) - vc(in), 0.98 * in("Emitter IE")); }},
         {6, resultLine("VB"), "V", "VB = VE + 0.6", [](const Inputs& in) { return Expect(vb(in)); }},
         {6, resultLine("IB"), "A", "IB = 0.02 IE", [](const Inputs& in) { return Expect(ib(in)); }},
-        {6, resultLine("R1"), "R", "R1 = (Vcc - VB) / 11 IB", [](const Inputs& in) { return ratio(vcc(in) - vb(in), 11 * ib(in)); }},
-        {6, resultLine("R2"), "R", "R2 = VB / 10 IB", [](const Inputs& in) { return ratio(vb(in), 10 * ib(in)); }},
+        {6, resultLine("R1"), "R", "R1 = (Vcc - VB) / 11 IB", [](const Inputs& in) { return quotient(vcc(in) - vb(in), 11 * ib(in)); }},
+        {6, resultLine("R2"), "R", "R2 = VB / 10 IB", [](const Inputs& in) { return quotient(vb(in), 10 * ib(in)); }},
         {7, resultLine("w"), "", "ω = 2π f", [](const Inputs& in) { return Expect(omega(in)); }},
         {7, resultLine("Xc in"), "R", "Xc = 1 / (ω Cin)", [](const Inputs& in) { return reactance(in, "Cin"); }},
         {7, resultLine("Xc out"), "R", "Xc = 1 / (ω Cout)", [](const Inputs& in) { return reactance(in, "Cout"); }},
         {7, resultLine("Xce"), "R", "Xc = 1 / (ω Ce)", [](const Inputs& in) { return reactance(in, "Ce"); }},
         {8, resultLine("Input resistance hi"), "R", "hi = Vin / Iin",
-         [](const Inputs& in) { return ratio(in("Voltage Vin"), in("Current Iin")); }},
+         [](const Inputs& in) { return quotient(in("Voltage Vin"), in("Current Iin")); }},
         {8, resultLine("Current gain ratio hf"), "", "hf = Iout / Iin",
-         [](const Inputs& in) { return ratio(in("Current Iout"), in("Current Iin")); }},
+         [](const Inputs& in) { return quotient(in("Current Iout"), in("Current Iin")); }},
         {8, resultLine("Output Conductance G ho"), "S", "ho = Iout / Vout",
-         [](const Inputs& in) { return ratio(in("Current Iout"), in("Voltage Vout")); }},
+         [](const Inputs& in) { return quotient(in("Current Iout"), in("Voltage Vout")); }},
         {8, resultLine("Reverse transfer voltage ratio hr"), "", "hr = Vin / Vout",
-         [](const Inputs& in) { return ratio(in("Voltage Vin"), in("Voltage Vout")); }},
-        {9, valueLine("hie"), "R", "hie = Vbe / Ib", [](const Inputs& in) { return ratio(in("Voltage Vbe"), in("Current Ib")); }},
-        {9, valueLine("hfe"), "", "hfe = Ic / Ib", [](const Inputs& in) { return ratio(in("Current Ic"), in("Current Ib")); }},
-        {9, valueLine("hoe"), "S", "hoe = Ic / Vce", [](const Inputs& in) { return ratio(in("Current Ic"), in("Voltage Vce")); }},
+         [](const Inputs& in) { return quotient(in("Voltage Vin"), in("Voltage Vout")); }},
+        {9, valueLine("hie"), "R", "hie = Vbe / Ib", [](const Inputs& in) { return quotient(in("Voltage Vbe"), in("Current Ib")); }},
+        {9, valueLine("hfe"), "", "hfe = Ic / Ib", [](const Inputs& in) { return quotient(in("Current Ic"), in("Current Ib")); }},
+        {9, valueLine("hoe"), "S", "hoe = Ic / Vce", [](const Inputs& in) { return quotient(in("Current Ic"), in("Voltage Vce")); }},
         // Each product gives back the measurement its parameter was worked
         // from, where that parameter has a value.
         {9, resultLine("hreVce"), "V", "hre × Vce = Vbe", [](const Inputs& in) {
@@ -146,15 +142,15 @@ double sum(const std::vector<double>& v) { return v[0] + v[1]; }
              return in("Current Ib") == 0 ? Expect::condition("undefined") : Expect(in("Current Ic"));
          }},
         {9, resultLine("Rout"), "R", "Rout = 1 / hoe = Vce / Ic",
-         [](const Inputs& in) { return ratio(in("Voltage Vce"), in("Current Ic")); }},
-        {9, resultLine("Current Gain"), "", "Ai = Ic / Ib", [](const Inputs& in) { return ratio(in("Current Ic"), in("Current Ib")); }},
+         [](const Inputs& in) { return quotient(in("Voltage Vce"), in("Current Ic")); }},
+        {9, resultLine("Current Gain"), "", "Ai = Ic / Ib", [](const Inputs& in) { return quotient(in("Current Ic"), in("Current Ib")); }},
         {9, resultLine("Voltage Gain"), "", "Av = Vce / Vbe",
-         [](const Inputs& in) { return ratio(in("Voltage Vce"), in("Voltage Vbe")); }},
+         [](const Inputs& in) { return quotient(in("Voltage Vce"), in("Voltage Vbe")); }},
         {10, "^= " + N + "$", "R", "Rin = R1 || R2 || hie",
-         [](const Inputs& in) { return Expect(1 / (1 / in("Resistance R1") + 1 / in("Resistance R2") + 1 / hie(in))); }},
+         [](const Inputs& in) { return Expect(parallel({in("Resistance R1"), in("Resistance R2"), hie(in)})); }},
         {10, resultLine("Load R'L"), "R", "R'L = Rout || RL", [](const Inputs& in) { return Expect(loadR(in)); }},
         {10, resultLine("Current gain"), "", "Ai = hfe × R'L / RL", [](const Inputs& in) {
-             return ratio(printedAt(in, valueLine("hfe"), "") * loadR(in), in("Resistance RL"));
+             return quotient(printedAt(in, valueLine("hfe"), "") * loadR(in), in("Resistance RL"));
          }},
     },
     {
