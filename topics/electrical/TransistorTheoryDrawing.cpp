@@ -246,15 +246,20 @@ void TransistorTheory::DrawDcOperatingConditions()
     DrawResistor(140, 125, QStringLiteral("b"), Blue, BaseResistance);
     label(400, 30, QStringLiteral("Rb = ") + worked::typedText(BaseResistance, signedResistanceText), Blue);
     const WorkedResult ib = quotientResult(1.5 - 0.6, BaseResistance);
-    const WorkedResult ic = ib ? productResult(*ib, OperatingGain) : failedWith(ib);
+    // IC is hFE x IB while the collector stays above 0V; past that the
+    // transistor saturates: the collector sits at 0V and Rc alone sets IC.
+    const WorkedResult linearIc = ib ? productResult(*ib, OperatingGain) : failedWith(ib);
+    const WorkedResult linearVc
+        = linearIc ? singleResult(10.5 - static_cast<double>(CollectorResistance) * *linearIc) : failedWith(linearIc);
+    const bool saturated = linearVc && *linearVc < 0;
+    const WorkedResult ic = saturated ? quotientResult(10.5, CollectorResistance) : linearIc;
+    const WorkedResult vc = saturated ? limitResult(0) : linearVc;
     assignResult(BaseCurrent, ib);
     assignResult(CollectorCurrent, ic);
     label(400, 50, QStringLiteral("Base current = ") + resultText(ib, currentText), DarkGreen);
     label(400, 70, QStringLiteral("Collector current = ") + resultText(ic, currentText), Red);
     DrawResistorVertical(269, 40, QStringLiteral("c"), DarkYellow, CollectorResistance);
     label(400, 90, QStringLiteral("RC = ") + worked::typedText(CollectorResistance, signedResistanceText), DarkYellow);
-    WorkedResult vc = ic ? singleResult(10.5 - static_cast<double>(CollectorResistance) * *ic) : failedWith(ic);
-    const WorkedResult workedVc = vc;
 
     label(20, 230, QStringLiteral("IE = IC + IB"), DarkBlue);
     label(20, 245, QStringLiteral("hFE = 100 (current gain or amplification)."), DarkGrey);
@@ -264,14 +269,12 @@ void TransistorTheory::DrawDcOperatingConditions()
     label(20, 300, QStringLiteral("Collector voltage = 9V + 1.5V - (Rc ") + Times + QStringLiteral(" IC)"),
           DarkYellow);
 
-    // Below zero the transistor has saturated: the collector is clamped at 0V.
-    if (vc && *vc < 0) {
+    if (saturated) {
         if (platform::MessageBoxes* boxes = platform::services().messageBoxes)
             boxes->show(QStringLiteral("Large values of IB will drive the transistor into saturation,\n"
                                        "i.e. collector clamped to zero volts. Reduce Rc value."),
                         QStringLiteral("Transistor Saturated."), platform::MessageButtons::Ok,
                         platform::MessageIcon::Exclamation);
-        vc = limitResult(0);
     }
     const QString collectorVolts = resultText(vc, voltageText);
     label(400, 110, QStringLiteral("VC = ") + collectorVolts, DarkRed);
@@ -279,37 +282,36 @@ void TransistorTheory::DrawDcOperatingConditions()
 
     CalculationsPage page(*this, 148);
     // Each row from the values the window holds, IB and IC carried on with
-    // the figures the next row needs.  A saturated collector prints the
-    // worked voltage, then the 0V it is clamped at.
+    // the figures the next row needs.  Saturated, hFE x IB is shown as the
+    // current Rc cannot pass, then the IC that Rc sets.
     const StepTexts ibStep
         = step({typed(1.5), typed(0.6), typed(BaseResistance)}, [](const double* v) { return (v[0] - v[1]) / v[2]; },
                ib, {currentText, ResultForm::Restated, QStringLiteral("= ")});
     calcFraction(10, 25, QStringLiteral("Base current IB"), true, ibStep.operands[0] + QStringLiteral(" - ") + ibStep.operands[1],
                  ibStep.operands[2], ibStep.tail());
-    const StepTexts icStep = ib ? step({*ib, typed(OperatingGain)}, [](const double* v) { return v[0] * v[1]; }, ic,
-                                       {currentText, ResultForm::Restated})
-                                : StepTexts::failed({ib.failure, numberText(OperatingGain)}, ic.failure);
-    calcText(10, 50, QStringLiteral("Collector current IC = ") + icStep.operands[0] + QStringLiteral(" ") + Times
-                         + QStringLiteral(" ") + icStep.operands[1] + icStep.tail());
+    const StepTexts icStep = ib ? step({*ib, typed(OperatingGain)}, [](const double* v) { return v[0] * v[1]; },
+                                       linearIc, {currentText, ResultForm::Restated})
+                                : StepTexts::failed({ib.failure, numberText(OperatingGain)}, linearIc.failure);
+    const QString gainProduct = icStep.operands[0] + QStringLiteral(" ") + Times + QStringLiteral(" ") + icStep.operands[1]
+                                + icStep.tail();
+    if (saturated) {
+        calcTextInside(10, 50, QStringLiteral("IB ") + Times + QStringLiteral(" 100 = ") + gainProduct
+                                   + QStringLiteral(": more than Rc passes, the transistor saturates."));
+        const StepTexts limit = step({typed(10.5), typed(CollectorResistance)},
+                                     [](const double* v) { return v[0] / v[1]; }, ic, {currentText, ResultForm::Restated});
+        calcText(10, 75, QStringLiteral("Collector current IC = ") + limit.operands[0] + QStringLiteral(" / ")
+                             + limit.operands[1] + limit.tail());
+        calcText(10, 95, QStringLiteral("Collector voltage = ") + collectorVolts + QStringLiteral(" (saturated)"));
+        return;
+    }
+    calcText(10, 50, QStringLiteral("Collector current IC = ") + gainProduct);
     const StepTexts vcStep
         = ic ? step({typed(10.5), typed(CollectorResistance), *ic}, [](const double* v) { return v[0] - v[1] * v[2]; },
-                    workedVc, {voltageText, ResultForm::Restated})
+                    vc, {voltageText, ResultForm::Restated})
              : StepTexts::failed({QStringLiteral("10.5"), worked::typedText(CollectorResistance, numberText), ic.failure}, vc.failure);
-    const bool clamped = workedVc && vc && *vc != *workedVc;
-    const QString vcRow = QStringLiteral("Collector voltage = ") + vcStep.operands[0] + QStringLiteral(" - (")
-                          + vcStep.operands[1] + QStringLiteral(" ") + Times + QStringLiteral(" ")
-                          + vcStep.operands[2] + QStringLiteral(")") + vcStep.tail();
-    // A row with many figures prints a size smaller; the clamp goes on a
-    // line of its own where the row would run off the page.
-    const QString clampText = QStringLiteral("clamped to ") + collectorVolts;
-    const QString wholeRow = vcRow + QStringLiteral(", ") + clampText;
-    if (clamped && FitRightEdge(10, WidestText({wholeRow}, TextSize, false)) >= 10) {
-        calcText(10, 75, wholeRow);
-    } else {
-        calcTextInside(10, 75, vcRow);
-        if (clamped)
-            calcText(30, 95, clampText);
-    }
+    calcTextInside(10, 75, QStringLiteral("Collector voltage = ") + vcStep.operands[0] + QStringLiteral(" - (")
+                               + vcStep.operands[1] + QStringLiteral(" ") + Times + QStringLiteral(" ")
+                               + vcStep.operands[2] + QStringLiteral(")") + vcStep.tail());
 }
 
 // ---- Sub-topic 4: the transistor switch ------------------------------------

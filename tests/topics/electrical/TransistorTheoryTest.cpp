@@ -142,11 +142,12 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         EntryCase{2, 0, "0.000005", "5" + Micro + "A", {}, {"Current gain = 200", "Current gain = 201"}},
         EntryCase{3, 1, "1000", "1k", {}, {"RC = 1k", "VC = 9.60V"}},
-        // Saturated: the collector is clamped at 0V, with the warning; the
-        // clamp on a line of its own, the row being too long for the page.
-        EntryCase{3, 0, "10000", "10k", {"Collector voltage = 10.50 - (3300 " + Times + " 0.009) = (-19.20) = -19.20V",
-                                         "clamped to 0V"},
-                  {"VC = 0V"}, "Transistor Saturated.: Large values of IB"},
+        // Saturated: IB x 100 (9mA) is more than Rc passes; the collector
+        // sits at 0V, with the warning, and Rc alone sets IC = 10.5 / Rc.
+        EntryCase{3, 0, "10000", "10k",
+                  {"IB " + Times + " 100 = 9E-05 " + Times + " 100 = 0.009 = 9mA: more than Rc passes, the transistor saturates.",
+                   "Collector current IC = 10.50 / 3300 = 0.003182 = 3.18mA", "Collector voltage = 0V (saturated)"},
+                  {"Collector current = 3.18mA", "VC = 0V"}, "Transistor Saturated.: Large values of IB"},
         EntryCase{5, 0, "0.1", "100mV", {"Output amplitude = 0.10 " + Times + " 100 = 10 = 10V"}, {"Output = 10Vp-p"}},
         EntryCase{5, 0, "0.7", "500mV", {}, {"Input = 500mVp-p", "Output Distorted."}, Limited},
         EntryCase{5, 1, "0", "0", {"Output amplitude = 0.15 " + Times + " 0 = 0 = 0V"}, {"AC gain Av = 0"}},
@@ -429,7 +430,7 @@ INSTANTIATE_TEST_SUITE_P(
         // A base current of many figures prints the collector voltage's row
         // a size smaller, inside the page.
         TypedClearCase{3, {{0, "29000"}}},
-        // A saturated collector: the clamp stands on a line of its own.
+        // A saturated collector: the long row of IB x 100 stays inside the page.
         TypedClearCase{3, {{0, "100"}}},
         // The bias design's RE row with an emitter current of many figures
         // ends before the next column's "IB = IE × .02".
