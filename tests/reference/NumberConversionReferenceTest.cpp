@@ -1,5 +1,7 @@
 #include "reference/Reference.h"
 
+#include <QLocale>
+
 #include <cmath>
 
 // Number conversion: rounding to decimal places and to significant
@@ -42,8 +44,11 @@ double roundedDecimal(const QString& text, int places)
 // The decimal figures a value label shows ("(-2.675)" gives "-2.675").
 QString figuresShown(const Inputs& in, const char* caption)
 {
-    static const QRegularExpression decimal(QStringLiteral("-?\\d*\\.?\\d+"));
-    return decimal.match(in.text(QString::fromUtf8(caption)).remove(u'(').remove(u')')).captured(0);
+    static const QRegularExpression decimal(QStringLiteral("-?\\d*\\.?\\d+(?:[Ee][-+]?\\d+)?"));
+    const QString shown = decimal.match(in.text(QString::fromUtf8(caption)).remove(u'(').remove(u')')).captured(0);
+    // A number shown in exponent form, its decimal figures written out.
+    return shown.contains(u'E', Qt::CaseInsensitive) ? QString::number(shown.toDouble(), 'f', QLocale::FloatingPointShortest)
+                                                      : shown;
 }
 
 // A decimal text to `figures` significant figures.
@@ -65,11 +70,18 @@ double significant(const QString& text, int figures)
     {
         {0, QStringLiteral("^Rounded to\\s+\\d+ Decimal Places = %1$").arg(Number), "", "rounded to n places, halves away from zero",
          [](const Inputs& in) {
-             return Expect::exactly(roundedDecimal(figuresShown(in, "Number"), static_cast<int>(in("Decimal Places"))));
+             // Past the fifteen figures a double holds, or for a number shown
+             // in exponent form, the window rounds nothing.
+             const double places = in("Decimal Places");
+             return places > 15 || std::abs(in("Number")) >= 1e15 ? Expect::nothing()
+                                : Expect::exactly(roundedDecimal(figuresShown(in, "Number"), static_cast<int>(places)));
          }},
         {1, QStringLiteral("^Number corrected to \\d+ significant figures = %1$").arg(Number), "", "rounded to n significant figures",
          [](const Inputs& in) {
-             return Expect::exactly(significant(figuresShown(in, "Number"), static_cast<int>(in("Significant Figs"))));
+             // More figures than a double holds leave the number as it is.
+             const double figures = in("Significant Figs");
+             return figures > 15 ? Expect::exactly(in("Number"))
+                                 : Expect::exactly(significant(figuresShown(in, "Number"), static_cast<int>(figures)));
          }},
         {2, QStringLiteral("^Ordinary =\\s+%1$").arg(Number), "", "a E n = a × 10ⁿ", [](const Inputs& in) { return Expect(in("Exponent Form")); }},
         {3, QStringLiteral("^Ordinary form = %1$").arg(Number), "", "a × 10ⁿ",

@@ -48,6 +48,8 @@ struct Expect {
     // The printed number must be this value itself, not a rounding of it
     // (a number rounded to places, a count).
     bool exact = false;
+    // An angle, the same in any of its turns: -90° may print as 270°.
+    bool angle = false;
 
     Expect() = default;
     Expect(double v) : value(v) {} // NOLINT: a number is the usual expectation
@@ -61,6 +63,12 @@ struct Expect {
     {
         Expect e;
         e.skip = true;
+        return e;
+    }
+    static Expect angleOf(double degrees)
+    {
+        Expect e(degrees);
+        e.angle = true;
         return e;
     }
     static Expect exactly(double v)
@@ -567,7 +575,10 @@ inline QStringList rowFaults(const QString& where, const Row& row, const Inputs&
                  [&](const QString& picture, const QString& line, const QRegularExpressionMatch& match) {
                      ++matched;
                      const QString printedText = match.captured(QStringLiteral("v"));
-                     const std::optional<Printed> printed = readPrinted(printedText, row.unit);
+                     std::optional<Printed> printed = readPrinted(printedText, row.unit);
+                     // An angle is read in the turn nearest the subject's value.
+                     if (printed && printed->word.isEmpty() && expected.angle && std::isfinite(expected.value))
+                         printed->value -= 360 * std::round((printed->value - expected.value) / 360);
                      const QString finding =
                          QStringLiteral("%1: %2: \"%3\" on %4 prints %5 where the subject gives %6")
                              .arg(where, row.formula, line, picture, printedText, describeExpect(expected));

@@ -47,7 +47,7 @@ Resultant resultant(const Inputs& in)
          [](const Inputs& in) {
              // No angle for a resultant of no length, nor for one out of range.
              const Resultant r = resultant(in);
-             return r.length == 0 || !reference::houseWordFor(r.length).isEmpty() ? Expect::nothing() : Expect(r.degrees);
+             return r.length == 0 || !reference::houseWordFor(r.length).isEmpty() ? Expect::nothing() : Expect::angleOf(r.degrees);
          }},
     },
     {},
