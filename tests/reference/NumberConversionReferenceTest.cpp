@@ -70,10 +70,13 @@ double significant(const QString& text, int figures)
     {
         {0, QStringLiteral("^Rounded to\\s+\\d+ Decimal Places = %1$").arg(Number), "", "rounded to n places, halves away from zero",
          [](const Inputs& in) {
-             // Past the fifteen figures a double holds, or for a number shown
-             // in exponent form, the window rounds nothing.
+             // Past the fifteen figures a double holds, for a number shown in
+             // exponent form, or one with no more decimals than the places,
+             // the window rounds nothing.
              const double places = in("Decimal Places");
-             return places > 15 || std::abs(in("Number")) >= 1e15 ? Expect::nothing()
+             const QString figures = figuresShown(in, "Number");
+             const auto decimals = figures.contains(u'.') ? figures.section(u'.', 1).size() : 0;
+             return places > 15 || std::abs(in("Number")) >= 1e15 || decimals <= places ? Expect::nothing()
                                 : Expect::exactly(roundedDecimal(figuresShown(in, "Number"), static_cast<int>(places)));
          }},
         {1, QStringLiteral("^Number corrected to \\d+ significant figures = %1$").arg(Number), "", "rounded to n significant figures",
