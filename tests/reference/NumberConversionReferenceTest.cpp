@@ -83,6 +83,8 @@ double significant(const QString& text, int figures)
          [](const Inputs& in) {
              // More figures than a double holds leave the number as it is.
              const double figures = in("Significant Figs");
+             if (figures < 1)
+                 return Expect::nothing(); // no figure kept: nothing to round to
              return figures > 15 ? Expect::exactly(in("Number"))
                                  : Expect::exactly(significant(figuresShown(in, "Number"), static_cast<int>(figures)));
          }},
