@@ -1,0 +1,50 @@
+#include "reference/Reference.h"
+
+#include <numeric>
+
+// Number types: a fraction as a decimal, the factors of a number and
+// whether it is prime, the lowest common multiple and the highest common
+// factor of two numbers.
+namespace {
+
+using reference::Expect;
+using reference::Inputs;
+using reference::Number;
+using reference::valueLine;
+
+int divisorCount(long n)
+{
+    int count = 0;
+    for (long k = 1; k <= n; ++k)
+        count += n % k == 0 ? 1 : 0;
+    return count;
+}
+
+long whole(const Inputs& in, const char* caption) { return static_cast<long>(in(caption)); }
+
+[[maybe_unused]] const bool registered = reference::addTable({
+    QStringLiteral("NumberTypes"),
+    {
+        {0, QStringLiteral("^= %1$").arg(Number), "", "numerator ÷ denominator",
+         [](const Inputs& in) {
+             return in("Denominator") == 0 ? Expect::condition("undefined") : Expect(in("Numerator") / in("Denominator"));
+         }},
+        {2, QStringLiteral("^Number \\d+ has (?<v>\\d+) factors?\\.$"), "", "the count of whole numbers dividing N",
+         [](const Inputs& in) { return Expect::exactly(divisorCount(whole(in, "Value N"))); }},
+        // A prime has exactly two factors, 1 and itself; 1 is not prime.
+        {2, QStringLiteral("^\\d+\\s+(?<v>Is a|Is not a) Prime Number\\.$"), "", "prime: exactly two factors",
+         [](const Inputs& in) { return Expect::condition(divisorCount(whole(in, "Value N")) == 2 ? "Is a" : "Is not"); }},
+        {4, valueLine("Lowest Common Multiple"), "", "lcm(N1, N2)",
+         [](const Inputs& in) {
+             // Only whole numbers above 0 have a lowest common multiple.
+             if (whole(in, "Value N1") <= 0 || whole(in, "Value N2") <= 0)
+                 return Expect::nothing();
+             return Expect::exactly(static_cast<double>(std::lcm(whole(in, "Value N1"), whole(in, "Value N2"))));
+         }},
+        {5, QStringLiteral("^Highest Common Factor of \\d+ and \\d+ is (?<v>\\d+)$"), "", "gcd(N1, N2)",
+         [](const Inputs& in) { return Expect::exactly(static_cast<double>(std::gcd(whole(in, "Value N1"), whole(in, "Value N2")))); }},
+    },
+    {},
+});
+
+} // namespace
