@@ -80,8 +80,14 @@ double sumOf(const std::vector<double>& x, const std::vector<double>& y, double 
         s += term(x[k], y[k]);
     return s;
 }
+// The pairs, where the table prints every one of them (past ten it
+// prints the first ten and "more ...").
+bool everyPairPrinted(const Inputs& in) { return static_cast<double>(column(in, 0).size()) == in("No. Values"); }
+
 Expect correlation(const Inputs& in)
 {
+    if (!everyPairPrinted(in))
+        return Expect::nothing();
     const std::vector<double> x = column(in, 0), y = column(in, 1);
     const double n = static_cast<double>(x.size());
     const double sx = total(x), sy = total(y);
@@ -114,6 +120,13 @@ Line leastSquares(const std::vector<double>& y)
 }
 
 // --- The moving average's weekly data.
+// The table of sums and centred averages, printed for an odd number of
+// points that the weeks cover.
+Expect movingTable(const Inputs& in)
+{
+    const int n = static_cast<int>(in("No points"));
+    return n % 2 == 1 && in("Weeks") >= n ? Expect() : Expect::nothing();
+}
 std::vector<double> weekly(const Inputs& in) { return in.printedAll(QStringLiteral("^\\d+\\t(?<v>[-.\\d]+)")); }
 double weeksSum(const std::vector<double>& data, int from, int to)
 {
@@ -201,7 +214,8 @@ std::vector<Row> rows()
          }},
         // Sub-topic 7: each class's cumulative frequency is its own and the
         // ones before it; the last class holds every value.
-        {7, QStringLiteral("^\\d+\\s+to\\t\\d+\\t(?<f>\\d+)\\t\\d+ \\+\\t(?<c>\\d+) =\\t(?<v>\\d+)$"), "", "cumulative = f + cumulative before", always,
+        {7, QStringLiteral("^\\d+\\s+to\\t\\d+\\t(?<f>\\d+)\\t\\d+ \\+\\t(?<c>\\d+) =\\t(?<v>\\d+)$"), "", "cumulative = f + cumulative before",
+         [](const Inputs& in) { return in("Select Range") > 0 ? Expect() : Expect::nothing(); },
          Calcbox, {}, [](const Inputs&, const QRegularExpressionMatch& m) { return Expect::exactly(captured(m, "f") + captured(m, "c")); }},
         // Sub-topic 8: a random value in the range, (U - L) × RND + L.
         {8, QStringLiteral("^\\([-\\d.]+ - \\(?[-\\d.]+\\)? \\) ×\\s+(?<r>[\\d.]+) \\+ \\(?[-\\d.]+\\)?\\s*=\\s*(?<v>[-+]?[\\d.]+)$"), "",
@@ -238,19 +252,22 @@ std::vector<Row> rows()
              const double s = captured(m, "x") + captured(m, "y");
              return Expect(s * s);
          }},
-        {10, resultLine("SUM X + Y"), "", "Σx + Σy", [](const Inputs& in) { return Expect(total(column(in, 0)) + total(column(in, 1))); }, Calcbox},
+        {10, resultLine("SUM X + Y"), "", "Σx + Σy", [](const Inputs& in) { return everyPairPrinted(in) ? Expect(total(column(in, 0)) + total(column(in, 1))) : Expect::nothing(); }, Calcbox},
         {10, resultLine("SUM (X + Y)²"), "", "Σ (x + y)²",
-         [](const Inputs& in) { return Expect(sumOf(column(in, 0), column(in, 1), [](double a, double b) { return (a + b) * (a + b); })); },
+         [](const Inputs& in) {
+             return everyPairPrinted(in) ? Expect(sumOf(column(in, 0), column(in, 1), [](double a, double b) { return (a + b) * (a + b); }))
+                                         : Expect::nothing();
+         },
          Calcbox, QStringLiteral("the check adds the rounded column sums, a unit off the sum of the squares (mended on another branch)")},
         // Sub-topic 11: a sum of the last n weeks and the average centred on
         // a week.
-        {11, QStringLiteral("^(?<w>\\d+)\\t[-.\\d]+\\t(?<v>[-.\\d]+)\\t[-.\\d]+"), "", "Σ data of the n weeks to week w", always, Picture, {},
+        {11, QStringLiteral("^(?<w>\\d+)\\t[-.\\d]+\\t(?<v>[-.\\d]+)\\t[-.\\d]+"), "", "Σ data of the n weeks to week w", movingTable, Picture, {},
          [](const Inputs& in, const QRegularExpressionMatch& m) {
              const int w = static_cast<int>(captured(m, "w"));
              const int n = static_cast<int>(in("No points"));
              return w < n ? Expect::nothing() : Expect(weeksSum(weekly(in), w - n + 1, w));
          }},
-        {11, QStringLiteral("^(?<w>\\d+)\\t[-.\\d]+\\t[-.\\d]+\\t(?<v>[-.\\d]+)"), "", "the mean of the n weeks centred on week w", always, Picture, {},
+        {11, QStringLiteral("^(?<w>\\d+)\\t[-.\\d]+\\t[-.\\d]+\\t(?<v>[-.\\d]+)"), "", "the mean of the n weeks centred on week w", movingTable, Picture, {},
          [](const Inputs& in, const QRegularExpressionMatch& m) {
              const int w = static_cast<int>(captured(m, "w"));
              const int n = static_cast<int>(in("No points"));

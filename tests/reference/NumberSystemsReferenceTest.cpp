@@ -44,7 +44,16 @@ Expect byNonZero(const Inputs& in, const char* divisor, double result)
          [](const Inputs& in) { return Expect(std::abs(in("Value a") * in("Value b"))); }},
         // A division by 0 has no answer: the window says so instead.
         {8, valueLine("Answer c"), "", "c = a ÷ b", [](const Inputs& in) { return byNonZero(in, "Value b", in("Value a") / in("Value b")); }},
-        {8, resultLine("Ans c"), "", "c = a ÷ b", [](const Inputs& in) { return byNonZero(in, "Value b", in("Value a") / in("Value b")); }},
+        // The simplified method, printed where the divisor has decimals
+        // (written without an exponent, nine figures at most): both made
+        // whole by the same power of ten.
+        {8, resultLine("Ans c"), "", "c = a ÷ b",
+         [](const Inputs& in) {
+             const double b = std::abs(in("Value b"));
+             if (b == std::floor(b) || b < 1e-4 || b >= 1e9)
+                 return Expect::nothing();
+             return byNonZero(in, "Value b", in("Value a") / in("Value b"));
+         }},
         {8, QStringLiteral("^(?<v>Dividing by zero) has resulted in an error\\.$"), "", "a ÷ 0 has no value",
          [](const Inputs& in) { return in("Value b") == 0 ? Expect::condition("Dividing by zero") : Expect::nothing(); }},
         {10, valueLine("Sum of the terms"), "", "n (2a + (n - 1) d) / 2",

@@ -11,6 +11,7 @@ namespace {
 using reference::Expect;
 using reference::Inputs;
 using reference::Number;
+using reference::paidAmount;
 using reference::Relation;
 using reference::resultLine;
 using reference::valueLine;
@@ -21,13 +22,6 @@ double compounded(double principal, double ratePercent, double years, bool falli
 {
     const double factor = falling ? 1 - ratePercent / 100 : 1 + ratePercent / 100;
     return principal * std::pow(factor, years);
-}
-
-// An amount of money: from 1E+15 pounds on, pounds and pence no longer
-// print in full and the window says "out of range".
-Expect money(double pounds)
-{
-    return std::abs(pounds) >= 1e15 ? Expect::condition("out of range") : Expect(pounds);
 }
 
 // A table row "Principal year. 3.  £1113.03" (the opening of year 3) or a
@@ -86,7 +80,7 @@ std::vector<reference::Row> openingRows(int subTopic, const char* name, const ch
                             // The first year opens on the amount as typed.
                             if (year == 1)
                                 return Expect(in(initial));
-                            return money(compounded(in(initial), in(falling ? "Depreciation %" : "Appreciation %"), year - 1, falling));
+                            return paidAmount(compounded(in(initial), in(falling ? "Depreciation %" : "Appreciation %"), year - 1, falling));
                         },
                         QStringLiteral("Picture1")});
     }
@@ -99,7 +93,7 @@ std::vector<reference::Row> rows()
         {0, QStringLiteral("^=\\s+%1$").arg(Number), "%", "% = a × 100", [](const Inputs& in) { return Expect(in("Decimal Value") * 100); }},
         {1, QStringLiteral("^=\\s+%1$").arg(Number), "", "a = % ÷ 100", [](const Inputs& in) { return Expect(in("Percentage") / 100); }},
         {2, QStringLiteral("^%1\\s+Means measure").arg(Number), "%", "(m1 ÷ m2) × 100",
-         [](const Inputs& in) { return Expect(in("Measure 1.") / in("Measure 2.") * 100); }},
+         [](const Inputs& in) { return in("Measure 2.") == 0 ? Expect::nothing() : Expect(in("Measure 1.") / in("Measure 2.") * 100); }},
         {2, resultLine("Percentage increase"), "%", "(m2 - m1) ÷ m1 × 100",
          [](const Inputs& in) {
              return in("Measure 2.") < in("Measure 1.") ? Expect::nothing()
@@ -107,7 +101,7 @@ std::vector<reference::Row> rows()
          }},
         {3, QStringLiteral("^=\\s+\\(.* = %1$").arg(Number), "", "change = (x / 100) × a",
          [](const Inputs& in) { return Expect(in("Change %") / 100 * in("Amount")); }},
-        {3, QStringLiteral("^=\\s+[-\\d.]+ [-+] .* = %1$").arg(Number), "", "a ± (x / 100) × a",
+        {3, QStringLiteral("^=\\s+\\S+ [-+] .* = %1$").arg(Number), "", "a ± (x / 100) × a",
          [](const Inputs& in) { return Expect(in("Amount") * (1 + in("Change %") / 100)); }},
         {4, valueLine("Error."), "%", "(a - b) / b × 100",
          [](const Inputs& in) {
@@ -115,28 +109,28 @@ std::vector<reference::Row> rows()
                                               : Expect((in("Actual Value") - in("Correct Value")) / in("Correct Value") * 100);
          }},
         {5, QStringLiteral("^Principal after n years\\s+=.* = %1$").arg(Number), "", "P (1 + r/100)^n",
-         [](const Inputs& in) { return money(compounded(in("Principal £"), in("Interest %"), in("Period years"), false)); }},
+         [](const Inputs& in) { return paidAmount(compounded(in("Principal £"), in("Interest %"), in("Period years"), false)); }},
         {5, QStringLiteral("^Principal plus interest end year\\s+\\d+\\.\\s+%1$").arg(Number), "", "P (1 + r/100)^n",
-         [](const Inputs& in) { return money(compounded(in("Principal £"), in("Interest %"), in("Period years"), false)); }},
+         [](const Inputs& in) { return paidAmount(compounded(in("Principal £"), in("Interest %"), in("Period years"), false)); }},
         {6, QStringLiteral("^Value after n years\\s+=.*=\\s*%1$").arg(Number), "", "C (1 + r/100)^n",
-         [](const Inputs& in) { return money(compounded(in("Initial Cost £"), in("Appreciation %"), in("Period years"), false)); }},
+         [](const Inputs& in) { return paidAmount(compounded(in("Initial Cost £"), in("Appreciation %"), in("Period years"), false)); }},
         {6, QStringLiteral("^Total Appreciation = .* = %1$").arg(Number), "", "C (1 + r/100)^n - C",
          [](const Inputs& in) {
              const double end = compounded(in("Initial Cost £"), in("Appreciation %"), in("Period years"), false);
-             return std::abs(end) >= 1e15 ? money(end) : money(end - in("Initial Cost £"));
+             return std::abs(end) >= 1e15 ? paidAmount(end) : paidAmount(end - in("Initial Cost £"));
          }},
         {7, QStringLiteral("^Value after n years\\s+=.*=\\s*%1$").arg(Number), "", "C (1 - r/100)^n",
          [](const Inputs& in) {
              return in("Depreciation %") > 100 ? Expect::nothing()
-                                               : money(compounded(in("Initial Cost £"), in("Depreciation %"), in("Period years"), true));
+                                               : paidAmount(compounded(in("Initial Cost £"), in("Depreciation %"), in("Period years"), true));
          }},
         {7, QStringLiteral("^Total Depreciation = .* = %1$").arg(Number), "", "C - C (1 - r/100)^n",
          [](const Inputs& in) {
              return in("Depreciation %") > 100
                         ? Expect::nothing()
                         : in("Initial Cost £") >= 1e15
-                        ? money(in("Initial Cost £"))
-                        : money(in("Initial Cost £") - compounded(in("Initial Cost £"), in("Depreciation %"), in("Period years"), true));
+                        ? paidAmount(in("Initial Cost £"))
+                        : paidAmount(in("Initial Cost £") - compounded(in("Initial Cost £"), in("Depreciation %"), in("Period years"), true));
          }},
         {8, resultLine("Reliability factor f"), "", "f = f1 × f2 × f3 × f4",
          [](const Inputs& in) { return Expect(in("Monitor") * in("Base Unit") * in("Keyboard") * in("Printer")); }},
@@ -148,7 +142,7 @@ std::vector<reference::Row> rows()
                        [year](const Inputs& in) {
                            if (in("Period years") < year)
                                return Expect::nothing();
-                           return year == 1 ? Expect(in("Principal £")) : money(compounded(in("Principal £"), in("Interest %"), year - 1, false));
+                           return year == 1 ? Expect(in("Principal £")) : paidAmount(compounded(in("Principal £"), in("Interest %"), year - 1, false));
                        },
                        QStringLiteral("Picture1")});
     }

@@ -493,6 +493,13 @@ inline QString houseWordFor(double value)
     return QString();
 }
 
+// An amount of money paid: from 1E+15 pounds on, the display no longer
+// prints pounds and pence in full and the windows say "out of range".
+inline Expect paidAmount(double pounds)
+{
+    return std::abs(pounds) >= 1e15 ? Expect::condition(QStringLiteral("out of range")) : Expect(pounds);
+}
+
 // Each match of a pattern on the lines of the pictures `where` names (every
 // picture when it is empty), with the picture's name and the line.
 inline void forEachMatch(const QVector<PictureLines>& pictures, const QString& where, const QRegularExpression& pattern,

@@ -16,6 +16,18 @@ using reference::valueLine;
 constexpr double Pi = 3.14159265358979323846;
 double degrees(double radians) { return radians * 180 / Pi; }
 double radians(double degrees) { return degrees * Pi / 180; }
+// Sine and cosine of an angle in degrees, exact at the right angles (cos 90°
+// is 0, not the 6E-17 of π/2 in binary).
+double sinDegrees(double angle)
+{
+    const double turn = std::fmod(angle, 360);
+    return std::fmod(turn, 180) == 0 ? 0 : std::sin(radians(turn));
+}
+double cosDegrees(double angle)
+{
+    const double turn = std::fmod(angle, 360);
+    return std::fmod(turn, 180) == 90 || std::fmod(turn, 180) == -90 ? 0 : std::cos(radians(turn));
+}
 
 // An angle whose sine or cosine is a ratio past 1 does not exist.
 Expect arcsine(double ratio) { return std::abs(ratio) > 1 ? Expect::nothing() : Expect(degrees(std::asin(ratio))); }
@@ -41,15 +53,15 @@ QString angleLine() { return QStringLiteral("^angle ø = (?:.* = )?\\s*%1$").arg
         {3, resultLine("Third angle"), "", "180 - (ø + 90)",
          [](const Inputs& in) { return Expect(90 - degrees(std::atan2(in("opposite"), in("adjacent")))); }},
         {4, valueLine("opposite"), "m", "opposite = sin ø × hypotenuse",
-         [](const Inputs& in) { return Expect(std::sin(radians(in("angle ø"))) * in("hypotenuse")); }},
-        {4, QStringLiteral("^Sin \\([^)]*\\) = %1$").arg(Number), "", "sin ø", [](const Inputs& in) { return Expect(std::sin(radians(in("angle ø")))); }},
+         [](const Inputs& in) { return Expect(sinDegrees(in("angle ø")) * in("hypotenuse")); }},
+        {4, QStringLiteral("^Sin \\([^)]*\\) = %1$").arg(Number), "", "sin ø", [](const Inputs& in) { return Expect(sinDegrees(in("angle ø"))); }},
         {4, QStringLiteral("^Sin \\([^)]*\\) × .* = %1$").arg(Number), "m", "opposite = sin ø × hypotenuse",
-         [](const Inputs& in) { return Expect(std::sin(radians(in("angle ø"))) * in("hypotenuse")); }},
+         [](const Inputs& in) { return Expect(sinDegrees(in("angle ø")) * in("hypotenuse")); }},
         {5, valueLine("adjacent"), "m", "adjacent = cos ø × hypotenuse",
-         [](const Inputs& in) { return Expect(std::cos(radians(in("angle ø"))) * in("hypotenuse")); }},
-        {5, QStringLiteral("^Cos \\([^)]*\\) = %1$").arg(Number), "", "cos ø", [](const Inputs& in) { return Expect(std::cos(radians(in("angle ø")))); }},
+         [](const Inputs& in) { return Expect(cosDegrees(in("angle ø")) * in("hypotenuse")); }},
+        {5, QStringLiteral("^Cos \\([^)]*\\) = %1$").arg(Number), "", "cos ø", [](const Inputs& in) { return Expect(cosDegrees(in("angle ø"))); }},
         {5, QStringLiteral("^Cos \\([^)]*\\) × .* = %1$").arg(Number), "m", "adjacent = cos ø × hypotenuse",
-         [](const Inputs& in) { return Expect(std::cos(radians(in("angle ø"))) * in("hypotenuse")); }},
+         [](const Inputs& in) { return Expect(cosDegrees(in("angle ø")) * in("hypotenuse")); }},
         // The tangent of 90° is infinite: no opposite side.
         {6, valueLine("opposite"), "m", "opposite = tan ø × adjacent",
          [](const Inputs& in) {
@@ -66,7 +78,7 @@ QString angleLine() { return QStringLiteral("^angle ø = (?:.* = )?\\s*%1$").arg
         {7, resultLine("d"), "m", "d = r / sin a",
          [](const Inputs& in) {
              const double a = 90 - in("angle ø");
-             return std::sin(radians(a)) == 0 ? Expect::condition("undefined") : Expect(in("Radius") / std::sin(radians(a)));
+             return sinDegrees(a) == 0 ? Expect::condition("undefined") : Expect(in("Radius") / sinDegrees(a));
          }},
     },
     {},
