@@ -42,7 +42,12 @@ long whole(const Inputs& in, const char* caption) { return static_cast<long>(in(
              return Expect::exactly(static_cast<double>(std::lcm(whole(in, "Value N1"), whole(in, "Value N2"))));
          }},
         {5, QStringLiteral("^Highest Common Factor of \\d+ and \\d+ is (?<v>\\d+)$"), "", "gcd(N1, N2)",
-         [](const Inputs& in) { return Expect::exactly(static_cast<double>(std::gcd(whole(in, "Value N1"), whole(in, "Value N2")))); }},
+         [](const Inputs& in) {
+             // Every whole number divides 0: two zeros have no highest common factor.
+             if (whole(in, "Value N1") == 0 && whole(in, "Value N2") == 0)
+                 return Expect::nothing();
+             return Expect::exactly(static_cast<double>(std::gcd(whole(in, "Value N1"), whole(in, "Value N2"))));
+         }},
     },
     {},
 });

@@ -12,6 +12,7 @@ using reference::Expect;
 using reference::Inputs;
 using reference::Number;
 using reference::paidAmount;
+using reference::penny;
 using reference::Relation;
 using reference::resultLine;
 using reference::valueLine;
@@ -114,23 +115,23 @@ std::vector<reference::Row> rows()
          [](const Inputs& in) { return paidAmount(compounded(in("Principal £"), in("Interest %"), in("Period years"), false)); }},
         {6, QStringLiteral("^Value after n years\\s+=.*=\\s*%1$").arg(Number), "", "C (1 + r/100)^n",
          [](const Inputs& in) { return paidAmount(compounded(in("Initial Cost £"), in("Appreciation %"), in("Period years"), false)); }},
-        {6, QStringLiteral("^Total Appreciation = .* = %1$").arg(Number), "", "C (1 + r/100)^n - C",
+        {6, QStringLiteral("^Total Appreciation = .* = %1$").arg(Number), "", "the end value in pennies less the cost",
          [](const Inputs& in) {
              const double end = compounded(in("Initial Cost £"), in("Appreciation %"), in("Period years"), false);
-             return std::abs(end) >= 1e15 ? paidAmount(end) : paidAmount(end - in("Initial Cost £"));
+             return std::abs(end) >= 1e15 ? paidAmount(end) : paidAmount(penny(end) - in("Initial Cost £"));
          }},
         {7, QStringLiteral("^Value after n years\\s+=.*=\\s*%1$").arg(Number), "", "C (1 - r/100)^n",
          [](const Inputs& in) {
              return in("Depreciation %") > 100 ? Expect::nothing()
                                                : paidAmount(compounded(in("Initial Cost £"), in("Depreciation %"), in("Period years"), true));
          }},
-        {7, QStringLiteral("^Total Depreciation = .* = %1$").arg(Number), "", "C - C (1 - r/100)^n",
+        {7, QStringLiteral("^Total Depreciation = .* = %1$").arg(Number), "", "the cost less the end value in pennies",
          [](const Inputs& in) {
              return in("Depreciation %") > 100
                         ? Expect::nothing()
                         : in("Initial Cost £") >= 1e15
                         ? paidAmount(in("Initial Cost £"))
-                        : paidAmount(in("Initial Cost £") - compounded(in("Initial Cost £"), in("Depreciation %"), in("Period years"), true));
+                        : paidAmount(in("Initial Cost £") - penny(compounded(in("Initial Cost £"), in("Depreciation %"), in("Period years"), true)));
          }},
         {8, resultLine("Reliability factor f"), "", "f = f1 × f2 × f3 × f4",
          [](const Inputs& in) { return Expect(in("Monitor") * in("Base Unit") * in("Keyboard") * in("Printer")); }},

@@ -11,16 +11,13 @@ using reference::Expect;
 using reference::Inputs;
 using reference::Number;
 using reference::paidAmount;
+using reference::penny;
 using reference::resultLine;
 using reference::sum;
 using reference::valueLine;
 
 // A money label shows nothing for £0.
 double pounds(const Inputs& in, const char* caption) { return in.has(QString::fromUtf8(caption)) ? in(caption) : 0; }
-
-// A sum paid: each part rounded to the penny, halves away from zero, as it
-// is paid, before the parts are added.
-double penny(double pounds) { return std::round(pounds * 100) / 100; }
 
 double difference(const std::vector<double>& v) { return v[0] - v[1]; }
 
@@ -41,8 +38,8 @@ Expect higherTaxPaid(const Inputs& in) { return taxable(in) >= 1e15 ? paidAmount
     QStringLiteral("PersonalFinance"),
     {
         {0, resultLine("Gross monthly income"), "", "salary ÷ 12", [](const Inputs& in) { return paidAmount(pounds(in, "Salary") / 12); }},
-        {0, resultLine("Net monthly income"), "", "salary ÷ 12 - deductions",
-         [](const Inputs& in) { return paidAmount(pounds(in, "Salary") / 12 - pounds(in, "Deductions")); }},
+        {0, resultLine("Net monthly income"), "", "the month's gross pay, paid in pennies, less deductions",
+         [](const Inputs& in) { return paidAmount(penny(pounds(in, "Salary") / 12) - pounds(in, "Deductions")); }},
         {0, resultLine("Normal weekly wage"), "", "hours × rate", [](const Inputs& in) { return paidAmount(in("Basic hrs.") * pounds(in, "Hourly rate")); }},
         {0, worked("Overtime at std\\. rate", "Overtime pay at standard rate"), "", "std OT rate × hours × hourly rate",
          [](const Inputs& in) { return paidAmount(in("Std OT rate") * in("Std OT hrs.") * pounds(in, "Hourly rate")); }},

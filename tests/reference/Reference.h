@@ -500,6 +500,13 @@ inline Expect paidAmount(double pounds)
     return std::abs(pounds) >= 1e15 ? Expect::condition(QStringLiteral("out of range")) : Expect(pounds);
 }
 
+// An amount rounded to the penny as it is paid, halves away from zero:
+// the part a later sum adds (a payslip's lines, a value at a year's end).
+inline double penny(double pounds)
+{
+    return std::round(pounds * 100) / 100;
+}
+
 // Each match of a pattern on the lines of the pictures `where` names (every
 // picture when it is empty), with the picture's name and the line.
 inline void forEachMatch(const QVector<PictureLines>& pictures, const QString& where, const QRegularExpression& pattern,
