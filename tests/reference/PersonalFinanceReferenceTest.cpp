@@ -27,7 +27,8 @@ QString worked(const char* pictureName, const char* pageName)
     return QStringLiteral("^(?:%1|%2) = (?:.* = )?%3$").arg(QString::fromUtf8(pictureName), QString::fromUtf8(pageName), Number);
 }
 
-double taxable(const Inputs& in) { return std::max(0.0, pounds(in, "Income ") * 12 - pounds(in, "Allowances")); }
+// The taxable income, paid in pennies before it is taxed.
+double taxable(const Inputs& in) { return penny(std::max(0.0, pounds(in, "Income ") * 12 - pounds(in, "Allowances"))); }
 double lowerTax(const Inputs& in) { return std::min(taxable(in), pounds(in, "Low tax band")) * in("Low tax %") / 100; }
 double higherTax(const Inputs& in) { return std::max(0.0, taxable(in) - pounds(in, "Low tax band")) * in("High tax %") / 100; }
 // The tax past the band is worked from the taxable income: where that is
