@@ -20,6 +20,21 @@ int divisorCount(long n)
     return count;
 }
 
+bool prime(long n) { return divisorCount(n) == 2; }
+double group(const QRegularExpressionMatch& match, const char* name) { return match.captured(QString::fromUtf8(name)).toDouble(); }
+Expect always(const Inputs&) { return Expect(); }
+
+// "8	is a factor of	64": the number divides N.
+reference::Row factorRow(int subTopic)
+{
+    reference::Row row{subTopic, QStringLiteral("^(?<v>\\d+)\\tis a factor of\\t(?<n>\\d+)$"), "", "a factor divides N", always};
+    row.eachLine = [](const Inputs&, const QRegularExpressionMatch& m) {
+        const auto f = static_cast<long>(group(m, "v")), n = static_cast<long>(group(m, "n"));
+        return f != 0 && n % f == 0 ? Expect::exactly(static_cast<double>(f)) : Expect::condition("no factor");
+    };
+    return row;
+}
+
 long whole(const Inputs& in, const char* caption) { return static_cast<long>(in(caption)); }
 
 [[maybe_unused]] const bool registered = reference::addTable({
@@ -28,6 +43,26 @@ long whole(const Inputs& in, const char* caption) { return static_cast<long>(in(
         {0, QStringLiteral("^= %1$").arg(Number), "", "numerator ÷ denominator",
          [](const Inputs& in) {
              return in("Denominator") == 0 ? Expect::condition("undefined") : Expect(in("Numerator") / in("Denominator"));
+         }},
+        factorRow(1),
+        factorRow(2),
+        factorRow(3),
+        // "7   is a Prime Number" and "12 = 2 × 2 × 3": the primes to 20 and
+        // the others as products of primes.
+        {1, QStringLiteral("^(?<v>\\d+)\\s+is a Prime Number$"), "", "a prime has two factors", always, {}, {},
+         [](const Inputs&, const QRegularExpressionMatch& m) {
+             const auto n = static_cast<long>(group(m, "v"));
+             return prime(n) ? Expect::exactly(static_cast<double>(n)) : Expect::condition("not prime");
+         }},
+        {1, QStringLiteral("^(?<v>\\d+) = (?<f>\\d+(?: × \\d+)+)$"), "", "n = its prime factors multiplied", always, {}, {},
+         [](const Inputs&, const QRegularExpressionMatch& m) {
+             double product = 1;
+             for (const QString& factor : m.captured(QStringLiteral("f")).split(QStringLiteral(" × "))) {
+                 if (!prime(factor.toLong()))
+                     return Expect::condition("not prime");
+                 product *= factor.toDouble();
+             }
+             return Expect::exactly(product);
          }},
         {2, QStringLiteral("^Number \\d+ has (?<v>\\d+) factors?\\.$"), "", "the count of whole numbers dividing N",
          [](const Inputs& in) { return Expect::exactly(divisorCount(whole(in, "Value N"))); }},

@@ -68,7 +68,11 @@ Expect higherTaxPaid(const Inputs& in) { return taxable(in) >= 1e15 ? paidAmount
          [](const Inputs& in) {
              if (pounds(in, "£ Sterling") == 0)
                  return Expect::nothing();
-             return in("Exch. Rate") == 0 ? Expect::condition("undefined") : paidAmount(pounds(in, "£ Sterling"));
+             if (in("Exch. Rate") == 0)
+                 return Expect::condition("undefined");
+             // Worked back from the dollars: out of range where they are.
+             const double dollars = pounds(in, "£ Sterling") * in("Exch. Rate");
+             return std::abs(dollars) >= 1e15 ? paidAmount(dollars) : paidAmount(pounds(in, "£ Sterling"));
          }},
         {5, resultLine("Annual income"), "", "monthly × 12", [](const Inputs& in) { return paidAmount(pounds(in, "Income ") * 12); }},
         {5, resultLine("Taxable income"), "", "annual - allowance, none below 0", [](const Inputs& in) { return paidAmount(taxable(in)); }},
