@@ -27,7 +27,9 @@ Expect always(const Inputs&) { return Expect(); }
 // "8	is a factor of	64": the number divides N.
 reference::Row factorRow(int subTopic)
 {
-    reference::Row row{subTopic, QStringLiteral("^(?<v>\\d+)\\tis a factor of\\t(?<n>\\d+)$"), "", "a factor divides N", always};
+    // 0 has no list of factors: every number divides it.
+    reference::Row row{subTopic, QStringLiteral("^(?<v>\\d+)\\tis a factor of\\t(?<n>\\d+)$"), "", "a factor divides N",
+                       [](const Inputs& in) { return in("Value N") > 0 ? Expect() : Expect::nothing(); }};
     row.eachLine = [](const Inputs&, const QRegularExpressionMatch& m) {
         const auto f = static_cast<long>(group(m, "v")), n = static_cast<long>(group(m, "n"));
         return f != 0 && n % f == 0 ? Expect::exactly(static_cast<double>(f)) : Expect::condition("no factor");

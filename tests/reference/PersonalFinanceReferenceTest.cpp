@@ -60,8 +60,8 @@ Expect higherTaxPaid(const Inputs& in) { return taxable(in) >= 1e15 ? paidAmount
         {2, resultLine("Total of repayments"), "", "months × repayment", [](const Inputs& in) { return paidAmount(in("Months") * pounds(in, "Repayment")); }},
         {3, resultLine("Simple Interest"), "", "P R T / 100",
          [](const Inputs& in) { return paidAmount(pounds(in, "Principal") * in("Rate %") * in("Years") / 100); }},
-        {3, QStringLiteral("^End of year \\S+\\. = (?:.* = )?%1$").arg(Number), "", "P (1 + R T / 100)",
-         [](const Inputs& in) { return paidAmount(pounds(in, "Principal") * (1 + in("Rate %") * in("Years") / 100)); }},
+        {3, QStringLiteral("^End of year \\S+\\. = (?:.* = )?%1$").arg(Number), "", "P + the interest paid in pennies",
+         [](const Inputs& in) { return paidAmount(pounds(in, "Principal") + penny(pounds(in, "Principal") * in("Rate %") * in("Years") / 100)); }},
         {4, QStringLiteral("^US Dollars = .* = \\$?(?<v>[\\d,.]+|out of range)$"), "", "sterling × rate", [](const Inputs& in) { return paidAmount(pounds(in, "£ Sterling") * in("Exch. Rate")); }},
         // £0 has no check back; a rate of 0 cannot be divided back.
         {4, QStringLiteral("^Check from US dollars back to sterling = .* = %1$").arg(Number), "", "dollars ÷ rate",
