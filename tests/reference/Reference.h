@@ -502,9 +502,12 @@ inline Expect paidAmount(double pounds)
 
 // An amount rounded to the penny as it is paid, halves away from zero:
 // the part a later sum adds (a payslip's lines, a value at a year's end).
+// It is worked from typed decimals, so a half penny a hair below the half in
+// binary (15143.8 × 4.5 × 65 / 100 = 44295.615) is still a half.
 inline double penny(double pounds)
 {
-    return std::round(pounds * 100) / 100;
+    const double pence = pounds * 100;
+    return std::round(pence + std::copysign(std::abs(pence) * 1e-12, pence)) / 100;
 }
 
 // Each match of a pattern on the lines of the pictures `where` names (every
