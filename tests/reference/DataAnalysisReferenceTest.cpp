@@ -258,7 +258,7 @@ std::vector<Row> rows()
              return everyPairPrinted(in) ? Expect(sumOf(column(in, 0), column(in, 1), [](double a, double b) { return (a + b) * (a + b); }))
                                          : Expect::nothing();
          },
-         Calcbox, QStringLiteral("the check adds the rounded column sums, a unit off the sum of the squares (mended on another branch)")},
+         Calcbox},
         // Sub-topic 11: a sum of the last n weeks and the average centred on
         // a week.
         {11, QStringLiteral("^(?<w>\\d+)\\t[-.\\d]+\\t(?<v>[-.\\d]+)\\t[-.\\d]+"), "", "Σ data of the n weeks to week w", movingTable, Picture, {},
@@ -284,20 +284,16 @@ std::vector<Row> rows()
          }},
     };
     // Sub-topic 12: the least squares line through the quarters' data.
-    const QString trendMend = QStringLiteral("m is rounded to two places before c is worked from it (c = 1.19 where the "
-                                             "least squares line gives 1.20)");
     all.push_back({12, QStringLiteral("^m = .* = %1$").arg(Number), "", "m = (N Σxy - Σx Σy) / (N Σx² - (Σx)²)",
                    [](const Inputs& in) { return Expect(leastSquares(quarterly(in)).m); }, Calcbox});
     Row c{12, QStringLiteral("^c = .* = %1$").arg(Number), "", "c = (Σy - m Σx) / N",
           [](const Inputs& in) { return Expect(leastSquares(quarterly(in)).c); }, Calcbox};
-    c.toMend = trendMend;
     all.push_back(c);
     Row t{12, QStringLiteral("^(?:\\d{4}\\t)?\\d\\t-?[.\\d]+\\t(?<x>\\d+)\\t[-.\\d]+\\t\\d+\\t(?<v>-?[.\\d]+)\\t"), "", "t = m x + c", always, Picture};
     t.eachLine = [](const Inputs& in, const QRegularExpressionMatch& m) {
         const Line line = leastSquares(quarterly(in));
         return Expect(line.m * captured(m, "x") + line.c);
     };
-    t.toMend = trendMend;
     all.push_back(t);
     return all;
 }

@@ -61,8 +61,6 @@ std::vector<Relation> yearRelations(int subTopic, const char* name, const char* 
                           [falling](const std::vector<double>& v) { return falling ? v[0] - v[1] : v[0] + v[1]; }};
         relation.where = QStringLiteral("Picture1");
         relation.applies = [year](const Inputs& in) { return in("Period years") >= year; };
-        relation.toMend = QStringLiteral("each year's change is rounded from its own exact value, so a row may add up "
-                                         "to a penny off the next (mended on another branch)");
         relations.push_back(relation);
     }
     return relations;

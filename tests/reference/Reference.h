@@ -585,10 +585,12 @@ inline void forEachMatch(const QVector<PictureLines>& pictures, const QString& w
 }
 
 // The program works within the range of a single: a result past it
-// prints "out of range".
+// prints "out of range".  A division by 0 (no finite value) stays as it is:
+// the window says "undefined" for it (houseWordFor).
 inline Expect withinSingleRange(Expect expected)
 {
-    if (!expected.skip && expected.word.isEmpty() && std::abs(expected.value) > std::numeric_limits<float>::max())
+    if (!expected.skip && expected.word.isEmpty() && std::isfinite(expected.value)
+        && std::abs(expected.value) > std::numeric_limits<float>::max())
         return Expect::condition(QStringLiteral("out of range"));
     return expected;
 }
