@@ -116,6 +116,9 @@ public:
     // button (a figure's sides drawn at random, a table of samples): the
     // group "v" of the first line or cell `text` matches, in `unit`'s base.
     double printed(const QString& text, const QString& unit = {}) const;
+    // Every value `text` matches, in the order the lines stand: a sample
+    // table's figures.
+    std::vector<double> printedAll(const QString& text, const QString& unit = {}) const;
     void set(const QString& caption, double value) { m_values[caption] = value; }
     const std::map<QString, double>& values() const { return m_values; }
     void clearMissing() const { m_missing.clear(); }
@@ -149,6 +152,11 @@ struct Row {
     // mended: the row's findings are then listed (TUTOR_LIST_FAULTS=1), not
     // failed.  Empty for a row that holds.
     QString toMend;
+    // Where each matched line states its own data (a table's row "27 ×
+    // 0.68053 = 18.37°", a cumulative sum "76 + 30 = 106"), the result of
+    // that line, worked from the data its match captured; `work` then only
+    // says whether the row stands at all (nothing where it does not).
+    std::function<Expect(const Inputs&, const QRegularExpressionMatch&)> eachLine;
 };
 
 // A rule the window states in names, checked on its printed figures: the
@@ -167,6 +175,9 @@ struct Relation {
     bool exact = true;
     QString where;
     QString toMend; // as a row's
+    // Whether the rule stands at the window's values: a table's row k is
+    // printed only for k years and more.  Always where it is empty.
+    std::function<bool(const Inputs&)> applies;
 };
 
 // The sum of a rule's printed operands: the rule most pictures state.
@@ -512,6 +523,28 @@ inline double Inputs::printed(const QString& text, const QString& unit) const
     return std::numeric_limits<double>::quiet_NaN();
 }
 
+inline std::vector<double> Inputs::printedAll(const QString& text, const QString& unit) const
+{
+    const QRegularExpression pattern(text);
+    std::vector<double> values;
+    for (const QStringList& lines : m_lines) {
+        for (const QString& whole : lines) {
+            for (const QString& line : candidatesOf(whole)) {
+                const QRegularExpressionMatch match = pattern.match(line);
+                if (!match.hasMatch())
+                    continue;
+                const std::optional<Printed> read = readPrinted(match.captured(QStringLiteral("v")), unit);
+                if (read && read->word.isEmpty())
+                    values.push_back(read->value);
+                break; // a line once, whether it or one of its cells matched
+            }
+        }
+    }
+    if (values.empty())
+        m_missing << text;
+    return values;
+}
+
 // The word the house prints for a value that cannot be worked out:
 // "undefined" for a division by zero (no finite value), "out of range"
 // past what a single holds; empty for an ordinary value.
@@ -522,6 +555,23 @@ inline QString houseWordFor(double value)
     if (std::abs(value) > std::numeric_limits<float>::max())
         return QStringLiteral("out of range");
     return QString();
+}
+
+// An amount of money paid: from 1E+15 pounds on, the display no longer
+// prints pounds and pence in full and the windows say "out of range".
+inline Expect paidAmount(double pounds)
+{
+    return std::abs(pounds) >= 1e15 ? Expect::condition(QStringLiteral("out of range")) : Expect(pounds);
+}
+
+// An amount rounded to the penny as it is paid, halves away from zero:
+// the part a later sum adds (a payslip's lines, a value at a year's end).
+// It is worked from typed decimals, so a half penny a hair below the half in
+// binary (15143.8 × 4.5 × 65 / 100 = 44295.615) is still a half.
+inline double penny(double pounds)
+{
+    const double pence = pounds * 100;
+    return std::round(pence + std::copysign(std::abs(pence) * 1e-12, pence)) / 100;
 }
 
 // Each match of a pattern on the lines of the pictures `where` names (every
@@ -563,7 +613,7 @@ inline QStringList rowFaults(const QString& where, const Row& row, const Inputs&
 {
     QStringList faults;
     inputs.clearMissing();
-    const Expect expected = heldInRange(row.work(inputs));
+    Expect expected = heldInRange(row.work(inputs));
     if (!inputs.missing().isEmpty()) {
         faults << QStringLiteral("%1: %2: no value shown for %3").arg(where, row.formula, inputs.missing().join(u','));
         return faults;
@@ -574,6 +624,11 @@ inline QStringList rowFaults(const QString& where, const Row& row, const Inputs&
     forEachMatch(pictures, row.where, QRegularExpression(row.text),
                  [&](const QString& picture, const QString& line, const QRegularExpressionMatch& match) {
                      ++matched;
+                     if (row.eachLine) {
+                         expected = heldInRange(row.eachLine(inputs, match));
+                         if (expected.skip)
+                             return;
+                     }
                      const QString printedText = match.captured(QStringLiteral("v"));
                      std::optional<Printed> printed = readPrinted(printedText, row.unit);
                      // An angle is read in the turn nearest the subject's value.
@@ -684,7 +739,7 @@ inline QStringList faultsOf(const TourStop& stop)
             counted(rowFaults(where, row, inputs, pictures), row.toMend);
     }
     for (const Relation& relation : table->relations) {
-        if (relation.subTopic == stop.subTopic)
+        if (relation.subTopic == stop.subTopic && (!relation.applies || relation.applies(inputs)))
             counted(relationFaults(where, relation, pictures), relation.toMend);
     }
     return faults;

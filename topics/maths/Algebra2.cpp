@@ -4,6 +4,7 @@
 #include "library/ResultArithmetic.h"
 
 #include <cmath>
+#include <initializer_list>
 
 namespace {
 
@@ -31,6 +32,18 @@ const SubTopicRow<Algebra2> Rows[] = {
 WorkedResult number(double value)
 {
     return singleResult(value);
+}
+
+// A simplified quotient stands for the expression before its factors were
+// cancelled: where a cancelled factor is 0, that expression divides by 0
+// and has no value, whatever the simplified form gives.
+WorkedResult unlessCancelledZero(const WorkedResult& simplified, std::initializer_list<double> cancelled)
+{
+    for (const double factor : cancelled) {
+        if (factor == 0)
+            return {std::nullopt, undefinedText()};
+    }
+    return simplified;
 }
 
 } // namespace
@@ -70,14 +83,15 @@ WorkedResult Algebra2::multiplicationAnswer(double a, double b, double c)
     return timesResult(timesResult(timesResult(number(-64), number(a)), number(b)), number(c));
 }
 
-WorkedResult Algebra2::divisionAnswer(double a, double b)
+WorkedResult Algebra2::divisionAnswer(double a, double b, double c)
 {
-    return timesResult(timesResult(number(2), number(a)), number(b));
+    return unlessCancelledZero(timesResult(timesResult(number(2), number(a)), number(b)), {a, b, c});
 }
 
-WorkedResult Algebra2::fractionProductAnswer(double a)
+WorkedResult Algebra2::fractionProductAnswer(double a, double b, double c)
 {
-    return overResult(timesResult(singleResult(std::pow(static_cast<double>(a), 2)), number(9)), number(10));
+    return unlessCancelledZero(
+        overResult(timesResult(singleResult(std::pow(static_cast<double>(a), 2)), number(9)), number(10)), {a, b, c});
 }
 
 WorkedResult Algebra2::fractionQuotientAnswer(double a, double b)

@@ -24,8 +24,8 @@ public:
 
     // The numeric answer of each example for a, b and c, in single precision.
     static WorkedResult multiplicationAnswer(double a, double b, double c); // -64abc
-    static WorkedResult divisionAnswer(double a, double b);                // 2ab
-    static WorkedResult fractionProductAnswer(double a);                  // 9a² / 10
+    static WorkedResult divisionAnswer(double a, double b, double c);       // 2ab, none where a, b or c is 0
+    static WorkedResult fractionProductAnswer(double a, double b, double c); // 9a² / 10, none where a, b or c is 0
     static WorkedResult fractionQuotientAnswer(double a, double b);        // (4 / 2) / (9ab / 4)
 
     // One item of a row of fractions: how it joins the item before it, and

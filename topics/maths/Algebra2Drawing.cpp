@@ -279,7 +279,7 @@ void Algebra2::DrawAlgebraDivision()
     drawPageFrame({40, 240, 3, 400, 250, 5, 3, 30, 50, 250, "a = 9 : b = 5 : c = 7", 150, 250});
     // The page works its answer from the values, as the drawing does: the
     // rounded texts it shows would give another last digit (2.46 for 2.47).
-    const QString answer = answerText(divisionAnswer(VariableA, VariableB), 2 * typedA() * typedB());
+    const QString answer = answerText(divisionAnswer(VariableA, VariableB, VariableC), 2 * typedA() * typedB());
     printRow(130, 60, 6, false, {{Join::First, QStringLiteral("2a\u00B2b\u00B2c"), QStringLiteral("abc")}});
     printRow(120, 100, 12, false,
              {{Join::FirstEquals, QStringLiteral("2(a \u00D7 a) \u00D7 (b \u00D7 b) \u00D7 c"),
@@ -306,7 +306,7 @@ void Algebra2::DrawAlgebraDivision()
 void Algebra2::DrawAlgebraMultiplicationAndDivision()
 {
     drawPageFrame({30, 210, 13, 400, 220, 12, 3, 20, 50, 230, "a = 3 : b = 4 : c = 5", 20, 270});
-    const QString answer = answerText(fractionProductAnswer(VariableA), 9 * typedA() * typedA() / 10);
+    const QString answer = answerText(fractionProductAnswer(VariableA, VariableB, VariableC), 9 * typedA() * typedA() / 10);
     printRow(100, 50, 4, false,
              {{Join::First, QStringLiteral("3ab"), QStringLiteral("4c")},
               {Join::Times, QStringLiteral("6a\u00B2c"), QStringLiteral("5ab")}});

@@ -144,6 +144,16 @@ TEST_F(Algebra2Test, AnswersThatCannotBeWorkedOut)
     EXPECT_TRUE(drawn(QStringLiteral("Cancel a across \u00F7 sign.")));
     EXPECT_TRUE(calculations().contains(QStringLiteral("9 \u00D7 2 \u00D7 0")));
 
+    // A factor cancelled above and below the line is 0: the expression
+    // as written divides by 0, though its simplified form (2ab, 9a²/10)
+    // would give a number.
+    for (const auto& [subTopic, button] : {std::pair{1, 0}, std::pair{1, 2}, std::pair{2, 1}, std::pair{2, 2}}) {
+        ASSERT_NE(open(subTopic), nullptr);
+        ASSERT_TRUE(enterValue(window, button, QStringLiteral("0")));
+        EXPECT_TRUE(drawn(QStringLiteral("= undefined"))) << subTopic << ", " << button;
+        EXPECT_TRUE(calculations().contains(QStringLiteral("= undefined"))) << subTopic << ", " << button;
+    }
+
     ASSERT_NE(open(0), nullptr);
     ASSERT_TRUE(enterValue(window, 0, nearSingleMax()));
     EXPECT_TRUE(drawn(QStringLiteral("= out of range")));
@@ -178,8 +188,8 @@ TEST_F(Algebra2Test, ShowCalculationsShowsThePage)
 TEST_F(Algebra2Test, AnswersInSinglePrecision)
 {
     EXPECT_EQ(*Algebra2::multiplicationAnswer(2, 4, 6), -3072.0);
-    EXPECT_EQ(*Algebra2::divisionAnswer(2, 4), 16.0);
-    EXPECT_EQ(*Algebra2::fractionProductAnswer(2), 3.6);
+    EXPECT_EQ(*Algebra2::divisionAnswer(2, 4, 6), 16.0);
+    EXPECT_EQ(*Algebra2::fractionProductAnswer(2, 4, 6), 3.6);
     EXPECT_FLOAT_EQ(*Algebra2::fractionQuotientAnswer(8, 2), 8.0 / 144.0);
     EXPECT_EQ(Algebra2::fractionQuotientAnswer(0, 4).failure, QStringLiteral("undefined"));
 }
@@ -208,10 +218,10 @@ TEST_P(Algebra2TypedStepsTest, WorkedStepsHold)
 INSTANTIATE_TEST_SUITE_P(
     Typed, Algebra2TypedStepsTest,
     ::testing::Values(WorkedTypedCase{2, {{0, "384.5"}}, QStringLiteral("= 133056.23")},
-                      WorkedTypedCase{2, {{1, "0"}, {2, "0"}, {0, "273.5"}}, QStringLiteral("= 67322.03")},
+                      WorkedTypedCase{2, {{1, "1"}, {2, "1"}, {0, "273.5"}}, QStringLiteral("= 67322.03")},
                       // 9 × 812.50² / 10 is 594140.625 exactly, which a
                       // single also holds: it is no single's 594140.6.
-                      WorkedTypedCase{2, {{1, "0"}, {0, "812.5"}}, QStringLiteral("= 594140.63")},
+                      WorkedTypedCase{2, {{1, "1"}, {0, "812.5"}}, QStringLiteral("= 594140.63")},
                       // The variables printed as typed where the answer's
                       // formula names them (b = 0.1001, not 0.10).
                       WorkedTypedCase{3, {{0, "1000000000000000000000000000000"}, {1, "0.1001"}}, QStringLiteral("0.1001")}));
