@@ -34,7 +34,10 @@ double mixed(const Inputs& in)
     {
         {0, lastResult(), "", "n to the index", [](const Inputs& in) { return power(in("Base Number"), in("Index")); }},
         {1, lastResult(), "", "N to the index 1/i is the i-th root of N",
-         [](const Inputs& in) { return power(in("Base"), 1 / in("Index 1/i")); }},
+         [](const Inputs& in) {
+             // There is no 0th root: the index 1/0 has no value.
+             return in("Index 1/i") == 0 ? Expect::condition("undefined") : power(in("Base"), 1 / in("Index 1/i"));
+         }},
         {4, lastResult(), "", "(n1^i1 × n2^i2) / (n3^i3 ÷ n4^i4)", [](const Inputs& in) { return Expect(mixed(in)); }},
     },
     {},
