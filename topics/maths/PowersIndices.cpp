@@ -1,5 +1,8 @@
 #include "topics/maths/PowersIndices.h"
 
+#include <cmath>
+#include <limits>
+
 #include "contents/FormNumbers.h"
 #include "library/UnitText.h"
 #include "topics/maths/TypedTexts.h"
@@ -141,7 +144,8 @@ PowersIndices::Power PowersIndices::powerOf(double base, double index)
     if (base == 0 && index < 0)
         return {std::nullopt, undefinedText()};
     const double power = std::pow(base, index);
-    if (!std::isfinite(power))
+    // Past the single's range the program works in, the house prints its word.
+    if (!std::isfinite(power) || std::abs(power) > std::numeric_limits<float>::max())
         return {std::nullopt, outOfRangeText()};
     return {power, {}};
 }

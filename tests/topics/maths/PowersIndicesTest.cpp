@@ -68,6 +68,9 @@ TEST(PowersIndicesSums, FactorStringsAndPowers)
     EXPECT_EQ(PowersIndices::valueText(PowersIndices::powerOf(7, 9)), QStringLiteral("40353607"));
     EXPECT_EQ(PowersIndices::valueText(PowersIndices::powerOf(0, -2)), QStringLiteral("undefined"));
     EXPECT_EQ(PowersIndices::valueText(PowersIndices::powerOf(3e38, 9)), QStringLiteral("out of range"));
+    // Past the single's range, as every window: 1E+30 to the 4th printed 1E+120.
+    EXPECT_EQ(PowersIndices::valueText(PowersIndices::powerOf(1e30, 4)), QStringLiteral("out of range"));
+    EXPECT_EQ(PowersIndices::valueText(PowersIndices::powerOf(-1e30, 3)), QStringLiteral("out of range"));
     EXPECT_EQ(PowersIndices::valueText(PowersIndices::powerOf(0, 0)), QStringLiteral("1"));
 }
 
