@@ -178,6 +178,21 @@ TEST(WorkedStep, OptionsPrintTheTailAndTheRestatedForm)
     EXPECT_TRUE(worked::step({}, {}, 25.0 / 7300, {currentText, worked::ResultForm::Restated}).operands.isEmpty());
 }
 
+// A restated number shows the true value's display text: a true value just
+// under a decimal half is restated with the figure that keeps it under
+// (4.684797 as 4.6848, not 4.685, whose display rounds to 4.69V).
+TEST(WorkedStep, RestatedNumberAtAHalfShowsTheTrueRounding)
+{
+    const double values[] = {4.684797, 15.954999, 3.7245, 2.674999, 0.0012345, 99.994999};
+    for (double value : values) {
+        const worked::StepTexts restated = worked::step({}, {}, value, {voltageText, worked::ResultForm::Restated});
+        EXPECT_EQ(restated.shown, voltageText(value)) << value << " restated " << restated.result.toStdString();
+        const worked::StepTexts worked = worked::step({value, 1.0}, [](const double* v) { return v[0] * v[1]; }, value,
+                                                      {voltageText, worked::ResultForm::Restated});
+        EXPECT_EQ(worked.shown, voltageText(value)) << value << " restated " << worked.result.toStdString();
+    }
+}
+
 // A window's own result is worked in full from the operands' true values:
 // the exact 0.41918635 prints every figure its short text has.
 TEST(WorkedStep, WindowResultWorkedFromTheTrueOperands)
