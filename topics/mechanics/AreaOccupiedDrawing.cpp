@@ -507,9 +507,10 @@ void AreaOccupied::DrawTrapeziumArea()
     const QString topName = QStringLiteral("top");
     const QString heightName = QStringLiteral("height");
     const QString baseName = QStringLiteral("base");
+    // The top's name over the top itself: over the base's middle it could
+    // stand far beside a slanted figure's top.
     const QPointF topAt = placeClear(figure, topName,
-                                     {centredAt(baseMiddle, roundHalfEven(p1.y() - 15), topName),
-                                      centredAt(topMiddle, roundHalfEven(p1.y() - 15), topName),
+                                     {centredAt(topMiddle, roundHalfEven(p1.y() - 15), topName),
                                       centredAt(topMiddle, p1.y() - 18, topName),
                                       centredAt(topMiddle, p1.y() - 28, topName),
                                       centredAt(topMiddle, p1.y() - 36, topName),

@@ -505,3 +505,30 @@ TEST_F(AreaOccupiedTest, TypedValuesShowEveryFigure)
 }
 
 } // namespace
+
+// The top's name stands over the top, however the figure leans: centred
+// over the base's middle it stood up to 247 units beside a slanted top
+// (base 5, height 50, top 1, angle a 30).
+TEST_F(AreaOccupiedTest, TopNameStandsOverTheTop)
+{
+    for (const char* base : {"60", "5", "100"})
+        for (const char* height : {"5", "50"})
+            for (const char* topLength : {"1", "30", "120"})
+                for (const char* angle : {"30", "90", "170"}) {
+                    SCOPED_TRACE(QStringLiteral("base %1 height %2 top %3 angle %4").arg(base, height, topLength, angle).toStdString());
+                    ASSERT_NE(open(1), nullptr);
+                    for (const auto& [button, typed] : {std::pair{0, base}, {1, height}, {2, topLength}, {3, angle}})
+                        ASSERT_TRUE(enterValue(window, button, QString::fromLatin1(typed)));
+                    const AreaOccupied::Trapezium r = AreaOccupied::trapezium(*window);
+                    const QPointF p1 = QPointF(240 + r.shift, 250) + QPointF(r.dx, -r.dy);
+                    const QPointF p2 = p1 + QPointF(r.drawnTop, 0);
+                    bool found = false;
+                    for (const TextLogEntry& entry : window->Picture1->textLog()) {
+                        if (entry.text != QStringLiteral("top"))
+                            continue;
+                        found = true;
+                        EXPECT_LE(QLineF(entry.ink.center(), (p1 + p2) / 2).length(), 36);
+                    }
+                    EXPECT_TRUE(found);
+                }
+}
