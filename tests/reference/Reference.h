@@ -225,6 +225,34 @@ inline QString resultLine(const QString& name)
 }
 inline QString resultLine(const char* name) { return resultLine(QString::fromUtf8(name)); }
 
+// A result whose unit stands apart from its figures ("= 0.0164 N/cm²",
+// "= 125N m", "= 187.50 r.p.m.", "= 56.45 lx", "= 0g m/s"), as group "v"
+// with the unit and any prefix: the reader drops the spaces, so the row's
+// unit is written without them ("N/cm²", "Nm", "r.p.m.", "lx", "gm/s").
+inline QString spacedUnit(const QString& unitText)
+{
+    return QStringLiteral("(?<v>\\(?[-+]?(?:\\d[\\d,]*(?:\\.\\d+)?|\\.\\d+)(?:[Ee][-+]?\\d+)?\\)? ?[kcmµ]?%1|undefined|out of range)")
+        .arg(QRegularExpression::escape(unitText));
+}
+
+// A line that names a value and ends on its result with such a unit:
+// "Stress A = ((2.453 ÷ 2)/(75)) = 0.0164 N/cm²".
+inline QString resultWithUnit(const QString& name, const QString& unitText)
+{
+    return QStringLiteral("^%1\\s+= (?:[^\\t]* = )?%2$").arg(QRegularExpression::escape(name), spacedUnit(unitText));
+}
+
+// The numerator (part 0) or denominator (part 1) of the quotient a line
+// names and works, "Velocity Ratio = ((250)/(125)) = 2", as group "v": a
+// rule's operand.
+inline QString quotientPart(const QString& name, int part)
+{
+    const QString figure = QStringLiteral("\\(?[-+]?[\\d,]*\\.?\\d+\\)?");
+    const QString numerator = part == 0 ? QStringLiteral("(?<v>%1)").arg(figure) : figure;
+    const QString denominator = part == 1 ? QStringLiteral("(?<v>%1)").arg(figure) : figure;
+    return QStringLiteral("^%1\\s+= \\(\\(%2\\)/\\(%3\\)\\)").arg(QRegularExpression::escape(name), numerator, denominator);
+}
+
 // ---------------------------------------------------------------------------
 // Reading printed numbers.
 
@@ -279,8 +307,9 @@ inline std::optional<double> unitFactor(const QString& suffix, const QString& ba
     const std::optional<double> factor = prefixFactor(prefix);
     if (!factor)
         return std::nullopt;
-    // A prefix of a square or cube is squared or cubed: 1 cm² is 1E-4 m².
-    const int power = base.endsWith(u'²') ? 2 : base.endsWith(u'³') ? 3 : 1;
+    // A prefix of a square or cube of a length is squared or cubed: 1 cm²
+    // is 1E-4 m²; the prefix of a rate stands once (1 cm/s² is 0.01 m/s²).
+    const int power = base == QStringLiteral("m²") ? 2 : base == QStringLiteral("m³") ? 3 : 1;
     return std::pow(*factor, power);
 }
 
@@ -352,7 +381,7 @@ inline bool agrees(const Printed& printed, double expected, double units = 0)
 inline double inputFactor(const QString& suffix)
 {
     static const char* const Bases[] = {"s", "A", "V", "W", "F", "H", "R", "Hz", "J", "N", "T", "Wb", "VA", "VAr",
-                                        "g", "m", "m²", "m³", "g/cm³", "Pa"};
+                                        "g", "m", "m²", "m³", "g/cm³", "Pa", "m/s", "m/s²"};
     if (suffix.isEmpty())
         return 1;
     for (const UnitMultiple& multiple : UnitMultiples) {
