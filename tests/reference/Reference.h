@@ -229,9 +229,10 @@ inline QString resultLine(const char* name) { return resultLine(QString::fromUtf
 // "= 125N m", "= 187.50 r.p.m.", "= 56.45 lx", "= 0g m/s"), as group "v"
 // with the unit and any prefix: the reader drops the spaces, so the row's
 // unit is written without them ("N/cm²", "Nm", "r.p.m.", "lx", "gm/s").
+// A word in a number's place stands alone in the group ("undefined r.p.m.").
 inline QString spacedUnit(const QString& unitText)
 {
-    return QStringLiteral("(?<v>\\(?[-+]?(?:\\d[\\d,]*(?:\\.\\d+)?|\\.\\d+)(?:[Ee][-+]?\\d+)?\\)? ?[kcmµ]?%1|undefined|out of range)")
+    return QStringLiteral("(?<v>\\(?[-+]?(?:\\d[\\d,]*(?:\\.\\d+)?|\\.\\d+)(?:[Ee][-+]?\\d+)?\\)? ?[kcmµ]?%1|undefined|out of range)(?: ?%1)?")
         .arg(QRegularExpression::escape(unitText));
 }
 
@@ -247,7 +248,7 @@ inline QString resultWithUnit(const QString& name, const QString& unitText)
 // rule's operand.
 inline QString quotientPart(const QString& name, int part)
 {
-    const QString figure = QStringLiteral("\\(?[-+]?[\\d,]*\\.?\\d+\\)?");
+    const QString figure = QStringLiteral("\\(?[-+]?[\\d,]*\\.?\\d+(?:[Ee][-+]?\\d+)?\\)?");
     const QString numerator = part == 0 ? QStringLiteral("(?<v>%1)").arg(figure) : figure;
     const QString denominator = part == 1 ? QStringLiteral("(?<v>%1)").arg(figure) : figure;
     return QStringLiteral("^%1\\s+= \\(\\(%2\\)/\\(%3\\)\\)").arg(QRegularExpression::escape(name), numerator, denominator);
