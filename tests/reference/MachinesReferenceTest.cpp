@@ -15,6 +15,7 @@ using reference::Number;
 using reference::quotientPart;
 using reference::resultLine;
 using reference::resultWithUnit;
+using reference::termOf;
 
 constexpr double Gravity = 9.81; // m/s², as the pictures state it
 constexpr double Degree = std::numbers::pi / 180;
@@ -239,21 +240,12 @@ std::vector<reference::Row> rows()
     return all;
 }
 
-// Term k of the two a line works, "F2 = 10 + 38 = 48 = 48N".
-QString termOf(const char* name, int k, const char* operation)
-{
-    const QString term = QStringLiteral("\\S+");
-    const QString kept = QStringLiteral("(?<v>\\S+)");
-    return QStringLiteral("^%1 = %2 \\%3 %4 =")
-        .arg(QString::fromUtf8(name), k == 0 ? kept : term, QString::fromUtf8(operation), k == 1 ? kept : term);
-}
-
 // The five terms the page adds, "SUM hc = 10.04 + 27.57 + (-31.18) + ...".
 QStringList sumTerms(const char* which)
 {
     QStringList terms;
     for (int k = 0; k < 5; ++k)
-        terms << QStringLiteral("^SUM %1 = (?:\\S+ \\+ ){%2}(?<v>\\S+) (?:\\+|=)").arg(QString::fromUtf8(which)).arg(k);
+        terms << reference::termOf(QStringLiteral("SUM %1").arg(QString::fromUtf8(which)), k, u'+');
     return terms;
 }
 
@@ -264,9 +256,9 @@ double quotient(const std::vector<double>& v) { return v[0] / v[1]; }
     rows(),
     {
         // Each worked on its own line from the other two in full.
-        {1, "F1 = F2 - F3", {termOf("F1", 0, "-"), termOf("F1", 1, "-")}, named("F1"), "N",
+        {1, "F1 = F2 - F3", {termOf(QStringLiteral("F1"), 0, u'-'), termOf(QStringLiteral("F1"), 1, u'-')}, named("F1"), "N",
          [](const std::vector<double>& v) { return v[0] - v[1]; }, true, "Calcbox"},
-        {1, "F2 = F1 + F3", {termOf("F2", 0, "+"), termOf("F2", 1, "+")}, named("F2"), "N", reference::sum, true, "Calcbox"},
+        {1, "F2 = F1 + F3", {termOf(QStringLiteral("F2"), 0, u'+'), termOf(QStringLiteral("F2"), 1, u'+')}, named("F2"), "N", reference::sum, true, "Calcbox"},
         {7, "VR = effort distance / load distance",
          {quotientPart(QStringLiteral("Velocity Ratio"), 0), quotientPart(QStringLiteral("Velocity Ratio"), 1)},
          named("Velocity Ratio"), "", quotient, false, "Calcbox"},

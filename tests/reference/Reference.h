@@ -254,6 +254,15 @@ inline QString quotientPart(const QString& name, int part)
     return QStringLiteral("^%1\\s+= \\(\\(%2\\)/\\(%3\\)\\)").arg(QRegularExpression::escape(name), numerator, denominator);
 }
 
+// Term k of the terms a line works with one operation, "F2 = 10 + 38 = 48N"
+// or "SUM hc = 10.04 + 27.57 + (-31.18) = 6.43N", as group "v": a rule's
+// operand, at the figures the line itself works.
+inline QString termOf(const QString& name, int k, QChar operation)
+{
+    const QString op = QRegularExpression::escape(QString(operation));
+    return QStringLiteral("^%1\\s+= (?:\\S+ %2 ){%3}(?<v>\\S+) (?:%2|=)").arg(QRegularExpression::escape(name), op).arg(k);
+}
+
 // ---------------------------------------------------------------------------
 // Reading printed numbers.
 
