@@ -9,13 +9,13 @@
 // Lengths in metres, areas in m² (printed in cm²).
 namespace {
 
+using reference::Degree;
 using reference::Expect;
 using reference::Inputs;
 using reference::Number;
 using reference::resultLine;
 
 constexpr double Pi = std::numbers::pi;
-constexpr double Degree = Pi / 180;
 
 // "angle b =  120°": a name, an equals sign and the figure after spaces.
 QString angle(const char* name) { return QStringLiteral("^%1 =\\s+%2$").arg(QString::fromUtf8(name), Number); }

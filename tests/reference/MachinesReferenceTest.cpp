@@ -9,6 +9,7 @@
 // added.
 namespace {
 
+using reference::Degree;
 using reference::Expect;
 using reference::Inputs;
 using reference::Number;
@@ -17,8 +18,6 @@ using reference::resultLine;
 using reference::resultWithUnit;
 using reference::termOf;
 
-constexpr double Gravity = 9.81; // m/s², as the pictures state it
-constexpr double Degree = std::numbers::pi / 180;
 
 QString named(const char* name) { return resultLine(QString::fromUtf8(name)); }
 QString newtonMetres(const char* name) { return resultWithUnit(QString::fromUtf8(name), QStringLiteral("N m")); }
@@ -50,7 +49,7 @@ double cosine(double degrees)
 }
 double sine(double degrees) { return cosine(degrees - 90); }
 
-double weight(const Inputs& in, const char* grams) { return in(grams) / 1000 * Gravity; }
+double weight(const Inputs& in, const char* grams) { return reference::weightOfGrams(in(grams)); }
 // The lever's lengths as the picture prints them in full (its value labels
 // round them), d2 as the page works it.
 double leverD1(const Inputs& in) { return in.printed(QStringLiteral("^d1 = %1$").arg(Number), QStringLiteral("m")); }
@@ -113,6 +112,21 @@ std::vector<reference::Row> componentRows()
                         }, "Calcbox"});
     }
     return rows;
+}
+
+// The sums of five forces' components, their resultant and its direction.
+std::vector<reference::Row> sumRows(int subTopic, Resultant (*forces)(const Inputs&))
+{
+    return {
+        {subTopic, QStringLiteral("^SUM hc = .* = %1$").arg(Number), "N", "Σhc = Σ F cos ø",
+         [forces](const Inputs& in) { return Expect(forces(in).horizontal); }},
+        {subTopic, QStringLiteral("^SUM vc = .* = %1$").arg(Number), "N", "Σvc = Σ F sin ø",
+         [forces](const Inputs& in) { return Expect(forces(in).vertical); }},
+        {subTopic, QStringLiteral("^Resultant Force \\(R\\) =√.*\\s=\\s%1$").arg(Number), "N", "R = √(Σhc² + Σvc²)",
+         [forces](const Inputs& in) { return Expect(forces(in).size()); }},
+        {subTopic, QStringLiteral("Resultant Angle ø = .* =\\s+%1$").arg(Number), "°", "ø = tan-1 (Σvc / Σhc)",
+         [forces](const Inputs& in) { return Expect(forces(in).degrees()); }},
+    };
 }
 
 std::vector<reference::Row> rows()
@@ -218,25 +232,9 @@ std::vector<reference::Row> rows()
          [](const Inputs& in) { return Expect(twoForces(in).size()); }},
         {14, QStringLiteral("^Resultant angle = .*=\\s+%1$").arg(Number), "°", "ø = tan-1 (Σvc / Σhc)",
          [](const Inputs& in) { return Expect(twoForces(in).degrees()); }},
-        {15, QStringLiteral("^SUM hc = .* = %1$").arg(Number), "N", "Σhc = Σ F cos ø",
-         [](const Inputs& in) { return Expect(fiveForces(in).horizontal); }},
-        {15, QStringLiteral("^SUM vc = .* = %1$").arg(Number), "N", "Σvc = Σ F sin ø",
-         [](const Inputs& in) { return Expect(fiveForces(in).vertical); }},
-        {15, QStringLiteral("^Resultant Force \\(R\\) =√.*\\s=\\s%1$").arg(Number), "N", "R = √(Σhc² + Σvc²)",
-         [](const Inputs& in) { return Expect(fiveForces(in).size()); }},
-        {15, QStringLiteral("Resultant Angle ø = .* =\\s+%1$").arg(Number), "°", "ø = tan-1 (Σvc / Σhc)",
-         [](const Inputs& in) { return Expect(fiveForces(in).degrees()); }},
-        {17, QStringLiteral("^SUM hc = .* = %1$").arg(Number), "N", "Σhc = Σ F cos ø",
-         [](const Inputs& in) { return Expect(fivePolygonForces(in).horizontal); }},
-        {17, QStringLiteral("^SUM vc = .* = %1$").arg(Number), "N", "Σvc = Σ F sin ø",
-         [](const Inputs& in) { return Expect(fivePolygonForces(in).vertical); }},
-        {17, QStringLiteral("^Resultant Force \\(R\\) =√.*\\s=\\s%1$").arg(Number), "N", "R = √(Σhc² + Σvc²)",
-         [](const Inputs& in) { return Expect(fivePolygonForces(in).size()); }},
-        {17, QStringLiteral("Resultant Angle ø = .* =\\s+%1$").arg(Number), "°", "ø = tan-1 (Σvc / Σhc)",
-         [](const Inputs& in) { return Expect(fivePolygonForces(in).degrees()); }},
     };
-    const std::vector<reference::Row> components = componentRows();
-    all.insert(all.end(), components.begin(), components.end());
+    for (const std::vector<reference::Row>& more : {componentRows(), sumRows(15, fiveForces), sumRows(17, fivePolygonForces)})
+        all.insert(all.end(), more.begin(), more.end());
     return all;
 }
 

@@ -10,6 +10,7 @@
 // and the power an efficiency asks for.
 namespace {
 
+using reference::Degree;
 using reference::Expect;
 using reference::Inputs;
 using reference::Number;
@@ -17,11 +18,9 @@ using reference::quotientPart;
 using reference::resultLine;
 using reference::resultWithUnit;
 
-constexpr double Gravity = 9.81;             // m/s², as the pictures state it
 constexpr double GramsPerKilogram = 1000;
 constexpr double CubicCentimetresPerCubicMetre = 1e6;
 constexpr double SquareCentimetresPerSquareMetre = 1e4;
-constexpr double Degree = std::numbers::pi / 180;
 
 // A line whose name starts with `start` and ends on its result, whatever
 // stands between ("Velocity (v) m/s  = ((ds)/(dt)) = 40m/s").
@@ -33,7 +32,7 @@ QString startingWith(const char* start)
 double velocity(const Inputs& in) { return in("Distance") / in("Time taken"); }
 double acceleration(const Inputs& in) { return (in("Final speed") - in("Initial speed")) / in("Time taken"); }
 double kilograms(const Inputs& in, const char* mass) { return in(mass) / GramsPerKilogram; }
-double weight(const Inputs& in, const char* mass) { return kilograms(in, mass) * Gravity; }
+double weight(const Inputs& in, const char* mass) { return reference::weightOfGrams(in(mass)); }
 // Half the block's weight on each pillar, over the pillar's area in cm²;
 // pillar B has half pillar A's area.
 double stress(const Inputs& in, double areaShare)

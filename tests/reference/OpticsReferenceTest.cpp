@@ -8,12 +8,12 @@
 // cosine laws.
 namespace {
 
+using reference::Degree;
 using reference::Expect;
 using reference::Inputs;
 using reference::Number;
 using reference::resultLine;
 
-constexpr double Degree = std::numbers::pi / 180;
 constexpr double SpeedOfLight = 3e8; // m/s, as the pictures state it
 constexpr double GlassIndex = 1.5;   // the glass of the fibre, to air of index 1
 

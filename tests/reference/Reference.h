@@ -32,6 +32,7 @@
 #include <functional>
 #include <limits>
 #include <map>
+#include <numbers>
 #include <optional>
 #include <vector>
 
@@ -262,6 +263,13 @@ inline QString termOf(const QString& name, int k, QChar operation)
     const QString op = QRegularExpression::escape(QString(operation));
     return QStringLiteral("^%1\\s+= (?:\\S+ %2 ){%3}(?<v>\\S+) (?:%2|=)").arg(QRegularExpression::escape(name), op).arg(k);
 }
+
+// The weight in newtons of a mass in grams, at the 9.81 m/s² the mechanics
+// pictures state for gravity.
+inline constexpr double Gravity = 9.81;
+// Radians in a degree, for the tables' trigonometry.
+inline constexpr double Degree = std::numbers::pi / 180;
+inline double weightOfGrams(double grams) { return grams / 1000 * Gravity; }
 
 // ---------------------------------------------------------------------------
 // Reading printed numbers.
