@@ -51,12 +51,12 @@ double sine(double degrees) { return cosine(degrees - 90); }
 
 double weight(const Inputs& in, const char* grams) { return reference::weightOfGrams(in(grams)); }
 // The lever's lengths as the picture prints them in full (its value labels
-// round them), d2 as the page works it.
+// round them), d2 as the page works it (its line may wrap after the name).
 double leverD1(const Inputs& in) { return in.printed(QStringLiteral("^d1 = %1$").arg(Number), QStringLiteral("m")); }
 double leverL1(const Inputs& in) { return in.printed(QStringLiteral("^L1 = %1$").arg(Number), QStringLiteral("m")); }
 double leverD2(const Inputs& in)
 {
-    return in.printed(QStringLiteral("^Clockwise Moment about pivot = \\S+ × \\S+ \\+ \\S+ × (?<v>\\S+) ="), QStringLiteral("m"));
+    return in.printed(QStringLiteral("^(?:Clockwise Moment about pivot )?= \\S+ × \\S+ \\+ \\S+ × (?<v>\\S+) ="), QStringLiteral("m"));
 }
 // A pulley block's results with some effort (`some`) or with none.
 Expect withEffort(const Inputs& in, double value, bool some)
