@@ -18,6 +18,7 @@
 #include "shell/WindowServices.h"
 
 #include <QFont>
+#include <QKeyEvent>
 
 namespace {
 
@@ -49,6 +50,7 @@ CorvithTreeIndex::CorvithTreeIndex(QWidget* parent)
     placeInTwips(*Text1, 5520, 120, 3555, 375);
     connect(Text1, &TextBox::changed, this, &CorvithTreeIndex::Text1_Change);
     connect(Text1, &TextBox::keyPress, this, &CorvithTreeIndex::Text1_KeyPress);
+    Text1->installEventFilter(this);
 
     List1 = new ListBox(this);
     List1->setObjectName(QStringLiteral("List1"));
@@ -192,6 +194,28 @@ void CorvithTreeIndex::Text1_KeyPress(int& keyCode)
         List1->setListIndex(0); // raises the click
     else
         List1_Click();
+}
+
+bool CorvithTreeIndex::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == Text1 && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Down && key->modifiers() == Qt::NoModifier && moveIntoHits())
+            return true;
+    }
+    return Form::eventFilter(watched, event);
+}
+
+// The highlight stays where it is, or goes to the first hit; only Return or a
+// click opens one.
+bool CorvithTreeIndex::moveIntoHits()
+{
+    if (List1->listCount() == 0)
+        return false;
+    if (List1->currentRow() < 0)
+        List1->setCurrentRow(0);
+    List1->setFocus(Qt::TabFocusReason);
+    return true;
 }
 
 void CorvithTreeIndex::highlightHit(int position)

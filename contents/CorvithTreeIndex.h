@@ -60,8 +60,11 @@ protected:
     void onLoad() override;
     void onActivate() override;
     void onResize() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Down in the search box: the keys go on in the list of hits.
+    bool moveIntoHits();
     // Hands a node's position to Contents.
     void OpenNodePosition(int node, bool& blank);
     // Fills the search texts from the index file, once per run.

@@ -461,15 +461,13 @@ void Programming::createPanes()
 
 void Programming::onLoad()
 {
-    ScriptControl1 = std::make_unique<script::ScriptEngine>();
-    ScriptControl1->setHost(&m_host);
     // A long run shows what it has written so far.
     m_host.setWhileRunning([this] {
         if (RunProg && RunProg->isVisible())
             RunProg->viewport()->repaint();
     });
     ProgramOutput = std::make_shared<ProgramClass>(RunProg);
-    ScriptControl1->addObject(QStringLiteral("Output"), ProgramOutput, true);
+    startFreshEngine();
     showPanes(true);
     setUpNotes();
     Combo1->addItems(SampleListEntries());
@@ -721,19 +719,23 @@ void Programming::RunButton_Click()
     RunProg->clear();
     m_converted = TranslateProgram(programText());
     ConvertProg->setPlainText(paneForm(m_converted));
+    // The same program gives the same result every time: no variable, text
+    // or procedure of an earlier run is left to be read.
+    startFreshEngine();
     m_running = true;
-    ScriptControl1->clearError();
     m_host.startTiming();
-    // Only the program just added runs: a Main left from an earlier run is
-    // no longer in the pane.
     // A translated program's "+ 0 +" lets typed numbers add and texts join.
     const script::CodeDialect dialect =
         IsScriptProgram(programText()) ? script::CodeDialect::Script : script::CodeDialect::TranslatedBasic;
-    const bool added = ScriptControl1->addCode(m_converted, dialect);
-    const bool hasMain = added && ScriptControl1->lastCodeDefines(QStringLiteral("Main"));
+    bool added = false;
+    bool hasMain = false;
     bool ran = false;
     {
+        // Lines outside START and FINISH run as the code is added: the keys
+        // that close the window are watched from there on.
         const CloseKeysWhileRunning closeKeys([this] { closeAfterRun(); });
+        added = ScriptControl1->addCode(m_converted, dialect);
+        hasMain = added && ScriptControl1->lastCodeDefines(QStringLiteral("Main"));
         ran = hasMain && ScriptControl1->run(QStringLiteral("Main"));
     }
     m_running = false;
@@ -754,6 +756,15 @@ void Programming::RunButton_Click()
                 frame->close();
         });
     }
+}
+
+void Programming::startFreshEngine()
+{
+    if (ScriptControl1)
+        ScriptControl1->setHost(nullptr);
+    ScriptControl1 = std::make_unique<script::ScriptEngine>();
+    ScriptControl1->setHost(&m_host);
+    ScriptControl1->addObject(QStringLiteral("Output"), ProgramOutput, true);
 }
 
 void Programming::closeAfterRun()

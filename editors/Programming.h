@@ -103,6 +103,9 @@ private:
     void openProgram();
     void saveProgram();
     void reportRunError();
+    // A script engine with nothing in it but the output object: each run
+    // starts with no variables or procedures of an earlier run.
+    void startFreshEngine();
     // The window is asked to close while a program runs: the user is asked
     // whether to stop it, and the window closes once the run has ended.
     void closeAfterRun();

@@ -572,6 +572,14 @@ void StatsEditor::FillSampleData()
     m_typedRows.fill(false);
     m_typedClassRows.fill(false);
     m_unequalClasses.reset();
+    m_shownRows.fill(false);
+    markRowsShown();
+}
+
+void StatsEditor::markRowsShown()
+{
+    for (int row = 0; row <= LastRow && row < RowCount; ++row)
+        m_shownRows[row] = true;
 }
 
 void StatsEditor::fillSampleColumns()
@@ -908,8 +916,10 @@ void StatsEditor::followOnUnequalClasses()
         const auto x2 = strictNumber(Values1(row));
         if (x1 && x2 && *x1 == start && *x2 >= *x1)
             continue;
-        const bool students = m_typedRows[row] || m_typedClassRows[row];
-        if (students && x1 && x2 && *x2 >= *x1) {
+        // A class that carries a frequency, or that the student typed, is
+        // data: it moves whole, with a word; an empty one just follows on.
+        const bool holdsData = m_typedRows[row] || m_typedClassRows[row] || frequencyOf(Freq(row)).value_or(0) != 0;
+        if (holdsData && x1 && x2 && *x2 >= *x1) {
             // Past an overlap the class moves along whole; a gap closes by
             // its start moving back.
             const double end = *x1 < start ? *x2 + (start - *x1) : *x2;
@@ -1032,9 +1042,10 @@ void StatsEditor::Combo2_Click()
         if (*rows >= 0 && *rows < RowCount)
             LastRow = *rows;
     }
-    // Rows that come into view hold nothing the student did not type.
+    // Rows that come into view for the first time hold nothing the student
+    // did not type; rows that were in view before come back with what they held.
     for (int row = std::max<int>(before + 1, 0); row <= LastRow && row < RowCount; ++row) {
-        if (!m_typedRows[row]) {
+        if (!m_typedRows[row] && !m_shownRows[row]) {
             writeQuietly(Freq(row), QStringLiteral("0"));
             m_table.frequencies[row] = 0;
         }
@@ -1045,6 +1056,7 @@ void StatsEditor::Combo2_Click()
     else if (usesEqualClasses(chartKind()))
         FillEqualClasses();
     ShowGridRows();
+    markRowsShown();
     RedrawChart();
 }
 

@@ -133,6 +133,8 @@ private:
     // Keeps the unequal classes shown as the student's, for a visit to
     // another kind.
     void keepUnequalClasses();
+    // Notes the rows 0..LastRow as having been in view.
+    void markRowsShown();
     // Writes a grid caption without its change handler taking it as an entry.
     void writeQuietly(Label* cell, const QString& text);
     // Runs the chart of the current kind between its caption and closing steps.
@@ -157,6 +159,9 @@ private:
     std::array<bool, stats::RowCount> m_typedRows{};
     // The rows whose unequal class the student typed since the sample was written.
     std::array<bool, stats::RowCount> m_typedClassRows{};
+    // The rows that have been in view since the sample was written: one that
+    // a smaller row count hid comes back with what it held.
+    std::array<bool, stats::RowCount> m_shownRows{};
     // The classes (x1 and x2 captions) the student typed in the unequal kind,
     // which a visit to an equal-class kind does not take away; none once a
     // class is typed in another kind.

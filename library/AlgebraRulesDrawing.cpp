@@ -95,19 +95,22 @@ int16_t drawRule(int k)
 // A long answer set on lines from x: the largest size from the rule's
 // answer size down three at which it fits the picture on one line, else
 // (up to `most` lines) on two, else on three, each line broken before a
-// " + " or " = "; no lines where it does not fit on `most` lines (with
-// `most` 3: the one line at the smallest size).
+// " + " or " = " (and before a " × " where `atTimes`); no lines where it
+// does not fit on `most` lines (with `most` 3: the one line at the smallest
+// size).
 struct AnswerLines {
     std::vector<QString> texts;
     int16_t size = SmallSize;
 };
-AnswerLines answerLines(int16_t x, const QString& answer, std::size_t most)
+AnswerLines answerLines(int16_t x, const QString& answer, std::size_t most, bool atTimes = false)
 {
-    // The answer's pieces: its start, then each " + ..." and " = ...".
+    // The answer's pieces: its start, then each " + ...", " = ..." (and
+    // " × ...").
     std::vector<QString> pieces;
     int from = 0;
     for (int at = 1; at < answer.size(); ++at) {
-        if (answer.mid(at, 3) == QStringLiteral(" + ") || answer.mid(at, 3) == QStringLiteral(" = ")) {
+        const QString sign = answer.mid(at, 3);
+        if (sign == QStringLiteral(" + ") || sign == QStringLiteral(" = ") || (atTimes && sign == Times)) {
             pieces.push_back(answer.mid(from, at - from));
             from = at + 1;
         }
@@ -241,13 +244,27 @@ void DrawAlgebraRules(double a, double b, int step, bool answers)
         int16_t x = static_cast<int16_t>(ruleEnd + (k == 9 ? 15 : 10));
         const bool besideValues = Rows[k - 1].y <= 40;
         int16_t size = SmallSize;
-        for (; size > SmallSize - 2; --size) {
+        bool fits = false;
+        for (; size > SmallSize - 2 && !fits; --size) {
             int width = 10 * static_cast<int>(pieces.size() - 1);
             for (const QString& piece : pieces)
                 width += WidestText({piece}, size, false);
             const auto w = static_cast<int16_t>(width);
-            if (besideValues ? x + w <= valuesX - 8 : FitRightEdge(x, w) == x)
+            fits = besideValues ? x + w <= valuesX - 8 : FitRightEdge(x, w) == x;
+            if (fits)
                 break;
+        }
+        // A one-piece answer too long for the picture's edge even so (two
+        // long values) goes on onto the line under it, from where it starts,
+        // broken before a sign, as rule 12's does.
+        if (!fits && !besideValues && pieces.size() == 1) {
+            const AnswerLines lines = answerLines(x, pieces.front(), 2, true);
+            if (!lines.texts.empty()) {
+                for (std::size_t line = 0; line < lines.texts.size(); ++line)
+                    worked::label(x, static_cast<int16_t>(Rows[k - 1].y + 12 * line), lines.texts[line], AnswerColour,
+                                  false, lines.size);
+                continue;
+            }
         }
         for (const QString& piece : pieces)
             x = static_cast<int16_t>(worked::label(x, Rows[k - 1].y, piece, AnswerColour, false, size) + 10);

@@ -219,10 +219,16 @@ QString displayText(double value, bool leadingZero)
 }
 
 // Digits rounded to a number of decimals, halves away from zero, with at
-// least one integer digit.
-void writeFixed(TextBuffer& out, const Digits& d, int decimals)
+// least one integer digit.  No decimal is written past the fifteenth
+// significant figure, where a double holds only noise: 16666666666666.67
+// reads 16666666666666.7, never 16666666666666.70 (a figure the double does
+// not hold), and a whole 16666666666666 drops its decimals.
+void writeFixed(TextBuffer& out, const Digits& d, int wantedDecimals)
 {
     const int integerDigits = std::max(d.exponent + 1, 1);
+    const int decimals = d.exponent >= 0 ? std::min(wantedDecimals, std::max(DoubleDigits - integerDigits, 0))
+                                         : wantedDecimals;
+    const bool capped = decimals < wantedDecimals;
     const int places = integerDigits + decimals;
     char place[64]; // place[0] takes a carry; place[k + 1] holds the digit of weight 10^(integerDigits - 1 - k)
     if (places + 1 > static_cast<int>(sizeof place)) {
@@ -250,9 +256,13 @@ void writeFixed(TextBuffer& out, const Digits& d, int decimals)
         out.add('-');
     const int first = place[0] == '0' ? 1 : 0;
     out.add(place + first, integerDigits + 1 - first);
-    if (decimals > 0) {
+    // Cut short at the fifteenth figure, the decimals keep no trailing zero.
+    int written = decimals;
+    while (capped && written > 0 && place[integerDigits + written] == '0')
+        --written;
+    if (written > 0) {
         out.add('.');
-        out.add(place + 1 + integerDigits, decimals);
+        out.add(place + 1 + integerDigits, written);
     }
 }
 

@@ -5,8 +5,11 @@
 
 #include "library/WorkedStep.h"
 
+#include <QString>
+#include <QStringList>
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 namespace worked {
 
@@ -28,5 +31,20 @@ inline Operand typedTrue(double value, Format format = plainNumber)
 {
     return typed(typedValue(value), std::move(format));
 }
+
+// A quantity's own row, which later rows take it from: restated with the
+// figures the most demanding of them needs (`needed`: their texts of it,
+// worked from its true value) where those are more than its own, its shown
+// text then with every figure carried; and the operand the later rows take
+// it as, the number its row restates.  So one quantity reads one number on
+// its row, on the rows that take it and beside the picture (VC restated
+// 8.3964 where RC needs it, not 8.40 on one row and 8.3964 on the next).
+// `rowWith` works the row with the options it is given.
+struct CarriedRow {
+    StepTexts row;
+    Operand carried;
+};
+CarriedRow carriedRow(const std::function<StepTexts(const StepOptions&)>& rowWith, const StepOptions& options,
+                      const QStringList& needed);
 
 } // namespace worked

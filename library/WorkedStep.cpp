@@ -622,9 +622,13 @@ StepTexts formattedStep(std::initializer_list<Operand> operands, const Work& wor
     const double fromDecimals = work(decimals.data());
     const bool fromOperandDecimals
         = std::isfinite(fromDecimals) && std::abs(fromDecimals - trueResult) <= DoubleError * largest;
-    double meant = fromOperandDecimals ? fromDecimals : trueResult;
+    // A true result of exactly nothing is 0 however the doubles work the
+    // decimals: (4 x 6.03) - (6 x 4.02) leaves 1.776357E-15, a residue of
+    // their own rounding that no printed figure stands for.
+    const bool exactNothing = fromOperandDecimals && trueResult == 0;
+    double meant = fromOperandDecimals && !exactNothing ? fromDecimals : trueResult;
     texts.result = displayTextOf(meant, resultFormat, !fromOperandDecimals);
-    if (fromOperandDecimals) {
+    if (fromOperandDecimals && !exactNothing) {
         // The decimals' result on a half of the display's last figure, as
         // far as the doubles can tell, is that half.
         if (const auto shown = displayParts(texts.result); shown && !shown->exponent) {
@@ -776,10 +780,10 @@ StepTexts restatedTexts(std::initializer_list<Operand> operands, const Work& wor
 StepTexts step(std::initializer_list<Operand> operands, const Work& work, const StepResult& result,
                const StepOptions& given)
 {
-    const bool typedResult = given.typedResult && given.form == ResultForm::Restated && given.carriedNumber.isEmpty()
-                             && result.failure.isEmpty() && std::isfinite(InSingleRange(result.trueValue));
+    const bool typedResult = given.typedResult && given.carriedNumber.isEmpty() && result.failure.isEmpty()
+                             && std::isfinite(InSingleRange(result.trueValue));
     StepOptions options = given;
-    if (typedResult)
+    if (typedResult && options.form == ResultForm::Restated)
         options.carriedNumber = typedText(result.trueValue, plainNumber);
     StepTexts texts;
     if (!result.failure.isEmpty()) {
@@ -828,7 +832,16 @@ StepTexts step(std::initializer_list<Operand> operands, const Work& work, const 
         } else if (options.form == ResultForm::Restated) {
             texts = restatedTexts(operands, work, trueValue, options.format);
         } else {
-            texts = formattedStep(operands, work, trueValue, options.format);
+            // A typed value worked back prints every figure typed (15.125,
+            // where the format prints 15.13); the operands gain the figures
+            // that give it, where a double holds them (not 23.60 from
+            // -1E+30 + 1E+30).
+            if (typedResult) {
+                const QString typedResultText = typedText(result.trueValue, options.format);
+                texts = formattedStep(operands, work, trueValue, [typedResultText](double) { return typedResultText; });
+            }
+            if (!typedResult || !texts.holds)
+                texts = formattedStep(operands, work, trueValue, options.format);
         }
         qsizetype k = 0;
         for (const Operand& operand : operands) {
@@ -837,7 +850,7 @@ StepTexts step(std::initializer_list<Operand> operands, const Work& work, const 
             ++k;
         }
     }
-    if (typedResult)
+    if (typedResult && options.form == ResultForm::Restated)
         texts.shown = typedText(result.trueValue, options.format);
     texts.form = options.form;
     texts.lead = options.lead;
@@ -887,4 +900,26 @@ std::optional<LoggedResult> loggedResult(const PictureBox& picture, const QStrin
 double worked::typedValue(double value)
 {
     return std::isfinite(value) ? displayed(typedNumber(value)) : static_cast<double>(value);
+}
+
+worked::CarriedRow worked::carriedRow(const std::function<StepTexts(const StepOptions&)>& rowWith,
+                                      const StepOptions& options, const QStringList& needed)
+{
+    const auto carrying = [](const StepTexts& row) {
+        return Operand(row.trueResult, [number = row.result](double) { return number; });
+    };
+    const StepTexts fewest = rowWith(options);
+    QString most = fewest.result;
+    for (const QString& text : needed) {
+        if (significantFigures(text) > significantFigures(most))
+            most = text;
+    }
+    // A row that could not be worked out carries its word.
+    if (most == fewest.result || !std::isfinite(fewest.trueResult) || options.form != ResultForm::Restated)
+        return {fewest, carrying(fewest)};
+    StepOptions carried = options;
+    carried.carriedNumber = most;
+    StepTexts row = rowWith(carried);
+    row.shown = typedText(LeadingNumber(QString(row.result).remove(u'(')), options.format);
+    return {row, carrying(row)};
 }

@@ -103,9 +103,9 @@ struct StepOptions {
     // one value stands in one form on a page; the operands gain the figures
     // that give it.  Empty: the fewest figures that restate the result.
     QString carriedNumber = {};
-    // Restated: the result is a typed value worked back (R = V / I where R
-    // was typed): it is carried and shown with every figure typed (10.005R,
-    // not 10.01R).
+    // The result is a typed value worked back (R = V / I where R was typed,
+    // a check that adds back to a typed 15.125): it is printed, and carried
+    // where restated, with every figure typed (10.005R, not 10.01R).
     bool typedResult = false;
 
     StepOptions() = default;

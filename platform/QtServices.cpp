@@ -109,6 +109,17 @@ void setDialogOwner(QWidget* owner)
     s_dialogOwner = owner;
 }
 
+DialogOwnerScope::DialogOwnerScope(QWidget* owner)
+    : m_previous(s_dialogOwner)
+{
+    s_dialogOwner = owner;
+}
+
+DialogOwnerScope::~DialogOwnerScope()
+{
+    s_dialogOwner = m_previous;
+}
+
 Qt::WindowFlags dialogWindowFlags()
 {
     return Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint

@@ -2,6 +2,7 @@
 
 #include "platform/Services.h"
 
+#include <QPointer>
 #include <QWidget>
 
 // The services as the user meets them: Qt dialogs, the system clipboard and
@@ -59,6 +60,20 @@ void setProgramDialogTitle(const QString& title);
 // The window dialogs open over (centred on it) when no modal dialog of
 // their own is active: the program's main window.
 void setDialogOwner(QWidget* owner);
+
+// While it lives, the dialogs open over another window, which they belong
+// to: closing one, by any of its answers or by the window manager, hands the
+// activation back to that window rather than to the main window.
+class DialogOwnerScope {
+public:
+    explicit DialogOwnerScope(QWidget* owner);
+    ~DialogOwnerScope();
+    DialogOwnerScope(const DialogOwnerScope&) = delete;
+    DialogOwnerScope& operator=(const DialogOwnerScope&) = delete;
+
+private:
+    QPointer<QWidget> m_previous;
+};
 
 // The frame of a dialog: a title bar with the close button only, no
 // minimise or maximise button.

@@ -206,14 +206,6 @@ void InputForm::onDeactivate()
     // Message boxes of the OK step take the focus but belong to it.
     if (m_accepting || s_opening)
         return;
-    // A question answered No leaves the window open for the correction; the
-    // box, owned by the main window, hands the activation there as it
-    // closes.  That is the box's doing, not the user's: the entry comes back.
-    if (std::exchange(m_questionClosed, false)) {
-        activateWindow();
-        InputValue->setFocus();
-        return;
-    }
     InputSuppressed = -1;
     closeWindow();
 }
@@ -313,6 +305,8 @@ void InputForm::unitButtonClicked(int button)
     FormatEnteredValue(InputValue->text());
     InputValue->setText(textFormOf(m_currentValue));
     showFormattedValue();
+    // The keys go on into the entry, where Enter takes it, as after a keypad key.
+    InputValue->setFocus(Qt::OtherFocusReason);
 }
 
 // ---- Keyboard and keypad ----------------------------------------------------------
@@ -320,8 +314,6 @@ void InputForm::unitButtonClicked(int button)
 void InputForm::keyPressed(int& keyCode)
 {
     const int code = keyCode;
-    // A key typed here: the activation is the user's again.
-    m_questionClosed = false;
     // The handler makes every edit itself, so that the keyboard's record of
     // the entry is the text box as the key leaves it (also after the keypad,
     // a unit button or a cursor move changed the box).
@@ -449,6 +441,9 @@ bool InputForm::askEntryQuestion(const QString& reason, const QString& question)
     platform::MessageBoxes* boxes = platform::services().messageBoxes;
     if (!boxes)
         return false;
+    // The question belongs to the entry: however it is closed, the activation
+    // comes back here, and no other window's activation closes the entry.
+    const platform::DialogOwnerScope owner(this);
     const platform::MessageAnswer answer =
         boxes->show(reason + ParagraphSeparator + question, QStringLiteral("Keys not taken."),
                     platform::MessageButtons::YesNo, platform::MessageIcon::Question);
@@ -588,7 +583,6 @@ void InputForm::takeTypedEntry()
 
 void InputForm::keypadClicked(int key)
 {
-    m_questionClosed = false; // a click here: the activation is the user's again
     if (key != DeleteKey)
         EnableUnitButtons(-1);
     Digits.ifPresent(DeleteKey, [](CommandButton* button) { button->setEnabled(true); });
@@ -654,7 +648,9 @@ void InputForm::showFormattedValue()
                             && kind() != QLatin1String("Mixed Binary No.");
     const bool beyond = !std::isfinite(number) || !singleOf(number)
                         || (kind() == QLatin1String("Binary No.") && !toInt32(number));
-    if (text.isEmpty())
+    // A text without a figure (a lone point or sign) is no number: nothing
+    // formatted stands for it, and OK says so.
+    if (text.isEmpty() || entryHoldsNoNumber())
         OutputValue->setCaption(QString());
     else if (m_formattedStale && numberKind && hasFigure && beyond)
         OutputValue->setCaption(QStringLiteral("out of range"));
@@ -692,7 +688,6 @@ void InputForm::AcceptInput()
         return;
     if (take && !*take) {
         m_accepting = false;
-        m_questionClosed = true;
         activateWindow();
         InputValue->setFocus();
         return;

@@ -166,9 +166,6 @@ private:
     bool m_accepting = false;     // inside AcceptInput: the window stays open
     bool m_typingKey = false;     // inside the key handler's own edit of the text box
     bool m_closed = false;
-    // A question of the OK step was answered No: the one deactivation its
-    // box's closing brings is not the user leaving the window.
-    bool m_questionClosed = false;
     QString m_refusedKeys;        // keys not taken, in the order typed
     // Ctrl+A was the last key in the box: the keys not taken, which stand
     // after the entry's end, are selected with it, even in an empty box.

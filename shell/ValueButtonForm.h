@@ -120,13 +120,16 @@ protected:
                 target = *whole;
             break;
         }
+        const double entered = target;
         applyRules(*button, target);
         // The label shows the value in use in its own format, as at the
         // defaults (16.50%, 1.20, not the value-entry window's 16.5 and
         // 1.2), with the figures typed beyond it that the window works with
         // ((-2.655)%): a sign dropped, a fraction of a count rounded and a
-        // range limit show too.
-        showValueInUse(index, target);
+        // range limit show too, a limit with its own figures, as the range
+        // message gives it (98.765432kV, the input a zener voltage is kept
+        // below, not 98.77kV).
+        showValueInUse(index, target, target == entered ? LabelValue::Entered : LabelValue::Kept);
         return &target;
     }
 

@@ -156,10 +156,12 @@ QString enteredKind()
     return form ? form->kind() : QString();
 }
 
-// Tells the user about a limited value and rewrites the owner's label.
+// Tells the user about a limited value and rewrites the owner's label: the
+// limit with its own figures, as the window works with it and its pictures
+// print it.
 void reportLimitedValue(double value, const QString& textForm, const RangeMode& mode)
 {
-    const auto formatted = formatLimitedValue(enteredKind(), value, textForm);
+    const auto formatted = formatLimitedValue(enteredKind(), value, textForm, keptAsTyped(value));
     if (!formatted)
         return; // the value cannot be shown: nothing more happens
     if (mode.message) {

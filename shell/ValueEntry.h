@@ -82,11 +82,11 @@ enum class TypedFigures : int8_t { All, Shown };
 //   Entered  the value in use after an entry: every figure typed where it is
 //            the number typed in the value-entry window (its size, or the
 //            same figures in another power of ten, as microfarads held in
-//            farads); a value the window put in its place (a range limit, a
-//            count rounded, a value worked from the one typed) shows its
-//            format's own figures;
-//   Kept     a value the window kept, the entry refused: every figure it
-//            holds.
+//            farads); a value the window put in its place (a count
+//            rounded, a value worked from the one typed) shows its format's
+//            own figures;
+//   Kept     a value the window kept, the entry refused, or a range limit
+//            put in its place: every figure it holds.
 enum class LabelValue : int8_t { Entered, Kept };
 
 // The text of a value label for the value in use after an entry: the

@@ -640,12 +640,19 @@ std::optional<QString> formatEnteredValue(const QString& kind, RunningValue& cur
     return std::nullopt;
 }
 
-std::optional<QString> formatLimitedValue(const QString& kind, double value, const QString& textForm)
+std::optional<QString> formatLimitedValue(const QString& kind, double value, const QString& textForm,
+                                          bool everyFigure)
 {
     if (const std::optional<QString> exact = exactWholeText(kind, value))
         return exact;
-    if (Formatter format = findFormatter(LimitFormatters, kind))
-        return formatNumber(format, value, QString());
+    if (Formatter format = findFormatter(LimitFormatters, kind)) {
+        // A kind whose entry shows every figure typed shows a limit's own
+        // figures the same way.
+        const bool typedFigures = findFormatter(EntryFormatters, kind) != nullptr
+                                  || isOneOf(kind, {"Capacitance.", "Angle.", "Positive Angle."});
+        return everyFigure && typedFigures ? formatTypedFigures(format, value, QString())
+                                           : formatNumber(format, value, QString());
+    }
     if (kind == QLatin1String("Binary No."))
         return formatBinary(value, QString());
     if (kind == QLatin1String("Mixed Binary No."))

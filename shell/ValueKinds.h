@@ -128,5 +128,8 @@ std::optional<QString> formatEnteredValue(const QString& kind, RunningValue& cur
 // and writes it into the owner's label: the value is in the base unit (a
 // capacitance in farads); textForm is the value's text form.  A kind outside
 // every table gives the empty text; nothing when the value cannot be
-// converted for its formatter.
-std::optional<QString> formatLimitedValue(const QString& kind, double value, const QString& textForm);
+// converted for its formatter.  With `everyFigure`, a kind whose entry shows
+// every figure typed shows every figure of the limit (a limit set by another
+// typed value, 98765.432V, reads "98.765432kV", not "98.77kV").
+std::optional<QString> formatLimitedValue(const QString& kind, double value, const QString& textForm,
+                                          bool everyFigure = false);

@@ -3,6 +3,7 @@
 #include "platform/ListBox.h"
 #include "platform/TextBox.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QTest>
 
@@ -198,4 +199,40 @@ TEST_F(ContentsSearchTest, ReturnInTheSearchBoxOpensTheFirstOrHighlightedHit)
     QTest::keyClick(contents()->Text1, Qt::Key_Return);
     EXPECT_EQ(window->setUps.size(), setUps);
     EXPECT_EQ(ContentsPosition, 13);
+}
+
+// Down in the search box takes the keys on into the list of hits, at the
+// first hit, as a person expects; moving through the hits opens nothing, and
+// Return opens the one reached.
+TEST_F(ContentsSearchTest, DownInTheSearchBoxMovesIntoTheHits)
+{
+    registry().show(contents());
+    QApplication::setActiveWindow(&mainWindow());
+    contents()->Text1->setFocus();
+    processEvents();
+    const auto keyboard = [] {
+        QWidget* focus = QApplication::focusWidget();
+        return focus ? focus : QApplication::activeWindow();
+    };
+    ASSERT_EQ(keyboard(), contents()->Text1);
+    QTest::keyClicks(keyboard(), QStringLiteral("same text"));
+    ASSERT_EQ(hits().size(), 2);
+    QTest::keyClick(keyboard(), Qt::Key_Down);
+    EXPECT_EQ(keyboard(), contents()->List1);
+    EXPECT_EQ(contents()->List1->currentRow(), 0);
+    EXPECT_EQ(topic(QStringLiteral("BasicElectronics")), nullptr) << "moving into the hits opens nothing";
+    QTest::keyClick(keyboard(), Qt::Key_Down);
+    EXPECT_EQ(contents()->List1->currentRow(), 1);
+    QTest::keyClick(keyboard(), Qt::Key_Return);
+    EXPECT_EQ(ContentsPosition, 13);
+    // No hit: Down stays in the box.
+    registry().show(contents());
+    contents()->Text1->clear();
+    contents()->Text1->setFocus();
+    processEvents();
+    ASSERT_EQ(keyboard(), contents()->Text1);
+    QTest::keyClicks(keyboard(), QStringLiteral("nothing like it"));
+    ASSERT_EQ(hits().size(), 0);
+    QTest::keyClick(keyboard(), Qt::Key_Down);
+    EXPECT_EQ(keyboard(), contents()->Text1);
 }

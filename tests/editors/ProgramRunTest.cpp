@@ -41,6 +41,37 @@ TEST_F(ProgramRun, LaterRunRunsTheProgramAddedLast)
     EXPECT_EQ(run(QStringLiteral("START\r\nPRINT \"second\"\r\nFINISH")), (QStringList{"", "second"}));
 }
 
+// Every run starts with no variables: what an earlier run left (a number,
+// a text, a procedure) is not read by the next, so the same program gives
+// the same result every time.
+TEST_F(ProgramRun, EachRunStartsWithNoVariables)
+{
+    const struct {
+        const char* what;
+        const char* before;
+        const char* program;
+        QStringList lines;
+    } cases[] = {
+        {"a number", "S = 5", "S = S + 1\r\nPRINT S", {"", "1"}},
+        {"a number, with START and FINISH", "START\r\nS = 5\r\nFINISH", "START\r\nS = S + 1\r\nPRINT S\r\nFINISH",
+         {"", "1"}},
+        {"a text", "N = \"ten\"", "N = N * 2\r\nPRINT N", {"", "0"}},
+        {"a procedure", "SUB Hello\r\nPRINT \"old\"\r\nEND SUB\r\nSTART\r\nFINISH",
+         "START\r\nPRINT IsEmpty(Hello)\r\nFINISH", {"", "True"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(open());
+        run(QString::fromLatin1(c.before));
+        const QString program = QString::fromLatin1(c.program);
+        EXPECT_EQ(run(program), c.lines);
+        EXPECT_EQ(run(program), c.lines) << "the second run of the same program";
+        EXPECT_TRUE(messageBoxes().messages().isEmpty())
+            << messageBoxes().messages().value(0).text.toStdString();
+        messageBoxes().clear();
+    }
+}
+
 // Programs run one after another in one window: each run shows what its
 // own pane holds, and the messages it raises ("title|text").
 TEST_F(ProgramRun, PaneLinesRunAsWritten)
@@ -386,37 +417,43 @@ TEST_F(ProgramRunBoxes, TheRunningTimeAddsUpAcrossTheAnswersWithoutTheWaits)
     EXPECT_TRUE(std::all_of(seen.begin(), seen.begin() + question, isInputBox));
 }
 
-// Ctrl+W while the program waits for an answer asks whether to stop it,
-// and the window closes once it has stopped; when the user lets the program
-// run on, the window stays.
+// Ctrl+W or Ctrl+F4 while the program waits for an answer asks whether to
+// stop it, and the window closes once it has stopped; when the user lets the
+// program run on, the window stays.  So for a program with START and FINISH
+// and for one whose lines run as they stand.
 TEST_F(ProgramRunBoxes, CtrlWDuringARunClosesTheWindowOnceTheRunIsStopped)
 {
-    for (const bool stop : {true, false}) {
-        SCOPED_TRACE(stop ? "stopped" : "let run on");
-        ASSERT_TRUE(open());
-        ModalAnswers answers;
-        answers.keys({QStringLiteral("text:4"), QStringLiteral("Ctrl+W")});
-        answers.keys({stop ? QStringLiteral("y") : QStringLiteral("n")});
-        answers.otherwise([](const QString& seen) {
-            if (isInputBox(seen))
-                return QStringList{QStringLiteral("text:1"), QStringLiteral("Return")};
-            if (seen.startsWith(QStringLiteral("New Program or Change?|")))
-                return QStringList{QStringLiteral("n")}; // not saved
-            return QStringList{QStringLiteral("Return")};
-        });
-        window->setProgramText(askingLoop(3));
-        window->RunButton_Click();
-        QTest::qWait(20);
-        processEvents();
-        const QStringList seen = answers.seen();
-        ASSERT_GE(seen.size(), 2);
-        EXPECT_TRUE(isInputBox(seen[0]));
-        EXPECT_TRUE(isStopQuestion(seen[1])) << seen[1].toStdString();
-        EXPECT_EQ(registry().isLoaded(QStringLiteral("Programming")), !stop);
-        if (!stop) {
-            EXPECT_EQ(seen.size(), 4) << seen.join(QLatin1Char('\n')).toStdString(); // two more answers
-            registry().unload(window);
-            processEvents();
+    const QString programs[] = {askingLoop(3), QStringLiteral("FOR J = 1 TO 3\r\nINPUT Type a number, X\r\nNEXT")};
+    for (const QString& program : programs) {
+        for (const char* close : {"Ctrl+W", "Ctrl+F4"}) {
+            for (const bool stop : {true, false}) {
+                SCOPED_TRACE(program.left(5).toStdString() + " " + close + (stop ? ", stopped" : ", let run on"));
+                ASSERT_TRUE(open());
+                ModalAnswers answers;
+                answers.keys({QStringLiteral("text:4"), QString::fromLatin1(close)});
+                answers.keys({stop ? QStringLiteral("y") : QStringLiteral("n")});
+                answers.otherwise([](const QString& seen) {
+                    if (isInputBox(seen))
+                        return QStringList{QStringLiteral("text:1"), QStringLiteral("Return")};
+                    if (seen.startsWith(QStringLiteral("New Program or Change?|")))
+                        return QStringList{QStringLiteral("n")}; // not saved
+                    return QStringList{QStringLiteral("Return")};
+                });
+                window->setProgramText(program);
+                window->RunButton_Click();
+                QTest::qWait(20);
+                processEvents();
+                const QStringList seen = answers.seen();
+                ASSERT_GE(seen.size(), 2);
+                EXPECT_TRUE(isInputBox(seen[0]));
+                EXPECT_TRUE(isStopQuestion(seen[1])) << seen[1].toStdString();
+                EXPECT_EQ(registry().isLoaded(QStringLiteral("Programming")), !stop);
+                if (!stop) {
+                    EXPECT_EQ(seen.size(), 4) << seen.join(QLatin1Char('\n')).toStdString(); // two more answers
+                    registry().unload(window);
+                    processEvents();
+                }
+            }
         }
     }
 }

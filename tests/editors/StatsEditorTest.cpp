@@ -1660,26 +1660,53 @@ TEST_F(StatsEditorTest, CumulativeLabelsOfLargeTotalsStayWhole)
     }
 }
 
-// Raising the row count brings in rows of frequency 0, not sample values;
-// a row the student typed keeps its frequency.
-TEST_F(StatsEditorTest, RowsBroughtIntoViewStartEmpty)
+// Rows that a smaller row count hid come back with the frequencies they
+// held, sample's or typed; rows never in view since the sample was written
+// come in with frequency 0, not sample values.
+TEST_F(StatsEditorTest, HiddenRowsComeBackWithTheirFrequenciesNewRowsStartEmpty)
 {
+    chooseLastRow(15); // the fresh polygon's rows 13 to 15 were never in view
+    EXPECT_EQ(captions(editor->Freq, 13, 15), QStringList(3, QStringLiteral("0")));
     for (int kind : {Polygon, Bars, UnequalHistogram, Pie}) {
         SCOPED_TRACE(kind);
         chooseWithSample(kind);
         chooseLastRow(12);
         ASSERT_TRUE(enter(&StatsEditor::Freq_Click, 9, QStringLiteral("4")));
+        const QStringList held = captions(editor->Freq, 6, 12);
+        ASSERT_EQ(held[3], QStringLiteral("4"));
         chooseLastRow(5);
         chooseLastRow(11);
-        EXPECT_EQ(captions(editor->Freq, 6, 11), QStringList({"0", "0", "0", "4", "0", "0"}));
+        EXPECT_EQ(captions(editor->Freq, 6, 11), held.mid(0, 6));
         for (int row = 6; row <= 11; ++row)
-            EXPECT_EQ(editor->table().frequencies[row], row == 9 ? 4 : 0) << row;
+            EXPECT_EQ(editor->table().frequencies[row], held[row - 6].toInt()) << row;
     }
+    EXPECT_TRUE(messageBoxes().messages().isEmpty());
+}
+
+// Sample rows hidden while the class before them widened come back moved
+// along whole, as rows in view would, with their frequencies and a word.
+TEST_F(StatsEditorTest, HiddenSampleRowsKeepTheirFrequenciesWhenTheirClassesMove)
+{
+    chooseWithSample(UnequalHistogram); // rows 10 to 12: 45-49 (42), 50-54 (85), 55-55 (34)
+    chooseLastRow(10);
+    ASSERT_TRUE(enter(&StatsEditor::Values1_Click, 10, QStringLiteral("60")));
+    messageBoxes().clear();
+    chooseLastRow(12);
+    EXPECT_EQ(captions(editor->Values, 10, 12), QStringList({"45", "61", "66"}));
+    EXPECT_EQ(captions(editor->Values1, 10, 12), QStringList({"60", "65", "66"}));
+    EXPECT_EQ(captions(editor->Freq, 10, 12), QStringList({"42", "85", "34"}));
+    EXPECT_EQ(editor->table().frequencies[11], 85);
+    EXPECT_EQ(editor->table().frequencies[12], 34);
+    ASSERT_EQ(messageBoxes().messages().size(), 1);
+    EXPECT_EQ(messageBoxes().messages()[0].title, QStringLiteral("Classes moved."));
+    const QString text = messageBoxes().messages()[0].text;
+    EXPECT_TRUE(text.contains(QStringLiteral("Row 11: 50 to 54 now runs from 61 to 65."))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Row 12: 55 to 55 now runs from 66 to 66."))) << text.toStdString();
 }
 
 // Rows that come into view, by a larger row count or back from the
 // cumulative kind's sixteen rows, start one after the class before them:
-// the sample's classes beyond the student's rows stay away.
+// a hidden row with a frequency moves along whole, an empty one is one wide.
 TEST_F(StatsEditorTest, RowsComingIntoViewFollowOnTheClassesShown)
 {
     choose(UnequalHistogram);
@@ -1687,8 +1714,9 @@ TEST_F(StatsEditorTest, RowsComingIntoViewFollowOnTheClassesShown)
     ASSERT_TRUE(enter(&StatsEditor::Values1_Click, 4, QStringLiteral("34"))); // 24-34
     ASSERT_TRUE(enter(&StatsEditor::Freq_Click, 4, QStringLiteral("9")));
     ASSERT_TRUE(messageBoxes().messages().isEmpty());
-    const QStringList starts = {"2", "14", "15", "20", "24", "35", "36"};
-    const QStringList ends = {"13", "14", "19", "23", "34", "35", "36"};
+    // The sample's rows 5 and 6 (25-33 and 34-37) were in view before.
+    const QStringList starts = {"2", "14", "15", "20", "24", "35", "44"};
+    const QStringList ends = {"13", "14", "19", "23", "34", "43", "47"};
     auto expectRising = [this](const char* where) {
         const StatsTable& table = editor->table();
         for (int row = 1; row <= editor->lastRow(); ++row)
@@ -1706,7 +1734,8 @@ TEST_F(StatsEditorTest, RowsComingIntoViewFollowOnTheClassesShown)
     EXPECT_EQ(captions(editor->Values1, 0, 6), ends);
     chooseLastRow(15);
     expectRising("sixteen rows");
-    EXPECT_EQ(captions(editor->Values, 7, 8), QStringList({"37", "38"}));
+    // The cumulative kind's rows beyond the student's came in empty.
+    EXPECT_EQ(captions(editor->Values, 7, 8), QStringList({"48", "49"}));
     // An untouched sample follows on as it stands.
     chooseWithSample(UnequalHistogram);
     chooseLastRow(15);

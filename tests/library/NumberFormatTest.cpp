@@ -102,10 +102,19 @@ TEST(NumberTextTest, TwoDecimalTextRoundsOnceHalfAwayFromZero)
         {0.125, "0.13"}, {2.675, "2.68"}, {1.005, "1.01"}, {2.5, "2.50"}, {12.0, "12.00"},
         {0.0, "0.00"}, {-2.675, "-2.68"}, {9.995, "10.00"}, {99.999, "100.00"}, {0.004, "0.00"},
         {0.005, "0.01"}, {-0.001, "0.00"}, {0.00001, "0.00"}, {12345678.0, "12345678.00"},
-        {1e38, "100000000000000000000000000000000000000.00"},
+        {1234567890123.45, "1234567890123.45"},
+        // No decimal past the fifteenth figure, where a double holds noise:
+        // 200 / 1.2E-11 is 16666666666666.67, never 16666666666666.70.
+        {200 / 1.2e-11, "16666666666666.7"}, {-200 / 1.2e-11, "-16666666666666.7"},
+        {16666666666666.0, "16666666666666"}, {123456789012345.6, "123456789012346"},
+        {1e38, "100000000000000000000000000000000000000"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(TwoDecimalText(c.value), c.expected) << c.value;
+    // Every text that rounds to fixed decimals reads the same fifteen figures.
+    EXPECT_EQ(FormatNumber(200 / 1.2e-11, 0), "16666666666666.7");
+    EXPECT_EQ(FormatNumber(-200 / 1.2e-11, 0), "(-16666666666666.7)");
+    EXPECT_EQ(OneToEightDecimalsText(12345678.123456789), "12345678.1234568");
 }
 
 TEST(NumberTextTest, PaidMoneyIsWholePennies)

@@ -125,6 +125,18 @@ TEST(WorkedStep, DecimalHalfThroughACancellingDifference)
               QStringLiteral("0.4191863N m"));
 }
 
+// Operands whose products cancel exactly give a result of exactly nothing:
+// the sums of hundredths (4 x 6.03) - (6 x 4.02) over 20 are 0, never the
+// 1.776357E-16 the doubles leave working the decimals.
+TEST(WorkedStep, ExactNothingThroughCancellingProducts)
+{
+    const auto slope = [](const double* v) { return (v[0] * v[1] - v[2] * v[3]) / (v[4] * v[5] - v[6] * v[6]); };
+    const worked::StepTexts texts = worked::step({4, 6.03, 6, 4.02, 4, 14, 6}, slope, 0.0);
+    EXPECT_EQ(texts.result, QStringLiteral("0"));
+    EXPECT_EQ(texts.operands, QStringList({"4", "6.03", "6", "4.02", "4", "14", "6"}));
+    EXPECT_TRUE(texts.holds);
+}
+
 // The one step function's forms: the result through its formatter or
 // restated, a failed result printing its word once, a failed carried
 // operand printing its word, and a value carried on with no operands.

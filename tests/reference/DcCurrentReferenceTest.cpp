@@ -6,15 +6,8 @@ namespace {
 
 using reference::Expect;
 using reference::Inputs;
+using reference::parallel;
 using reference::sum;
-
-double parallel(std::initializer_list<double> resistances)
-{
-    double conductance = 0;
-    for (double r : resistances)
-        conductance += 1 / r;
-    return 1 / conductance;
-}
 
 using reference::resultLine;
 using reference::valueLine;

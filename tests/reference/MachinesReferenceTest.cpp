@@ -34,21 +34,6 @@ QString component(const char* which, int force)
     return QStringLiteral("(?:^|\\s)%1 of F%2 = [^=]* = %3(?:\\s|$)").arg(QString::fromUtf8(which)).arg(force).arg(Number);
 }
 
-// Cosine and sine of an angle in degrees, exact on the axes (cos 90° is 0,
-// not 6E-17, which a force of 1E+30 would print).
-double cosine(double degrees)
-{
-    double turned = std::fmod(degrees, 360);
-    if (turned < 0)
-        turned += 360;
-    if (turned == 90 || turned == 270)
-        return 0;
-    if (turned == 0 || turned == 180)
-        return turned == 0 ? 1 : -1;
-    return std::cos(turned * Degree);
-}
-double sine(double degrees) { return cosine(degrees - 90); }
-
 double weight(const Inputs& in, const char* grams) { return reference::weightOfGrams(in(grams)); }
 // The lever's lengths as the picture prints them in full (its value labels
 // round them), d2 as the page works it (its line may wrap after the name).
@@ -72,14 +57,14 @@ struct Resultant {
     double horizontal = 0;
     double vertical = 0;
     double size() const { return std::hypot(horizontal, vertical); }
-    double degrees() const { return std::atan2(vertical, horizontal) / Degree; }
+    double degrees() const { return reference::angleDegrees(vertical, horizontal); }
 };
 Resultant sumOf(const Inputs& in, const std::vector<std::pair<const char*, const char*>>& forces)
 {
     Resultant total;
     for (const auto& [size, angle] : forces) {
-        total.horizontal += in(size) * cosine(in(angle));
-        total.vertical += in(size) * sine(in(angle));
+        total.horizontal += in(size) * reference::cosDegrees(in(angle));
+        total.vertical += in(size) * reference::sinDegrees(in(angle));
     }
     return total;
 }
@@ -105,10 +90,10 @@ std::vector<reference::Row> componentRows()
         const QString size = QString::fromUtf8(sizes[k]);
         const QString angle = size + QStringLiteral(" angle");
         rows.push_back({15, component("hc", k + 1), "N", "hc = F cos ø", [size, angle](const Inputs& in) {
-                            return Expect(in(size) * cosine(in(angle)));
+                            return Expect(in(size) * reference::cosDegrees(in(angle)));
                         }, "Calcbox"});
         rows.push_back({15, component("vc", k + 1), "N", "vc = F sin ø", [size, angle](const Inputs& in) {
-                            return Expect(in(size) * sine(in(angle)));
+                            return Expect(in(size) * reference::sinDegrees(in(angle)));
                         }, "Calcbox"});
     }
     return rows;
@@ -221,13 +206,13 @@ std::vector<reference::Row> rows()
         {13, QStringLiteral("^Resultant Angle ø = .* =\\s+%1$").arg(Number), "°", "ø = tan-1 (vc / hc)",
          [](const Inputs& in) { return Expect(std::atan2(in("Vertical Component"), in("Horizontal Component")) / Degree); }},
         {14, named("hcA"), "N", "hc = F cos ø",
-         [](const Inputs& in) { return Expect(in("Force A") * cosine(in("Force A angle"))); }, "Calcbox"},
+         [](const Inputs& in) { return Expect(in("Force A") * reference::cosDegrees(in("Force A angle"))); }, "Calcbox"},
         {14, named("hcB"), "N", "hc = F cos ø",
-         [](const Inputs& in) { return Expect(in("Force B") * cosine(in("Force B angle"))); }, "Calcbox"},
+         [](const Inputs& in) { return Expect(in("Force B") * reference::cosDegrees(in("Force B angle"))); }, "Calcbox"},
         {14, named("vcA"), "N", "vc = F sin ø",
-         [](const Inputs& in) { return Expect(in("Force A") * sine(in("Force A angle"))); }, "Calcbox"},
+         [](const Inputs& in) { return Expect(in("Force A") * reference::sinDegrees(in("Force A angle"))); }, "Calcbox"},
         {14, named("vcB"), "N", "vc = F sin ø",
-         [](const Inputs& in) { return Expect(in("Force B") * sine(in("Force B angle"))); }, "Calcbox"},
+         [](const Inputs& in) { return Expect(in("Force B") * reference::sinDegrees(in("Force B angle"))); }, "Calcbox"},
         {14, QStringLiteral("^Resultant =√.*\\s=\\s%1$").arg(Number), "N", "R = √(Σhc² + Σvc²)",
          [](const Inputs& in) { return Expect(twoForces(in).size()); }},
         {14, QStringLiteral("^Resultant angle = .*=\\s+%1$").arg(Number), "°", "ø = tan-1 (Σvc / Σhc)",
@@ -247,7 +232,7 @@ QStringList sumTerms(const char* which)
     return terms;
 }
 
-double quotient(const std::vector<double>& v) { return v[0] / v[1]; }
+double ratio(const std::vector<double>& v) { return v[0] / v[1]; }
 
 [[maybe_unused]] const bool registered = reference::addTable({
     QStringLiteral("Machines"),
@@ -259,9 +244,9 @@ double quotient(const std::vector<double>& v) { return v[0] / v[1]; }
         {1, "F2 = F1 + F3", {termOf(QStringLiteral("F2"), 0, u'+'), termOf(QStringLiteral("F2"), 1, u'+')}, named("F2"), "N", reference::sum, true, "Calcbox"},
         {7, "VR = effort distance / load distance",
          {quotientPart(QStringLiteral("Velocity Ratio"), 0), quotientPart(QStringLiteral("Velocity Ratio"), 1)},
-         named("Velocity Ratio"), "", quotient, false, "Calcbox"},
+         named("Velocity Ratio"), "", ratio, false, "Calcbox"},
         {8, "MA = load / effort", {quotientPart(QStringLiteral("MA"), 0), quotientPart(QStringLiteral("MA"), 1)}, named("MA"), "",
-         quotient, false, "Calcbox"},
+         ratio, false, "Calcbox"},
         {15, "SUM hc = hc1 + hc2 + hc3 + hc4 + hc5", sumTerms("hc"), QStringLiteral("^SUM hc = .* = %1$").arg(Number), "N",
          reference::sum, true, "Calcbox"},
         {15, "SUM vc = vc1 + vc2 + vc3 + vc4 + vc5", sumTerms("vc"), QStringLiteral("^SUM vc = .* = %1$").arg(Number), "N",

@@ -72,6 +72,12 @@ struct Expect {
     }
 };
 
+// A quotient as the subject gives it: "undefined" where the divisor is 0.
+inline Expect quotient(double numerator, double divisor)
+{
+    return divisor == 0 ? Expect::condition(QStringLiteral("undefined")) : Expect(numerator / divisor);
+}
+
 // The values a window holds, read from the shown value labels by their
 // buttons' captions, in the base of the label's unit: "4.70k" is 4700
 // (ohms), "2.20nF" 2.2E-9 (farads), "2.5mm" 0.0025 and "5cm" 0.05 (metres),
@@ -211,18 +217,34 @@ inline const QString PlainNumber =
 // "3 ((1)/(5))", as a row's group "v".
 inline const QString Fraction = QStringLiteral("(?<v>(?:-?\\d+ )?\\(\\(-?\\d+\\)/\\(-?\\d+\\)\\))");
 
-// A line that states one named value and nothing else, "I1 = 12mA".
+// A line that states one named value and nothing else, "I1 = 12mA" (an
+// angle may stand a blank further: "Phase =  45°").
 inline QString valueLine(const QString& name)
 {
-    return QStringLiteral("^%1 = %2$").arg(QRegularExpression::escape(name), Number);
+    return QStringLiteral("^%1 = +%2$").arg(QRegularExpression::escape(name), Number);
 }
 inline QString valueLine(const char* name) { return valueLine(QString::fromUtf8(name)); }
 
+// A line that states one named value, its figures and prefix read without
+// the unit after them ("VR1 slider position = 23R" gives "23"): what a rule
+// across several units reads, with the relation's unit "".
+inline QString figuresLine(const QString& name, const QString& unit)
+{
+    return QStringLiteral("^%1 = +(?<v>\\(?[-+]?\\d[\\d,]*(?:\\.\\d+)?(?:[Ee][-+]?\\d+)?\\)?[pnµumkKMGT]?)%2$")
+        .arg(QRegularExpression::escape(name), unit);
+}
+inline QString figuresLine(const char* name, const char* unit)
+{
+    return figuresLine(QString::fromUtf8(name), QString::fromUtf8(unit));
+}
+
 // A line that names a value and ends on its result, however it is worked
-// on the way: "Total I = 12 + 2.55 + 2.14 = 16.70mA".
+// on the way: "Total I = 12 + 2.55 + 2.14 = 16.70mA".  The working stays
+// within one text: texts side by side ("V = 2V	I = 20mA	R = 100R") are
+// each read on their own.
 inline QString resultLine(const QString& name)
 {
-    return QStringLiteral("^%1 = (?:[^\\t]* = )?%2$").arg(QRegularExpression::escape(name), Number);
+    return QStringLiteral("^%1 = +(?:[^\\t]* = +)?%2$").arg(QRegularExpression::escape(name), Number);
 }
 inline QString resultLine(const char* name) { return resultLine(QString::fromUtf8(name)); }
 
@@ -287,11 +309,12 @@ inline std::optional<double> prefixFactor(QStringView prefix)
     case u'µ':
     case u'u': return 1e-6;
     case u'm': return 1e-3;
-    case u'c': return 1e-2;
+    case u'c': return 1e-2; // "5cm" read in metres
     case u'k':
     case u'K': return 1e3;
     case u'M': return 1e6;
     case u'G': return 1e9;
+    case u'T': return 1e12; // a resistance of 1E+12 ohms and more: "2000T"
     default: return std::nullopt;
     }
 }
@@ -421,6 +444,39 @@ inline double inputFactor(const QString& suffix)
     return 1;
 }
 
+// The sine and cosine of an angle in degrees, exact at the quarter turns
+// (cos 90° is 0, not the 6.1E-17 of cos(π/2) in doubles).
+inline double sinDegrees(double degrees)
+{
+    const double turn = std::fmod(degrees, 360.0);
+    const double reduced = turn < 0 ? turn + 360.0 : turn;
+    if (reduced == 0 || reduced == 180)
+        return 0;
+    if (reduced == 90 || reduced == 270)
+        return reduced == 90 ? 1 : -1;
+    return std::sin(reduced * 3.14159265358979323846 / 180);
+}
+inline double cosDegrees(double degrees) { return sinDegrees(std::fmod(degrees, 360.0) + 90); }
+
+// An angle in degrees from its sine and cosine parts: the angle of the
+// phasor (x, y).
+inline double angleDegrees(double y, double x) { return std::atan2(y, x) * 180 / 3.14159265358979323846; }
+
+// The phase of a phasor (x, y) in degrees; a phasor of no size has none.
+inline Expect phaseOf(double y, double x)
+{
+    return x == 0 && y == 0 ? Expect::condition(QStringLiteral("undefined")) : Expect(angleDegrees(y, x));
+}
+
+// The equivalent of resistances in parallel: 1 / R = 1 / R1 + 1 / R2 + ...
+inline double parallel(std::initializer_list<double> resistances)
+{
+    double conductance = 0;
+    for (double r : resistances)
+        conductance += 1 / r;
+    return 1 / conductance;
+}
+
 // The values its shown value labels hold, by their buttons' captions.
 inline Inputs inputsOf(const Form* window)
 {
@@ -532,7 +588,11 @@ inline QStringList rowFaults(const QString& where, const Row& row, const Inputs&
 {
     QStringList faults;
     inputs.clearMissing();
-    const Expect expected = row.work(inputs);
+    Expect expected = row.work(inputs);
+    // The program works within the range of a single: a result past it
+    // prints "out of range".
+    if (!expected.skip && expected.word.isEmpty() && std::abs(expected.value) > std::numeric_limits<float>::max())
+        expected = Expect::condition(QStringLiteral("out of range"));
     if (!inputs.missing().isEmpty()) {
         faults << QStringLiteral("%1: %2: no value shown for %3").arg(where, row.formula, inputs.missing().join(u','));
         return faults;

@@ -118,6 +118,7 @@ TEST(ReferenceReading, PrintedNumbersReadWithPrefixAndFigures)
         {"16.70mA", "A", 0.0167, 0.000005}, {"(-2.50)V", "V", -2.5, 0.005}, {"4.70k", "R", 4700, 5},
         {"470R", "R", 470, 0.5},            {"1.23E-05A", "A", 1.23e-5, 0.005e-5}, {"£1,234.50", "", 1234.5, 0.005},
         {"9", "", 9, 0.5},                  {"0.632", "", 0.632, 0.0005},
+        {"2000T", "R", 2e15, 0.5e12},       {"5cm", "m", 0.05, 0.005},
         {"19.63cm²", "m²", 0.001963, 5e-7}, {"-2E+29cm/s²", "m/s²", -2e27, 0.5e27},
         {"0.10cm/s", "m/s", 0.001, 0.00005},
     };
@@ -147,4 +148,40 @@ TEST(ReferenceReading, AgreementIsAtThePrintedFigures)
     EXPECT_FALSE(reference::agrees(printed("-37.33A"), 37.33));
     EXPECT_TRUE(reference::agrees(printed("54.15mA"), 0.05416, 1));
     EXPECT_FALSE(reference::agrees(printed("54.15mA"), 0.05416, 0));
+}
+
+// A row's text finds its value where the window prints it: an angle a
+// blank further from its sign, a working kept within one of several texts
+// side by side, a length's unit read as metres.
+TEST(ReferenceReading, RowTextsFindThePrintedValue)
+{
+    const auto captured = [](const QString& pattern, const char* line) {
+        return QRegularExpression(pattern).match(QString::fromUtf8(line)).captured(QStringLiteral("v"));
+    };
+    EXPECT_EQ(captured(reference::valueLine("Phase"), "Phase =  0°"), QStringLiteral("0°"));
+    EXPECT_EQ(captured(reference::resultLine("Resultant Phase"), "Resultant Phase = tan-1 ((0)/(2)) =  0°"), QStringLiteral("0°"));
+    // "V = 125V	I = 1.25A	R = 100R" states V, not R: each text is read on its own.
+    EXPECT_TRUE(captured(reference::resultLine("V"), "V = 125V\tI = 1.25A\tR = 100R").isEmpty());
+    EXPECT_EQ(captured(reference::resultLine("V"), "V = 0.02 × 100 = 2 = 2V"), QStringLiteral("2V"));
+    EXPECT_EQ(captured(reference::figuresLine("VR1 slider position", "R"), "VR1 slider position = 23R"), QStringLiteral("23"));
+    // A label's unit read to its base: "100m" is a hundred metres, not 0.1.
+    EXPECT_EQ(reference::inputFactor(QStringLiteral("m")), 1.0);
+    EXPECT_EQ(reference::inputFactor(QStringLiteral("km")), 1000.0);
+    EXPECT_EQ(reference::inputFactor(QStringLiteral("cm")), 0.01);
+    EXPECT_EQ(reference::inputFactor(QStringLiteral("mA")), 0.001);
+    EXPECT_EQ(reference::inputFactor(QStringLiteral("mins")), 60.0);
+    EXPECT_EQ(reference::inputFactor(QStringLiteral("k")), 1000.0);
+    EXPECT_EQ(reference::quotient(1, 0).word, QStringLiteral("undefined"));
+    // Past a single's range the subject's value is "out of range", as the program prints it.
+    reference::Row beyond{0, reference::valueLine("VR"), "V", "VR = I × R", [](const reference::Inputs&) { return reference::Expect(1e60); }};
+    EXPECT_TRUE(reference::rowFaults("here", beyond, {}, {{QStringLiteral("Picture1"), {QStringLiteral("VR = out of range")}}}).isEmpty());
+    EXPECT_FALSE(reference::rowFaults("here", beyond, {}, {{QStringLiteral("Picture1"), {QStringLiteral("VR = 1E+60V")}}}).isEmpty());
+    // A quarter turn is exact: 1E+30 × cos 90° is 0.
+    EXPECT_EQ(reference::cosDegrees(90), 0.0);
+    EXPECT_EQ(reference::sinDegrees(-90), -1.0);
+    EXPECT_EQ(reference::cosDegrees(-180), -1.0);
+    EXPECT_NEAR(reference::sinDegrees(30), 0.5, 1e-15);
+    // A phasor of no size has no phase.
+    EXPECT_EQ(reference::phaseOf(0, 0).word, QStringLiteral("undefined"));
+    EXPECT_NEAR(reference::phaseOf(1, 1).value, 45, 1e-12);
 }

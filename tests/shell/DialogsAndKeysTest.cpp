@@ -47,6 +47,14 @@ protected:
             << frame.center().x() << "," << frame.center().y();
     }
 
+    // The start-up box out of the way: the keys go to the windows under test.
+    void closeStartUpBox()
+    {
+        if (Form* about = registry().loadedForm(QStringLiteral("Copy_right")))
+            registry().unload(about);
+        processEvents();
+    }
+
     static void expectDialogFrame(const QWidget* window)
     {
         const Qt::WindowFlags flags = window->windowFlags();
@@ -239,10 +247,12 @@ TEST_F(DialogsAndKeysTest, TabGoesThroughATopicsButtonsLeftToRight)
 }
 
 // No to the entry's question about keys not taken, given in the real box by
-// any of a person's keys, goes back to the entry as it was: the window stays
-// open with the figures kept and the keys not taken still noted, for the
-// correction; the owner's value is untouched.  The box hands the activation
-// to the main window as it closes, which must not close the entry.
+// any of a person's keys, a click on No or the window manager's closing of
+// the box (Alt+F4), goes back to the entry as it was: the window stays open
+// with the figures kept and the keys not taken still noted, for the
+// correction; the owner's value is untouched.  The box belongs to the entry:
+// as it closes, the window manager hands the activation to the window it
+// belongs to, at times more than once, which must not close the entry.
 TEST_F(DialogsAndKeysTest, NoToTheQuestionOfARealBoxGoesBackToTheEntry)
 {
     platform::QtMessageBoxes realBoxes;
@@ -257,7 +267,7 @@ TEST_F(DialogsAndKeysTest, NoToTheQuestionOfARealBoxGoesBackToTheEntry)
         {"Positive Integer No.", "45.5", "45", "Take 45 as it stands?"},
         {"Resistance.", "-0.5", "", "Close and keep the value as it was?"},
     };
-    const QStringList noKeys[] = {{"n"}, {"Tab", "Space"}, {"Escape"}};
+    const QStringList noKeys[] = {{"n"}, {"Tab", "Space"}, {"Escape"}, {"click:No"}, {"Alt+F4"}};
     FrameTestTopic* topic = openTopic();
     const QString label = topic->InputLabel(0)->caption();
     for (const auto& c : cases) {
@@ -276,6 +286,13 @@ TEST_F(DialogsAndKeysTest, NoToTheQuestionOfARealBoxGoesBackToTheEntry)
             QTest::qWait(50); // the activation changes that follow the box's closing
             processEvents();
             ASSERT_EQ(answers.seen().size(), 1);
+            ASSERT_EQ(answers.owners().size(), 1);
+            // The window manager's focus going back to the box's window
+            // again, after its closing keys.
+            if (QWidget* owner = answers.owners()[0]) {
+                owner->activateWindow();
+                processEvents();
+            }
             EXPECT_TRUE(answers.seen()[0].endsWith(QString::fromLatin1(c.question))) << answers.seen()[0].toStdString();
             ASSERT_EQ(valueEntryWindow(), entry) << "No closed the value-entry window";
             EXPECT_FALSE(entry->isClosed());
@@ -292,6 +309,25 @@ TEST_F(DialogsAndKeysTest, NoToTheQuestionOfARealBoxGoesBackToTheEntry)
             processEvents();
         }
     }
+    // Back in the entry after No, the user's activation of another window
+    // still closes it, as Cancel does.
+    {
+        topic->kinds[0] = QStringLiteral("Resistance.");
+        ASSERT_TRUE(pressValueButton(topic, 0));
+        InputForm* entry = valueEntryWindow();
+        ASSERT_NE(entry, nullptr);
+        QTest::keyClicks(entry->InputValue, QStringLiteral("4k7"));
+        ModalAnswers answers;
+        answers.keys({QStringLiteral("Alt+F4")});
+        QTest::keyClick(entry->InputValue, Qt::Key_Return);
+        QTest::qWait(50);
+        processEvents();
+        ASSERT_EQ(valueEntryWindow(), entry);
+        QApplication::setActiveWindow(&mainWindow());
+        processEvents();
+        EXPECT_EQ(valueEntryWindow(), nullptr) << "the entry stayed open over another window";
+        EXPECT_EQ(topic->InputLabel(0)->caption(), label);
+    }
     // Yes takes the entry as it stands, and then the window closes.
     topic->kinds[0] = QStringLiteral("Resistance.");
     ASSERT_TRUE(pressValueButton(topic, 0));
@@ -306,4 +342,70 @@ TEST_F(DialogsAndKeysTest, NoToTheQuestionOfARealBoxGoesBackToTheEntry)
     EXPECT_EQ(valueEntryWindow(), nullptr);
     ASSERT_EQ(topic->entered.size(), 1);
     EXPECT_EQ(topic->entered[0], std::make_pair(0, 4.0));
+}
+
+// After a click on a unit button the keys go on into the entry: Return
+// takes the value, as it does after typing or a keypad key.
+TEST_F(DialogsAndKeysTest, ReturnAfterAUnitButtonTakesTheEntry)
+{
+    const struct {
+        const char* kind;
+        const char* typed;
+        int button;
+        double taken; // what the owner reads
+    } cases[] = {
+        {"Resistance.", "4.7", 2, 4700},
+        {"Capacitance.", "47", 2, 47e-9}, // nF: 0.047 µF, in farads
+        {"Capacitance.", "22", 1, 22e-6}, // µF
+    };
+    closeStartUpBox();
+    FrameTestTopic* topic = openTopic();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.kind) + " " + c.typed);
+        topic->kinds[0] = QString::fromLatin1(c.kind);
+        topic->entered.clear();
+        ASSERT_TRUE(pressValueButton(topic, 0));
+        InputForm* entry = valueEntryWindow();
+        ASSERT_NE(entry, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(entry));
+        ASSERT_EQ(QApplication::focusWidget(), entry->InputValue);
+        QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(c.typed));
+        QTest::mouseClick(entry->MultOption(c.button), Qt::LeftButton);
+        processEvents();
+        ASSERT_NE(QApplication::focusWidget(), nullptr);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        processEvents();
+        EXPECT_EQ(valueEntryWindow(), nullptr) << "Return did not take the entry";
+        ASSERT_EQ(topic->entered.size(), 1);
+        EXPECT_NEAR(topic->entered[0].second, c.taken, c.taken * 1e-6);
+    }
+}
+
+// A lone point or sign is no number: nothing formatted stands for it (not
+// "0A"), and the formatted value comes with the first figure.
+TEST_F(DialogsAndKeysTest, AnEntryWithoutAFigureShowsNoFormattedValue)
+{
+    closeStartUpBox();
+    FrameTestTopic* topic = openTopic();
+    for (const char* kind : {"Current.", "Resistance.", "Voltage.", "Decimal No."}) {
+        for (const char* typed : {".", "-", "-."}) {
+            SCOPED_TRACE(std::string(kind) + " " + typed);
+            topic->kinds[0] = QString::fromLatin1(kind);
+            ASSERT_TRUE(pressValueButton(topic, 0));
+            InputForm* entry = valueEntryWindow();
+            ASSERT_NE(entry, nullptr);
+            ASSERT_TRUE(QTest::qWaitForWindowActive(entry));
+            ASSERT_EQ(QApplication::focusWidget(), entry->InputValue);
+            QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(typed));
+            if (entry->InputValue->text() != QString::fromLatin1(typed)) { // a kind without a sign
+                entry->pressCancel();
+                continue;
+            }
+            EXPECT_EQ(entry->OutputValue->caption(), QString());
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_5);
+            EXPECT_FALSE(entry->OutputValue->caption().isEmpty());
+            entry->pressCancel();
+            processEvents();
+        }
+    }
 }

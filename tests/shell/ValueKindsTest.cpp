@@ -111,6 +111,8 @@ TEST_F(ValueKindsTest, MixedBinaryKeepsLeadingZerosOnlyFromTheKeypad)
     EXPECT_EQ(form->OutputValue->caption(), QStringLiteral("0011"));
 }
 
+// A point alone formats only from the keyboard; either way it is no number,
+// and the window shows nothing formatted for it.
 TEST_F(ValueKindsTest, APointAloneFormatsOnlyFromTheKeyboard)
 {
     InputForm* form = open(QStringLiteral("Decimal No."));
@@ -119,13 +121,15 @@ TEST_F(ValueKindsTest, APointAloneFormatsOnlyFromTheKeyboard)
     EXPECT_EQ(form->OutputValue->caption(), QString());
     form->pressKeypad(16);
     EXPECT_EQ(form->InputValue->text(), QStringLiteral("."));
-    EXPECT_EQ(form->OutputValue->caption(), QStringLiteral("5")); // the formatted value left as it was
+    EXPECT_EQ(form->formattedValue(), QStringLiteral("5")); // the formatted value left as it was
+    EXPECT_EQ(form->OutputValue->caption(), QString());
     form->pressCancel();
     deliverDeferredDeletes();
 
     form = open(QStringLiteral("Decimal No."));
     form->typeKey(u'.');
-    EXPECT_EQ(form->OutputValue->caption(), QStringLiteral("0"));
+    EXPECT_EQ(form->formattedValue(), QStringLiteral("0"));
+    EXPECT_EQ(form->OutputValue->caption(), QString());
 }
 
 TEST_F(ValueKindsTest, AKindOutsideTheTablesLeavesTheFormattedValue)

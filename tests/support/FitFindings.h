@@ -7,6 +7,7 @@
 
 #include <QList>
 #include <QPair>
+#include <QRegularExpression>
 #include <QString>
 #include <QStringList>
 #include <gtest/gtest.h>
@@ -68,6 +69,15 @@ inline QStringList textsReadAsOne(PictureBox& picture, const QVector<TextLogEntr
         }
     }
     return found;
+}
+
+// Texts that are a unit prefix alone ("M", "k"): printed apart from the
+// number it scales, as a value's unit on a row below it, it reads as the
+// number in the base unit (99.999999 ohms for 99.999999M).
+inline QStringList prefixesAlone(const QStringList& texts)
+{
+    static const QRegularExpression prefix(QStringLiteral("^[kMG]$"));
+    return texts.filter(prefix);
 }
 
 // Values typed into a sub-topic, one (value button, typed text) each,

@@ -3,8 +3,10 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QInputDialog>
 #include <QKeySequence>
+#include <QList>
 #include <QMessageBox>
 #include <QPointer>
 #include <QQueue>
@@ -12,14 +14,15 @@
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 #include <functional>
 #include <gtest/gtest.h>
 #include <utility>
 
 // Answers the real modal dialogs a run opens (message boxes, input boxes),
 // one after another, as a person does: once a new dialog is up, the next
-// answer presses its keys on the widget that has the keyboard focus, a key
-// at a time.  What each dialog said is kept.  A dialog beyond the answers
+// answer presses its keys through the window that has the keyboard focus, a
+// key at a time.  What each dialog said is kept.  A dialog beyond the answers
 // given is closed, so that a test that meets more of them ends, and counted.
 class ModalAnswers {
 public:
@@ -46,6 +49,8 @@ public:
     // answers, or still open two seconds after its keys, counts as
     // unexpected.
     const QStringList& seen() const { return m_seen; }
+    // The window each dialog met belongs to (its parent's window), in order.
+    const QList<QPointer<QWidget>>& owners() const { return m_owners; }
     int unexpected() const { return m_unexpected; }
     bool done() const { return m_answers.isEmpty(); }
 
@@ -75,6 +80,7 @@ private:
         m_sinceAnswered.start();
         handFocusBackWhenClosed(modal);
         m_seen << modal->windowTitle() + QLatin1Char('|') + textOf(modal);
+        m_owners << (modal->parentWidget() ? modal->parentWidget()->window() : nullptr);
         if (m_answers.isEmpty() && !m_otherwise) {
             ++m_unexpected;
             modal->close();
@@ -167,6 +173,14 @@ private:
             dialog->close(); // what the window manager does with Alt+F4
             return;
         }
+        // The key reaches the program as the window system delivers it: to
+        // the window with the keyboard focus, through the application's
+        // shortcuts and modality, then to that window's focus widget.
+        QWindow* focusWindow = QGuiApplication::focusWindow();
+        if (focusWindow && focusWindow == dialog->windowHandle()) {
+            QTest::keyClick(focusWindow, key.key(), key.keyboardModifiers());
+            return;
+        }
         QTest::keyClick(target, key.key(), key.keyboardModifiers());
     }
 
@@ -178,5 +192,6 @@ private:
     QElapsedTimer m_sinceAnswered;
     std::function<QStringList(const QString&)> m_otherwise;
     QStringList m_seen;
+    QList<QPointer<QWidget>> m_owners;
     int m_unexpected = 0;
 };

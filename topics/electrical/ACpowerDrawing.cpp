@@ -183,14 +183,15 @@ void ACpower::DrawPowerLevelsInDecibels()
 
     // The logarithm and the decibels are taken of the unrounded ratio.
     label(-20, 90, QStringLiteral("As a logarithmic ratio."), DarkRed, true, Big, 1);
+    // A ratio that could not be worked out stands in both rows as its word.
     const WorkedResult bels = logRatio(ratio, 1);
     const WorkedResult db = logRatio(ratio, 10);
+    const Operand ratioOperand = ratio ? Operand(trueRatio, ratioText) : Operand(ratio, ratioText);
     const StepTexts belsRow = step(
-        {Operand(trueRatio, ratioText)}, [](const double* x) { return std::log10(x[0]); },
-        {bels, std::log10(trueRatio)}, ratioText);
+        {ratioOperand}, [](const double* x) { return std::log10(x[0]); }, {bels, std::log10(trueRatio)}, ratioText);
     const StepTexts dbRow = step(
-        {Operand(trueRatio, ratioText)}, [](const double* x) { return 10 * std::log10(x[0]); },
-        {db, 10 * std::log10(trueRatio)}, ratioText);
+        {ratioOperand}, [](const double* x) { return 10 * std::log10(x[0]); }, {db, 10 * std::log10(trueRatio)},
+        ratioText);
     end = markup(-20, 130, QStringLiteral("Power Gain = Logsub(10)"), DarkRed, false, Big);
     end = fraction(end, 130, QStringLiteral("("), DarkRed, false, outNumber, inNumber, false, Big);
     end = markup(end + 5, 130, QStringLiteral(") = Logsub(10)"), DarkRed, false, Big);
@@ -399,15 +400,17 @@ void ACpower::drawSeriesPower(const SeriesCircuit& circuit)
     if (x) {
         constexpr double TriangleX = 220;
         double size = 180;
-        // A rising triangle's upright side ends below the texts printed
+        // A rising triangle's upright side ends below the circuit, whose
+        // outline stands over its whole span, and below the texts printed
         // over its span (the component's value under the circuit): a steep
         // one is drawn smaller.
+        constexpr double CircuitBottom = 140; // the outline's lower side
         const double across = std::abs(static_cast<double>(r)) + std::abs(static_cast<double>(*x));
         if (circuit.inductive && CurrentPicture && across > 0) {
             const double baseline = circuit.triangleY * TextScaleY;
             const double left = TriangleX + TextOffsetX;
             const double right = left + size * std::abs(r) / across;
-            double lowest = -1;
+            double lowest = CircuitBottom * TextScaleY;
             for (const TextLogEntry& text : CurrentPicture->textLog()) {
                 if (text.visible && !text.ink.isEmpty() && text.ink.right() >= left - 2 && text.ink.left() <= right + 2
                     && text.ink.bottom() < baseline)
@@ -415,7 +418,7 @@ void ACpower::drawSeriesPower(const SeriesCircuit& circuit)
             }
             const double room = baseline - lowest - 3;
             const double rise = size * std::abs(static_cast<double>(*x)) / across;
-            if (lowest >= 0 && rise > room && room > 0)
+            if (rise > room && room > 0)
                 size = static_cast<double>(size * room / rise);
         }
         // The reactive side's name stands 3 right of the upright side: a

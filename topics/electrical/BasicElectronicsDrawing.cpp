@@ -86,8 +86,12 @@ QString signedSumRow(double a, double b, Operation operation, double result, con
     // form are restated as the step gives them.
     if (!std::isfinite(InSingleRange(static_cast<double>(a) + (add ? 1.0 : -1.0) * b)))
         return lead + QStringLiteral(" = ") + outOfRangeText();
-    if (sum.operands[0].contains(u'E') || sum.operands[1].contains(u'E'))
+    if (sum.operands[0].contains(u'E') || sum.operands[1].contains(u'E')) {
+        // A size is a size here too: "(-1E+30), size 1E+30V".
+        if (shown == Shown::Magnitude && sum.trueResult < 0 && sum.form == ResultForm::Restated)
+            return lead + sum.lead + sum.result + QStringLiteral(", size ") + exactText(-sum.trueResult, format);
         return lead + sum.tail();
+    }
     // Typed values are not rounded short: the sum is printed to the
     // decimals of its operands, exact as a student adds them.
     const auto [first, firstDecimals] = printedDecimal(sum.operands[0]);

@@ -142,7 +142,8 @@ void Capacitance::DrawCapacitorCharging()
     // constant in that one form (0.6321, not 63%, which gives another
     // voltage).
     const StepTexts chargedStep
-        = step({typed(SupplyVoltage), ChargedAtOneT}, [](const double* v) { return v[0] * v[1]; }, v63,
+        = step({typed(SupplyVoltage), timeconstant::risenAtOneTOperand()},
+               [](const double* v) { return v[0] * v[1]; }, v63,
                {voltageText, ResultForm::Restated});
     label(20, 260, QStringLiteral("Voltage at y = Battery voltage ") + Times + QStringLiteral(" ") + chargedStep.operands[1],
           Blue, true, 10);
@@ -171,7 +172,9 @@ void Capacitance::DrawCapacitorDischarging()
 
     DrawResistorVertical(260, 80, QStringLiteral("1"), DarkGreen, typedText(ResistorR, resistanceText));
     label(350, 240, QStringLiteral("R1 = ") + typedText(ResistorR, resistanceText), DarkGreen, true);
-    DrawCapacitorVertical(200, 100, QStringLiteral("1"), Blue, CapacitorC);
+    // The value ends before the resistor's wire at x 260, a size or two
+    // smaller where long.
+    DrawCapacitorVertical(200, 100, QStringLiteral("1"), Blue, CapacitorC, int16_t{257});
     label(350, 260, QStringLiteral("C1 = ") + typedText(CapacitorC, capacitanceText), Blue, true);
     DrawSmallDot(200, 170, Black);
 

@@ -109,13 +109,14 @@ void Capacitors::DrawCapacitorsInSeries()
     for (int n = 0; n < 3; ++n)
         drop[n] = from(current, [&](double i) { return from(xc[n], [i](double x) { return productResult(i, x); }); });
 
+    const SupplyOverTexts supplyOver = supplyOverTexts(v, totalReactance, current);
     label(420, 10, QStringLiteral("V = ") + typedText(v, voltageText), DarkYellow, true);
     label(420, 25, QStringLiteral("freq = ") + typedText(f, frequencyText), Blue, true);
     for (int n = 0; n < 3; ++n)
         label(420, 40 + 15 * n, QStringLiteral("C%1 = ").arg(n + 1) + typedText(c[n], capacitanceText), DarkGrey, true);
     label(420, 85, QStringLiteral("Total C = ") + resultText(total, capacitanceText), DarkGrey, true);
-    label(420, 100, QStringLiteral("Total Xc = ") + resultText(totalReactance, resistanceText), DarkRed, true);
-    label(420, 115, QStringLiteral("I = ") + resultText(current, currentText), DarkBlue, true);
+    label(420, 100, QStringLiteral("Total Xc = ") + supplyOver.reactance, DarkRed, true);
+    label(420, 115, QStringLiteral("I = ") + supplyOver.current, DarkBlue, true);
     for (int n = 0; n < 3; ++n)
         label(420, 130 + 15 * n, QStringLiteral("V%1 = ").arg(n + 1) + resultText(drop[n], voltageText), colours[n],
               true);
@@ -174,13 +175,14 @@ void Capacitors::DrawCapacitorsInParallel()
     }
     const WorkedResult current = from(reciprocalSum(xc[0], xc[1], xc[2]), [v](double x) { return quotientResult(v, x); });
 
+    const SupplyOverTexts supplyOver = supplyOverTexts(v, totalReactance, current);
     label(420, 10, QStringLiteral("V = ") + typedText(v, voltageText), DarkMagenta, true);
     label(420, 25, QStringLiteral("freq = ") + typedText(f, frequencyText), Blue, true);
     for (int n = 0; n < 3; ++n)
         label(420, 40 + 15 * n, QStringLiteral("C%1 = ").arg(n + 1) + typedText(c[n], capacitanceText), colours[n], true);
     label(420, 85, QStringLiteral("Total C = ") + resultText(total, capacitanceText), DarkGrey, true);
-    label(420, 100, QStringLiteral("Total Xc = ") + resultText(totalReactance, resistanceText), DarkRed, true);
-    label(420, 115, QStringLiteral("I = ") + resultText(current, currentText), DarkBlue, true);
+    label(420, 100, QStringLiteral("Total Xc = ") + supplyOver.reactance, DarkRed, true);
+    label(420, 115, QStringLiteral("I = ") + supplyOver.current, DarkBlue, true);
     for (int n = 0; n < 3; ++n)
         label(420, 130 + 15 * n, QStringLiteral("I%1 = ").arg(n + 1) + resultText(branch[n], currentText), colours[n],
               true);

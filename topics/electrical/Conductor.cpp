@@ -636,7 +636,9 @@ void Conductor::writeCableCalculations(const CableValues& values)
                        values.loadVoltage, {voltageText, worked::ResultForm::Restated});
     // The current's row restates the number Vout's row carries it as where
     // that has more figures than its own: one I on the page (= 8.332 above
-    // 8.332 x 30, not = 8.33).
+    // 8.332 x 30, not = 8.33).  Not where that number, rounded again for
+    // display, would show another current than the true one (0.061275 is
+    // 61.28mA, where I is 0.0612745A, 61.27mA).
     worked::StepOptions currentOptions(currentText, worked::ResultForm::Restated);
     const auto currentRow = [&] {
         return worked::step({worked::typed(SupplyVoltage), values.cable, worked::typed(LoadResistance)},
@@ -645,7 +647,8 @@ void Conductor::writeCableCalculations(const CableValues& values)
     worked::StepTexts currentStep = currentRow();
     if (std::isfinite(values.current) && worked::printedFigures(voutStep.operands[0]) > worked::printedFigures(currentStep.result)) {
         currentOptions.carriedNumber = voutStep.operands[0];
-        currentStep = currentRow();
+        if (const worked::StepTexts carried = currentRow(); carried.shown == worked::exactText(values.current, currentText))
+            currentStep = carried;
     }
     int16_t end = 0;
     PrintFraction(10, static_cast<int16_t>(45 + down), 8, QStringLiteral("I"), colour::LightBlue, -1,

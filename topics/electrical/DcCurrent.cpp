@@ -276,9 +276,20 @@ void DcCurrent::DrawCurrentDivider()
     const double i2 = BranchCurrent2;
     const double i3 = BranchCurrent3;
 
+    // Each branch current and their sum print the true values, the
+    // operands with the figures that give them; the value column prints the
+    // branch currents as the sum adds them, so that I = I1 + I2 + I3 holds
+    // as the picture prints it.
+    const auto quotient = [](const double* v) { return v[0] / v[1]; };
+    const StepOptions restatedCurrent{currentText, ResultForm::Restated, QStringLiteral("= ")};
+    const StepTexts s1 = step({typed(v), typed(r1)}, quotient, i1, restatedCurrent);
+    const StepTexts s2 = step({typed(v), typed(r2)}, quotient, i2, restatedCurrent);
+    const StepTexts s3 = step({typed(v), typed(r3)}, quotient, i3, restatedCurrent);
+    const StepTexts total = step({{i1, currentText}, {i2, currentText}, {i3, currentText}}, sumOfThree, i, currentText);
+
     const DividerColumns network
         = drawDividerNetwork({100, {Red, DarkGreen, DarkMagenta}, {-13, -21, -29}, 60}, r1, r2, r3);
-    label(120, 50, QStringLiteral("I = ") + currentText(i), DarkBlue);
+    label(120, 50, QStringLiteral("I = ") + total.result, DarkBlue);
     // Left of the battery, ending clear of its cells.
     const QString supply = typedText(v, voltageText);
     label(FitBefore(60, WidestText({supply}, TextSize, false), 86), 95, supply, DarkRed);
@@ -292,21 +303,12 @@ void DcCurrent::DrawCurrentDivider()
                  {QStringLiteral("R2 = ") + typedText(r2, resistanceText), DarkGreen},
                  {QStringLiteral("R3 = ") + typedText(r3, resistanceText), DarkMagenta},
                  {QStringLiteral("Equiv R = ") + resistanceText(req), DarkYellow},
-                 {QStringLiteral("I1 = ") + currentText(i1), Red},
-                 {QStringLiteral("I2 = ") + currentText(i2), DarkGreen},
-                 {QStringLiteral("I3 = ") + currentText(i3), DarkMagenta},
-                 {QStringLiteral("I = ") + currentText(i), DarkBlue}});
+                 {QStringLiteral("I1 = ") + total.operands[0], Red},
+                 {QStringLiteral("I2 = ") + total.operands[1], DarkGreen},
+                 {QStringLiteral("I3 = ") + total.operands[2], DarkMagenta},
+                 {QStringLiteral("I = ") + total.result, DarkBlue}});
     branchFormulas({QStringLiteral("I1"), QStringLiteral("I2"), QStringLiteral("I3")}, -1, QStringLiteral("V"),
                    {Red, DarkGreen, DarkMagenta});
-
-    // Each branch current and their sum print the true values, the
-    // operands with the figures that give them.
-    const auto quotient = [](const double* v) { return v[0] / v[1]; };
-    const StepOptions restatedCurrent{currentText, ResultForm::Restated, QStringLiteral("= ")};
-    const StepTexts s1 = step({typed(v), typed(r1)}, quotient, i1, restatedCurrent);
-    const StepTexts s2 = step({typed(v), typed(r2)}, quotient, i2, restatedCurrent);
-    const StepTexts s3 = step({typed(v), typed(r3)}, quotient, i3, restatedCurrent);
-    const StepTexts total = step({{i1, currentText}, {i2, currentText}, {i3, currentText}}, sumOfThree, i, currentText);
 
     CalculationsPage page(*this, 167);
     calcFraction(10, 30, QStringLiteral("I1"), true, s1.operands[0], s1.operands[1], s1.tail());
@@ -337,6 +339,17 @@ void DcCurrent::DrawFurtherCurrentDividing()
     const double i2 = BranchCurrent2;
     const double i3 = BranchCurrent3;
 
+    // Each branch's share of I and their sum print the true values, the
+    // operands with the figures that give them; the value column prints the
+    // branch currents as the sum adds them (71.87 + 15.29 + 12.83 gave
+    // 99.99 beside I = 100mA).
+    const auto share = [](const double* v) { return v[0] * v[1] / v[2]; };
+    const StepOptions restatedCurrent{currentText, ResultForm::Restated, QStringLiteral("= ")};
+    const StepTexts s1 = step({typed(i), req, typed(r1)}, share, i1, restatedCurrent);
+    const StepTexts s2 = step({typed(i), req, typed(r2)}, share, i2, restatedCurrent);
+    const StepTexts s3 = step({typed(i), req, typed(r3)}, share, i3, restatedCurrent);
+    const StepTexts total = step({{i1, currentText}, {i2, currentText}, {i3, currentText}}, sumOfThree, i, currentText);
+
     const DividerColumns network = drawDividerNetwork({80, {Blue, DarkMagenta, Red}, {-13, -21, -24}, 59}, r1, r2, r3);
     // The equivalent resistor right of R3's labels, its leads meeting the
     // network's middle wires just right of R2.
@@ -359,21 +372,12 @@ void DcCurrent::DrawFurtherCurrentDividing()
                  {QStringLiteral("R2 = ") + typedText(r2, resistanceText), DarkMagenta},
                  {QStringLiteral("R3 = ") + typedText(r3, resistanceText), Red},
                  {QStringLiteral("Equiv R = ") + resistanceText(req), DarkGreen},
-                 {QStringLiteral("I1 = ") + currentText(i1), Blue},
-                 {QStringLiteral("I2 = ") + currentText(i2), DarkMagenta},
-                 {QStringLiteral("I3 = ") + currentText(i3), Red}});
+                 {QStringLiteral("I1 = ") + total.operands[0], Blue},
+                 {QStringLiteral("I2 = ") + total.operands[1], DarkMagenta},
+                 {QStringLiteral("I3 = ") + total.operands[2], Red}});
     const QString times = QStringLiteral(" I ") + Times + QStringLiteral(" ");
     branchFormulas({QStringLiteral("I1 =") + times, QStringLiteral("I2 =") + times, QStringLiteral("I3 =") + times},
                    0, QStringLiteral("Equiv R"), {Blue, DarkMagenta, Red});
-
-    // Each branch's share of I and their sum print the true values, the
-    // operands with the figures that give them.
-    const auto share = [](const double* v) { return v[0] * v[1] / v[2]; };
-    const StepOptions restatedCurrent{currentText, ResultForm::Restated, QStringLiteral("= ")};
-    const StepTexts s1 = step({typed(i), req, typed(r1)}, share, i1, restatedCurrent);
-    const StepTexts s2 = step({typed(i), req, typed(r2)}, share, i2, restatedCurrent);
-    const StepTexts s3 = step({typed(i), req, typed(r3)}, share, i3, restatedCurrent);
-    const StepTexts total = step({{i1, currentText}, {i2, currentText}, {i3, currentText}}, sumOfThree, i, currentText);
 
     CalculationsPage page(*this, 167);
     const auto scaled = [](const StepTexts& s) { return QStringLiteral(" = ") + s.operands[0] + QStringLiteral(" ") + Times + QStringLiteral(" "); };
@@ -439,6 +443,15 @@ void DcCurrent::DrawKirchhoffCurrentLaw()
         label(labels[k][0], labels[k][1], QStringLiteral("I%1").arg(k + 1), colours[k]);
     const int16_t afterI = label(50, 95, QStringLiteral("I"), DarkBlue);
 
+    // The currents into each node sum to the total, I6: each sum prints
+    // its true value, the branch currents with the figures that give it,
+    // and the value column prints them as the sums add them.
+    const StepTexts first = step({{ir[0], currentText}, {ir[1], currentText}, {ir[2], currentText}}, sumOfThree, ir[5],
+                                 currentText);
+    const StepTexts second
+        = step({{ir[3], currentText}, {ir[4], currentText}}, [](const double* v) { return v[0] + v[1]; }, ir[5],
+               currentText);
+
     valueColumn(480, 30,
                 {{QStringLiteral("V = ") + typedText(v, voltageText), DarkRed},
                  {QStringLiteral("R1 = ") + typedText(r[0], resistanceText), colours[0]},
@@ -449,25 +462,17 @@ void DcCurrent::DrawKirchhoffCurrentLaw()
                  {QStringLiteral("R6 = ") + typedText(r[5], resistanceText), colours[5]},
                  {QStringLiteral("Total R = ") + resistanceText(rt), DarkRed},
                  {QStringLiteral("Total I = ") + currentText(i), DarkBlue},
-                 {QStringLiteral("IR1 = ") + currentText(ir[0]), colours[0]},
-                 {QStringLiteral("IR2 = ") + currentText(ir[1]), colours[1]},
-                 {QStringLiteral("IR3 = ") + currentText(ir[2]), colours[2]},
-                 {QStringLiteral("IR4 = ") + currentText(ir[3]), colours[3]},
-                 {QStringLiteral("IR5 = ") + currentText(ir[4]), colours[4]},
+                 {QStringLiteral("IR1 = ") + first.operands[0], colours[0]},
+                 {QStringLiteral("IR2 = ") + first.operands[1], colours[1]},
+                 {QStringLiteral("IR3 = ") + first.operands[2], colours[2]},
+                 {QStringLiteral("IR4 = ") + second.operands[0], colours[3]},
+                 {QStringLiteral("IR5 = ") + second.operands[1], colours[4]},
                  {QStringLiteral("IR6 = ") + currentText(ir[5]), colours[5]}});
     // The law in one line, in the colour of the total current.
     label(afterI + 10, 240, QStringLiteral(" (I1 + I2 + I3) = (I4 + I5) = I6"), DarkBlue);
     label(20, 250, QStringLiteral("Apply Ohm's Law and Resistors in"), Black);
     label(20, 265, QStringLiteral("Parallel calculations, between each circuit"), Black);
     label(20, 280, QStringLiteral("node to determine individual branch currents."), Black);
-
-    // The currents into each node sum to the total, I6: each sum prints
-    // its true value, the branch currents with the figures that give it.
-    const StepTexts first = step({{ir[0], currentText}, {ir[1], currentText}, {ir[2], currentText}}, sumOfThree, ir[5],
-                                 currentText);
-    const StepTexts second
-        = step({{ir[3], currentText}, {ir[4], currentText}}, [](const double* v) { return v[0] + v[1]; }, ir[5],
-               currentText);
 
     CalculationsPage page(*this, 148);
     const QString plus = QStringLiteral(" + ");

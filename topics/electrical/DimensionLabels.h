@@ -42,12 +42,18 @@ inline LabelPlace placeBetween(double wanted, const QString& text, int left, int
 }
 
 // A value text split before its unit: "100.0001mV" is "100.0001" and "mV".
+// A unit that is a prefix alone (a resistance's "k" or "M", its ohms
+// unwritten) stays with its number: on a row of its own it would leave the
+// number read in the base unit.  Such a text has no unit to split off.
 inline std::pair<QString, QString> numberAndUnit(const QString& text)
 {
     qsizetype digitsEnd = text.size();
     while (digitsEnd > 0 && !text.at(digitsEnd - 1).isDigit())
         --digitsEnd;
-    return {text.left(digitsEnd), text.mid(digitsEnd)};
+    const QString unit = text.mid(digitsEnd);
+    if (unit.size() == 1 && QStringLiteral("pn\u00B5mkMGT").contains(unit))
+        return {text, QString()};
+    return {text.left(digitsEnd), unit};
 }
 
 // The size at which a value text from x ends by the drawing x `end` on one
@@ -105,7 +111,8 @@ inline void printBefore(int16_t x, int16_t y, const QString& text, int32_t colou
     const auto [number, unit] = numberAndUnit(text);
     const int16_t numberSize = splitSize(x, text, end, sizeCode, smallest);
     print(y, number, numberSize);
-    print(static_cast<int16_t>(y + lineStep), unit, numberSize);
+    if (!unit.isEmpty())
+        print(static_cast<int16_t>(y + lineStep), unit, numberSize);
 }
 
 // A label printed at (x, y), kept between `left` and `right` as above.
@@ -146,7 +153,7 @@ inline void verticalBetween(double x, double y, double halfLength, int32_t colou
     // Too wide for the room even small: the number, and its unit below it,
     // in a gap opened to take both rows, the line's ends where they were.
     constexpr double Gap = 15;
-    const double rows = RowStep + rowHeight(splitSize(labelX, text, end, 8, 4));
+    const double rows = (numberAndUnit(text).second.isEmpty() ? 0 : RowStep) + rowHeight(splitSize(labelX, text, end, 8, 4));
     const double gap = std::max(Gap, rows + 2);
     const double length = 2 * halfLength + Gap;
     const double arm = std::max(0.0, (length - gap) / 2);

@@ -9,6 +9,7 @@
 #include "library/PenCommands.h"
 #include "library/Primitives.h"
 #include "library/SingleSteps.h"
+#include "library/TextFitting.h"
 #include "library/UnitFormat.h"
 #include "library/UnitText.h"
 #include "library/WorkedText.h"
@@ -188,8 +189,9 @@ void ElectroMagnetism::DrawMagnetInduction()
         emf ? quotientResult(*emf, double(CoilResistance) + MeterResistance) : failedWith(emf);
     assignResult(Current, current);
     // Numbers first: each row through the one step that prints its figures,
-    // from the typed decimals, in its unit; the EMF and the current
-    // carry the minus sign of the opposing EMF.
+    // from the typed decimals, in its unit.  Lenz's law: the EMF is
+    // -N x dflux/dt, and the meter reads that EMF over the circuit's
+    // resistance, so the current carries the EMF's sign.
     const worked::Format perSecond = [](double r) { return fluxText(r) + QStringLiteral("/sec"); };
     const double fluxValue = worked::typedValue(Flux);
     const double timeValue = worked::typedValue(ChangeTime);
@@ -221,7 +223,7 @@ void ElectroMagnetism::DrawMagnetInduction()
     label(200, 30, QStringLiteral("EMF across coil = -No.turns ") + Times + QStringLiteral(" rate of flux change = ")
                        + emfText,
           DarkYellow);
-    fraction(380, 80, QStringLiteral("I"), DarkBlue, true, QStringLiteral("-EMF across coil"),
+    fraction(380, 80, QStringLiteral("I"), DarkBlue, true, QStringLiteral("EMF across coil"),
              QStringLiteral("Coil + meter resistance"));
     label(389, 105, QStringLiteral(" = ") + currentValue, DarkBlue);
 
@@ -366,7 +368,8 @@ void ElectroMagnetism::DrawSelfInduction()
     label(320, 50, QStringLiteral("turns = ") + turnsText, DarkGreen);
     label(320, 65, QStringLiteral("Coil resistance = ") + worked::typedText(CoilResistance, resistanceText), DarkYellow);
 
-    // The back EMF opposes the change: -N x dflux/dt.
+    // The back EMF opposes the change (Lenz's law): -N x dflux/dt; the
+    // current is that EMF over the coil's resistance, with its sign.
     const WorkedResult rate = quotientResult(Flux, ChangeTime);
     const WorkedResult magnitude = rate ? productResult(*rate, Turns) : failedWith(rate);
     const WorkedResult emf = magnitude ? limitResult(-*magnitude) : magnitude;
@@ -374,32 +377,40 @@ void ElectroMagnetism::DrawSelfInduction()
     assignResult(Current, current);
     // Numbers first: the current through the one step that prints its
     // figures, from the typed decimals, in its unit.
+    // The EMF is restated as the number the current is worked from, so that
+    // the picture's I = EMF / Coil resistance gives its printed current.
     const double backEmf = -(worked::typedValue(Flux) / worked::typedValue(ChangeTime)) * worked::typedValue(Turns);
     const worked::StepTexts currentRow = worked::step(
         {backEmf, worked::typed(worked::typedValue(CoilResistance))}, [](const double* o) { return o[0] / o[1]; },
         backEmf / worked::typedValue(CoilResistance), currentText);
+    worked::StepOptions emfOptions(voltageText, worked::ResultForm::Restated);
+    if (current)
+        emfOptions.carriedNumber = currentRow.operands[0];
     const worked::StepTexts emfRow = worked::step(
         {worked::typed(worked::typedValue(Turns)), worked::typed(worked::typedValue(Flux)),
          worked::typed(worked::typedValue(ChangeTime))},
-        [](const double* o) { return -o[0] * (o[1] / o[2]); }, backEmf, voltageText);
-    const QString emfText = emf ? emfRow.result : emf.failure;
+        [](const double* o) { return -o[0] * (o[1] / o[2]); }, backEmf, emfOptions);
+    const QString emfTail = emf ? emfRow.tail() : QStringLiteral(" = ") + emf.failure;
     const QString currentValue = current ? currentRow.result : current.failure;
 
     // The flux symbol follows the d, the value 10 units right of its stroke.
-    const int16_t emfEnd = fraction(320, 90, QStringLiteral("-EMF across coil = -N ") + Times, DarkRed, false,
+    const int16_t emfEnd = fraction(320, 90, QStringLiteral("EMF across coil = -N ") + Times, DarkRed, false,
                                     QStringLiteral("d "), QStringLiteral("dt"));
     const auto emfSymbol = static_cast<int16_t>(emfEnd + 5);
     DrawFluxSymbol(emfSymbol, 88, DarkRed);
-    label(static_cast<int16_t>(emfSymbol + 10), 90, QStringLiteral(" = ") + emfText, DarkRed);
+    // A long EMF prints smaller rather than leave the picture.
+    const auto emfX = static_cast<int16_t>(emfSymbol + 10);
+    const auto pictureEnd = static_cast<int16_t>(
+        CurrentPicture ? static_cast<int>(CurrentPicture->scaleWidth()) - TextOffsetX - 4 : 600);
+    label(emfX, 90, emfTail, DarkRed, false, FitSizeBefore(emfX, {emfTail}, pictureEnd, TextSize, false, 6));
     const int16_t currentEnd = fraction(320, 120, QStringLiteral("I"), DarkBlue, true,
-                                        QStringLiteral("-EMF across coil"), QStringLiteral("Coil resistance"));
+                                        QStringLiteral("EMF across coil"), QStringLiteral("Coil resistance"));
     label(std::max<int16_t>(440, static_cast<int16_t>(currentEnd + 10)), 120, QStringLiteral(" = ") + currentValue,
           DarkBlue);
 
     CalculationsPage page(*this, 148);
-    calcFraction(10, 25, QStringLiteral("-EMF across coil = -") + emfRow.operands[0] + QStringLiteral("  ") + Times,
-                 false, emfRow.operands[1], emfRow.operands[2],
-                 QStringLiteral(" = ") + emfText);
+    calcFraction(10, 25, QStringLiteral("EMF across coil = -") + emfRow.operands[0] + QStringLiteral("  ") + Times,
+                 false, emfRow.operands[1], emfRow.operands[2], emfTail);
     calcFraction(10, 55, QStringLiteral("I"), true, emf ? currentRow.operands[0] : emf.failure, currentRow.operands[1],
                  QStringLiteral(" = ") + currentValue);
 }

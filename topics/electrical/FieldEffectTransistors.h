@@ -20,12 +20,10 @@ class FieldEffectTransistors : public ValueButtonForm<FieldEffectTransistors> {
 public:
     FieldEffectTransistors();
 
-    // A bias point on a transfer curve: VGS (volts), drain current (mA) and
-    // the marker's offset from the chart's middle (drawing units).
+    // A bias point on a transfer curve: VGS (volts) and drain current (mA).
     struct BiasPoint {
         double gateVoltage = 0;
         double drainCurrent = 0;
-        int16_t markerOffset = 0;
         bool started = false; // set up by the sub-topic's first drawing
     };
 
@@ -67,8 +65,16 @@ private:
     void DrawEnhancement();
 
     // The parts both transfer-curve drawings share.
+    // A transfer chart's VGS axis: where 0 V stands and the units per volt.
+    struct VgsAxis {
+        double zeroX;
+        double perVolt;
+        double at(double volts) const { return zeroX + perVolt * volts; }
+    };
     void drawTransferCurve();
+    void drawVgsFigures(const VgsAxis& axis, int from, int to, int every, Int16 sizeCode);
     void stepBiasPoint(BiasPoint& point, double lowest, double highest);
-    void drawBiasPoint(const BiasPoint& point, int16_t vgsY, int16_t currentX, int16_t pointX, int16_t pointEnd);
+    void drawBiasPoint(const BiasPoint& point, const VgsAxis& axis, int16_t vgsY, int16_t currentX, int16_t pointX,
+                       int16_t pointEnd);
     void drawOutputWave(int16_t x, int16_t y);
 };

@@ -325,7 +325,7 @@ void FieldEffectTransistors::DrawAutomaticBiasing()
         sourceVolts ? singleResult(GateDrop - static_cast<double>(*sourceVolts)) : sourceVolts;
     const QString sourceText = resultText(sourceVolts, voltageText);
     const QString gateText = voltageText(GateDrop);
-    label(300, 250, QStringLiteral("Drain current = ") + currentText(DrainCurrent), Blue, true);
+    label(300, 250, QStringLiteral("Drain current = ") + worked::typedText(DrainCurrent, currentText), Blue, true);
     label(300, 265, QStringLiteral("Source voltage = ") + sourceText, Red, true);
     DrawVerticalDimension(390, 215, 27, Red, 0, sourceText, 0, -1);
     label(300, 280, QStringLiteral("Gate voltage = ") + gateText, DarkGreen, true);
@@ -371,20 +371,29 @@ void FieldEffectTransistors::drawTransferCurve()
     line(408, 258, 40, -50, Red);
 }
 
+// The axis' figures from `from` to `to` volts, every `every` volts, each
+// centred on its volt's place, under the axis.
+void FieldEffectTransistors::drawVgsFigures(const VgsAxis& axis, int from, int to, int every, Int16 sizeCode)
+{
+    for (int volts = from; volts <= to; volts += every)
+        PrintTextCentred(clampToInt16(std::lround(axis.at(volts))), 275, QString::number(volts),
+                         DarkGrey, sizeCode, 0);
+}
+
 void FieldEffectTransistors::stepBiasPoint(BiasPoint& point, double lowest, double highest)
 {
     const int step = takeStep();
     point.gateVoltage += 0.5 * static_cast<double>(step);
     point.drainCurrent += 0.5 * static_cast<double>(step);
-    point.markerOffset = static_cast<int16_t>(point.markerOffset + 5 * step);
     if (point.gateVoltage >= highest)
-        point = {highest, 7, 30, true};
+        point = {highest, 7, true};
     if (point.gateVoltage <= lowest)
-        point = {lowest, 1, -30, true};
+        point = {lowest, 1, true};
 }
 
-void FieldEffectTransistors::drawBiasPoint(const BiasPoint& point, int16_t vgsY, int16_t currentX, int16_t pointX,
-                                           int16_t pointEnd)
+// The marker stands at the bias point's VGS on the chart's own axis.
+void FieldEffectTransistors::drawBiasPoint(const BiasPoint& point, const VgsAxis& axis, int16_t vgsY,
+                                           int16_t currentX, int16_t pointX, int16_t pointEnd)
 {
     const QString vgs = numberText(point.gateVoltage) + QStringLiteral("V");
     const QString current = numberText(point.drainCurrent) + QStringLiteral("mA");
@@ -399,7 +408,7 @@ void FieldEffectTransistors::drawBiasPoint(const BiasPoint& point, int16_t vgsY,
     label(pointX, 230, pointVgs, DarkRed, false, FitSizeBefore(pointX, {pointVgs}, pointEnd, TextSize, false, 6));
     plain = 0;
     PrintTextRightAligned(512, 230, QStringLiteral("= ") + current, DarkBlue, TextSize, plain);
-    DrawLine(2, 420 + point.markerOffset, 270, 0, 0, -60, DarkRed);
+    DrawLine(2, axis.at(point.gateVoltage), 270, 0, 0, -60, DarkRed);
 }
 
 void FieldEffectTransistors::drawOutputWave(int16_t x, int16_t y)
@@ -442,14 +451,14 @@ void FieldEffectTransistors::DrawDepletionEnhancement()
 
     box(320, 180, 195, 125, Yellow);
     DrawLine(0, 320, 180, 0, 195, 125, DarkRed, QStringLiteral("B"));
-    // Every other volt: the figures of each stand 10 units apart and would
-    // run together ("-10" for "-1 0").
-    for (int i = -6; i <= 6; i += 2)
-        label(10 * i + 418, 275, QString::number(i), DarkGrey, false, 7);
+    // 10 units per volt, 0 V at the ID axis.  Every other volt: the figures
+    // of each stand 10 units apart and would run together ("-10" for "-1 0").
+    const VgsAxis axis{420, 10};
+    drawVgsFigures(axis, -6, 6, 2, 7);
     label(375, 288, QStringLiteral("Operating Region."), Magenta);
 
     if (!DepletionPoint.started)
-        DepletionPoint = {0, 4, 0, true};
+        DepletionPoint = {0, 4, true};
 
     line(350, 270, 125, 0, Black);
     label(480, 260, QStringLiteral("VGS"), DarkMagenta);
@@ -464,7 +473,7 @@ void FieldEffectTransistors::DrawDepletionEnhancement()
     drawTransferCurve();
 
     stepBiasPoint(DepletionPoint, -3, 3);
-    drawBiasPoint(DepletionPoint, 180, 172, 340, 417); // ID clear of RL
+    drawBiasPoint(DepletionPoint, axis, 180, 172, 340, 417); // ID clear of RL
     drawOutputWave(420, 135);
 }
 
@@ -498,12 +507,13 @@ void FieldEffectTransistors::DrawEnhancement()
     DrawLine(0, 320, 180, 0, 230, 125, DarkRed, QStringLiteral("B"));
     box(395, 269, 50, -55, DarkCyan);
     line(350, 270, 125, 0, Black);
-    for (int j = 1; j <= 10; ++j)
-        label(12 * j + 346, 275, numberText(static_cast<double>(j)), DarkGrey);
+    // 12 units per volt, 0 V at the ID axis.
+    const VgsAxis axis{350, 12};
+    drawVgsFigures(axis, 1, 10, 1, TextSize);
     label(375, 288, QStringLiteral("Operating Region."), DarkCyan);
 
     if (!EnhancementPoint.started)
-        EnhancementPoint = {6, 4, 0, true};
+        EnhancementPoint = {6, 4, true};
 
     line(350, 270, 125, 0, DarkBlue);
     label(480, 265, QStringLiteral("VGS"), DarkMagenta);
@@ -517,6 +527,6 @@ void FieldEffectTransistors::DrawEnhancement()
     drawTransferCurve();
 
     stepBiasPoint(EnhancementPoint, 3, 9);
-    drawBiasPoint(EnhancementPoint, 162, 280, 355, 392);
+    drawBiasPoint(EnhancementPoint, axis, 162, 280, 355, 392);
     drawOutputWave(420, 135);
 }

@@ -253,22 +253,63 @@ QString omegaRow(double hertz, const WorkedResult& omega, const SeriesTruth& tru
            + texts.result;
 }
 
-// Xc = 1 / (w C): the step and its true value.
-StepTexts capacitiveRow(double farads, const WorkedResult& xc, const SeriesTruth& truth, double& trueXc,
-                        const QString& lead = QStringLiteral(" = "))
+// A series circuit's reactance, Xc = 1 / (w C) or XL = w L, from the
+// component as typed: its true value, and its row carrying the figures the
+// circuit's Z and phase rows need (`needed`, their texts of it worked from
+// its true value), with the operand those rows take it as, so that the
+// reactance reads one number on the picture and on every row (XL printed
+// 113.10 and worked as 113.097 in Z's).  A reactance that could not be
+// worked out is carried as its word.
+struct SeriesReactance {
+    double trueValue;
+    CarriedRow carried;
+    Operand operand() const { return carried.carried; }
+};
+double trueReactance(bool inductive, double component, const SeriesTruth& truth)
 {
-    trueXc = 1 / (truth.omega * typedValue(farads));
-    return step({truth.omega, typed(farads)}, [](const double* x) { return 1 / (x[0] * x[1]); }, {xc, trueXc},
-                {resistanceText, ResultForm::Restated, lead});
+    return inductive ? truth.omega * typedValue(component) : 1 / (truth.omega * typedValue(component));
+}
+SeriesReactance seriesReactance(bool inductive, double component, const WorkedResult& x, const SeriesTruth& truth,
+                                const QString& lead, const std::function<QStringList(const Operand&)>& needed)
+{
+    const double trueX = trueReactance(inductive, component, truth);
+    const Work work = inductive ? Work([](const double* v) { return v[0] * v[1]; })
+                                : Work([](const double* v) { return 1 / (v[0] * v[1]); });
+    const auto rowWith = [&](const StepOptions& options) {
+        return step({truth.omega, typed(component)}, work, {x, trueX}, options);
+    };
+    const StepOptions options{resistanceText, ResultForm::Restated, lead};
+    if (!x)
+        return {trueX, {rowWith(options), Operand(x)}};
+    return {trueX, carriedRow(rowWith, options, needed(Operand(trueX)))};
 }
 
-// XL = w L: the step and its true value.
-StepTexts inductiveRow(double henries, const WorkedResult& xl, const SeriesTruth& truth, double& trueXl,
-                       const QString& lead = QStringLiteral(" = "))
+// The rows of a series circuit of R and one reactance: the reactance carried
+// into Z = sqrt(X² + R²) and the phase angle (`phaseWork` from X and R, in
+// degrees), and the reactance's text beside the picture, as its row
+// carries it.
+struct OneReactanceRows {
+    StepTexts reactance, z, phase;
+    QString shown;
+};
+OneReactanceRows oneReactanceRows(bool inductive, double component, const WorkedResult& x, double ohms,
+                                  const SeriesTruth& truth, const WorkedResult& z, const WorkedResult& phase,
+                                  const Work& phaseWork)
 {
-    trueXl = truth.omega * typedValue(henries);
-    return step({truth.omega, typed(henries)}, [](const double* x) { return x[0] * x[1]; }, {xl, trueXl},
-                {resistanceText, ResultForm::Restated, lead});
+    const double trueZ = std::hypot(trueReactance(inductive, component, truth), truth.ohms);
+    const auto zOf = [&](const Operand& reactance) {
+        return step({reactance, typed(ohms)}, [](const double* v) { return std::hypot(v[0], v[1]); }, {z, trueZ},
+                    {resistanceText, ResultForm::Restated});
+    };
+    const auto phaseOf = [&](const Operand& reactance) {
+        return angleStep({reactance, typedTrue(ohms)}, phaseWork, phase, angleText);
+    };
+    const SeriesReactance carried
+        = seriesReactance(inductive, component, x, truth, QStringLiteral(" = "), [&](const Operand& reactance) {
+              return QStringList{zOf(reactance).operands[0], phaseOf(reactance).operands[0]};
+          });
+    const StepTexts& row = carried.carried.row;
+    return {row, zOf(carried.operand()), phaseOf(carried.operand()), x ? row.shown : resistance(x)};
 }
 
 // The true values of a parallel circuit's branches, from the typed values:
@@ -357,11 +398,18 @@ void Impedance::DrawRcSeriesImpedance()
     const WorkedResult w = singleResult(TwoPi * f);
     title(450, 65, QStringLiteral("w = ") + resultNumber(w), Blue);
     const WorkedResult xc = capacitiveReactance(TwoPi, f, c);
-    DrawVerticalDimension(236 + shift, 132, 16, Red, 0, resistance(xc), 0, -1);
-    title(450, 80, QStringLiteral("Xc = ") + resistance(xc), Red);
     const WorkedResult z = hypotenuse(xc, r);
-    title(450, 95, QStringLiteral("Impedance Z = ") + resistance(z), DarkMagenta);
     const WorkedResult phase = negated(phaseAngle(xc, r));
+    // Numbers first: Xc carried into Z's and the phase's rows with the
+    // figures they need, and printed so beside the picture too.
+    const SeriesTruth truth = seriesTruth(f, ResistorR);
+    const OneReactanceRows rows = oneReactanceRows(false, c, xc, ResistorR, truth, z, phase, [](const double* s) {
+        const double arc = arcDegrees(s[0], s[1]);
+        return arc == 0 ? 0.0 : -arc;
+    });
+    DrawVerticalDimension(236 + shift, 132, 16, Red, 0, rows.shown, 0, -1);
+    title(450, 80, QStringLiteral("Xc = ") + rows.shown, Red);
+    title(450, 95, QStringLiteral("Impedance Z = ") + resistance(z), DarkMagenta);
     title(450, 110, QStringLiteral("Phase Angle ") + resultText(phase, trimmedAngle), DarkBlue);
 
     // R along the base and the reactance at its end, so that the mark at the
@@ -377,28 +425,16 @@ void Impedance::DrawRcSeriesImpedance()
              QStringLiteral("R"), true);
 
     CalculationsPage page(*this, 167);
-    const SeriesTruth truth = seriesTruth(f, ResistorR);
     calcText(10, 25, omegaRow(f, w, truth));
-    double trueXc = 0;
-    const StepTexts xcRow = capacitiveRow(c, xc, truth, trueXc);
-    calcFraction(10, 55, QStringLiteral("Xc"), true, QStringLiteral("1"), xcRow.operands[0] + Times + xcRow.operands[1],
-                 xcRow.tail());
-    const StepTexts zRow = step({xc ? Operand(trueXc) : Operand(xc), typed(ResistorR)},
-                                [](const double* x) { return std::hypot(x[0], x[1]); },
-                                {z, std::hypot(trueXc, truth.ohms)}, {resistanceText, ResultForm::Restated});
+    calcFraction(10, 55, QStringLiteral("Xc"), true, QStringLiteral("1"),
+                 rows.reactance.operands[0] + Times + rows.reactance.operands[1], rows.reactance.tail());
     calcSquareRoot(10, 95, QStringLiteral("Z = "),
-                   zRow.operands[0] + Squared + QStringLiteral(" + ") + zRow.operands[1] + Squared, zRow.tail(), 0);
-    const StepTexts phaseRow = angleStep(
-        {xc ? Operand(trueXc) : Operand(xc), typedTrue(ResistorR)},
-        [](const double* s) {
-            const double arc = arcDegrees(s[0], s[1]);
-            return arc == 0 ? 0.0 : -arc;
-        },
-        phase, angleText);
+                   rows.z.operands[0] + Squared + QStringLiteral(" + ") + rows.z.operands[1] + Squared, rows.z.tail(),
+                   0);
     int16_t x = calcText(10, 125, Phi + QStringLiteral(" = "));
-    x = calcFraction(x + 10, 125, QStringLiteral("-(") + InverseTan, false, phaseRow.operands[0],
-                     phaseRow.operands[1]);
-    calcText(x + 10, 125, QStringLiteral(") = ") + phaseRow.result);
+    x = calcFraction(x + 10, 125, QStringLiteral("-(") + InverseTan, false, rows.phase.operands[0],
+                     rows.phase.operands[1]);
+    calcText(x + 10, 125, QStringLiteral(") = ") + rows.phase.result);
 }
 
 void Impedance::DrawRlSeriesImpedance()
@@ -424,11 +460,16 @@ void Impedance::DrawRlSeriesImpedance()
     const WorkedResult w = singleResult(TwoPi * f);
     title(450, 85, QStringLiteral("w = ") + resultNumber(w), Blue);
     const WorkedResult xl = inductiveReactance(TwoPi, f, l);
-    DrawVerticalDimension(246 + shift, 135, 17, Red, 0, resistance(xl), 0, -1);
-    title(450, 100, QStringLiteral("XL = ") + resistance(xl), Red);
     const WorkedResult z = hypotenuse(xl, r);
-    title(450, 115, QStringLiteral("Impedance Z = ") + resistance(z), DarkYellow);
     const WorkedResult phase = phaseAngle(xl, r);
+    // Numbers first: XL carried into Z's and the phase's rows with the
+    // figures they need, and printed so beside the picture too.
+    const SeriesTruth truth = seriesTruth(f, ResistorR);
+    const OneReactanceRows rows = oneReactanceRows(true, l, xl, ResistorR, truth, z, phase,
+                                                   [](const double* s) { return arcDegrees(s[0], s[1]); });
+    DrawVerticalDimension(246 + shift, 135, 17, Red, 0, rows.shown, 0, -1);
+    title(450, 100, QStringLiteral("XL = ") + rows.shown, Red);
+    title(450, 115, QStringLiteral("Impedance Z = ") + resistance(z), DarkYellow);
     title(450, 130, QStringLiteral("Phase Angle ") + Phi + QStringLiteral(" ") + angle(phase), DarkBlue);
 
     DrawImpedanceTriangle(400, 300, 250.0, ResistorR, valueOr0(xl), DarkRed, Red, DarkYellow,
@@ -442,23 +483,16 @@ void Impedance::DrawRlSeriesImpedance()
     fraction(end + 10, 290, InverseTan, DarkBlue, false, QStringLiteral("XL"), QStringLiteral("R"), true);
 
     CalculationsPage page(*this, 167);
-    const SeriesTruth truth = seriesTruth(f, ResistorR);
     calcText(10, 25, omegaRow(f, w, truth));
-    double trueXl = 0;
-    const StepTexts xlRow = inductiveRow(l, xl, truth, trueXl);
-    calcText(10, 50, QStringLiteral("XL = ") + xlRow.operands[0] + Times + xlRow.operands[1] + xlRow.tail());
-    const StepTexts zRow = step({xl ? Operand(trueXl) : Operand(xl), typed(ResistorR)},
-                                [](const double* x) { return std::hypot(x[0], x[1]); },
-                                {z, std::hypot(trueXl, truth.ohms)}, {resistanceText, ResultForm::Restated});
+    calcText(10, 50,
+             QStringLiteral("XL = ") + rows.reactance.operands[0] + Times + rows.reactance.operands[1]
+                 + rows.reactance.tail());
     calcSquareRoot(10, 75, QStringLiteral("Z"),
-                   zRow.operands[0] + Squared + QStringLiteral(" + ") + zRow.operands[1] + Squared, zRow.tail());
-    const StepTexts phaseRow
-        = angleStep({xl ? Operand(trueXl) : Operand(xl), typedTrue(ResistorR)},
-                    [](const double* s) { return arcDegrees(s[0], s[1]); }, phase, angleText);
+                   rows.z.operands[0] + Squared + QStringLiteral(" + ") + rows.z.operands[1] + Squared, rows.z.tail());
     int16_t x = calcText(10, 100, Phi + QStringLiteral(" = "));
-    x = calcFraction(x + 10, 100, QStringLiteral(" ") + InverseTan, false, phaseRow.operands[0],
-                     phaseRow.operands[1]);
-    calcText(x + 10, 100, QStringLiteral(" = ") + phaseRow.result);
+    x = calcFraction(x + 10, 100, QStringLiteral(" ") + InverseTan, false, rows.phase.operands[0],
+                     rows.phase.operands[1]);
+    calcText(x + 10, 100, QStringLiteral(" = ") + rows.phase.result);
 }
 
 void Impedance::DrawRclSeriesImpedance()
@@ -485,15 +519,43 @@ void Impedance::DrawRclSeriesImpedance()
     title(450, 220, QStringLiteral("L = ") + lText, Red);
     title(450, 235, QStringLiteral("Frequency = ") + worked::typedText(f, frequencyText), DarkGreen);
     const WorkedResult xc = capacitiveReactance(TwoPi, f, c);
-    DrawVerticalDimension(389 + shift, 110, 15, DarkMagenta, 0, resistance(xc), 0, -1);
-    title(450, 250, QStringLiteral("Xc = ") + resistance(xc), DarkMagenta);
     const WorkedResult xl = inductiveReactance(TwoPi, f, l);
-    DrawVerticalDimension(389 + shift, 164, 17, Red, 0, resistance(xl), 0, -1);
-    title(450, 265, QStringLiteral("XL = ") + resistance(xl), Red);
     const WorkedResult net = from({&xc, &xl}, [&] { return singleResult(static_cast<double>(*xl) - *xc); });
     const WorkedResult z = hypotenuse(r, net);
-    title(450, 280, QStringLiteral("Impedance Z = ") + resistance(z), DarkRed);
     const WorkedResult phase = phaseAngle(net, r, xl ? -1.0 : 1.0);
+    // Numbers first: XL, then Xc, carried into Z's and the phase's rows with
+    // the figures they need (XL printed 113.10 beside 113.097 in Z's row),
+    // and printed so beside the picture too.
+    const WorkedResult w = singleResult(static_cast<double>(f) * TwoPi);
+    const SeriesTruth truth = seriesTruth(f, ResistorR);
+    const double trueZ = std::hypot(trueReactance(true, l, truth) - trueReactance(false, c, truth), truth.ohms);
+    const auto zOf = [&](const Operand& xlOperand, const Operand& xcOperand) {
+        return step({xlOperand, xcOperand, typed(ResistorR)},
+                    [](const double* x) { return std::hypot(x[0] - x[1], x[2]); }, {z, trueZ},
+                    {resistanceText, ResultForm::Restated, QStringLiteral("= ")});
+    };
+    const auto phaseOf = [&](const Operand& xlOperand, const Operand& xcOperand) {
+        return angleStep({xlOperand, xcOperand, typedTrue(ResistorR)},
+                         [](const double* s) { return arcDegrees(s[0] - s[1], s[2]); }, phase, angleText);
+    };
+    const Operand xcTrue = xc ? Operand(trueReactance(false, c, truth)) : Operand(xc);
+    const SeriesReactance xlCarried = seriesReactance(true, l, xl, truth, QStringLiteral("= "), [&](const Operand& x) {
+        return QStringList{zOf(x, xcTrue).operands[0], phaseOf(x, xcTrue).operands[0]};
+    });
+    const SeriesReactance xcCarried = seriesReactance(false, c, xc, truth, QStringLiteral("= "), [&](const Operand& x) {
+        return QStringList{zOf(xlCarried.operand(), x).operands[1], phaseOf(xlCarried.operand(), x).operands[1]};
+    });
+    const StepTexts& xcRow = xcCarried.carried.row;
+    const StepTexts& xlRow = xlCarried.carried.row;
+    const StepTexts zRow = zOf(xlCarried.operand(), xcCarried.operand());
+    const StepTexts phaseRow = phaseOf(xlCarried.operand(), xcCarried.operand());
+    const QString xcText = xc ? xcRow.shown : resistance(xc);
+    const QString xlText = xl ? xlRow.shown : resistance(xl);
+    DrawVerticalDimension(389 + shift, 110, 15, DarkMagenta, 0, xcText, 0, -1);
+    title(450, 250, QStringLiteral("Xc = ") + xcText, DarkMagenta);
+    DrawVerticalDimension(389 + shift, 164, 17, Red, 0, xlText, 0, -1);
+    title(450, 265, QStringLiteral("XL = ") + xlText, Red);
+    title(450, 280, QStringLiteral("Impedance Z = ") + resistance(z), DarkRed);
     title(450, 295, QStringLiteral("Phase Angle = ") + Phi + QStringLiteral(" ") + angle(phase), DarkBlue);
 
     // The diagram ends above the formulas at 180: a long Xc, and the
@@ -534,29 +596,16 @@ void Impedance::DrawRclSeriesImpedance()
              QStringLiteral("R"), true);
 
     CalculationsPage page(*this, 200);
-    const WorkedResult w = singleResult(static_cast<double>(f) * TwoPi);
-    const SeriesTruth truth = seriesTruth(f, ResistorR);
     calcText(10, 30, omegaRow(f, w, truth));
-    double trueXc = 0;
-    double trueXl = 0;
-    const StepTexts xcRow = capacitiveRow(c, xc, truth, trueXc, QStringLiteral("= "));
-    const StepTexts xlRow = inductiveRow(l, xl, truth, trueXl, QStringLiteral("= "));
     calcFraction(10, 60, QStringLiteral("Xc"), true, QStringLiteral("1"), xcRow.operands[0] + Times + xcRow.operands[1],
                  xcRow.tail());
     // A tiny reactance's tail in exponent form makes a long row: it prints
     // whole at one size, smaller where it would run past the page.
     calcTextAndValue(10, 90, QStringLiteral("XL = ") + xlRow.operands[0] + Times + xlRow.operands[1], xlRow.tail());
-    const StepTexts zRow = step(
-        {xl ? Operand(trueXl) : Operand(xl), xc ? Operand(trueXc) : Operand(xc), typed(ResistorR)},
-        [](const double* x) { return std::hypot(x[0] - x[1], x[2]); }, {z, std::hypot(trueXl - trueXc, truth.ohms)},
-        {resistanceText, ResultForm::Restated, QStringLiteral("= ")});
     calcSquareRoot(10, 120, QStringLiteral("Z"),
                    QStringLiteral("(") + zRow.operands[0] + QStringLiteral(" - ") + zRow.operands[1]
                        + QStringLiteral(")") + Squared + QStringLiteral(" + ") + zRow.operands[2] + Squared,
                    zRow.tail());
-    const StepTexts phaseRow = angleStep(
-        {xl ? Operand(trueXl) : Operand(xl), xc ? Operand(trueXc) : Operand(xc), typedTrue(ResistorR)},
-        [](const double* s) { return arcDegrees(s[0] - s[1], s[2]); }, phase, angleText);
     calcFraction(10, 150, Phi + QStringLiteral(" = ") + InverseTan, false,
                  phaseRow.operands[0] + QStringLiteral(" - ") + phaseRow.operands[1], phaseRow.operands[2],
                  QStringLiteral("= ") + phaseRow.result);

@@ -424,9 +424,11 @@ void Inductance::DrawInductiveWaveforms()
     // The current's share worked from V and R as typed: a quotient carried
     // rounded would need a dozen figures where its share falls on a half.
     const StepTexts after
-        = step({typedTrue(volts), typedTrue(ohms), RisenAtOneT}, [](const double* a) { return a[0] / a[1] * a[2]; },
+        = step({typedTrue(volts), typedTrue(ohms), timeconstant::risenAtOneTOperand()},
+               [](const double* a) { return a[0] / a[1] * a[2]; },
                currentAfter, {currentText, ResultForm::Restated});
-    const StepTexts voltsStep = step({typedTrue(volts), LeftAtOneT}, [](const double* a) { return a[0] * a[1]; },
+    const StepTexts voltsStep = step({typedTrue(volts), timeconstant::leftAtOneTOperand()},
+                                     [](const double* a) { return a[0] * a[1]; },
                                      voltsAfter, {voltageText, ResultForm::Restated});
     // The value column moves left together as far as its widest row needs
     // to end inside the picture.

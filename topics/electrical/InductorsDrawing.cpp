@@ -131,10 +131,11 @@ void Inductors::DrawInductorsInSeries()
     for (int n = 0; n < 3; ++n)
         drop[n] = from(current, [&](double i) { return from(xl[n], [i](double x) { return productResult(i, x); }); });
 
+    const SupplyOverTexts supplyOver = supplyOverTexts(v, totalReactance, current);
     drawValueColumn(v, DarkGrey, worked::typedText(f, frequencyText), l);
     label(500, 185, QStringLiteral("Total L = ") + resultText(total, inductanceText), DarkYellow, true);
-    label(500, 200, QStringLiteral("Total XL = ") + resultText(totalReactance, resistanceText), DarkRed, true);
-    label(500, 215, QStringLiteral("I = ") + resultText(current, currentText), DarkBlue, true);
+    label(500, 200, QStringLiteral("Total XL = ") + supplyOver.reactance, DarkRed, true);
+    label(500, 215, QStringLiteral("I = ") + supplyOver.current, DarkBlue, true);
     for (int n = 0; n < 3; ++n)
         label(500, 230 + 15 * n, QStringLiteral("V%1 = ").arg(n + 1) + resultText(drop[n], voltageText), Colours[n],
               true);
@@ -190,10 +191,11 @@ void Inductors::DrawInductorsInParallel()
     }
     const WorkedResult current = from(reciprocalSum(xl[0], xl[1], xl[2]), [v](double x) { return quotientResult(v, x); });
 
+    const SupplyOverTexts supplyOver = supplyOverTexts(v, totalReactance, current);
     drawValueColumn(v, DarkYellow, worked::typedText(f, frequencyText), l);
     label(500, 185, QStringLiteral("Total L = ") + resultText(total, inductanceText), DarkGrey, true);
-    label(500, 200, QStringLiteral("Total XL = ") + resultText(totalReactance, resistanceText), DarkRed, true);
-    label(500, 215, QStringLiteral("I = ") + resultText(current, currentText), DarkBlue, true);
+    label(500, 200, QStringLiteral("Total XL = ") + supplyOver.reactance, DarkRed, true);
+    label(500, 215, QStringLiteral("I = ") + supplyOver.current, DarkBlue, true);
     for (int n = 0; n < 3; ++n)
         label(500, 230 + 15 * n, QStringLiteral("I%1 = ").arg(n + 1) + resultText(branch[n], currentText), Colours[n],
               true);

@@ -765,7 +765,11 @@ void PowerSupply::DrawZenerCurrent()
                {voltageText, ResultForm::Restated});
     const QString zenerCurrentText = zenerStep.shown;
     label(400, 100, QStringLiteral("Zener Current = ") + zenerCurrentText, DarkRed, true);
-    label(256, 147, QStringLiteral("Iz = ") + zenerCurrentText, DarkRed);
+    // The zener current ends before the load's lead at x 330, a size or two
+    // smaller where long, its unit below where even that is too long.
+    constexpr int16_t LoadLeadX = 330;
+    dimensions::printBefore(256, 147, QStringLiteral("Iz = ") + zenerCurrentText, DarkRed, LoadLeadX - 3, TextSize, 5,
+                            9, false);
     label(400, 120, QStringLiteral("Zener Power = ") + powerStep.shown, DarkGrey, true);
 
     DrawVerticalDimension(180, 141, 16, Red, -1, dropStep.shown, -1, 0);

@@ -94,6 +94,17 @@ void ReactanceWindow::calcSupplyOver(int16_t x, int16_t y, const QString& name, 
                  QStringLiteral("= ") + step.result);
 }
 
+ReactanceWindow::SupplyOverTexts ReactanceWindow::supplyOverTexts(double volts, const WorkedResult& reactance,
+                                                                  const WorkedResult& current)
+{
+    if (!reactance || !current)
+        return {resultText(reactance, resistanceText), resultText(current, currentText)};
+    const worked::StepTexts step
+        = worked::step({worked::typed(volts, voltageText), worked::Operand(*reactance, resistanceText)},
+                       [](const double* a) { return a[0] / a[1]; }, current, currentText);
+    return {step.operands[1], step.result};
+}
+
 void ReactanceWindow::calcBranchCurrents(int16_t top, int16_t gap, double volts,
                                          const std::array<WorkedResult, 3>& reactances,
                                          const std::array<WorkedResult, 3>& currents)

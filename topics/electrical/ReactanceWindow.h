@@ -65,6 +65,16 @@ protected:
     static void calcSupplyOver(int16_t x, int16_t y, const QString& name, double volts, const WorkedResult& reactance,
                                const WorkedResult& current);
 
+    // The picture's texts of the total reactance and the current beside its
+    // "I = V / Total X": the current as the page works it, the reactance
+    // with the figures that give that current from the supply as typed
+    // (3.30 / 8.98k gave 367.48µA beside 367.65µA).
+    struct SupplyOverTexts {
+        QString reactance;
+        QString current;
+    };
+    static SupplyOverTexts supplyOverTexts(double volts, const WorkedResult& reactance, const WorkedResult& current);
+
     // The three branch currents' rows "In = V / Xn = In", `gap` apart from
     // `top` down.
     static void calcBranchCurrents(int16_t top, int16_t gap, double volts, const std::array<WorkedResult, 3>& reactances,

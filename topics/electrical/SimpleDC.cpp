@@ -378,8 +378,15 @@ void SimpleDC::ShowPotentialDivider()
     DrawSmallDot(330, 170, Black);
     // Rb's value ends before Vout's dimension at x 405.
     drawDividerValues(dividerTexts(v, ra, rb), {200, 20, 230, 169, 47, 330, 60, 116, Red, Blue, 402});
-    DrawHorizontalDimension(150, 50, 80, DarkBlue, currentText(i), 0, -1);
-    label(450, 260, QStringLiteral("I = ") + currentText(i), DarkBlue, true);
+    // I with the figures that give the printed Vout beside the picture's
+    // Vout = I x Rb, Rb as typed (79.64µA x 680R gave 54.16mV beside
+    // 54.15mV).
+    const QString current
+        = step({Operand(i, currentText), typed(rb, resistanceText)}, [](const double* x) { return x[0] * x[1]; },
+               vout, voltageText)
+              .operands[0];
+    DrawHorizontalDimension(150, 50, 80, DarkBlue, current, 0, -1);
+    label(450, 260, QStringLiteral("I = ") + current, DarkBlue, true);
     label(450, 280, QStringLiteral("Vout = ") + voltageText(vout), DarkYellow, true);
     DrawVerticalDimension(405, 166, 15, DarkYellow, 0, voltageText(vout), 0, -1);
 

@@ -195,8 +195,25 @@ void ThreePhase::drawSupplyLine(int32_t colour, int x, int y, int length, int tu
 void ThreePhase::drawCurrentArrow(int32_t colour, QPoint from, QPoint by, QPoint head, double headAngle,
                                   const QString& name, QPoint namePlace)
 {
+    // The name keeps a gap from its own arrow: where the line runs through
+    // the rows it stands on, it moves along its row away from the line, to
+    // the side of the line it stands on.
+    constexpr double Gap = 3;
+    const double width = MarkupWidth(name, TextSize, false).value_or(0);
+    const double top = namePlace.y();
+    const double bottom = top + dimensions::rowHeight(TextSize);
+    const double y0 = std::max<double>(top, std::min(from.y(), from.y() + by.y()));
+    const double y1 = std::min<double>(bottom, std::max(from.y(), from.y() + by.y()));
+    double x = namePlace.x();
+    if (by.y() != 0 && y0 <= y1) {
+        const auto lineX = [&](double y) { return from.x() + by.x() * (y - from.y()) / by.y(); };
+        const double left = std::min(lineX(y0), lineX(y1));
+        const double right = std::max(lineX(y0), lineX(y1));
+        if (x - Gap < right && x + width + Gap > left)
+            x = x + width / 2 < (left + right) / 2 ? left - Gap - width : right + Gap;
+    }
     // The name breaks an outline it stands on; the arrow comes after it.
-    labelOnClearing(namePlace.x(), namePlace.y(), name, colour, Black);
+    labelOnClearing(static_cast<int>(std::floor(x)), namePlace.y(), name, colour, Black);
     DrawLine(0, static_cast<double>(from.x()), static_cast<double>(from.y()), 0, static_cast<double>(by.x()),
              static_cast<double>(by.y()), colour);
     DrawWedge(head.x(), head.y(), headAngle, colour, 6);

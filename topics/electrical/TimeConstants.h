@@ -1,6 +1,7 @@
 #pragma once
 
 #include "library/SingleSteps.h"
+#include "library/WorkedStep.h"
 
 #include <QString>
 #include <cmath>
@@ -16,6 +17,18 @@ class Label;
 namespace timeconstant {
 inline const double RisenAtOneT = 1 - std::exp(-1.0);
 inline const double LeftAtOneT = std::exp(-1.0);
+
+// The constants as a worked step takes them: printed in one form on every
+// picture and page of the time constants (0.6321 and 0.3679, whatever the
+// values they scale), more figures only where the step's result needs them.
+inline worked::Operand risenAtOneTOperand()
+{
+    return {RisenAtOneT, worked::carryingFigures(worked::plainNumber, 4)};
+}
+inline worked::Operand leftAtOneTOperand()
+{
+    return {LeftAtOneT, worked::carryingFigures(worked::plainNumber, 4)};
+}
 
 // The time t1 of a time-constant sub-topic goes no further than five time
 // constants, `fullTime` (named `fullTimeName` in the message).  After an

@@ -212,9 +212,7 @@ void TransistorConfigurations::DrawInputImpedance()
         DrawSmallDot(x, y, Black);
     DrawEarth(212, 216);
 
-    QString gainText;
-    FormatDecimal(Gain, gainText, -1);
-    label(350, 260, QStringLiteral("Current gain = ") + gainText, Black, true);
+    label(350, 260, QStringLiteral("Current gain = ") + worked::typedText(Gain, decimalText), Black, true);
     label(350, 275, QStringLiteral("Emitter Resistor = ") + worked::typedText(EmitterResistance, resistanceText), DarkMagenta, true);
     label(350, 290, QStringLiteral("Input Impedance = ") + impedanceText, DarkYellow, true);
     label(20, 280, QStringLiteral("Zin = (") + worked::typedText(Gain, numberText) + QStringLiteral(" + 1) ") + Times + QStringLiteral(" Re"),

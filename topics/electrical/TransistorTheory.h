@@ -1,6 +1,7 @@
 #pragma once
 
 #include "library/SingleSteps.h"
+#include "library/WorkedStep.h"
 #include "shell/ValueButtonForm.h"
 #include "shell/ValueButtons.h"
 
@@ -75,6 +76,16 @@ private:
         double vc = 0, ve = 0, vce = 0, rc = 0, re = 0, vb = 0, ib = 0, r1 = 0, r2 = 0;
     };
     BiasDesign designBias(double vcc, double ie);
+
+    // The design's rows, each worked from the supply and emitter current as
+    // typed to its true value: VC and VE restate the figures the rows that
+    // take them need (VCE = VC - VE, RC, RE), and those rows take them so,
+    // so that one VC and one VE stand on every column and page that prints
+    // the design.
+    struct BiasRows {
+        worked::StepTexts vc, ve, vce, rc, re, vb, ib, r1, r2;
+    };
+    static BiasRows biasRows(const BiasDesign& d);
 
     // The four h-parameters from the port voltages and currents; a ratio
     // with a zero divisor cannot be worked out.

@@ -92,6 +92,69 @@ TransistorTheory::BiasDesign TransistorTheory::designBias(double vcc, double ie)
     return d;
 }
 
+// ---- The bias design's worked rows -------------------------------------------
+
+TransistorTheory::BiasRows TransistorTheory::biasRows(const BiasDesign& d)
+{
+    // Every row worked from the typed supply and emitter current to its
+    // true value, each carried value in full precision.
+    const double vcc = typedValue(d.vcc);
+    const double ie = typedValue(d.ie);
+    const double vc = vcc - vcc / 3.33;
+    const double ve = vcc / 6.66;
+    const double vb = ve + 0.6;
+    const double ib = ie * 0.02;
+    const Operand vccOperand = typedTrue(d.vcc);
+    const Operand ieOperand = typedTrue(d.ie);
+    const Work vcWork = [](const double* v) { return v[0] - v[0] / 3.33; };
+    const auto vceOf = [&](const Operand& vcOperand, const Operand& veOperand) {
+        return step({vcOperand, veOperand}, [](const double* v) { return v[0] - v[1]; }, vc - ve,
+                    {voltageText, ResultForm::Restated});
+    };
+    const auto rcOf = [&](const Operand& vcOperand) {
+        return step({vccOperand, vcOperand, ieOperand},
+                    [](const double* v) { return (v[0] - v[1]) / (v[2] * 0.98); }, (vcc - vc) / (ie * 0.98),
+                    {resistanceText, ResultForm::Restated});
+    };
+    // A voltage's own row from Vcc, restating the figures the later rows
+    // that take it need, and the operand they take it as.
+    const auto voltageRow = [&](const Work& work, double value, const QStringList& needed) {
+        return carriedRow([&](const StepOptions& options) { return step({vccOperand}, work, value, options); },
+                          {voltageText, ResultForm::Restated}, needed);
+    };
+    // The picture's RC = (Vcc - VC)/(IE x .98) is read with the VC its
+    // column prints: VC restates the figures RC needs (8.3964, where 8.40
+    // would give 734.69R beside 735.43R), and VCE's and RC's rows carry VC
+    // as its row restates it.
+    const CarriedRow vcCarriedRow = voltageRow(vcWork, vc, {rcOf(vc).operands[1]});
+    const StepTexts& vcRow = vcCarriedRow.row;
+    const Operand& vcCarried = vcCarriedRow.carried;
+    const auto reOf = [&](const Operand& veOperand) {
+        return step({veOperand, ieOperand}, [](const double* v) { return v[0] / v[1]; }, ve / ie,
+                    {resistanceText, ResultForm::Restated});
+    };
+    // VE likewise, with the figures the rows that take it need: one VE on
+    // the column and the page (1.8018 in VE's, VCE's and RE's rows, where
+    // VE's row and the column read 1.80 beside 8.3964 - 1.802 and 1.8018 /
+    // 0.005).
+    const CarriedRow veCarriedRow = voltageRow([](const double* v) { return v[0] / 6.66; }, ve,
+                                               {vceOf(vcCarried, ve).operands[1], reOf(ve).operands[0]});
+    const StepTexts& veRow = veCarriedRow.row;
+    const Operand& veCarried = veCarriedRow.carried;
+    const StepTexts vceRow = vceOf(vcCarried, veCarried);
+    const StepTexts reRow = reOf(veCarried);
+    const StepTexts rcRow = rcOf(vcCarried);
+    const StepTexts vbRow
+        = step({ve}, [](const double* v) { return v[0] + 0.6; }, vb, {voltageText, ResultForm::Restated});
+    const StepTexts ibRow
+        = step({ieOperand}, [](const double* v) { return v[0] * 0.02; }, ib, {currentText, ResultForm::Restated});
+    const StepTexts r1Row = step({vccOperand, vb, ib}, [](const double* v) { return (v[0] - v[1]) / (v[2] * 11); },
+                                 (vcc - vb) / (ib * 11), {resistanceText, ResultForm::Restated});
+    const StepTexts r2Row = step({vb, ib}, [](const double* v) { return v[0] / (v[1] * 10); }, vb / (ib * 10),
+                                 {resistanceText, ResultForm::Restated});
+    return {vcRow, veRow, vceRow, rcRow, reRow, vbRow, ibRow, r1Row, r2Row};
+}
+
 // ---- Sub-topic 6: DC amplifier design --------------------------------------
 
 void TransistorTheory::DrawDcAmplifierDesign()
@@ -127,76 +190,17 @@ void TransistorTheory::DrawDcAmplifierDesign()
     label(255, 25, QStringLiteral("Vcc"), DarkMagenta);
 
     // Numbers first: every row worked from the typed supply and emitter
-    // current to its true value, each carried value in full precision; the
-    // picture shows the rows' results.
-    const double vcc = typedValue(d.vcc);
-    const double ie = typedValue(d.ie);
-    const double vc = vcc - vcc / 3.33;
-    const double ve = vcc / 6.66;
-    const double vb = ve + 0.6;
-    const double ib = ie * 0.02;
-    const Operand vccOperand = typedTrue(d.vcc);
-    const Operand ieOperand = typedTrue(d.ie);
-    const Work vcWork = [](const double* v) { return v[0] - v[0] / 3.33; };
-    const auto vceOf = [&](const Operand& vcOperand, const Operand& veOperand) {
-        return step({vcOperand, veOperand}, [](const double* v) { return v[0] - v[1]; }, vc - ve,
-                    {voltageText, ResultForm::Restated});
-    };
-    const auto rcOf = [&](const Operand& vcOperand) {
-        return step({vccOperand, vcOperand, ieOperand},
-                    [](const double* v) { return (v[0] - v[1]) / (v[2] * 0.98); }, (vcc - vc) / (ie * 0.98),
-                    {resistanceText, ResultForm::Restated});
-    };
-    // A voltage's own row from Vcc, restating the figures a later row needs
-    // where that has more than its own (`needed`), and the operand the later
-    // rows take it as: the number its row restates.  The column and the page
-    // print a carried number with every figure it carries.
-    struct CarriedRow {
-        StepTexts row;
-        Operand carried;
-    };
-    const auto carriedRow = [&](const Work& work, double value, const QString& needed) {
-        const StepTexts fewest = step({vccOperand}, work, value, {voltageText, ResultForm::Restated});
-        if (significantFigures(needed) <= significantFigures(fewest.result))
-            return CarriedRow{fewest, Operand(value, [number = fewest.result](double) { return number; })};
-        StepOptions options(voltageText, ResultForm::Restated);
-        options.carriedNumber = needed;
-        StepTexts row = step({vccOperand}, work, value, options);
-        row.shown = typedText(row.result.toDouble(), voltageText);
-        return CarriedRow{row, Operand(value, [number = row.result](double) { return number; })};
-    };
-    // The picture's RC = (Vcc - VC)/(IE x .98) is read with the VC its
-    // column prints: VC restates the figures RC needs (8.3964, where 8.40
-    // would give 734.69R beside 735.43R), and VCE's and RC's rows carry VC
-    // as its row restates it.
-    const CarriedRow vcCarriedRow = carriedRow(vcWork, vc, rcOf(vc).operands[1]);
-    const StepTexts& vcRow = vcCarriedRow.row;
-    const Operand& vcCarried = vcCarriedRow.carried;
-    const auto reOf = [&](const Operand& veOperand) {
-        return step({veOperand, ieOperand}, [](const double* v) { return v[0] / v[1]; }, ve / ie,
-                    {resistanceText, ResultForm::Restated});
-    };
-    // VE likewise, with the figures the rows that take it need: one VE on
-    // the column and the page (1.8018 in VE's, VCE's and RE's rows, where
-    // VE's row and the column read 1.80 beside 8.3964 - 1.802 and 1.8018 /
-    // 0.005).
-    QString veNeeded = vceOf(vcCarried, ve).operands[1];
-    if (const QString forRe = reOf(ve).operands[0]; significantFigures(forRe) > significantFigures(veNeeded))
-        veNeeded = forRe;
-    const CarriedRow veCarriedRow = carriedRow([](const double* v) { return v[0] / 6.66; }, ve, veNeeded);
-    const StepTexts& veRow = veCarriedRow.row;
-    const Operand& veCarried = veCarriedRow.carried;
-    const StepTexts vceRow = vceOf(vcCarried, veCarried);
-    const StepTexts reRow = reOf(veCarried);
-    const StepTexts rcRow = rcOf(vcCarried);
-    const StepTexts vbRow
-        = step({ve}, [](const double* v) { return v[0] + 0.6; }, vb, {voltageText, ResultForm::Restated});
-    const StepTexts ibRow
-        = step({ieOperand}, [](const double* v) { return v[0] * 0.02; }, ib, {currentText, ResultForm::Restated});
-    const StepTexts r1Row = step({vccOperand, vb, ib}, [](const double* v) { return (v[0] - v[1]) / (v[2] * 11); },
-                                 (vcc - vb) / (ib * 11), {resistanceText, ResultForm::Restated});
-    const StepTexts r2Row = step({vb, ib}, [](const double* v) { return v[0] / (v[1] * 10); }, vb / (ib * 10),
-                                 {resistanceText, ResultForm::Restated});
+    // current to its true value; the picture shows the rows' results.
+    const BiasRows rows = biasRows(d);
+    const StepTexts& vcRow = rows.vc;
+    const StepTexts& veRow = rows.ve;
+    const StepTexts& vceRow = rows.vce;
+    const StepTexts& reRow = rows.re;
+    const StepTexts& rcRow = rows.rc;
+    const StepTexts& vbRow = rows.vb;
+    const StepTexts& ibRow = rows.ib;
+    const StepTexts& r1Row = rows.r1;
+    const StepTexts& r2Row = rows.r2;
 
     const struct {
         const char* name;
@@ -288,6 +292,9 @@ void TransistorTheory::DrawAcAmplifier()
     SupplyVoltage = 12;
     EmitterCurrent = 0.005;
     const BiasDesign d = designBias(SupplyVoltage, EmitterCurrent);
+    // The design's values as the DC amplifier's column and page print them
+    // (VC 8.3964V and VE 1.8018V, whose difference is the VCE of 6.59V).
+    const BiasRows bias = biasRows(d);
 
     // The reactance of each capacitor at the signal frequency, w = 2 x pi x
     // freq with pi itself, as the formula names it and the page prints it.
@@ -353,16 +360,16 @@ void TransistorTheory::DrawAcAmplifier()
         int32_t colour;
     } results[] = {
         {"Vcc = ", voltageText(d.vcc), DarkGrey},
-        {"VC = ", voltageText(d.vc), DarkGreen},
-        {"VE = ", voltageText(d.ve), DarkYellow},
-        {"VCE = ", voltageText(d.vce), DarkRed},
+        {"VC = ", bias.vc.shown, DarkGreen},
+        {"VE = ", bias.ve.shown, DarkYellow},
+        {"VCE = ", bias.vce.shown, DarkRed},
         {"IE = ", currentText(d.ie), DarkYellow},
-        {"Rc = ", resistanceText(d.rc), DarkGreen},
-        {"Re = ", resistanceText(d.re), DarkYellow},
-        {"VB = ", voltageText(d.vb), DarkBlue},
-        {"IB = ", currentText(d.ib), DarkBlue},
-        {"R1 = ", resistanceText(d.r1), Red},
-        {"R2 = ", resistanceText(d.r2), DarkMagenta},
+        {"Rc = ", bias.rc.shown, DarkGreen},
+        {"Re = ", bias.re.shown, DarkYellow},
+        {"VB = ", bias.vb.shown, DarkBlue},
+        {"IB = ", bias.ib.shown, DarkBlue},
+        {"R1 = ", bias.r1.shown, Red},
+        {"R2 = ", bias.r2.shown, DarkMagenta},
         {"Frequency = ", worked::typedText(SignalFrequency, frequencyText), Blue},
         {"Cin = ", worked::typedText(InputCouplingCapacitance, capacitanceText), Red},
         {"Xc in = ", xcInRow.shown, Red},
@@ -439,14 +446,18 @@ void TransistorTheory::DrawTwoPortModel()
     label(480, 140, QStringLiteral("(Emitter or"), Black);
     label(490, 152, QStringLiteral("collector)"), Black);
 
-    DrawHorizontalDimension(80, 100, 50, DarkBlue, currentText(TwoPortInputCurrent), 0, -1);
-    DrawHorizontalDimension(420, 100, 50, DarkMagenta, currentText(TwoPortOutputCurrent), -1, 0);
+    // The port values as typed, with every figure typed, on their arrows
+    // as in the column.
+    const QString inputCurrent = worked::typedText(TwoPortInputCurrent, currentText);
+    const QString outputCurrent = worked::typedText(TwoPortOutputCurrent, currentText);
+    DrawHorizontalDimension(80, 100, 50, DarkBlue, inputCurrent, 0, -1);
+    DrawHorizontalDimension(420, 100, 50, DarkMagenta, outputCurrent, -1, 0);
     // The input voltage stands right of its dimension line, moved left as
     // far as a wide value needs to end before the device's box at x 200.
     {
         // It starts clear of the port's note: a value too wide for the room
         // between them prints a size or two smaller.
-        const QString inputText = voltageText(TwoPortInputVoltage);
+        const QString inputText = worked::typedText(TwoPortInputVoltage, voltageText);
         DrawVerticalDimension(150, 171, 14, Red, 0, QString(), -1, 0);
         const auto left = static_cast<int16_t>(portNoteEnd + 3);
         const int16_t size = FitSizeBefore(left, {inputText}, 197, 8, false, 5);
@@ -455,12 +466,18 @@ void TransistorTheory::DrawTwoPortModel()
         PrintMarkup(static_cast<int16_t>(std::max<int>(left, std::min(150, 197 - width))), 171 - (14 + 13), inputText,
                     Red, size, bold);
     }
-    DrawVerticalDimension(450, 171, 14, Blue, -1, voltageText(TwoPortOutputVoltage), -1, 0);
+    // The output voltage, with every figure typed, centred on its dimension
+    // line where it fits between the device's box (x 400) and the output
+    // port's note (x 480), two blanks or more apart from the note so that
+    // the two do not read as one; else moved left, a size or two smaller
+    // where it must.
+    const QString outputVoltage = worked::typedText(TwoPortOutputVoltage, voltageText);
+    dimensions::verticalBetween(450, 171, 14, Blue, outputVoltage, 400, 480 - 8, -1, 0, true);
 
     label(20, 20, QStringLiteral("Vin = ") + worked::typedText(TwoPortInputVoltage, voltageText), Red);
-    label(20, 35, QStringLiteral("Vout = ") + worked::typedText(TwoPortOutputVoltage, voltageText), Blue);
-    label(20, 50, QStringLiteral("Iin = ") + worked::typedText(TwoPortInputCurrent, currentText), DarkBlue);
-    label(20, 65, QStringLiteral("Iout = ") + worked::typedText(TwoPortOutputCurrent, currentText), DarkMagenta);
+    label(20, 35, QStringLiteral("Vout = ") + outputVoltage, Blue);
+    label(20, 50, QStringLiteral("Iin = ") + inputCurrent, DarkBlue);
+    label(20, 65, QStringLiteral("Iout = ") + outputCurrent, DarkMagenta);
     label(210, 205, QStringLiteral("Equivalent transistor circuit."), Black, true, TextSize, 1);
 
     markup(270, 20, QStringLiteral("Input resistance hsub(i) = ") + hi, DarkRed);

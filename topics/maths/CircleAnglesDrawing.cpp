@@ -606,13 +606,24 @@ void CircleAngles::DrawSectorArea()
     // The drawn angle is a random draw: it is given to five decimal places
     // (40.79703), and the minor and major angles then print in full.
     const double shownAngle = std::round(angle * 1e5) / 1e5;
-    const double squared = std::pow(ShortText(r).toDouble(), 2);
+    const double radius = ShortText(r).toDouble();
+    const double squared = std::pow(radius, 2);
     const double total = static_cast<double>(squared * Pi);
     const double sector = static_cast<double>(squared * (shownAngle / 360.0 * Pi));
     // The two angles printed add up to the whole turn: the minor one is the
     // angle the area is worked from, as the page prints it.
     const double minorAngle = shownAngle;
-    boldLines({{20, 30, QStringLiteral("Radius.") + lengthText(r), DarkBlue},
+    // The picture's radius has the figures that give both its areas by its
+    // rule "pi × r²" (1.445m, where 1.45m gives 6.61m² for 6.56m²).
+    const StepTexts totalStep =
+        step({Operand(radius, lengthText)}, [](const double* v) { return v[0] * v[0] * Pi; }, total, areaText);
+    const StepTexts sectorStep = step({typed(shownAngle), Operand(radius, lengthText)},
+                                      [](const double* v) { return v[1] * v[1] * (v[0] / 360.0 * Pi); }, sector,
+                                      areaText);
+    const QString radiusText = significantFigures(sectorStep.operands[1]) > significantFigures(totalStep.operands[0])
+                                   ? sectorStep.operands[1]
+                                   : totalStep.operands[0];
+    boldLines({{20, 30, QStringLiteral("Radius.") + radiusText, DarkBlue},
                {20, 50, QStringLiteral("Minor sector angle ") + degrees(minorAngle), Red},
                {20, 70, QStringLiteral("Major sector angle ") + degrees(360 - minorAngle), DarkGreen},
                {20, 90, QStringLiteral("Total Circle Area = ") + areaText(total), DarkGrey},

@@ -518,10 +518,23 @@ void CurvesAngleConversion::drawConversionCircle(bool toRadians)
     }
     DrawLine(0, 250, 150, 0, 100, 0, Black);
 
-    // One radian is 180 / pi degrees, the factor the sector above turns by:
-    // the formulas name it to four decimals, and each worked step prints it
-    // with the figures its result needs (2.30 x 57.296 = 131.78 degrees).
-    const QString factor = QStringLiteral("57.2958");
+    // One radian is 180 / pi degrees, the factor the sector above turns by.
+    // The worked step prints it with four decimals at the least and more
+    // where its result needs them (2.30 × 57.2958 = 131.78°); the formulas
+    // name it as the step prints it, one constant in one form.  The angle
+    // converted is worked with every figure it was typed with.
+    const Format plain = [](double x) { return numberText(x); };
+    const Operand factorOperand(DegreesPerRadian, carryingFigures(plain, 6));
+    // The step is logged on the picture it is worked on: the page's own
+    // step is worked there again.
+    const auto converted = [&] {
+        return toRadians
+                   ? step({typed(AngleDegrees, plain), factorOperand}, [](const double* v) { return v[0] / v[1]; },
+                          AngleRadians, decimalText)
+                   : step({typed(AngleRadians, plain), factorOperand}, [](const double* v) { return v[0] * v[1]; },
+                          AngleDegrees, angleText);
+    };
+    const QString factor = converted().operands[1];
     if (toRadians)
         fraction(0, 250, QStringLiteral("Radians "), Red, true, QStringLiteral("Degrees"), factor, true);
     else
@@ -530,21 +543,16 @@ void CurvesAngleConversion::drawConversionCircle(bool toRadians)
     label(0, 300, QStringLiteral("2") + Times + QStringLiteral("pi radians = 6.28 radians = 360") + Degree, DarkYellow,
           true);
 
-    // The angle converted is worked with every figure it was typed with.
-    const Format plain = [](double x) { return numberText(x); };
     CalculationsPage page(*this, 148);
+    const StepTexts conversion = converted();
     if (toRadians) {
-        const StepTexts quotient = step({typed(AngleDegrees, plain), Operand(DegreesPerRadian, plain)},
-                                        [](const double* v) { return v[0] / v[1]; }, AngleRadians, decimalText);
-        const int16_t end = fraction(10, 25, QStringLiteral("Radians "), CalcColour, true, quotient.operands[0],
-                                     quotient.operands[1]);
-        calcText(end + 10, 25, QStringLiteral("= ") + quotient.result);
+        const int16_t end = fraction(10, 25, QStringLiteral("Radians "), CalcColour, true, conversion.operands[0],
+                                     conversion.operands[1]);
+        calcText(end + 10, 25, QStringLiteral("= ") + conversion.result);
     } else {
-        const StepTexts product = step({typed(AngleRadians, plain), Operand(DegreesPerRadian, plain)},
-                                       [](const double* v) { return v[0] * v[1]; }, AngleDegrees, angleText);
-        const int16_t end = calcText(10, 25, QStringLiteral("Degrees = ") + product.operands[0] + Times
-                                                 + product.operands[1]);
-        calcText(end + 10, 25, QStringLiteral("= ") + product.result);
+        const int16_t end = calcText(10, 25, QStringLiteral("Degrees = ") + conversion.operands[0] + Times
+                                                 + conversion.operands[1]);
+        calcText(end + 10, 25, QStringLiteral("= ") + conversion.result);
     }
 }
 

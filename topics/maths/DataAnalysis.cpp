@@ -599,39 +599,33 @@ DataAnalysis::Trend DataAnalysis::trend() const
         t.sumX += static_cast<double>(k);
         t.sumX2 += static_cast<double>(k * k);
     }
-    // The data are in hundredths, so the sums are too: slope and intercept
-    // are worked in whole hundredths from the sums as printed and rounded
-    // to the hundredth, a half away from zero, (6.06 - 0.30 x 6) / 4 is
-    // 1.07 and (6.32 - 0.85 x 6) / 4 is 0.31, with no single's leftover
-    // (6.3199997) to tip a half the other way.
+    // The least-squares line through the data, slope and intercept in full:
+    // the intercept from the true slope, never from the slope as printed,
+    // so that every trend value and deviation lies on that line.  The data
+    // are in hundredths, so the sums are whole hundredths: each value is a
+    // quotient of whole numbers, divided once, and a slope of nothing or a
+    // point on the line is exactly 0 (no 1.7E-16 left by the sums).
     const auto n = static_cast<int64_t>(q);
     const auto x = static_cast<int64_t>(std::llround(t.sumX));
     const auto x2 = static_cast<int64_t>(std::llround(t.sumX2));
-    const auto y100 = static_cast<int64_t>(std::llround(static_cast<double>(t.sumY) * 100));
-    const auto xy100 = static_cast<int64_t>(std::llround(static_cast<double>(t.sumXY) * 100));
+    const auto y100 = static_cast<int64_t>(std::llround(t.sumY * 100));
+    const auto xy100 = static_cast<int64_t>(std::llround(t.sumXY * 100));
     const int64_t denominator = n * x2 - x * x;
-    // A quotient of whole numbers rounded to the nearest, halves away from zero.
-    const auto nearest = [](int64_t numerator, int64_t divisor) {
-        if (divisor < 0) {
-            numerator = -numerator;
-            divisor = -divisor;
-        }
-        const int64_t magnitude = (2 * (numerator < 0 ? -numerator : numerator) + divisor) / (2 * divisor);
-        return numerator < 0 ? -magnitude : magnitude;
-    };
-    if (q > 0 && denominator != 0) {
-        const int64_t m100 = nearest(n * xy100 - x * y100, denominator);
-        const int64_t c100 = nearest(y100 - m100 * x, n);
-        t.m = static_cast<double>(static_cast<double>(m100) / 100);
-        t.c = static_cast<double>(static_cast<double>(c100) / 100);
-    }
-    // Data, slope and intercept are in hundredths: so are the trend and the
-    // deviations, which then show no single-precision leftovers (a deviation
-    // of nothing reads 0, not -5.960464E-08).
+    if (q == 0 || denominator == 0)
+        return t;
+    // m = slope / (100 x denominator); every value below over the same
+    // whole number, 100 x n x denominator.
+    const int64_t slope = n * xy100 - x * y100;
+    const int64_t intercept = y100 * denominator - slope * x;
+    const auto over = static_cast<double>(100 * n * denominator);
+    t.m = static_cast<double>(slope * n) / over;
+    t.c = static_cast<double>(intercept) / over;
     for (int k = 0; k <= q && k < 26; ++k) {
-        t.trend[k] = hundredths(static_cast<double>(t.m) * k + t.c);
+        const int64_t trend = slope * n * k + intercept;
+        t.trend[k] = static_cast<double>(trend) / over;
         // The quarter after the last has no data: only its trend is known.
-        t.deviation[k] = k < q ? hundredths(static_cast<double>(QuarterlyData[k]) - t.trend[k]) : 0.0;
+        const int64_t data = std::llround(QuarterlyData[k] * 100) * n * denominator;
+        t.deviation[k] = k < q ? static_cast<double>(data - trend) / over : 0.0;
     }
     return t;
 }

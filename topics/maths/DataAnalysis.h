@@ -92,8 +92,8 @@ public:
     FrequencySums frequencySums() const;
     struct Correlation {
         double sumX = 0, sumY = 0, sumX2 = 0, sumY2 = 0, sumXY = 0, sumXplusY = 0, sumXplusY2 = 0;
-        // The sums of squares and products in full, for the check that adds
-        // them as printed.
+        // The sums of squares and products in full, the operands of the
+        // check that adds them up to the sum of (X + Y)².
         double exactX2 = 0, exactY2 = 0, exactXY = 0;
         double r = 0;
         bool defined = true; // false when one column holds equal values

@@ -507,9 +507,10 @@ void DataAnalysis::DrawPieChart()
     for (int i = 1; i <= 10; ++i)
         total += SliceValues[i];
     const PieSlices slices = pieSlices(SliceValues, total);
-    const double factor = static_cast<double>(slices.factor);
     label(-20, 205, QStringLiteral("Total values = ") + QString::number(total), Blue, true);
-    label(120, 205, QStringLiteral("Slice factor = ") + FormatNumber(factor, 0), Red, true);
+    // The factor every slice's value is multiplied by, with the figures that
+    // give each printed angle (71 × 0.5564142 is 39.51°, 71 × 0.56 is 39.76°).
+    label(120, 205, QStringLiteral("Slice factor = ") + slices.factorText, Red, true);
     label(130, 30, QStringLiteral("Random values 1 to 100."), Magenta, true);
     int16_t start = 1;
     clearplace::Figure placed;

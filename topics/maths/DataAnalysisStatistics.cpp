@@ -41,9 +41,16 @@ QString plain(double value)
     return StandardText(value);
 }
 
+// A value to the hundredth the tables print; a speck below nothing is 0,
+// not -0.
+double toHundredths(double value)
+{
+    return static_cast<double>(roundHalfEven(static_cast<double>(value) * 100) / 100) + 0.0;
+}
+
 QString two(double value)
 {
-    return StandardText(static_cast<double>(roundHalfEven(static_cast<double>(value) * 100) / 100));
+    return StandardText(toHundredths(value));
 }
 
 QString fmt(double value)
@@ -251,9 +258,12 @@ void DataAnalysis::DrawCumulativeFrequency()
     label(250, 200, QStringLiteral("Statistical Values"), Blue);
     label(127, 100, QStringLiteral("Cumulative"), Green);
     label(127, 115, QStringLiteral("Frequency."), Green);
-    label(202, 197, QStringLiteral("0"), Blue);
-    label(380, 197, plain(r).trimmed(), Blue);
-    label(188, 193, QStringLiteral("0"), Green);
+    // The axes' figures at their values: the range's ends centred under x
+    // 200 and 400, the frequency's 0 level with its axis' foot.
+    PrintTextCentred(200, 197, QStringLiteral("0"), Blue, 8, 0);
+    PrintTextCentred(400, 197, plain(r).trimmed(), Blue, 8, 0);
+    const QSizeF zeroSize = clearplace::textSize(QStringLiteral("0"));
+    label(nearestInt16(194 - zeroSize.width()), nearestInt16(195 - zeroSize.height() / 2), QStringLiteral("0"), Green);
     const int total = CumulativeFrequencies[10];
     if (total <= 0 || r <= 0)
         return;
@@ -534,17 +544,19 @@ void DataAnalysis::DrawCorrelation()
     text(385, 280, QStringLiteral("and where r = 0 the values are random."), Brown, false, false);
     if (scatter) {
         DrawLine(0, 150, 80, 0, 350, 230, LightCyan, QStringLiteral("BFS"));
-        DrawCommands(180, 100, QStringLiteral("c0 d190, r300"));
+        // The axes meet at (180, 290), the origin: 8 units per X unit and
+        // 16 per 3 Y units.  Each figure stands at its tick (the Y figures'
+        // middles level with theirs) and each pair at its value.
+        constexpr double OriginX = 180, OriginY = 290, PerX = 8, PerY = 16.0 / 3;
+        DrawCommands(OriginX, 100, QStringLiteral("c0 d190, r300"));
         label(153, 190, QStringLiteral("Y"), Green);
         label(320, 299, QStringLiteral("X"), Blue);
         for (int k = 12; k >= 0; --k)
-            right(177, 285 - 16 * k, QString::number(3 * k), Grey, 7);
+            right(177, static_cast<int16_t>(OriginY - 5 - 16 * k), QString::number(3 * k), Grey, 7);
         for (int k = 0; k <= 12; ++k)
-            label(180 + 24 * k, 290, QString::number(3 * k), Grey, false, 7);
-        // 8 units per X unit and 16 per 3 Y units, as the scales read.
+            PrintTextCentred(static_cast<int16_t>(OriginX + 24 * k), 290, QString::number(3 * k), Grey, 7, 0);
         for (int i = 1; i <= n; ++i)
-            DrawSmallDot(nearestInt16(8.0 * DataSeries1[i] + 182), nearestInt16(285 - 16.0 / 3 * DataSeries2[i]),
-                         LightRed);
+            DrawCircle(-2, OriginX + PerX * DataSeries1[i], OriginY - PerY * DataSeries2[i], 2, LightRed);
     }
 
     CalculationsPage page(*this, 167);
@@ -568,16 +580,20 @@ void DataAnalysis::DrawCorrelation()
         worked::calcText(static_cast<int16_t>(pageWidth - 10 - *coefficientWidth), 60, coefficient);
     else
         worked::calcText(worked::printEnd() + 10, 35, coefficient);
-    worked::calcText(10, 80, QStringLiteral("SUM X + Y = ") + fmt(c.sumX) + QStringLiteral(" + ") + fmt(c.sumY)
-                                 + QStringLiteral(" = ") + fmt(c.sumX + c.sumY));
-    // The check is worked from the sums as printed, to two decimals: its
-    // result is their sum, so the line adds up as a calculator adds it.
-    const auto printed = [](double v) { return fmt(static_cast<double>(v)); };
-    const auto read = [](const QString& text) { return LeadingNumber(QString(text).remove(u'(').remove(u')')); };
-    const QString x2 = printed(c.exactX2), y2 = printed(c.exactY2), xy = printed(c.exactXY);
-    worked::calcText(10, 105, QStringLiteral("SUM (X + Y)\u00B2 = ") + x2 + QStringLiteral(" + ") + y2
-                                  + QStringLiteral(" + (2 ") + Times + QStringLiteral(" ") + xy + QStringLiteral(") = ")
-                                  + printed(read(x2) + read(y2) + 2 * read(xy)));
+    // The checks end on the sums the picture's columns print, worked from
+    // the true sums: each sum on the left prints with the figures that give
+    // that result (1234.5625 where 1234.56 would add a penny short).
+    const worked::Format sumText = [](double v) { return fmt(v); };
+    const worked::StepTexts sumCheck = worked::step({c.sumX, c.sumY}, [](const double* v) { return v[0] + v[1]; },
+                                                    c.sumXplusY, sumText);
+    worked::calcText(10, 80, QStringLiteral("SUM X + Y = ") + sumCheck.operands[0] + QStringLiteral(" + ")
+                                 + sumCheck.operands[1] + sumCheck.tail());
+    const worked::StepTexts squareCheck =
+        worked::step({c.exactX2, c.exactY2, c.exactXY}, [](const double* v) { return v[0] + v[1] + 2 * v[2]; },
+                     c.sumXplusY2, sumText);
+    worked::calcText(10, 105, QStringLiteral("SUM (X + Y)\u00B2 = ") + squareCheck.operands[0] + QStringLiteral(" + ")
+                                  + squareCheck.operands[1] + QStringLiteral(" + (2 ") + Times + QStringLiteral(" ")
+                                  + squareCheck.operands[2] + QStringLiteral(")") + squareCheck.tail());
 }
 
 void DataAnalysis::writeGraphLegend(const QString& first, int16_t firstX, int32_t firstColour, const QString& second,
@@ -682,6 +698,19 @@ void DataAnalysis::DrawSeasonality()
 {
     const Trend t = trend();
     const int q = std::clamp(static_cast<int>(QuarterCount), 0, 25);
+    // Numbers first: slope, intercept and the example each through the one
+    // step that prints its figures, from the sums and the line in full; the
+    // intercept's row shows the slope with the figures that give it.
+    const double n = q;
+    const int e = ExampleQuarter;
+    const double example = t.m * e + t.c;
+    const worked::StepTexts slopeRow = worked::step(
+        {n, t.sumXY, t.sumX, t.sumY, n, t.sumX2, t.sumX},
+        [](const double* o) { return (o[0] * o[1] - o[2] * o[3]) / (o[4] * o[5] - o[6] * o[6]); }, t.m);
+    const worked::StepTexts interceptRow = worked::step(
+        {t.sumY, t.m, t.sumX, n}, [](const double* o) { return (o[0] - o[1] * o[2]) / o[3]; }, t.c);
+    const worked::StepTexts exampleRow = worked::step(
+        {t.m, static_cast<double>(e), t.c}, [](const double* o) { return o[0] * o[1] + o[2]; }, example);
     struct Head {
         int b;
         const char* text;
@@ -705,7 +734,7 @@ void DataAnalysis::DrawSeasonality()
         right(spread(200), y, fmt(static_cast<double>(k)), Magenta);
         right(spread(280), y, two(static_cast<double>(k) * value), Red);
         right(spread(330), y, fmt(static_cast<double>(k * k)), Green);
-        right(spread(410), y, two(k == 0 ? t.c : t.trend[k]), Cyan);
+        right(spread(410), y, two(t.trend[k]), Cyan);
         right(spread(490), y, two(t.deviation[k]), Brown);
         quarter = quarter == 4 ? 1 : quarter + 1;
     }
@@ -716,11 +745,9 @@ void DataAnalysis::DrawSeasonality()
     right(spread(330), totals, fmt(t.sumX2), Green);
     DrawPointerMark(91, totals + 2, Black);
     label(220, 245, QStringLiteral("Trend line 't' = mx + c"), Cyan);
-    const int e = ExampleQuarter;
-    const double example = t.m * static_cast<double>(e) + t.c;
     label(420, 245,
           QStringLiteral("Year 2000, Qrt.") + fmt(static_cast<double>(e + 1)) + QStringLiteral(" = m ") + Times
-              + QStringLiteral(" x + c = ") + two(example),
+              + QStringLiteral(" x + c") + exampleRow.tail(),
           Cyan);
     label(20, 265, QStringLiteral("where"), Black);
     int16_t end = fraction(20, 290, QStringLiteral("m"), Black, true,
@@ -728,32 +755,33 @@ void DataAnalysis::DrawSeasonality()
                                + QStringLiteral(" Y)) - (SUM(X) ") + Times + QStringLiteral(" SUM(Y))"),
                            QStringLiteral("(N ") + Times + QStringLiteral(" SUM(X\u00B2) - (SUM(X))\u00B2)"));
     // A long slope pushes "and" and the intercept on to the right.
-    const int16_t afterSlope = label(end + 10, 290, QStringLiteral(" = ") + fmt(t.m), Black);
+    const int16_t afterSlope = label(end + 10, 290, slopeRow.tail(), Black);
     const int16_t andAt = std::max<int16_t>(345, static_cast<int16_t>(afterSlope + 8));
     const int16_t afterAnd = label(andAt, 290, QStringLiteral("and"), Black);
     end = fraction(std::max<int16_t>(385, static_cast<int16_t>(afterAnd + 12)), 290, QStringLiteral("c = "), Black, false,
                    QStringLiteral("SUM(Y) - m ") + Times + QStringLiteral(" SUM(X)"), QStringLiteral("N"));
-    label(end + 10, 290, QStringLiteral(" = ") + fmt(t.c), Black);
+    label(end + 10, 290, interceptRow.tail(), Black);
 
     {
         CalculationsPage page(*this, 300);
-        const QString n = fmt(static_cast<double>(q));
+        const QVector<QString>& m = slopeRow.operands;
         worked::calcFraction(10, 35, QStringLiteral("m"), true,
-                             QStringLiteral("(") + n + QStringLiteral(" ") + Times + QStringLiteral(" ") + fmt(t.sumXY)
-                                 + QStringLiteral(" ) - ( ") + fmt(t.sumX) + QStringLiteral(" ") + Times
-                                 + QStringLiteral(" ") + fmt(t.sumY) + QStringLiteral(" )"),
-                             QStringLiteral("(") + n + QStringLiteral(" ") + Times + QStringLiteral(" ") + fmt(t.sumX2)
-                                 + QStringLiteral(") - ") + fmt(t.sumX) + Squared,
-                             QStringLiteral(" = ") + fmt(t.m));
+                             QStringLiteral("(") + m[0] + QStringLiteral(" ") + Times + QStringLiteral(" ") + m[1]
+                                 + QStringLiteral(" ) - ( ") + m[2] + QStringLiteral(" ") + Times
+                                 + QStringLiteral(" ") + m[3] + QStringLiteral(" )"),
+                             QStringLiteral("(") + m[4] + QStringLiteral(" ") + Times + QStringLiteral(" ") + m[5]
+                                 + QStringLiteral(") - ") + m[6] + Squared,
+                             slopeRow.tail());
+        const QVector<QString>& c = interceptRow.operands;
         worked::calcFraction(10, 75, QStringLiteral("c"), true,
-                             QStringLiteral(" ") + fmt(t.sumY) + QStringLiteral(" - (") + fmt(t.m) + QStringLiteral(" ")
-                                 + Times + QStringLiteral(" ") + fmt(t.sumX) + QStringLiteral(")"),
-                             n, QStringLiteral(" = ") + fmt(t.c));
+                             QStringLiteral(" ") + c[0] + QStringLiteral(" - (") + c[1] + QStringLiteral(" ") + Times
+                                 + QStringLiteral(" ") + c[2] + QStringLiteral(")"),
+                             c[3], interceptRow.tail());
+        const QVector<QString>& x = exampleRow.operands;
         worked::calcText(10, 100, QStringLiteral("Example."));
         worked::calcText(10, 120, QStringLiteral("Year 2000, Qrt.") + fmt(static_cast<double>(e + 1)) + QStringLiteral(" = ")
-                                      + fmt(t.m) + QStringLiteral(" ") + Times + QStringLiteral(" ")
-                                      + fmt(static_cast<double>(e)) + QStringLiteral(" + ") + fmt(t.c)
-                                      + QStringLiteral(" = ") + two(example));
+                                      + x[0] + QStringLiteral(" ") + Times + QStringLiteral(" ") + x[1]
+                                      + QStringLiteral(" + ") + x[2] + exampleRow.tail());
         worked::calcText(95, 148, QStringLiteral("Deviations 'Y - t' are the quarterly correction factors."));
         for (int j = 1; j <= 4; ++j)
             worked::calcText(90 * j + 25, 165, QStringLiteral("Qrt.") + fmt(static_cast<double>(j)));
@@ -765,24 +793,21 @@ void DataAnalysis::DrawSeasonality()
             lastYear = yr;
             worked::calcText(15, 15 * yr + 180, QStringLiteral("200") + fmt(static_cast<double>(yr)));
             for (int j = 1; j <= 4 && k < q; ++j, ++k) {
-                right(90 * j + 60, 15 * yr + 180, fmt(t.deviation[k]), worked::CalcColour);
+                right(90 * j + 60, 15 * yr + 180, fmt(toHundredths(t.deviation[k])), worked::CalcColour);
                 quarterSums[j] += t.deviation[k];
                 ++quarterCounts[j];
             }
         }
         worked::calcText(15, 15 * lastYear + 200, QStringLiteral("Qrt. Avg."));
         worked::calcText(200, 15 * lastYear + 220, QStringLiteral("(seasonal correction factors)"));
-        // An average that is nothing but the rounding of the singles it
-        // adds reads 0, not 5.960464E-08.
-        double largest = 1;
-        for (int i = 0; i < q; ++i)
-            largest = std::max(largest, std::fabs(static_cast<double>(t.deviation[i])));
+        // The averages to the hundredth, as the deviations they average
+        // print: a quarter whose deviations all but cancel reads 0, not
+        // 4.662005E-05.
         for (int j = 1; j <= 4; ++j) {
             if (quarterCounts[j] == 0)
                 continue;
-            const double average = quarterSums[j] / quarterCounts[j];
-            right(90 * j + 60, 15 * lastYear + 200,
-                  fmt(std::fabs(average) < 1e-5 * largest ? 0.0 : static_cast<double>(average)), worked::CalcColour);
+            right(90 * j + 60, 15 * lastYear + 200, fmt(toHundredths(quarterSums[j] / quarterCounts[j])),
+                  worked::CalcColour);
         }
     }
 

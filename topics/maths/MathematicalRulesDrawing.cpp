@@ -9,6 +9,9 @@
 #include "library/ValuePatterns.h"
 #include "library/WorkedText.h"
 
+#include <cmath>
+#include <cstdint>
+
 namespace {
 
 // Text styles: value (size 10, bold), rule (size 8, bold), example (size 8).
@@ -108,6 +111,50 @@ const RulePage Pages[] = {
      "Numbers = .0025, 16.6, 82"},
 };
 
+// Whether the reciprocal of a typed value is a decimal that ends within the
+// fifteen figures a double holds (8 gives 0.125, 3.2 gives 0.3125): the
+// typed figures have no prime factor but 2 and 5, and the reciprocal's
+// figures are those of the power of 5 or 2 left over.  Most reciprocals
+// recur (1/7 is 0.142857...): no decimal of them gives 1 exactly.
+bool reciprocalEnds(double value)
+{
+    QString digits = FullShortText(std::fabs(value)).section(u'E', 0, 0).remove(u'.');
+    while (digits.startsWith(u'0'))
+        digits.remove(0, 1);
+    while (digits.endsWith(u'0'))
+        digits.chop(1);
+    bool read = false;
+    std::int64_t rest = digits.toLongLong(&read);
+    if (!read || rest <= 0)
+        return false;
+    int twos = 0;
+    int fives = 0;
+    for (; rest % 2 == 0; rest /= 2)
+        ++twos;
+    for (; rest % 5 == 0; rest /= 5)
+        ++fives;
+    const int left = std::abs(twos - fives);
+    const double figures = std::floor(left * std::log10(twos > fives ? 5.0 : 2.0)) + 1;
+    return rest == 1 && figures <= 15;
+}
+
+// The reciprocal as the rule's lines print it: in full where it ends, so
+// that n times it is 1 exactly; else to the display's seven figures, which
+// give 1 only nearly.
+struct ReciprocalTexts {
+    QString value;
+    QString relation; // " = " where the printed product is 1, " ≈ " where it is nearly 1
+};
+
+ReciprocalTexts reciprocalTexts(double n, const WorkedResult& reciprocal)
+{
+    if (!reciprocal)
+        return {reciprocal.failure, QStringLiteral(" = ")};
+    if (reciprocalEnds(n))
+        return {worked::typedText(*reciprocal, decimalText), QStringLiteral(" = ")};
+    return {FormatNumber(*reciprocal, -1), QStringLiteral(" \u2248 ")};
+}
+
 } // namespace
 
 void MathematicalRules::DrawSignRules()
@@ -149,7 +196,7 @@ void MathematicalRules::drawRulePage(int subTopic)
     // "0.125 × 8 = 1" holds as printed.
     const auto typed = [](double value) { return typedtext::decimal(value); };
     const QString n = typed(ValueN);
-    const QString reciprocal = resultNumber(results.reciprocal);
+    const ReciprocalTexts reciprocal = reciprocalTexts(TypedDecimal(ValueN), results.reciprocal);
     const auto texts = [&](const QString& pattern) {
         return worked::withValues(pattern,
                                   {{u'A', typed(ValueA)},
@@ -181,10 +228,11 @@ void MathematicalRules::drawRulePage(int subTopic)
         drawResult(end, line.y, QString::fromUtf8(line.placeholder), texts(QString::fromUtf8(line.answer)), line.resultColour);
     }
     if (subTopic == 4 && answersShown()) {
-        worked::label(20, 150, QStringLiteral("Reciprocal of n = ") + reciprocal, 6, true);
+        worked::label(20, 150, QStringLiteral("Reciprocal of n = ") + reciprocal.value, 6, true);
         // Zero has no reciprocal: there is no product to show.
         if (results.reciprocal)
-            worked::label(20, 170, n + QStringLiteral(" \u00D7 ") + reciprocal + QStringLiteral(" = 1"), 6, true);
+            worked::label(20, 170, n + QStringLiteral(" \u00D7 ") + reciprocal.value + reciprocal.relation + QStringLiteral("1"),
+                          6, true);
     }
     for (const RuleLine& line : page.block) {
         if (line.text)

@@ -112,12 +112,14 @@ void NumberSystems::DrawFurtherSubtraction()
     const QString tx = typedtext::decimal(x);
     const QString ty = typedtext::decimal(y);
     // The difference from the values as typed, and the check back worked
-    // from it to the figures that give x.
+    // from it to x with every figure typed (15.125, not 15.13).
     const Format tidyText = [](double v) { return tidy(v); };
     const double trueDifference = TypedDecimal(x) - TypedDecimal(y);
     const QString td = worked::exactText(trueDifference, tidyText);
+    StepOptions typedX(tidyText);
+    typedX.typedResult = true;
     const StepTexts check = step({trueDifference, typed(y, tidyText)}, [](const double* v) { return v[0] + v[1]; },
-                                 TypedDecimal(x), tidyText);
+                                 TypedDecimal(x), typedX);
 
     DrawLine(2, 195, 70, 0, 0, 40, DarkGrey);
     DrawLine(0, 50, 110, 0, 300, 0, DarkGrey);
@@ -128,8 +130,12 @@ void NumberSystems::DrawFurtherSubtraction()
     label(300, 230, QStringLiteral("Value y = ") + ty, Red, true, 10);
     label(300, 250, QStringLiteral("Sum = ") + tx + QStringLiteral(" - ") + ty, Blue, true, 10);
     label(300, 270, QStringLiteral("= ") + td, Blue, true, 10);
-    label(350, 295, QStringLiteral("Check   ") + check.operands[0] + QStringLiteral(" + ") + check.operands[1]
-                        + QStringLiteral(" = ") + check.result, DarkBlue);
+    // A check of many figures moves left as far as the column above it, then
+    // prints smaller, so that it ends inside the picture.
+    const QString checkLine = QStringLiteral("Check   ") + check.operands[0] + QStringLiteral(" + ") + check.operands[1]
+                              + QStringLiteral(" = ") + check.result;
+    const auto checkX = std::max<int16_t>(300, FitRightEdge(350, WidestText({checkLine}, 8, false)));
+    label(checkX, 295, checkLine, DarkBlue, false, FitSizeCode(checkX, {checkLine}, 8, false, 5));
 
     // Bars from zero to one scale: none longer than half the number line.
     const double size = std::fabs(static_cast<double>(x)) + std::fabs(static_cast<double>(y))

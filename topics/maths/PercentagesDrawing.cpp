@@ -121,18 +121,31 @@ struct CompoundTable {
     Paid end;
     // The whole change over the years: start and end in whole pennies apart.
     Paid total;
-    // Some row's opening and change do not add to the next row's opening
-    // as printed (each is rounded from its own exact value).
-    bool rowsDifferFromTheirSums = false;
 };
+
+// A year's change as the table prints it: its opening and the next year's
+// opening apart, in whole pennies, so that the row adds up to the next
+// row's opening to the penny.  An opening with a half penny typed (100.005)
+// takes the change that gives the next opening as its sum rounds.
+double yearChange(double opening, double next, bool falling)
+{
+    const double apart = PaidAmount(falling ? opening - next : next - opening);
+    for (const double change : {apart, PaidAmount(apart - 0.01), PaidAmount(apart + 0.01)}) {
+        if (PaidAmount(falling ? opening - change : opening + change) == next)
+            return change;
+    }
+    return apart;
+}
 
 // The table of a sum compounded by a yearly percentage, rising or falling,
 // worked from the principal and rate as typed (100.10 and 15, not the
 // singles nearest them; 100.005 with its half penny).  Every later opening
 // and the end value are the exact compound value principal × (1 ±
-// rate/100)^year, each change the exact change of its year, each rounded
-// once to whole pennies, halves away from zero: so the table's end is the
-// value the closed formula gives, and a year's interest of 15.015 is 15.02.
+// rate/100)^year, rounded once to whole pennies, halves away from zero, as
+// the formula beside the table gives them; each year's change is the
+// printed openings apart, so that every row adds up to the next as printed
+// (£4.72 + £0.70 = £5.42, where the year's exact change 0.70725 alone rounds
+// to £0.71 and would add up to £5.43).
 CompoundTable compoundTable(double principal, double ratePercent, int years, bool falling)
 {
     const double rate = ratePercent / 100;
@@ -143,12 +156,8 @@ CompoundTable compoundTable(double principal, double ratePercent, int years, boo
         // The first year opens on the principal as typed (a half penny of
         // 100.005 kept); the later ones on whole pennies.
         const double opening = year == 0 ? principal : PaidAmount(valueAfter(year));
-        const double change = PaidAmount(valueAfter(year) * rate);
         const double next = PaidAmount(valueAfter(year + 1));
-        const double sum = PaidAmount(falling ? opening - change : opening + change);
-        if (sum != next)
-            table.rowsDifferFromTheirSums = true;
-        table.years.push_back({paid(opening), paid(change)});
+        table.years.push_back({paid(opening), paid(yearChange(opening, next, falling))});
     }
     // The whole change is the difference of the start and the end value in
     // whole pennies, the end as the table prints it: so the summary's
@@ -505,37 +514,8 @@ void Percentages::drawYearTable(Growth growth)
     }
     const auto changeX = static_cast<int16_t>(std::max<int>(style.changeX, 30 + WidestText(openings, 8, false) + 12));
 
-    // Each figure is rounded from its own exact value; where that leaves a
-    // year's figures a penny off the next year's value, the table says so
-    // below its summary, its words wrapped to the table's width, and the
-    // rows close up where the table would otherwise reach the rule under it.
     constexpr int16_t ExampleX = 550;
-    QStringList note;
-    if (table.rowsDifferFromTheirSums) {
-        // Beside the compound interest example the note stays left of it.
-        const int tableWidth = std::max<int>(changeX + WidestText(changes, 8, false), 560) - 30;
-        const int width = interest ? std::min(tableWidth, ExampleX - 10 - 30) : tableWidth;
-        const QStringList words = QStringLiteral("Each figure is rounded to the penny from its exact value, so "
-                                                 "figures may add to 1p more or less than the next or the total.")
-                                      .split(u' ');
-        QString line;
-        for (const QString& word : words) {
-            const QString longer = line.isEmpty() ? word : line + u' ' + word;
-            if (!line.isEmpty() && MarkupWidth(longer, 7, false).value_or(0) > width) {
-                note << line;
-                line = word;
-            } else {
-                line = longer;
-            }
-        }
-        note << line;
-    }
-    constexpr int RowHeight = 14;
-    constexpr int NoteRowHeight = 11;
-    const int below = note.isEmpty() ? 0 : 4 + NoteRowHeight * static_cast<int>(note.size());
-    const int rowStep = years > 0 && below > 0
-                            ? std::clamp((style.ruleY - 4 - below - RowHeight - 5 - 60) / years, 15, 20)
-                            : 20;
+    constexpr int rowStep = 20;
     for (int year = 1; year <= years; ++year) {
         const auto y = static_cast<int16_t>(60 + rowStep * (year - 1));
         label(30, y, openings[year - 1], style.rows[0]);
@@ -543,8 +523,6 @@ void Percentages::drawYearTable(Growth growth)
     }
 
     const auto summaryY = static_cast<int16_t>(60 + rowStep * years + 5);
-    for (qsizetype line = 0; line < note.size(); ++line)
-        label(30, static_cast<int16_t>(summaryY + RowHeight + 4 + NoteRowHeight * line), note[line], DarkGrey, false, 7);
     const QString endYear = yearText(years);
     // Amounts of many figures make a long summary: it prints smaller rather
     // than run past the picture's edge.

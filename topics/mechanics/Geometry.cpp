@@ -10,8 +10,8 @@ namespace {
 constexpr int16_t Number = formNumberOf("Geometry");
 
 // The constructions are laid out for an angle above the base line: an angle
-// is taken as its magnitude, rounded to whole degrees (in valueEntered) and
-// held between 10 and 90 degrees.
+// is taken as its magnitude, held between 10 and 90 degrees, and worked with
+// every figure typed (47.5 is bisected to 23.75, not rounded to 48 first).
 const ValueButton<Geometry> AngleButton[] = {{"Angle \u00F8", &Geometry::ConstructionAngle, &valueKinds::Angle,
                                               {atMost(90), atLeast(10)}, Entry::Magnitude}};
 
@@ -57,17 +57,6 @@ void Geometry::setDefaults(int /*subTopic*/)
     ConstructionAngle = 50;
     StepMode = 0;
     StepCount = 0;
-}
-
-// A new angle redraws the stages shown with it; its label shows the whole
-// angle the construction uses.
-void Geometry::valueEntered(int index, double value)
-{
-    if (const double* angle = storeEntry(index, roundHalfEven(value))) {
-        if (Label* label = InputLabel(index))
-            label->setCaption(buttons(subTopic()).labelText(index, *angle));
-    }
-    results();
 }
 
 // The first press shows stage 0 alone, each further press one stage more,

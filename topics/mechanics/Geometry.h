@@ -15,7 +15,7 @@ class Geometry : public ValueButtonForm<Geometry> {
 public:
     Geometry();
 
-    // The angle of sub-topics 3, 4 and 6, whole degrees from 10 to 90.
+    // The angle of sub-topics 3, 4 and 6, in degrees from 10 to 90, as typed.
     double ConstructionAngle = 50;
     // 0: every stage is drawn; -1: step mode, the stages up to StepCount.
     int16_t StepMode = 0;
@@ -29,7 +29,6 @@ protected:
     std::span<const Row> subTopicRows() const override;
     void setDefaults(int subTopic) override;
     void drawSubTopic(int subTopic) override;
-    void valueEntered(int index, double value) override;
     void triggerPressed(int index) override;
     QStringList notes(int subTopic) const override;
     int16_t drawingOffset(int /*subTopic*/) const override { return 0; }

@@ -867,10 +867,26 @@ void Machines::DrawInclinedPlane()
 
     DrawLineAtAngle(12, 65, 200, 450, angle, DarkGreen, 0);
     const QPointF top = endAt(65, 200, 450, angle);
-    PrintTextRightAligned(whole(top.x()), whole(top.y() - 20),
-                          QStringLiteral("Length of incline ") + typedText(length, lengthText) + QStringLiteral(" at ")
-                              + typedText(angle, angleDegreesText),
-                          DarkBlue, 8, 0);
+    const QPointF ball = endAt(65, 180, 150, angle);
+    const QString loadText = typedText(Load, forceText);
+    // The length over the slope's top, or above the load's force and its
+    // name over the ball where a long one would run into them there.
+    const QString lengthLabel = QStringLiteral("Length of incline ") + typedText(length, lengthText)
+                                + QStringLiteral(" at ") + typedText(angle, angleDegreesText);
+    {
+        constexpr double Row = 14;
+        constexpr double Gap = 4;
+        const double forceLeft = ball.x() + 5; // as DrawForceArrow prints them
+        const double forceRight = forceLeft + WidestText({loadText, QStringLiteral("Force of Load")}, 8, false);
+        const double forceTop = ball.y() - 16 - 73;
+        const double forceBottom = ball.y() - 16 - 58 + Row;
+        double lengthY = top.y() - 20;
+        const bool besideForce = top.x() - WidestText({lengthLabel}, 8, false) < forceRight + Gap
+                                 && top.x() > forceLeft - Gap;
+        if (besideForce && lengthY < forceBottom + Gap && lengthY + Row > forceTop - Gap)
+            lengthY = std::max(0.0, forceTop - Gap - Row);
+        PrintTextRightAligned(whole(top.x()), whole(lengthY), lengthLabel, DarkBlue, 8, 0);
+    }
     // The height's value centred on its dimension, or beside it where the
     // length's arrow, at a shallow incline, runs through it there.
     const double halfHeight = static_cast<double>((200 - top.y()) / 2 - 8);
@@ -887,10 +903,8 @@ void Machines::DrawInclinedPlane()
     if (!heightCentred)
         label(whole(top.x() + 10), whole(heightTop), pictureHeightText, Blue);
     DrawLineAtAngle(0, 65, 215, 450, angle, DarkBlue, -1);
-    const QPointF ball = endAt(65, 180, 150, angle);
     Ball(static_cast<double>(ball.x()), static_cast<double>(ball.y() + 2));
-    DrawForceArrow(whole(ball.x()), whole(ball.y() - 16), Red, QStringLiteral("Force of Load"), typedText(Load, forceText), 0,
-                   -1);
+    DrawForceArrow(whole(ball.x()), whole(ball.y() - 16), Red, QStringLiteral("Force of Load"), loadText, 0, -1);
     DrawLine(0, 65, 203, 0, 0, 25, DarkGrey);
     // The effort's rope runs up the slope to just short of the ball.
     const QPointF ropeStart = endAt(ball.x(), ball.y(), 130, angle + 180);

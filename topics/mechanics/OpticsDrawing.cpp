@@ -9,6 +9,7 @@
 #include "library/PenCommands.h"
 #include "library/Primitives.h"
 #include "library/Rounding.h"
+#include "library/TextFitting.h"
 #include "library/TextPrinting.h"
 #include "library/UnitText.h"
 #include "library/WorkedText.h"
@@ -1171,10 +1172,16 @@ void Optics::DrawPrisms()
         {"Blue", rgb(0, 0, 192), 558, 78, 103},      {"Indigo", rgb(128, 128, 255), 561, 83, 115},
         {"Violet", rgb(192, 0, 192), 567, 92, 127},
     };
+    // The colours' names end inside the picture, moved left together where
+    // the font runs wide; each band ends 5 units before them.
+    QStringList names;
     for (const Band& band : Spectrum)
-        label(660, band.y2 - 5, QString::fromLatin1(band.name), band.colour, false, 7);
+        names << QString::fromLatin1(band.name);
+    const int16_t namesX = FitRightEdge(660, WidestText(names, 7, false), 3);
     for (const Band& band : Spectrum)
-        DrawLine(0, band.x1, band.y1, -1, 655, band.y2, band.colour);
+        label(namesX, band.y2 - 5, QString::fromLatin1(band.name), band.colour, false, 7);
+    for (const Band& band : Spectrum)
+        DrawLine(0, band.x1, band.y1, -1, namesX - 5, band.y2, band.colour);
 
     // The 60-degree glass prism and the normal to its left face.
     DrawLineAtAngle(0, 220, 270, 250, 60, White, 0);
@@ -1205,7 +1212,10 @@ void Optics::DrawPrisms()
     DrawLineAtAngle(2, q.x(), q.y(), 100, 30, Cyan, 0);
     const QPoint exitNormal = tipOf(q.x(), q.y(), 100, 30);
     PrintTextCentred(exitNormal.x(), exitNormal.y() - 15, QStringLiteral("Normal"), Cyan, 8, 0);
-    DrawLineAtAngle(2, q.x(), q.y(), 100, 210, Cyan, 0);
+    // Inside the glass the normal ends at the base, clear of the prism's
+    // name under it.
+    const double toBase = 2 * (270 - q.y()) * TextScaleY;
+    DrawLineAtAngle(2, q.x(), q.y(), whole(std::clamp(toBase, 0.0, 100.0)), 210, Cyan, 0);
     arc(q.x(), q.y(), 35, Red, 150 + r, 210);
 
     if (ray.emerging) {

@@ -11,6 +11,7 @@
 #include <QLineF>
 #include <QPainterPath>
 #include <algorithm>
+#include <optional>
 #include <ostream>
 #include <vector>
 
@@ -263,6 +264,18 @@ TEST_F(ACpowerTest, ReactivePowerWavesStayInsideTheirAxes)
 
 // ---- Results that cannot be worked out ------------------------------------------
 
+// No input power gives no ratio: the ratio's word, "undefined", stands in
+// every row worked from it (its logarithm and the decibels), never a ratio
+// of 0 that was not worked out ("Log(0) = undefined").
+TEST_F(ACpowerTest, AnUndefinedRatioCarriesItsWordThroughTheLogarithms)
+{
+    checkTyped(TypedCase{1, {{0, "0"}}, {"= undefined", "(undefined) = undefined"}, {}});
+    const QStringList drawing = picture();
+    EXPECT_EQ(drawing.filter(QStringLiteral("(undefined) = undefined")).size(), 2) << drawing.join(u'|').toStdString();
+    for (const QString& text : drawing)
+        EXPECT_FALSE(text.contains(QStringLiteral("(0)"))) << text.toStdString();
+}
+
 class ACpowerUnworkable : public ACpowerTest, public ::testing::WithParamInterface<TypedCase> {};
 
 TEST_P(ACpowerUnworkable, ShowTheWordInTheValuesPlace)
@@ -401,6 +414,40 @@ protected:
 TEST_P(ACpowerTriangleNames, StandClearAtEveryAngle)
 {
     checkNamesStandClear();
+}
+
+// A rising (inductive) triangle stands under the circuit at every angle:
+// its apparent side's top, the apex, stays below the circuit's lowest line
+// (near 90 degrees it climbed up between the circuit and its voltages).
+TEST_P(ACpowerTriangleNames, RisingTriangleStaysUnderTheCircuit)
+{
+    const TypedClearCase& c = GetParam();
+    if (c.subTopic != 3)
+        GTEST_SKIP() << "the RC triangle hangs below its base";
+    if (c.size != TourSize::Default)
+        setTourSize(mainWindow(), c.size);
+    ASSERT_NE(open(c.subTopic), nullptr);
+    showAtTourSize(window, c.size);
+    for (const auto& [button, typed] : c.entries)
+        ASSERT_TRUE(enterValue(window, button, typed));
+    PictureBox& pic = *window->Picture1;
+    pic.setShapeRecording(true);
+    window->results();
+    pic.setShapeRecording(false);
+    double circuitBottom = 0;
+    std::optional<double> apex;
+    for (const ShapeLogEntry& shape : pic.shapeLog()) {
+        if (shape.kind != ShapeLogEntry::Line)
+            continue;
+        if (shape.colour == paletteColour(Black))
+            circuitBottom = std::max({circuitBottom, shape.from.y(), shape.to.y()});
+        // The hypotenuse: the one long slanting dark red line.
+        if (shape.colour == paletteColour(DarkRed) && shape.from.x() != shape.to.x() && shape.from.y() != shape.to.y()
+            && QLineF(shape.from, shape.to).length() > 20)
+            apex = std::min(shape.from.y(), shape.to.y());
+    }
+    ASSERT_TRUE(apex.has_value());
+    EXPECT_GT(*apex, circuitBottom) << tourSizeName(c.size).toStdString();
 }
 
 std::vector<TypedClearCase> triangleSweep()

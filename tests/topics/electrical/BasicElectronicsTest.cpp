@@ -251,6 +251,8 @@ INSTANTIATE_TEST_SUITE_P(
         EntryCase{7, 1, "-11", "-11V", {"20 - (-11) = 31 = 31V"}, {"Potential Difference = 31V"}},
         EntryCase{7, 1, "1", "1V", {"0.10 - 1 = (-0.90), size 900mV"}, {"Potential Difference = 900mV"}, {}, -1,
                   {{0, "0.1"}}},
+        // In exponent form as well: the picture's difference is the size.
+        EntryCase{7, 1, "1000000000000000000000000000000", "1E+30V", {"20 - 1E+30 = (-1E+30), size 1E+30V"}, {"Potential Difference = 1E+30V"}},
         // Currents are not adjusted: a zero current stays zero.
         EntryCase{8, 0, "0", "0A", {"0 - 0.03 = (-0.03) = -30mA"}, {"Result = -30mA"}},
         // A typed value keeps every figure it was typed with, so that the

@@ -591,6 +591,8 @@ class BipolarTransistorsTypedClearTest : public TypedClearTest<BipolarTransistor
 TEST_P(BipolarTransistorsTypedClearTest, TextsStayClear)
 {
     checkTextsStayClear();
+    // A long value keeps its unit prefix with its number.
+    EXPECT_EQ(prefixesAlone(picture()), QStringList());
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -98,11 +98,12 @@ INSTANTIATE_TEST_SUITE_P(
     SubTopics, CapacitanceDefaultsTest,
     ::testing::Values(
         // 10 V through 10 kohm into 10 µF: one time constant of 100 ms, 6.30 V.
+        // 1 - e^-1 in its one form, 0.6321, at 10 V as at 12 V (0.632 here).
         DefaultsCase{{0, "Capacitor Charging.", {"Battery V", "Resistor R", "Capacitor C"}, {"10V", "10k", "10\u00B5F"},
                       {"V = 10V", "R = 10k", "C = 10\u00B5F", "T = 100ms", "V @ y = 6.32V", "10V", "IC", "VC", "y",
-                       "Time >>>", "Charging waveform across C.", "Voltage at y = Battery voltage \u00D7 0.632",
+                       "Time >>>", "Charging waveform across C.", "Voltage at y = Battery voltage \u00D7 0.6321",
                        "Time to reach y = R \u00D7 C"},
-                      {"Voltage at y = 10 \u00D7 0.632 = 6.32 = 6.32V", "Time to y = 10000 \u00D7 1E-05 = 0.10 = 100ms"}},
+                      {"Voltage at y = 10 \u00D7 0.6321 = 6.32 = 6.32V", "Time to y = 10000 \u00D7 1E-05 = 0.10 = 100ms"}},
                      {}, 148},
         DefaultsCase{{1, "Capacitor Discharging.", {"Resistor R", "Capacitor C"}, {"10k", "10\u00B5F"},
                       {"6V", "V", "R1 = 10k", "C1 = 10\u00B5F", "a", "b", "c", "Charging waveform across C",
@@ -209,7 +210,7 @@ INSTANTIATE_TEST_SUITE_P(
         // as typed, as the charging waveforms work it, in the picture as on
         // the page.
         EntryCase{.subTopic = 0, .button = 0, .typed = "10.45238", .label = "10.45238V",
-                  .worked = {"Voltage at y = 10.45238 \u00D7 0.632 = 6.61 = 6.61V"}, .drawn = {"V @ y = 6.61V"}},
+                  .worked = {"Voltage at y = 10.45238 \u00D7 0.6321 = 6.61 = 6.61V"}, .drawn = {"V @ y = 6.61V"}},
         // ... a lower one as typed (the value-entry window holds a typed sign back).
         EntryCase{.subTopic = 0, .button = 0, .typed = "9", .label = "9V", .drawn = {"V = 9V"}},
         EntryCase{.subTopic = 0, .button = 1, .typed = "4700", .label = "4.70k",
@@ -644,7 +645,11 @@ INSTANTIATE_TEST_SUITE_P(
         TypedClearCase{0, {{0, QStringLiteral("0.000100001")}}, TourSize::Screen1024x768},
         // A t1 of many figures pushes the time constant's name along its row.
         TypedClearCase{6, {{3, QStringLiteral("0.000000099999515")}}},
-        TypedClearCase{6, {{3, QStringLiteral("0.000000099999515")}}, TourSize::Screen1024x768}));
+        TypedClearCase{6, {{3, QStringLiteral("0.000000099999515")}}, TourSize::Screen1024x768},
+        // A large capacitance's value ends before the resistor's wire beside
+        // the capacitor.
+        TypedClearCase{1, {{1, QStringLiteral("76500")}}},
+        TypedClearCase{1, {{1, QStringLiteral("76500")}}, TourSize::Maximised1280x1024}));
 
 TEST_F(CapacitanceTest, NotesFollowTheSubTopic)
 {

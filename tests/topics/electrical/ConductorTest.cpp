@@ -449,6 +449,10 @@ INSTANTIATE_TEST_SUITE_P(
         EntryCase{3, 2, "0", "1V", {}, {"Supply 1V", "1V"}, ChangedMessage},
         EntryCase{3, 2, "120", "120V", {}, {"Supply 120V", "120V", "= 4A", "Vout = I × R Load = 3.9993 × 30 = 119.98V"}, NoMessage},
         EntryCase{3, 3, "10", "10R", {}, {"= 24.99A", "Vout = I × R Load = 24.988 × 10 = 249.88V"}, NoMessage},
+        // The current 250 / 4080.00002 is 0.0612745A: 61.27mA on the page
+        // too, not the 0.061275 Vout's row carries rounded again to 61.28mA.
+        EntryCase{.subTopic = 3, .button = 3, .typed = "4080", .label = "4.08k", .worked = {"= 0.06127 = 61.27mA"},
+                  .drawn = {"= 61.27mA"}, .typedFirst = {{0, "0.0000001"}}},
         // A cable far beyond the singles' figures is worked from the typed
         // decimals: its tera-ohms carry no single-precision noise.
         EntryCase{.subTopic = 3, .button = 1, .typed = "1000000000000000000000000000000", .label = "1E+30cm",

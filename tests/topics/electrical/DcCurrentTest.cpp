@@ -82,26 +82,29 @@ TEST_P(DcCurrentDefaultsTest, DrawsAndWorksOutTheDefaults)
 INSTANTIATE_TEST_SUITE_P(
     SubTopics, DcCurrentDefaultsTest,
     ::testing::Values(
-        // Req = 718.73 ohms; the branch currents add up to I.
+        // Req = 718.73 ohms; the branch currents add up to I as the value
+        // column prints them (12 + 2.55 + 2.14 gave 16.69 beside 16.70mA).
         DefaultsCase{{0,
                       QStringLiteral("Current Divider."),
                       {"Battery V", "R1", "R2", "R3"},
                       {"12V", "1k", "4.70k", "5.60k"},
                       {"I = 16.70mA", "12V", "V = 12V", "R1 = 1k", "R2 = 4.70k", "R3 = 5.60k", "Equiv R = 718.73R",
-                       "I1 = 12mA", "I2 = 2.55mA", "I3 = 2.14mA", "I1", "I2", "I3", "I1 =", "I2 =", "I3 =", "V", "R1",
+                       "I1 = 12mA", "I2 = 2.553mA", "I3 = 2.143mA", "I1", "I2", "I3", "I1 =", "I2 =", "I3 =", "V", "R1",
                        "I = I1 + I2 + I3"},
                       {"I1 =", "12", "1000", "= 0.012 = 12mA", "I2 =", "12", "4700", "= 0.002553 = 2.55mA", "I3 =", "12",
                        "5600", "= 0.002143 = 2.14mA", "Total I = 12mA + 2.553mA + 2.143mA = 16.70mA"}},
                      167,
                      718.73,
                      {0.012, 12.0 / 4700, 12.0 / 5600}},
-        // V = I x Req = 71.87 V; the branch currents add up to the 100 mA supplied.
+        // V = I x Req = 71.87 V; the branch currents add up to the 100 mA
+        // supplied as the value column prints them (71.87 + 15.29 + 12.83
+        // gave 99.99).
         DefaultsCase{{1,
                       QStringLiteral("Further Current Dividing."),
                       {"Current I", "R1", "R2", "R3"},
                       {"100mA", "1k", "4.70k", "5.60k"},
                       {"I = 100mA", "V = 71.87V", "R Equiv", "718.73R", "Equiv R = 718.73R", "I1 = 71.87mA",
-                       "I2 = 15.29mA", "I3 = 12.83mA", "I1 = I \u00D7", "I2 = I \u00D7", "I3 = I \u00D7", "Equiv R",
+                       "I2 = 15.29mA", "I3 = 12.835mA", "I1 = I \u00D7", "I2 = I \u00D7", "I3 = I \u00D7", "Equiv R",
                        "I = I1 + I2 + I3"},
                       {"I1 = 0.10 \u00D7", "718.73", "1000", "= 0.07187 = 71.87mA", "I2 = 0.10 \u00D7", "718.73", "4700",
                        "= 0.01529 = 15.29mA", "I3 = 0.10 \u00D7", "718.73", "5600", "= 0.01283 = 12.83mA",
@@ -109,13 +112,14 @@ INSTANTIATE_TEST_SUITE_P(
                      167,
                      718.73,
                      {0.071873, 0.015292, 0.012835}},
-        // Rt = 718.73 + 2881.36 + 100 ohms; IR1 + IR2 + IR3 = IR4 + IR5 = IR6 = I.
+        // Rt = 718.73 + 2881.36 + 100 ohms; IR1 + IR2 + IR3 = IR4 + IR5 = IR6 = I
+        // as the value column prints them (19.42 + 4.13 + 3.47 gave 27.02).
         DefaultsCase{{2,
                       QStringLiteral("Kirchhoff's Current Law."),
                       {"V", "R1", "R2", "R3", "R4", "R5", "R6"},
                       {"100V", "1k", "4.70k", "5.60k", "5k", "6.80k", "100R"},
-                      {"100V", "V = 100V", "R6 = 100R", "Total R = 3.70k", "Total I = 27.03mA", "IR1 = 19.42mA",
-                       "IR2 = 4.13mA", "IR3 = 3.47mA", "IR4 = 15.57mA", "IR5 = 11.45mA", "IR6 = 27.03mA", "I", "I6",
+                      {"100V", "V = 100V", "R6 = 100R", "Total R = 3.70k", "Total I = 27.03mA", "IR1 = 19.425mA",
+                       "IR2 = 4.133mA", "IR3 = 3.47mA", "IR4 = 15.575mA", "IR5 = 11.45mA", "IR6 = 27.03mA", "I", "I6",
                        "(I1 + I2 + I3) = (I4 + I5) = I6", "Apply Ohm's Law and Resistors in",
                        "Parallel calculations, between each circuit", "node to determine individual branch currents."},
                       {"I (IR1 + IR2 + IR3) = 19.425mA + 4.133mA + 3.47mA = 27.03mA",
@@ -164,7 +168,7 @@ TEST_F(DcCurrentTest, TextsSitWhereTheDrawingPutsThem)
         {0, "12V", 60, 95, DarkRed, false},
         {0, "I = 16.70mA", 120, 50, DarkBlue, false},
         {1, "V = 71.87V", 100, 100, DarkRed, false},
-        {1, "I3 = 12.83mA", 430, 285, Red, true},
+        {1, "I3 = 12.835mA", 430, 285, Red, true},
         {2, "I", 50, 95, DarkBlue, false},
         {2, "IR6 = 27.03mA", 480, 240, DarkYellow, true},
         {2, "node to determine individual branch currents.", 20, 280, Black, false},
@@ -411,7 +415,7 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{0,
                     {1},
                     zeroInSingle(),
-                    {"R1 = 0R", "Equiv R = 718.73R", "I1 = 12mA", "I2 = 2.55mA", "I = 16.70mA"},
+                    {"R1 = 0R", "Equiv R = 718.73R", "I1 = 12mA", "I2 = 2.553mA", "I = 16.70mA"},
                     "Total I = 12mA + 2.553mA + 2.143mA = 16.70mA"},
         FailureCase{1,
                     {2},

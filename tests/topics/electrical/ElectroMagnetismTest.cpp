@@ -3,9 +3,11 @@
 #include "support/TopicWindowFixture.h"
 
 #include "platform/Label.h"
+#include "platform/PictureBox.h"
 #include "shell/ShellState.h"
 #include "topics/electrical/ElectroMagnetism.h"
 
+#include <QRegularExpression>
 #include <ostream>
 
 namespace {
@@ -119,8 +121,8 @@ INSTANTIATE_TEST_SUITE_P(
                     {"10mWb", "3ms", "280", "20R"},
                     {"Increase Current"},
                     true,
-                    {"= -933.33V", "= -46.67A", "Reducing main current"},
-                    {"-EMF across coil = -280  " + Times, "= -933.33V", "(-933.33)", "= -46.67A"}}));
+                    {"= (-933.33) = -933.33V", "= -46.67A", "Reducing main current"},
+                    {"EMF across coil = -280  " + Times, "= (-933.33) = -933.33V", "(-933.33)", "= -46.67A"}}));
 
 const QString Limited = QStringLiteral("Input range limited.: Your input value is out of range and has been "
                                        "restricted to 1m") + Squared;
@@ -146,7 +148,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {"= 7.50 Newtons"}},
         // A count beyond the 16-bit range is not taken: the turns stay, the
         // label shows them, and the user is told.
-        EntryCase{9, 2, "70000", "280", {"-EMF across coil = -280  " + Times}, {"turns = 280"},
+        EntryCase{9, 2, "70000", "280", {"EMF across coil = -280  " + Times}, {"turns = 280"},
                   "Input range limited.: Your input value is out of range and has not been used"},
         EntryCase{7, 1, "0.006", "6ms", {"= 1.67Wb/sec", "= -18.67A"}, {"time = 6ms"}}));
 
@@ -375,6 +377,56 @@ TEST_F(ElectroMagnetismTest, TheMagnetsTravelKeepsEveryTextClear)
     EXPECT_TRUE(unfit.isEmpty()) << unfit.join(QLatin1Char('\n')).toStdString();
 }
 
+// Lenz's law: the induced EMF is -N x dflux/dt, and the meter reads that
+// EMF over the circuit's resistance, so the current has the EMF's sign.
+// 280 turns, 10mWb in 3ms: EMF = -280 x 0.01 / 0.003 = -933.33V; through
+// the 20R coil and the 5R meter I = -933.33 / 25 = -37.33A, through the coil
+// alone -933.33 / 20 = -46.67A.  The formula each picture prints for I,
+// worked with the EMF it prints, gives the current it prints: a numerator
+// of "-EMF across coil" gave +37.33A beside "-37.33A".
+TEST_F(ElectroMagnetismTest, InducedCurrentCarriesTheSignOfTheEmf)
+{
+    struct Case {
+        int subTopic;
+        double resistance; // the circuit's, ohms
+        QString emf, current;
+    };
+    const Case cases[] = {{7, 25, "-933.33V", "-37.33A"}, {9, 20, "-933.33V", "-46.67A"}};
+    const double emf = -280 * 0.01 / 0.003;
+    for (const Case& c : cases) {
+        ASSERT_NE(open(c.subTopic), nullptr);
+        EXPECT_EQ(QString::number(emf, 'f', 2) + QStringLiteral("V"), c.emf);
+        EXPECT_EQ(QString::number(emf / c.resistance, 'f', 2) + QStringLiteral("A"), c.current);
+        // The EMF is stated as -N x dflux/dt, never as its negative.
+        for (const QString& text : picture() + calculations()) {
+            EXPECT_FALSE(text.trimmed().startsWith(QStringLiteral("-EMF"))) << text.toStdString();
+            if (text.startsWith(QStringLiteral("EMF across coil = ")))
+                EXPECT_TRUE(text.startsWith(QStringLiteral("EMF across coil = -"))) << text.toStdString();
+        }
+        EXPECT_TRUE(drawn().contains(QStringLiteral("= ") + c.emf)) << drawn().toStdString();
+        EXPECT_TRUE(drawn().contains(QStringLiteral("= ") + c.current)) << drawn().toStdString();
+        EXPECT_TRUE(worked().contains(QStringLiteral("= ") + c.current)) << worked().toStdString();
+        // The picture's formula for I, EMF over resistance, worked with
+        // that EMF.
+        static const QRegularExpression numerator(QStringLiteral("^\\(\\((-?)EMF across coil\\)/\\(.*resistance\\)\\)$"));
+        QRegularExpressionMatch m;
+        QString reading;
+        for (const FormulaLogEntry& formula : window->Picture1->formulaLog())
+            if (const QRegularExpressionMatch found = numerator.match(formula.reading); found.hasMatch()) {
+                m = found;
+                reading = formula.reading;
+            }
+        ASSERT_TRUE(m.hasMatch()) << c.subTopic;
+        const double sign = m.captured(1).isEmpty() ? 1 : -1;
+        EXPECT_NEAR(sign * c.emf.chopped(1).toDouble() / c.resistance, c.current.chopped(1).toDouble(), 0.005)
+            << reading.toStdString();
+    }
+    // Where the EMF's display drops figures the current needs, the picture
+    // states it with them: EMF = -280 x 0.0001 / 0.003 = -9.3333V, and
+    // -9.3333 / 20 = -466.67mA (from -9.33, -466.50mA).
+    checkTyped(TypedCase{9, {{0, "0.0001"}}, {"= (-9.3333) = -9.33V", "= -466.67mA"}, {"= (-9.3333) = -9.33V"}});
+}
+
 TEST_F(ElectroMagnetismTest, TheCurrentButtonsToggleTheirStates)
 {
     ASSERT_NE(open(6), nullptr);
@@ -386,7 +438,7 @@ TEST_F(ElectroMagnetismTest, TheCurrentButtonsToggleTheirStates)
     ASSERT_NE(open(9), nullptr); // the current is off: SwitchOn set, so increasing here
     EXPECT_TRUE(picture().contains(QStringLiteral("Increasing main current")));
     EXPECT_EQ(window->Trigger(0)->caption(), QStringLiteral("Decrease Current"));
-    EXPECT_TRUE(picture().contains(QStringLiteral("= -933.33V")));
+    EXPECT_TRUE(picture().contains(QStringLiteral("= (-933.33) = -933.33V")));
 
     ASSERT_NE(open(8), nullptr);
     EXPECT_TRUE(picture().contains(QStringLiteral("Reducing current.")));

@@ -3,6 +3,7 @@
 
 #include "contents/FormNumbers.h"
 #include "library/DrawingState.h"
+#include "library/UnitText.h"
 #include "platform/PictureBox.h"
 #include "shell/ShellState.h"
 #include "topics/electrical/FieldEffectTransistors.h"
@@ -198,7 +199,11 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(EntryCase{3, 0, "0.002", "2mA", {"VRS = 0.002 " + Times + " 5000 = 10 = 10V"},
                                 {"Source voltage = 10V"}},
                       EntryCase{3, 1, "100", "100R", {"VRS = 0.001 " + Times + " 100 = 0.10 = 100mV"},
-                                {"Source voltage = 100mV"}}));
+                                {"Source voltage = 100mV"}},
+                      // The typed drain current with every figure typed, as its
+                      // label and the page's product print it (2.66mA stood there).
+                      EntryCase{3, 0, "0.002655", "2.655mA", {"VRS = 0.002655 " + Times + " 5000 = 13.28 = 13.28V"},
+                                {"Drain current = 2.655mA"}}));
 
 class FieldEffectTransistorsTypedTest : public FieldEffectTransistorsTest,
                                         public ::testing::WithParamInterface<TypedCase> {};
@@ -243,14 +248,82 @@ TEST_P(FieldEffectTransistorsBiasPointTest, MovesTheBiasPointWithinItsLimits)
     EXPECT_TRUE(drawn(QStringLiteral("ID = ") + c.current));
     const FieldEffectTransistors::BiasPoint& point =
         c.subTopic == 4 ? window->DepletionPoint : window->EnhancementPoint;
-    const int16_t expectedOffset = c.button == 0 ? 30 : -30;
-    EXPECT_EQ(point.markerOffset, expectedOffset);
+    EXPECT_EQ(numberText(point.gateVoltage) + QStringLiteral("V"), c.vgs);
 }
 
 INSTANTIATE_TEST_SUITE_P(Limits, FieldEffectTransistorsBiasPointTest,
                          ::testing::Values(BiasPointCase{4, 0, 6, "3V", "7mA"}, BiasPointCase{4, 0, 9, "3V", "7mA"},
                                            BiasPointCase{4, 1, 6, "(-3)V", "1mA"},
                                            BiasPointCase{5, 0, 6, "9V", "7mA"}, BiasPointCase{5, 1, 8, "3V", "1mA"}));
+
+// The bias marker stands at its VGS on the chart's own axis: read against
+// the figures printed along the axis (the middle of each figure's letters,
+// fitted to a straight scale), the marker reads the VGS the picture states.
+// The enhancement chart's figures stand 12 units per volt; a marker moving
+// 10 per volt stood at about 8.4 V for 9 V and 3.4 V for 3 V.
+struct MarkerCase {
+    int subTopic;
+    int button;
+    int presses;
+    double volts;
+};
+
+void PrintTo(const MarkerCase& c, std::ostream* out)
+{
+    *out << "sub-topic " << c.subTopic << " button " << c.button << " x" << c.presses;
+}
+
+class FieldEffectTransistorsMarkerTest : public FieldEffectTransistorsTest,
+                                         public ::testing::WithParamInterface<MarkerCase> {
+protected:
+    // VGS at the marker, read from the axis' figures.
+    double markerVolts() const
+    {
+        const QColor grey = colourFromCode(PaletteCode::DarkGrey);
+        double n = 0, sv = 0, sp = 0, svv = 0, svp = 0;
+        for (const TextLogEntry& text : window->Picture1->textLog()) {
+            bool number = false;
+            const double v = text.text.trimmed().toInt(&number);
+            if (!number || text.colour != grey)
+                continue;
+            const double p = text.ink.center().x();
+            n += 1;
+            sv += v;
+            sp += p;
+            svv += v * v;
+            svp += v * p;
+        }
+        EXPECT_GE(n, 7);
+        const double per = (n * svp - sv * sp) / (n * svv - sv * sv);
+        const double zero = (sp - per * sv) / n;
+        const QColor red = colourFromCode(PaletteCode::DarkRed);
+        QVector<double> markers;
+        for (const ShapeLogEntry& shape : window->Picture1->shapeLog())
+            if (shape.kind == ShapeLogEntry::Line && shape.colour == red && shape.lineStyle == 2
+                && shape.from.x() == shape.to.x())
+                markers << shape.from.x();
+        EXPECT_EQ(markers.size(), 1);
+        return (markers.value(0) - zero) / per;
+    }
+};
+
+TEST_P(FieldEffectTransistorsMarkerTest, MarkerStandsAtItsVoltageOnTheAxis)
+{
+    const MarkerCase& c = GetParam();
+    ASSERT_NE(open(c.subTopic), nullptr);
+    press(c.button, c.presses - 1);
+    window->Picture1->setShapeRecording(true);
+    press(c.button, 1);
+    window->Picture1->setShapeRecording(false);
+    EXPECT_TRUE(drawn(QStringLiteral("= ") + numberText(c.volts) + QStringLiteral("V")));
+    EXPECT_NEAR(markerVolts(), c.volts, 0.1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Charts, FieldEffectTransistorsMarkerTest,
+    ::testing::Values(MarkerCase{5, 0, 6, 9}, MarkerCase{5, 1, 6, 3}, MarkerCase{5, 0, 3, 7.5},
+                      MarkerCase{5, 1, 1, 5.5}, MarkerCase{4, 0, 6, 3}, MarkerCase{4, 1, 6, -3},
+                      MarkerCase{4, 1, 3, -1.5}, MarkerCase{4, 0, 1, 0.5}));
 
 TEST_F(FieldEffectTransistorsTest, BiasPointOutlivesOtherSubTopics)
 {

@@ -135,6 +135,11 @@ INSTANTIATE_TEST_SUITE_P(
                   {"R = 470R", "Impedance Z = 471.08R", "Phase Angle -3.87" + Degree}},
         // Equal reactances cancel: Z is R and the angle 0.
         EntryCase{2, 1, "20.2642", "20.2642" + Micro + "F", {}, {"Impedance Z = 100R"}},
+        // XL reads one number: its row restates the figures Z's and the
+        // phase's rows work it with, and the picture prints it so (113.10
+        // beside 113.097 in Z's row).
+        EntryCase{2, 2, "0.36", "360mH", {"= 113.097 = 113.097R", "(113.097 - 31.83)\u00B2 + 68\u00B2"},
+                  {"XL = 113.097R", "113.097R"}, {}, -1, {{0, "68"}}},
         // An inductive RCL parallel circuit has a negative angle.
         EntryCase{5, 2, "10", "10" + Micro + "F", {},
                   {"IC = 157.08mA", "Phase " + Phi + " = -17.87" + Degree, "Z = 95.17R"}},

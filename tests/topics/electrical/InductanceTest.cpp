@@ -478,15 +478,16 @@ TEST_F(InductanceTest, NotesFillThreeParagraphsAtMost)
 }
 
 // The check prints E with the figures that give L back, and 63% of the
-// current is worked from V and R as typed.
+// current is worked from V and R as typed, 1 - e^-1 in its one form (0.6321,
+// where this current printed 0.632).
 TEST_F(InductanceTest, StepsPrintTheOperandsTheirResultsAreWorkedFrom)
 {
     const TypedCase cases[] = {
         {1, {{1, "0.09"}, {0, "0.001482"}}, {}, {"L = 3.023 \u00F7", "= 0.001482 = 1.48mH"}},
         {1, {{0, "0.001002"}}, {}, {"L = 1.202 \u00F7", "= 0.001002 = 1mH"}},
         {3, {{0, "291"}, {1, "0.001"}, {2, "3600"}},
-         {"IL @ 1 \u00D7 time const = 51.10mA", "IL @ 1 \u00D7 time constant = IL \u00D7 0.632"},
-         {"IL @ 1 \u00D7 time constant = 291 \u00F7 3600 \u00D7 0.632", "= 51.10mA"}},
+         {"IL @ 1 \u00D7 time const = 51.10mA", "IL @ 1 \u00D7 time constant = IL \u00D7 0.6321"},
+         {"IL @ 1 \u00D7 time constant = 291 \u00F7 3600 \u00D7 0.6321 = ", "= 51.10mA"}},
     };
     for (const TypedCase& c : cases) {
         SCOPED_TRACE(c.subTopic);

@@ -135,7 +135,9 @@ INSTANTIATE_TEST_SUITE_P(
         EntryCase{1, 0, "50", "50V", {"= 93.62mA"}, {"I = 93.62mA", "V2 = 29.41V"}},
         EntryCase{1, 4, "0.0085", "8.50mH", {"L = 0.0025 + 0.005 + 0.0085 = 0.016 = 16mH", "= 24.87mA"},
                   {"Total L = 16mH", "V3 = 13.28V"}},
-        EntryCase{2, 1, "1000", "1kHz", {"= 6.37A"}, {"I = 6.37A", "Total XL = 3.93R"}},
+        // Total XL carries the figures that give the I beside I = V / Total
+        // XL (25 / 3.93 gave 6.36A beside 6.37A).
+        EntryCase{2, 1, "1000", "1kHz", {"= 6.37A"}, {"I = 6.37A", "Total XL = 3.927R"}},
         // Zero becomes 1 H and 1 Hz in the value-entry window, with its message.
         EntryCase{2, 2, "0", "1H", {}, {"Total L = 832.64" + Micro + "H", "I1 = 397.89" + Micro + "A"}, "Input changed."},
         EntryCase{0, 1, "0", "1Hz", {}, {"XL = 1.57R"}, "Input changed."}));

@@ -300,6 +300,13 @@ INSTANTIATE_TEST_SUITE_P(
         EntryCase{.subTopic = 3, .button = 0, .typed = "3", .label = "5.10V",
                   .worked = {"= 0 = 0A"}, .message = RangeLimited},
         EntryCase{.subTopic = 3, .button = 1, .typed = "1000", .label = "1k", .worked = {"= 0.0949 = 94.90mA"}},
+        // A zener voltage kept below a many-figure input is that input, with
+        // every figure, on its label and in the message as on the picture
+        // (the label and the message read 98.77kV).
+        EntryCase{.subTopic = 3, .button = 2, .typed = "100000", .label = "98.765432kV",
+                  .drawn = {"Zener Voltage = 98.765432kV"},
+                  .message = RangeLimited + " and has been restricted to 98.765432kV",
+                  .typedFirst = {{0, "98765.432"}}},
         // No current at all: the series resistor cannot be worked out.
         EntryCase{.subTopic = 4, .button = 2, .typed = zeroInSingle(), .label = "0A",
                   .worked = {"= undefined"}, .drawn = {"Resistor value = undefined", "undefined"},
@@ -402,6 +409,9 @@ INSTANTIATE_TEST_SUITE_P(LongRows, PowerSupplyTypedClearTest,
                                            // load's lead.
                                            TypedClearCase{4, {{3, QStringLiteral("0.0001000001")}}},
                                            TypedClearCase{4, {{3, QStringLiteral("0.00012345678")}}},
+                                           // A large zener current beside the zener ends before
+                                           // the load's lead and the load current.
+                                           TypedClearCase{5, {{2, QStringLiteral("551000")}, {3, QStringLiteral("0.025")}}},
                                            // A long zener current ends before the load's lead.
                                            TypedClearCase{4, {{2, QStringLiteral("0.0001000001")}, {0, QStringLiteral("1")},
                                                               {3, QStringLiteral("0.001")}}},

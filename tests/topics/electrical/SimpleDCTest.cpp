@@ -161,6 +161,9 @@ INSTANTIATE_TEST_SUITE_P(
         // 897531.79kV, not the single's 747943.10A and 897531.75kV).
         EntryCase{2, 2, "1200", "1.20k", "= 747943.16 = 747943.16A", "Vout = 897531.79kV", {}, -1,
                   {{0, "900000000"}, {1, "3.3"}}},
+        // The picture's I carries the figures its Vout = I x Rb needs for
+        // the Vout beside it (5.73mA x 100R gave 573mV beside 572.73mV).
+        EntryCase{2, 2, "100", "100R", {}, {"I = 5.7273mA", "Vout = 572.73mV"}, {}, -1, {{1, "1000"}}},
         // A load far above Rb leaves the divider as good as unloaded.
         EntryCase{3, 3, "100000000", "100M", "2200 + 100000000", "I = 128.05\u00B5A"},
         EntryCase{3, 2, "100000", "100k", "= 50000 = 50k", "Rb = 100k"}));

@@ -2,11 +2,13 @@
 #include "support/TopicWindowFixture.h"
 #include "support/Timing.h"
 
+#include "library/DrawingState.h"
 #include "platform/CommandButton.h"
 #include "topics/electrical/ThreePhase.h"
 
 #include <algorithm>
 #include <chrono>
+#include <optional>
 #include <ostream>
 
 namespace {
@@ -297,6 +299,54 @@ TEST_F(ThreePhaseTest, NotesOpenWithTheirFirstSentences)
             << notes[c.paragraphs - 1].toStdString();
         for (int paragraph = 0; paragraph < 4; ++paragraph)
             EXPECT_EQ(notes[paragraph].isEmpty(), paragraph >= c.paragraphs) << paragraph;
+    }
+}
+
+// ---- A current's name clear of its own arrow ---------------------------------------------
+
+// The horizontal gap between a text's letters and the lines drawn in a
+// colour over the rows they take; none where no such line reaches them.
+std::optional<double> gapToLines(const PictureBox& picture, const QString& text, const QColor& colour)
+{
+    std::optional<double> gap;
+    for (const TextLogEntry& entry : picture.textLog()) {
+        if (entry.text != text || entry.ink.isEmpty())
+            continue;
+        const QRectF& ink = entry.ink;
+        for (const ShapeLogEntry& shape : picture.shapeLog()) {
+            if (shape.kind != ShapeLogEntry::Line || shape.colour != colour || shape.from.y() == shape.to.y())
+                continue;
+            const double top = std::max(ink.top(), std::min(shape.from.y(), shape.to.y()));
+            const double bottom = std::min(ink.bottom(), std::max(shape.from.y(), shape.to.y()));
+            if (top > bottom)
+                continue;
+            const auto xAt = [&](double y) {
+                return shape.from.x() + (shape.to.x() - shape.from.x()) * (y - shape.from.y()) / (shape.to.y() - shape.from.y());
+            };
+            const double left = std::min(xAt(top), xAt(bottom));
+            const double right = std::max(xAt(top), xAt(bottom));
+            const double apart = std::max({0.0, left - ink.right(), ink.left() - right});
+            gap = std::min(gap.value_or(apart), apart);
+        }
+    }
+    return gap;
+}
+
+// The delta load's phase current Ibr stands a clear gap from its arrow's
+// line, which ran through the foot of its "r" (the line misses the letter's
+// pixels, so the fit check does not see it), at each size the tour draws.
+TEST_F(ThreePhaseTest, PhaseCurrentNameStandsClearOfItsArrow)
+{
+    for (const TourSize size : AllTourSizes) {
+        setTourSize(mainWindow(), size);
+        ASSERT_NE(open(4), nullptr);
+        showAtTourSize(window, size);
+        window->Picture1->setShapeRecording(true);
+        window->results();
+        window->Picture1->setShapeRecording(false);
+        const std::optional<double> gap = gapToLines(*window->Picture1, QStringLiteral("Ibr"), paletteColour(Blue).value_or(QColor()));
+        ASSERT_TRUE(gap.has_value()) << tourSizeName(size).toStdString();
+        EXPECT_GE(*gap, 2) << tourSizeName(size).toStdString();
     }
 }
 

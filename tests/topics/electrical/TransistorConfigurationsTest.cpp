@@ -103,6 +103,9 @@ INSTANTIATE_TEST_SUITE_P(
         // The output worked from the input as typed: 0.7345 - 0.6 is 134.50mV.
         EntryCase{0, 0, "0.7345", "734.50mV", {"Vout = 0.7345 - 0.6 = 134.50mV"}, {"134.50mV"}},
         EntryCase{1, 0, "400", "400", {"Zin = (400 + 1) " + Times + " 1000 = 401000 = 401k"}, {}},
+        // The typed gain with every figure typed, as in the picture's Zin
+        // formula (98.77 stood beside it).
+        EntryCase{1, 0, "98.765432", "98.765432", {}, {"Current gain = 98.765432"}},
         EntryCase{2, 0, "7", "5V", {}, {"Saturated"}, Restricted + "5V"},
         EntryCase{2, 0, "2.5", "2.50V", {}, {"Clipped", "= 2.50V"}},
         EntryCase{2, 0, "2.6", "2.60V", {}, {"Saturated"}},

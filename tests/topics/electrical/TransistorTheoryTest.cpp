@@ -103,7 +103,10 @@ INSTANTIATE_TEST_SUITE_P(
                     {"3kHz", "1" + Micro + "F", "10" + Micro + "F", "100" + Micro + "F"},
                     {},
                     // w = 2 × pi × freq with pi itself, as the formula names it (2 × 3.14 gave 53.08R).
-                    {"Xc in = 53.05R", "Xc out = 5.31R", "Xce = 0.53R", "Rc = 735.43R"},
+                    // The bias design's values as the DC amplifier prints them: VC - VE gives the VCE
+                    // beside them (8.40 - 1.80 gave 6.60 beside 6.59V).
+                    {"Xc in = 53.05R", "Xc out = 5.31R", "Xce = 0.53R", "Rc = 735.43R", "VC = 8.3964V",
+                     "VE = 1.8018V", "VCE = 6.59V", "Re = 360.36R"},
                     {"w = 2 " + Times + " pi " + Times + " 3000 = 18849.56"}},
         OpeningCase{8,
                     {"1.50V", "12V", "2mA", "5mA"},
@@ -191,7 +194,12 @@ INSTANTIATE_TEST_SUITE_P(
         EntryCase{9, 3, "0.00345", "3.45mA", {"Current Gain =", "0.00345", "= 1.73"}, {"= 1.73"}},
         // The picture prints the typed Vbe with every figure, the one its
         // voltage gain is worked from: 12 / 1.554.
-        EntryCase{9, 0, "1.554", "1.554V", {"1.554", "= 7.72"}, {" = 1.554V", "= 7.72"}}));
+        EntryCase{9, 0, "1.554", "1.554V", {"1.554", "= 7.72"}, {" = 1.554V", "= 7.72"}},
+        // The two-port's arrows print the port values as typed, as the
+        // column beside them does (1.23V, 12.35mA and 100000kV stood there).
+        EntryCase{8, 0, "1.2345678", "1.2345678V", {}, {"Vin = 1.2345678V", "1.2345678V"}},
+        EntryCase{8, 3, "0.012345678", "12.345678mA", {}, {"Iout = 12.345678mA", "12.345678mA"}},
+        EntryCase{8, 1, "99999999", "99999.999kV", {}, {"Vout = 99999.999kV", "99999.999kV"}}));
 
 // Results that cannot be worked out show the house rule's word, never a
 // stale number or a zero presented as a result.
@@ -227,6 +235,63 @@ TEST_F(TransistorTheoryTest, InputVoltageStandsClearOfTheDevice)
             EXPECT_LT(entry.x + entry.width, 200 + 60 - 1) << typed;
         }
         EXPECT_TRUE(found) << typed << " " << shown.toStdString();
+    }
+}
+
+// The equivalent circuit's R1 too long for the room beside its body keeps
+// its unit prefix with its number, on one row ("99.999999" over "M" read
+// as 99.999999 ohms).
+TEST_F(TransistorTheoryTest, LongResistorValueKeepsItsPrefix)
+{
+    ASSERT_NE(open(10), nullptr);
+    ASSERT_TRUE(enterSigned(0, QStringLiteral("99999999")));
+    EXPECT_EQ(prefixesAlone(picture()), QStringList());
+    EXPECT_TRUE(picture().contains(QStringLiteral("99.999999M"))) << picture().join(u'|').toStdString();
+}
+
+// A long output voltage on its dimension line ends a clear gap before the
+// output port's note at every size ("100000kV" ran into "(Emitter or",
+// their letters a pixel apart, which the fit check, comparing letters'
+// boxes, does not count).
+TEST_F(TransistorTheoryTest, OutputVoltageStandsApartFromThePortNote)
+{
+    for (const TourSize size : AllTourSizes) {
+        setTourSize(mainWindow(), size);
+        ASSERT_NE(open(8), nullptr);
+        showAtTourSize(window, size);
+        ASSERT_TRUE(enterSigned(1, QStringLiteral("100000000")));
+        QVector<TextLogEntry> row;
+        for (const TextLogEntry& entry : window->Picture1->textLog()) {
+            if (entry.text == QStringLiteral("100000kV") || entry.text == QStringLiteral("(Emitter or"))
+                row << entry;
+        }
+        ASSERT_EQ(row.size(), 2) << tourSizeName(size).toStdString();
+        EXPECT_EQ(textsReadAsOne(*window->Picture1, row), QStringList()) << tourSizeName(size).toStdString();
+    }
+}
+
+// The output voltage, printed with every figure typed, ends before the
+// output port's note right of it however wide its text (100.001mV ran into
+// "(Emitter or"), and starts right of the device's box (x 400, drawn 60 to
+// the right).
+TEST_F(TransistorTheoryTest, OutputVoltageStandsClearOfThePortNote)
+{
+    for (const char* typed : {"12", "0.100001", "99999999", "-1.2345678"}) {
+        ASSERT_NE(open(8), nullptr);
+        ASSERT_TRUE(enterSigned(1, QString::fromLatin1(typed)));
+        const QString shown = window->InputLabel(1)->caption();
+        const TextLogEntry* note = nullptr;
+        const TextLogEntry* value = nullptr;
+        for (const TextLogEntry& entry : window->Picture1->textLog()) {
+            if (entry.text == QLatin1String("(Emitter or"))
+                note = &entry;
+            else if (entry.text == shown && entry.y > 100 * 1.28)
+                value = &entry;
+        }
+        ASSERT_NE(note, nullptr) << typed;
+        ASSERT_NE(value, nullptr) << typed << " " << shown.toStdString();
+        EXPECT_LT(value->x + value->width, note->x) << typed;
+        EXPECT_GT(value->x, 400 + 60) << typed;
     }
 }
 
@@ -368,7 +433,9 @@ INSTANTIATE_TEST_SUITE_P(
         TypedClearCase{3, {{0, "100"}}},
         // The bias design's RE row with an emitter current of many figures
         // ends before the next column's "IB = IE × .02".
-        TypedClearCase{6, {{0, "0.1"}, {1, "0.0044781907"}}}));
+        TypedClearCase{6, {{0, "0.1"}, {1, "0.0044781907"}}},
+        // A long R1 in the equivalent circuit, its prefix with its number.
+        TypedClearCase{10, {{0, "99999999"}}}));
 
 class TransistorTheoryTypedSteps : public TypedClearTest<TransistorTheoryTest> {};
 

@@ -151,6 +151,27 @@ TEST_F(AlgebraRulesTest, LongValuesAndTheirAnswersStayInside)
     }
 }
 
+// Rule 8's answer with two long values, "= 3 × a × b × b = ..." after its
+// long rule, ends inside the picture at the design size and maximised (it
+// was cut at the right edge at both).
+TEST_F(AlgebraRulesTest, LongRuleEightAnswerStaysInside)
+{
+    const FitRecording recording;
+    for (const TourSize size : {TourSize::Default, TourSize::Maximised1280x1024}) {
+        for (const auto& [a, b] : {std::pair{"87654321.5", "98765.4321"}, std::pair{"9999999", "9999999"}}) {
+            setTourSize(mainWindow(), size);
+            ASSERT_NE(open(0), nullptr);
+            showAtTourSize(window, size);
+            ASSERT_TRUE(enterValue(window, 0, QString::fromLatin1(a)));
+            ASSERT_TRUE(enterValue(window, 1, QString::fromLatin1(b)));
+            nextExample(11);
+            showCalculations();
+            EXPECT_EQ(textsPastRightEdge(), QStringList()) << a << " " << tourSizeName(size).toStdString();
+            EXPECT_EQ(shownFitFindings(window, window->formName(), 11), QStringList()) << a;
+        }
+    }
+}
+
 // Answer mode lasts the set-up's own redraw: "Next Example" and a new
 // value draw the rules without answers.
 TEST_F(AlgebraRulesTest, AnswersLastOneDrawing)

@@ -4,6 +4,7 @@
 #include "contents/FormNumbers.h"
 #include "editors/EditorWindows.h"
 #include "library/DrawingState.h"
+#include "library/NumberText.h"
 #include "platform/PictureBox.h"
 #include "shell/LateBinding.h"
 #include "shell/LayoutRedraw.h"
@@ -315,6 +316,42 @@ TEST_F(CircleAnglesTest, LayoutRedrawsKeepTheExample)
         EXPECT_EQ(window->ContactAngle, contact);
         EXPECT_EQ(window->Example.start, arc.start);
         EXPECT_EQ(window->Example.end, arc.end);
+    }
+}
+
+// The picture's rule "pi × r²" gives its printed areas from the radius it
+// prints: a radius of 144.5cm prints 1.445m, where 1.45m gave 6.61m² for the
+// printed 6.56m².
+TEST_F(CircleAnglesTest, SectorAreaRadiusGivesThePrintedAreas)
+{
+    ASSERT_NE(open(8), nullptr);
+    for (const double radius : {144.5, 144.53179, 100.004, 149.99, 123.0}) {
+        SCOPED_TRACE(radius);
+        window->Example = {radius, 30, 110.79703};
+        {
+            LayoutRedrawScope layout;
+            window->results();
+        }
+        QString radiusText;
+        QString totalText;
+        QString sectorText;
+        QString angleText;
+        const double r = numberAfter(QStringLiteral("Radius."), &radiusText);
+        numberAfter(QStringLiteral("Total Circle Area = "), &totalText);
+        numberAfter(QStringLiteral("Sector Area = "), &sectorText);
+        const double angle = numberAfter(QStringLiteral("Minor sector angle "), &angleText);
+        ASSERT_GT(r, 0) << drawing().toStdString();
+        // Each area to hundredths of the unit it prints in (m² or cm²),
+        // worked from the printed radius in metres.
+        const double pi = 3.14159265358979;
+        const auto hundredths = [&](const QString& text, double squareMetres) {
+            const double scale = text.endsWith(QStringLiteral("cm")) ? 1e4 : 1;
+            return std::llround(squareMetres * scale * 100);
+        };
+        EXPECT_EQ(hundredths(totalText, pi * r * r), std::llround(LeadingNumber(totalText) * 100))
+            << radiusText.toStdString() << " gives " << totalText.toStdString();
+        EXPECT_EQ(hundredths(sectorText, angle / 360 * pi * r * r), std::llround(LeadingNumber(sectorText) * 100))
+            << angleText.toStdString() << " and " << radiusText.toStdString() << " give " << sectorText.toStdString();
     }
 }
 

@@ -63,15 +63,16 @@ INSTANTIATE_TEST_SUITE_P(
                          {"Y Scale = 10", "angle \u00F8 =  45" + D, "Amplitude at  45" + D + " = 10cm"},
                          {"= Tan(45)" + X + "10", "= 1" + X + "10", "= 10cm"}},
         // One radian is 180 / pi degrees, as the sector turns by: 2.30
-        // radians are 131.78 degrees (the factor 57.3 gave 131.79), and a
-        // step prints the factor with the figures its result needs.
+        // radians are 131.78 degrees (the factor 57.3 gave 131.79); the
+        // factor prints in one form, picture and page (57.2958, where the
+        // page printed 57.30 beside the picture's 57.2958).
         SubTopicDefaults{4, "Degrees to Radians.", {"angle \u00F8"}, {" 45" + D},
                          {"Degrees =  45" + D, "Radians = 0.79", "1 radian = 57.2958" + D,
                           "2" + X + "pi radians = 6.28 radians = 360" + D},
-                         {"45", "57.30", "= 0.79"}},
+                         {"45", "57.2958", "= 0.79"}},
         SubTopicDefaults{5, "Radians to Degrees.", {"\u00F8 in Radians"}, {"2.30"},
                          {"Radians = 2.30", "Degrees = 131.78" + D, "Degrees = Radians" + X + "57.2958"},
-                         {"Degrees = 2.30" + X + "57.296", "= 131.78" + D}}));
+                         {"Degrees = 2.30" + X + "57.2958", "= 131.78" + D}}));
 
 // ---- Entered values ----------------------------------------------------------------------
 
@@ -99,7 +100,7 @@ INSTANTIATE_TEST_SUITE_P(
                   .drawn = {"Amplitude at  270" + D + " = (-75)cm"}},
         EntryCase{.subTopic = 0, .button = 0, .typed = "-20", .label = "20cm", .worked = {"= 14.14cm"}, .drawn = {}},
         EntryCase{.subTopic = 5, .button = 0, .typed = "7", .label = "6.28",
-                  .worked = {"Degrees = 6.28" + X + "57.296", "= 359.82" + D}, .drawn = {"Degrees = 359.82" + D},
+                  .worked = {"Degrees = 6.28" + X + "57.2958", "= 359.82" + D}, .drawn = {"Degrees = 359.82" + D},
                   .message = Limited + "has been restricted to 6.28"},
         EntryCase{.subTopic = 4, .button = 0, .typed = "57.3", .label = "57.30" + D, .worked = {"= 1"},
                   .drawn = {"Radians = 1"}},
@@ -109,7 +110,7 @@ INSTANTIATE_TEST_SUITE_P(
         EntryCase{.subTopic = 4, .button = 0, .typed = "2.655", .label = "2.655" + D, .worked = {"2.655", "= 0.04634"},
                   .drawn = {"Radians = 0.04634"}},
         EntryCase{.subTopic = 5, .button = 0, .typed = "1.2735", .label = "1.2735",
-                  .worked = {"Degrees = 1.2735" + X + "57.30", "= 72.97" + D}, .drawn = {"Degrees = 72.97" + D}},
+                  .worked = {"Degrees = 1.2735" + X + "57.2958", "= 72.97" + D}, .drawn = {"Degrees = 72.97" + D}},
         // Five radians are 286.48 degrees and 53 degrees 0.93 radians, not
         // the 286.50 and 0.92 of the factor 57.3.
         EntryCase{.subTopic = 5, .button = 0, .typed = "5", .label = "5",

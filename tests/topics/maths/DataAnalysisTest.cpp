@@ -53,6 +53,24 @@ protected:
         return found.join(QLatin1Char('\n'));
     }
 
+    // The page's check of the sum of (X + Y)² over the series 1.25i and
+    // 30.5 - i, its three operands and its result captured.
+    QRegularExpressionMatch squaresCheckOfSeries()
+    {
+        for (int i = 1; i <= 24; ++i) {
+            window->DataSeries1[static_cast<std::size_t>(i)] = 1.25 * static_cast<double>(i);
+            window->DataSeries2[static_cast<std::size_t>(i)] = 30.5 - static_cast<double>(i);
+        }
+        layoutRedraw();
+        static const QRegularExpression line(QStringLiteral(
+            "SUM \\(X \\+ Y\\)\u00B2 = ([0-9.]+) \\+ ([0-9.]+) \\+ \\(2 \u00D7 ([0-9.]+)\\) = ([0-9.]+)"));
+        QRegularExpressionMatch worked;
+        for (const QString& text : calculations())
+            if (const QRegularExpressionMatch m = line.match(text); m.hasMatch())
+                worked = m;
+        return worked;
+    }
+
     // The sides of the cumulative frequency polygon as the sub-topic draws
     // them afresh.
     QVector<QLineF> cumulativePolygon()
@@ -669,6 +687,19 @@ TEST_F(DataAnalysisTest, SliceAnglesAreTheirValuesTimesTheFactor)
     }
 }
 
+// The picture's rule "slice value × slice factor" gives each printed angle
+// from the factor the picture prints, the page's: 71 × 0.55641 is 39.51°,
+// where the 0.56 it printed gave 39.76°.
+TEST_F(DataAnalysisTest, PictureSliceFactorGivesEveryAngle)
+{
+    ASSERT_NE(open(2), nullptr);
+    window->SliceValues = {0, 71, 60, 65, 70, 80, 50, 40, 61, 70, 80}; // 647 in all
+    layoutRedraw();
+    EXPECT_TRUE(drawingHas(QStringLiteral("Slice factor = 0.55641"))) << picture().join(u"|").toStdString();
+    EXPECT_TRUE(drawingHas(QStringLiteral("\u00F8 = 39.51\u00B0"))) << picture().join(u"|").toStdString();
+    EXPECT_TRUE(pageHas(QStringLiteral("\u00D7   0.55641 ="))) << calculations().join(u"|").toStdString();
+}
+
 TEST_F(DataAnalysisTest, ClassesCoverEveryValueOnce)
 {
     ASSERT_NE(open(7), nullptr);
@@ -854,20 +885,142 @@ TEST_F(DataAnalysisTest, MovingSumsAddTheDataShown)
 TEST_F(DataAnalysisTest, CorrelationCheckAddsAsPrinted)
 {
     ASSERT_NE(open(10), nullptr);
-    for (int i = 1; i <= 24; ++i) {
-        window->DataSeries1[static_cast<std::size_t>(i)] = 1.25 * static_cast<double>(i);
-        window->DataSeries2[static_cast<std::size_t>(i)] = 30.5 - static_cast<double>(i);
-    }
-    layoutRedraw();
-    static const QRegularExpression line(QStringLiteral(
-        "SUM \\(X \\+ Y\\)\u00B2 = ([0-9.]+) \\+ ([0-9.]+) \\+ \\(2 \u00D7 ([0-9.]+)\\) = ([0-9.]+)"));
-    QRegularExpressionMatch worked;
-    for (const QString& text : calculations())
-        if (const QRegularExpressionMatch m = line.match(text); m.hasMatch())
-            worked = m;
+    const QRegularExpressionMatch worked = squaresCheckOfSeries();
     ASSERT_TRUE(worked.hasMatch()) << calculations().join(u'|').toStdString();
     const auto number = [&](int i) { return worked.captured(i).toDouble(); };
     EXPECT_NEAR(number(1) + number(2) + 2 * number(3), number(4), 0.005) << worked.captured(0).toStdString();
+}
+
+// A straight scale read from the figures printed along an axis: each
+// figure's value against the middle of its letters, fitted by least squares.
+struct AxisScale {
+    double at = 0, per = 0; // position of 0, units per value
+    double value(double position) const { return (position - at) / per; }
+};
+
+AxisScale scaleOf(const QVector<std::pair<double, double>>& figures) // value, position
+{
+    double n = 0, sv = 0, sp = 0, svv = 0, svp = 0;
+    for (const auto& [v, p] : figures) {
+        n += 1;
+        sv += v;
+        sp += p;
+        svv += v * v;
+        svp += v * p;
+    }
+    const double per = (n * svp - sv * sp) / (n * svv - sv * sv);
+    return {(sp - per * sv) / n, per};
+}
+
+// The scatter's points stand at their values on the axes drawn: read back
+// against the figures along each axis, every pair reads as itself (a pair
+// at (3.86, 8.35) read about 9.3 on Y, its points' zero 5 units above the
+// X axis).
+TEST_F(DataAnalysisTest, ScatterPointsStandAtTheirValuesOnTheDrawnAxes)
+{
+    ASSERT_NE(open(10), nullptr);
+    const std::array<std::pair<double, double>, 5> pairs{
+        {{3.86, 8.35}, {0, 0}, {12.5, 30.2}, {35.9, 1.25}, {20, 36}}};
+    window->ValueCount = 5;
+    for (std::size_t i = 0; i < pairs.size(); ++i) {
+        window->DataSeries1[i + 1] = pairs[i].first;
+        window->DataSeries2[i + 1] = pairs[i].second;
+    }
+    window->ShowScatter = 1;
+    window->Picture1->setShapeRecording(true);
+    layoutRedraw();
+    window->Picture1->setShapeRecording(false);
+
+    // The figures along the axes: the X axis' on one line under it, the Y
+    // axis' down its left side.
+    const QColor grey = colourFromCode(PaletteCode::DarkGrey);
+    QVector<TextLogEntry> figures;
+    for (const TextLogEntry& text : window->Picture1->textLog()) {
+        bool number = false;
+        text.text.trimmed().toInt(&number);
+        if (text.colour == grey && number)
+            figures << text;
+    }
+    double bottom = 0;
+    for (const TextLogEntry& text : figures)
+        bottom = std::max(bottom, text.y);
+    QVector<std::pair<double, double>> xs, ys;
+    for (const TextLogEntry& text : figures) {
+        const double value = text.text.trimmed().toDouble();
+        if (std::abs(text.y - bottom) < 1e-9)
+            xs.append({value, text.ink.center().x()});
+        else
+            ys.append({value, text.ink.center().y()});
+    }
+    ASSERT_EQ(xs.size(), 13);
+    ASSERT_EQ(ys.size(), 13);
+    const AxisScale x = scaleOf(xs), y = scaleOf(ys);
+
+    const QColor red = colourFromCode(PaletteCode::Red); // the window's light red
+    QVector<QPointF> points;
+    for (const ShapeLogEntry& shape : window->Picture1->shapeLog())
+        if (shape.kind == ShapeLogEntry::Circle && shape.colour == red)
+            points << shape.from;
+    ASSERT_EQ(points.size(), static_cast<qsizetype>(pairs.size()));
+    for (std::size_t i = 0; i < pairs.size(); ++i) {
+        const QPointF at = points[static_cast<qsizetype>(i)];
+        EXPECT_NEAR(x.value(at.x()), pairs[i].first, 0.15) << "pair " << i;
+        EXPECT_NEAR(y.value(at.y()), pairs[i].second, 0.15) << "pair " << i;
+    }
+}
+
+// The cumulative frequency polygon's corners stand at their values on its
+// axes as the figures there read them: each class's running total at its
+// upper boundary, read against the range's ends under the X axis and the
+// 0 and 900 beside the frequency axis (the range's figure once stood left
+// of the axis' end, reading the last corner as about 105 of 100).
+TEST_F(DataAnalysisTest, CumulativePolygonStandsAtItsValuesOnTheDrawnAxes)
+{
+    ASSERT_NE(open(7), nullptr);
+    const QVector<QLineF> sides = cumulativePolygon();
+    ASSERT_EQ(sides.size(), 10);
+    const auto figures = [&](PaletteCode colour, bool across) {
+        QVector<std::pair<double, double>> found;
+        for (const TextLogEntry& text : window->Picture1->textLog()) {
+            bool number = false;
+            const double value = text.text.trimmed().toDouble(&number);
+            if (number && text.colour == colourFromCode(colour))
+                found.append({value, across ? text.ink.center().x() : text.ink.center().y()});
+        }
+        return found;
+    };
+    const auto xs = figures(PaletteCode::DarkBlue, true); // the window's blue
+    const auto ys = figures(PaletteCode::DarkGreen, false); // and green
+    ASSERT_EQ(xs.size(), 2);
+    ASSERT_EQ(ys.size(), 2);
+    const AxisScale x = scaleOf(xs), y = scaleOf(ys);
+    const double range = window->MaxRange;
+    const double total = window->CumulativeFrequencies[10];
+    for (int k = 1; k <= 10; ++k) {
+        const QPointF corner = sides[k - 1].p2();
+        EXPECT_NEAR(x.value(corner.x()), range * k / 10, range * 0.015) << "class " << k;
+        EXPECT_NEAR(y.value(corner.y()), window->CumulativeFrequencies[static_cast<std::size_t>(k)], total * 0.015)
+            << "class " << k;
+    }
+}
+
+// The checks end on the sums the picture's columns print, and their
+// printed sums add up to them: the sums rounded to hundredths first gave
+// 85.94 + 3791.25 + (2 × 503.13) = 4883.45 beside the column's 4883.44.
+TEST_F(DataAnalysisTest, CorrelationChecksEndOnTheColumnSums)
+{
+    ASSERT_NE(open(10), nullptr);
+    window->ValueCount = 5;
+    const QRegularExpressionMatch worked = squaresCheckOfSeries();
+    EXPECT_TRUE(drawingHas(QStringLiteral("4883.44"))) << picture().join(u'|').toStdString();
+    ASSERT_TRUE(worked.hasMatch()) << calculations().join(u'|').toStdString();
+    EXPECT_EQ(worked.captured(4), QStringLiteral("4883.44")) << worked.captured(0).toStdString();
+    // The printed operands, in ten-thousandths, add up to the printed sum.
+    const auto tenThousandths = [&](int i) { return std::llround(worked.captured(i).toDouble() * 10000); };
+    const long long sum = tenThousandths(1) + tenThousandths(2) + 2 * tenThousandths(3);
+    EXPECT_EQ((sum + 50) / 100, 488344) << worked.captured(0).toStdString();
+    const workedcheck::Report report = checkedSteps(10);
+    EXPECT_TRUE(report.falseSteps.isEmpty()) << falseSteps(report).toStdString();
 }
 
 TEST_F(DataAnalysisTest, SeasonalTrendIsTheLeastSquaresLine)
@@ -886,24 +1039,26 @@ TEST_F(DataAnalysisTest, SeasonalTrendIsTheLeastSquaresLine)
     EXPECT_FLOAT_EQ(t.deviation[2], 0);
 }
 
-// Slope and intercept are printed to hundredths and carried on as printed:
-// a value on an exact half rounds away from zero, as the display rule does.
-TEST_F(DataAnalysisTest, SeasonalSlopeAndInterceptRoundHalvesAwayFromZero)
+// Slope and intercept are the least-squares line's, worked in full: the
+// intercept from the true slope, not from the slope rounded to hundredths.
+// Printed, a value on an exact half rounds away from zero, as the display
+// rule does.
+TEST_F(DataAnalysisTest, SeasonalSlopeAndInterceptAreWorkedInFull)
 {
     struct Case {
         std::array<double, 4> data;
-        double m, c;
+        double m, c;       // worked by hand: m = (4 SUM(XY) - 6 SUM(Y)) / 20, c = (SUM(Y) - 6m) / 4
+        QString mText, cText;
     };
     const Case cases[] = {
-        {{1, 1.01, 1.01, 1}, 0, 1.01},      // c = 4.02 / 4 = 1.005
-        {{-1, -1.01, -1.01, -1}, 0, -1.01}, // c = -1.005
-        {{0, 0, 0, 0.15}, 0.05, -0.04},     // m = 0.9 / 20 = 0.045
-        // Sums a single holds a hair off their hundredths: the halves are
-        // the sums' own, m = -17.5 / 20 = -0.875, 2.5 / 20 = 0.125 and
-        // -5.7 / 20 = -0.285.
-        {{3.91, 4.5, 6.19, 0.43}, -0.88, 5.08},
-        {{2.22, 2.78, 6.43, 1.42}, 0.13, 3.02},
-        {{3.63, 3.24, 0.15, 3.71}, -0.29, 3.12},
+        {{1, 1.01, 1.01, 1}, 0, 1.005, "= 0", "= 1.01"},
+        {{-1, -1.01, -1.01, -1}, 0, -1.005, "= 0", "= (-1.01)"},
+        {{0, 0, 0, 0.15}, 0.045, -0.03, "= 0.045", "= (-0.03)"},
+        // m = -17.5 / 20 = -0.875: c = (15.03 + 5.25) / 4 = 5.07, where the
+        // slope rounded to -0.88 gave 5.08.
+        {{3.91, 4.5, 6.19, 0.43}, -0.875, 5.07, "= (-0.88)", "= 5.07"},
+        {{2.22, 2.78, 6.43, 1.42}, 0.125, 3.025, "= 0.13", "= 3.03"},
+        {{3.63, 3.24, 0.15, 3.71}, -0.285, 3.11, "= (-0.29)", "= 3.11"},
     };
     ASSERT_NE(open(12), nullptr);
     for (const Case& c : cases) {
@@ -912,9 +1067,93 @@ TEST_F(DataAnalysisTest, SeasonalSlopeAndInterceptRoundHalvesAwayFromZero)
         for (int k = 0; k < 4; ++k)
             window->QuarterlyData[k] = c.data[k];
         const auto t = window->trend();
-        EXPECT_FLOAT_EQ(t.m, c.m) << c.data[3];
-        EXPECT_FLOAT_EQ(t.c, c.c) << c.data[3];
+        EXPECT_NEAR(t.m, c.m, 1e-12) << c.data[3];
+        EXPECT_NEAR(t.c, c.c, 1e-12) << c.data[3];
+        layoutRedraw();
+        EXPECT_TRUE(drawingHas(c.mText)) << c.mText.toStdString() << " in " << picture().join(u'|').toStdString();
+        EXPECT_TRUE(drawingHas(c.cText)) << c.cText.toStdString() << " in " << picture().join(u'|').toStdString();
+        EXPECT_EQ(falseSteps(checkedSteps(12)), QString());
     }
+}
+
+// The trend line of twelve and fourteen quarters (values worked by hand
+// from the sums): its trend values and deviations lie on the least-squares
+// line, and every worked step gives its printed result.  Twelve quarters of
+// SUM(Y) 14.6 and SUM(X Y) 94: m = (12 x 94 - 66 x 14.6) / (12 x 506 - 66²)
+// = 0.0958, c = (14.6 - 0.0958 x 66) / 12 = 0.69 (0.67 from m rounded to
+// 0.10), the trend at quarter 11 is 1.74 and its deviation 1.1 - 1.74 =
+// -0.64.  Fourteen quarters of SUM(Y) 18 and SUM(X Y) 121.4: m = 0.0193,
+// c = 1.16, the trend at quarter 13 is 1.41 (1.42 from m rounded to 0.02).
+TEST_F(DataAnalysisTest, SeasonalTrendValuesLieOnTheLeastSquaresLine)
+{
+    struct Case {
+        std::vector<double> data;
+        double m, c;
+        int quarter;
+        QString trend, deviation; // at that quarter, as the table prints them
+        QString intercept;        // the picture's "c = ..." result
+    };
+    const Case cases[] = {
+        {{0.5, 1.2, 0.9, 0.3, 1.0, 1.8, 1.4, 0.7, 1.5, 2.3, 1.9, 1.1}, 137.0 / 1430, 0.68974358974359, 11,
+         "1.74", "-.64", "= 0.69"},
+        {{1.2, 0.9, 1.5, 1.1, 1.3, 1.0, 1.6, 1.2, 1.4, 1.1, 1.7, 1.3, 1.5, 1.2}, 0.0193406593406593, 1.16, 13,
+         "1.41", "-.21", "= 1.16"},
+    };
+    ASSERT_NE(open(12), nullptr);
+    for (const Case& c : cases) {
+        const int q = static_cast<int>(c.data.size());
+        window->QuarterCount = static_cast<int16_t>(q);
+        window->QuarterlyData = {};
+        for (int k = 0; k < q; ++k)
+            window->QuarterlyData[k] = c.data[static_cast<std::size_t>(k)];
+        const auto t = window->trend();
+        EXPECT_NEAR(t.m, c.m, 1e-12) << q;
+        EXPECT_NEAR(t.c, c.c, 1e-12) << q;
+        for (int k = 0; k <= q; ++k)
+            EXPECT_NEAR(t.trend[k], c.m * k + c.c, 1e-12) << q << " quarter " << k;
+        layoutRedraw();
+        // The table's row of that quarter (its 'X' in the window's magenta):
+        // its trend and deviation.
+        const QVector<TextLogEntry>& texts = window->Picture1->textLog();
+        const QColor magenta = colourFromCode(PaletteCode::DarkMagenta);
+        const auto x = std::find_if(texts.cbegin(), texts.cend(), [&](const TextLogEntry& text) {
+            return text.colour == magenta && text.text.trimmed() == QString::number(c.quarter);
+        });
+        ASSERT_NE(x, texts.cend()) << q;
+        QStringList cells;
+        for (const TextLogEntry& text : texts)
+            if (std::abs(text.y - x->y) < 1e-9)
+                cells << text.text.trimmed();
+        EXPECT_TRUE(cells.contains(c.trend)) << c.trend.toStdString() << " in " << cells.join(u'|').toStdString();
+        EXPECT_TRUE(cells.contains(c.deviation)) << c.deviation.toStdString() << " in " << cells.join(u'|').toStdString();
+        EXPECT_TRUE(drawingHas(c.intercept)) << picture().join(u'|').toStdString();
+        EXPECT_EQ(falseSteps(checkedSteps(12)), QString());
+    }
+}
+
+// The quarterly averages of the deviations print to the hundredth, as the
+// deviations do: twelve quarters whose second-quarter deviations all but
+// cancel (their average 8.1585E-05, worked by hand from the least-squares
+// line) read 0 there, never a long exponent over the column beside it;
+// the others read 1.19, (-1.21) and 0.03 (0.02642 to four figures).
+TEST_F(DataAnalysisTest, SeasonalAveragesPrintToTheHundredth)
+{
+    const std::array<double, 12> data{10.25, 7.97, 10.95, 6.13, 10.31, 6.19, 2.49, 10.67, 7.34, 9.19, 5.28, 4.64};
+    ASSERT_NE(open(12), nullptr);
+    window->QuarterCount = 12;
+    window->QuarterlyData = {};
+    for (std::size_t k = 0; k < data.size(); ++k)
+        window->QuarterlyData[k] = data[k];
+    layoutRedraw();
+    const QVector<TextLogEntry>& texts = window->Calcbox->textLog();
+    const auto label = std::find_if(texts.cbegin(), texts.cend(),
+                                    [](const TextLogEntry& text) { return text.text == QStringLiteral("Qrt. Avg."); });
+    ASSERT_NE(label, texts.cend());
+    QStringList averages;
+    for (const TextLogEntry& text : texts)
+        if (std::abs(text.y - label->y) < 1e-9 && text.text != label->text)
+            averages << text.text.trimmed();
+    EXPECT_EQ(averages, QStringList({"1.19", "0", "(-1.21)", "0.03"}));
 }
 
 TEST_F(DataAnalysisTest, NotesFillEveryParagraphTheSubTopicHas)

@@ -35,7 +35,7 @@ TEST_P(MathematicalRulesPageTest, HidesItsResultsUntilAskedFor)
     EXPECT_EQ(textsPastRightEdge(), QStringList());
     for (const auto& [line, placeholder] : c.hidden)
         EXPECT_EQ(after(line), placeholder);
-    EXPECT_FALSE(drawn(QStringLiteral("Reciprocal of n = (-0.003901)")));
+    EXPECT_FALSE(drawn(QStringLiteral("Reciprocal of n = (-0.003900917)")));
 
     showCalculations();
     for (const auto& [line, answer] : c.shown)
@@ -71,7 +71,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {"Value n = (-256.35)", "The multiplicative inverse of (n) is", "the reciprocal of (n).",
                    "n \u00D7", "= 1", "Numbers = .0025, 16.6, 82"}, {}},
                  {},
-                 {{"Reciprocal of n = (-0.003901)", "(-256.35) \u00D7 (-0.003901) = 1"}}},
+                 {{"Reciprocal of n = (-0.003900917)", "(-256.35) \u00D7 (-0.003900917) \u2248 1"}}},
         RuleCase{{5, "Inequalities.", {"Number v1", "Number v2"}, {"25", "(-30)"},
                   {"Value v1 = 25", "Value v2 = (-30)", "25 > (-30) is TRUE", "25 < (-30) is FALSE",
                    "25 >= (-30) is TRUE", "25 <= (-30) is FALSE", "Select calculations to show the 'number line'.",
@@ -87,7 +87,34 @@ TEST_F(MathematicalRulesTest, InverseMultiplicationShowsTheReciprocalOnlyWithThe
     EXPECT_EQ(textsInColour(6), QStringList());
     showCalculations();
     EXPECT_TRUE(drawn(QStringLiteral("= 1")));
-    EXPECT_EQ(textsInColour(6), QStringList({"Reciprocal of n = (-0.003901)", "(-256.35) \u00D7 (-0.003901) = 1"}));
+    EXPECT_EQ(textsInColour(6),
+              QStringList({"Reciprocal of n = (-0.003900917)", "(-256.35) \u00D7 (-0.003900917) \u2248 1"}));
+}
+
+// n times its reciprocal is 1: where the reciprocal ends it prints in full
+// and the line says "= 1" exactly as printed; where it recurs no decimal of
+// it gives 1, and the line says "≈ 1" (7 × 0.14 = 1 was false as printed).
+TEST_F(MathematicalRulesTest, ReciprocalTimesNIsOneAsPrinted)
+{
+    const struct {
+        const char* n;
+        const char* line;
+    } cases[] = {
+        {"8", "8 \u00D7 0.125 = 1"},
+        {"3.2", "3.20 \u00D7 0.3125 = 1"},
+        {"0.0032", "0.0032 \u00D7 312.50 = 1"},
+        {"-0.25", "(-0.25) \u00D7 (-4) = 1"},
+        {"1.024", "1.024 \u00D7 0.9765625 = 1"},
+        {"7", "7 \u00D7 0.1428571 \u2248 1"},
+        {"2.655", "2.655 \u00D7 0.3766478 \u2248 1"},
+        {"3", "3 \u00D7 0.3333333 \u2248 1"},
+    };
+    for (const auto& c : cases) {
+        ASSERT_NE(open(4), nullptr);
+        ASSERT_TRUE(enterValue(window, 0, QString::fromUtf8(c.n)));
+        showCalculations();
+        EXPECT_TRUE(drawn(QString::fromUtf8(c.line))) << c.n << ": " << textsInColour(6).join(u'|').toStdString();
+    }
 }
 
 // Zero has no reciprocal and a quotient by zero no value: the words stand

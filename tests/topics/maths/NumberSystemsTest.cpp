@@ -210,6 +210,11 @@ INSTANTIATE_TEST_SUITE_P(
         EntryCase{9, 1, "250", "100", {}, {"y = +100"}, Limited + "has been restricted to 100"},
         // Sums and products are worked from the values as typed.
         EntryCase{6, 1, "6.075", "6.075", {}, {"= 17.53", "Check   17.525 + 6.075 = 23.60"}},
+        // The check adds back to x with every figure typed (15.125, not 15.13).
+        EntryCase{6, 0, "15.125", "15.125", {}, {"Check   1.625 + 13.50 = 15.125"}},
+        // Where a double cannot hold the difference's figures the check adds
+        // up as printed rather than claim x.
+        EntryCase{6, 1, "1000000000000000000000000000000", "1E+30", {}, {"Check   (-1E+30) + 1E+30 = 0"}},
         EntryCase{5, 1, "3.105", "3.105", {}, {"= 26.71"}},
         EntryCase{9, 0, "0.365", "0.365", {}, {"Answer = +0.365 - +51.723 = (-51.36)", "Answer = (-51.36)"}},
         EntryCase{7, 0, "0.285", "0.285", {}, {"0.285 " + Times + " 51.723 = 14.741055", "(-0.285) " + Times
@@ -647,6 +652,11 @@ TEST_P(NumberSystemsTypedClearTest, TextsStayClear)
 INSTANTIATE_TEST_SUITE_P(Typed, NumberSystemsTypedClearTest,
                          ::testing::Values(TypedClearCase{7, {{1, "0.1260002"}, {0, "79.365"}}},
                                            TypedClearCase{7, {{0, "0.1933376"}}},
+                                           // The check adds back to x with every figure typed:
+                                           // a long check moves left and prints smaller.
+                                           TypedClearCase{6, {{0, "0.1000001"}}},
+                                           TypedClearCase{6, {{0, "-98.765432"}, {1, "12345.678"}}},
+                                           TypedClearCase{6, {{0, "0.1000001"}}, TourSize::Screen1024x768},
                                            TypedClearCase{8, {{0, "100"}, {1, "0.1000003"}}},
                                            // Quotients of many figures: the four sign rows a
                                            // size or two smaller, inside the picture.

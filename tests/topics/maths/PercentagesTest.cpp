@@ -5,6 +5,10 @@
 #include "contents/FormNumbers.h"
 #include "topics/maths/Percentages.h"
 
+#include <QRegularExpression>
+#include <cmath>
+#include <optional>
+
 namespace {
 
 constexpr int16_t Number = formNumberOf("Percentages");
@@ -261,10 +265,13 @@ TEST_F(PercentagesTest, TheTableEndsAtTheClosedFormulasValue)
     }
 }
 
-// Money is worked from the amounts as shown, each figure rounded once to
+// Money is worked from the amounts as shown, each value rounded once to
 // whole pennies, halves away from zero: 15% of 100.10 is 15.015, £15.02.
-// Where a year's figures then add to a penny more or less than the next
-// year's value, the table says so below its rows.
+// Each year's change is its opening and the next opening apart, so that the
+// row adds up to the next to the penny: £4.72 + £0.70 = £5.42, the value
+// the formula gives, where the year's exact change of 0.70725 rounded on
+// its own to £0.71 and added up to £5.43 (with a note that the figures may
+// not add up).
 TEST_F(PercentagesTest, HalfPenniesRoundAwayFromZero)
 {
     const QString note = QStringLiteral("Each figure is rounded to the");
@@ -273,18 +280,15 @@ TEST_F(PercentagesTest, HalfPenniesRoundAwayFromZero)
         const char* principal;
         const char* years;
         QStringList drawn;
-        bool noted;
     } cases[] = {
         {5, "100.10", "1",
-         {"interest year. 1.  =  \u00A315.02", "Principal plus interest end year  1.     \u00A3115.12"}, false},
+         {"interest year. 1.  =  \u00A315.02", "Principal plus interest end year  1.     \u00A3115.12"}},
         {6, "100.10", "1",
          {"Appreciation year. 1.  =  \u00A315.02",
-          "Total Appreciation = Value end of year  1.  \u00A3115.12 - Initial cost of \u00A3100.10 = \u00A315.02"},
-         false},
+          "Total Appreciation = Value end of year  1.  \u00A3115.12 - Initial cost of \u00A3100.10 = \u00A315.02"}},
         {5, "4.10", "2",
-         {"interest year. 1.  =  \u00A30.62", "Principal year. 2.  \u00A34.72", "interest year. 2.  =  \u00A30.71",
-          "Principal plus interest end year  2.     \u00A35.42"},
-         true},
+         {"interest year. 1.  =  \u00A30.62", "Principal year. 2.  \u00A34.72", "interest year. 2.  =  \u00A30.70",
+          "Principal plus interest end year  2.     \u00A35.42"}},
     };
     for (const auto& c : cases) {
         ASSERT_NE(open(c.subTopic), nullptr);
@@ -293,8 +297,76 @@ TEST_F(PercentagesTest, HalfPenniesRoundAwayFromZero)
         ASSERT_TRUE(enterValue(window, 2, QString::fromUtf8(c.years)));
         for (const QString& text : c.drawn)
             EXPECT_TRUE(picture().contains(text)) << text.toStdString() << "\n in " << drawing().toStdString();
-        EXPECT_EQ(!picture().filter(note).isEmpty(), c.noted) << c.principal << " over " << c.years;
+        EXPECT_TRUE(picture().filter(note).isEmpty()) << c.principal << " over " << c.years;
     }
+}
+
+// Every row of a year table adds up to the next row's opening, and the last
+// to the end value, to the penny as printed: opening ± change, rounded to
+// the penny where the principal was typed past it (100.005).
+TEST_F(PercentagesTest, YearTableRowsAddUpToTheNextRowToThePenny)
+{
+    static const QRegularExpression amount(QStringLiteral("(-?)\u00A3([0-9.]+)$"));
+    const auto pennies = [](const QString& text) -> std::optional<long long> {
+        const QRegularExpressionMatch m = amount.match(text);
+        if (!m.hasMatch())
+            return std::nullopt;
+        // Tenths of a penny: a typed principal may carry a half penny.
+        const long long mills = std::llround(m.captured(2).toDouble() * 1000);
+        return m.captured(1).isEmpty() ? mills : -mills;
+    };
+    const auto roundedToPenny = [](long long mills) {
+        return (mills >= 0 ? (mills + 5) / 10 : -((-mills + 5) / 10)) * 10;
+    };
+    int rows = 0;
+    for (const int subTopic : {5, 6, 7}) {
+        for (const double principal : {4.1, 1000.0, 100.005, 2655.37, 77.77}) {
+            for (const double rate : {15.0, 2.655, 5.5, 33.3, 7.0}) {
+                drawWith(subTopic, [&](Percentages& w) {
+                    w.Principal = principal;
+                    w.RatePercent = rate;
+                    w.PeriodYears = 8;
+                });
+                const QStringList texts = picture();
+                const auto rowAmount = [&](const QString& start) -> std::optional<long long> {
+                    for (const QString& text : texts)
+                        if (text.startsWith(start))
+                            return pennies(text);
+                    return std::nullopt;
+                };
+                const bool falling = subTopic == 7;
+                const QString opening = subTopic == 5 ? QStringLiteral("Principal year. %1.") : QStringLiteral("Value year. %1.");
+                const QString change = subTopic == 5   ? QStringLiteral("interest year. %1.")
+                                       : subTopic == 6 ? QStringLiteral("Appreciation year. %1.")
+                                                       : QStringLiteral("Depreciation year. %1.");
+                for (int year = 1; year <= 8; ++year) {
+                    const auto open = rowAmount(opening.arg(year));
+                    const auto delta = rowAmount(change.arg(year));
+                    std::optional<long long> next = year < 8 ? rowAmount(opening.arg(year + 1)) : std::nullopt;
+                    if (year == 8) {
+                        // The end value stands in the summary line, after the end year.
+                        for (const QString& text : texts) {
+                            const qsizetype at = text.indexOf(QStringLiteral("end year  8."));
+                            const qsizetype atValue = text.indexOf(QStringLiteral("end of year  8."));
+                            const qsizetype from = at >= 0 ? at : atValue;
+                            if (from < 0)
+                                continue;
+                            static const QRegularExpression first(QStringLiteral("(-?)\u00A3([0-9.]+)"));
+                            const QRegularExpressionMatch m = first.match(text, from);
+                            if (m.hasMatch())
+                                next = pennies(m.captured(0));
+                        }
+                    }
+                    ASSERT_TRUE(open && delta && next) << subTopic << " " << principal << " " << rate << " year " << year
+                                                       << "\n in " << drawing().toStdString();
+                    EXPECT_EQ(roundedToPenny(falling ? *open - *delta : *open + *delta), *next)
+                        << "sub-topic " << subTopic << ", " << principal << " at " << rate << "%, year " << year;
+                    ++rows;
+                }
+            }
+        }
+    }
+    EXPECT_EQ(rows, 3 * 5 * 5 * 8);
 }
 
 // Entering a period of 0 leaves no table: the closing line names year 0

@@ -52,12 +52,14 @@ TEST_P(MathsWorkedTest, ShowsTheTrueValue)
 INSTANTIATE_TEST_SUITE_P(
     Windows, MathsWorkedTest,
     ::testing::Values(
-        // 15% of 200.30 is 30.045: the year's depreciation rounds from its
-        // exact value to 30.05, the end value from 170.255 to 170.26, and
-        // the total is those printed values apart, 30.04, as a student
-        // subtracting them gets it.
+        // 15% of 200.30 is 30.045: the end value rounds from 170.255 to
+        // 170.26, and the year's depreciation, like the total, is the
+        // printed values apart, 30.04, as a student subtracting them gets
+        // it (its own rounding to 30.05 left the row a penny short of
+        // £170.26).
         MathsWorkedCase{"Percentages", 7, {{0, "200.30"}, {1, "15"}, {2, "1"}}, {},
-                        {"Depreciation year. 1.  =  \u00A330.05", "\u00A3170.26 = \u00A330.04"}, {"= \u00A330.05"}},
+                        {"Depreciation year. 1.  =  \u00A330.04", "\u00A3170.26 = \u00A330.04"},
+                        {"Depreciation year. 1.  =  \u00A330.05"}},
         // A depreciation above 100% leaves a debt, written with its minus
         // sign before the pound sign; the total works its subtraction out.
         MathsWorkedCase{"Percentages", 7, {{1, "250"}}, {},

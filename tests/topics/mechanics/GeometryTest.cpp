@@ -131,7 +131,7 @@ TEST_F(GeometryTest, StagesShowTheirInstructionsInTurn)
 
 class GeometryAngleTest : public GeometryTest, public ::testing::WithParamInterface<EntryCase> {};
 
-TEST_P(GeometryAngleTest, TakesAWholeAngleFrom10To90)
+TEST_P(GeometryAngleTest, TakesTheTypedAngleFrom10To90)
 {
     checkEntry(GetParam());
 }
@@ -150,10 +150,16 @@ INSTANTIATE_TEST_SUITE_P(
                   .drawn = {"C  5\u00B0"}, .message = GreaterThan},
         EntryCase{.subTopic = 4, .button = 0, .typed = "0", .label = " 10\u00B0", .message = GreaterThan},
         EntryCase{.subTopic = 3, .button = 0, .typed = "51", .label = " 51\u00B0", .drawn = {"C  25.5\u00B0"}},
-        EntryCase{.subTopic = 6, .button = 0, .typed = "45.5", .label = " 46\u00B0",
-                  .drawn = {"Steps to copy an angle of 46\u00B0"}},
-        EntryCase{.subTopic = 6, .button = 0, .typed = "44.5", .label = " 44\u00B0",
-                  .drawn = {"Steps to copy an angle of 44\u00B0"}},
+        // The angle is constructed as typed, never rounded to whole degrees
+        // first: 47.5 is bisected to 23.75, not 48 to 24.
+        EntryCase{.subTopic = 6, .button = 0, .typed = "45.5", .label = "45.50\u00B0",
+                  .drawn = {"Steps to copy an angle of 45.5\u00B0"}},
+        EntryCase{.subTopic = 6, .button = 0, .typed = "44.5", .label = "44.50\u00B0",
+                  .drawn = {"Steps to copy an angle of 44.5\u00B0"}},
+        EntryCase{.subTopic = 3, .button = 0, .typed = "47.5", .label = "47.50\u00B0",
+                  .drawn = {"Steps to bisect an angle of  47.5\u00B0", "X  47.5\u00B0", "C  23.75\u00B0"}},
+        EntryCase{.subTopic = 3, .button = 0, .typed = "47.625", .label = "47.625\u00B0",
+                  .drawn = {"Steps to bisect an angle of  47.625\u00B0", "C  23.8125\u00B0"}},
         // A construction is drawn above its base line: a negative angle is
         // taken as its size.
         EntryCase{.subTopic = 3, .button = 0, .typed = "-60", .label = " 60\u00B0",
@@ -182,7 +188,7 @@ TEST_F(GeometryTest, TextsStayClearOfTheConstructionAtEveryAngle)
 {
     const FitRecording recording;
     for (const int subTopic : {3, 4, 6}) {
-        for (const char* angle : {"10", "20", "30", "35", "50", "55", "56", "60", "70", "90"}) {
+        for (const char* angle : {"10", "20", "30", "35", "50", "55", "56", "60", "70", "90", "10.125", "47.625", "89.625"}) {
             ASSERT_NE(open(subTopic), nullptr);
             ASSERT_TRUE(enterValue(window, 0, QString::fromLatin1(angle)));
             for (const TextFitFault& fault : textFitFaults(*window->Picture1))

@@ -701,6 +701,10 @@ TEST_P(MachinesTypedClearTest, TextsStayClear)
 INSTANTIATE_TEST_SUITE_P(
     TypedMixes, MachinesTypedClearTest,
     ::testing::Values(
+        // A long incline's length and angle over the slope stand clear of
+        // the load's force beside the ball.
+        TypedClearCase{4, {{0, QStringLiteral("1.787556")}, {1, QStringLiteral("20.221694")},
+                           {2, QStringLiteral("37.498081")}}},
         // Five forces crowding the resultant's tip: its name goes to the
         // nearest clear place round the tip, off the projections.
         TypedClearCase{15, {{0, QStringLiteral("0.13")}, {2, QStringLiteral("10")}, {3, QStringLiteral("100")}}},

@@ -202,6 +202,10 @@ INSTANTIATE_TEST_SUITE_P(
                       WorkedTypedCase{3, {{1, "1.215"}}, "1.215"},
                       WorkedTypedCase{4, {{0, "90"}}, "Distance covered = 18 \u00D7 5 = 90cm"},
                       WorkedTypedCase{4, {{4, "550"}}, "Momentum = 0.55 \u00D7 40 = 22kg m/s"},
+                      // A speed of fourteen whole figures prints no decimal
+                      // past the fifteenth figure: 200 / 1.2E-11 is
+                      // 16666666666666.67, never 16666666666666.70.
+                      WorkedTypedCase{4, {{1, "0.000000000012"}}, "Momentum = 0.25 \u00D7 16666666666666.7 = "},
                       // The typed mass moved into kilograms with every figure
                       // (258.9 / 1000 printed "0.26", giving 10.36 from 0.26 x 40).
                       WorkedTypedCase{4, {{4, "258.9"}}, "Momentum = 0.2589 \u00D7 40 = 10.36kg m/s"},

@@ -318,6 +318,30 @@ INSTANTIATE_TEST_SUITE_P(
         // Sin⁻¹(1 × .1784453) = 10.30°, where that works out at 10.28°.
         TypedClearCase{4, {{0, QStringLiteral("10.3")}, {1, QStringLiteral("1.002")}}}));
 
+// Prisms at every incident angle and size: the exit normal inside the glass
+// ends at the base, clear of "Glass Prism" under it (it ran through the name
+// at the steepest angles), and the spectrum's colour names end a clear unit
+// inside the picture ("Orange" touched its right edge).
+TEST_F(OpticsTest, PrismNamesStandClearAtEveryAngle)
+{
+    const FitRecording recording;
+    for (const TourSize size : {TourSize::Default, TourSize::Screen1024x768, TourSize::Maximised1280x1024}) {
+        setTourSize(mainWindow(), size);
+        ASSERT_NE(open(7), nullptr);
+        showAtTourSize(window, size);
+        for (int value = window->Slider1->min(); value <= window->Slider1->max(); value += 5) {
+            window->Slider1->setValue(value);
+            EXPECT_EQ(shownFitFindings(window, window->formName(), 7), QStringList()) << value;
+            const QStringList colours = {"Red", "Orange", "Yellow", "Green", "Blue", "Indigo", "Violet"};
+            for (const TextLogEntry& entry : window->Picture1->textLog()) {
+                if (colours.contains(entry.text) && !entry.ink.isEmpty())
+                    EXPECT_LE(entry.ink.right(), window->Picture1->scaleWidth() - 1)
+                        << entry.text.toStdString() << " " << tourSizeName(size).toStdString();
+            }
+        }
+    }
+}
+
 TEST_F(OpticsTest, SlidersRedrawAtOnceAndKeepTheirPlaces)
 {
     ASSERT_NE(open(8), nullptr);
