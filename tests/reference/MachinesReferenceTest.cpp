@@ -49,7 +49,11 @@ Expect withEffort(const Inputs& in, double value, bool some)
     return (in("Effort") != 0) == some ? Expect(value) : Expect::nothing();
 }
 double lift(const Inputs& in) { return in("Incline Length") * std::sin(in("Incline Angle") * Degree); }
-double screwAdvantage(const Inputs& in) { return 2 * std::numbers::pi * in("Handle Radius") / in("Thread Pitch"); }
+// The handle's circle over the pitch, times what each turn moves; no pitch, no quotient.
+Expect screwAdvantage(const Inputs& in, double effort = 1)
+{
+    return reference::quotient(effort * 2 * std::numbers::pi * in("Handle Radius"), in("Thread Pitch"));
+}
 
 // Forces given by size and direction (degrees from the horizontal), added by
 // their components.
@@ -57,7 +61,7 @@ struct Resultant {
     double horizontal = 0;
     double vertical = 0;
     double size() const { return std::hypot(horizontal, vertical); }
-    double degrees() const { return reference::angleDegrees(vertical, horizontal); }
+    Expect degrees() const { return reference::phaseOf(vertical, horizontal); }
 };
 Resultant sumOf(const Inputs& in, const std::vector<std::pair<const char*, const char*>>& forces)
 {
@@ -110,7 +114,7 @@ std::vector<reference::Row> sumRows(int subTopic, Resultant (*forces)(const Inpu
         {subTopic, QStringLiteral("^Resultant Force \\(R\\) =√.*\\s=\\s%1$").arg(Number), "N", "R = √(Σhc² + Σvc²)",
          [forces](const Inputs& in) { return Expect(forces(in).size()); }},
         {subTopic, QStringLiteral("Resultant Angle ø = .* =\\s+%1$").arg(Number), "°", "ø = tan-1 (Σvc / Σhc)",
-         [forces](const Inputs& in) { return Expect(forces(in).degrees()); }},
+         [forces](const Inputs& in) { return forces(in).degrees(); }},
     };
 }
 
@@ -129,34 +133,34 @@ std::vector<reference::Row> rows()
         {2, newtonMetres("Continuous Torque on Pulley A (Torque A)"), "Nm", "T = F × r",
          [](const Inputs& in) { return Expect(in("Force A") * in("Radius Ra")); }},
         {2, named("Force required on Pulley B (Force B)"), "N", "F = T / r",
-         [](const Inputs& in) { return Expect(in("Force A") * in("Radius Ra") / in("Radius Rb")); }},
+         [](const Inputs& in) { return reference::quotient(in("Force A") * in("Radius Ra"), in("Radius Rb")); }},
         {3, named("Downward Force of Load (Weight)"), "N", "W = m g", [](const Inputs& in) { return Expect(weight(in, "Load")); }},
         {3, named("Effort"), "N", "effort = W d1 / d2",
-         [](const Inputs& in) { return Expect(weight(in, "Load") * in("Distance d1") / in("Distance d2")); }},
+         [](const Inputs& in) { return reference::quotient(weight(in, "Load") * in("Distance d1"), in("Distance d2")); }},
         {3, named("Mechanical Advantage"), "", "MA = load / effort = d2 / d1",
-         [](const Inputs& in) { return Expect(in("Distance d2") / in("Distance d1")); }, "Calcbox"},
+         [](const Inputs& in) { return reference::quotient(in("Distance d2"), in("Distance d1")); }, "Calcbox"},
         {3, QStringLiteral("^(?:or )?\\(\\(d?[\\d.]+\\)/\\(d?[\\d.]+\\)\\) = %1$").arg(Number), "", "MA = d2 / d1",
-         [](const Inputs& in) { return Expect(in("Distance d2") / in("Distance d1")); }},
+         [](const Inputs& in) { return reference::quotient(in("Distance d2"), in("Distance d1")); }},
         {4, named("Height of inclined"), "m", "h = L sin ø", [](const Inputs& in) { return Expect(lift(in)); }},
         {4, QStringLiteral("^\\(\\([^()]+\\)/\\([^()]+\\)\\) = %1$").arg(Number), "",
-         "MA = L / h", [](const Inputs& in) { return Expect(in("Incline Length") / lift(in)); }},
+         "MA = L / h", [](const Inputs& in) { return reference::quotient(in("Incline Length"), lift(in)); }},
         // Load over effort: the same ratio, with nothing to divide where there is no load.
         {4, QStringLiteral("^Mechanical Advantage\\s+= (?:[^\\t]* = )?%1$").arg(Number), "", "MA = load / effort",
-         [](const Inputs& in) { return Expect(in("Incline Length") / lift(in)); }, "Picture1"},
+         [](const Inputs& in) { return reference::quotient(in("Incline Length"), lift(in)); }, "Picture1"},
         {4, QStringLiteral("^Mechanical Advantage\\s+= (?:[^\\t]* = )?%1$").arg(Number), "", "MA = load / effort",
          [](const Inputs& in) {
              return in("Force of Load") == 0 ? Expect::condition(QStringLiteral("undefined"))
-                                             : Expect(in("Incline Length") / lift(in));
+                                             : reference::quotient(in("Incline Length"), lift(in));
          }, "Calcbox"},
         {4, named("Effort"), "N", "effort = load × h / L",
-         [](const Inputs& in) { return Expect(in("Force of Load") * lift(in) / in("Incline Length")); }},
-        {5, named("Mechanical Advantage"), "", "MA = 2 pi r / pitch", [](const Inputs& in) { return Expect(screwAdvantage(in)); }},
+         [](const Inputs& in) { return reference::quotient(in("Force of Load") * lift(in), in("Incline Length")); }},
+        {5, named("Mechanical Advantage"), "", "MA = 2 pi r / pitch", [](const Inputs& in) { return screwAdvantage(in); }},
         {5, named("Load"), "N", "load = effort × MA",
-         [](const Inputs& in) { return Expect(in("Applied Effort") * screwAdvantage(in)); }, "Calcbox"},
+         [](const Inputs& in) { return screwAdvantage(in, in("Applied Effort")); }, "Calcbox"},
         {5, QStringLiteral("^= (?<v>[-\\d.,]+(?:E[-+]\\d+)?[kMGmµ]?N|undefined)$"), "N", "load = effort × MA (the MA unitless, the load in N)",
-         [](const Inputs& in) { return Expect(in("Applied Effort") * screwAdvantage(in)); }, "Picture1"},
+         [](const Inputs& in) { return screwAdvantage(in, in("Applied Effort")); }, "Picture1"},
         {6, named("Effort"), "N", "effort = load × Rb / Ra",
-         [](const Inputs& in) { return Expect(in("Load") * in("Radius Rb") / in("Radius Ra")); }, "Calcbox"},
+         [](const Inputs& in) { return reference::quotient(in("Load") * in("Radius Rb"), in("Radius Ra")); }, "Calcbox"},
         // The load moves half the effort's distance on the single movable pulley.
         {7, resultLine("Movement of load"), "m", "load movement = effort movement / 2",
          [](const Inputs& in) { return Expect(in("Effort Movement") / 2); }},
@@ -170,41 +174,41 @@ std::vector<reference::Row> rows()
          "the block works its MA as ropes × effort / effort, undefined at no effort"},
         {8, named("No. Pulleys"), "", "pulleys = ropes / 2", [](const Inputs& in) { return Expect(in("No. Ropes") / 2); }},
         {9, named("Relative driven speed"), "", "ratio = driver diameter / driven diameter",
-         [](const Inputs& in) { return Expect(in("Dia. Driver") / in("Dia. Driven")); }},
+         [](const Inputs& in) { return reference::quotient(in("Dia. Driver"), in("Dia. Driven")); }},
         {9, revolutions("Driven speed"), "r.p.m.", "N2 = N1 D1 / D2",
-         [](const Inputs& in) { return Expect(in("Driver r.p.m.") * in("Dia. Driver") / in("Dia. Driven")); }},
+         [](const Inputs& in) { return reference::quotient(in("Driver r.p.m.") * in("Dia. Driver"), in("Dia. Driven")); }},
         {9, revolutions("r.p.m. driven"), "r.p.m.", "N2 = N1 D1 / D2",
-         [](const Inputs& in) { return Expect(in("Driver r.p.m.") * in("Dia. Driver") / in("Dia. Driven")); }},
+         [](const Inputs& in) { return reference::quotient(in("Driver r.p.m.") * in("Dia. Driver"), in("Dia. Driven")); }},
         {9, revolutions("Driven"), "r.p.m.", "N2 = N1 D1 / D2",
-         [](const Inputs& in) { return Expect(in("Driver r.p.m.") * in("Dia. Driver") / in("Dia. Driven")); }},
+         [](const Inputs& in) { return reference::quotient(in("Driver r.p.m.") * in("Dia. Driver"), in("Dia. Driven")); }},
         {10, named("Driven Gear r.p.m"), "", "N2 = N1 T1 / T2",
-         [](const Inputs& in) { return Expect(in("Driver r.p.m.") * in("Driver Teeth") / in("Driven Teeth")); }},
+         [](const Inputs& in) { return reference::quotient(in("Driver r.p.m.") * in("Driver Teeth"), in("Driven Teeth")); }},
         {10, named("Velocity Ratio"), "", "VR = T2 / T1",
-         [](const Inputs& in) { return Expect(in("Driven Teeth") / in("Driver Teeth")); }},
+         [](const Inputs& in) { return reference::quotient(in("Driven Teeth"), in("Driver Teeth")); }},
         {10, ratioToOne("Revolutions Ratio"), "", "1 / VR = T1 / T2",
-         [](const Inputs& in) { return Expect(in("Driver Teeth") / in("Driven Teeth")); }},
+         [](const Inputs& in) { return reference::quotient(in("Driver Teeth"), in("Driven Teeth")); }},
         {10, ratioToOne("Speed Ratio"), "", "N1 / N2 = T2 / T1",
-         [](const Inputs& in) { return Expect(in("Driven Teeth") / in("Driver Teeth")); }},
+         [](const Inputs& in) { return reference::quotient(in("Driven Teeth"), in("Driver Teeth")); }},
         // The idler turns the driven gear the driver's way without changing the ratio.
         {11, QStringLiteral("^Speed Ratio = (?:[^\\t]* = )?%1(?: : 1)?$").arg(Number), "", "N2 / N1 = T1 / T2",
-         [](const Inputs& in) { return Expect(in("Driver Teeth") / in("Driven Teeth")); }},
+         [](const Inputs& in) { return reference::quotient(in("Driver Teeth"), in("Driven Teeth")); }},
         {11, QStringLiteral("^Driven speed r\\.p\\.m\\. = (?:[^\\t]* = )?%1$").arg(reference::spacedUnit("r.p.m.")), "r.p.m.",
-         "N2 = N1 T1 / T2", [](const Inputs& in) { return Expect(in("Driver r.p.m.") * in("Driver Teeth") / in("Driven Teeth")); },
+         "N2 = N1 T1 / T2", [](const Inputs& in) { return reference::quotient(in("Driver r.p.m.") * in("Driver Teeth"), in("Driven Teeth")); },
          "Picture1"},
         {11, named("Driven speed r.p.m."), "", "N2 = N1 T1 / T2",
-         [](const Inputs& in) { return Expect(in("Driver r.p.m.") * in("Driver Teeth") / in("Driven Teeth")); }, "Calcbox"},
+         [](const Inputs& in) { return reference::quotient(in("Driver r.p.m.") * in("Driver Teeth"), in("Driven Teeth")); }, "Calcbox"},
         {12, QStringLiteral("^Overall Speed Ratio = (?:[^\\t]* = )?%1(?: : 1)?$").arg(Number), "", "N1 / N2 = (T_I1 / T1) × (T2 / T_I2)",
          [](const Inputs& in) {
-             return Expect(in("I1. Teeth") / in("Driver Teeth") * (in("Driven Teeth") / in("I2. Teeth")));
+             return reference::quotient(in("I1. Teeth") * in("Driven Teeth"), in("Driver Teeth") * in("I2. Teeth"));
          }},
         {12, revolutions("Driven speed"), "r.p.m.", "N2 = N1 / overall ratio",
          [](const Inputs& in) {
-             return Expect(in("Driver r.p.m.") * in("Driver Teeth") / in("I1. Teeth") * in("I2. Teeth") / in("Driven Teeth"));
+             return reference::quotient(in("Driver r.p.m.") * in("Driver Teeth") * in("I2. Teeth"), in("I1. Teeth") * in("Driven Teeth"));
          }},
         {13, QStringLiteral("^Resultant Force \\(R\\) =√.*\\s=\\s%1$").arg(Number), "N", "R = √(hc² + vc²)",
          [](const Inputs& in) { return Expect(std::hypot(in("Horizontal Component"), in("Vertical Component"))); }},
         {13, QStringLiteral("^Resultant Angle ø = .* =\\s+%1$").arg(Number), "°", "ø = tan-1 (vc / hc)",
-         [](const Inputs& in) { return Expect(std::atan2(in("Vertical Component"), in("Horizontal Component")) / Degree); }},
+         [](const Inputs& in) { return reference::phaseOf(in("Vertical Component"), in("Horizontal Component")); }},
         {14, named("hcA"), "N", "hc = F cos ø",
          [](const Inputs& in) { return Expect(in("Force A") * reference::cosDegrees(in("Force A angle"))); }, "Calcbox"},
         {14, named("hcB"), "N", "hc = F cos ø",
@@ -216,7 +220,7 @@ std::vector<reference::Row> rows()
         {14, QStringLiteral("^Resultant =√.*\\s=\\s%1$").arg(Number), "N", "R = √(Σhc² + Σvc²)",
          [](const Inputs& in) { return Expect(twoForces(in).size()); }},
         {14, QStringLiteral("^Resultant angle = .*=\\s+%1$").arg(Number), "°", "ø = tan-1 (Σvc / Σhc)",
-         [](const Inputs& in) { return Expect(twoForces(in).degrees()); }},
+         [](const Inputs& in) { return twoForces(in).degrees(); }},
     };
     for (const std::vector<reference::Row>& more : {componentRows(), sumRows(15, fiveForces), sumRows(17, fivePolygonForces)})
         all.insert(all.end(), more.begin(), more.end());

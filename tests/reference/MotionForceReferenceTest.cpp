@@ -29,15 +29,16 @@ QString startingWith(const char* start)
     return QStringLiteral("^%1[^=\\t]*= (?:[^\\t]* = )?%2$").arg(QString::fromUtf8(start), Number);
 }
 
-double velocity(const Inputs& in) { return in("Distance") / in("Time taken"); }
-double acceleration(const Inputs& in) { return (in("Final speed") - in("Initial speed")) / in("Time taken"); }
+// A quotient to no time or no length is undefined.
+Expect velocity(const Inputs& in) { return reference::quotient(in("Distance"), in("Time taken")); }
+Expect acceleration(const Inputs& in) { return reference::quotient(in("Final speed") - in("Initial speed"), in("Time taken")); }
 double kilograms(const Inputs& in, const char* mass) { return in(mass) / GramsPerKilogram; }
 double weight(const Inputs& in, const char* mass) { return reference::weightOfGrams(in(mass)); }
 // Half the block's weight on each pillar, over the pillar's area in cm²;
 // pillar B has half pillar A's area.
-double stress(const Inputs& in, double areaShare)
+Expect stress(const Inputs& in, double areaShare)
 {
-    return weight(in, "Mass of Block") / 2 / (in("Cross Sec A") * SquareCentimetresPerSquareMetre * areaShare);
+    return reference::quotient(weight(in, "Mass of Block") / 2, in("Cross Sec A") * SquareCentimetresPerSquareMetre * areaShare);
 }
 // Density and relative density worked from the masses of a volume: none to
 // divide where the volume is nothing.
@@ -50,10 +51,10 @@ double work(const Inputs& in) { return in("Force") * in("Distance"); }
 [[maybe_unused]] const bool registered = reference::addTable({
     QStringLiteral("MotionForce"),
     {
-        {0, startingWith("Velocity"), "m/s", "v = s / t", [](const Inputs& in) { return Expect(velocity(in)); }},
+        {0, startingWith("Velocity"), "m/s", "v = s / t", [](const Inputs& in) { return velocity(in); }},
         // A negative acceleration is printed as a deceleration "na", signed.
         {0, startingWith("(?:Acceleration|a |Deceleration|na )"), "m/s²", "a = (v - u) / t",
-         [](const Inputs& in) { return Expect(acceleration(in)); }},
+         [](const Inputs& in) { return acceleration(in); }},
         // The line's angle as drawn, in the graph's divisions.
         {2, resultLine("Gradient of the line"), "°", "angle = tan-1 ((y2 - y1) / (x2 - x1))",
          [](const Inputs& in) {
@@ -75,41 +76,43 @@ double work(const Inputs& in) { return in("Force") * in("Distance"); }
          [](const Inputs& in) { return ofSomeVolume(in, in("Substance")); }},
         {3, startingWith("Density"), "g/cm³", "density = mass / volume",
          [](const Inputs& in) { return ofSomeVolume(in, in("Substance")); }},
-        {4, startingWith("Velocity"), "m/s", "v = s / t", [](const Inputs& in) { return Expect(velocity(in)); }},
+        {4, startingWith("Velocity"), "m/s", "v = s / t", [](const Inputs& in) { return velocity(in); }},
         // Velocity times time gives back the distance covered, even in no time.
         {4, startingWith("Distance covered = "), "m", "s = v × t", [](const Inputs& in) { return Expect(in("Distance")); },
          "Picture1"},
         {4, startingWith("Distance covered = "), "m", "s = v × t", [](const Inputs& in) { return Expect(in("Distance")); },
          "Calcbox", "the page multiplies an undefined velocity by no time where the picture prints the distance"},
         {4, resultWithUnit(QStringLiteral("Momentum"), QStringLiteral("g m/s")), "gm/s", "p = m v",
-         [](const Inputs& in) { return Expect(in("Mass") * velocity(in)); }},
-        {4, startingWith("Acceleration"), "m/s²", "a = (v - u) / t", [](const Inputs& in) { return Expect(acceleration(in)); }},
+         [](const Inputs& in) { return reference::quotient(in("Mass") * in("Distance"), in("Time taken")); }},
+        {4, startingWith("Acceleration"), "m/s²", "a = (v - u) / t", [](const Inputs& in) { return acceleration(in); }},
         {4, startingWith("Force \\(N\\)"), "N", "F = m a",
-         [](const Inputs& in) { return Expect(kilograms(in, "Mass") * acceleration(in)); }},
+         [](const Inputs& in) {
+             return reference::quotient(kilograms(in, "Mass") * (in("Final speed") - in("Initial speed")), in("Time taken"));
+         }},
         {5, startingWith("Downward Force"), "N", "W = m g", [](const Inputs& in) { return Expect(weight(in, "Mass")); }},
         {6, startingWith("Force of Gravitation FG"), "N", "FG = m g", [](const Inputs& in) { return Expect(weight(in, "Mass")); }},
         {6, startingWith("Normal Reaction Force RF"), "N", "RF = FG", [](const Inputs& in) { return Expect(weight(in, "Mass")); }},
         {6, startingWith("Opposing Friction Force FF"), "N", "FF = applied force",
          [](const Inputs& in) { return Expect(in("Applied Force")); }},
         {6, startingWith("Kinetic friction"), "", "µ = FF / RF",
-         [](const Inputs& in) { return Expect(in("Applied Force") / weight(in, "Mass")); }},
+         [](const Inputs& in) { return reference::quotient(in("Applied Force"), weight(in, "Mass")); }},
         {7, startingWith("Downward Force"), "N", "W = m g", [](const Inputs& in) { return Expect(weight(in, "Mass of Block")); }},
         {7, resultWithUnit("Stress A", "N/cm²"), "N/cm²", "stress = (W / 2) / area of A",
-         [](const Inputs& in) { return Expect(stress(in, 1)); }, "Calcbox"},
+         [](const Inputs& in) { return stress(in, 1); }, "Calcbox"},
         {7, resultWithUnit("Stress B", "N/cm²"), "N/cm²", "stress = (W / 2) / (area of A / 2)",
-         [](const Inputs& in) { return Expect(stress(in, 0.5)); }, "Calcbox"},
+         [](const Inputs& in) { return stress(in, 0.5); }, "Calcbox"},
         {7, QStringLiteral("^A\\t.*\\t= %1$").arg(reference::spacedUnit("N/cm²")), "N/cm²",
-         "stress = (W / 2) / area of A", [](const Inputs& in) { return Expect(stress(in, 1)); }, "Picture1"},
+         "stress = (W / 2) / area of A", [](const Inputs& in) { return stress(in, 1); }, "Picture1"},
         {8, startingWith("Tensile strain"), "", "strain = extension / original length",
-         [](const Inputs& in) { return Expect(in("Change") / in("Original Length")); }},
+         [](const Inputs& in) { return reference::quotient(in("Change"), in("Original Length")); }},
         {8, startingWith("Compression strain"), "", "strain = compression / original length",
-         [](const Inputs& in) { return Expect(in("Change") / in("Original Length")); }},
+         [](const Inputs& in) { return reference::quotient(in("Change"), in("Original Length")); }},
         {8, startingWith("Shear strain"), "", "strain = shear displacement / original length",
-         [](const Inputs& in) { return Expect(in("Change") / in("Original Length")); }},
+         [](const Inputs& in) { return reference::quotient(in("Change"), in("Original Length")); }},
         {9, startingWith("Work"), "J", "W = F d", [](const Inputs& in) { return Expect(work(in)); }},
-        {9, startingWith("Calculated Power"), "W", "P = W / t", [](const Inputs& in) { return Expect(work(in) / in("Time Taken")); }},
+        {9, startingWith("Calculated Power"), "W", "P = W / t", [](const Inputs& in) { return reference::quotient(work(in), in("Time Taken")); }},
         {9, startingWith("Power Required"), "W", "input power = P × 100 / efficiency %",
-         [](const Inputs& in) { return Expect(work(in) / in("Time Taken") * 100 / in("Efficiency %")); }},
+         [](const Inputs& in) { return reference::quotient(work(in) * 100, in("Time Taken") * in("Efficiency %")); }},
     },
     {
         // The gradient read off the displacement/time graph's two differences.
