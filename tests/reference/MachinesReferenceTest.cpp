@@ -103,10 +103,18 @@ std::vector<reference::Row> componentRows()
     return rows;
 }
 
-// The sums of five forces' components, their resultant and its direction.
-std::vector<reference::Row> sumRows(int subTopic, Resultant (*forces)(const Inputs&))
+// The resultant as the picture labels it, "Resultant 158.11N @ 18.43°" or
+// "R = 20.85N @-51.70°": its size (part 0) or its direction (part 1).
+QString labelled(int part)
 {
-    return {
+    const QString figure = QStringLiteral("\\S+");
+    return QStringLiteral("^(?:Resultant|R)(?: =)? %1 @\\s*%2$").arg(part == 0 ? Number : figure, part == 1 ? Number : figure);
+}
+
+// The sums of five forces' components, their resultant and its direction.
+std::vector<reference::Row> sumRows(int subTopic, Resultant (*forces)(const Inputs&), bool labelledToo)
+{
+    std::vector<reference::Row> rows{
         {subTopic, QStringLiteral("^SUM hc = .* = %1$").arg(Number), "N", "Σhc = Σ F cos ø",
          [forces](const Inputs& in) { return Expect(forces(in).horizontal); }},
         {subTopic, QStringLiteral("^SUM vc = .* = %1$").arg(Number), "N", "Σvc = Σ F sin ø",
@@ -116,6 +124,11 @@ std::vector<reference::Row> sumRows(int subTopic, Resultant (*forces)(const Inpu
         {subTopic, QStringLiteral("Resultant Angle ø = .* =\\s+%1$").arg(Number), "°", "ø = tan-1 (Σvc / Σhc)",
          [forces](const Inputs& in) { return forces(in).degrees(); }},
     };
+    if (labelledToo) {
+        rows.push_back({subTopic, labelled(0), "N", "R = √(Σhc² + Σvc²)", [forces](const Inputs& in) { return Expect(forces(in).size()); }});
+        rows.push_back({subTopic, labelled(1), "°", "ø = tan-1 (Σvc / Σhc)", [forces](const Inputs& in) { return forces(in).degrees(); }});
+    }
+    return rows;
 }
 
 std::vector<reference::Row> rows()
@@ -209,6 +222,12 @@ std::vector<reference::Row> rows()
          [](const Inputs& in) { return Expect(std::hypot(in("Horizontal Component"), in("Vertical Component"))); }},
         {13, QStringLiteral("^Resultant Angle ø = .* =\\s+%1$").arg(Number), "°", "ø = tan-1 (vc / hc)",
          [](const Inputs& in) { return reference::phaseOf(in("Vertical Component"), in("Horizontal Component")); }},
+        {13, labelled(0), "N", "R = √(hc² + vc²)",
+         [](const Inputs& in) { return Expect(std::hypot(in("Horizontal Component"), in("Vertical Component"))); }},
+        {13, labelled(1), "°", "ø = tan-1 (vc / hc)",
+         [](const Inputs& in) { return reference::phaseOf(in("Vertical Component"), in("Horizontal Component")); }},
+        {14, labelled(0), "N", "R = √(Σhc² + Σvc²)", [](const Inputs& in) { return Expect(twoForces(in).size()); }},
+        {14, labelled(1), "°", "ø = tan-1 (Σvc / Σhc)", [](const Inputs& in) { return twoForces(in).degrees(); }},
         {14, named("hcA"), "N", "hc = F cos ø",
          [](const Inputs& in) { return Expect(in("Force A") * reference::cosDegrees(in("Force A angle"))); }, "Calcbox"},
         {14, named("hcB"), "N", "hc = F cos ø",
@@ -222,7 +241,7 @@ std::vector<reference::Row> rows()
         {14, QStringLiteral("^Resultant angle = .*=\\s+%1$").arg(Number), "°", "ø = tan-1 (Σvc / Σhc)",
          [](const Inputs& in) { return twoForces(in).degrees(); }},
     };
-    for (const std::vector<reference::Row>& more : {componentRows(), sumRows(15, fiveForces), sumRows(17, fivePolygonForces)})
+    for (const std::vector<reference::Row>& more : {componentRows(), sumRows(15, fiveForces, true), sumRows(17, fivePolygonForces, false)})
         all.insert(all.end(), more.begin(), more.end());
     return all;
 }
