@@ -166,7 +166,11 @@ std::vector<reference::Row> rows()
                                              : reference::quotient(in("Incline Length"), lift(in));
          }, "Calcbox"},
         {4, named("Effort"), "N", "effort = load × h / L",
-         [](const Inputs& in) { return reference::quotient(in("Force of Load") * lift(in), in("Incline Length")); }},
+         [](const Inputs& in) { return reference::quotient(in("Force of Load") * lift(in), in("Incline Length")); }, "Picture1"},
+        {4, named("Effort"), "N", "effort = load × h / L",
+         [](const Inputs& in) { return reference::quotient(in("Force of Load") * lift(in), in("Incline Length")); }, "Calcbox",
+         "the page rounds the effort it works to more figures again to the display's: 6.71 N on a 20° incline prints "
+         "\"= 2.295 = 2.30N\" where the effort 2.29496 N is 2.29N"},
         {5, named("Mechanical Advantage"), "", "MA = 2 pi r / pitch", [](const Inputs& in) { return screwAdvantage(in); }},
         {5, named("Load"), "N", "load = effort × MA",
          [](const Inputs& in) { return screwAdvantage(in, in("Applied Effort")); }, "Calcbox"},
