@@ -96,6 +96,9 @@ double work(const Inputs& in) { return in("Force") * in("Distance"); }
          [](const Inputs& in) { return Expect(in("Applied Force")); }},
         {6, startingWith("Kinetic friction"), "", "µ = FF / RF",
          [](const Inputs& in) { return reference::quotient(in("Applied Force"), weight(in, "Mass")); }},
+        // Each pillar carries half the block.
+        {7, QStringLiteral("^(?<v>[\\d.,]+(?:E[-+]\\d+)?k?g)$"), "g", "each pillar's share = mass / 2",
+         [](const Inputs& in) { return Expect(in("Mass of Block") / 2); }, "Picture1"},
         {7, startingWith("Downward Force"), "N", "W = m g", [](const Inputs& in) { return Expect(weight(in, "Mass of Block")); }},
         {7, resultWithUnit("Stress A", "N/cm²"), "N/cm²", "stress = (W / 2) / area of A",
          [](const Inputs& in) { return stress(in, 1); }, "Calcbox"},
