@@ -32,6 +32,7 @@
 #include <functional>
 #include <limits>
 #include <map>
+#include <numbers>
 #include <optional>
 #include <vector>
 
@@ -266,6 +267,51 @@ inline QString resultLine(const QString& name)
 }
 inline QString resultLine(const char* name) { return resultLine(QString::fromUtf8(name)); }
 
+// A result whose unit stands apart from its figures ("= 0.0164 N/cm²",
+// "= 125N m", "= 187.50 r.p.m.", "= 56.45 lx", "= 0g m/s"), as group "v"
+// with the unit and any prefix: the reader drops the spaces, so the row's
+// unit is written without them ("N/cm²", "Nm", "r.p.m.", "lx", "gm/s").
+// A word in a number's place stands alone in the group ("undefined r.p.m.").
+inline QString spacedUnit(const QString& unitText)
+{
+    return QStringLiteral("(?<v>\\(?[-+]?(?:\\d[\\d,]*(?:\\.\\d+)?|\\.\\d+)(?:[Ee][-+]?\\d+)?\\)? ?[kcmµ]?%1|undefined|out of range)(?: ?%1)?")
+        .arg(QRegularExpression::escape(unitText));
+}
+
+// A line that names a value and ends on its result with such a unit:
+// "Stress A = ((2.453 ÷ 2)/(75)) = 0.0164 N/cm²".
+inline QString resultWithUnit(const QString& name, const QString& unitText)
+{
+    return QStringLiteral("^%1\\s+= (?:[^\\t]* = )?%2$").arg(QRegularExpression::escape(name), spacedUnit(unitText));
+}
+
+// The numerator (part 0) or denominator (part 1) of the quotient a line
+// names and works, "Velocity Ratio = ((250)/(125)) = 2", as group "v": a
+// rule's operand.
+inline QString quotientPart(const QString& name, int part)
+{
+    const QString figure = QStringLiteral("\\(?[-+]?[\\d,]*\\.?\\d+(?:[Ee][-+]?\\d+)?\\)?");
+    const QString numerator = part == 0 ? QStringLiteral("(?<v>%1)").arg(figure) : figure;
+    const QString denominator = part == 1 ? QStringLiteral("(?<v>%1)").arg(figure) : figure;
+    return QStringLiteral("^%1\\s+= \\(\\(%2\\)/\\(%3\\)\\)").arg(QRegularExpression::escape(name), numerator, denominator);
+}
+
+// Term k of the terms a line works with one operation, "F2 = 10 + 38 = 48N"
+// or "SUM hc = 10.04 + 27.57 + (-31.18) = 6.43N", as group "v": a rule's
+// operand, at the figures the line itself works.
+inline QString termOf(const QString& name, int k, QChar operation)
+{
+    const QString op = QRegularExpression::escape(QString(operation));
+    return QStringLiteral("^%1\\s+= (?:\\S+ %2 ){%3}(?<v>\\S+) (?:%2|=)").arg(QRegularExpression::escape(name), op).arg(k);
+}
+
+// The weight in newtons of a mass in grams, at the 9.81 m/s² the mechanics
+// pictures state for gravity.
+inline constexpr double Gravity = 9.81;
+// Radians in a degree, for the tables' trigonometry.
+inline constexpr double Degree = std::numbers::pi / 180;
+inline double weightOfGrams(double grams) { return grams / 1000 * Gravity; }
+
 // ---------------------------------------------------------------------------
 // Reading printed numbers.
 
@@ -321,8 +367,9 @@ inline std::optional<double> unitFactor(const QString& suffix, const QString& ba
     const std::optional<double> factor = prefixFactor(prefix);
     if (!factor)
         return std::nullopt;
-    // A prefix of a square or cube is squared or cubed: 1 cm² is 1E-4 m².
-    const int power = base.endsWith(u'²') ? 2 : base.endsWith(u'³') ? 3 : 1;
+    // A prefix of a square or cube of a length is squared or cubed: 1 cm²
+    // is 1E-4 m²; the prefix of a rate stands once (1 cm/s² is 0.01 m/s²).
+    const int power = base == QStringLiteral("m²") ? 2 : base == QStringLiteral("m³") ? 3 : 1;
     return std::pow(*factor, power);
 }
 
@@ -394,7 +441,7 @@ inline bool agrees(const Printed& printed, double expected, double units = 0)
 inline double inputFactor(const QString& suffix)
 {
     static const char* const Bases[] = {"s", "A", "V", "W", "F", "H", "R", "Hz", "J", "N", "T", "Wb", "VA", "VAr",
-                                        "g", "m", "m²", "m³", "g/cm³", "Pa"};
+                                        "g", "m", "m²", "m³", "g/cm³", "Pa", "m/s", "m/s²"};
     if (suffix.isEmpty())
         return 1;
     for (const UnitMultiple& multiple : UnitMultiples) {

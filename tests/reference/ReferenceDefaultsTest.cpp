@@ -119,6 +119,8 @@ TEST(ReferenceReading, PrintedNumbersReadWithPrefixAndFigures)
         {"470R", "R", 470, 0.5},            {"1.23E-05A", "A", 1.23e-5, 0.005e-5}, {"£1,234.50", "", 1234.5, 0.005},
         {"9", "", 9, 0.5},                  {"0.632", "", 0.632, 0.0005},
         {"2000T", "R", 2e15, 0.5e12},       {"5cm", "m", 0.05, 0.005},
+        {"19.63cm²", "m²", 0.001963, 5e-7}, {"-2E+29cm/s²", "m/s²", -2e27, 0.5e27},
+        {"0.10cm/s", "m/s", 0.001, 0.00005},
     };
     for (const auto& c : cases) {
         const auto read = reference::readPrinted(QString::fromUtf8(c.text), QString::fromUtf8(c.unit));
@@ -127,6 +129,10 @@ TEST(ReferenceReading, PrintedNumbersReadWithPrefixAndFigures)
         EXPECT_NEAR(read->value, c.value, std::abs(c.value) * 1e-12) << c.text;
         EXPECT_NEAR(read->halfUnit, c.halfUnit, c.halfUnit * 1e-9) << c.text;
     }
+    // A value label's unit: a rate's prefix stands once, an area's twice.
+    EXPECT_DOUBLE_EQ(reference::inputFactor(QStringLiteral("cm/s")), 0.01);
+    EXPECT_DOUBLE_EQ(reference::inputFactor(QStringLiteral("cm/s²")), 0.01);
+    EXPECT_DOUBLE_EQ(reference::inputFactor(QStringLiteral("cm²")), 1e-4);
     EXPECT_EQ(reference::readPrinted(QStringLiteral("undefined"), QStringLiteral("A"))->word, QStringLiteral("undefined"));
     EXPECT_FALSE(reference::readPrinted(QStringLiteral("3.2xA"), QStringLiteral("A")).has_value());
 }
