@@ -17,7 +17,7 @@ using reference::Inputs;
 using reference::sum;
 using reference::Number;
 constexpr double Pi = std::numbers::pi;
-constexpr double Degree = Pi / 180;
+using reference::Degree;
 
 // "Name = value", "Name  = value" or a worked line ending on the value.
 QString named(const char* name) { return QStringLiteral("^%1\\s*(?:= [^\\t]*)?=\\s+%2$").arg(QString::fromUtf8(name), Number); }

@@ -11,7 +11,7 @@ namespace {
 using reference::Expect;
 using reference::Inputs;
 using reference::Number;
-constexpr double Degree = std::numbers::pi / 180;
+using reference::Degree;
 
 QString ending() { return QStringLiteral("^= %1$").arg(Number); }
 

@@ -13,7 +13,7 @@ namespace {
 using reference::Expect;
 using reference::Inputs;
 using reference::Number;
-constexpr double Degree = std::numbers::pi / 180;
+using reference::Degree;
 
 // y = -x meets y = mx + c where -x = mx + c.
 Expect meeting(const Inputs& in, double sign)

@@ -11,7 +11,7 @@ namespace {
 using reference::Expect;
 using reference::Inputs;
 using reference::Number;
-constexpr double Degree = std::numbers::pi / 180;
+using reference::Degree;
 
 double gradient(const Inputs& in) { return in("distance BC") / in("distance AB"); }
 Expect angleOf(double gradient) { return Expect(std::atan(gradient) / Degree); }

@@ -19,7 +19,7 @@ double distance(const Inputs& in, const char* from, const char* to)
     return std::hypot(x(to) - x(from), y(to) - y(from));
 }
 
-constexpr double Degree = std::numbers::pi / 180;
+using reference::Degree;
 
 struct Resultant {
     double length;
