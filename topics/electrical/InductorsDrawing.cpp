@@ -183,13 +183,17 @@ void Inductors::DrawInductorsInParallel()
     // The same voltage across each branch; the branch currents add up.
     const WorkedResult total = reciprocalSum(limitResult(l[0]), limitResult(l[1]), limitResult(l[2]));
     const WorkedResult totalReactance = from(total, [f](double lt) { return inductiveReactance(TwoPi, f, lt); });
+    // Each branch's current is worked from its true reactance, so that a
+    // reactance past the range (a branch that passes next to nothing) gives
+    // its true, tiny current rather than no current at all; the supply's
+    // current is the supply over the total reactance the page states.
     std::array<WorkedResult, 3> xl;
     std::array<WorkedResult, 3> branch;
     for (int n = 0; n < 3; ++n) {
         xl[n] = inductiveReactance(TwoPi, f, l[n]);
-        branch[n] = from(xl[n], [v](double x) { return quotientResult(v, x); });
+        branch[n] = quotientResult(v, TwoPi * f * l[n]);
     }
-    const WorkedResult current = from(reciprocalSum(xl[0], xl[1], xl[2]), [v](double x) { return quotientResult(v, x); });
+    const WorkedResult current = from(totalReactance, [v](double x) { return quotientResult(v, x); });
 
     const SupplyOverTexts supplyOver = supplyOverTexts(v, totalReactance, current);
     drawValueColumn(v, DarkYellow, worked::typedText(f, frequencyText), l);

@@ -138,6 +138,13 @@ INSTANTIATE_TEST_SUITE_P(
         // Total XL carries the figures that give the I beside I = V / Total
         // XL (25 / 3.93 gave 6.36A beside 6.37A).
         EntryCase{2, 1, "1000", "1kHz", {"= 6.37A"}, {"I = 6.37A", "Total XL = 3.927R"}},
+        // A parallel branch whose reactance is past the range passes next to
+        // nothing: the supply's current is the supply over the total
+        // reactance stated, not "out of range" beside a total within it.
+        EntryCase{.subTopic = 2, .button = 2, .typed = "1000000000000000000000000000000", .label = "1E+30H",
+                  .worked = {"= 4.774648E-27A", "= 0A"},
+                  .drawn = {"I = 4.774648E-27A", "I1 = 0A"},
+                  .typedFirst = {{1, "1000000000000000000000000000000"}}},
         // Zero becomes 1 H and 1 Hz in the value-entry window, with its message.
         EntryCase{2, 2, "0", "1H", {}, {"Total L = 832.64" + Micro + "H", "I1 = 397.89" + Micro + "A"}, "Input changed."},
         EntryCase{0, 1, "0", "1Hz", {}, {"XL = 1.57R"}, "Input changed."}));
