@@ -551,25 +551,6 @@ inline QString describeExpect(const Expect& e)
     return e.word.isEmpty() ? QString::number(e.value, 'g', 12) : QStringLiteral("\"%1\"").arg(e.word);
 }
 
-inline double Inputs::printed(const QString& text, const QString& unit) const
-{
-    const QRegularExpression pattern(text);
-    for (const QStringList& lines : m_lines) {
-        for (const QString& whole : lines) {
-            for (const QString& line : candidatesOf(whole)) {
-                const QRegularExpressionMatch match = pattern.match(line);
-                if (!match.hasMatch())
-                    continue;
-                const std::optional<Printed> read = readPrinted(match.captured(QStringLiteral("v")), unit);
-                if (read && read->word.isEmpty())
-                    return read->value;
-            }
-        }
-    }
-    m_missing << text;
-    return std::numeric_limits<double>::quiet_NaN();
-}
-
 inline std::vector<double> Inputs::printedAll(const QString& text, const QString& unit) const
 {
     const QRegularExpression pattern(text);
@@ -590,6 +571,12 @@ inline std::vector<double> Inputs::printedAll(const QString& text, const QString
     if (values.empty())
         m_missing << text;
     return values;
+}
+
+inline double Inputs::printed(const QString& text, const QString& unit) const
+{
+    const std::vector<double> values = printedAll(text, unit);
+    return values.empty() ? std::numeric_limits<double>::quiet_NaN() : values.front();
 }
 
 // The word the house prints for a value that cannot be worked out:
