@@ -42,7 +42,7 @@ std::vector<reference::Row> magneticCircuitRows(int subTopic, bool airGap)
 {
     const auto total = [airGap](const Inputs& in) { return ironReluctance(in) + (airGap ? airReluctance(in) : 0); };
     std::vector<reference::Row> rows{
-        {subTopic, QStringLiteral("^Flux density \\(B\\) = .* = %1 lines").arg(Number), "", "B = flux lines / area",
+        {subTopic, QStringLiteral("^Flux density \\(B\\) = .* = %1(?: lines|$)").arg(Number), "", "B = flux lines / area",
          [](const Inputs& in) { return Expect(in("No flux lines") / coreArea(in)); }},
         {subTopic, resultLine("permeability (µ)"), "", "µ = B / H", [](const Inputs& in) { return Expect(permeability(in)); }},
         {subTopic, resultLine(airGap ? "Reluctance (iron)" : "Reluctance"), "", "S = l / (µ × A)",
