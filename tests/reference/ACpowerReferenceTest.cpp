@@ -12,7 +12,7 @@ using reference::Number;
 using reference::resultLine;
 using reference::valueLine;
 
-constexpr double pi = 3.14159265358979323846;
+constexpr double pi = reference::Pi;
 constexpr double degrees = 180 / pi;
 
 // Power out over power in: a ratio that needs power in, and a logarithm

@@ -15,7 +15,7 @@ using reference::Inputs;
 using reference::Number;
 using reference::resultLine;
 
-constexpr double Pi = std::numbers::pi;
+using reference::Pi;
 
 // "angle b =  120°": a name, an equals sign and the figure after spaces.
 QString angle(const char* name) { return QStringLiteral("^%1 =\\s+%2$").arg(QString::fromUtf8(name), Number); }

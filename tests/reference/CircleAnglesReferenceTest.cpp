@@ -16,7 +16,7 @@ using reference::Expect;
 using reference::Inputs;
 using reference::sum;
 using reference::Number;
-constexpr double Pi = std::numbers::pi;
+using reference::Pi;
 using reference::Degree;
 
 // "Name = value", "Name  = value" or a worked line ending on the value.

@@ -14,7 +14,7 @@ using reference::resultLine;
 using reference::valueLine;
 using Complex = std::complex<double>;
 
-constexpr double pi = 3.14159265358979323846;
+constexpr double pi = reference::Pi;
 constexpr double degrees = 180 / pi;
 
 Complex first(const Inputs& in) { return {in("1st Real"), in("1st Imaginary")}; }

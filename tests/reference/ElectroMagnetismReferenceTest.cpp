@@ -13,7 +13,7 @@ using reference::Inputs;
 using reference::Number;
 using reference::resultLine;
 
-constexpr double pi = 3.14159265358979323846;
+constexpr double pi = reference::Pi;
 constexpr double gilbertsPerAmpereTurn = 0.4 * pi;
 constexpr double meterResistance = 5; // the centre-zero galvanometer's, as the picture states
 constexpr double airGapCm = 0.5;      // the air gap, as the picture states

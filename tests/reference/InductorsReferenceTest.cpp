@@ -10,7 +10,7 @@ using reference::Inputs;
 using reference::resultLine;
 using reference::valueLine;
 
-constexpr double pi = 3.14159265358979323846;
+constexpr double pi = reference::Pi;
 const QString plotEnd = QStringLiteral("the plot's end reads out of range where its reactance is within the range");
 
 double reactance(double f, double l) { return 2 * pi * f * l; }

@@ -309,7 +309,8 @@ inline QString termOf(const QString& name, int k, QChar operation)
 // pictures state for gravity.
 inline constexpr double Gravity = 9.81;
 // Radians in a degree, for the tables' trigonometry.
-inline constexpr double Degree = std::numbers::pi / 180;
+inline constexpr double Pi = std::numbers::pi;
+inline constexpr double Degree = Pi / 180;
 inline double weightOfGrams(double grams) { return grams / 1000 * Gravity; }
 
 // ---------------------------------------------------------------------------
@@ -473,13 +474,13 @@ inline double sinDegrees(double degrees)
         return 0;
     if (reduced == 90 || reduced == 270)
         return reduced == 90 ? 1 : -1;
-    return std::sin(reduced * 3.14159265358979323846 / 180);
+    return std::sin(reduced * Degree);
 }
 inline double cosDegrees(double degrees) { return sinDegrees(std::fmod(degrees, 360.0) + 90); }
 
 // An angle in degrees from its sine and cosine parts: the angle of the
 // phasor (x, y).
-inline double angleDegrees(double y, double x) { return std::atan2(y, x) * 180 / 3.14159265358979323846; }
+inline double angleDegrees(double y, double x) { return std::atan2(y, x) / Degree; }
 
 // The phase of a phasor (x, y) in degrees; a phasor of no size has none.
 inline Expect phaseOf(double y, double x)

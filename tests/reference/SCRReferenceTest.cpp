@@ -11,7 +11,7 @@ using reference::Inputs;
 using reference::Number;
 using reference::resultLine;
 
-constexpr double pi = 3.14159265358979323846;
+constexpr double pi = reference::Pi;
 constexpr double halfCycle = 0.01;    // 50Hz mains
 constexpr double triacCapacitor = 10e-6; // C1, as the picture states
 

@@ -10,7 +10,7 @@ namespace {
 using reference::Expect;
 using reference::Inputs;
 using reference::Number;
-constexpr double Pi = std::numbers::pi;
+using reference::Pi;
 
 // A line "Name = value" whose name may stand with two blanks before "=",
 // or a worked line ending on the value.

@@ -14,7 +14,7 @@ using reference::resultLine;
 using reference::valueLine;
 using Complex = std::complex<double>;
 
-constexpr double pi = 3.14159265358979323846;
+constexpr double pi = reference::Pi;
 const double root3 = std::sqrt(3.0);
 
 Complex at(double magnitude, double degrees) { return std::polar(magnitude, degrees * pi / 180); }

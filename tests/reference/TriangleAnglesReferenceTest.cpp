@@ -25,7 +25,7 @@ Expect cosineRule(const Inputs& in, int opposite, int first, int second)
     const double a = side(in, opposite);
     const double b = side(in, first);
     const double c = side(in, second);
-    return std::acos((b * b + c * c - a * a) / (2 * b * c)) * 180 / std::numbers::pi;
+    return std::acos((b * b + c * c - a * a) / (2 * b * c)) / reference::Degree;
 }
 
 

@@ -13,7 +13,7 @@ using reference::Number;
 using reference::resultLine;
 using reference::valueLine;
 
-constexpr double Pi = 3.14159265358979323846;
+using reference::Pi;
 double degrees(double radians) { return radians * 180 / Pi; }
 double radians(double degrees) { return degrees * Pi / 180; }
 // Sine and cosine of an angle in degrees, exact at the right angles (cos 90°

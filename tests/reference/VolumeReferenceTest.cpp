@@ -11,7 +11,7 @@ using reference::Expect;
 using reference::Inputs;
 using reference::resultLine;
 using reference::valueLine;
-constexpr double Pi = std::numbers::pi;
+using reference::Pi;
 
 double circle(double r) { return Pi * r * r; }
 
