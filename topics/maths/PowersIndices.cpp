@@ -1,7 +1,8 @@
 #include "topics/maths/PowersIndices.h"
 
+#include "library/NumberText.h"
+
 #include <cmath>
-#include <limits>
 
 #include "contents/FormNumbers.h"
 #include "library/UnitText.h"
@@ -145,7 +146,7 @@ PowersIndices::Power PowersIndices::powerOf(double base, double index)
         return {std::nullopt, undefinedText()};
     const double power = std::pow(base, index);
     // Past the single's range the program works in, the house prints its word.
-    if (!std::isfinite(power) || std::abs(power) > std::numeric_limits<float>::max())
+    if (!std::isfinite(InSingleRange(power)))
         return {std::nullopt, outOfRangeText()};
     return {power, {}};
 }
